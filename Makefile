@@ -1,0 +1,56 @@
+# Set-up and everyday commands. `make run` starts the program, `make test` runs every test.
+
+BUILD_DIR ?= build
+BUILD_TYPE ?= Release
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+# ccache keys on paths relative to the checkout, so a fresh clone elsewhere hits the cache.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
+.PHONY: all deps configure build run test bench asan-test clean
+
+all: build
+
+deps:
+	@./scripts/install-deps
+
+$(BUILD_DIR)/CMakeCache.txt:
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+
+configure: deps $(BUILD_DIR)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+run: build
+	@if [ -n "$${DISPLAY:-}" ] || [ -n "$${WAYLAND_DISPLAY:-}" ]; then \
+		./$(BUILD_DIR)/kelvaro; \
+	else \
+		echo "No display found: starting Kelvaro under xvfb-run (the window is not visible)."; \
+		xvfb-run -a ./$(BUILD_DIR)/kelvaro; \
+	fi
+
+# Tests never touch the user's settings: they get a fresh, temporary configuration folder.
+test: build
+	@cfg=$$(mktemp -d); \
+	cd $(BUILD_DIR) && LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg \
+		xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS); \
+	rc=$$?; rm -rf $$cfg; exit $$rc
+
+bench: configure
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target benchmarks
+	@cfg=$$(mktemp -d); \
+	for b in $(BUILD_DIR)/bench/bench_*; do \
+		[ -x "$$b" ] || continue; \
+		echo "== $$b"; \
+		LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg QT_QPA_PLATFORM=offscreen "$$b" || { rm -rf $$cfg; exit 1; }; \
+	done; rm -rf $$cfg
+
+# Address and undefined-behaviour sanitizers over the whole test suite, in a build folder of their own.
+asan-test:
+	$(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DKELVARO_ASAN=ON
+
+clean:
+	rm -rf $(BUILD_DIR) build-asan

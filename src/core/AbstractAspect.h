@@ -1,0 +1,130 @@
+#ifndef ABSTRACTASPECT_H
+#define ABSTRACTASPECT_H
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class Project;
+class QIcon;
+class QMenu;
+class QUndoCommand;
+class QUndoStack;
+class QXmlStreamWriter;
+class XmlStreamReader;
+
+namespace future {
+class Folder;
+}
+
+/**
+ * \brief A node of the project tree: folders, parts, columns and filters are all aspects.
+ *
+ * An aspect has a name unique among its siblings, a comment, a caption specification, a
+ * creation time and an ordered list of children that it owns. Every change goes through an
+ * undo command handed to exec(), and every signal of a child is forwarded to its parent, so
+ * that whoever listens at the root hears every change of the tree.
+ */
+class AbstractAspect : public QObject
+{
+    Q_OBJECT
+
+public:
+    class Private;
+    friend class Private;
+
+    explicit AbstractAspect(const QString &name);
+    ~AbstractAspect() override;
+
+    QString name() const;
+    QString comment() const;
+    QString captionSpec() const;
+    QDateTime creationTime() const;
+    //! The caption specification with its escapes expanded.
+    QString caption() const;
+    void setCreationTime(const QDateTime &time);
+
+    AbstractAspect *parentAspect() const;
+    //! The nearest folder on the way to the root, this aspect included; null if none.
+    future::Folder *folder();
+    //! True if \a other is this aspect or one of its ancestors.
+    bool isDescendantOf(AbstractAspect *other) const;
+
+    int childCount() const;
+    //! The child at \a index; the caller keeps 0 <= index < childCount().
+    AbstractAspect *child(int index) const;
+    int indexOfChild(const AbstractAspect *child) const;
+    //! \a root and all its descendants inheriting \a className, depth first, parents first.
+    static QList<AbstractAspect *> aspectsInheriting(AbstractAspect *root, const char *className);
+
+    void addChild(AbstractAspect *child);
+    void insertChild(AbstractAspect *child, int index);
+    //! With \a detach the caller keeps \a child: no command ever deletes it.
+    void removeChild(AbstractAspect *child, bool detach = false);
+    void removeChildAt(int index);
+    void reparentChild(AbstractAspect *newParent, AbstractAspect *child, int index);
+    void reparentChildAtEnd(AbstractAspect *newParent, AbstractAspect *child);
+    void moveChild(int from, int to);
+    virtual void removeAllChildren();
+
+    virtual const Project *project() const;
+    virtual Project *project();
+    virtual QString path() const;
+    virtual QIcon icon() const;
+    //! A new menu that the caller deletes.
+    virtual QMenu *createContextMenu() const;
+    virtual QUndoStack *undoStack() const;
+
+    //! Pushes \a command on the project's undo stack, or runs and deletes it outside a project.
+    void exec(QUndoCommand *command);
+    void beginMacro(const QString &text);
+    void endMacro();
+
+    virtual void save(QXmlStreamWriter *writer) const;
+    virtual bool load(XmlStreamReader *reader);
+
+    static QVariant globalSetting(const QString &key);
+    static void setGlobalSetting(const QString &key, const QVariant &value);
+    static void setGlobalSettingDefault(const QString &key, const QVariant &value);
+
+public slots:
+    void setName(const QString &value);
+    void setComment(const QString &value);
+    void setCaptionSpec(const QString &value);
+    virtual void remove();
+    //! A name for a new child that no present child has, derived from \a current.
+    QString uniqueNameFor(const QString &current) const;
+
+signals:
+    void aspectDescriptionAboutToChange(const AbstractAspect *aspect);
+    void aspectDescriptionChanged(const AbstractAspect *aspect);
+    void aspectAboutToBeAdded(const AbstractAspect *parent, int index);
+    void aspectAdded(const AbstractAspect *aspect);
+    void aspectAdded(const AbstractAspect *parent, int index);
+    void aspectAboutToBeRemoved(const AbstractAspect *aspect);
+    void aspectAboutToBeRemoved(const AbstractAspect *parent, int index);
+    void aspectRemoved(const AbstractAspect *parent, int index);
+    void statusInfo(const QString &text);
+
+protected:
+    //! Called after \a child was added, inserted or moved in at \a index.
+    virtual void completeChildInsertion(AbstractAspect *child, int index);
+    //! Called before \a child is removed or moved away.
+    virtual void prepareChildRemoval(AbstractAspect *child);
+
+    void writeBasicAttributes(QXmlStreamWriter *writer) const;
+    void writeCommentElement(QXmlStreamWriter *writer) const;
+    bool readBasicAttributes(XmlStreamReader *reader);
+    bool readCommentElement(XmlStreamReader *reader);
+
+private:
+    void insertChildAt(AbstractAspect *child, int index, bool append);
+    //! Gives a child that is about to move in its collision-free name, with the notice.
+    void renameForCollision(AbstractAspect *child, const QString &newName);
+
+    Private *d;
+};
+
+#endif // ABSTRACTASPECT_H

@@ -1,0 +1,174 @@
+#include "core/AbstractAspectPrivate.h"
+
+#include <QRegularExpression>
+
+AbstractAspect::Private::Private(AbstractAspect *owner, const QString &name)
+    : m_name(name.isEmpty() ? QStringLiteral("1") : name),
+      m_captionSpec(QStringLiteral("%n%C{ - }%c")),
+      m_creationTime(QDateTime::currentDateTime()),
+      m_owner(owner)
+{
+}
+
+AbstractAspect::Private::~Private()
+{
+    qDeleteAll(m_children);
+}
+
+int AbstractAspect::Private::indexOfChild(const AbstractAspect *child) const
+{
+    for (int i = 0; i < m_children.size(); ++i) {
+        if (m_children.at(i) == child)
+            return i;
+    }
+    return -1;
+}
+
+void AbstractAspect::Private::insertChild(int index, AbstractAspect *child)
+{
+    emit m_owner->aspectAboutToBeAdded(m_owner, index);
+    m_children.insert(index, child);
+    countName(child->name(), 1);
+    child->d->m_parent = m_owner;
+
+    // Every signal of the child passes on to the owner and from there up to the root.
+    using A = AbstractAspect;
+    QObject::connect(child, &A::aspectDescriptionAboutToChange, m_owner, &A::aspectDescriptionAboutToChange,
+            Qt::DirectConnection);
+    QObject::connect(child, &A::aspectDescriptionChanged, m_owner, &A::aspectDescriptionChanged,
+            Qt::DirectConnection);
+    QObject::connect(child, &A::aspectAboutToBeAdded, m_owner, &A::aspectAboutToBeAdded, Qt::DirectConnection);
+    QObject::connect(child, qOverload<const A *, int>(&A::aspectAboutToBeRemoved), m_owner,
+            qOverload<const A *, int>(&A::aspectAboutToBeRemoved), Qt::DirectConnection);
+    QObject::connect(child, qOverload<const A *, int>(&A::aspectAdded), m_owner,
+            qOverload<const A *, int>(&A::aspectAdded), Qt::DirectConnection);
+    QObject::connect(child, &A::aspectRemoved, m_owner, &A::aspectRemoved, Qt::DirectConnection);
+    QObject::connect(child, qOverload<const A *>(&A::aspectAboutToBeRemoved), m_owner,
+            qOverload<const A *>(&A::aspectAboutToBeRemoved), Qt::DirectConnection);
+    QObject::connect(child, qOverload<const A *>(&A::aspectAdded), m_owner,
+            qOverload<const A *>(&A::aspectAdded), Qt::DirectConnection);
+    QObject::connect(child, &A::statusInfo, m_owner, &A::statusInfo, Qt::DirectConnection);
+
+    emit m_owner->aspectAdded(m_owner, index);
+    emit child->aspectAdded(child);
+}
+
+int AbstractAspect::Private::removeChild(AbstractAspect *child)
+{
+    const int index = indexOfChild(child);
+    emit m_owner->aspectAboutToBeRemoved(m_owner, index);
+    emit child->aspectAboutToBeRemoved(child);
+    const int occurrences = m_children.removeAll(child);
+    if (occurrences > 0)
+        countName(child->name(), -occurrences);
+    QObject::disconnect(child, nullptr, m_owner, nullptr);
+    child->d->m_parent = nullptr;
+    emit m_owner->aspectRemoved(m_owner, index);
+    return index;
+}
+
+void AbstractAspect::Private::countName(const QString &name, int change)
+{
+    int &count = m_childNames[name];
+    count += change;
+    if (count <= 0)
+        m_childNames.remove(name);
+}
+
+void AbstractAspect::Private::setName(const QString &value)
+{
+    emit m_owner->aspectDescriptionAboutToChange(m_owner);
+    if (m_parent) {
+        m_parent->d->countName(m_name, -1);
+        m_parent->d->countName(value, 1);
+    }
+    m_name = value;
+    emit m_owner->aspectDescriptionChanged(m_owner);
+}
+
+void AbstractAspect::Private::setComment(const QString &value)
+{
+    emit m_owner->aspectDescriptionAboutToChange(m_owner);
+    m_comment = value;
+    emit m_owner->aspectDescriptionChanged(m_owner);
+}
+
+void AbstractAspect::Private::setCaptionSpec(const QString &value)
+{
+    emit m_owner->aspectDescriptionAboutToChange(m_owner);
+    m_captionSpec = value;
+    emit m_owner->aspectDescriptionChanged(m_owner);
+}
+
+QString AbstractAspect::Private::caption() const
+{
+    static const QRegularExpression escape(QStringLiteral("%(.)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QString result = m_captionSpec;
+    int pos = 0;
+    for (QRegularExpressionMatch match = escape.match(result, pos); match.hasMatch();
+         match = escape.match(result, pos)) {
+        const int start = match.capturedStart();
+        int length = match.capturedLength();
+        QString replacement;
+        switch (match.captured(1).at(0).unicode()) {
+        case '%':
+            replacement = QStringLiteral("%");
+            break;
+        case 'n':
+            replacement = m_name;
+            break;
+        case 'c':
+            replacement = m_comment;
+            break;
+        case 't':
+            replacement = m_creationTime.toString();
+            break;
+        case 'C': {
+            // "%C{text}" shows text only when there is a comment; an unclosed one runs to the end.
+            int close = result.indexOf(QLatin1Char('}'), start);
+            if (close < 0)
+                close = result.size();
+            int textStart = start + 2;
+            if (textStart < result.size() && result.at(textStart) == QLatin1Char('{'))
+                ++textStart;
+            length = qMin(close + 1, result.size()) - start;
+            if (!m_comment.isEmpty())
+                replacement = result.mid(textStart, close - textStart);
+            break;
+        }
+        default:
+            // Unknown escapes stay as they are.
+            replacement = match.captured(0);
+            break;
+        }
+        result.replace(start, length, replacement);
+        pos = start + replacement.length();
+    }
+    return result;
+}
+
+QString AbstractAspect::Private::uniqueNameFor(const QString &current) const
+{
+    auto taken = [this](const QString &candidate) { return m_childNames.contains(candidate); };
+    if (!taken(current))
+        return current;
+
+    int digitsStart = current.size();
+    while (digitsStart > 0 && current.at(digitsStart - 1).isDigit())
+        --digitsStart;
+    qulonglong number = 0;
+    for (int i = digitsStart; i < current.size(); ++i)
+        number = number * 10 + qulonglong(current.at(i).digitValue());
+
+    QString base = current.left(digitsStart);
+    if (!base.isEmpty() && base.at(base.size() - 1).category() != QChar::Separator_Space)
+        base.append(QLatin1Char(' '));
+
+    QString candidate;
+    do {
+        ++number;
+        candidate = base + QString::number(number);
+    } while (taken(candidate));
+    return candidate;
+}

@@ -1,0 +1,58 @@
+#ifndef ABSTRACTASPECTPRIVATE_H
+#define ABSTRACTASPECTPRIVATE_H
+
+#include "core/AbstractAspect.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+/**
+ * \brief The record behind an aspect, changed only by the undo commands.
+ *
+ * Its mutators emit the owner's signals around each change, so undo and redo of the
+ * commands notify exactly like the original edit.
+ */
+class AbstractAspect::Private
+{
+public:
+    Private(AbstractAspect *owner, const QString &name);
+    ~Private();
+
+    AbstractAspect *owner() const { return m_owner; }
+    AbstractAspect *parent() const { return m_parent; }
+
+    const QList<AbstractAspect *> &children() const { return m_children; }
+    int indexOfChild(const AbstractAspect *child) const;
+    void insertChild(int index, AbstractAspect *child);
+    //! Takes \a child out of the list without deleting it; returns its former index.
+    int removeChild(AbstractAspect *child);
+
+    QString name() const { return m_name; }
+    void setName(const QString &value);
+    QString comment() const { return m_comment; }
+    void setComment(const QString &value);
+    QString captionSpec() const { return m_captionSpec; }
+    void setCaptionSpec(const QString &value);
+    QDateTime creationTime() const { return m_creationTime; }
+    void setCreationTime(const QDateTime &time) { m_creationTime = time; }
+
+    QString caption() const;
+    QString uniqueNameFor(const QString &current) const;
+
+private:
+    void countName(const QString &name, int change);
+
+    QList<AbstractAspect *> m_children;
+    // How many children bear each name, so that finding a free name costs no scan.
+    QHash<QString, int> m_childNames;
+    QString m_name;
+    QString m_comment;
+    QString m_captionSpec;
+    QDateTime m_creationTime;
+    AbstractAspect *m_owner;
+    AbstractAspect *m_parent = nullptr;
+};
+
+#endif // ABSTRACTASPECTPRIVATE_H

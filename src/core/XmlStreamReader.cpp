@@ -1,0 +1,128 @@
+#include "core/XmlStreamReader.h"
+
+#include <QObject>
+
+#include <algorithm>
+
+XmlStreamReader::XmlStreamReader()
+{
+    setMessageAffixes();
+}
+
+XmlStreamReader::XmlStreamReader(QIODevice *device) : QXmlStreamReader(device)
+{
+    setMessageAffixes();
+}
+
+XmlStreamReader::XmlStreamReader(const QByteArray &data) : QXmlStreamReader(data)
+{
+    setMessageAffixes();
+}
+
+XmlStreamReader::XmlStreamReader(const QString &data) : QXmlStreamReader(data)
+{
+    setMessageAffixes();
+}
+
+XmlStreamReader::XmlStreamReader(const char *data) : QXmlStreamReader(data)
+{
+    setMessageAffixes();
+}
+
+QStringList XmlStreamReader::warningStrings() const
+{
+    return m_warnings;
+}
+
+bool XmlStreamReader::hasWarnings() const
+{
+    return !m_warnings.isEmpty();
+}
+
+void XmlStreamReader::setMessageAffixes()
+{
+    m_errorPrefix = QObject::tr("XML reader error: ", "prefix for XML error messages");
+    m_errorPostfix = QObject::tr(" (loading failed)", "postfix for XML error messages");
+    m_warningPrefix = QObject::tr("XML reader warning: ", "prefix for XML warning messages");
+    m_warningPostfix = QObject::tr("", "postfix for XML warning messages");
+}
+
+QString XmlStreamReader::positionText() const
+{
+    return QObject::tr("line %1, column %2: ").arg(lineNumber()).arg(columnNumber());
+}
+
+void XmlStreamReader::raiseError(const QString &message)
+{
+    QXmlStreamReader::raiseError(m_errorPrefix + positionText() + message + m_errorPostfix);
+}
+
+void XmlStreamReader::raiseWarning(const QString &message)
+{
+    m_warnings.append(m_warningPrefix + positionText() + message + m_warningPostfix);
+}
+
+bool XmlStreamReader::skipToNextTag()
+{
+    if (atEnd()) {
+        raiseError(QObject::tr("unexpected end of document"));
+        return false;
+    }
+    do {
+        readNext();
+    } while (!(isStartElement() || isEndElement() || atEnd()));
+    if (atEnd()) {
+        raiseError(QObject::tr("unexpected end of document"));
+        return false;
+    }
+    return true;
+}
+
+bool XmlStreamReader::skipToEndElement()
+{
+    if (atEnd()) {
+        raiseError(QObject::tr("unexpected end of document"));
+        return false;
+    }
+    int depth = 1;
+    do {
+        readNext();
+        if (isEndElement())
+            --depth;
+        else if (isStartElement())
+            ++depth;
+    } while (depth > 0 && !atEnd());
+    if (atEnd()) {
+        raiseError(QObject::tr("unexpected end of document"));
+        return false;
+    }
+    return true;
+}
+
+int XmlStreamReader::readAttributeInt(const QString &name, bool *ok)
+{
+    const QString text = attributes().value(namespaceUri().toString(), name).toString();
+    if (text.isEmpty()) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    return text.toInt(ok);
+}
+
+QString XmlStreamReader::readableText(const QString &text)
+{
+    auto unreadable = [](QChar c) {
+        return c.unicode() < 0x20 && c != QLatin1Char('\t') && c != QLatin1Char('\n')
+               && c != QLatin1Char('\r');
+    };
+    if (std::none_of(text.cbegin(), text.cend(), unreadable))
+        return text;
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!unreadable(c))
+            result += c;
+    }
+    return result;
+}

@@ -1,0 +1,52 @@
+#ifndef XMLSTREAMREADER_H
+#define XMLSTREAMREADER_H
+
+#include <QStringList>
+#include <QXmlStreamReader>
+
+class QIODevice;
+
+/**
+ * \brief The XML reader of aspect loaders: errors and warnings carry line and column.
+ *
+ * Warnings never stop loading; they are collected and shown by the caller afterwards.
+ * Errors stop the base reader, and the loader that raised one returns false.
+ */
+class XmlStreamReader : public QXmlStreamReader
+{
+public:
+    XmlStreamReader();
+    explicit XmlStreamReader(QIODevice *device);
+    explicit XmlStreamReader(const QByteArray &data);
+    explicit XmlStreamReader(const QString &data);
+    explicit XmlStreamReader(const char *data);
+
+    QStringList warningStrings() const;
+    bool hasWarnings() const;
+
+    void setMessageAffixes();
+    void raiseError(const QString &message);
+    void raiseWarning(const QString &message);
+
+    //! Reads on to the next start or end element; false with an error at the end of input.
+    bool skipToNextTag();
+    //! Skips the rest of the current element, nested ones included, to its own end tag.
+    bool skipToEndElement();
+    //! The named attribute as a decimal integer; 0 with \a ok false when missing or not a number.
+    int readAttributeInt(const QString &name, bool *ok);
+
+    //! \a text without the control characters that XML 1.0 cannot hold, so that a document
+    //! written with it always reads back.
+    static QString readableText(const QString &text);
+
+private:
+    QString positionText() const;
+
+    QStringList m_warnings;
+    QString m_errorPrefix;
+    QString m_errorPostfix;
+    QString m_warningPrefix;
+    QString m_warningPostfix;
+};
+
+#endif // XMLSTREAMREADER_H

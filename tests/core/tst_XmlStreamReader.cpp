@@ -1,0 +1,224 @@
+#include "core/AbstractAspect.h"
+#include "core/XmlStreamReader.h"
+
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+namespace {
+
+// An aspect whose element holds only the basics, to exercise the shared readers and writers.
+class BasicAspect : public AbstractAspect
+{
+public:
+    explicit BasicAspect(const QString &name = QString()) : AbstractAspect(name) {}
+
+    void save(QXmlStreamWriter *writer) const override
+    {
+        writer->writeStartElement(QStringLiteral("basic"));
+        writeBasicAttributes(writer);
+        writeCommentElement(writer);
+        writer->writeEndElement();
+    }
+
+    bool load(XmlStreamReader *reader) override
+    {
+        if (!reader->isStartElement() || reader->name() != QLatin1String("basic")) {
+            reader->raiseError(QStringLiteral("no basic element found"));
+            return false;
+        }
+        readBasicAttributes(reader);
+        while (!reader->atEnd()) {
+            reader->readNext();
+            if (reader->isEndElement())
+                break;
+            if (!reader->isStartElement())
+                continue;
+            if (reader->name() == QLatin1String("comment")) {
+                readCommentElement(reader);
+            } else {
+                reader->raiseWarning(QStringLiteral("unknown element '%1'").arg(reader->name()));
+                if (!reader->skipToEndElement())
+                    return false;
+            }
+        }
+        return !reader->hasError();
+    }
+};
+
+QString saved(const AbstractAspect &aspect)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    writer.writeStartDocument();
+    aspect.save(&writer);
+    writer.writeEndDocument();
+    return text;
+}
+
+bool loadInto(AbstractAspect &aspect, XmlStreamReader &reader)
+{
+    return reader.skipToNextTag() && aspect.load(&reader);
+}
+
+} // namespace
+
+class TestXmlStreamReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void basicsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("comment");
+        QTest::addColumn<QString>("storedName");
+        QTest::addColumn<QString>("storedComment");
+        QTest::newRow("line break") << "T" << "a\nb" << "T" << "a\nb";
+        QTest::newRow("windows path") << "T" << "C:\\new\\table" << "T" << "C:\\new\\table";
+        QTest::newRow("backslash before line break") << "T" << "x\\\ny" << "T" << "x\\\ny";
+        QTest::newRow("trailing backslash") << "T" << "end\\" << "T" << "end\\";
+        QTest::newRow("control characters dropped")
+            << QString::fromUtf8("N\x01m") << QString::fromUtf8("a\x02\tb\x1f")
+            << "Nm" << "a\tb";
+        QTest::newRow("carriage return") << "T" << "a\r\nb\rc" << "T" << "a\r\nb\rc";
+        QTest::newRow("cdata terminator") << "T" << "x]]>y" << "T" << "x]]>y";
+        QTest::newRow("non-latin") << QString::fromUtf8("Tabelle Ä") << QString::fromUtf8("é ✓")
+                                   << QString::fromUtf8("Tabelle Ä") << QString::fromUtf8("é ✓");
+    }
+
+    void basicsRoundTrip()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, comment);
+        QFETCH(QString, storedName);
+        QFETCH(QString, storedComment);
+        BasicAspect original(name);
+        original.setComment(comment);
+        original.setCaptionSpec(QStringLiteral("%n (%c)"));
+        original.setCreationTime(QDateTime(QDate(2016, 4, 3), QTime(10, 20, 30, 456)));
+
+        XmlStreamReader reader(saved(original));
+        BasicAspect copy;
+        QVERIFY2(loadInto(copy, reader), qPrintable(reader.errorString()));
+        QVERIFY(!reader.hasWarnings());
+        QCOMPARE(copy.name(), storedName);
+        QCOMPARE(copy.comment(), storedComment);
+        QCOMPARE(copy.captionSpec(), QStringLiteral("%n (%c)"));
+        QCOMPARE(copy.creationTime(), original.creationTime());
+    }
+
+    void attributeOrderAndDateFormat()
+    {
+        BasicAspect aspect(QStringLiteral("T"));
+        aspect.setCreationTime(QDateTime(QDate(2016, 4, 3), QTime(10, 0)));
+        QVERIFY(saved(aspect).contains(
+            QStringLiteral("<basic creation_time=\"2016-03-04 10:00:00:000\" "
+                           "caption_spec=\"%n%C{ - }%c\" name=\"T\">")));
+
+        XmlStreamReader reader(QStringLiteral(
+            "<basic name=\"T\" creation_time=\"2016-31-12 10:00:00:000\" caption_spec=\"\"/>"));
+        BasicAspect copy;
+        QVERIFY(loadInto(copy, reader));
+        QCOMPARE(copy.creationTime(), QDateTime(QDate(2016, 12, 31), QTime(10, 0)));
+        QCOMPARE(copy.captionSpec(), QString());
+    }
+
+    void basicsWarnings_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("clean") << "<basic name=\"T\" creation_time=\"2016-31-12 10:00:00:000\"/>"
+                               << "T" << QStringList();
+        QTest::newRow("empty time")
+            << "<basic name=\"T\" creation_time=\"\"/>" << "T"
+            << QStringList{"XML reader warning: line 1, column 34: "
+                           "Invalid creation time for 'T'. Using current time."};
+        QTest::newRow("missing name")
+            << "<basic creation_time=\"2016-31-12 10:00:00:000\"/>" << "1"
+            << QStringList{"XML reader warning: line 1, column 48: XML read error: "
+                           "aspect name missing or empty (non-critical)"};
+        QTest::newRow("unknown element")
+            << "<basic name=\"T\" creation_time=\"2016-31-12 10:00:00:000\">\n<x><y/></x></basic>"
+            << "T" << QStringList{"XML reader warning: line 2, column 3: unknown element 'x'"};
+    }
+
+    void basicsWarnings()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, name);
+        QFETCH(QStringList, warnings);
+        XmlStreamReader reader(xml);
+        BasicAspect aspect;
+        const QDateTime before = QDateTime::currentDateTime();
+        QVERIFY(loadInto(aspect, reader));
+        QCOMPARE(aspect.name(), name);
+        QCOMPARE(reader.warningStrings(), warnings);
+        QCOMPARE(reader.hasWarnings(), !warnings.isEmpty());
+        if (xml.contains(QLatin1String("creation_time=\"\"")))
+            QVERIFY(aspect.creationTime() >= before.addMSecs(-1));
+    }
+
+    void errorsCarryPosition()
+    {
+        XmlStreamReader reader(QStringLiteral("<a>\n  <b>"));
+        QVERIFY(reader.skipToNextTag());
+        QVERIFY(reader.skipToNextTag());
+        QVERIFY(!reader.skipToNextTag());
+        QVERIFY(reader.hasError());
+        QVERIFY2(reader.errorString().startsWith(QLatin1String("XML reader error: line 2, column ")),
+                 qPrintable(reader.errorString()));
+        QVERIFY(reader.errorString().endsWith(QLatin1String("unexpected end of document (loading failed)")));
+
+        XmlStreamReader custom(QStringLiteral("<a/>"));
+        custom.skipToNextTag();
+        custom.raiseError(QStringLiteral("bad"));
+        QCOMPARE(custom.errorString(), QStringLiteral("XML reader error: line 1, column 4: bad (loading failed)"));
+    }
+
+    void skipToEndElementStopsAtOwnEnd()
+    {
+        XmlStreamReader reader(QStringLiteral("<r><a><b><c/></b><d/></a><e/></r>"));
+        QVERIFY(reader.skipToNextTag());
+        QVERIFY(reader.skipToNextTag());
+        QCOMPARE(reader.name(), QLatin1String("a"));
+        QVERIFY(reader.skipToEndElement());
+        QVERIFY(reader.isEndElement());
+        QCOMPARE(reader.name(), QLatin1String("a"));
+        QVERIFY(reader.skipToNextTag());
+        QCOMPARE(reader.name(), QLatin1String("e"));
+
+        XmlStreamReader cut(QStringLiteral("<r><a><b/>"));
+        cut.skipToNextTag();
+        cut.skipToNextTag();
+        QVERIFY(!cut.skipToEndElement());
+        QVERIFY(cut.errorString().contains(QLatin1String("unexpected end of document")));
+    }
+
+    void readAttributeInt_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("missing") << "<a/>" << 0 << false;
+        QTest::newRow("empty") << "<a n=\"\"/>" << 0 << false;
+        QTest::newRow("number") << "<a n=\"12\"/>" << 12 << true;
+        QTest::newRow("negative") << "<a n=\"-3\"/>" << -3 << true;
+        QTest::newRow("text") << "<a n=\"x\"/>" << 0 << false;
+    }
+
+    void readAttributeInt()
+    {
+        QFETCH(QString, xml);
+        QFETCH(int, value);
+        QFETCH(bool, ok);
+        XmlStreamReader reader(xml);
+        QVERIFY(reader.skipToNextTag());
+        bool read = !ok;
+        QCOMPARE(reader.readAttributeInt(QStringLiteral("n"), &read), value);
+        QCOMPARE(read, ok);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestXmlStreamReader)
+#include "tst_XmlStreamReader.moc"
