@@ -20,8 +20,14 @@ class SymbolDialog : public QDialog
     Q_OBJECT
 
 public:
-    //! Any other value shows the number forms.
-    enum CharSet { lowerGreek = 0, upperGreek = 1, mathSymbols = 2, arrowSymbols = 3, numberSymbols = 4 };
+    //! Any other value shows the number forms; the fixed type makes every int a valid value.
+    enum CharSet : int {
+        lowerGreek = 0,
+        upperGreek = 1,
+        mathSymbols = 2,
+        arrowSymbols = 3,
+        numberSymbols = 4
+    };
 
     explicit SymbolDialog(CharSet charSet, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -25,7 +24,6 @@ public:
             if (!dialog || !dialog->isVisible())
                 return;
             poll.stop();
-            answered = dialog;
             wasSeen = true;
             if (this->answer)
                 this->answer(dialog);
@@ -40,7 +38,6 @@ public:
 private:
     Answer answer;
     QTimer poll;
-    QPointer<QDialog> answered;
     bool wasSeen = false;
 };
 
