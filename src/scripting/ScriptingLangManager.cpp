@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+// Every language adds its entry here; the first one is the default language.
 const ScriptingLangManager::LanguageEntry ScriptingLangManager::langs[] = {
     {nullptr, nullptr},
 };
