@@ -32,10 +32,11 @@ run: build
 		xvfb-run -a ./$(BUILD_DIR)/kelvaro; \
 	fi
 
-# Tests never touch the user's settings: they get a fresh, temporary configuration folder.
+# Tests never touch the user's settings: they get a fresh, temporary configuration folder, and
+# no session bus (the toolkit's attempt to reach one leaks inside the D-Bus library).
 test: build
 	@cfg=$$(mktemp -d); \
-	cd $(BUILD_DIR) && LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg \
+	cd $(BUILD_DIR) && LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg DBUS_SESSION_BUS_ADDRESS=disabled: \
 		xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS); \
 	rc=$$?; rm -rf $$cfg; exit $$rc
 

@@ -1,7 +1,7 @@
+#include "app/ApplicationWindow.h"
 #include "core/Kelvaro.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char **argv)
 {
@@ -10,9 +10,11 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(QStringLiteral("Kelvaro"));
     QApplication::setApplicationVersion(Kelvaro::displayVersion());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kelvaro"));
-    window.resize(1024, 768);
-    window.show();
+    // The window deletes itself when it is closed; the last one closed ends the program.
+    auto *window = new ApplicationWindow;
+    window->setWindowTitle(QStringLiteral("Kelvaro"));
+    window->resize(1024, 768);
+    window->savedProject();
+    window->show();
     return app.exec();
 }

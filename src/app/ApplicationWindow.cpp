@@ -1,0 +1,193 @@
+#include "app/ApplicationWindow.h"
+
+#include "app/Workspace.h"
+#include "core/Project.h"
+#include "project/Folder.h"
+#include "widgets/IconLoader.h"
+#include "widgets/MyWidget.h"
+
+#include <QCursor>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+void collectWindows(const Folder *folder, QList<MyWidget *> &windows)
+{
+    windows += folder->windowsList();
+    for (const Folder *subfolder : folder->folders())
+        collectWindows(subfolder, windows);
+}
+
+} // namespace
+
+ApplicationWindow::ApplicationWindow()
+    : m_workspace(new Workspace(this)),
+      m_projectFolder(std::make_unique<Folder>(nullptr, tr("UNTITLED"))),
+      m_currentFolder(m_projectFolder.get()),
+      m_project(std::make_unique<Project>())
+{
+    IconLoader::init();
+    // The icons are themed once, by the palette the program starts with.
+    const QColor background = palette().color(QPalette::Window);
+    IconLoader::paletteLuma =
+        int(0.2126 * background.red() + 0.7152 * background.green() + 0.0722 * background.blue());
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    setCentralWidget(m_workspace);
+    connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
+}
+
+// The project goes before the workspace: its parts delete their own windows.
+ApplicationWindow::~ApplicationWindow() = default;
+
+Workspace *ApplicationWindow::workspace() const
+{
+    return m_workspace;
+}
+
+Project *ApplicationWindow::project() const
+{
+    return m_project.get();
+}
+
+QList<MyWidget *> ApplicationWindow::windowsList() const
+{
+    QList<MyWidget *> windows;
+    collectWindows(m_projectFolder.get(), windows);
+    return windows;
+}
+
+bool ApplicationWindow::isSaved() const
+{
+    return m_saved;
+}
+
+Folder *ApplicationWindow::currentFolder() const
+{
+    return m_currentFolder;
+}
+
+Folder *ApplicationWindow::projectFolder() const
+{
+    return m_projectFolder.get();
+}
+
+void ApplicationWindow::savedProject()
+{
+    m_saved = true;
+    m_project->undoStack()->setClean();
+}
+
+void ApplicationWindow::modifiedProject()
+{
+    m_saved = false;
+}
+
+void ApplicationWindow::modifiedProject(QWidget *)
+{
+    modifiedProject();
+}
+
+void ApplicationWindow::closeWindow(MyWidget *window)
+{
+    if (!window)
+        return;
+    removeWindowFromLists(window);
+    if (Folder *folder = window->folder())
+        folder->removeWindow(window);
+    m_workspace->removeWindow(window);
+    if (!window->inherits("Table") && !window->inherits("Matrix"))
+        window->deleteLater();
+    emit modified();
+}
+
+void ApplicationWindow::hideWindow(MyWidget *window)
+{
+    if (!window)
+        return;
+    if (!m_hiddenWindows.contains(window))
+        m_hiddenWindows.append(window);
+    window->setHidden();
+    emit modified();
+}
+
+void ApplicationWindow::removeWindowFromLists(MyWidget *window)
+{
+    m_hiddenWindows.removeAll(window);
+}
+
+bool ApplicationWindow::hidden(QWidget *window) const
+{
+    // Compared by address only: the caller may ask about any widget.
+    return std::any_of(m_hiddenWindows.cbegin(), m_hiddenWindows.cend(),
+                       [window](const MyWidget *hidden) { return hidden == window; });
+}
+
+void ApplicationWindow::updateWindowStatus(MyWidget *window)
+{
+    if (!window)
+        return;
+    if (window->status() == MyWidget::Maximized) {
+        for (MyWidget *other : m_currentFolder->windowsList()) {
+            if (other != window && other->status() == MyWidget::Maximized)
+                other->setStatus(MyWidget::Normal);
+        }
+    }
+    modifiedProject();
+}
+
+void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
+                                             bool notes)
+{
+    struct Kind {
+        bool &stored;
+        bool wanted;
+        const char *windowClass;
+    };
+    const Kind kinds[] = {{m_confirmCloseTable, tables, "Table"},
+                          {m_confirmCloseMatrix, matrices, "Matrix"},
+                          {m_confirmClosePlot2D, plots2D, "MultiLayer"},
+                          {m_confirmClosePlot3D, plots3D, "Graph3D"},
+                          {m_confirmCloseNotes, notes, "Note"}};
+    const QList<MyWidget *> windows = windowsList();
+    for (const Kind &kind : kinds) {
+        if (kind.stored == kind.wanted)
+            continue;
+        kind.stored = kind.wanted;
+        for (MyWidget *window : windows) {
+            if (window->inherits(kind.windowClass))
+                window->setConfirmClose(kind.wanted);
+        }
+    }
+}
+
+void ApplicationWindow::showWindowTitleBarMenu()
+{
+    // A right click on a frame's title bar does not activate the frame, so the menu is for the
+    // window that asked, and for the active one only when the request came from elsewhere.
+    auto *window = qobject_cast<MyWidget *>(sender());
+    if (!window)
+        window = m_workspace->activeProjectWindow();
+    if (window)
+        showWindowMenu(window);
+}
+
+void ApplicationWindow::showWindowMenu(MyWidget *window)
+{
+    QMdiSubWindow *frame = window->frame();
+    if (frame)
+        m_workspace->setActiveSubWindow(frame);
+
+    QMenu menu(this);
+    QWidget *closing = frame ? static_cast<QWidget *>(frame) : window;
+    menu.addAction(tr("Close &Window"), closing, &QWidget::close);
+    if (!hidden(window))
+        menu.addAction(tr("&Hide Window"), this, [this, window]() { hideWindow(window); });
+    menu.addAction(tr("Mi&nimize Window"), window, &MyWidget::setMinimized);
+    menu.addAction(tr("Ma&ximize Window"), window, &MyWidget::setMaximized);
+    menu.exec(QCursor::pos());
+}

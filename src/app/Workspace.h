@@ -1,0 +1,31 @@
+#ifndef WORKSPACE_H
+#define WORKSPACE_H
+
+#include <QMdiArea>
+
+class MyWidget;
+class QMdiSubWindow;
+
+/**
+ * \brief The main window's multiple-document area, holding every project window in a frame.
+ *
+ * Frames never delete their window when they close: tables and matrices belong to their parts,
+ * which bring the same window back when a removal is undone, and the main window deletes the
+ * other kinds itself once it has taken them out of its lists.
+ */
+class Workspace : public QMdiArea
+{
+    Q_OBJECT
+
+public:
+    explicit Workspace(QWidget *parent = nullptr);
+
+    //! Puts \a window into a new frame of its own; the frame is not shown yet.
+    QMdiSubWindow *addWindow(MyWidget *window);
+    //! Takes \a window out of its frame, leaving it without a parent, and disposes of the frame.
+    void removeWindow(MyWidget *window);
+    //! The window of the active frame when it is a project window; null otherwise.
+    MyWidget *activeProjectWindow() const;
+};
+
+#endif // WORKSPACE_H

@@ -1,0 +1,67 @@
+#ifndef ACTIONMANAGER_H
+#define ACTIONMANAGER_H
+
+#include <QHash>
+#include <QKeySequence>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+
+/**
+ * \brief The registry of one part class's actions under stable internal names.
+ *
+ * Every instance of the class registers the actions it creates; all actions of one name share
+ * one shortcut list, the one the first registered action carried unless it was assigned, and
+ * a destroyed action leaves the registry by itself. The registry lives in memory only.
+ */
+class ActionManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    ActionManager();
+
+    //! Lists \a action under \a internalName and gives it the name's shortcuts.
+    void addAction(QAction *action, const QString &internalName);
+    //! Every name ever registered, in code-unit order, also those without live actions.
+    QStringList registeredNames() const;
+    //! The text of the newest live action of the name, else its last recorded text, else
+    //! the name itself; a null text for a name never registered.
+    QString displayText(const QString &internalName) const;
+    QList<QKeySequence> shortcutsFor(const QString &internalName) const;
+    //! Gives every action of the name \a shortcuts, and so every action added under it later.
+    void assignShortcuts(const QString &internalName, const QList<QKeySequence> &shortcuts);
+
+    QString title() const;
+    void setTitle(const QString &title);
+
+public slots:
+    void removeAction(QAction *action);
+    //! The form the destroyed signal reaches, when the action can no longer be asked anything.
+    void removeAction(QObject *action);
+
+private:
+    //! Starts following the text and the destruction of \a action, once.
+    void track(QAction *action);
+    //! Takes every occurrence of \a action out of the lists, recording \a lastText for its
+    //! names; names and shortcut lists stay. Only compares \a action, never calls it.
+    void forget(QAction *action, const QString &lastText);
+
+    QMap<QString, QList<QAction *>> m_actions;
+    QMap<QString, QList<QKeySequence>> m_shortcuts;
+    QMap<QString, QString> m_texts;
+    // Keyed by the object, so that a dying action is found by its address alone; the text is
+    // kept up to date because it cannot be read once destruction has begun.
+    struct Tracked {
+        QAction *action;
+        QString text;
+    };
+    QHash<const QObject *, Tracked> m_tracked;
+    QString m_title;
+};
+
+#endif // ACTIONMANAGER_H

@@ -1,0 +1,277 @@
+#include "widgets/MyWidget.h"
+
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStringList>
+
+MyWidget::MyWidget(const QString &label, QWidget *parent, const QString &name, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_label(label)
+{
+    setObjectName(name);
+}
+
+QString MyWidget::windowLabel() const
+{
+    return m_label;
+}
+
+void MyWidget::setWindowLabel(const QString &label)
+{
+    m_label = label;
+    updateCaption();
+}
+
+QString MyWidget::name() const
+{
+    return objectName();
+}
+
+void MyWidget::setName(const QString &name)
+{
+    setObjectName(name);
+    updateCaption();
+}
+
+MyWidget::CaptionPolicy MyWidget::captionPolicy() const
+{
+    return m_captionPolicy;
+}
+
+void MyWidget::setCaptionPolicy(CaptionPolicy policy)
+{
+    m_captionPolicy = policy;
+    updateCaption();
+}
+
+QString MyWidget::birthDate() const
+{
+    return m_birthDate;
+}
+
+void MyWidget::setBirthDate(const QString &date)
+{
+    m_birthDate = date;
+}
+
+QString MyWidget::saveAsTemplate(const QString &) const
+{
+    return QString();
+}
+
+void MyWidget::restore(const QStringList &)
+{
+}
+
+void MyWidget::print()
+{
+}
+
+void MyWidget::exportPDF(const QString &)
+{
+}
+
+QString MyWidget::saveToString(const QString &) const
+{
+    return QString();
+}
+
+void MyWidget::setHidden()
+{
+    m_status = Hidden;
+    emit statusChanged(this);
+    shownWidget()->hide();
+}
+
+MyWidget::Status MyWidget::status() const
+{
+    return m_status;
+}
+
+void MyWidget::setStatus(Status status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged(this);
+}
+
+QString MyWidget::statusText() const
+{
+    switch (m_status) {
+    case Hidden:
+        return tr("Hidden");
+    case Minimized:
+        return tr("Minimized");
+    case Maximized:
+        return tr("Maximized");
+    case Normal:
+        break;
+    }
+    return tr("Normal");
+}
+
+void MyWidget::setNormal()
+{
+    showAs(&QWidget::showNormal, Normal);
+}
+
+void MyWidget::setMinimized()
+{
+    showAs(&QWidget::showMinimized, Minimized);
+}
+
+void MyWidget::setMaximized()
+{
+    showAs(&QWidget::showMaximized, Maximized);
+}
+
+void MyWidget::showAs(void (QWidget::*show)(), Status status)
+{
+    (shownWidget()->*show)();
+    m_status = status;
+    emit statusChanged(this);
+}
+
+bool MyWidget::confirmClose() const
+{
+    return m_confirmClose;
+}
+
+void MyWidget::setConfirmClose(bool ask)
+{
+    m_confirmClose = ask;
+}
+
+Folder *MyWidget::folder() const
+{
+    return m_folder;
+}
+
+void MyWidget::setFolder(Folder *folder)
+{
+    m_folder = folder;
+}
+
+QMdiSubWindow *MyWidget::frame() const
+{
+    return m_frame;
+}
+
+QWidget *MyWidget::shownWidget()
+{
+    // Hiding only the inner widget would leave an empty frame on the workspace.
+    return m_frame ? static_cast<QWidget *>(m_frame) : this;
+}
+
+void MyWidget::updateCaption()
+{
+    const QString label = windowLabel();
+    switch (captionPolicy()) {
+    case Name:
+        setWindowTitle(name());
+        break;
+    case Label:
+        setWindowTitle(label.isEmpty() ? name() : label);
+        break;
+    case Both:
+        setWindowTitle(label.isEmpty() ? name() : name() + QStringLiteral(" - ") + label);
+        break;
+    }
+}
+
+MyWidget::CloseAnswer MyWidget::askOnClose()
+{
+    QMessageBox box(QMessageBox::Information, tr("Kelvaro"),
+                    tr("Do you want to hide or delete") + QStringLiteral("<p><b>'")
+                        + objectName().toHtmlEscaped() + QStringLiteral("'</b> ?"),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::RichText);
+    // One role for all three keeps them in this order on every platform's button layout.
+    QPushButton *deleteButton = box.addButton(tr("Delete"), QMessageBox::ActionRole);
+    QPushButton *hideButton = box.addButton(tr("Hide"), QMessageBox::ActionRole);
+    QPushButton *cancelButton = box.addButton(tr("Cancel"), QMessageBox::ActionRole);
+    box.setDefaultButton(deleteButton);
+    box.setEscapeButton(cancelButton);
+    box.exec();
+    if (box.clickedButton() == deleteButton)
+        return Delete;
+    if (box.clickedButton() == hideButton)
+        return Hide;
+    // Closing the box through its title bar counts as Cancel too.
+    return Cancel;
+}
+
+void MyWidget::closeEvent(QCloseEvent *event)
+{
+    switch (m_confirmClose ? askOnClose() : Delete) {
+    case Delete:
+        emit closedWindow(this);
+        event->accept();
+        break;
+    case Hide:
+        event->ignore();
+        emit hiddenWindow(this);
+        break;
+    case Cancel:
+        event->ignore();
+        break;
+    }
+}
+
+void MyWidget::followWindowState(const QWidget *holder)
+{
+    // A frame reports its activation and its own intermediate states as state changes too:
+    // only a change of the status that the state means is announced.
+    if (holder->isHidden())
+        return;
+    const Qt::WindowStates state = holder->windowState();
+    Status status = Normal;
+    if (state & Qt::WindowMinimized)
+        status = Minimized;
+    else if (state & Qt::WindowMaximized)
+        status = Maximized;
+    setStatus(status);
+}
+
+void MyWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        // The frame draws its own title bar, so the frame itself is what we watch.
+        if (m_frame)
+            m_frame->removeEventFilter(this);
+        m_frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+        if (m_frame)
+            m_frame->installEventFilter(this);
+    } else if (event->type() == QEvent::WindowStateChange && !m_frame) {
+        followWindowState(this);
+    }
+    QWidget::changeEvent(event);
+}
+
+bool MyWidget::eventFilter(QObject *object, QEvent *event)
+{
+    if (object != m_frame)
+        return QWidget::eventFilter(object, event);
+
+    switch (event->type()) {
+    case QEvent::ContextMenu: {
+        // Requests that this window's own widgets passed on arrive here too; only those
+        // above the window, on the frame's title bar, ask for the title-bar menu.
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        if (request->pos().y() >= geometry().top())
+            return false;
+        emit showTitleBarMenu();
+        request->accept();
+        return true;
+    }
+    case QEvent::WindowStateChange:
+        // The frame runs its own state handling in any case; we only follow it.
+        followWindowState(m_frame);
+        return false;
+    default:
+        return false;
+    }
+}
