@@ -2,6 +2,7 @@
 #define INTERVALBASE_H
 
 #include <QList>
+#include <QVector>
 
 template <typename T>
 class Interval;
@@ -126,27 +127,48 @@ public:
     //! Cuts \a i out of every member; a member cut in two is followed by the piece before it.
     static void cutFromList(QList<Interval<T>> &list, const Interval<T> &i)
     {
-        replaceEach(list, [&i](const Interval<T> &member) { return subtract(member, i); });
+        replaceEach(
+            list, [&i](const Interval<T> &member) { return i.contains(member) || member.intersects(i); },
+            [&i](const Interval<T> &member) { return subtract(member, i); });
     }
 
     /**
-     * Replaces every member of \a list by \a pieces of it (a list of none to two intervals):
-     * a second piece goes in front of the first. With \a values, that list of one value per
-     * member follows in step, a piece keeping the value of its member. The lists are built
-     * anew, so the cost stays linear however many members change.
+     * Replaces every member of \a list for which \a affects holds by \a pieces of it (a list
+     * of none to two intervals): a second piece goes in front of the first. With \a values,
+     * that list of one value per member follows in step, a piece keeping its member's value.
+     * An edit usually reaches one member or two, which are replaced where they stand; when it
+     * reaches more, the lists are built anew, so that the cost stays linear either way.
      */
-    template <typename Pieces, typename Value = bool>
-    static void replaceEach(QList<Interval<T>> &list, Pieces pieces, QList<Value> *values = nullptr)
+    template <typename Affects, typename Pieces, typename Value = bool>
+    static void replaceEach(QList<Interval<T>> &list, Affects affects, Pieces pieces,
+                            QList<Value> *values = nullptr)
     {
+        QVector<int> reached;
+        for (int k = 0; k < list.size(); ++k) {
+            if (affects(list.at(k)))
+                reached << k;
+        }
+        if (reached.size() <= 2) {
+            for (int r = reached.size() - 1; r >= 0; --r)
+                replaceAt(list, reached.at(r), pieces(list.at(reached.at(r))), values);
+            return;
+        }
         QList<Interval<T>> newList;
         QList<Value> newValues;
         newList.reserve(list.size());
-        for (int k = 0; k < list.size(); ++k) {
-            const QList<Interval<T>> parts = pieces(list.at(k));
-            for (int p = parts.size() - 1; p >= 0; --p) {
-                newList << parts.at(p);
-                if (values)
-                    newValues << values->at(k);
+        auto keep = [&](const Interval<T> &interval, int k) {
+            newList << interval;
+            if (values)
+                newValues << values->at(k);
+        };
+        for (int k = 0, r = 0; k < list.size(); ++k) {
+            if (r < reached.size() && reached.at(r) == k) {
+                const QList<Interval<T>> parts = pieces(list.at(k));
+                for (int p = parts.size() - 1; p >= 0; --p)
+                    keep(parts.at(p), k);
+                ++r;
+            } else {
+                keep(list.at(k), k);
             }
         }
         list = newList;
@@ -164,6 +186,25 @@ public:
     }
 
 private:
+    template <typename Value>
+    static void replaceAt(QList<Interval<T>> &list, int k, const QList<Interval<T>> &parts, QList<Value> *values)
+    {
+        if (parts.isEmpty()) {
+            list.removeAt(k);
+            if (values)
+                values->removeAt(k);
+            return;
+        }
+        list[k] = parts.first();
+        if (parts.size() == 2) {
+            list.insert(k, parts.at(1));
+            if (values) {
+                const Value value = values->at(k);
+                values->insert(k, value);
+            }
+        }
+    }
+
     T m_start;
     T m_end;
 };

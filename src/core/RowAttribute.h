@@ -57,8 +57,8 @@ public:
         if (count <= 0)
             return;
         IntervalBase<int>::replaceEach(
-            m_intervals, [before](const Interval<int> &m) { return IntervalBase<int>::split(m, before); },
-            &m_values);
+            m_intervals, [before](const Interval<int> &m) { return m.contains(before); },
+            [before](const Interval<int> &m) { return IntervalBase<int>::split(m, before); }, &m_values);
         IntervalBase<int>::translateFrom(m_intervals, before, count);
     }
 
@@ -75,8 +75,8 @@ private:
     void cut(const Interval<int> &i)
     {
         IntervalBase<int>::replaceEach(
-            m_intervals, [&i](const Interval<int> &m) { return IntervalBase<int>::subtract(m, i); },
-            &m_values);
+            m_intervals, [&i](const Interval<int> &m) { return i.contains(m) || m.intersects(i); },
+            [&i](const Interval<int> &m) { return IntervalBase<int>::subtract(m, i); }, &m_values);
     }
 
     // Adds the members again in order, each joining the first member that touches it with an
@@ -89,6 +89,8 @@ private:
         clear();
         QMultiHash<int, int> byStart;
         QMultiHash<int, int> byEnd;
+        byStart.reserve(intervals.size());
+        byEnd.reserve(intervals.size());
         for (int k = 0; k < intervals.size(); ++k) {
             const Interval<int> &interval = intervals.at(k);
             int target = -1;
@@ -160,7 +162,8 @@ public:
         if (count <= 0)
             return;
         IntervalBase<int>::replaceEach(
-            m_intervals, [before](const Interval<int> &m) { return IntervalBase<int>::split(m, before); });
+            m_intervals, [before](const Interval<int> &m) { return m.contains(before); },
+            [before](const Interval<int> &m) { return IntervalBase<int>::split(m, before); });
         IntervalBase<int>::translateFrom(m_intervals, before, count);
     }
 
