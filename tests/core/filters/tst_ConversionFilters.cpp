@@ -27,9 +27,9 @@ const QStringList zones{QStringLiteral("UTC"), QStringLiteral("Europe/Berlin")};
 
 // Builds a filter from "ClassName arguments...", such as "Double2StringFilter f 2" or
 // "Double2DateTimeFilter Hours 2010-01-01T00:00:00".
-AbstractSimpleFilter *makeFilter(const QString &spec)
+AbstractSimpleFilter *makeFilter(const QString &description)
 {
-    const QStringList words = spec.split(QLatin1Char(' '));
+    const QStringList words = description.split(QLatin1Char(' '));
     const QString name = words.at(0);
     if (name == QLatin1String("String2DoubleFilter"))
         return new String2DoubleFilter;
@@ -61,11 +61,11 @@ AbstractSimpleFilter *makeFilter(const QString &spec)
 
 // A one-row column of the type the filter reads: texts as they are, numbers in C notation,
 // date-times in the cell format ("-" for an invalid one).
-FakeColumn *makeInput(const QString &filterSpec, const QString &cell)
+FakeColumn *makeInput(const QString &filterName, const QString &cell)
 {
-    if (filterSpec.startsWith(QLatin1String("String2")))
+    if (filterName.startsWith(QLatin1String("String2")))
         return new FakeColumn(QStringList{cell});
-    if (filterSpec.startsWith(QLatin1String("Double2")))
+    if (filterName.startsWith(QLatin1String("Double2")))
         return new FakeColumn(QVector<double>{cell.toDouble()});
     return new FakeColumn(QList<QDateTime>{QDateTime::fromString(cell, cellFormat)});
 }
