@@ -2,37 +2,22 @@
 #define ASPECTFIELDSWAPCMD_H
 
 #include "core/AbstractAspectPrivate.h"
-
-#include <QUndoCommand>
+#include "core/FieldSwapCmd.h"
 
 /**
  * \brief An undo command that swaps one field of an aspect's record with a kept value.
  *
- * Redo and undo are the same swap, so the command always holds the value that is not in
- * the record. The renaming, comment, caption and creation time commands are made from it.
+ * The renaming, comment, caption and creation time commands are made from it.
  */
 template <typename T, T (AbstractAspect::Private::*Getter)() const,
           void (AbstractAspect::Private::*Setter)(const T &)>
-class AspectFieldSwapCmd : public QUndoCommand
+class AspectFieldSwapCmd : public FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>
 {
 public:
     AspectFieldSwapCmd(AbstractAspect::Private *target, const T &value)
-        : m_target(target), m_value(value)
+        : FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>(target, value)
     {
     }
-
-    void redo() override
-    {
-        const T old = (m_target->*Getter)();
-        (m_target->*Setter)(m_value);
-        m_value = old;
-    }
-
-    void undo() override { redo(); }
-
-protected:
-    AbstractAspect::Private *m_target;
-    T m_value;
 };
 
 #endif // ASPECTFIELDSWAPCMD_H

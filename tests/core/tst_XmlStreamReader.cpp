@@ -1,3 +1,4 @@
+#include "common/AspectXml.h"
 #include "core/AbstractAspect.h"
 #include "core/XmlStreamReader.h"
 
@@ -45,21 +46,6 @@ public:
     }
 };
 
-QString saved(const AbstractAspect &aspect)
-{
-    QString text;
-    QXmlStreamWriter writer(&text);
-    writer.writeStartDocument();
-    aspect.save(&writer);
-    writer.writeEndDocument();
-    return text;
-}
-
-bool loadInto(AbstractAspect &aspect, XmlStreamReader &reader)
-{
-    return reader.skipToNextTag() && aspect.load(&reader);
-}
-
 } // namespace
 
 class TestXmlStreamReader : public QObject
@@ -97,9 +83,9 @@ private slots:
         original.setCaptionSpec(QStringLiteral("%n (%c)"));
         original.setCreationTime(QDateTime(QDate(2016, 4, 3), QTime(10, 20, 30, 456)));
 
-        XmlStreamReader reader(saved(original));
+        XmlStreamReader reader(savedXml(original));
         BasicAspect copy;
-        QVERIFY2(loadInto(copy, reader), qPrintable(reader.errorString()));
+        QVERIFY2(loadXml(copy, reader), qPrintable(reader.errorString()));
         QVERIFY(!reader.hasWarnings());
         QCOMPARE(copy.name(), storedName);
         QCOMPARE(copy.comment(), storedComment);
@@ -111,14 +97,14 @@ private slots:
     {
         BasicAspect aspect(QStringLiteral("T"));
         aspect.setCreationTime(QDateTime(QDate(2016, 4, 3), QTime(10, 0)));
-        QVERIFY(saved(aspect).contains(
+        QVERIFY(savedXml(aspect).contains(
             QStringLiteral("<basic creation_time=\"2016-03-04 10:00:00:000\" "
                            "caption_spec=\"%n%C{ - }%c\" name=\"T\">")));
 
         XmlStreamReader reader(QStringLiteral(
             "<basic name=\"T\" creation_time=\"2016-31-12 10:00:00:000\" caption_spec=\"\"/>"));
         BasicAspect copy;
-        QVERIFY(loadInto(copy, reader));
+        QVERIFY(loadXml(copy, reader));
         QCOMPARE(copy.creationTime(), QDateTime(QDate(2016, 12, 31), QTime(10, 0)));
         QCOMPARE(copy.captionSpec(), QString());
     }
@@ -151,7 +137,7 @@ private slots:
         XmlStreamReader reader(xml);
         BasicAspect aspect;
         const QDateTime before = QDateTime::currentDateTime();
-        QVERIFY(loadInto(aspect, reader));
+        QVERIFY(loadXml(aspect, reader));
         QCOMPARE(aspect.name(), name);
         QCOMPARE(reader.warningStrings(), warnings);
         QCOMPARE(reader.hasWarnings(), !warnings.isEmpty());

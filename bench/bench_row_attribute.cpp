@@ -1,0 +1,95 @@
+#include "core/RowAttribute.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+// Row edits reach every row attribute of a column: their cost must grow with the number of
+// intervals, not faster. Each benchmark times the same edit on sets of n and of 4n intervals
+// (every other row set) and reports the cost per interval of the large set against the small
+// one: about 1 when linear, about 4 when quadratic. Target: per_interval_ratio below 2.
+
+namespace {
+
+constexpr int smallCount = 2000;
+constexpr int largeCount = 4 * smallCount;
+
+RowAttribute<bool> everyOtherRow(int intervals)
+{
+    RowAttribute<bool> set;
+    for (int k = 0; k < intervals; ++k)
+        set.setValue(Interval<int>(2 * k + 1, 2 * k + 1));
+    return set;
+}
+
+RowAttribute<QString> alternatingFormulas(int intervals)
+{
+    RowAttribute<QString> formulas;
+    for (int k = 0; k < intervals; ++k)
+        formulas.setValue(Interval<int>(2 * k, 2 * k + 1), k % 2 ? QStringLiteral("f") : QStringLiteral("g"));
+    return formulas;
+}
+
+template <typename Attribute, typename Edit>
+double secondsFor(Attribute attribute, Edit edit)
+{
+    const auto start = std::chrono::steady_clock::now();
+    edit(attribute);
+    benchmark::DoNotOptimize(attribute);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <typename Attribute, typename Edit>
+void compareSizes(benchmark::State &state, const Attribute &small, const Attribute &large, Edit edit)
+{
+    double smallSeconds = 0;
+    double largeSeconds = 0;
+    for (auto _ : state) {
+        smallSeconds += secondsFor(small, edit);
+        largeSeconds += secondsFor(large, edit);
+    }
+    state.counters["per_interval_ratio"] = (largeSeconds / largeCount) / (smallSeconds / smallCount);
+}
+
+} // namespace
+
+static void BM_RemoveRowsJoiningSet(benchmark::State &state)
+{
+    // Removing the unset row between two members joins them.
+    compareSizes(state, everyOtherRow(smallCount), everyOtherRow(largeCount),
+                 [](RowAttribute<bool> &set) { set.removeRows(smallCount, 1); });
+}
+
+static void BM_InsertRowsIntoSet(benchmark::State &state)
+{
+    compareSizes(state, everyOtherRow(smallCount), everyOtherRow(largeCount),
+                 [](RowAttribute<bool> &set) { set.insertRows(10, 3); });
+}
+
+static void BM_ClearRangeOfSet(benchmark::State &state)
+{
+    compareSizes(state, everyOtherRow(smallCount), everyOtherRow(largeCount),
+                 [](RowAttribute<bool> &set) { set.setValue(Interval<int>(0, 2 * smallCount), false); });
+}
+
+static void BM_RemoveRowsJoiningFormulas(benchmark::State &state)
+{
+    compareSizes(state, alternatingFormulas(smallCount), alternatingFormulas(largeCount),
+                 [](RowAttribute<QString> &formulas) { formulas.removeRows(2, 2); });
+}
+
+BENCHMARK(BM_RemoveRowsJoiningSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertRowsIntoSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClearRangeOfSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveRowsJoiningFormulas)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

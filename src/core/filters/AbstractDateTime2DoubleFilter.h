@@ -1,0 +1,25 @@
+#ifndef ABSTRACTDATETIME2DOUBLEFILTER_H
+#define ABSTRACTDATETIME2DOUBLEFILTER_H
+
+#include "core/filters/AbstractSimpleFilter.h"
+
+/**
+ * \brief The base of the filters that turn date-times into numbers: Julian dates, month and
+ * weekday numbers.
+ *
+ * Rows keep the input's validity; subclasses only say which number a date-time stands for.
+ */
+class AbstractDateTime2DoubleFilter : public AbstractSimpleFilter
+{
+    Q_OBJECT
+
+public:
+    Kelvaro::ColumnDataType dataType() const override;
+    double valueAt(int row) const override;
+
+protected:
+    bool inputAcceptable(int port, const AbstractColumn *source) const override;
+    virtual double numberOf(const QDateTime &value) const = 0;
+};
+
+#endif // ABSTRACTDATETIME2DOUBLEFILTER_H

@@ -1,0 +1,98 @@
+#ifndef ABSTRACTSIMPLEFILTER_H
+#define ABSTRACTSIMPLEFILTER_H
+
+#include "core/Interval.h"
+#include "core/Kelvaro.h"
+#include "core/RowAttribute.h"
+#include "core/filters/AbstractFilter.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+class QXmlStreamAttributes;
+class QXmlStreamWriter;
+class SimpleFilterColumn;
+class XmlStreamReader;
+
+/**
+ * \brief A filter with one input and one output column whose cells are converted from the
+ * input's row by row, whenever they are read.
+ *
+ * Nothing converted is stored. The output column repeats the input's notifications as its
+ * own; its masks are the filter's own. Subclasses replace the readers of the type they
+ * produce and say which inputs they accept.
+ */
+class AbstractSimpleFilter : public AbstractFilter
+{
+    Q_OBJECT
+
+public:
+    AbstractSimpleFilter();
+
+    int inputCount() const override;
+    int outputCount() const override;
+    AbstractColumn *output(int port) override;
+    const AbstractColumn *output(int port) const override;
+
+    virtual Kelvaro::PlotDesignation plotDesignation() const;
+    virtual Kelvaro::ColumnDataType dataType() const;
+    virtual Kelvaro::ColumnMode columnMode() const;
+    virtual QString textAt(int row) const;
+    virtual QDate dateAt(int row) const;
+    virtual QTime timeAt(int row) const;
+    virtual QDateTime dateTimeAt(int row) const;
+    virtual double valueAt(int row) const;
+    virtual int rowCount() const;
+    //! The output rows that depend on \a inputRange of the input.
+    virtual QList<Interval<int>> dependentRows(const Interval<int> &inputRange) const;
+    virtual bool isMaskedAt(int row) const;
+    virtual bool isMasked(const Interval<int> &i) const;
+    virtual QList<Interval<int>> maskedIntervals() const;
+    virtual void clearMasks();
+    virtual void setMasked(const Interval<int> &i, bool mask = true);
+    virtual void setMaskedAt(int row, bool mask = true);
+    virtual bool isInvalidAt(int row) const;
+    virtual bool isInvalid(const Interval<int> &i) const;
+    virtual QList<Interval<int>> invalidIntervals() const;
+    virtual void writeExtraAttributes(QXmlStreamWriter *writer) const;
+
+    void save(QXmlStreamWriter *writer) const override;
+    bool load(XmlStreamReader *reader) override;
+
+protected:
+    //! Applies the settings among the element's \a attributes once the element has loaded.
+    virtual void readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader);
+
+    SimpleFilterColumn *outputColumn() const { return m_outputColumn; }
+
+    // The validity of the filters that read text, from their isInvalidAt(): an interval is
+    // invalid when no row of it converts, and the invalid intervals are the maximal runs of
+    // rows that do not convert, in ascending order.
+    bool noRowConverts(const Interval<int> &i) const;
+    QList<Interval<int>> nonConvertingRuns() const;
+
+protected slots:
+    void inputPlotDesignationAboutToChange(const AbstractColumn *source) override;
+    void inputPlotDesignationChanged(const AbstractColumn *source) override;
+    void inputModeAboutToChange(const AbstractColumn *source) override;
+    void inputModeChanged(const AbstractColumn *source) override;
+    void inputDataAboutToChange(const AbstractColumn *source) override;
+    void inputDataChanged(const AbstractColumn *source) override;
+    void inputRowsAboutToBeInserted(const AbstractColumn *source, int before, int count) override;
+    void inputRowsInserted(const AbstractColumn *source, int before, int count) override;
+    void inputRowsAboutToBeRemoved(const AbstractColumn *source, int first, int count) override;
+    void inputRowsRemoved(const AbstractColumn *source, int first, int count) override;
+
+private:
+    using RowsSignal = void (AbstractColumn::*)(const AbstractColumn *, int, int);
+    //! Emits \a signal of the output column for every output interval that rows of the input make.
+    void emitDependentRows(RowsSignal signal, int first, int count);
+
+    RowAttribute<bool> m_masking;
+    SimpleFilterColumn *m_outputColumn;
+};
+
+#endif // ABSTRACTSIMPLEFILTER_H

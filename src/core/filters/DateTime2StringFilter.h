@@ -1,0 +1,41 @@
+#ifndef DATETIME2STRINGFILTER_H
+#define DATETIME2STRINGFILTER_H
+
+#include "core/filters/AbstractSimpleFilter.h"
+#include "core/filters/DateConversion.h"
+
+/**
+ * \brief Shows date-times as text in a format, such as "MMMM" for month names.
+ *
+ * A time without a date is shown on 1900-01-01; an invalid date-time as empty text. The
+ * format changes only through undo commands, each followed by formatChanged().
+ */
+class DateTime2StringFilter : public AbstractSimpleFilter
+{
+    Q_OBJECT
+
+public:
+    explicit DateTime2StringFilter(const QString &format = DateConversion::defaultFormat());
+
+    QString format() const;
+    void setFormat(const QString &format);
+
+    Kelvaro::ColumnDataType dataType() const override;
+    QString textAt(int row) const override;
+    void writeExtraAttributes(QXmlStreamWriter *writer) const override;
+
+signals:
+    void formatChanged();
+
+protected:
+    bool inputAcceptable(int port, const AbstractColumn *source) const override;
+    void readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader) override;
+
+private:
+    friend class DateTime2StringFilterSetFormatCmd;
+    void applyFormat(const QString &format);
+
+    QString m_format;
+};
+
+#endif // DATETIME2STRINGFILTER_H

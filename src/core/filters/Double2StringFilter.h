@@ -1,0 +1,47 @@
+#ifndef DOUBLE2STRINGFILTER_H
+#define DOUBLE2STRINGFILTER_H
+
+#include "core/filters/AbstractSimpleFilter.h"
+
+/**
+ * \brief Shows numbers as text in a numeric format ('e', 'E', 'f', 'g' or 'G') with a number
+ * of digits, by the application's default locale.
+ *
+ * Format and digits change only through undo commands; formatChanged() follows every change,
+ * undo and redo included, so that the owning column can redraw its texts.
+ */
+class Double2StringFilter : public AbstractSimpleFilter
+{
+    Q_OBJECT
+
+public:
+    explicit Double2StringFilter(char format = 'e', int digits = 6);
+
+    char numericFormat() const;
+    int numDigits() const;
+    void setNumericFormat(char format);
+    void setNumDigits(int digits);
+
+    Kelvaro::ColumnDataType dataType() const override;
+    //! Empty text for rows the input lacks or marks invalid.
+    QString textAt(int row) const override;
+    void writeExtraAttributes(QXmlStreamWriter *writer) const override;
+
+signals:
+    void formatChanged();
+
+protected:
+    bool inputAcceptable(int port, const AbstractColumn *source) const override;
+    void readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader) override;
+
+private:
+    friend class Double2StringFilterSetFormatCmd;
+    friend class Double2StringFilterSetDigitsCmd;
+    void applyNumericFormat(const char &format);
+    void applyNumDigits(const int &digits);
+
+    char m_format;
+    int m_digits;
+};
+
+#endif // DOUBLE2STRINGFILTER_H

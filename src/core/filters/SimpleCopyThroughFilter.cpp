@@ -1,0 +1,28 @@
+#include "core/filters/SimpleCopyThroughFilter.h"
+
+#include "core/filters/SimpleFilterColumn.h"
+
+bool SimpleCopyThroughFilter::isMaskedAt(int row) const
+{
+    return input(0) ? input(0)->isMaskedAt(row) : false;
+}
+
+bool SimpleCopyThroughFilter::isMasked(const Interval<int> &i) const
+{
+    return input(0) ? input(0)->isMasked(i) : false;
+}
+
+QList<Interval<int>> SimpleCopyThroughFilter::maskedIntervals() const
+{
+    return input(0) ? input(0)->maskedIntervals() : QList<Interval<int>>();
+}
+
+void SimpleCopyThroughFilter::inputMaskingAboutToChange(const AbstractColumn *)
+{
+    emit outputColumn()->maskingAboutToChange(outputColumn());
+}
+
+void SimpleCopyThroughFilter::inputMaskingChanged(const AbstractColumn *)
+{
+    emit outputColumn()->maskingChanged(outputColumn());
+}

@@ -1,0 +1,43 @@
+#ifndef STRING2DOUBLEFILTER_H
+#define STRING2DOUBLEFILTER_H
+
+#include "core/filters/AbstractSimpleFilter.h"
+
+#include <QLocale>
+
+/**
+ * \brief Reads numbers from text, with the number rules of a locale.
+ *
+ * A row whose text is no number reads as 0.0 and is invalid, whatever the input says of it.
+ * Unless told otherwise, the filter follows the application's default locale of the moment.
+ */
+class String2DoubleFilter : public AbstractSimpleFilter
+{
+    Q_OBJECT
+
+public:
+    String2DoubleFilter();
+
+    //! Parses with \a locale from now on instead of the default locale.
+    void setNumericLocale(const QLocale &locale);
+    QLocale numericLocale() const;
+    void setUseDefaultLocale(bool use);
+    bool useDefaultLocale() const;
+
+    Kelvaro::ColumnDataType dataType() const override;
+    double valueAt(int row) const override;
+    bool isInvalidAt(int row) const override;
+    bool isInvalid(const Interval<int> &i) const override;
+    QList<Interval<int>> invalidIntervals() const override;
+
+protected:
+    bool inputAcceptable(int port, const AbstractColumn *source) const override;
+
+private:
+    double parse(int row, bool *ok) const;
+
+    QLocale m_numericLocale;
+    bool m_useDefaultLocale = true;
+};
+
+#endif // STRING2DOUBLEFILTER_H
