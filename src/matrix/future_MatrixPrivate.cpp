@@ -200,13 +200,13 @@ void future::Matrix::Private::setFormula(const QString &formula)
     emit m_owner->formulaChanged();
 }
 
-void future::Matrix::Private::setNumericFormat(char format)
+void future::Matrix::Private::setNumericFormat(const char &format)
 {
     m_numericFormat = format;
     emit m_owner->formatChanged();
 }
 
-void future::Matrix::Private::setDisplayedDigits(int digits)
+void future::Matrix::Private::setDisplayedDigits(const int &digits)
 {
     m_displayedDigits = digits;
     emit m_owner->formatChanged();

@@ -59,9 +59,9 @@ public:
     QString formula() const { return m_formula; }
     void setFormula(const QString &formula);
     char numericFormat() const { return m_numericFormat; }
-    void setNumericFormat(char format);
+    void setNumericFormat(const char &format);
     int displayedDigits() const { return m_displayedDigits; }
-    void setDisplayedDigits(int digits);
+    void setDisplayedDigits(const int &digits);
 
     int rowHeight(int row) const { return m_rowHeights[row]; }
     void setRowHeight(int row, int height) { m_rowHeights[row] = height; }
