@@ -1,7 +1,6 @@
 #include "core/Project.h"
 #include "matrix/future_Matrix.h"
 
-#include <QApplication>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -168,12 +167,3 @@ void BM_UndoFill(benchmark::State &state)
 
 BENCHMARK(BM_FillTransposeMirror)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_UndoFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
