@@ -73,6 +73,13 @@ QString escaped(QString text)
         .replace(QLatin1Char('/'), QLatin1String("\\/"));
 }
 
+//! The call of \a function with \a arguments, as the parser reads it.
+QString callText(const char *function, const QStringList &arguments)
+{
+    return QLatin1String(function) + QLatin1Char('(') + arguments.join(QLatin1Char(','))
+           + QLatin1Char(')');
+}
+
 } // namespace
 
 MuParserCallTranslator::MuParserCallTranslator(ColumnLookup isColumnName)
@@ -124,15 +131,13 @@ bool MuParserCallTranslator::replacement(const QString &function, const QStringL
             return false;
 
         if (arguments.size() == 1) {
-            result = (isPath ? QLatin1String("column(") : QLatin1String("column_(")) + column
-                     + QLatin1Char(')');
+            result = callText(isPath ? "column" : "column_", {column});
             return true;
         }
         QString row;
         if (!translateArgument(arguments.at(1), row))
             return false;
-        result = (isPath ? QLatin1String("cell(") : QLatin1String("cell_(")) + column
-                 + QLatin1Char(',') + row + QLatin1Char(')');
+        result = callText(isPath ? "cell" : "cell_", {column, row});
         return true;
     }
 
@@ -144,34 +149,22 @@ bool MuParserCallTranslator::replacement(const QString &function, const QStringL
         return fail(message.arg(arguments.size()));
     }
     const QString &second = arguments.at(1);
-    if (isTableColumn) {
-        if (isQuoted(second)) {
-            // One quoted path: the table's closing quote and the column's opening one go.
-            QString table = escaped(first);
-            table.chop(1);
-            result = QLatin1String("column(") + table + QLatin1Char('/') + escaped(second).mid(1)
-                     + QLatin1Char(')');
-            return true;
-        }
-        QString number;
-        if (!translateArgument(second, number))
-            return false;
-        result = QLatin1String("column__(") + first + QLatin1Char(',') + number + QLatin1Char(')');
+    if (isTableColumn && isQuoted(second)) {
+        // One quoted path: the table's closing quote and the column's opening one go.
+        QString table = escaped(first);
+        table.chop(1);
+        result = callText("column", {table + QLatin1Char('/') + escaped(second).mid(1)});
         return true;
     }
 
-    QString row;
-    if (!translateArgument(second, row))
-        return false;
-    if (isQuoted(first)) {
-        // Left as written: a slash in it separates the table from the column.
-        result = QLatin1String("cell(") + first + QLatin1Char(',') + row + QLatin1Char(')');
-        return true;
-    }
+    // A quoted cell path stays as written, so that a slash in it separates the table from
+    // the column; a table name stays as written too.
+    const bool firstIsNumber = !isTableColumn && !isQuoted(first);
+    QString column = first;
     QString number;
-    if (!translateArgument(first, number))
+    if ((firstIsNumber && !translateArgument(first, column)) || !translateArgument(second, number))
         return false;
-    result = QLatin1String("cell_(") + number + QLatin1Char(',') + row + QLatin1Char(')');
+    result = callText(isTableColumn ? "column__" : firstIsNumber ? "cell_" : "cell", {column, number});
     return true;
 }
 
