@@ -1,13 +1,10 @@
 #include "scripting/MuParserScript.h"
 #include "scripting/MuParserScripting.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <chrono>
-#include <cmath>
 
 // A formula evaluated once per row of a column, the way column formulas run: through a
 // script whose variables are set before every row, against a bare parser whose two variables
@@ -93,12 +90,3 @@ void BM_ColumnFormula(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_ColumnFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
