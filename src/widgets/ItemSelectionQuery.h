@@ -1,8 +1,10 @@
 #ifndef ITEMSELECTIONQUERY_H
 #define ITEMSELECTIONQUERY_H
 
-#include <Qt>
+#include <QItemSelection>
+#include <QPair>
 #include <QVector>
+#include <Qt>
 
 class QItemSelectionModel;
 
@@ -10,9 +12,10 @@ class QItemSelectionModel;
  * \brief Answers which rows and columns of a flat item view are selected.
  *
  * A section counts as selected when it is wholly selected ("full") or merely touched by the
- * selection. Only the sections that some selection range spans are examined, so the queries
- * cost nothing on a large view with a small selection. With nothing selected the first
- * section is -1 and the last -2, so that last - first + 1 is 0.
+ * selection. The answers come from the selection's ranges alone, taking every item as
+ * selectable, so their cost follows the number of ranges and never the size of the view.
+ * With nothing selected the first section is -1 and the last -2, so that last - first + 1
+ * is 0.
  */
 class ItemSelectionQuery
 {
@@ -31,10 +34,16 @@ public:
     bool isCellSelected(int row, int column) const;
 
 private:
-    //! The disjoint, ascending runs of sections that the selection ranges span.
-    QVector<QPair<int, int>> spannedRuns(Qt::Orientation orientation) const;
+    using Span = QPair<int, int>;
+
+    //! Of every range: its span along \a orientation and its span across it.
+    QVector<QPair<Span, Span>> spans(Qt::Orientation orientation) const;
+    //! Whether the ranges touch \a section, or with \a full cover it from end to end.
+    bool selects(const QVector<QPair<Span, Span>> &spans, Qt::Orientation orientation,
+                 int section, bool full) const;
 
     const QItemSelectionModel *m_selection;
+    QItemSelection m_ranges;
 };
 
 #endif // ITEMSELECTIONQUERY_H

@@ -188,6 +188,15 @@ private slots:
         bound.view->selectAll();
         QCOMPARE(bound.view->selectedColumnCount(true), 3);
         QCOMPARE(bound.view->selectedRowCount(true), 3);
+        // A cell taken out again, as Ctrl+click does, leaves its row and column touched only.
+        bound.table()->selectionModel()->select(bound.table()->model()->index(1, 1),
+                                                QItemSelectionModel::Deselect);
+        QCOMPARE(bound.view->selectedColumnCount(true), 2);
+        QVERIFY(!bound.view->isColumnSelected(1, true));
+        QVERIFY(bound.view->isColumnSelected(1, false));
+        QVERIFY(!bound.view->isRowSelected(1, true));
+        QCOMPARE(bound.view->lastSelectedRow(true), 2);
+        QVERIFY(!bound.view->isCellSelected(1, 1));
     }
 
     void resizeSpreadsToWhollySelectedSections_data()
