@@ -2,12 +2,11 @@
 #include "matrix/future_Matrix.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -30,7 +29,7 @@ double seconds(Clock::time_point since)
 
 // A part of size x size with its view bound and shown; the part owns the view.
 struct Shown {
-    explicit Shown(int size) : matrix(std::make_unique<future::Matrix>(size, size, "M"))
+    explicit Shown(int size) : matrix(std::make_unique<future::Matrix>(size, size, QStringLiteral("M")))
     {
         view = new MatrixView;
         view->resize(800, 600);
@@ -44,83 +43,81 @@ struct Shown {
     MatrixView *view;
 };
 
-// Runs \a work on a large and a small matrix per iteration; \a prepare runs untimed first.
-void compareSizes(benchmark::State &state, const std::function<void(Shown &)> &prepare,
-                  const std::function<void(Shown &)> &work)
+// Runs \a timed, which returns the seconds of its measured part, on a large and on a small
+// matrix in every iteration.
+void compareSizes(benchmark::State &state, const std::function<double(int size)> &timed)
 {
     double large = 0;
     double small = 0;
     for (auto _ : state) {
-        double times[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            Shown shown(i == 0 ? Large : Small);
-            prepare(shown);
-            const Clock::time_point start = Clock::now();
-            work(shown);
-            QApplication::processEvents();
-            times[i] = seconds(start);
-        }
-        large += times[0];
-        small += times[1];
-        state.SetIterationTime(times[0]);
+        const double largeTime = timed(Large);
+        small += timed(Small);
+        large += largeTime;
+        state.SetIterationTime(largeTime);
     }
     state.counters["ratio"] = large / (small * Large / Small);
 }
 
+// Times \a work, and the events it leaves, on a shown view; \a prepare runs untimed first.
+double timeOnShown(int size, const std::function<void(Shown &)> &prepare,
+                   const std::function<void(Shown &)> &work)
+{
+    Shown shown(size);
+    prepare(shown);
+    const Clock::time_point start = Clock::now();
+    work(shown);
+    QApplication::processEvents();
+    return seconds(start);
+}
+
 void BM_BindAndShow(benchmark::State &state)
 {
-    double large = 0;
-    double small = 0;
-    for (auto _ : state) {
-        double times[2] = {};
-        for (int i = 0; i < 2; ++i) {
-            const int size = i == 0 ? Large : Small;
-            future::Matrix matrix(size, size, QStringLiteral("M"));
-            const Clock::time_point start = Clock::now();
-            {
-                MatrixView view;
-                view.resize(800, 600);
-                view.setMatrix(&matrix);
-                view.show();
-                QApplication::processEvents();
-            }
-            times[i] = seconds(start);
+    compareSizes(state, [](int size) {
+        future::Matrix matrix(size, size, QStringLiteral("M"));
+        const Clock::time_point start = Clock::now();
+        {
+            MatrixView view;
+            view.resize(800, 600);
+            view.setMatrix(&matrix);
+            view.show();
+            QApplication::processEvents();
         }
-        large += times[0];
-        small += times[1];
-        state.SetIterationTime(times[0]);
-    }
-    state.counters["ratio"] = large / (small * Large / Small);
+        return seconds(start);
+    });
 }
 
 // Every section has another size in the part than in the header.
 void BM_RereadChangedSizes(benchmark::State &state)
 {
-    compareSizes(
-        state,
-        [](Shown &shown) {
-            for (int section = 0; section < shown.matrix->rowCount(); ++section) {
-                shown.matrix->setColumnWidth(section, 60 + section % 50);
-                shown.matrix->setRowHeight(section, 25 + section % 10);
-            }
-        },
-        [](Shown &shown) {
-            shown.view->rereadSectionSizes();
-            if (shown.view->columnWidth(7) != 67 || shown.view->rowHeight(7) != 32)
-                std::abort();
-        });
+    compareSizes(state, [](int size) {
+        return timeOnShown(
+            size,
+            [](Shown &shown) {
+                for (int section = 0; section < shown.matrix->rowCount(); ++section) {
+                    shown.matrix->setColumnWidth(section, 60 + section % 50);
+                    shown.matrix->setRowHeight(section, 25 + section % 10);
+                }
+            },
+            [](Shown &shown) {
+                shown.view->rereadSectionSizes();
+                if (shown.view->columnWidth(7) != 67 || shown.view->rowHeight(7) != 32)
+                    std::abort();
+            });
+    });
 }
 
 // Dragging one column edge with every column selected resizes them all.
 void BM_SpreadOverSelectedColumns(benchmark::State &state)
 {
-    compareSizes(
-        state, [](Shown &shown) { shown.view->selectAll(); },
-        [](Shown &shown) {
-            shown.view->setColumnWidth(0, 75);
-            if (shown.matrix->columnWidth(shown.matrix->columnCount() - 1) != 75)
-                std::abort();
-        });
+    compareSizes(state, [](int size) {
+        return timeOnShown(
+            size, [](Shown &shown) { shown.view->selectAll(); },
+            [](Shown &shown) {
+                shown.view->setColumnWidth(0, 75);
+                if (shown.matrix->columnWidth(shown.matrix->columnCount() - 1) != 75)
+                    std::abort();
+            });
+    });
 }
 
 } // namespace
