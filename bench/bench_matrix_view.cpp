@@ -29,7 +29,8 @@ double seconds(Clock::time_point since)
 
 // A part of size x size with its view bound and shown; the part owns the view.
 struct Shown {
-    explicit Shown(int size) : matrix(std::make_unique<future::Matrix>(size, size, QStringLiteral("M")))
+    explicit Shown(int size)
+        : matrix(std::make_unique<future::Matrix>(size, size, QStringLiteral("M")))
     {
         view = new MatrixView;
         view->resize(800, 600);
