@@ -24,7 +24,6 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QLocale>
-#include <QWidget>
 
 #include <unistd.h>
 
@@ -194,12 +193,12 @@ QIcon future::Matrix::icon() const
     return icon;
 }
 
-QWidget *future::Matrix::view() const
+MatrixView *future::Matrix::view() const
 {
     return m_view;
 }
 
-void future::Matrix::setView(QWidget *view)
+void future::Matrix::setView(MatrixView *view)
 {
     m_view = view;
 }
@@ -491,6 +490,8 @@ void future::Matrix::copy(const Matrix *other)
         setFormula(other->formula());
         d->setDataChangeHold(held);
         d->announceAllChanged();
+        if (m_view)
+            m_view->rereadSectionSizes();
     }
     endMacro();
 }

@@ -2,6 +2,7 @@
 #define FUTURE_MATRIX_H
 
 #include "core/AbstractPart.h"
+#include "matrix/MatrixView.h"
 
 #include <QPointer>
 #include <QString>
@@ -11,7 +12,6 @@ class ActionManager;
 class QAction;
 class QIcon;
 class QUndoCommand;
-class QWidget;
 
 namespace future {
 
@@ -48,9 +48,9 @@ public:
 
     QIcon icon() const override;
     //! The window that shows the part; null until one is bound.
-    QWidget *view() const override;
+    MatrixView *view() const override;
     //! Binds the window that shows the part; the part deletes it when it goes.
-    void setView(QWidget *view);
+    void setView(MatrixView *view);
 
     int rowCount() const;
     int columnCount() const;
@@ -92,7 +92,8 @@ public:
     void setNumericFormat(char format);
     void setDisplayedDigits(int digits);
     void setFormula(const QString &formula);
-    //! Takes over size, cells, section sizes, coordinates, format and formula of \a other.
+    //! Takes over size, cells, section sizes, coordinates, format and formula of \a other;
+    //! the view then shows the new section sizes.
     void copy(const Matrix *other);
 
     //! Stored without undo when the user resizes a header section; ignored outside the matrix.
@@ -159,7 +160,7 @@ private:
     QAction *m_clearRowsAction = nullptr;
     QAction *m_addRowsAction = nullptr;
 
-    QPointer<QWidget> m_view;
+    QPointer<MatrixView> m_view;
     Private *d = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "core/ActionManager.h"
 #include "core/Project.h"
+#include "matrix/MatrixView.h"
 #include "matrix/future_Matrix.h"
 
 #include <QAction>
@@ -614,7 +615,7 @@ private slots:
     void destroyingThePartDeletesItsView()
     {
         auto matrix = std::make_unique<future::Matrix>(1, 1, QStringLiteral("M"));
-        QPointer<QWidget> view = new QWidget;
+        QPointer<MatrixView> view = new MatrixView;
         matrix->setView(view);
         QCOMPARE(matrix->view(), view.data());
         matrix.reset();
