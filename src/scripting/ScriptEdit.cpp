@@ -125,8 +125,10 @@ void ScriptEdit::keyPressEvent(QKeyEvent *event)
         updateIndentation();
 }
 
-QTextCursor ScriptEdit::prepareRun()
+void ScriptEdit::runCode(bool evaluating)
 {
+    if (!m_script)
+        return;
     QTextCursor code = textCursor();
     if (!code.hasSelection()) {
         code.movePosition(QTextCursor::StartOfBlock);
@@ -136,47 +138,32 @@ QTextCursor ScriptEdit::prepareRun()
     const int line = first.isValid() ? first.blockNumber() + 1 : document()->blockCount() + 1;
     m_script->setName(QStringLiteral("<%1:%2>").arg(objectName()).arg(line));
     m_script->setCode(code.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-
+    // Taken before the run: the output goes below the code and must not be coloured with it.
+    const int firstBlock = first.blockNumber();
+    const int lastBlock = document()->findBlock(code.selectionEnd()).blockNumber();
     m_outputCursor.setPosition(code.selectionEnd());
     m_outputCursor.movePosition(QTextCursor::EndOfBlock);
-    m_runCursorBlock = cursorBlock();
-    return code;
-}
 
-void ScriptEdit::markRun(int firstBlock, int lastBlock)
-{
+    m_runCursorBlock = cursorBlock();
+    QVariant value;
+    if (evaluating)
+        value = m_script->eval();
+    else
+        m_script->exec();
+    m_runCursorBlock = -1;
+
+    m_changingFormat = true;
     QTextCursor blocks(document()->findBlockByNumber(firstBlock));
     blocks.setPosition(document()->findBlockByNumber(lastBlock).position(), QTextCursor::KeepAnchor);
     blocks.mergeBlockFormat(m_errorReported ? m_failureBlockFormat : m_successBlockFormat);
-}
-
-void ScriptEdit::execute()
-{
-    if (!m_script)
-        return;
-    const QTextCursor code = prepareRun();
-    // Taken before the run: the output goes below the code and must not be coloured with it.
-    const int firstBlock = document()->findBlock(code.selectionStart()).blockNumber();
-    const int lastBlock = document()->findBlock(code.selectionEnd()).blockNumber();
-    m_script->exec();
-    m_runCursorBlock = -1;
-    m_changingFormat = true;
-    markRun(firstBlock, lastBlock);
+    if (evaluating)
+        insertValue(value);
     m_changingFormat = false;
     m_errorReported = false;
 }
 
-void ScriptEdit::evaluate()
+void ScriptEdit::insertValue(const QVariant &value)
 {
-    if (!m_script)
-        return;
-    const QTextCursor code = prepareRun();
-    const int firstBlock = document()->findBlock(code.selectionStart()).blockNumber();
-    const int lastBlock = document()->findBlock(code.selectionEnd()).blockNumber();
-    const QVariant value = m_script->eval();
-    m_runCursorBlock = -1;
-    m_changingFormat = true;
-    markRun(firstBlock, lastBlock);
     if (value.isValid() && !value.isNull() && value.canConvert<QString>()) {
         const QString text = valueText(value).replace(QLatin1Char('\n'), QStringLiteral("\n#> "));
         QTextCursor &output = outputPosition();
@@ -186,9 +173,17 @@ void ScriptEdit::evaluate()
         if (!text.isEmpty())
             output.insertText(QStringLiteral("#> ") + text + QLatin1Char('\n'));
     }
-    m_changingFormat = false;
-    m_errorReported = false;
     setTextCursor(m_outputCursor);
+}
+
+void ScriptEdit::execute()
+{
+    runCode(false);
+}
+
+void ScriptEdit::evaluate()
+{
+    runCode(true);
 }
 
 void ScriptEdit::executeAll()

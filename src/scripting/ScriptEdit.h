@@ -13,6 +13,7 @@ class QContextMenuEvent;
 class QEvent;
 class QKeyEvent;
 class QMenu;
+class QVariant;
 class Script;
 class ScriptingEnv;
 
@@ -68,11 +69,11 @@ private slots:
     void handleContentsChange(int position, int charsRemoved, int charsAdded);
 
 private:
-    //! The selection or the current line, with the script named after its first line and
-    //! fed with its text; the output cursor goes to the end of the code's last line.
-    QTextCursor prepareRun();
-    //! Colours the code blocks of a run after it ended, green or red as it went.
-    void markRun(int firstBlock, int lastBlock);
+    //! Runs or evaluates the selection or the current line under the name of its first line,
+    //! writes what it produced below it and colours its lines green, or red after an error.
+    void runCode(bool evaluating);
+    //! Writes the value of an evaluation below the code and puts the cursor under it.
+    void insertValue(const QVariant &value);
     void createScript();
     //! The filters of the text import and export dialogs.
     QString fileFilters() const;
