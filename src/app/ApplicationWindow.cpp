@@ -54,7 +54,13 @@ ApplicationWindow::ApplicationWindow()
 }
 
 // The project goes before the workspace: its parts delete their own windows.
-ApplicationWindow::~ApplicationWindow() = default;
+ApplicationWindow::~ApplicationWindow()
+{
+    // The windows die with the workspace, after this object's own members: what they report
+    // while their frames are torn down must not reach a main window that is half gone.
+    for (MyWidget *window : windowsList())
+        window->disconnect(this);
+}
 
 Workspace *ApplicationWindow::workspace() const
 {
