@@ -169,6 +169,17 @@ private slots:
         QCOMPARE(background(*edit, edit->textCursor().blockNumber()), QColor());
     }
 
+    void shortcutsActWhileTheEditorHasTheFocus()
+    {
+        auto edit = muParserEdit(QStringLiteral("2+3"));
+        edit->show();
+        edit->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(edit.get()));
+        edit->setFocus();
+        QTest::keyClick(edit.get(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("2+3\n#> 5\n"));
+    }
+
     void errorIsInsertedAndSelected()
     {
         auto edit = muParserEdit(QStringLiteral("1+\n5"));
