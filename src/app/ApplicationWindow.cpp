@@ -3,11 +3,14 @@
 #include "app/Workspace.h"
 #include "core/Project.h"
 #include "project/Folder.h"
+#include "project/WindowFactory.h"
+#include "project/WindowGeometry.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
+#include "widgets/Note.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -33,6 +36,7 @@ void collectWindows(const Folder *folder, QList<MyWidget *> &windows)
 ApplicationWindow::ApplicationWindow()
     : scripted(ScriptingLangManager::newEnv(this)),
       m_workspace(new Workspace(this)),
+      m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_projectFolder(std::make_unique<Folder>(nullptr, tr("UNTITLED"))),
       m_currentFolder(m_projectFolder.get()),
       m_project(std::make_unique<Project>())
@@ -50,7 +54,13 @@ ApplicationWindow::ApplicationWindow()
 }
 
 // The project goes before the workspace: its parts delete their own windows.
-ApplicationWindow::~ApplicationWindow() = default;
+ApplicationWindow::~ApplicationWindow()
+{
+    // The windows die with the workspace, after this object's own members: what they report
+    // while their frames are torn down must not reach a main window that is half gone.
+    for (MyWidget *window : windowsList())
+        window->disconnect(this);
+}
 
 Workspace *ApplicationWindow::workspace() const
 {
@@ -72,6 +82,75 @@ QList<MyWidget *> ApplicationWindow::windowsList() const
 bool ApplicationWindow::isSaved() const
 {
     return m_saved;
+}
+
+bool ApplicationWindow::confirmCloseNotes() const
+{
+    return m_confirmCloseNotes;
+}
+
+QString ApplicationWindow::makeUniqueWindowName(const QString &base, bool increment) const
+{
+    const QList<MyWidget *> windows = windowsList();
+    const int n = int(std::count_if(windows.cbegin(), windows.cend(),
+                                    [&base](const MyWidget *w) { return w->name().startsWith(base); }));
+    int number = increment ? n + 1 : n;
+    QString name = number > 0 ? base + QString::number(number) : base;
+    while (alreadyUsedName(name))
+        name = base + QString::number(++number);
+    return name;
+}
+
+bool ApplicationWindow::alreadyUsedName(const QString &name) const
+{
+    const QList<MyWidget *> windows = windowsList();
+    return std::any_of(windows.cbegin(), windows.cend(), [&name](const MyWidget *w) { return w->name() == name; });
+}
+
+Note *ApplicationWindow::newNote(const QString &caption)
+{
+    return m_windowFactory->newNote(caption);
+}
+
+void ApplicationWindow::initNote(Note *note, const QString &caption)
+{
+    m_windowFactory->initNote(note, caption);
+}
+
+MyWidget *ApplicationWindow::clone(MyWidget *window)
+{
+    return m_windowFactory->clone(window);
+}
+
+Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lines)
+{
+    return app->m_windowFactory->openNote(lines);
+}
+
+void ApplicationWindow::saveNoteAs()
+{
+    if (auto *note = qobject_cast<Note *>(m_workspace->activeProjectWindow()))
+        note->exportASCII();
+}
+
+void ApplicationWindow::executeNotes()
+{
+    // Only the top folder: notes in subfolders are not run.
+    for (MyWidget *window : m_projectFolder->windowsList()) {
+        auto *note = qobject_cast<Note *>(window);
+        if (note && note->autoexec())
+            note->executeAll();
+    }
+}
+
+QString ApplicationWindow::windowGeometryInfo(MyWidget *window) const
+{
+    return WindowGeometry::info(this, window);
+}
+
+void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *window, const QString &line)
+{
+    WindowGeometry::restore(app, window, line);
 }
 
 Folder *ApplicationWindow::currentFolder() const

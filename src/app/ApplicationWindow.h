@@ -5,13 +5,16 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 
 class Folder;
 class MyWidget;
+class Note;
 class Project;
 class QEvent;
+class WindowFactory;
 class Workspace;
 
 /**
@@ -37,10 +40,37 @@ public:
     QList<MyWidget *> windowsList() const;
     //! True while the project has no unsaved change.
     bool isSaved() const;
+    //! Whether closing a note asks first.
+    bool confirmCloseNotes() const;
+
+    //! \a base followed by a number, so that no window has that name. The number is one more
+    //! than the count of the names beginning with \a base (with \a increment off the count
+    //! itself, and \a base alone for none), raised further while it is still taken.
+    QString makeUniqueWindowName(const QString &base, bool increment = true) const;
 
 public slots:
     Folder *currentFolder() const;
     Folder *projectFolder() const;
+    //! True when some project window bears exactly \a name.
+    bool alreadyUsedName(const QString &name) const;
+
+    //! A new note named \a caption, or "Notes" and the next free number; registered and shown.
+    Note *newNote(const QString &caption = QString());
+    //! Names and registers \a note in the current folder and the workspace.
+    void initNote(Note *note, const QString &caption);
+    //! A copy of \a window under the next free name, shown; null for a kind not copied yet.
+    MyWidget *clone(MyWidget *window);
+    //! A note of \a app made from the three lines that follow "<note>" in a project file.
+    Note *openNote(ApplicationWindow *app, const QStringList &lines);
+    //! Exports the text of the active note, asking for the file.
+    void saveNoteAs();
+    //! Runs every note of the top folder that is marked to be run when its project opens.
+    void executeNotes();
+
+    //! The "geometry" line of \a window's project section, with its line feed.
+    QString windowGeometryInfo(MyWidget *window) const;
+    //! Applies a geometry line to \a window of \a app, recording its state only.
+    void restoreWindowGeometry(ApplicationWindow *app, MyWidget *window, const QString &line);
 
     void savedProject();
     void modifiedProject();
@@ -81,6 +111,7 @@ private:
     void connectScriptingEnv(ScriptingEnv *env);
 
     Workspace *m_workspace;
+    std::unique_ptr<WindowFactory> m_windowFactory;
     std::unique_ptr<Folder> m_projectFolder;
     Folder *m_currentFolder;
     std::unique_ptr<Project> m_project;

@@ -5,6 +5,7 @@
 #include "project/Folder.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
+#include "widgets/Note.h"
 
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -28,14 +30,6 @@ public:
 };
 
 class Matrix : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
-
-class Note : public MyWidget
 {
     Q_OBJECT
 
@@ -64,7 +58,11 @@ private:
     template<class Window>
     Window *addWindow(const QString &name, Folder *folder = nullptr)
     {
-        auto *window = new Window(QString(), nullptr, name);
+        Window *window = nullptr;
+        if constexpr (std::is_same_v<Window, Note>)
+            window = new Note(m_main->scriptingEnv(), QString(), nullptr, name);
+        else
+            window = new Window(QString(), nullptr, name);
         window->updateCaption();
         registerWindow(window, folder ? folder : m_main->currentFolder());
         return window;

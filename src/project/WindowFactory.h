@@ -1,0 +1,38 @@
+#ifndef WINDOWFACTORY_H
+#define WINDOWFACTORY_H
+
+#include <QString>
+#include <QStringList>
+
+class ApplicationWindow;
+class MyWidget;
+class Note;
+
+/**
+ * \brief Creates the project windows of a main window, registers them with it and its
+ * current folder, and makes them again from the header of their project section.
+ *
+ * Every window it registers reports to the main window through its signals.
+ */
+class WindowFactory
+{
+public:
+    explicit WindowFactory(ApplicationWindow *app);
+
+    //! A note named \a caption, or by the next free "Notes" name when it is empty or taken;
+    //! registered and shown.
+    Note *newNote(const QString &caption = QString());
+    //! Names, files and connects \a note; it is not shown yet.
+    void initNote(Note *note, const QString &caption);
+    //! A copy of \a window under the next free name; null for a kind that cannot be copied.
+    MyWidget *clone(MyWidget *window);
+    //! A note made from the name, geometry and label lines that open its project section.
+    Note *openNote(const QStringList &lines);
+
+private:
+    void connectWindow(MyWidget *window);
+
+    ApplicationWindow *m_app;
+};
+
+#endif // WINDOWFACTORY_H
