@@ -1,5 +1,6 @@
 #include "core/Project.h"
 #include "matrix/future_Matrix.h"
+#include "Timing.h"
 
 #include <QUndoStack>
 
@@ -7,7 +8,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,13 +18,6 @@
 namespace {
 
 constexpr int Size = 2000;
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
 
 double value(int row, int column)
 {
