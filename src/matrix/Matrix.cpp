@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVector>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -30,7 +31,8 @@ double sectionStep(double start, double end, int count)
     return count > 1 ? (end - start) / (count - 1) : 0.0;
 }
 
-//! The number a formula gave; NaN for a result without one (an empty cell that it read).
+//! The number a formula gave; NaN for a result that is none, as the empty value of a cell
+//! that cannot be read.
 double resultValue(const QVariant &result)
 {
     bool ok = false;
