@@ -1,6 +1,5 @@
 #include "core/Project.h"
 #include "matrix/future_Matrix.h"
-#include "Timing.h"
 
 #include <QUndoStack>
 
@@ -8,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -18,6 +18,13 @@
 namespace {
 
 constexpr int Size = 2000;
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 double value(int row, int column)
 {

@@ -1,11 +1,11 @@
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "scripting/MuParserScripting.h"
-#include "Timing.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -17,6 +17,13 @@ namespace {
 
 constexpr int Size = 2000;
 const char formula[] = "sin(x)*cos(y)";
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 // The window's own coordinates: x over columns, y over rows, both from 1 to 10.
 double coordinate(int section)

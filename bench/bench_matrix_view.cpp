@@ -1,11 +1,11 @@
 #include "matrix/MatrixView.h"
 #include "matrix/future_Matrix.h"
-#include "Timing.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -19,6 +19,13 @@ namespace {
 
 constexpr int Large = 4000;
 constexpr int Small = 1000;
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 // A part of size x size with its view bound and shown; the part owns the view.
 struct Shown {

@@ -1,10 +1,10 @@
 #include "scripting/MuParserScript.h"
 #include "scripting/MuParserScripting.h"
-#include "Timing.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <chrono>
 
 // A formula evaluated once per row of a column, the way column formulas run: through a
 // script whose variables are set before every row, against a bare parser whose two variables
@@ -14,6 +14,13 @@ namespace {
 
 constexpr int Rows = 1000000;
 const char formula[] = "a*2+sin(b)";
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 double rowA(int row)
 {
