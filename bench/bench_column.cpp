@@ -1,6 +1,4 @@
 #include "core/column/Column.h"
-#include "core/column/ColumnPrivate.h"
-#include "core/filters/AbstractSimpleFilter.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -8,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
 #include <vector>
 
 // Numeric columns carry every worksheet: their bulk work must cost about what the same work
@@ -70,27 +67,13 @@ private:
     const std::vector<double> &m_values;
 };
 
-// A storage with a column of its own, as a column's undo commands see it; its filters, which
-// no column took, go with it.
-struct NumericStorage {
-    NumericStorage() : d(&owner, Kelvaro::Numeric) { d.replaceValues(0, someValues()); }
-    ~NumericStorage()
-    {
-        delete d.inputFilter();
-        delete d.outputFilter();
-    }
-
-    Column owner{QStringLiteral("c"), Kelvaro::Numeric};
-    Column::Private d;
-};
-
 } // namespace
 
 static void BM_WriteValues(benchmark::State &state)
 {
     const QVector<double> values = someValues();
     std::vector<double> plain(rows);
-    NumericStorage column;
+    Column column(QStringLiteral("c"), someValues());
     compare(
         state,
         [&] {
@@ -98,7 +81,8 @@ static void BM_WriteValues(benchmark::State &state)
                 plain[i] = values[i];
             benchmark::DoNotOptimize(plain.data());
         },
-        [&] { column.d.replaceValues(0, values); });
+        // One undo command that keeps the overwritten block, run once outside a project.
+        [&] { column.replaceValues(0, values); });
 }
 
 static void BM_ReadValues(benchmark::State &state)
@@ -170,7 +154,7 @@ static void BM_InsertRowsInTheMiddle(benchmark::State &state)
 {
     const QVector<double> values = someValues();
     std::vector<double> plain(values.cbegin(), values.cend());
-    NumericStorage column;
+    Column column(QStringLiteral("c"), values);
     constexpr int count = 10;
     compare(
         state,
@@ -180,15 +164,15 @@ static void BM_InsertRowsInTheMiddle(benchmark::State &state)
             benchmark::DoNotOptimize(plain.data());
         },
         [&] {
-            column.d.insertRows(rows / 2, count);
-            column.d.removeRows(rows / 2, count);
+            column.insertRows(rows / 2, count);
+            column.removeRows(rows / 2, count);
         });
 }
 
 static void BM_NumbersToTextAndBack(benchmark::State &state)
 {
     const QVector<double> values = someValues();
-    NumericStorage column;
+    Column column(QStringLiteral("c"), values);
     compare(
         state,
         [&] {
@@ -202,14 +186,8 @@ static void BM_NumbersToTextAndBack(benchmark::State &state)
             benchmark::DoNotOptimize(numbers.data());
         },
         [&] {
-            // The change leaves the displaced filters and values to its caller.
-            std::unique_ptr<AbstractSimpleFilter> numberInput(column.d.inputFilter());
-            std::unique_ptr<AbstractSimpleFilter> numberOutput(column.d.outputFilter());
-            auto numbers = column.d.setColumnMode(Kelvaro::Text);
-            std::unique_ptr<AbstractSimpleFilter> textInput(column.d.inputFilter());
-            std::unique_ptr<AbstractSimpleFilter> textOutput(column.d.outputFilter());
-            auto texts = column.d.setColumnMode(Kelvaro::Numeric);
-            benchmark::DoNotOptimize(texts.get());
+            column.setColumnMode(Kelvaro::Text);
+            column.setColumnMode(Kelvaro::Numeric);
         });
 }
 

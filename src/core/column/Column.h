@@ -32,24 +32,59 @@ public:
     int rowCount() const override;
     Kelvaro::PlotDesignation plotDesignation() const override;
 
+    //! Converts the values to \a mode, through \a conversion when given; the column takes
+    //! over \a conversion. A conversion that cannot read this column's values, or does not
+    //! give the values of \a mode, is refused and nothing changes.
+    void setColumnMode(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conversion = nullptr);
+    void setPlotDesignation(Kelvaro::PlotDesignation designation);
+
+    //! Copies the values and invalid rows of \a other, which must hold the same data type.
+    bool copy(const AbstractColumn *other) override;
+    bool copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows) override;
+    void insertRows(int before, int count) override;
+    void removeRows(int first, int count) override;
+    //! Removes the values and the invalid rows; masks and formulas stay.
+    void clear() override;
+
     bool isInvalidAt(int row) const override;
     bool isInvalid(const Interval<int> &i) const override;
     QList<Interval<int>> invalidIntervals() const override;
     bool isMaskedAt(int row) const override;
     bool isMasked(const Interval<int> &i) const override;
     QList<Interval<int>> maskedIntervals() const override;
+    void clearValidity() override;
+    void clearMasks() override;
+    void setInvalid(const Interval<int> &rows, bool invalid = true);
+    void setInvalidAt(int row, bool invalid = true);
+    void setMasked(const Interval<int> &rows, bool mask = true);
+    void setMaskedAt(int row, bool mask = true);
+
     QString formulaAt(int row) const override;
     QList<Interval<int>> formulaIntervals() const override;
+    void clearFormulas() override;
+    void setFormula(const Interval<int> &rows, const QString &formula);
+    void setFormulaAt(int row, const QString &formula);
 
+    // Writes at a negative row do nothing; writing beyond the end grows the column and
+    // marks the rows in between invalid.
     QString textAt(int row) const override;
+    void setTextAt(int row, const QString &text);
+    void replaceTexts(int first, const QStringList &texts) override;
     QDate dateAt(int row) const override;
+    void setDateAt(int row, const QDate &date);
     QTime timeAt(int row) const override;
+    void setTimeAt(int row, const QTime &time);
     QDateTime dateTimeAt(int row) const override;
+    void setDateTimeAt(int row, const QDateTime &dateTime);
+    void replaceDateTimes(int first, const QList<QDateTime> &dateTimes) override;
     double valueAt(int row) const override
     {
         // Read inline where the caller knows the column: formulas and fits read row by row.
         return m_numbers && uint(row) < uint(m_numbers->size()) ? m_numbers->at(row) : 0.0;
     }
+    void setValueAt(int row, double value);
+    //! One undo step holding \a values as one block, however many there are.
+    void replaceValues(int first, const QVector<double> &values) override;
 
     //! Converts the cells into texts for display; its format is the column's display format.
     AbstractSimpleFilter *outputFilter() const;
@@ -61,7 +96,11 @@ private slots:
     void notifyDisplayChange();
 
 private:
+    friend class ColumnStringIO;
+
     void initFilters();
+    //! Makes \a filter a child in place of \a old and connects it to \a input.
+    void replaceFilter(AbstractSimpleFilter *old, AbstractSimpleFilter *filter, const AbstractColumn *input);
 
     Private *d;
     //! The storage's numbers; null unless the column holds numbers.

@@ -327,7 +327,7 @@ void Column::Private::removeAllRows()
     removeRows(0, rowCount());
 }
 
-void Column::Private::setPlotDesignation(Kelvaro::PlotDesignation designation)
+void Column::Private::setPlotDesignation(const Kelvaro::PlotDesignation &designation)
 {
     notify(&AbstractColumn::plotDesignationAboutToChange);
     m_plotDesignation = designation;

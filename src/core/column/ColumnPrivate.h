@@ -69,7 +69,7 @@ public:
     void insertRows(int before, int count);
     void removeRows(int first, int count);
     void removeAllRows();
-    void setPlotDesignation(Kelvaro::PlotDesignation designation);
+    void setPlotDesignation(const Kelvaro::PlotDesignation &designation);
 
     // Reads outside the data type or the rows give the empty value of the type.
     QString textAt(int row) const;

@@ -26,7 +26,18 @@ public:
     bool isInvalidAt(int row) const override;
     QString textAt(int row) const override;
 
+    //! Copies the texts of a text column through the input filter; false for other columns.
+    bool copy(const AbstractColumn *other) override;
+    bool copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows) override;
+    void replaceTexts(int first, const QStringList &texts) override;
+    //! Enters \a text at \a row as the input filter reads it: one undo step.
+    virtual void setTextAt(int row, const QString &text);
+
 private:
+    //! Lets the column's input filter read \a source while \a copy runs.
+    template <typename Copy>
+    bool copyThroughInputFilter(const AbstractColumn *source, Copy copy);
+
     Column *const m_owner;
     bool m_setting = false;
     QString m_pendingText;
