@@ -62,17 +62,26 @@ void XmlStreamReader::raiseWarning(const QString &message)
     m_warnings.append(m_warningPrefix + positionText() + message + m_warningPostfix);
 }
 
+void XmlStreamReader::raiseEndError()
+{
+    // A document that breaks the XML rules says why; one that just stops is cut short.
+    if (error() == NotWellFormedError || error() == UnexpectedElementError)
+        raiseError(errorString());
+    else if (error() != CustomError)
+        raiseError(QObject::tr("unexpected end of document"));
+}
+
 bool XmlStreamReader::skipToNextTag()
 {
     if (atEnd()) {
-        raiseError(QObject::tr("unexpected end of document"));
+        raiseEndError();
         return false;
     }
     do {
         readNext();
     } while (!(isStartElement() || isEndElement() || atEnd()));
     if (atEnd()) {
-        raiseError(QObject::tr("unexpected end of document"));
+        raiseEndError();
         return false;
     }
     return true;
@@ -81,7 +90,7 @@ bool XmlStreamReader::skipToNextTag()
 bool XmlStreamReader::skipToEndElement()
 {
     if (atEnd()) {
-        raiseError(QObject::tr("unexpected end of document"));
+        raiseEndError();
         return false;
     }
     int depth = 1;
@@ -93,7 +102,7 @@ bool XmlStreamReader::skipToEndElement()
             ++depth;
     } while (depth > 0 && !atEnd());
     if (atEnd()) {
-        raiseError(QObject::tr("unexpected end of document"));
+        raiseEndError();
         return false;
     }
     return true;

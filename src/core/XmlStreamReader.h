@@ -41,6 +41,8 @@ public:
 
 private:
     QString positionText() const;
+    //! The error of a reader that stands at its end where a tag was expected.
+    void raiseEndError();
 
     QStringList m_warnings;
     QString m_errorPrefix;

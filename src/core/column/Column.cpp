@@ -1,5 +1,6 @@
 #include "core/column/Column.h"
 
+#include "core/XmlStreamReader.h"
 #include "core/column/ColumnClearCmd.h"
 #include "core/column/ColumnClearFormulasCmd.h"
 #include "core/column/ColumnClearMasksCmd.h"
@@ -25,8 +26,55 @@
 #include "widgets/IconLoader.h"
 
 #include <QIcon>
+#include <QXmlStreamWriter>
 
 #include <memory>
+
+namespace {
+
+// Date-times in the aspect XML put the day before the month.
+const QString xmlDateTimeFormat = QStringLiteral("yyyy-dd-MM hh:mm:ss:zzz");
+
+// Row numbers from a file beyond this would make the column take memory no table needs.
+constexpr int maxLoadedRows = 100000000;
+
+} // namespace
+
+// The cells of the "row" elements as they are read, gathered so that the column takes them
+// as one block, whatever order the rows come in. A row that is never written stays invalid.
+struct Column::LoadedRows {
+    template <typename T>
+    void set(QVector<T> &cells, int row, const T &value, bool rowInvalid)
+    {
+        if (row >= cells.size()) {
+            cells.resize(row + 1);
+            invalid.insert(invalid.end(), row + 1 - invalid.size(), true);
+        }
+        cells[row] = value;
+        invalid[row] = rowInvalid;
+    }
+
+    QList<Interval<int>> invalidIntervals() const
+    {
+        QList<Interval<int>> runs;
+        for (int row = 0; row < invalid.size(); ++row) {
+            if (!invalid.at(row))
+                continue;
+            if (!runs.isEmpty() && runs.last().end() == row - 1)
+                runs.last().setEnd(row);
+            else
+                runs << Interval<int>(row, row);
+        }
+        return runs;
+    }
+
+    //! The data type key that every row must name.
+    QString typeKey;
+    QVector<double> values;
+    QVector<QString> texts;
+    QVector<QDateTime> dateTimes;
+    QVector<bool> invalid;
+};
 
 Column::Column(const QString &name, Kelvaro::ColumnMode mode)
     : AbstractColumn(name), d(new Private(this, mode))
@@ -122,7 +170,8 @@ void Column::setColumnMode(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conve
     endMacro();
 }
 
-void Column::replaceFilter(AbstractSimpleFilter *old, AbstractSimpleFilter *filter, const AbstractColumn *input)
+void Column::replaceFilter(AbstractSimpleFilter *old, AbstractSimpleFilter *filter,
+                           const AbstractColumn *input)
 {
     if (filter == old)
         return;
@@ -331,6 +380,256 @@ AbstractSimpleFilter *Column::outputFilter() const
 ColumnStringIO *Column::stringIO() const
 {
     return m_stringIO;
+}
+
+void Column::save(QXmlStreamWriter *writer) const
+{
+    const QString typeKey = Kelvaro::enumValueToKey(dataType(), QStringLiteral("ColumnDataType"));
+    writer->writeStartElement(QStringLiteral("column"));
+    writeBasicAttributes(writer);
+    writer->writeAttribute(QStringLiteral("type"), typeKey);
+    writer->writeAttribute(QStringLiteral("mode"),
+                           Kelvaro::enumValueToKey(columnMode(), QStringLiteral("ColumnMode")));
+    writer->writeAttribute(QStringLiteral("plot_designation"),
+                           Kelvaro::enumValueToKey(plotDesignation(), QStringLiteral("PlotDesignation")));
+    writeCommentElement(writer);
+    writer->writeStartElement(QStringLiteral("input_filter"));
+    d->inputFilter()->save(writer);
+    writer->writeEndElement();
+    writer->writeStartElement(QStringLiteral("output_filter"));
+    d->outputFilter()->save(writer);
+    writer->writeEndElement();
+
+    auto writeRowInterval = [writer](const Interval<int> &rows) {
+        writer->writeAttribute(QStringLiteral("start_row"), QString::number(rows.start()));
+        writer->writeAttribute(QStringLiteral("end_row"), QString::number(rows.end()));
+    };
+    for (const Interval<int> &rows : d->maskedRows().intervals()) {
+        writer->writeStartElement(QStringLiteral("mask"));
+        writeRowInterval(rows);
+        writer->writeEndElement();
+    }
+    for (const Interval<int> &rows : d->formulas().intervals()) {
+        writer->writeStartElement(QStringLiteral("formula"));
+        writeRowInterval(rows);
+        writer->writeCharacters(XmlStreamReader::readableText(formulaAt(rows.start())));
+        writer->writeEndElement();
+    }
+
+    const QString yes = QStringLiteral("yes");
+    const QString no = QStringLiteral("no");
+    for (int row = 0; row < rowCount(); ++row) {
+        writer->writeStartElement(QStringLiteral("row"));
+        writer->writeAttribute(QStringLiteral("type"), typeKey);
+        writer->writeAttribute(QStringLiteral("index"), QString::number(row));
+        writer->writeAttribute(QStringLiteral("invalid"), isInvalidAt(row) ? yes : no);
+        switch (dataType()) {
+        case Kelvaro::TypeDouble:
+            writer->writeCharacters(QString::number(valueAt(row), 'e', 16));
+            break;
+        case Kelvaro::TypeQString:
+            writer->writeCharacters(XmlStreamReader::readableText(textAt(row)));
+            break;
+        case Kelvaro::TypeQDateTime:
+            writer->writeCharacters(dateTimeAt(row).toString(xmlDateTimeFormat));
+            break;
+        }
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+}
+
+bool Column::load(XmlStreamReader *reader)
+{
+    if (!reader->isStartElement() || reader->name() != QLatin1String("column")) {
+        reader->raiseError(tr("no column element found"));
+        return false;
+    }
+    if (!readBasicAttributes(reader))
+        return false;
+    const QXmlStreamAttributes attributes = reader->attributes();
+
+    const QString typeText = attributes.value(QStringLiteral("type")).toString();
+    if (typeText.isEmpty()) {
+        reader->raiseError(tr("column type missing"));
+        return false;
+    }
+    const int type = Kelvaro::enumKeyToValue(typeText, QStringLiteral("ColumnDataType"));
+    if (type < 0) {
+        reader->raiseError(tr("column type invalid"));
+        return false;
+    }
+    const QString modeText = attributes.value(QStringLiteral("mode")).toString();
+    if (modeText.isEmpty()) {
+        reader->raiseError(tr("column mode missing"));
+        return false;
+    }
+    const int mode = Kelvaro::enumKeyToValue(modeText, QStringLiteral("ColumnMode"));
+    if (mode < 0) {
+        reader->raiseError(tr("column mode invalid"));
+        return false;
+    }
+    setColumnMode(Kelvaro::ColumnMode(mode));
+    if (dataType() != type) {
+        reader->raiseError(tr("column type or mode invalid"));
+        return false;
+    }
+    const QString designationText = attributes.value(QStringLiteral("plot_designation")).toString();
+    if (designationText.isEmpty()) {
+        setPlotDesignation(Kelvaro::noDesignation);
+    } else {
+        const int designation = Kelvaro::enumKeyToValue(designationText, QStringLiteral("PlotDesignation"));
+        if (designation < 0) {
+            reader->raiseError(tr("column plot designation invalid"));
+            return false;
+        }
+        setPlotDesignation(Kelvaro::PlotDesignation(designation));
+    }
+
+    setComment(QString());
+    if (rowCount() > 0)
+        removeRows(0, rowCount());
+    clearValidity();
+    clearMasks();
+    clearFormulas();
+
+    LoadedRows rows;
+    rows.typeKey = typeText;
+    while (!reader->atEnd()) {
+        reader->readNext();
+        if (reader->isEndElement())
+            break;
+        if (!reader->isStartElement())
+            continue;
+        const QStringRef name = reader->name();
+        bool ok = true;
+        if (name == QLatin1String("comment")) {
+            ok = readCommentElement(reader);
+        } else if (name == QLatin1String("input_filter")) {
+            ok = readFilterElement(reader, d->inputFilter());
+        } else if (name == QLatin1String("output_filter")) {
+            ok = readFilterElement(reader, d->outputFilter());
+        } else if (name == QLatin1String("mask")) {
+            ok = readMaskElement(reader);
+        } else if (name == QLatin1String("formula")) {
+            ok = readFormulaElement(reader);
+        } else if (name == QLatin1String("row")) {
+            ok = readRowElement(reader, &rows);
+        } else {
+            reader->raiseWarning(tr("unknown element '%1'").arg(name));
+            ok = reader->skipToEndElement();
+        }
+        if (!ok)
+            return false;
+    }
+    if (reader->hasError())
+        return false;
+
+    // The cells arrive as one copy, one step of the history, however many rows there are.
+    const QList<Interval<int>> invalid = rows.invalidIntervals();
+    switch (dataType()) {
+    case Kelvaro::TypeDouble:
+        if (!rows.values.isEmpty())
+            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.values, invalid).get());
+        break;
+    case Kelvaro::TypeQString:
+        if (!rows.texts.isEmpty())
+            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.texts.toList(), invalid).get());
+        break;
+    case Kelvaro::TypeQDateTime:
+        if (!rows.dateTimes.isEmpty())
+            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.dateTimes.toList(), invalid).get());
+        break;
+    }
+    return true;
+}
+
+bool Column::readFilterElement(XmlStreamReader *reader, AbstractSimpleFilter *filter)
+{
+    return reader->skipToNextTag() && filter->load(reader) && reader->skipToNextTag();
+}
+
+bool Column::readRowInterval(XmlStreamReader *reader, Interval<int> *rows)
+{
+    bool startOk = false;
+    bool endOk = false;
+    const int start = reader->readAttributeInt(QStringLiteral("start_row"), &startOk);
+    const int end = reader->readAttributeInt(QStringLiteral("end_row"), &endOk);
+    if (!startOk || !endOk) {
+        reader->raiseError(tr("invalid or missing start or end row"));
+        return false;
+    }
+    *rows = Interval<int>(start, end);
+    return true;
+}
+
+bool Column::readMaskElement(XmlStreamReader *reader)
+{
+    Interval<int> rows(0, -1);
+    if (!readRowInterval(reader, &rows))
+        return false;
+    setMasked(rows);
+    return reader->skipToEndElement();
+}
+
+bool Column::readFormulaElement(XmlStreamReader *reader)
+{
+    Interval<int> rows(0, -1);
+    if (!readRowInterval(reader, &rows))
+        return false;
+    setFormula(rows, reader->readElementText());
+    return !reader->hasError();
+}
+
+bool Column::readRowElement(XmlStreamReader *reader, LoadedRows *rows)
+{
+    // Rows are most of a column's element: their attributes are read in one pass.
+    bool typeOk = false;
+    bool indexOk = false;
+    bool markedInvalid = false;
+    int index = -1;
+    const QXmlStreamAttributes attributes = reader->attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringRef name = attribute.name();
+        if (name == QLatin1String("type"))
+            typeOk = attribute.value() == rows->typeKey;
+        else if (name == QLatin1String("index"))
+            index = attribute.value().toInt(&indexOk);
+        else if (name == QLatin1String("invalid"))
+            markedInvalid = attribute.value() == QLatin1String("yes");
+    }
+    if (!typeOk) {
+        reader->raiseError(tr("invalid or missing row type"));
+        return false;
+    }
+    if (!indexOk || index < 0 || index >= maxLoadedRows) {
+        reader->raiseError(tr("invalid or missing row index"));
+        return false;
+    }
+    const QString text = reader->readElementText();
+    if (reader->hasError())
+        return false;
+    switch (dataType()) {
+    case Kelvaro::TypeQString:
+        rows->set(rows->texts, index, text, markedInvalid);
+        break;
+    case Kelvaro::TypeQDateTime: {
+        const QDateTime dateTime = QDateTime::fromString(text, xmlDateTimeFormat);
+        rows->set(rows->dateTimes, index, dateTime, markedInvalid || !dateTime.isValid());
+        break;
+    }
+    case Kelvaro::TypeDouble: {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok) {
+            reader->raiseError(tr("invalid row value"));
+            return false;
+        }
+        rows->set(rows->values, index, value, markedInvalid);
+        break;
+    }
+    }
+    return true;
 }
 
 QIcon Column::icon() const

@@ -92,11 +92,24 @@ public:
     ColumnStringIO *stringIO() const;
     QIcon icon() const override;
 
+    //! Writes the "column" element: attributes, filters, masks, formulas and every row.
+    void save(QXmlStreamWriter *writer) const override;
+    //! Reads a "column" element through the editing operations; false with the reader's error.
+    bool load(XmlStreamReader *reader) override;
+
 private slots:
     void notifyDisplayChange();
 
 private:
     friend class ColumnStringIO;
+    struct LoadedRows;
+
+    bool readFilterElement(XmlStreamReader *reader, AbstractSimpleFilter *filter);
+    bool readMaskElement(XmlStreamReader *reader);
+    bool readFormulaElement(XmlStreamReader *reader);
+    bool readRowElement(XmlStreamReader *reader, LoadedRows *rows);
+    //! Reads "start_row" and "end_row"; false with the reader's error when either is missing.
+    bool readRowInterval(XmlStreamReader *reader, Interval<int> *rows);
 
     void initFilters();
     //! Makes \a filter a child in place of \a old and connects it to \a input.

@@ -56,7 +56,8 @@ bool ColumnStringIO::copyThroughInputFilter(const AbstractColumn *source, Copy c
 
 bool ColumnStringIO::copy(const AbstractColumn *other)
 {
-    return copyThroughInputFilter(other, [this](const AbstractColumn *converted) { m_owner->copy(converted); });
+    return copyThroughInputFilter(other,
+                                  [this](const AbstractColumn *converted) { m_owner->copy(converted); });
 }
 
 bool ColumnStringIO::copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows)
