@@ -1,11 +1,11 @@
+#include "BenchMain.h"
+#include "Timing.h"
 #include "core/column/Column.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
 // Numeric columns carry every worksheet: their bulk work must cost about what the same work
@@ -24,14 +24,6 @@ QVector<double> someValues()
     for (int i = 0; i < rows; ++i)
         values[i] = i * 0.001 + 0.5;
     return values;
-}
-
-template <typename Work>
-double secondsFor(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 template <typename Plain, typename Ours>
@@ -67,6 +59,15 @@ private:
     const std::vector<double> &m_values;
 };
 
+// The plain baseline of reading: a sum over a vector.
+void sumOf(const std::vector<double> &plain)
+{
+    double sum = 0;
+    for (const double value : plain)
+        sum += value;
+    benchmark::DoNotOptimize(sum);
+}
+
 } // namespace
 
 static void BM_WriteValues(benchmark::State &state)
@@ -92,13 +93,7 @@ static void BM_ReadValues(benchmark::State &state)
     const Column column(QStringLiteral("c"), values);
     const Column &read = column;
     compare(
-        state,
-        [&] {
-            double sum = 0;
-            for (int i = 0; i < rows; ++i)
-                sum += plain[i];
-            benchmark::DoNotOptimize(sum);
-        },
+        state, [&] { sumOf(plain); },
         [&] {
             double sum = 0;
             const int count = read.rowCount();
@@ -127,15 +122,7 @@ static void BM_ReadValuesThroughInterface(benchmark::State &state)
             sum += read->valueAt(i);
         benchmark::DoNotOptimize(sum);
     };
-    compare(
-        state,
-        [&] {
-            double sum = 0;
-            for (int i = 0; i < rows; ++i)
-                sum += plain[i];
-            benchmark::DoNotOptimize(sum);
-        },
-        columnSum);
+    compare(state, [&] { sumOf(plain); }, columnSum);
     double virtualSeconds = 0;
     double columnSeconds = 0;
     for (int k = 0; k < 20; ++k) {
@@ -199,9 +186,5 @@ BENCHMARK(BM_NumbersToTextAndBack)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

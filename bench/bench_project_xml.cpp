@@ -1,14 +1,14 @@
+#include "BenchMain.h"
+#include "Timing.h"
 #include "core/Project.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QXmlStreamWriter>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 
 // Projects carry their numbers as XML. Saving and loading a project of 10 columns of
 // 1,000,000 numbers is timed against writing the same numbers as plain text with
@@ -27,14 +27,6 @@ QVector<double> someValues(int column)
     for (int i = 0; i < rows; ++i)
         values[i] = (i + 1) * 0.37 + column;
     return values;
-}
-
-template <typename Work>
-double secondsFor(Work work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 } // namespace
@@ -112,9 +104,5 @@ BENCHMARK(BM_SaveAndLoadProject)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

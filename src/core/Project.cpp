@@ -111,22 +111,10 @@ bool Project::readProjectElement(XmlStreamReader *reader)
         reader->raiseError(tr("no Kelvaro_project element found"));
         return false;
     }
-    while (!reader->atEnd()) {
-        reader->readNext();
-        if (reader->isEndElement())
-            break;
-        if (!reader->isStartElement())
-            continue;
-        if (reader->name() == QLatin1String("project_root")) {
-            if (!reader->skipToNextTag() || !future::Folder::load(reader) || !reader->skipToNextTag())
-                return false;
-        } else {
-            reader->raiseWarning(tr("unknown element '%1'").arg(reader->name()));
-            if (!reader->skipToEndElement())
-                return false;
-        }
-    }
-    return !reader->hasError();
+    auto readRoot = [=] {
+        return reader->skipToNextTag() && future::Folder::load(reader) && reader->skipToNextTag();
+    };
+    return reader->readChildElements({{QLatin1String("project_root"), readRoot}}, tr("unknown element '%1'"));
 }
 
 ConfigPageWidget *Project::makeConfigPage()

@@ -108,6 +108,31 @@ bool XmlStreamReader::skipToEndElement()
     return true;
 }
 
+bool XmlStreamReader::readChildElements(std::initializer_list<ElementReader> readers,
+                                        const QString &unknownWarning)
+{
+    while (!atEnd()) {
+        readNext();
+        if (isEndElement())
+            break;
+        if (!isStartElement())
+            continue;
+        const QStringRef element = name();
+        const auto reader = std::find_if(readers.begin(), readers.end(),
+                                         [&element](const ElementReader &r) { return element == r.name; });
+        bool ok = true;
+        if (reader != readers.end()) {
+            ok = reader->read();
+        } else {
+            raiseWarning(unknownWarning.arg(element));
+            ok = skipToEndElement();
+        }
+        if (!ok)
+            return false;
+    }
+    return !hasError();
+}
+
 int XmlStreamReader::readAttributeInt(const QString &name, bool *ok)
 {
     const QString text = attributes().value(namespaceUri().toString(), name).toString();

@@ -54,25 +54,12 @@ bool Folder::load(XmlStreamReader *reader)
     removeAllChildren();
     if (!readBasicAttributes(reader))
         return false;
-    while (!reader->atEnd()) {
-        reader->readNext();
-        if (reader->isEndElement())
-            break;
-        if (!reader->isStartElement())
-            continue;
-        bool ok = true;
-        if (reader->name() == QLatin1String("comment")) {
-            ok = readCommentElement(reader);
-        } else if (reader->name() == QLatin1String("child_aspect")) {
-            ok = readChildAspectElement(reader);
-        } else {
-            reader->raiseWarning(tr("unknown element '%1'").arg(reader->name()));
-            ok = reader->skipToEndElement();
-        }
-        if (!ok)
-            return false;
-    }
-    return !reader->hasError();
+    return reader->readChildElements(
+        {
+            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
+            {QLatin1String("child_aspect"), [=] { return readChildAspectElement(reader); }},
+        },
+        tr("unknown element '%1'"));
 }
 
 bool Folder::readChildAspectElement(XmlStreamReader *reader)

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -25,6 +27,13 @@ class TestProjectConfigPage : public QObject
     Q_OBJECT
 
 private slots:
+    // The settings this test writes must not reach tests running beside it.
+    void initTestCase()
+    {
+        QVERIFY(settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    }
+
     void pageShowsItsForm()
     {
         ProjectConfigPage page;
@@ -73,6 +82,9 @@ private slots:
     {
         QCOMPARE(Project::configPageLabel(), QStringLiteral("General"));
     }
+
+private:
+    QTemporaryDir settingsFolder;
 };
 
 QTEST_MAIN(TestProjectConfigPage)

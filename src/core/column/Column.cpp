@@ -56,16 +56,7 @@ struct Column::LoadedRows {
 
     QList<Interval<int>> invalidIntervals() const
     {
-        QList<Interval<int>> runs;
-        for (int row = 0; row < invalid.size(); ++row) {
-            if (!invalid.at(row))
-                continue;
-            if (!runs.isEmpty() && runs.last().end() == row - 1)
-                runs.last().setEnd(row);
-            else
-                runs << Interval<int>(row, row);
-        }
-        return runs;
+        return IntervalBase<int>::runsWhere(0, invalid.size(), [this](int row) { return invalid.at(row); });
     }
 
     //! The data type key that every row must name.
@@ -495,34 +486,17 @@ bool Column::load(XmlStreamReader *reader)
 
     LoadedRows rows;
     rows.typeKey = typeText;
-    while (!reader->atEnd()) {
-        reader->readNext();
-        if (reader->isEndElement())
-            break;
-        if (!reader->isStartElement())
-            continue;
-        const QStringRef name = reader->name();
-        bool ok = true;
-        if (name == QLatin1String("comment")) {
-            ok = readCommentElement(reader);
-        } else if (name == QLatin1String("input_filter")) {
-            ok = readFilterElement(reader, d->inputFilter());
-        } else if (name == QLatin1String("output_filter")) {
-            ok = readFilterElement(reader, d->outputFilter());
-        } else if (name == QLatin1String("mask")) {
-            ok = readMaskElement(reader);
-        } else if (name == QLatin1String("formula")) {
-            ok = readFormulaElement(reader);
-        } else if (name == QLatin1String("row")) {
-            ok = readRowElement(reader, &rows);
-        } else {
-            reader->raiseWarning(tr("unknown element '%1'").arg(name));
-            ok = reader->skipToEndElement();
-        }
-        if (!ok)
-            return false;
-    }
-    if (reader->hasError())
+    const bool read = reader->readChildElements(
+        {
+            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
+            {QLatin1String("input_filter"), [=] { return readFilterElement(reader, d->inputFilter()); }},
+            {QLatin1String("output_filter"), [=] { return readFilterElement(reader, d->outputFilter()); }},
+            {QLatin1String("mask"), [=] { return readMaskElement(reader); }},
+            {QLatin1String("formula"), [=] { return readFormulaElement(reader); }},
+            {QLatin1String("row"), [=, &rows] { return readRowElement(reader, &rows); }},
+        },
+        tr("unknown element '%1'"));
+    if (!read)
         return false;
 
     // The cells arrive as one copy, one step of the history, however many rows there are.

@@ -132,17 +132,8 @@ AbstractSimpleFilter *defaultConversion(Kelvaro::ColumnMode from, Kelvaro::Colum
 template <typename InvalidAt>
 void markInvalidRuns(RowAttribute<bool> &rows, int first, int count, InvalidAt invalidAt)
 {
-    for (int i = 0; i < count;) {
-        if (!invalidAt(i)) {
-            ++i;
-            continue;
-        }
-        int end = i + 1;
-        while (end < count && invalidAt(end))
-            ++end;
-        rows.setValue(Interval<int>(first + i, first + end - 1), true);
-        i = end;
-    }
+    for (const Interval<int> &run : IntervalBase<int>::runsWhere(first, count, invalidAt))
+        rows.setValue(run, true);
 }
 
 bool isKnownMode(Kelvaro::ColumnMode mode)

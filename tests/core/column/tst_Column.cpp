@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -32,6 +33,13 @@ class TestColumn : public QObject
     Q_OBJECT
 
 private slots:
+    // The settings this test writes must not reach tests running beside it.
+    void initTestCase()
+    {
+        QVERIFY(settingsFolder.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    }
+
     void cleanup()
     {
         storeGeneralSetting(QStringLiteral("DecimalDigits"), QVariant());
@@ -224,6 +232,9 @@ private slots:
         delete column;
         QCOMPARE(order, (QStringList{"text view", "column"}));
     }
+
+private:
+    QTemporaryDir settingsFolder;
 };
 
 QTEST_MAIN(TestColumn)
