@@ -21,6 +21,7 @@
 #include <QUndoStack>
 #include <QXmlStreamWriter>
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -301,11 +302,13 @@ void AbstractAspect::exec(QUndoCommand *command)
 {
     if (!command)
         throw std::bad_alloc();
+    // A command whose redo throws, such as a growth that cannot be allocated, is not kept.
+    std::unique_ptr<QUndoCommand> owned(command);
     if (QUndoStack *stack = undoStack()) {
         stack->push(command);
+        owned.release();
     } else {
         command->redo();
-        delete command;
     }
 }
 

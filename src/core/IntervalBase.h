@@ -176,6 +176,26 @@ public:
             *values = newValues;
     }
 
+    //! The maximal runs of rows \a first + i (0 <= i < \a count) for which \a holds(i) is
+    //! true, in ascending order.
+    template <typename Holds>
+    static QList<Interval<T>> runsWhere(T first, T count, Holds holds)
+    {
+        QList<Interval<T>> runs;
+        for (T i = 0; i < count;) {
+            if (!holds(i)) {
+                ++i;
+                continue;
+            }
+            T end = i + 1;
+            while (end < count && holds(end))
+                ++end;
+            runs << Interval<T>(first + i, first + end - 1);
+            i = end;
+        }
+        return runs;
+    }
+
     //! Translates by \a offset every member of \a list that starts at \a from or later.
     static void translateFrom(QList<Interval<T>> &list, T from, T offset)
     {

@@ -1,6 +1,11 @@
 #include "core/Project.h"
 
+#include "core/Kelvaro.h"
+#include "core/ProjectConfigPage.h"
+#include "core/XmlStreamReader.h"
+
 #include <QUndoStack>
+#include <QXmlStreamWriter>
 
 class Project::Private
 {
@@ -59,4 +64,65 @@ QString Project::fileName() const
 QMenu *Project::createFolderContextMenu(const future::Folder *) const
 {
     return nullptr;
+}
+
+void Project::save(QXmlStreamWriter *writer) const
+{
+    writer->writeStartDocument();
+    writer->writeStartElement(QStringLiteral("Kelvaro_project"));
+    writer->writeAttribute(QStringLiteral("version"), QString::number(Kelvaro::version()));
+    writer->writeStartElement(QStringLiteral("project_root"));
+    future::Folder::save(writer);
+    writer->writeEndElement();
+    writer->writeEndElement();
+    writer->writeEndDocument();
+}
+
+bool Project::load(XmlStreamReader *reader)
+{
+    const int start = undoStack()->index();
+    if (readProjectElement(reader))
+        return true;
+    // What the document changed before it failed is taken back, and the steps that did it
+    // leave the history: pushing a command that is obsolete drops them.
+    if (undoStack()->index() > start) {
+        undoStack()->setIndex(start);
+        auto dropUndoneSteps = new QUndoCommand;
+        dropUndoneSteps->setObsolete(true);
+        undoStack()->push(dropUndoneSteps);
+    }
+    // Errors the XML parser found itself say nothing of where they are.
+    if (reader->error() != QXmlStreamReader::CustomError)
+        reader->raiseError(reader->errorString());
+    return false;
+}
+
+bool Project::readProjectElement(XmlStreamReader *reader)
+{
+    while (!reader->isStartDocument() && !reader->atEnd())
+        reader->readNext();
+    if (reader->atEnd()) {
+        reader->raiseError(tr("no valid XML document found"));
+        return false;
+    }
+    if (!reader->skipToNextTag())
+        return false;
+    if (reader->name() != QLatin1String("Kelvaro_project")) {
+        reader->raiseError(tr("no Kelvaro_project element found"));
+        return false;
+    }
+    auto readRoot = [=] {
+        return reader->skipToNextTag() && future::Folder::load(reader) && reader->skipToNextTag();
+    };
+    return reader->readChildElements({{QLatin1String("project_root"), readRoot}}, tr("unknown element '%1'"));
+}
+
+ConfigPageWidget *Project::makeConfigPage()
+{
+    return new ProjectConfigPage();
+}
+
+QString Project::configPageLabel()
+{
+    return QObject::tr("General");
 }

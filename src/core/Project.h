@@ -3,13 +3,15 @@
 
 #include "core/future_Folder.h"
 
+class ConfigPageWidget;
 class QUndoStack;
 
 /**
  * \brief The folder at the root of a project's aspect tree.
  *
- * It owns the undo stack on which every aspect command of the project is pushed, and keeps
- * the default visibility of sub-windows and the project's file name.
+ * It owns the undo stack on which every aspect command of the project is pushed, keeps the
+ * default visibility of sub-windows and the project's file name, and writes and reads the
+ * whole tree as one XML document.
  */
 class Project : public future::Folder
 {
@@ -30,10 +32,22 @@ public:
     void setFileName(const QString &fileName);
     QString fileName() const;
 
+    //! Writes the whole tree as a document with the root element "Kelvaro_project".
+    void save(QXmlStreamWriter *writer) const override;
+    //! Reads a project document into this project. A document that fails to load leaves the
+    //! project as it was, and the reader's error names the line and column.
+    bool load(XmlStreamReader *reader) override;
+
+    //! A new page for the settings of projects, for a settings dialog to show.
+    static ConfigPageWidget *makeConfigPage();
+    static QString configPageLabel();
+
     //! The context menu of one of this project's folders; none by default.
     virtual QMenu *createFolderContextMenu(const future::Folder *folder) const;
 
 private:
+    bool readProjectElement(XmlStreamReader *reader);
+
     class Private;
     Private *d;
 };

@@ -156,6 +156,7 @@ public:
     void clear() { m_intervals.clear(); }
     //! Takes over the members of \a other in their order, without joining them.
     void assign(const RowAttribute<bool> &other) { m_intervals = other.m_intervals; }
+    void assign(const QList<Interval<int>> &intervals) { m_intervals = intervals; }
 
     void insertRows(int before, int count)
     {

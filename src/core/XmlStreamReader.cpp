@@ -62,17 +62,26 @@ void XmlStreamReader::raiseWarning(const QString &message)
     m_warnings.append(m_warningPrefix + positionText() + message + m_warningPostfix);
 }
 
+void XmlStreamReader::raiseEndError()
+{
+    // A document that breaks the XML rules says why; one that just stops is cut short.
+    if (error() == NotWellFormedError || error() == UnexpectedElementError)
+        raiseError(errorString());
+    else if (error() != CustomError)
+        raiseError(QObject::tr("unexpected end of document"));
+}
+
 bool XmlStreamReader::skipToNextTag()
 {
     if (atEnd()) {
-        raiseError(QObject::tr("unexpected end of document"));
+        raiseEndError();
         return false;
     }
     do {
         readNext();
     } while (!(isStartElement() || isEndElement() || atEnd()));
     if (atEnd()) {
-        raiseError(QObject::tr("unexpected end of document"));
+        raiseEndError();
         return false;
     }
     return true;
@@ -81,7 +90,7 @@ bool XmlStreamReader::skipToNextTag()
 bool XmlStreamReader::skipToEndElement()
 {
     if (atEnd()) {
-        raiseError(QObject::tr("unexpected end of document"));
+        raiseEndError();
         return false;
     }
     int depth = 1;
@@ -93,10 +102,35 @@ bool XmlStreamReader::skipToEndElement()
             ++depth;
     } while (depth > 0 && !atEnd());
     if (atEnd()) {
-        raiseError(QObject::tr("unexpected end of document"));
+        raiseEndError();
         return false;
     }
     return true;
+}
+
+bool XmlStreamReader::readChildElements(std::initializer_list<ElementReader> readers,
+                                        const QString &unknownWarning)
+{
+    while (!atEnd()) {
+        readNext();
+        if (isEndElement())
+            break;
+        if (!isStartElement())
+            continue;
+        const QStringRef element = name();
+        const auto reader = std::find_if(readers.begin(), readers.end(),
+                                         [&element](const ElementReader &r) { return element == r.name; });
+        bool ok = true;
+        if (reader != readers.end()) {
+            ok = reader->read();
+        } else {
+            raiseWarning(unknownWarning.arg(element));
+            ok = skipToEndElement();
+        }
+        if (!ok)
+            return false;
+    }
+    return !hasError();
 }
 
 int XmlStreamReader::readAttributeInt(const QString &name, bool *ok)

@@ -1,8 +1,12 @@
 #ifndef XMLSTREAMREADER_H
 #define XMLSTREAMREADER_H
 
+#include <QLatin1String>
 #include <QStringList>
 #include <QXmlStreamReader>
+
+#include <functional>
+#include <initializer_list>
 
 class QIODevice;
 
@@ -35,12 +39,24 @@ public:
     //! The named attribute as a decimal integer; 0 with \a ok false when missing or not a number.
     int readAttributeInt(const QString &name, bool *ok);
 
+    //! A reader of one kind of child element, called with the reader at the child's start tag.
+    struct ElementReader {
+        QLatin1String name;
+        std::function<bool()> read;
+    };
+    //! Reads the children of the current element up to its end tag, each through the reader
+    //! of its name. A child no reader takes gives \a unknownWarning, filled with its name, and
+    //! is skipped. False as soon as a reader or a skip fails.
+    bool readChildElements(std::initializer_list<ElementReader> readers, const QString &unknownWarning);
+
     //! \a text without the control characters that XML 1.0 cannot hold, so that a document
     //! written with it always reads back.
     static QString readableText(const QString &text);
 
 private:
     QString positionText() const;
+    //! The error of a reader that stands at its end where a tag was expected.
+    void raiseEndError();
 
     QStringList m_warnings;
     QString m_errorPrefix;

@@ -1,0 +1,620 @@
+#include "core/column/Column.h"
+
+#include "core/XmlStreamReader.h"
+#include "core/column/ColumnClearCmd.h"
+#include "core/column/ColumnClearFormulasCmd.h"
+#include "core/column/ColumnClearMasksCmd.h"
+#include "core/column/ColumnClearValidityCmd.h"
+#include "core/column/ColumnFullCopyCmd.h"
+#include "core/column/ColumnInsertEmptyRowsCmd.h"
+#include "core/column/ColumnPartialCopyCmd.h"
+#include "core/column/ColumnPrivate.h"
+#include "core/column/ColumnRemoveRowsCmd.h"
+#include "core/column/ColumnReplaceDateTimesCmd.h"
+#include "core/column/ColumnReplaceTextsCmd.h"
+#include "core/column/ColumnReplaceValuesCmd.h"
+#include "core/column/ColumnSetDateTimeCmd.h"
+#include "core/column/ColumnSetFormulaCmd.h"
+#include "core/column/ColumnSetInvalidCmd.h"
+#include "core/column/ColumnSetMaskedCmd.h"
+#include "core/column/ColumnSetModeCmd.h"
+#include "core/column/ColumnSetPlotDesignationCmd.h"
+#include "core/column/ColumnSetTextCmd.h"
+#include "core/column/ColumnSetValueCmd.h"
+#include "core/column/ColumnStringIO.h"
+#include "core/filters/AbstractSimpleFilter.h"
+#include "widgets/IconLoader.h"
+
+#include <QIcon>
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace {
+
+// Date-times in the aspect XML put the day before the month.
+const QString xmlDateTimeFormat = QStringLiteral("yyyy-dd-MM hh:mm:ss:zzz");
+
+// Row numbers from a file beyond this would make the column take memory no table needs.
+constexpr int maxLoadedRows = 100000000;
+
+} // namespace
+
+// The cells of the "row" elements as they are read, gathered so that the column takes them
+// as one block, whatever order the rows come in. A row that is never written stays invalid.
+struct Column::LoadedRows {
+    template <typename T>
+    void set(QVector<T> &cells, int row, const T &value, bool rowInvalid)
+    {
+        if (row >= cells.size()) {
+            cells.resize(row + 1);
+            invalid.insert(invalid.end(), row + 1 - invalid.size(), true);
+        }
+        cells[row] = value;
+        invalid[row] = rowInvalid;
+    }
+
+    QList<Interval<int>> invalidIntervals() const
+    {
+        return IntervalBase<int>::runsWhere(0, invalid.size(), [this](int row) { return invalid.at(row); });
+    }
+
+    //! The data type key that every row must name.
+    QString typeKey;
+    QVector<double> values;
+    QVector<QString> texts;
+    QVector<QDateTime> dateTimes;
+    QVector<bool> invalid;
+};
+
+Column::Column(const QString &name, Kelvaro::ColumnMode mode)
+    : AbstractColumn(name), d(new Private(this, mode))
+{
+    initFilters();
+}
+
+Column::Column(const QString &name, const QVector<double> &data, const QList<Interval<int>> &invalid)
+    : AbstractColumn(name),
+      d(new Private(this, Kelvaro::Numeric,
+                    std::make_unique<Private::Data>(std::in_place_type<QVector<double>>, data), invalid))
+{
+    initFilters();
+}
+
+Column::Column(const QString &name, const QStringList &data, const QList<Interval<int>> &invalid)
+    : AbstractColumn(name),
+      d(new Private(this, Kelvaro::Text,
+                    std::make_unique<Private::Data>(std::in_place_type<QVector<QString>>, data.toVector()),
+                    invalid))
+{
+    initFilters();
+}
+
+Column::Column(const QString &name, const QList<QDateTime> &data, const QList<Interval<int>> &invalid)
+    : AbstractColumn(name),
+      d(new Private(this, Kelvaro::DateTime,
+                    std::make_unique<Private::Data>(std::in_place_type<QVector<QDateTime>>, data.toVector()),
+                    invalid))
+{
+    initFilters();
+}
+
+Column::~Column()
+{
+    delete m_stringIO;
+    delete d;
+    m_numbers = nullptr;
+}
+
+void Column::initFilters()
+{
+    d->publishData();
+    m_stringIO = new ColumnStringIO(this);
+    d->inputFilter()->connectInput(0, m_stringIO);
+    d->outputFilter()->connectInput(0, this);
+    addChild(d->inputFilter());
+    addChild(d->outputFilter());
+}
+
+void Column::notifyDisplayChange()
+{
+    emit dataChanged(this);
+    emit aspectDescriptionChanged(this);
+}
+
+Kelvaro::ColumnDataType Column::dataType() const
+{
+    return d->dataType();
+}
+
+bool Column::isReadOnly() const
+{
+    return false;
+}
+
+Kelvaro::ColumnMode Column::columnMode() const
+{
+    return d->columnMode();
+}
+
+int Column::rowCount() const
+{
+    return d->rowCount();
+}
+
+Kelvaro::PlotDesignation Column::plotDesignation() const
+{
+    return d->plotDesignation();
+}
+
+void Column::setColumnMode(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conversion)
+{
+    std::unique_ptr<AbstractSimpleFilter> given(conversion);
+    if (mode == columnMode() || !d->acceptsConversion(mode, conversion))
+        return;
+    beginMacro(tr("%1: change column type").arg(name()));
+    AbstractSimpleFilter *oldInput = d->inputFilter();
+    AbstractSimpleFilter *oldOutput = d->outputFilter();
+    exec(new ColumnSetModeCmd(d, mode, given.release()));
+    replaceFilter(oldInput, d->inputFilter(), m_stringIO);
+    replaceFilter(oldOutput, d->outputFilter(), this);
+    endMacro();
+}
+
+void Column::replaceFilter(AbstractSimpleFilter *old, AbstractSimpleFilter *filter,
+                           const AbstractColumn *input)
+{
+    if (filter == old)
+        return;
+    removeChild(old);
+    addChild(filter);
+    filter->connectInput(0, input);
+}
+
+void Column::setPlotDesignation(Kelvaro::PlotDesignation designation)
+{
+    if (designation != plotDesignation())
+        exec(new ColumnSetPlotDesignationCmd(d, designation));
+}
+
+bool Column::copy(const AbstractColumn *other)
+{
+    Q_CHECK_PTR(other);
+    if (other->dataType() != dataType())
+        return false;
+    exec(new ColumnFullCopyCmd(d, other));
+    return true;
+}
+
+bool Column::copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows)
+{
+    Q_CHECK_PTR(source);
+    if (source->dataType() != dataType() || sourceStart < 0 || destStart < 0 || numRows < 0)
+        return false;
+    exec(new ColumnPartialCopyCmd(d, source, sourceStart, destStart, numRows));
+    return true;
+}
+
+void Column::insertRows(int before, int count)
+{
+    if (count >= 1 && before >= 0)
+        exec(new ColumnInsertEmptyRowsCmd(d, before, count));
+}
+
+void Column::removeRows(int first, int count)
+{
+    if (count >= 1 && first >= 0)
+        exec(new ColumnRemoveRowsCmd(d, first, count));
+}
+
+void Column::clear()
+{
+    exec(new ColumnClearCmd(d));
+}
+
+bool Column::isInvalidAt(int row) const
+{
+    return d->invalidRows().isSet(row);
+}
+
+bool Column::isInvalid(const Interval<int> &i) const
+{
+    return d->invalidRows().isSet(i);
+}
+
+QList<Interval<int>> Column::invalidIntervals() const
+{
+    return d->invalidRows().intervals();
+}
+
+bool Column::isMaskedAt(int row) const
+{
+    return d->maskedRows().isSet(row);
+}
+
+bool Column::isMasked(const Interval<int> &i) const
+{
+    return d->maskedRows().isSet(i);
+}
+
+QList<Interval<int>> Column::maskedIntervals() const
+{
+    return d->maskedRows().intervals();
+}
+
+void Column::clearValidity()
+{
+    exec(new ColumnClearValidityCmd(d));
+}
+
+void Column::clearMasks()
+{
+    exec(new ColumnClearMasksCmd(d));
+}
+
+void Column::setInvalid(const Interval<int> &rows, bool invalid)
+{
+    exec(new ColumnSetInvalidCmd(d, rows, invalid));
+}
+
+void Column::setInvalidAt(int row, bool invalid)
+{
+    setInvalid(Interval<int>(row, row), invalid);
+}
+
+void Column::setMasked(const Interval<int> &rows, bool mask)
+{
+    exec(new ColumnSetMaskedCmd(d, rows, mask));
+}
+
+void Column::setMaskedAt(int row, bool mask)
+{
+    setMasked(Interval<int>(row, row), mask);
+}
+
+QString Column::formulaAt(int row) const
+{
+    return d->formulas().value(row);
+}
+
+QList<Interval<int>> Column::formulaIntervals() const
+{
+    return d->formulas().intervals();
+}
+
+void Column::clearFormulas()
+{
+    exec(new ColumnClearFormulasCmd(d));
+}
+
+void Column::setFormula(const Interval<int> &rows, const QString &formula)
+{
+    exec(new ColumnSetFormulaCmd(d, rows, formula));
+}
+
+void Column::setFormulaAt(int row, const QString &formula)
+{
+    setFormula(Interval<int>(row, row), formula);
+}
+
+QString Column::textAt(int row) const
+{
+    return d->textAt(row);
+}
+
+void Column::setTextAt(int row, const QString &text)
+{
+    if (row >= 0)
+        exec(new ColumnSetTextCmd(d, row, text));
+}
+
+void Column::replaceTexts(int first, const QStringList &texts)
+{
+    if (!texts.isEmpty() && first >= 0)
+        exec(new ColumnReplaceTextsCmd(d, first, texts));
+}
+
+QDate Column::dateAt(int row) const
+{
+    return d->dateAt(row);
+}
+
+void Column::setDateAt(int row, const QDate &date)
+{
+    setDateTimeAt(row, QDateTime(date, timeAt(row)));
+}
+
+QTime Column::timeAt(int row) const
+{
+    return d->timeAt(row);
+}
+
+void Column::setTimeAt(int row, const QTime &time)
+{
+    setDateTimeAt(row, QDateTime(dateAt(row), time));
+}
+
+QDateTime Column::dateTimeAt(int row) const
+{
+    return d->dateTimeAt(row);
+}
+
+void Column::setDateTimeAt(int row, const QDateTime &dateTime)
+{
+    if (row >= 0)
+        exec(new ColumnSetDateTimeCmd(d, row, dateTime));
+}
+
+void Column::replaceDateTimes(int first, const QList<QDateTime> &dateTimes)
+{
+    if (!dateTimes.isEmpty() && first >= 0)
+        exec(new ColumnReplaceDateTimesCmd(d, first, dateTimes));
+}
+
+void Column::setValueAt(int row, double value)
+{
+    if (row >= 0)
+        exec(new ColumnSetValueCmd(d, row, value));
+}
+
+void Column::replaceValues(int first, const QVector<double> &values)
+{
+    if (!values.isEmpty() && first >= 0)
+        exec(new ColumnReplaceValuesCmd(d, first, values));
+}
+
+AbstractSimpleFilter *Column::outputFilter() const
+{
+    return d->outputFilter();
+}
+
+ColumnStringIO *Column::stringIO() const
+{
+    return m_stringIO;
+}
+
+void Column::save(QXmlStreamWriter *writer) const
+{
+    const QString typeKey = Kelvaro::enumValueToKey(dataType(), QStringLiteral("ColumnDataType"));
+    writer->writeStartElement(QStringLiteral("column"));
+    writeBasicAttributes(writer);
+    writer->writeAttribute(QStringLiteral("type"), typeKey);
+    writer->writeAttribute(QStringLiteral("mode"),
+                           Kelvaro::enumValueToKey(columnMode(), QStringLiteral("ColumnMode")));
+    writer->writeAttribute(QStringLiteral("plot_designation"),
+                           Kelvaro::enumValueToKey(plotDesignation(), QStringLiteral("PlotDesignation")));
+    writeCommentElement(writer);
+    writer->writeStartElement(QStringLiteral("input_filter"));
+    d->inputFilter()->save(writer);
+    writer->writeEndElement();
+    writer->writeStartElement(QStringLiteral("output_filter"));
+    d->outputFilter()->save(writer);
+    writer->writeEndElement();
+
+    auto writeRowInterval = [writer](const Interval<int> &rows) {
+        writer->writeAttribute(QStringLiteral("start_row"), QString::number(rows.start()));
+        writer->writeAttribute(QStringLiteral("end_row"), QString::number(rows.end()));
+    };
+    for (const Interval<int> &rows : d->maskedRows().intervals()) {
+        writer->writeStartElement(QStringLiteral("mask"));
+        writeRowInterval(rows);
+        writer->writeEndElement();
+    }
+    for (const Interval<int> &rows : d->formulas().intervals()) {
+        writer->writeStartElement(QStringLiteral("formula"));
+        writeRowInterval(rows);
+        writer->writeCharacters(XmlStreamReader::readableText(formulaAt(rows.start())));
+        writer->writeEndElement();
+    }
+
+    const QString yes = QStringLiteral("yes");
+    const QString no = QStringLiteral("no");
+    for (int row = 0; row < rowCount(); ++row) {
+        writer->writeStartElement(QStringLiteral("row"));
+        writer->writeAttribute(QStringLiteral("type"), typeKey);
+        writer->writeAttribute(QStringLiteral("index"), QString::number(row));
+        writer->writeAttribute(QStringLiteral("invalid"), isInvalidAt(row) ? yes : no);
+        switch (dataType()) {
+        case Kelvaro::TypeDouble:
+            writer->writeCharacters(QString::number(valueAt(row), 'e', 16));
+            break;
+        case Kelvaro::TypeQString:
+            writer->writeCharacters(XmlStreamReader::readableText(textAt(row)));
+            break;
+        case Kelvaro::TypeQDateTime:
+            writer->writeCharacters(dateTimeAt(row).toString(xmlDateTimeFormat));
+            break;
+        }
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+}
+
+bool Column::load(XmlStreamReader *reader)
+{
+    if (!reader->isStartElement() || reader->name() != QLatin1String("column")) {
+        reader->raiseError(tr("no column element found"));
+        return false;
+    }
+    if (!readBasicAttributes(reader))
+        return false;
+    const QXmlStreamAttributes attributes = reader->attributes();
+
+    const QString typeText = attributes.value(QStringLiteral("type")).toString();
+    if (typeText.isEmpty()) {
+        reader->raiseError(tr("column type missing"));
+        return false;
+    }
+    const int type = Kelvaro::enumKeyToValue(typeText, QStringLiteral("ColumnDataType"));
+    if (type < 0) {
+        reader->raiseError(tr("column type invalid"));
+        return false;
+    }
+    const QString modeText = attributes.value(QStringLiteral("mode")).toString();
+    if (modeText.isEmpty()) {
+        reader->raiseError(tr("column mode missing"));
+        return false;
+    }
+    const int mode = Kelvaro::enumKeyToValue(modeText, QStringLiteral("ColumnMode"));
+    if (mode < 0) {
+        reader->raiseError(tr("column mode invalid"));
+        return false;
+    }
+    setColumnMode(Kelvaro::ColumnMode(mode));
+    if (dataType() != type) {
+        reader->raiseError(tr("column type or mode invalid"));
+        return false;
+    }
+    const QString designationText = attributes.value(QStringLiteral("plot_designation")).toString();
+    if (designationText.isEmpty()) {
+        setPlotDesignation(Kelvaro::noDesignation);
+    } else {
+        const int designation = Kelvaro::enumKeyToValue(designationText, QStringLiteral("PlotDesignation"));
+        if (designation < 0) {
+            reader->raiseError(tr("column plot designation invalid"));
+            return false;
+        }
+        setPlotDesignation(Kelvaro::PlotDesignation(designation));
+    }
+
+    setComment(QString());
+    if (rowCount() > 0)
+        removeRows(0, rowCount());
+    clearValidity();
+    clearMasks();
+    clearFormulas();
+
+    LoadedRows rows;
+    rows.typeKey = typeText;
+    const bool read = reader->readChildElements(
+        {
+            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
+            {QLatin1String("input_filter"), [=] { return readFilterElement(reader, d->inputFilter()); }},
+            {QLatin1String("output_filter"), [=] { return readFilterElement(reader, d->outputFilter()); }},
+            {QLatin1String("mask"), [=] { return readMaskElement(reader); }},
+            {QLatin1String("formula"), [=] { return readFormulaElement(reader); }},
+            {QLatin1String("row"), [=, &rows] { return readRowElement(reader, &rows); }},
+        },
+        tr("unknown element '%1'"));
+    if (!read)
+        return false;
+
+    // The cells arrive as one copy, one step of the history, however many rows there are.
+    const QList<Interval<int>> invalid = rows.invalidIntervals();
+    switch (dataType()) {
+    case Kelvaro::TypeDouble:
+        if (!rows.values.isEmpty())
+            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.values, invalid).get());
+        break;
+    case Kelvaro::TypeQString:
+        if (!rows.texts.isEmpty())
+            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.texts.toList(), invalid).get());
+        break;
+    case Kelvaro::TypeQDateTime:
+        if (!rows.dateTimes.isEmpty())
+            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.dateTimes.toList(), invalid).get());
+        break;
+    }
+    return true;
+}
+
+bool Column::readFilterElement(XmlStreamReader *reader, AbstractSimpleFilter *filter)
+{
+    return reader->skipToNextTag() && filter->load(reader) && reader->skipToNextTag();
+}
+
+bool Column::readRowInterval(XmlStreamReader *reader, Interval<int> *rows)
+{
+    bool startOk = false;
+    bool endOk = false;
+    const int start = reader->readAttributeInt(QStringLiteral("start_row"), &startOk);
+    const int end = reader->readAttributeInt(QStringLiteral("end_row"), &endOk);
+    if (!startOk || !endOk) {
+        reader->raiseError(tr("invalid or missing start or end row"));
+        return false;
+    }
+    *rows = Interval<int>(start, end);
+    return true;
+}
+
+bool Column::readMaskElement(XmlStreamReader *reader)
+{
+    Interval<int> rows(0, -1);
+    if (!readRowInterval(reader, &rows))
+        return false;
+    setMasked(rows);
+    return reader->skipToEndElement();
+}
+
+bool Column::readFormulaElement(XmlStreamReader *reader)
+{
+    Interval<int> rows(0, -1);
+    if (!readRowInterval(reader, &rows))
+        return false;
+    setFormula(rows, reader->readElementText());
+    return !reader->hasError();
+}
+
+bool Column::readRowElement(XmlStreamReader *reader, LoadedRows *rows)
+{
+    // Rows are most of a column's element: their attributes are read in one pass.
+    bool typeOk = false;
+    bool indexOk = false;
+    bool markedInvalid = false;
+    int index = -1;
+    const QXmlStreamAttributes attributes = reader->attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        const QStringRef name = attribute.name();
+        if (name == QLatin1String("type"))
+            typeOk = attribute.value() == rows->typeKey;
+        else if (name == QLatin1String("index"))
+            index = attribute.value().toInt(&indexOk);
+        else if (name == QLatin1String("invalid"))
+            markedInvalid = attribute.value() == QLatin1String("yes");
+    }
+    if (!typeOk) {
+        reader->raiseError(tr("invalid or missing row type"));
+        return false;
+    }
+    if (!indexOk || index < 0 || index >= maxLoadedRows) {
+        reader->raiseError(tr("invalid or missing row index"));
+        return false;
+    }
+    const QString text = reader->readElementText();
+    if (reader->hasError())
+        return false;
+    switch (dataType()) {
+    case Kelvaro::TypeQString:
+        rows->set(rows->texts, index, text, markedInvalid);
+        break;
+    case Kelvaro::TypeQDateTime: {
+        const QDateTime dateTime = QDateTime::fromString(text, xmlDateTimeFormat);
+        rows->set(rows->dateTimes, index, dateTime, markedInvalid || !dateTime.isValid());
+        break;
+    }
+    case Kelvaro::TypeDouble: {
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok) {
+            reader->raiseError(tr("invalid row value"));
+            return false;
+        }
+        rows->set(rows->values, index, value, markedInvalid);
+        break;
+    }
+    }
+    return true;
+}
+
+QIcon Column::icon() const
+{
+    switch (dataType()) {
+    case Kelvaro::TypeDouble:
+        return IconLoader::load(QStringLiteral("number-type"), IconLoader::Themed);
+    case Kelvaro::TypeQString:
+        return IconLoader::load(QStringLiteral("text-type"), IconLoader::Themed);
+    case Kelvaro::TypeQDateTime:
+        return QIcon(QStringLiteral(":/datetype.png"));
+    }
+    return QIcon();
+}

@@ -1,0 +1,124 @@
+#ifndef COLUMN_H
+#define COLUMN_H
+
+#include "core/column/AbstractColumn.h"
+
+class AbstractSimpleFilter;
+class ColumnStringIO;
+
+/**
+ * \brief The editable column: cells of one data type with a mode that says how they are
+ * shown and entered, a plot designation, invalid and masked rows, and formulas.
+ *
+ * Its input filter turns texts into the column's values and its output filter turns values
+ * into texts; both are its children. Every edit is one undo command on the column's storage.
+ */
+class Column : public AbstractColumn
+{
+    Q_OBJECT
+
+public:
+    class Private;
+
+    Column(const QString &name, Kelvaro::ColumnMode mode);
+    Column(const QString &name, const QVector<double> &data, const QList<Interval<int>> &invalid = {});
+    Column(const QString &name, const QStringList &data, const QList<Interval<int>> &invalid = {});
+    Column(const QString &name, const QList<QDateTime> &data, const QList<Interval<int>> &invalid = {});
+    ~Column() override;
+
+    Kelvaro::ColumnDataType dataType() const override;
+    bool isReadOnly() const override;
+    Kelvaro::ColumnMode columnMode() const override;
+    int rowCount() const override;
+    Kelvaro::PlotDesignation plotDesignation() const override;
+
+    //! Converts the values to \a mode, through \a conversion when given; the column takes
+    //! over \a conversion. A conversion that cannot read this column's values, or does not
+    //! give the values of \a mode, is refused and nothing changes.
+    void setColumnMode(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conversion = nullptr);
+    void setPlotDesignation(Kelvaro::PlotDesignation designation);
+
+    //! Copies the values and invalid rows of \a other, which must hold the same data type.
+    bool copy(const AbstractColumn *other) override;
+    bool copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows) override;
+    void insertRows(int before, int count) override;
+    void removeRows(int first, int count) override;
+    //! Removes the values and the invalid rows; masks and formulas stay.
+    void clear() override;
+
+    bool isInvalidAt(int row) const override;
+    bool isInvalid(const Interval<int> &i) const override;
+    QList<Interval<int>> invalidIntervals() const override;
+    bool isMaskedAt(int row) const override;
+    bool isMasked(const Interval<int> &i) const override;
+    QList<Interval<int>> maskedIntervals() const override;
+    void clearValidity() override;
+    void clearMasks() override;
+    void setInvalid(const Interval<int> &rows, bool invalid = true);
+    void setInvalidAt(int row, bool invalid = true);
+    void setMasked(const Interval<int> &rows, bool mask = true);
+    void setMaskedAt(int row, bool mask = true);
+
+    QString formulaAt(int row) const override;
+    QList<Interval<int>> formulaIntervals() const override;
+    void clearFormulas() override;
+    void setFormula(const Interval<int> &rows, const QString &formula);
+    void setFormulaAt(int row, const QString &formula);
+
+    // Writes at a negative row do nothing; writing beyond the end grows the column and
+    // marks the rows in between invalid.
+    QString textAt(int row) const override;
+    void setTextAt(int row, const QString &text);
+    void replaceTexts(int first, const QStringList &texts) override;
+    QDate dateAt(int row) const override;
+    void setDateAt(int row, const QDate &date);
+    QTime timeAt(int row) const override;
+    void setTimeAt(int row, const QTime &time);
+    QDateTime dateTimeAt(int row) const override;
+    void setDateTimeAt(int row, const QDateTime &dateTime);
+    void replaceDateTimes(int first, const QList<QDateTime> &dateTimes) override;
+    double valueAt(int row) const override
+    {
+        // Read inline where the caller knows the column: formulas and fits read row by row.
+        return m_numbers && uint(row) < uint(m_numbers->size()) ? m_numbers->at(row) : 0.0;
+    }
+    void setValueAt(int row, double value);
+    //! One undo step holding \a values as one block, however many there are.
+    void replaceValues(int first, const QVector<double> &values) override;
+
+    //! Converts the cells into texts for display; its format is the column's display format.
+    AbstractSimpleFilter *outputFilter() const;
+    //! The column seen as text, through which typed texts are entered.
+    ColumnStringIO *stringIO() const;
+    QIcon icon() const override;
+
+    //! Writes the "column" element: attributes, filters, masks, formulas and every row.
+    void save(QXmlStreamWriter *writer) const override;
+    //! Reads a "column" element through the editing operations; false with the reader's error.
+    bool load(XmlStreamReader *reader) override;
+
+private slots:
+    void notifyDisplayChange();
+
+private:
+    friend class ColumnStringIO;
+    struct LoadedRows;
+
+    bool readFilterElement(XmlStreamReader *reader, AbstractSimpleFilter *filter);
+    bool readMaskElement(XmlStreamReader *reader);
+    bool readFormulaElement(XmlStreamReader *reader);
+    bool readRowElement(XmlStreamReader *reader, LoadedRows *rows);
+    //! Reads "start_row" and "end_row"; false with the reader's error when either is missing.
+    bool readRowInterval(XmlStreamReader *reader, Interval<int> *rows);
+
+    void initFilters();
+    //! Makes \a filter a child in place of \a old and connects it to \a input.
+    void replaceFilter(AbstractSimpleFilter *old, AbstractSimpleFilter *filter, const AbstractColumn *input);
+
+    Private *d;
+    //! The storage's numbers; null unless the column holds numbers.
+    const QVector<double> *m_numbers = nullptr;
+    ColumnStringIO *m_stringIO = nullptr;
+};
+
+#endif // COLUMN_H

@@ -1,0 +1,213 @@
+#include "common/AspectXml.h"
+#include "common/ColumnState.h"
+#include "common/IntervalText.h"
+#include "common/RichColumn.h"
+#include "core/column/Column.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Loads the element of \a xml into a new column; the error text, or empty.
+QString loadError(const QString &xml, Column *column, QStringList *warnings = nullptr)
+{
+    XmlStreamReader reader(xml);
+    const bool loaded = loadXml(*column, reader);
+    if (warnings)
+        *warnings = reader.warningStrings();
+    return loaded ? QString() : reader.errorString();
+}
+
+const QString columnStart = QStringLiteral(
+    "<column creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"c\" "
+    "type=\"TypeDouble\" mode=\"Numeric\" plot_designation=\"Y\">");
+
+QString numericColumn(const QString &children)
+{
+    return columnStart + children + QStringLiteral("</column>");
+}
+
+} // namespace
+
+class TestColumnXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbersAreWrittenInExponentForm()
+    {
+        Column column(QStringLiteral("c"), QVector<double>{1.5, -0.25}, {Interval<int>(1, 1)});
+        const QString xml = savedXml(column);
+        QVERIFY(xml.contains(
+            QStringLiteral("<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">1.5000000000000000e+00</row>")));
+        QVERIFY(xml.contains(
+            QStringLiteral("<row type=\"TypeDouble\" index=\"1\" invalid=\"yes\">-2.5000000000000000e-01</row>")));
+    }
+
+    void elementStartsWithItsAttributesInOrder()
+    {
+        const Column column(QStringLiteral("c"), Kelvaro::Month);
+        const QString xml = savedXml(column);
+        const QRegularExpression start(QStringLiteral(
+            "<column creation_time=\"[^\"]+\" caption_spec=\"[^\"]*\" name=\"c\" type=\"TypeQDateTime\" "
+            "mode=\"Month\" plot_designation=\"noDesignation\"><comment><!\\[CDATA\\[\\]\\]></comment>"
+            "<input_filter><simple_filter [^>]*filter_name=\"String2MonthFilter\">.*</input_filter>"
+            "<output_filter><simple_filter [^>]*filter_name=\"DateTime2StringFilter\">.*</output_filter>"
+            "</column>"));
+        QVERIFY2(start.match(xml).hasMatch(), qPrintable(xml));
+    }
+
+    void dateTimesPutTheDayFirst()
+    {
+        Column column(QStringLiteral("d"), QList<QDateTime>{sampleTime});
+        const QString xml = savedXml(column);
+        QVERIFY(xml.contains(QStringLiteral(">2016-03-02 14:05:09:007</row>")));
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        QCOMPARE(loadError(xml, &loaded), QString());
+        QCOMPARE(loaded.dateTimeAt(0), sampleTime);
+    }
+
+    void everyModeRoundTrips_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("numeric") << int(Kelvaro::Numeric);
+        QTest::newRow("text") << int(Kelvaro::Text);
+        QTest::newRow("month") << int(Kelvaro::Month);
+        QTest::newRow("day") << int(Kelvaro::Day);
+        QTest::newRow("date-time") << int(Kelvaro::DateTime);
+    }
+
+    void everyModeRoundTrips()
+    {
+        QFETCH(int, mode);
+        const std::unique_ptr<Column> column = richColumn(Kelvaro::ColumnMode(mode));
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        loaded.replaceTexts(0, {"old", "rows"});
+        loaded.setMasked(Interval<int>(20, 30));
+        loaded.setFormula(Interval<int>(20, 30), QStringLiteral("old"));
+        const QString xml = savedXml(*column);
+        QStringList warnings;
+        QCOMPARE(loadError(xml, &loaded, &warnings), QString());
+        QVERIFY(warnings.isEmpty());
+        QCOMPARE(columnState(loaded), columnState(*column));
+        QCOMPARE(loaded.name(), column->name());
+        QCOMPARE(loaded.comment(), column->comment());
+        QCOMPARE(loaded.captionSpec(), column->captionSpec());
+        QCOMPARE(loaded.creationTime(), column->creationTime());
+        QCOMPARE(savedXml(loaded), xml);
+    }
+
+    void specialNumbersRoundTrip()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const Column column(QStringLiteral("c"), QVector<double>{nan, inf, -inf, 5e-324});
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        QCOMPARE(loadError(savedXml(column), &loaded), QString());
+        QVERIFY(std::isnan(loaded.valueAt(0)));
+        QCOMPARE(loaded.valueAt(1), inf);
+        QCOMPARE(loaded.valueAt(2), -inf);
+        QCOMPARE(loaded.valueAt(3), 5e-324);
+    }
+
+    void rowsComeInAnyOrder()
+    {
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        const QString xml = numericColumn(QStringLiteral(
+            "<row type=\"TypeDouble\" index=\"3\" invalid=\"no\">3</row>"
+            "<row type=\"TypeDouble\" index=\"0\" invalid=\"yes\">1</row>"
+            "<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">2</row>"
+            "<row type=\"TypeDouble\" index=\"4\" invalid=\"Yes\">4</row>"));
+        QCOMPARE(loadError(xml, &loaded), QString());
+        QCOMPARE(loaded.rowCount(), 5);
+        QCOMPARE(loaded.valueAt(0), 2.0);
+        QCOMPARE(loaded.valueAt(3), 3.0);
+        QCOMPARE(intervalsText(loaded.invalidIntervals()), QStringLiteral("1..2"));
+        QCOMPARE(loaded.plotDesignation(), Kelvaro::Y);
+    }
+
+    void lenientParts()
+    {
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        QString xml = numericColumn(QStringLiteral("<mask start_row=\"5\" end_row=\"3\"/><extra><row/></extra>"
+                                                   "<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">7</row>"));
+        xml.remove(QStringLiteral(" plot_designation=\"Y\""));
+        QStringList warnings;
+        QCOMPARE(loadError(xml, &loaded, &warnings), QString());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings.first().contains(QStringLiteral("unknown element 'extra'")));
+        QCOMPARE(loaded.valueAt(0), 7.0);
+        QVERIFY(!loaded.isMaskedAt(3) && !loaded.isMaskedAt(5) && !loaded.isMaskedAt(4));
+        QCOMPARE(loaded.plotDesignation(), Kelvaro::noDesignation);
+    }
+
+    void loadErrors_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("error");
+        const QString row = QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"no\">%2</row>");
+        auto attributes = [](const QString &replaced, const QString &by) {
+            return QString(columnStart).replace(replaced, by) + QStringLiteral("</column>");
+        };
+        QTest::newRow("other element") << "<table/>" << "no column element found";
+        QTest::newRow("no type") << attributes(" type=\"TypeDouble\"", "") << "column type missing";
+        QTest::newRow("bad type") << attributes("TypeDouble", "TypeComplex") << "column type invalid";
+        QTest::newRow("no mode") << attributes(" mode=\"Numeric\"", "") << "column mode missing";
+        QTest::newRow("bad mode") << attributes("\"Numeric\"", "\"Hex\"") << "column mode invalid";
+        QTest::newRow("type against mode") << attributes("\"Numeric\"", "\"Text\"") << "column type or mode invalid";
+        QTest::newRow("bad designation") << attributes("\"Y\"", "\"Q\"") << "column plot designation invalid";
+        QTest::newRow("mask without end") << numericColumn("<mask start_row=\"1\"/>")
+                                          << "invalid or missing start or end row";
+        QTest::newRow("formula start no number") << numericColumn("<formula start_row=\"x\" end_row=\"2\">f</formula>")
+                                                 << "invalid or missing start or end row";
+        QTest::newRow("row of another type")
+            << numericColumn("<row type=\"TypeQString\" index=\"0\" invalid=\"no\">a</row>")
+            << "invalid or missing row type";
+        QTest::newRow("row without type") << numericColumn("<row index=\"0\">1</row>") << "invalid or missing row type";
+        QTest::newRow("row without index") << numericColumn("<row type=\"TypeDouble\">1</row>")
+                                           << "invalid or missing row index";
+        QTest::newRow("index no number") << numericColumn(row.arg("one", "1")) << "invalid or missing row index";
+        QTest::newRow("negative index") << numericColumn(row.arg("-1", "1")) << "invalid or missing row index";
+        QTest::newRow("index past the limit") << numericColumn(row.arg("100000000", "1"))
+                                              << "invalid or missing row index";
+        QTest::newRow("index past int") << numericColumn(row.arg("99999999999", "1"))
+                                        << "invalid or missing row index";
+        QTest::newRow("value no number") << numericColumn(row.arg("0", "abc")) << "invalid row value";
+        QTest::newRow("filter of another class")
+            << numericColumn("<input_filter><simple_filter creation_time=\"\" caption_spec=\"\" name=\"f\" "
+                             "filter_name=\"Double2StringFilter\"/></input_filter>")
+            << "incompatible filter type";
+        QTest::newRow("document ends in the filter") << columnStart + "<input_filter>" << "unexpected end of document";
+    }
+
+    void loadErrors()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, error);
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        const QString message = loadError(xml, &loaded);
+        const QRegularExpression form(QStringLiteral("^XML reader error: line \\d+, column \\d+: (.*) \\(loading failed\\)$"));
+        const QRegularExpressionMatch match = form.match(message);
+        QVERIFY2(match.hasMatch(), qPrintable(message));
+        QCOMPARE(match.captured(1), error);
+    }
+
+    void loadingRecordsOneCopyOfTheRows()
+    {
+        Column loaded(QStringLiteral("x"), Kelvaro::Numeric);
+        int dataChanges = 0;
+        connect(&loaded, &AbstractColumn::dataAboutToChange, this, [&] { ++dataChanges; });
+        const Column column(QStringLiteral("c"), QVector<double>(1000, 2.0), {Interval<int>(10, 20)});
+        QCOMPARE(loadError(savedXml(column), &loaded), QString());
+        QCOMPARE(loaded.rowCount(), 1000);
+        // Clearing the validity is one change; the rows arrive as one block in another.
+        QCOMPARE(dataChanges, 2);
+    }
+};
+
+QTEST_MAIN(TestColumnXml)
+#include "tst_ColumnXml.moc"
