@@ -2,10 +2,11 @@
 #include "matrix/future_Matrix.h"
 #include "scripting/MuParserScripting.h"
 
+#include "Timing.h"
+
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -17,13 +18,6 @@ namespace {
 
 constexpr int Size = 2000;
 const char formula[] = "sin(x)*cos(y)";
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
 
 // The window's own coordinates: x over columns, y over rows, both from 1 to 10.
 double coordinate(int section)
@@ -74,13 +68,9 @@ void BM_MatrixFormula(benchmark::State &state)
     double parserTime = 0;
     for (auto _ : state) {
         part->clear();
-        Clock::time_point start = Clock::now();
-        const bool complete = window->recalculate();
-        const double recalculated = seconds(start);
-
-        start = Clock::now();
-        parserCells(cells);
-        const double plain = seconds(start);
+        bool complete = false;
+        const double recalculated = secondsFor([&] { complete = window->recalculate(); });
+        const double plain = secondsFor([&] { parserCells(cells); });
 
         if (!complete || !sameCells(*window, cells)) {
             state.SkipWithError("the window and the bare parser disagree");
