@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLocale>
 #include <QToolButton>
 
@@ -193,6 +194,18 @@ int MatrixView::lastSelectedRow(bool full) const
 bool MatrixView::isCellSelected(int row, int column) const
 {
     return selection().isCellSelected(row, column);
+}
+
+QVector<QRect> MatrixView::selectedCellRects() const
+{
+    QVector<QRect> rects;
+    if (!m_table)
+        return rects;
+    const QItemSelection ranges = m_table->selectionModel()->selection();
+    rects.reserve(ranges.size());
+    for (const QItemSelectionRange &range : ranges)
+        rects.append(QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom())));
+    return rects;
 }
 
 void MatrixView::getCurrentCell(int *row, int *column) const

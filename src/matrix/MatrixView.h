@@ -3,7 +3,9 @@
 
 #include "widgets/MyWidget.h"
 
+#include <QRect>
 #include <QString>
+#include <QVector>
 #include <Qt>
 
 #include <memory>
@@ -62,6 +64,9 @@ public:
     int lastSelectedColumn(bool full = false) const;
     int lastSelectedRow(bool full = false) const;
     bool isCellSelected(int row, int column) const;
+    //! The selected cells as rectangles of columns (x) by rows (y), which may overlap, so
+    //! that a walk over many cells asks the selection once.
+    QVector<QRect> selectedCellRects() const;
     //! -1 and -1 without a current cell.
     void getCurrentCell(int *row, int *column) const;
 

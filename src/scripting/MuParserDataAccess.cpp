@@ -1,6 +1,7 @@
 #include "scripting/MuParserDataAccess.h"
 
 #include "core/column/AbstractColumn.h"
+#include "matrix/Matrix.h"
 #include "project/Folder.h"
 #include "scripting/EmptySourceError.h"
 #include "scripting/MuParserScript.h"
@@ -211,17 +212,17 @@ AbstractColumn *MuParserDataAccess::numberedColumn(const QObject *worksheet, dou
     return found;
 }
 
-// Worksheet and matrix windows are not part of the program yet: until they are, no window
-// reads as either, and a window that folders list as a worksheet has no columns.
+// Worksheet windows are not part of the program yet: until they are, no window reads as
+// one, and a window that folders list as a worksheet has no columns.
 
 bool MuParserDataAccess::isWorksheet(const QObject *)
 {
     return false;
 }
 
-bool MuParserDataAccess::isMatrix(const QObject *)
+bool MuParserDataAccess::isMatrix(const QObject *object)
 {
-    return false;
+    return qobject_cast<const Matrix *>(object) != nullptr;
 }
 
 AbstractColumn *MuParserDataAccess::columnNamed(const QObject *, const QString &)
@@ -239,17 +240,17 @@ QString MuParserDataAccess::worksheetPath(const QObject *worksheet)
     return worksheet->objectName();
 }
 
-int MuParserDataAccess::matrixRowCount(const QObject *)
+int MuParserDataAccess::matrixRowCount(const QObject *matrix)
 {
-    return 0;
+    return qobject_cast<const Matrix *>(matrix)->numRows();
 }
 
-int MuParserDataAccess::matrixColumnCount(const QObject *)
+int MuParserDataAccess::matrixColumnCount(const QObject *matrix)
 {
-    return 0;
+    return qobject_cast<const Matrix *>(matrix)->numCols();
 }
 
-double MuParserDataAccess::matrixValue(const QObject *, int, int)
+double MuParserDataAccess::matrixValue(const QObject *matrix, int row, int column)
 {
-    return 0.0;
+    return qobject_cast<const Matrix *>(matrix)->cell(row, column);
 }

@@ -154,20 +154,27 @@ bool MuParserScript::setQObject(QObject *, const char *)
 
 bool MuParserScript::setDouble(double value, const char *name)
 {
+    double *address = variable(name);
+    if (address)
+        *address = value;
+    return address != nullptr;
+}
+
+double *MuParserScript::variable(const char *name)
+{
     const auto found = m_variables.find(std::string_view(name));
-    if (found != m_variables.end()) {
-        found->second = value;
-        return true;
-    }
-    const auto added = m_variables.emplace(name, value).first;
+    if (found != m_variables.end())
+        return &found->second;
+    const auto added
+        = m_variables.emplace(name, std::numeric_limits<double>::quiet_NaN()).first;
     try {
         m_parser.DefineVar(name, &added->second);
     } catch (const mu::ParserError &error) {
         m_variables.erase(added);
         reportError(QString::fromStdString(error.GetMsg()));
-        return false;
+        return nullptr;
     }
-    return true;
+    return &added->second;
 }
 
 bool MuParserScript::setInt(int value, const char *name)

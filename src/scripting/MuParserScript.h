@@ -34,6 +34,10 @@ public:
     static MuParserScript *current();
     //! The value of the row variable "i", which is created as 0 when missing.
     double rowVariable();
+    //! Where the variable \a name lives, defined as NaN when missing; null for a name the
+    //! parser refuses. The address holds as long as the script, so a caller that evaluates
+    //! it many times sets the variable there without any look-up.
+    double *variable(const char *name);
 
     using Script::setQObject;
 

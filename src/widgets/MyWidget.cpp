@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -182,17 +183,34 @@ void MyWidget::updateCaption()
     }
 }
 
+const char *MyWidget::closeQuestionContext() const
+{
+    return "MyWidget";
+}
+
+void MyWidget::deleteOnClose()
+{
+    emit closedWindow(this);
+}
+
 MyWidget::CloseAnswer MyWidget::askOnClose()
 {
-    QMessageBox box(QMessageBox::Information, tr("Kelvaro"),
-                    tr("Do you want to hide or delete") + QStringLiteral("<p><b>'")
+    const char *context = closeQuestionContext();
+    const auto text = [context](const char *source) {
+        return QCoreApplication::translate(context, source);
+    };
+    QMessageBox box(QMessageBox::Information, text(QT_TR_NOOP("Kelvaro")),
+                    text(QT_TR_NOOP("Do you want to hide or delete")) + QStringLiteral("<p><b>'")
                         + objectName().toHtmlEscaped() + QStringLiteral("'</b> ?"),
                     QMessageBox::NoButton, this);
     box.setTextFormat(Qt::RichText);
     // One role for all three keeps them in this order on every platform's button layout.
-    QPushButton *deleteButton = box.addButton(tr("Delete"), QMessageBox::ActionRole);
-    QPushButton *hideButton = box.addButton(tr("Hide"), QMessageBox::ActionRole);
-    QPushButton *cancelButton = box.addButton(tr("Cancel"), QMessageBox::ActionRole);
+    const auto addButton = [&box, &text](const char *source) {
+        return box.addButton(text(source), QMessageBox::ActionRole);
+    };
+    QPushButton *deleteButton = addButton(QT_TR_NOOP("Delete"));
+    QPushButton *hideButton = addButton(QT_TR_NOOP("Hide"));
+    QPushButton *cancelButton = addButton(QT_TR_NOOP("Cancel"));
     box.setDefaultButton(deleteButton);
     box.setEscapeButton(cancelButton);
     box.exec();
@@ -208,7 +226,7 @@ void MyWidget::closeEvent(QCloseEvent *event)
 {
     switch (m_confirmClose ? askOnClose() : Delete) {
     case Delete:
-        emit closedWindow(this);
+        deleteOnClose();
         event->accept();
         break;
     case Hide:

@@ -88,6 +88,10 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    //! The translation context of the close question, so each kind of window asks in its own.
+    virtual const char *closeQuestionContext() const;
+    //! What Delete in the close question does: the base asks the main window to close it.
+    virtual void deleteOnClose();
 
 private:
     enum CloseAnswer { Delete, Hide, Cancel };

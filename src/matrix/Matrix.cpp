@@ -1,0 +1,552 @@
+#include "matrix/Matrix.h"
+
+#include "matrix/future_Matrix.h"
+#include "scripting/MuParserScript.h"
+#include "scripting/ScriptEdit.h"
+#include "scripting/ScriptingChangeEvent.h"
+#include "scripting/ScriptingEnv.h"
+#include "ui_matrixcontroltabs.h"
+#include "widgets/WaitCursor.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVector>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+//! The coordinate distance between neighbouring sections: signed, so that coordinates that
+//! run downwards give falling values, as the headers show them.
+double sectionStep(double start, double end, int count)
+{
+    return count > 1 ? (end - start) / (count - 1) : 0.0;
+}
+
+//! The number a formula gave; NaN for a result that is none, as the empty value of a cell
+//! that cannot be read.
+double resultValue(const QVariant &result)
+{
+    bool ok = false;
+    const double value = result.toDouble(&ok);
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+//! Which cells of a rectangle the selection holds, marked once from its ranges.
+class SelectionMask
+{
+public:
+    SelectionMask(int firstRow, int firstColumn, int lastRow, int lastColumn,
+                  const QVector<QRect> &selected)
+        : m_firstRow(firstRow),
+          m_firstColumn(firstColumn),
+          m_width(lastColumn - firstColumn + 1),
+          m_cells(size_t(lastRow - firstRow + 1) * size_t(m_width), false)
+    {
+        const QRect bounds(QPoint(firstColumn, firstRow), QPoint(lastColumn, lastRow));
+        for (const QRect &rect : selected) {
+            const QRect inside = rect.intersected(bounds);
+            for (int row = inside.top(); row <= inside.bottom(); ++row) {
+                const auto line = m_cells.begin() + offset(row, inside.left());
+                std::fill(line, line + inside.width(), true);
+            }
+        }
+    }
+
+    bool contains(int row, int column) const { return m_cells[offset(row, column)]; }
+
+private:
+    size_t offset(int row, int column) const
+    {
+        return size_t(row - m_firstRow) * size_t(m_width) + size_t(column - m_firstColumn);
+    }
+
+    int m_firstRow;
+    int m_firstColumn;
+    int m_width;
+    std::vector<bool> m_cells;
+};
+
+//! The variables a formula gets for each cell, set at their addresses where the language
+//! gives them out, so that a run over many cells looks no name up.
+class CellVariables
+{
+public:
+    enum Variable { I, Row, Y, J, Column, X, Count };
+
+    explicit CellVariables(Script &script) : m_script(script)
+    {
+        auto *parsed = qobject_cast<MuParserScript *>(&script);
+        for (int k = 0; k < Count; ++k)
+            m_addresses[k] = parsed ? parsed->variable(names[k]) : nullptr;
+    }
+
+    void set(Variable variable, double value)
+    {
+        if (double *address = m_addresses[variable])
+            *address = value;
+        else
+            m_script.setDouble(value, names[variable]);
+    }
+
+private:
+    static constexpr const char *names[Count] = {"i", "row", "y", "j", "col", "x"};
+
+    Script &m_script;
+    double *m_addresses[Count];
+};
+
+} // namespace
+
+Matrix::Matrix(ScriptingEnv *env, int rows, int columns, const QString &label, QWidget *parent,
+               const QString &name, Qt::WindowFlags flags)
+    : MatrixView(label, parent, name, flags),
+      scripted(env),
+      m_matrix(new future::Matrix(rows, columns, label))
+{
+    init();
+}
+
+Matrix::Matrix(future::Matrix *matrix, ScriptingEnv *env, int, int, const QString &label,
+               QWidget *parent, const QString &name, Qt::WindowFlags flags)
+    : MatrixView(label, parent, name, flags), scripted(env), m_matrix(matrix)
+{
+    init();
+}
+
+Matrix::~Matrix() = default;
+
+void Matrix::init()
+{
+    setMatrix(m_matrix);
+    m_matrix->setView(this);
+    m_matrix->setNumericFormat('f');
+    m_matrix->setDisplayedDigits(6);
+    m_matrix->setCoordinates(1.0, 10.0, 1.0, 10.0);
+    // Straight into the base: reading the text back would cost the time its seconds and,
+    // with a two-digit year, its century.
+    MyWidget::setBirthDate(birthDate());
+
+    replaceFormulaBox();
+    Ui::MatrixControlTabs *ui = controlTabs();
+    ui->add_cell_combobox->addItem(QStringLiteral("cell(i, j)"));
+    if (const ScriptingEnv *env = scriptingEnv())
+        ui->add_function_combobox->addItems(env->mathFunctions());
+    updateFunctionDoc();
+
+    connect(ui->add_function_combobox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &Matrix::updateFunctionDoc);
+    connect(ui->button_set_formula, &QPushButton::pressed, this, &Matrix::applyFormula);
+    connect(ui->add_function_button, &QPushButton::pressed, this, &Matrix::addFunction);
+    connect(ui->add_cell_button, &QPushButton::pressed, this, &Matrix::addCell);
+    connect(m_matrix, &future::Matrix::columnsInserted, this, &Matrix::handleChange);
+    connect(m_matrix, &future::Matrix::columnsRemoved, this, &Matrix::handleChange);
+    connect(m_matrix, &future::Matrix::rowsInserted, this, &Matrix::handleChange);
+    connect(m_matrix, &future::Matrix::rowsRemoved, this, &Matrix::handleChange);
+    connect(m_matrix, &future::Matrix::dataChanged, this, &Matrix::handleChange);
+    connect(m_matrix, &future::Matrix::coordinatesChanged, this, &Matrix::handleChange);
+    connect(m_matrix, &future::Matrix::formulaChanged, this, &Matrix::handleChange);
+    connect(m_matrix, &future::Matrix::formatChanged, this, &Matrix::handleChange);
+    connect(m_matrix, &future::Matrix::recalculate, this, &Matrix::recalculate);
+    connect(m_matrix, &future::Matrix::aspectDescriptionChanged, this,
+            &Matrix::handleAspectDescriptionChange);
+}
+
+void Matrix::replaceFormulaBox()
+{
+    // The form's plain text box becomes the script editor, which runs and completes code.
+    Ui::MatrixControlTabs *ui = controlTabs();
+    ui->gridLayout2->removeWidget(ui->formula_box);
+    delete ui->formula_box;
+    m_formulaBox = new ScriptEdit(scriptingEnv(), ui->formula_tab, QString());
+    m_formulaBox->setObjectName(QStringLiteral("formula_box"));
+    m_formulaBox->setMinimumSize(60, 10);
+    m_formulaBox->setLineWrapMode(QTextEdit::WidgetWidth);
+    ui->gridLayout2->addWidget(m_formulaBox, 1, 0, 1, 3);
+    ui->formula_box = m_formulaBox;
+    ui->formula_label->setBuddy(m_formulaBox);
+    updateFormulaTab();
+}
+
+future::Matrix *Matrix::matrix() const
+{
+    return m_matrix;
+}
+
+QString Matrix::windowLabel() const
+{
+    return m_matrix->comment();
+}
+
+void Matrix::setWindowLabel(const QString &label)
+{
+    m_matrix->setComment(label);
+    updateCaption();
+}
+
+QString Matrix::name() const
+{
+    return m_matrix->name();
+}
+
+void Matrix::setName(const QString &name)
+{
+    m_matrix->setName(name);
+    // The part announces only a change: a window first named as its label was would keep
+    // no object name, and formulas and folders know it by that one.
+    handleAspectDescriptionChange(m_matrix);
+}
+
+void Matrix::setCaptionPolicy(CaptionPolicy policy)
+{
+    MyWidget::setCaptionPolicy(policy);
+    switch (policy) {
+    case Name:
+        m_matrix->setCaptionSpec(QStringLiteral("%n"));
+        break;
+    case Label:
+        m_matrix->setCaptionSpec(QStringLiteral("%c"));
+        break;
+    case Both:
+        m_matrix->setCaptionSpec(QStringLiteral("%n%C{ - }%c"));
+        break;
+    }
+}
+
+QString Matrix::birthDate() const
+{
+    return QLocale::system().toString(m_matrix->creationTime(), QLocale::ShortFormat);
+}
+
+void Matrix::setBirthDate(const QString &date)
+{
+    MyWidget::setBirthDate(date);
+    // The text of the time itself must not move it: the short format drops the seconds.
+    if (date == birthDate())
+        return;
+    const QLocale locale = QLocale::system();
+    const QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    QDateTime time = locale.toDateTime(date, format);
+    if (!time.isValid())
+        return;
+    // A two-digit year reads as one of the 1900s; a creation time is never in the future, so
+    // it belongs to the latest century that keeps it in the past.
+    if (!format.contains(QLatin1String("yyyy"))) {
+        const QDateTime now = QDateTime::currentDateTime();
+        while (time.addYears(100) <= now)
+            time = time.addYears(100);
+    }
+    m_matrix->setCreationTime(time);
+}
+
+int Matrix::numRows() const
+{
+    return m_matrix->rowCount();
+}
+
+int Matrix::numCols() const
+{
+    return m_matrix->columnCount();
+}
+
+void Matrix::setNumRows(int rows)
+{
+    setDimensions(rows, numCols());
+}
+
+void Matrix::setNumCols(int columns)
+{
+    setDimensions(numRows(), columns);
+}
+
+void Matrix::setDimensions(int rows, int columns)
+{
+    m_matrix->setDimensions(rows, columns);
+}
+
+double Matrix::cell(int row, int column) const
+{
+    return m_matrix->cell(row, column);
+}
+
+void Matrix::setCell(int row, int column, double value)
+{
+    m_matrix->setCell(row, column, value);
+}
+
+QString Matrix::text(int row, int column) const
+{
+    return m_matrix->text(row, column);
+}
+
+bool Matrix::setText(int row, int column, const QString &text)
+{
+    if (row < 0 || column < 0 || row >= numRows() || column >= numCols())
+        return false;
+    if (MatrixView::setText(row, column, text))
+        return true;
+    const std::unique_ptr<Script> script
+        = newScript(text, QStringLiteral("<%1_%2_%3>").arg(name()).arg(row).arg(column));
+    if (!script)
+        return false;
+    script->setInt(row + 1, "row");
+    script->setInt(row + 1, "i");
+    script->setInt(column + 1, "col");
+    script->setInt(column + 1, "j");
+    const QVariant result = script->eval();
+    if (!result.isValid())
+        return false;
+    m_matrix->setCell(row, column, resultValue(result));
+    return true;
+}
+
+double Matrix::xStart() const
+{
+    return m_matrix->xStart();
+}
+
+double Matrix::xEnd() const
+{
+    return m_matrix->xEnd();
+}
+
+double Matrix::yStart() const
+{
+    return m_matrix->yStart();
+}
+
+double Matrix::yEnd() const
+{
+    return m_matrix->yEnd();
+}
+
+void Matrix::setCoordinates(double xStart, double xEnd, double yStart, double yEnd)
+{
+    m_matrix->setCoordinates(xStart, xEnd, yStart, yEnd);
+}
+
+QRectF Matrix::boundingRect() const
+{
+    return QRectF(xStart(), yStart(), xEnd() - xStart(), yEnd() - yStart()).normalized();
+}
+
+QChar Matrix::textFormat() const
+{
+    return QLatin1Char(m_matrix->numericFormat());
+}
+
+int Matrix::precision() const
+{
+    return m_matrix->displayedDigits();
+}
+
+void Matrix::setNumericPrecision(int digits)
+{
+    m_matrix->setDisplayedDigits(digits);
+}
+
+void Matrix::setNumericFormat(const QChar &format, int digits)
+{
+    if (format == textFormat() && digits == precision())
+        return;
+    setTextFormat(format, digits);
+    emit modifiedWindow(this);
+}
+
+void Matrix::setTextFormat(const QChar &format, int digits)
+{
+    m_matrix->setNumericFormat(format.toLatin1());
+    m_matrix->setDisplayedDigits(digits);
+}
+
+void Matrix::setColumnsWidth(int width)
+{
+    for (int column = 0; column < numCols(); ++column)
+        setColumnWidth(column, width);
+}
+
+QString Matrix::formula() const
+{
+    return m_matrix->formula();
+}
+
+void Matrix::setFormula(const QString &formula)
+{
+    m_matrix->setFormula(formula);
+}
+
+void Matrix::copy(Matrix *other)
+{
+    if (other)
+        m_matrix->copy(other->m_matrix);
+}
+
+bool Matrix::rowsSelected() const
+{
+    return firstSelectedRow(true) >= 0;
+}
+
+bool Matrix::columnsSelected() const
+{
+    return firstSelectedColumn(true) >= 0;
+}
+
+int Matrix::numSelectedRows() const
+{
+    return selectedRowCount(true);
+}
+
+int Matrix::numSelectedColumns() const
+{
+    return selectedColumnCount(true);
+}
+
+std::unique_ptr<Script> Matrix::newScript(const QString &code, const QString &name) const
+{
+    ScriptingEnv *env = scriptingEnv();
+    std::unique_ptr<Script> script(
+        env ? env->newScript(code, const_cast<Matrix *>(this), name) : nullptr);
+    if (script)
+        connect(script.get(), &Script::error, env, &ScriptingEnv::error);
+    return script;
+}
+
+bool Matrix::recalculate()
+{
+    WaitCursor wait;
+    const std::unique_ptr<Script> script
+        = newScript(formula(), QStringLiteral("<%1>").arg(name()));
+    if (!script)
+        return false;
+    connect(script.get(), &Script::print, scriptingEnv(), &ScriptingEnv::print);
+    if (!script->compile(true))
+        return false;
+    bool complete = true;
+    {
+        // The main window hears of the whole run once, after it.
+        const QSignalBlocker hold(this);
+        complete = evaluateSelection(*script);
+    }
+    emit modifiedWindow(this);
+    return complete;
+}
+
+bool Matrix::evaluateSelection(Script &script)
+{
+    const int firstRow = firstSelectedRow();
+    const int lastRow = lastSelectedRow();
+    const int firstColumn = firstSelectedColumn();
+    const int lastColumn = lastSelectedColumn();
+    if (firstRow < 0 || firstColumn < 0)
+        return true;
+    const SelectionMask selected(firstRow, firstColumn, lastRow, lastColumn, selectedCellRects());
+    CellVariables variables(script);
+    const double xStart = this->xStart();
+    const double yStart = this->yStart();
+    const double xStep = sectionStep(xStart, xEnd(), numCols());
+    const double yStep = sectionStep(yStart, yEnd(), numRows());
+
+    // The results go into a copy of the block and reach the part in one write at the end, so
+    // every formula reads the cells as they were before the run.
+    QVector<QVector<double>> values;
+    values.reserve(lastColumn - firstColumn + 1);
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        values.append(m_matrix->columnCells(column, firstRow, lastRow));
+    bool complete = true;
+    bool changed = false;
+    for (int row = firstRow; row <= lastRow && complete; ++row) {
+        const double y = yStart + row * yStep;
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (!selected.contains(row, column))
+                continue;
+            variables.set(CellVariables::I, row + 1);
+            variables.set(CellVariables::Row, row + 1);
+            variables.set(CellVariables::Y, y);
+            variables.set(CellVariables::J, column + 1);
+            variables.set(CellVariables::Column, column + 1);
+            variables.set(CellVariables::X, xStart + column * xStep);
+            const QVariant result = script.eval();
+            if (!result.isValid()) {
+                complete = false;
+                break;
+            }
+            values[column - firstColumn][row - firstRow] = resultValue(result);
+            changed = true;
+        }
+    }
+    // Cells before a failing one keep their results, as if written one by one.
+    if (changed)
+        m_matrix->setCells(firstRow, firstColumn, values);
+    return complete;
+}
+
+void Matrix::applyFormula()
+{
+    WaitCursor wait;
+    m_matrix->beginMacro(tr("%1: apply formula to selection").arg(name()));
+    setFormula(m_formulaBox->toPlainText());
+    recalculate();
+    m_matrix->endMacro();
+}
+
+void Matrix::addFunction()
+{
+    m_formulaBox->insertFunction(controlTabs()->add_function_combobox->currentText());
+}
+
+void Matrix::addCell()
+{
+    m_formulaBox->insertPlainText(controlTabs()->add_cell_combobox->currentText());
+}
+
+void Matrix::updateFunctionDoc()
+{
+    const ScriptingEnv *env = scriptingEnv();
+    QComboBox *functions = controlTabs()->add_function_combobox;
+    functions->setToolTip(env ? env->mathFunctionDoc(functions->currentText()) : QString());
+}
+
+void Matrix::handleChange()
+{
+    emit modifiedWindow(this);
+}
+
+void Matrix::handleAspectDescriptionChange(const AbstractAspect *aspect)
+{
+    if (aspect != m_matrix)
+        return;
+    setObjectName(m_matrix->name());
+    updateCaption();
+}
+
+void Matrix::customEvent(QEvent *event)
+{
+    if (event->type() == ScriptingChangeEvent::EventType)
+        scriptingChangeEvent(static_cast<ScriptingChangeEvent *>(event));
+}
+
+void Matrix::changeEvent(QEvent *event)
+{
+    MatrixView::changeEvent(event);
+    // Translating the form gives the function list its general tool tip back.
+    if (event->type() == QEvent::LanguageChange)
+        updateFunctionDoc();
+}
+
+const char *Matrix::closeQuestionContext() const
+{
+    return "Matrix";
+}
+
+void Matrix::deleteOnClose()
+{
+    m_matrix->remove();
+}

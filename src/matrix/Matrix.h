@@ -1,0 +1,141 @@
+#ifndef MATRIX_H
+#define MATRIX_H
+
+#include "matrix/MatrixView.h"
+#include "scripting/scripted.h"
+
+#include <QChar>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+
+class AbstractAspect;
+class QCloseEvent;
+class QEvent;
+class Script;
+class ScriptEdit;
+class ScriptingEnv;
+
+namespace future {
+class Matrix;
+}
+
+/**
+ * \brief The project window of a matrix: the view of one matrix part, whose cells it fills
+ * from formulas of the current scripting language.
+ *
+ * The window keeps no cells of its own: every read goes to the part and every change is one
+ * of the part's undoable operations. Its label, name, caption policy and birth date live in
+ * the part too. The part owns the window, so closing it with Delete is the undoable removal
+ * of the part, and undoing that brings back this very window.
+ */
+class Matrix : public MatrixView, public scripted
+{
+    Q_OBJECT
+
+public:
+    //! A window around a new part of \a rows by \a columns named \a label.
+    Matrix(ScriptingEnv *env, int rows, int columns, const QString &label,
+           QWidget *parent = nullptr, const QString &name = QString(),
+           Qt::WindowFlags flags = Qt::WindowFlags());
+    //! A window around \a matrix, which keeps its size: \a rows and \a columns are not used.
+    Matrix(future::Matrix *matrix, ScriptingEnv *env, int rows, int columns,
+           const QString &label, QWidget *parent = nullptr, const QString &name = QString(),
+           Qt::WindowFlags flags = Qt::WindowFlags());
+    //! Leaves the part alone: the part is what deletes the window.
+    ~Matrix() override;
+
+    //! The part the window shows, for the whole life of the window.
+    future::Matrix *matrix() const;
+
+    //! The part's comment.
+    QString windowLabel() const override;
+    void setWindowLabel(const QString &label) override;
+    //! The part's name; the object name follows it.
+    QString name() const override;
+    void setName(const QString &name) override;
+    //! Also gives the part the matching caption specification.
+    void setCaptionPolicy(CaptionPolicy policy) override;
+    //! The part's creation time, in the system locale's short date and time format.
+    QString birthDate() const override;
+    //! Reads \a date back in the same format; a text that does not read keeps the time.
+    void setBirthDate(const QString &date) override;
+
+    int numRows() const;
+    int numCols() const;
+    void setNumRows(int rows);
+    void setNumCols(int columns);
+    //! 0 outside the matrix.
+    double cell(int row, int column) const;
+    QString text(int row, int column) const;
+    //! A number in the default locale, or else an expression evaluated for the cell with its
+    //! row and column numbers. False, leaving the cell as it was, when the cell lies outside
+    //! the matrix or the expression fails; the error goes to the scripting environment.
+    bool setText(int row, int column, const QString &text) override;
+    double xStart() const;
+    double xEnd() const;
+    double yStart() const;
+    double yEnd() const;
+    //! The coordinates' rectangle, with width and height not negative.
+    QRectF boundingRect() const;
+    QChar textFormat() const;
+    int precision() const;
+    QString formula() const;
+
+    //! Whether, and how many, rows or columns are wholly selected.
+    bool rowsSelected() const;
+    bool columnsSelected() const;
+    int numSelectedRows() const;
+    int numSelectedColumns() const;
+
+public slots:
+    void setDimensions(int rows, int columns);
+    void setCell(int row, int column, double value);
+    void setCoordinates(double xStart, double xEnd, double yStart, double yEnd);
+    void setNumericPrecision(int digits);
+    //! Nothing when both are as they are; otherwise one undo step for each that changes.
+    void setNumericFormat(const QChar &format, int digits);
+    void setTextFormat(const QChar &format, int digits);
+    void setColumnsWidth(int width);
+    void setFormula(const QString &formula);
+    //! Takes over everything of \a other's part; nothing for null.
+    void copy(Matrix *other);
+
+    //! Evaluates the formula once for every selected cell, from the values all cells had
+    //! before, and writes the results as one undo step. False when the formula does not
+    //! compile or one cell gets no value; the cells before that one are written all the same.
+    bool recalculate();
+
+    void handleChange();
+    void handleAspectDescriptionChange(const AbstractAspect *aspect);
+
+protected slots:
+    //! Stores the formula box's text as the formula and recalculates, as one undo step.
+    void applyFormula();
+    void addFunction();
+    void addCell();
+    void updateFunctionDoc();
+
+protected:
+    void customEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    const char *closeQuestionContext() const override;
+    //! Removes the part from the project, undoably; the window stays with the part.
+    void deleteOnClose() override;
+
+private:
+    void init();
+    void replaceFormulaBox();
+    //! A script of the current environment for this window that reports its errors to the
+    //! environment; null when the environment makes none.
+    std::unique_ptr<Script> newScript(const QString &code, const QString &name) const;
+    //! Runs \a script for the selected cells and writes what it gave; false when one cell got
+    //! no value.
+    bool evaluateSelection(Script &script);
+
+    future::Matrix *m_matrix;
+    ScriptEdit *m_formulaBox = nullptr;
+};
+
+#endif // MATRIX_H
