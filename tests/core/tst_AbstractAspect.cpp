@@ -4,6 +4,7 @@
 #include "core/future_Folder.h"
 
 #include <QPointer>
+#include <QUuid>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -353,13 +354,17 @@ private slots:
 
     void globalSettings()
     {
-        QVERIFY(!AbstractAspect::globalSetting(QStringLiteral("unset_key")).isValid());
-        AbstractAspect::setGlobalSettingDefault(QStringLiteral("with_default"), 7);
-        QCOMPARE(AbstractAspect::globalSetting(QStringLiteral("with_default")).toInt(), 7);
-        AbstractAspect::setGlobalSetting(QStringLiteral("with_default"), 2);
-        QCOMPARE(AbstractAspect::globalSetting(QStringLiteral("with_default")).toInt(), 2);
+        // Tests share one settings store, so the keys are new to every run.
+        const QString unset = QUuid::createUuid().toString(QUuid::Id128);
+        const QString key = QUuid::createUuid().toString(QUuid::Id128);
+        QVERIFY(!AbstractAspect::globalSetting(unset).isValid());
+        AbstractAspect::setGlobalSettingDefault(key, 7);
+        QCOMPARE(AbstractAspect::globalSetting(key).toInt(), 7);
+        AbstractAspect::setGlobalSetting(key, 2);
+        QCOMPARE(AbstractAspect::globalSetting(key).toInt(), 2);
         QSettings store(QStringLiteral("Kelvaro"), QStringLiteral("Kelvaro"));
-        QCOMPARE(store.value(QStringLiteral("AbstractAspect/with_default")).toInt(), 2);
+        QCOMPARE(store.value(QStringLiteral("AbstractAspect/") + key).toInt(), 2);
+        store.remove(QStringLiteral("AbstractAspect/") + key);
     }
 };
 
