@@ -1,7 +1,6 @@
 #include "core/Project.h"
 #include "core/future_Folder.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -43,12 +42,3 @@ static void BM_AddChildSameName(benchmark::State &state)
 BENCHMARK(BM_AddChildOutsideProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddChildInProject)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AddChildSameName)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

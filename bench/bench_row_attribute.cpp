@@ -1,6 +1,5 @@
 #include "core/RowAttribute.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -84,12 +83,3 @@ BENCHMARK(BM_RemoveRowsJoiningSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertRowsIntoSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ClearRangeOfSet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RemoveRowsJoiningFormulas)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

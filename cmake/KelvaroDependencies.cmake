@@ -33,25 +33,21 @@ kelvaro_require_pkg(QWT Qt5Qwt6 libqwt-qt5-dev)
 kelvaro_require_pkg(MUPARSER muparser libmuparser-dev)
 kelvaro_require_pkg(GSL gsl libgsl-dev)
 
-find_path(QWTPLOT3D_INCLUDE_DIR qwt3d_plot.h PATH_SUFFIXES qwtplot3d qwtplot3d-qt5)
-find_library(QWTPLOT3D_LIBRARY NAMES qwtplot3d-qt5)
-if(NOT QWTPLOT3D_INCLUDE_DIR OR NOT QWTPLOT3D_LIBRARY)
-    message(FATAL_ERROR "qwtplot3d not found: install the Debian package 'libqwtplot3d-qt5-dev'")
-endif()
-add_library(Kelvaro::qwtplot3d UNKNOWN IMPORTED)
-set_target_properties(Kelvaro::qwtplot3d PROPERTIES
-    IMPORTED_LOCATION "${QWTPLOT3D_LIBRARY}"
-    INTERFACE_INCLUDE_DIRECTORIES "${QWTPLOT3D_INCLUDE_DIR}")
+# Libraries without a pkg-config file: found by header and library name, wrapped as a target.
+macro(kelvaro_require_library target header suffixes library package)
+    find_path(${target}_INCLUDE_DIR ${header} PATH_SUFFIXES ${suffixes})
+    find_library(${target}_LIBRARY NAMES ${library})
+    if(NOT ${target}_INCLUDE_DIR OR NOT ${target}_LIBRARY)
+        message(FATAL_ERROR "${library} not found: install the Debian package '${package}'")
+    endif()
+    add_library(Kelvaro::${target} UNKNOWN IMPORTED)
+    set_target_properties(Kelvaro::${target} PROPERTIES
+        IMPORTED_LOCATION "${${target}_LIBRARY}"
+        INTERFACE_INCLUDE_DIRECTORIES "${${target}_INCLUDE_DIR}")
+endmacro()
 
-find_path(GL2PS_INCLUDE_DIR gl2ps.h)
-find_library(GL2PS_LIBRARY NAMES gl2ps)
-if(NOT GL2PS_INCLUDE_DIR OR NOT GL2PS_LIBRARY)
-    message(FATAL_ERROR "gl2ps not found: install the Debian package 'libgl2ps-dev'")
-endif()
-add_library(Kelvaro::gl2ps UNKNOWN IMPORTED)
-set_target_properties(Kelvaro::gl2ps PROPERTIES
-    IMPORTED_LOCATION "${GL2PS_LIBRARY}"
-    INTERFACE_INCLUDE_DIRECTORIES "${GL2PS_INCLUDE_DIR}")
+kelvaro_require_library(qwtplot3d qwt3d_plot.h "qwtplot3d;qwtplot3d-qt5" qwtplot3d-qt5 libqwtplot3d-qt5-dev)
+kelvaro_require_library(gl2ps gl2ps.h "" gl2ps libgl2ps-dev)
 
 find_package(ZLIB QUIET)
 if(NOT ZLIB_FOUND)

@@ -3,12 +3,18 @@
 #include "app/Workspace.h"
 #include "core/Project.h"
 #include "project/Folder.h"
+#include "scripting/ScriptingChangeEvent.h"
+#include "scripting/ScriptingEnv.h"
+#include "scripting/ScriptingLangManager.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -25,7 +31,8 @@ void collectWindows(const Folder *folder, QList<MyWidget *> &windows)
 } // namespace
 
 ApplicationWindow::ApplicationWindow()
-    : m_workspace(new Workspace(this)),
+    : scripted(ScriptingLangManager::newEnv(this)),
+      m_workspace(new Workspace(this)),
       m_projectFolder(std::make_unique<Folder>(nullptr, tr("UNTITLED"))),
       m_currentFolder(m_projectFolder.get()),
       m_project(std::make_unique<Project>())
@@ -39,6 +46,7 @@ ApplicationWindow::ApplicationWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     setCentralWidget(m_workspace);
     connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
+    connectScriptingEnv(scriptingEnv());
 }
 
 // The project goes before the workspace: its parts delete their own windows.
@@ -190,4 +198,55 @@ void ApplicationWindow::showWindowMenu(MyWidget *window)
     menu.addAction(tr("Mi&nimize Window"), window, &MyWidget::setMinimized);
     menu.addAction(tr("Ma&ximize Window"), window, &MyWidget::setMaximized);
     menu.exec(QCursor::pos());
+}
+
+bool ApplicationWindow::setScriptingLang(const QString &lang, bool force)
+{
+    if (!force && scriptingEnv() && lang == scriptingEnv()->objectName())
+        return true;
+    if (lang.isEmpty())
+        return false;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([]() { QApplication::restoreOverrideCursor(); });
+    ScriptingEnv *env = ScriptingLangManager::newEnv(lang.toUtf8().constData(), this);
+    if (!env)
+        return false;
+    connectScriptingEnv(env);
+    if (!env->initialize()) {
+        delete env;
+        return false;
+    }
+
+    // The main window moves at once; every other user when its event arrives, and the old
+    // environment goes with the last of them.
+    ScriptingChangeEvent event(env);
+    QCoreApplication::sendEvent(this, &event);
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+        QCoreApplication::postEvent(widget, new ScriptingChangeEvent(env));
+    return true;
+}
+
+void ApplicationWindow::scriptError(const QString &message, const QString &, int)
+{
+    QMessageBox::critical(this, tr("Kelvaro") + QLatin1String(" - ") + tr("Script Error"), message);
+}
+
+void ApplicationWindow::scriptPrint(const QString &)
+{
+}
+
+void ApplicationWindow::customEvent(QEvent *event)
+{
+    if (event->type() == ScriptingChangeEvent::EventType)
+        scriptingChangeEvent(static_cast<ScriptingChangeEvent *>(event));
+    else
+        QMainWindow::customEvent(event);
+}
+
+void ApplicationWindow::connectScriptingEnv(ScriptingEnv *env)
+{
+    connect(env, &ScriptingEnv::error, this, &ApplicationWindow::scriptError);
+    connect(env, &ScriptingEnv::print, this, &ApplicationWindow::scriptPrint);
 }

@@ -1,6 +1,8 @@
 #ifndef APPLICATIONWINDOW_H
 #define APPLICATIONWINDOW_H
 
+#include "scripting/scripted.h"
+
 #include <QList>
 #include <QMainWindow>
 
@@ -9,6 +11,7 @@
 class Folder;
 class MyWidget;
 class Project;
+class QEvent;
 class Workspace;
 
 /**
@@ -16,9 +19,10 @@ class Workspace;
  *
  * It owns the workspace in which every project window lives, the folder tree that lists those
  * windows, and the project's aspect tree with its undo stack. Project windows report to it
- * through their signals when they close, hide, change state or content.
+ * through their signals when they close, hide, change state or content. It holds the
+ * scripting environment of the whole program and shows the errors that scripts report.
  */
-class ApplicationWindow : public QMainWindow
+class ApplicationWindow : public QMainWindow, public scripted
 {
     Q_OBJECT
 
@@ -58,10 +62,24 @@ public slots:
     void showWindowTitleBarMenu();
     void showWindowMenu(MyWidget *window);
 
+    //! Switches every scriptable object to a new environment of \a lang; without \a force
+    //! the current language stays as it is. False, keeping the current environment, when
+    //! \a lang is unknown or its environment fails to initialize.
+    bool setScriptingLang(const QString &lang, bool force = false);
+    //! Shows \a message in a critical box; the script name and line are not shown.
+    void scriptError(const QString &message, const QString &scriptName, int lineNumber);
+    //! Script output is dropped.
+    void scriptPrint(const QString &output);
+
 signals:
     void modified();
 
+protected:
+    void customEvent(QEvent *event) override;
+
 private:
+    void connectScriptingEnv(ScriptingEnv *env);
+
     Workspace *m_workspace;
     std::unique_ptr<Folder> m_projectFolder;
     Folder *m_currentFolder;

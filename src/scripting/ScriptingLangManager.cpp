@@ -1,11 +1,13 @@
 #include "scripting/ScriptingLangManager.h"
 
+#include "scripting/MuParserScripting.h"
 #include "scripting/ScriptingEnv.h"
 
 #include <QByteArray>
 
 // Every language adds its entry here; the first one is the default language.
 const ScriptingLangManager::LanguageEntry ScriptingLangManager::langs[] = {
+    {MuParserScripting::langName, MuParserScripting::constructor},
     {nullptr, nullptr},
 };
 

@@ -1,0 +1,169 @@
+#include "core/Project.h"
+#include "matrix/future_Matrix.h"
+
+#include <QUndoStack>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+// Each benchmark times the part and, in the same iteration, a plain std::vector<double> loop
+// doing the same work; "ratio" is part time over loop time (the target is below 3), and
+// "peak_rss_MB" the process's peak resident memory so far.
+
+namespace {
+
+constexpr int Size = 2000;
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double value(int row, int column)
+{
+    return row * 0.5 + column * 1e-3;
+}
+
+double peakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Sums the part's and the plain loop's times over the iterations and reports their ratio.
+class Timings
+{
+public:
+    void add(benchmark::State &state, double part, double plain)
+    {
+        m_part += part;
+        m_plain += plain;
+        state.SetIterationTime(part);
+    }
+
+    void report(benchmark::State &state) const
+    {
+        state.counters["ratio"] = m_part / m_plain;
+        state.counters["peak_rss_MB"] = peakResidentMegabytes();
+    }
+
+private:
+    double m_part = 0;
+    double m_plain = 0;
+};
+
+// A part of Size x Size in a project, so that every change goes on the undo stack.
+struct Fixture {
+    Fixture() : matrix(new future::Matrix(Size, Size, QStringLiteral("M")))
+    {
+        project.addChild(matrix);
+    }
+
+    Project project;
+    future::Matrix *matrix;
+};
+
+QVector<QVector<double>> filledColumns(double offset)
+{
+    QVector<QVector<double>> columns(Size);
+    for (int column = 0; column < Size; ++column) {
+        QVector<double> &cells = columns[column];
+        cells.resize(Size);
+        for (int row = 0; row < Size; ++row)
+            cells[row] = value(row, column) + offset;
+    }
+    return columns;
+}
+
+// Row-major: fill, transpose into a second vector, reverse the columns, reverse the rows.
+std::vector<double> plainFillTransposeMirror()
+{
+    std::vector<double> cells(size_t(Size) * Size);
+    for (int row = 0; row < Size; ++row) {
+        for (int column = 0; column < Size; ++column)
+            cells[size_t(row) * Size + column] = value(row, column);
+    }
+    std::vector<double> transposed(cells.size());
+    for (int row = 0; row < Size; ++row) {
+        for (int column = 0; column < Size; ++column)
+            transposed[size_t(column) * Size + row] = cells[size_t(row) * Size + column];
+    }
+    for (int row = 0; row < Size; ++row)
+        std::reverse(transposed.begin() + size_t(row) * Size,
+                     transposed.begin() + size_t(row + 1) * Size);
+    for (int row = 0; row < Size / 2; ++row)
+        std::swap_ranges(transposed.begin() + size_t(row) * Size,
+                         transposed.begin() + size_t(row + 1) * Size,
+                         transposed.begin() + size_t(Size - 1 - row) * Size);
+    return transposed;
+}
+
+void BM_FillTransposeMirror(benchmark::State &state)
+{
+    Timings timings;
+    for (auto _ : state) {
+        Fixture fixture;
+
+        Clock::time_point start = Clock::now();
+        fixture.matrix->setCells(0, 0, filledColumns(0));
+        fixture.matrix->transpose();
+        fixture.matrix->mirrorHorizontally();
+        fixture.matrix->mirrorVertically();
+        const double part = seconds(start);
+
+        start = Clock::now();
+        const std::vector<double> plain = plainFillTransposeMirror();
+        const double loop = seconds(start);
+        benchmark::DoNotOptimize(plain.data());
+
+        // After all three steps cell (i, j) holds the original (r-1-j, c-1-i) in both.
+        if (fixture.matrix->cell(3, 5) != plain[size_t(3) * Size + 5]
+            || fixture.matrix->cell(3, 5) != value(Size - 1 - 5, Size - 1 - 3)) {
+            state.SkipWithError("the part and the plain loop disagree");
+            return;
+        }
+        timings.add(state, part, loop);
+    }
+    timings.report(state);
+}
+
+void BM_UndoFill(benchmark::State &state)
+{
+    Timings timings;
+    for (auto _ : state) {
+        Fixture fixture;
+        fixture.matrix->setCells(0, 0, filledColumns(1));
+        fixture.matrix->setCells(0, 0, filledColumns(2));
+        std::vector<double> old(size_t(Size) * Size, 1.0);
+        std::vector<double> current(old.size(), 2.0);
+
+        Clock::time_point start = Clock::now();
+        fixture.project.undoStack()->undo();
+        const double part = seconds(start);
+
+        start = Clock::now();
+        std::copy(old.cbegin(), old.cend(), current.begin());
+        const double loop = seconds(start);
+        benchmark::DoNotOptimize(current.data());
+
+        if (fixture.matrix->cell(7, 11) != value(7, 11) + 1) {
+            state.SkipWithError("undo did not restore the old cells");
+            return;
+        }
+        timings.add(state, part, loop);
+    }
+    timings.report(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_FillTransposeMirror)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_UndoFill)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

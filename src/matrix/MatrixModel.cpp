@@ -1,0 +1,178 @@
+#include "matrix/MatrixModel.h"
+
+#include "matrix/MatrixView.h"
+#include "matrix/future_Matrix.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QLocale>
+
+#include <cmath>
+
+MatrixModel::MatrixModel(future::Matrix *matrix, QObject *parent)
+    : QAbstractItemModel(parent), m_matrix(matrix)
+{
+    using M = future::Matrix;
+    connect(matrix, &M::columnsAboutToBeInserted, this,
+            &MatrixModel::handleColumnsAboutToBeInserted);
+    connect(matrix, &M::columnsInserted, this, &MatrixModel::handleColumnsInserted);
+    connect(matrix, &M::columnsAboutToBeRemoved, this,
+            &MatrixModel::handleColumnsAboutToBeRemoved);
+    connect(matrix, &M::columnsRemoved, this, &MatrixModel::handleColumnsRemoved);
+    connect(matrix, &M::rowsAboutToBeInserted, this, &MatrixModel::handleRowsAboutToBeInserted);
+    connect(matrix, &M::rowsInserted, this, &MatrixModel::handleRowsInserted);
+    connect(matrix, &M::rowsAboutToBeRemoved, this, &MatrixModel::handleRowsAboutToBeRemoved);
+    connect(matrix, &M::rowsRemoved, this, &MatrixModel::handleRowsRemoved);
+    connect(matrix, &M::dataChanged, this, &MatrixModel::handleDataChanged);
+    connect(matrix, &M::coordinatesChanged, this, &MatrixModel::handleCoordinatesChanged);
+    connect(matrix, &M::formatChanged, this, &MatrixModel::handleFormatChanged);
+}
+
+QModelIndex MatrixModel::index(int row, int column, const QModelIndex &parent) const
+{
+    // Views probe past the ends; only cells that exist get an index.
+    return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+}
+
+QModelIndex MatrixModel::parent(const QModelIndex &) const
+{
+    return QModelIndex();
+}
+
+int MatrixModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_matrix->rowCount();
+}
+
+int MatrixModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_matrix->columnCount();
+}
+
+QVariant MatrixModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+        return m_matrix->text(index.row(), index.column());
+    case Qt::EditRole: {
+        // The shortest text that reads back as the same double, in the locale that the
+        // view reads edits in; group separators would only be in the way while typing.
+        QLocale locale;
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+        return locale.toString(m_matrix->cell(index.row(), index.column()), 'g',
+                               QLocale::FloatingPointShortest);
+    }
+    case Qt::BackgroundRole:
+        return QBrush(QColor(255, 255, 119));
+    case Qt::ForegroundRole:
+        return QBrush(Qt::black);
+    default:
+        return QVariant();
+    }
+}
+
+bool MatrixModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    MatrixView *view = m_matrix->view();
+    if (!index.isValid() || role != Qt::EditRole || !view)
+        return false;
+    return view->setText(index.row(), index.column(), value.toString());
+}
+
+QString MatrixModel::sectionText(int section, Qt::Orientation orientation) const
+{
+    double coordinate = 0.0;
+    if (orientation == Qt::Horizontal) {
+        const int columns = m_matrix->columnCount();
+        const double start = m_matrix->xStart();
+        const double step = columns > 1 ? (m_matrix->xEnd() - start) / (columns - 1) : 0.0;
+        coordinate = start + section * step;
+    } else {
+        const int rows = m_matrix->rowCount();
+        const double start = m_matrix->yStart();
+        const double range = m_matrix->yEnd() - start;
+        const double step = rows > 1 ? range / (rows - 1) : 0.0;
+        // Ends that differ only by rounding noise show one y for every row.
+        coordinate = std::fabs(range) < 1e-10 ? start : start + section * step;
+    }
+    return QStringLiteral("%1 (%2)").arg(section + 1).arg(
+        QLocale().toString(coordinate, m_matrix->numericFormat(), m_matrix->displayedDigits()));
+}
+
+QVariant MatrixModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return QVariant();
+    return sectionText(section, orientation);
+}
+
+Qt::ItemFlags MatrixModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::ItemIsEnabled;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+void MatrixModel::handleColumnsAboutToBeInserted(int before, int count)
+{
+    beginInsertColumns(QModelIndex(), before, before + count - 1);
+}
+
+void MatrixModel::handleColumnsInserted(int, int)
+{
+    endInsertColumns();
+}
+
+void MatrixModel::handleColumnsAboutToBeRemoved(int first, int count)
+{
+    beginRemoveColumns(QModelIndex(), first, first + count - 1);
+}
+
+void MatrixModel::handleColumnsRemoved(int, int)
+{
+    endRemoveColumns();
+}
+
+void MatrixModel::handleRowsAboutToBeInserted(int before, int count)
+{
+    beginInsertRows(QModelIndex(), before, before + count - 1);
+}
+
+void MatrixModel::handleRowsInserted(int, int)
+{
+    endInsertRows();
+}
+
+void MatrixModel::handleRowsAboutToBeRemoved(int first, int count)
+{
+    beginRemoveRows(QModelIndex(), first, first + count - 1);
+}
+
+void MatrixModel::handleRowsRemoved(int, int)
+{
+    endRemoveRows();
+}
+
+void MatrixModel::handleDataChanged(int top, int left, int bottom, int right)
+{
+    emit dataChanged(index(top, left), index(bottom, right));
+}
+
+void MatrixModel::handleCoordinatesChanged()
+{
+    // A matrix without rows or columns has no sections to announce.
+    if (m_matrix->columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, m_matrix->columnCount() - 1);
+    if (m_matrix->rowCount() > 0)
+        emit headerDataChanged(Qt::Vertical, 0, m_matrix->rowCount() - 1);
+}
+
+void MatrixModel::handleFormatChanged()
+{
+    handleCoordinatesChanged();
+    if (m_matrix->rowCount() > 0 && m_matrix->columnCount() > 0)
+        handleDataChanged(0, 0, m_matrix->rowCount() - 1, m_matrix->columnCount() - 1);
+}

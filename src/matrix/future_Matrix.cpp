@@ -1,0 +1,509 @@
+#include "matrix/future_Matrix.h"
+
+#include "core/ActionManager.h"
+#include "matrix/MatrixClearCmd.h"
+#include "matrix/MatrixInsertColumnsCmd.h"
+#include "matrix/MatrixInsertRowsCmd.h"
+#include "matrix/MatrixMirrorHorizontallyCmd.h"
+#include "matrix/MatrixMirrorVerticallyCmd.h"
+#include "matrix/MatrixRemoveColumnsCmd.h"
+#include "matrix/MatrixRemoveRowsCmd.h"
+#include "matrix/MatrixSetCellValueCmd.h"
+#include "matrix/MatrixSetCellsCmd.h"
+#include "matrix/MatrixSetColumnCellsCmd.h"
+#include "matrix/MatrixSetCoordinatesCmd.h"
+#include "matrix/MatrixSetDigitsCmd.h"
+#include "matrix/MatrixSetFormatCmd.h"
+#include "matrix/MatrixSetFormulaCmd.h"
+#include "matrix/MatrixSetRowCellsCmd.h"
+#include "matrix/MatrixTransposeCmd.h"
+#include "matrix/future_MatrixPrivate.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeySequence>
+#include <QLocale>
+
+#include <unistd.h>
+
+namespace {
+
+//! Shows the wait cursor for as long as it lives.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+//! A non-empty run first..last inside 0..count-1.
+bool isRange(int first, int last, int count)
+{
+    return first >= 0 && first <= last && last < count;
+}
+
+//! Bytes the matrix may take: half the machine's memory, since a transposition, an undo
+//! backup or a copy briefly needs a second set of cells.
+qint64 memoryBudget()
+{
+    static const qint64 budget = [] {
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long pageSize = sysconf(_SC_PAGESIZE);
+        if (pages <= 0 || pageSize <= 0)
+            return qint64(1) << 31;
+        return qint64(pages) * pageSize / 2;
+    }();
+    return budget;
+}
+
+} // namespace
+
+ActionManager *future::Matrix::s_actionManager = nullptr;
+
+future::Matrix::Matrix(int rows, int columns, const QString &name)
+    : AbstractPart(name), d(new Private(this))
+{
+    if (canHold(rows, columns)) {
+        insertColumns(0, columns);
+        insertRows(0, rows);
+    }
+    createActions();
+    connectActions();
+}
+
+future::Matrix::Matrix() : AbstractPart(QStringLiteral("temp"))
+{
+    createActions();
+}
+
+future::Matrix::~Matrix()
+{
+    delete m_view;
+    delete d;
+}
+
+bool future::Matrix::canHold(qint64 rows, qint64 columns)
+{
+    if (rows < 0 || columns < 0 || rows > MaxCount || columns > MaxCount)
+        return false;
+    // The cells, one height per row, and per column its vector and its width.
+    const qint64 bytes = (rows * columns + rows) * qint64(sizeof(double)) + columns * 32;
+    return bytes <= memoryBudget();
+}
+
+ActionManager *future::Matrix::sharedActionManager()
+{
+    if (!s_actionManager)
+        initActionManager();
+    return s_actionManager;
+}
+
+void future::Matrix::initActionManager()
+{
+    if (!s_actionManager)
+        s_actionManager = new ActionManager;
+    s_actionManager->setTitle(tr("Matrix"));
+    // Its actions register every name with the default shortcuts before a real part's do.
+    delete new Matrix;
+}
+
+void future::Matrix::createActions()
+{
+    struct Entry {
+        QAction *Matrix::*member;
+        const char *name;
+        const char *text;
+        const char *comment;
+        const char *shortcut;
+    };
+    // The controls action keeps its text untranslated until a view names it.
+    static const Entry entries[] = {
+        {&Matrix::m_cutAction, "cut_selection", QT_TR_NOOP("Cu&t"), nullptr, nullptr},
+        {&Matrix::m_copyAction, "copy_selection", QT_TR_NOOP("&Copy"), nullptr, nullptr},
+        {&Matrix::m_pasteAction, "paste_into_selection", QT_TR_NOOP("Past&e"), nullptr, nullptr},
+        {&Matrix::m_clearAction, "clear_selection", QT_TR_NOOP("Clea&r"), "clear selection",
+         nullptr},
+        {&Matrix::m_editFormulaAction, "set_formula", QT_TR_NOOP("Assign &Formula"), nullptr,
+         QT_TR_NOOP("Alt+Q")},
+        {&Matrix::m_recalculateAction, "recalculate", QT_TR_NOOP("Recalculate"), nullptr,
+         QT_TR_NOOP("Ctrl+Return")},
+        {&Matrix::m_toggleTabBarAction, "toggle_tabbar", nullptr, nullptr, QT_TR_NOOP("F12")},
+        {&Matrix::m_selectAllAction, "select_all", QT_TR_NOOP("Select All"), nullptr, nullptr},
+        {&Matrix::m_clearMatrixAction, "clear_matrix", QT_TR_NOOP("Clear Matrix"), nullptr,
+         nullptr},
+        {&Matrix::m_goToCellAction, "go_to_cell", QT_TR_NOOP("&Go to Cell"), nullptr,
+         QT_TR_NOOP("Ctrl+Alt+G")},
+        {&Matrix::m_transposeAction, "transpose", QT_TR_NOOP("&Transpose"), nullptr, nullptr},
+        {&Matrix::m_mirrorHorizontallyAction, "mirror_horizontally",
+         QT_TR_NOOP("Mirror &Horizontally"), nullptr, nullptr},
+        {&Matrix::m_mirrorVerticallyAction, "mirror_vertically", QT_TR_NOOP("Mirror &Vertically"),
+         nullptr, nullptr},
+        {&Matrix::m_importImageAction, "import_image", QT_TR_NOOP("&Import Image"),
+         "import image as matrix", nullptr},
+        {&Matrix::m_duplicateAction, "duplicate", QT_TR_NOOP("&Duplicate"), "duplicate matrix",
+         nullptr},
+        {&Matrix::m_dimensionsDialogAction, "dimensions_dialog", QT_TR_NOOP("&Dimensions"),
+         "matrix size", nullptr},
+        {&Matrix::m_editCoordinatesAction, "edit_coordinates", QT_TR_NOOP("Set &Coordinates"),
+         nullptr, nullptr},
+        {&Matrix::m_editFormatAction, "edit_format", QT_TR_NOOP("Set Display &Format"), nullptr,
+         nullptr},
+        {&Matrix::m_insertColumnsAction, "insert_columns", QT_TR_NOOP("&Insert Empty Columns"),
+         nullptr, nullptr},
+        {&Matrix::m_removeColumnsAction, "remove_columns", QT_TR_NOOP("Remo&ve Columns"), nullptr,
+         nullptr},
+        {&Matrix::m_clearColumnsAction, "clear_columns", QT_TR_NOOP("Clea&r Columns"), nullptr,
+         nullptr},
+        {&Matrix::m_addColumnsAction, "add_columns", QT_TR_NOOP("&Add Columns"), nullptr, nullptr},
+        {&Matrix::m_insertRowsAction, "insert_rows", QT_TR_NOOP("&Insert Empty Rows"), nullptr,
+         nullptr},
+        {&Matrix::m_removeRowsAction, "remove_rows", QT_TR_NOOP("Remo&ve Rows"), nullptr, nullptr},
+        {&Matrix::m_clearRowsAction, "clear_rows", QT_TR_NOOP("Clea&r Rows"), nullptr, nullptr},
+        {&Matrix::m_addRowsAction, "add_rows", QT_TR_NOOP("&Add Rows"), nullptr, nullptr},
+    };
+
+    ActionManager *manager = sharedActionManager();
+    for (const Entry &entry : entries) {
+        const QString text
+            = entry.text ? tr(entry.text, entry.comment) : QStringLiteral("Show/Hide Controls");
+        QAction *action = new QAction(text, this);
+        if (entry.shortcut)
+            action->setShortcut(QKeySequence(tr(entry.shortcut)));
+        this->*entry.member = action;
+        manager->addAction(action, QLatin1String(entry.name));
+    }
+}
+
+void future::Matrix::connectActions()
+{
+    connect(m_clearMatrixAction, &QAction::triggered, this, &Matrix::clear);
+    connect(m_transposeAction, &QAction::triggered, this, &Matrix::transpose);
+    connect(m_mirrorHorizontallyAction, &QAction::triggered, this, &Matrix::mirrorHorizontally);
+    connect(m_mirrorVerticallyAction, &QAction::triggered, this, &Matrix::mirrorVertically);
+}
+
+QIcon future::Matrix::icon() const
+{
+    QIcon icon;
+    for (const char *size : {"16x16", "24x24", "32x32"})
+        icon.addFile(QStringLiteral(":/%1/matrix.png").arg(QLatin1String(size)));
+    return icon;
+}
+
+MatrixView *future::Matrix::view() const
+{
+    return m_view;
+}
+
+void future::Matrix::setView(MatrixView *view)
+{
+    m_view = view;
+}
+
+int future::Matrix::rowCount() const
+{
+    return d->rowCount();
+}
+
+int future::Matrix::columnCount() const
+{
+    return d->columnCount();
+}
+
+double future::Matrix::cell(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return 0.0;
+    return d->cell(row, column);
+}
+
+QString future::Matrix::text(int row, int column) const
+{
+    return QLocale().toString(cell(row, column), d->numericFormat(), d->displayedDigits());
+}
+
+double future::Matrix::xStart() const
+{
+    return d->xStart();
+}
+
+double future::Matrix::xEnd() const
+{
+    return d->xEnd();
+}
+
+double future::Matrix::yStart() const
+{
+    return d->yStart();
+}
+
+double future::Matrix::yEnd() const
+{
+    return d->yEnd();
+}
+
+char future::Matrix::numericFormat() const
+{
+    return d->numericFormat();
+}
+
+int future::Matrix::displayedDigits() const
+{
+    return d->displayedDigits();
+}
+
+QString future::Matrix::formula() const
+{
+    return d->formula();
+}
+
+int future::Matrix::rowHeight(int row) const
+{
+    return row >= 0 && row < rowCount() ? d->rowHeight(row) : 0;
+}
+
+int future::Matrix::columnWidth(int column) const
+{
+    return column >= 0 && column < columnCount() ? d->columnWidth(column) : 0;
+}
+
+QVector<double> future::Matrix::columnCells(int column, int firstRow, int lastRow) const
+{
+    if (column < 0 || column >= columnCount() || !isRange(firstRow, lastRow, rowCount()))
+        return {};
+    return d->columnCells(column, firstRow, lastRow);
+}
+
+QVector<double> future::Matrix::rowCells(int row, int firstColumn, int lastColumn) const
+{
+    if (row < 0 || row >= rowCount() || !isRange(firstColumn, lastColumn, columnCount()))
+        return {};
+    return d->rowCells(row, firstColumn, lastColumn);
+}
+
+void future::Matrix::execInMacro(const QString &text, QUndoCommand *command)
+{
+    beginMacro(text);
+    exec(command);
+    endMacro();
+}
+
+void future::Matrix::insertColumns(int before, int count)
+{
+    if (count < 1 || before < 0 || before > columnCount()
+        || !canHold(rowCount(), qint64(columnCount()) + count))
+        return;
+    WaitCursor wait;
+    execInMacro(QObject::tr("%1: insert %2 column(s)").arg(name()).arg(count),
+                new MatrixInsertColumnsCmd(d, before, count));
+}
+
+void future::Matrix::removeColumns(int first, int count)
+{
+    if (count < 1 || first < 0 || qint64(first) + count > columnCount())
+        return;
+    WaitCursor wait;
+    execInMacro(QObject::tr("%1: remove %2 column(s)").arg(name()).arg(count),
+                new MatrixRemoveColumnsCmd(d, first, count));
+}
+
+void future::Matrix::insertRows(int before, int count)
+{
+    if (count < 1 || before < 0 || before > rowCount()
+        || !canHold(qint64(rowCount()) + count, columnCount()))
+        return;
+    WaitCursor wait;
+    execInMacro(QObject::tr("%1: insert %2 row(s)").arg(name()).arg(count),
+                new MatrixInsertRowsCmd(d, before, count));
+}
+
+void future::Matrix::removeRows(int first, int count)
+{
+    if (count < 1 || first < 0 || qint64(first) + count > rowCount())
+        return;
+    WaitCursor wait;
+    execInMacro(QObject::tr("%1: remove %2 row(s)").arg(name()).arg(count),
+                new MatrixRemoveRowsCmd(d, first, count));
+}
+
+void future::Matrix::setDimensions(int rows, int columns)
+{
+    if ((rows == rowCount() && columns == columnCount()) || !canHold(rows, columns))
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: set matrix size to %2x%3").arg(name()).arg(rows).arg(columns));
+    // Columns before rows, but every removal before any insertion: removing rows after adding
+    // columns would keep the removed rows of every new column for undo, so 1000000 x 1 to
+    // 1 x 1000000 would pass through a square of 10^12 cells.
+    const int oldColumns = columnCount();
+    const int oldRows = rowCount();
+    if (columns < oldColumns)
+        exec(new MatrixRemoveColumnsCmd(d, columns, oldColumns - columns));
+    if (rows < oldRows)
+        exec(new MatrixRemoveRowsCmd(d, rows, oldRows - rows));
+    if (columns > oldColumns)
+        exec(new MatrixInsertColumnsCmd(d, oldColumns, columns - oldColumns));
+    if (rows > oldRows)
+        exec(new MatrixInsertRowsCmd(d, oldRows, rows - oldRows));
+    endMacro();
+}
+
+void future::Matrix::clear()
+{
+    WaitCursor wait;
+    execInMacro(QObject::tr("%1: clear").arg(name()), new MatrixClearCmd(d));
+}
+
+void future::Matrix::setCell(int row, int column, double value)
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return;
+    exec(new MatrixSetCellValueCmd(d, row, column, value));
+}
+
+void future::Matrix::setColumnCells(int column, int firstRow, int lastRow,
+                                    const QVector<double> &values)
+{
+    if (column < 0 || column >= columnCount() || !isRange(firstRow, lastRow, rowCount()))
+        return;
+    const bool wholeColumn = firstRow == 0 && lastRow == rowCount() - 1;
+    if (!wholeColumn && values.size() <= lastRow - firstRow)
+        return;
+    WaitCursor wait;
+    exec(new MatrixSetColumnCellsCmd(d, column, firstRow, lastRow, values));
+}
+
+void future::Matrix::setRowCells(int row, int firstColumn, int lastColumn,
+                                 const QVector<double> &values)
+{
+    if (row < 0 || row >= rowCount() || !isRange(firstColumn, lastColumn, columnCount())
+        || values.size() <= lastColumn - firstColumn)
+        return;
+    WaitCursor wait;
+    exec(new MatrixSetRowCellsCmd(d, row, firstColumn, lastColumn, values));
+}
+
+void future::Matrix::setCells(int firstRow, int firstColumn,
+                              const QVector<QVector<double>> &columns)
+{
+    if (columns.isEmpty() || firstRow < 0 || firstColumn < 0
+        || qint64(firstColumn) + columns.size() > columnCount())
+        return;
+    const int height = columns.first().size();
+    if (height < 1 || qint64(firstRow) + height > rowCount())
+        return;
+    for (const QVector<double> &column : columns) {
+        if (column.size() != height)
+            return;
+    }
+    WaitCursor wait;
+    exec(new MatrixSetCellsCmd(d, firstRow, firstColumn, columns));
+}
+
+void future::Matrix::setCoordinates(double xStart, double xEnd, double yStart, double yEnd)
+{
+    WaitCursor wait;
+    exec(new MatrixSetCoordinatesCmd(d, xStart, xEnd, yStart, yEnd));
+}
+
+void future::Matrix::setXStart(double value)
+{
+    setCoordinates(value, xEnd(), yStart(), yEnd());
+}
+
+void future::Matrix::setXEnd(double value)
+{
+    setCoordinates(xStart(), value, yStart(), yEnd());
+}
+
+void future::Matrix::setYStart(double value)
+{
+    setCoordinates(xStart(), xEnd(), value, yEnd());
+}
+
+void future::Matrix::setYEnd(double value)
+{
+    setCoordinates(xStart(), xEnd(), yStart(), value);
+}
+
+void future::Matrix::setNumericFormat(char format)
+{
+    if (format == numericFormat())
+        return;
+    WaitCursor wait;
+    exec(new MatrixSetFormatCmd(d, format));
+}
+
+void future::Matrix::setDisplayedDigits(int digits)
+{
+    if (digits == displayedDigits())
+        return;
+    WaitCursor wait;
+    exec(new MatrixSetDigitsCmd(d, digits));
+}
+
+void future::Matrix::setFormula(const QString &formula)
+{
+    WaitCursor wait;
+    exec(new MatrixSetFormulaCmd(d, formula));
+}
+
+void future::Matrix::transpose()
+{
+    WaitCursor wait;
+    exec(new MatrixTransposeCmd(d));
+}
+
+void future::Matrix::mirrorHorizontally()
+{
+    WaitCursor wait;
+    exec(new MatrixMirrorHorizontallyCmd(d));
+}
+
+void future::Matrix::mirrorVertically()
+{
+    WaitCursor wait;
+    exec(new MatrixMirrorVerticallyCmd(d));
+}
+
+void future::Matrix::copy(const Matrix *other)
+{
+    if (!other)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: copy %2").arg(name(), other->name()));
+    setDimensions(other->rowCount(), other->columnCount());
+    if (rowCount() == other->rowCount() && columnCount() == other->columnCount()) {
+        d->copySectionSizes(*other->d);
+        const bool held = d->dataChangeHold();
+        d->setDataChangeHold(true);
+        const int lastRow = rowCount() - 1;
+        for (int column = 0; column < columnCount(); ++column)
+            exec(new MatrixSetColumnCellsCmd(d, column, 0, lastRow,
+                                             other->d->columnCells(column, 0, lastRow)));
+        setCoordinates(other->xStart(), other->xEnd(), other->yStart(), other->yEnd());
+        setNumericFormat(other->numericFormat());
+        setDisplayedDigits(other->displayedDigits());
+        setFormula(other->formula());
+        d->setDataChangeHold(held);
+        d->announceAllChanged();
+        if (m_view)
+            m_view->rereadSectionSizes();
+    }
+    endMacro();
+}
+
+void future::Matrix::setRowHeight(int row, int height)
+{
+    if (row >= 0 && row < rowCount())
+        d->setRowHeight(row, height);
+}
+
+void future::Matrix::setColumnWidth(int column, int width)
+{
+    if (column >= 0 && column < columnCount())
+        d->setColumnWidth(column, width);
+}

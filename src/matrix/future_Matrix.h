@@ -1,0 +1,169 @@
+#ifndef FUTURE_MATRIX_H
+#define FUTURE_MATRIX_H
+
+#include "core/AbstractPart.h"
+#include "matrix/MatrixView.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+class ActionManager;
+class QAction;
+class QIcon;
+class QUndoCommand;
+
+namespace future {
+
+/**
+ * \brief The matrix part: a rectangle of numbers with coordinates, a display format and a
+ * formula, kept by columns.
+ *
+ * Every change of the cells, the size, the coordinates, the format or the formula is an undo
+ * command on the part's record, so each one can be taken back; the record's operations emit
+ * the part's signals, which the model and the view of the matrix follow. Out-of-range reads
+ * give 0, out-of-range or unallocatable changes are refused before anything happens.
+ */
+class Matrix : public AbstractPart
+{
+    Q_OBJECT
+
+public:
+    class Private;
+
+    //! New row sections are this high and new column sections this wide, in pixels.
+    static constexpr int DefaultRowHeight = 20;
+    static constexpr int DefaultColumnWidth = 120;
+    //! The most rows or columns a matrix may have: one column vector must stay addressable.
+    static constexpr int MaxCount = 1 << 27;
+
+    Matrix(int rows, int columns, const QString &name);
+    //! Also deletes the view.
+    ~Matrix() override;
+
+    //! Whether a matrix of \a rows by \a columns fits the count limit and the machine's memory.
+    static bool canHold(qint64 rows, qint64 columns);
+    //! The one action registry of all matrix parts, made on the first call.
+    static ActionManager *sharedActionManager();
+
+    QIcon icon() const override;
+    //! The window that shows the part; null until one is bound.
+    MatrixView *view() const override;
+    //! Binds the window that shows the part; the part deletes it when it goes.
+    void setView(MatrixView *view);
+
+    int rowCount() const;
+    int columnCount() const;
+    double cell(int row, int column) const;
+    //! The cell in the default locale with the numeric format and the displayed digits.
+    QString text(int row, int column) const;
+    double xStart() const;
+    double xEnd() const;
+    double yStart() const;
+    double yEnd() const;
+    char numericFormat() const;
+    int displayedDigits() const;
+    QString formula() const;
+    //! 0 outside the matrix.
+    int rowHeight(int row) const;
+    int columnWidth(int column) const;
+    //! Empty for a range that is not inside the matrix.
+    QVector<double> columnCells(int column, int firstRow, int lastRow) const;
+    QVector<double> rowCells(int row, int firstColumn, int lastColumn) const;
+
+    void insertColumns(int before, int count);
+    void removeColumns(int first, int count);
+    void insertRows(int before, int count);
+    void removeRows(int first, int count);
+    //! One undo step: removals first (columns, then rows), then insertions (likewise).
+    void setDimensions(int rows, int columns);
+    void setCell(int row, int column, double value);
+    //! Over the whole column any length is taken: the column keeps its length.
+    void setColumnCells(int column, int firstRow, int lastRow, const QVector<double> &values);
+    void setRowCells(int row, int firstColumn, int lastColumn, const QVector<double> &values);
+    //! Writes a block of equally long column vectors from (firstRow, firstColumn) as one
+    //! undo step with one data change; refused unless the block lies inside the matrix.
+    void setCells(int firstRow, int firstColumn, const QVector<QVector<double>> &columns);
+    void setCoordinates(double xStart, double xEnd, double yStart, double yEnd);
+    void setXStart(double value);
+    void setXEnd(double value);
+    void setYStart(double value);
+    void setYEnd(double value);
+    void setNumericFormat(char format);
+    void setDisplayedDigits(int digits);
+    void setFormula(const QString &formula);
+    //! Takes over size, cells, section sizes, coordinates, format and formula of \a other;
+    //! the view then shows the new section sizes.
+    void copy(const Matrix *other);
+
+    //! Stored without undo when the user resizes a header section; ignored outside the matrix.
+    void setRowHeight(int row, int height);
+    void setColumnWidth(int column, int width);
+
+public slots:
+    void clear();
+    void transpose();
+    void mirrorHorizontally();
+    void mirrorVertically();
+
+signals:
+    void columnsAboutToBeInserted(int before, int count);
+    void columnsInserted(int first, int count);
+    void columnsAboutToBeRemoved(int first, int count);
+    void columnsRemoved(int first, int count);
+    void rowsAboutToBeInserted(int before, int count);
+    void rowsInserted(int first, int count);
+    void rowsAboutToBeRemoved(int first, int count);
+    void rowsRemoved(int first, int count);
+    void dataChanged(int top, int left, int bottom, int right);
+    void coordinatesChanged();
+    void formulaChanged();
+    void formatChanged();
+    //! Asks the window to evaluate the formula for the selected cells.
+    void recalculate();
+
+private:
+    //! The throw-away instance "temp" that registers every action name with the registry.
+    Matrix();
+    static void initActionManager();
+
+    void createActions();
+    void connectActions();
+    void execInMacro(const QString &text, QUndoCommand *command);
+
+    static ActionManager *s_actionManager;
+
+    QAction *m_cutAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_pasteAction = nullptr;
+    QAction *m_clearAction = nullptr;
+    QAction *m_toggleTabBarAction = nullptr;
+    QAction *m_selectAllAction = nullptr;
+    QAction *m_clearMatrixAction = nullptr;
+    QAction *m_goToCellAction = nullptr;
+    QAction *m_dimensionsDialogAction = nullptr;
+    QAction *m_editFormatAction = nullptr;
+    QAction *m_editCoordinatesAction = nullptr;
+    QAction *m_editFormulaAction = nullptr;
+    QAction *m_recalculateAction = nullptr;
+    QAction *m_importImageAction = nullptr;
+    QAction *m_duplicateAction = nullptr;
+    QAction *m_transposeAction = nullptr;
+    QAction *m_mirrorVerticallyAction = nullptr;
+    QAction *m_mirrorHorizontallyAction = nullptr;
+    QAction *m_insertColumnsAction = nullptr;
+    QAction *m_removeColumnsAction = nullptr;
+    QAction *m_clearColumnsAction = nullptr;
+    QAction *m_addColumnsAction = nullptr;
+    QAction *m_insertRowsAction = nullptr;
+    QAction *m_removeRowsAction = nullptr;
+    QAction *m_clearRowsAction = nullptr;
+    QAction *m_addRowsAction = nullptr;
+
+    QPointer<MatrixView> m_view;
+    Private *d = nullptr;
+};
+
+} // namespace future
+
+#endif // FUTURE_MATRIX_H

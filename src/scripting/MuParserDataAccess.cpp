@@ -1,0 +1,255 @@
+#include "scripting/MuParserDataAccess.h"
+
+#include "core/column/AbstractColumn.h"
+#include "project/Folder.h"
+#include "scripting/EmptySourceError.h"
+#include "scripting/MuParserScript.h"
+#include "widgets/MyWidget.h"
+
+#include <muParserBase.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+//! The class name by which folders find worksheet windows.
+const char worksheetClass[] = "Table";
+
+//! Splits \a path at every slash that is not taken literally after a backslash.
+QStringList splitPath(const QString &path)
+{
+    QStringList parts(QString{});
+    for (int k = 0; k < path.size(); ++k) {
+        const QChar c = path.at(k);
+        if (c == QLatin1Char('\\') && k + 1 < path.size())
+            parts.last() += path.at(++k);
+        else if (c == QLatin1Char('/'))
+            parts << QString();
+        else
+            parts.last() += c;
+    }
+    return parts;
+}
+
+} // namespace
+
+bool MuParserDataAccess::hasColumn(const QObject *worksheet, const QString &name)
+{
+    return columnNamed(worksheet, name) != nullptr;
+}
+
+void MuParserDataAccess::defineFunctions(mu::ParserBase &parser, const QObject *context)
+{
+    if (isWorksheet(context)) {
+        parser.DefineFun("column", column, false);
+        parser.DefineFun("column_", columnByNumber, false);
+        parser.DefineFun("column__", tableColumn, false);
+        parser.DefineFun("cell", cell, false);
+        parser.DefineFun("cell_", cellByNumber, false);
+    } else if (isMatrix(context)) {
+        parser.DefineFun("cell", matrixCell, false);
+    }
+}
+
+AbstractColumn *MuParserDataAccess::resolveColumnPath(const QObject *context, const QString &path)
+{
+    QStringList folders = splitPath(path);
+    const QString columnName = folders.takeLast();
+    const QObject *table = nullptr;
+    if (folders.isEmpty()) {
+        if (!isWorksheet(context))
+            throw error(tr("Accessing table values is not (yet) supported in this context."));
+        table = context;
+    } else {
+        table = findTable(context, folders);
+    }
+    AbstractColumn *found = columnNamed(table, columnName);
+    if (!found) {
+        throw error(tr("There's no column named %1 in table %2!")
+                        .arg(columnName, worksheetPath(table)));
+    }
+    return found;
+}
+
+int MuParserDataAccess::roundedIndex(double number)
+{
+    const double rounded = std::floor(number + 0.5);
+    // Written so that NaN fails too.
+    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+        throw EmptySourceError();
+    return int(rounded);
+}
+
+double MuParserDataAccess::cellValue(const AbstractColumn *column, double row)
+{
+    const int r = roundedIndex(row);
+    // Rows outside the column are invalid too.
+    if (r < 1 || column->isInvalidAt(r - 1))
+        throw EmptySourceError();
+    return column->valueAt(r - 1);
+}
+
+double MuParserDataAccess::column(const char *path)
+{
+    return cellValue(resolveColumnPath(currentContext(), QString::fromUtf8(path)), currentRow());
+}
+
+double MuParserDataAccess::columnByNumber(double number)
+{
+    const QObject *context = currentContext();
+    if (!isWorksheet(context))
+        throw error(tr("col() works only on tables!"));
+    return cellValue(numberedColumn(context, number, context->objectName()), currentRow());
+}
+
+double MuParserDataAccess::tableColumn(const char *table, double number)
+{
+    const QObject *context = currentContext();
+    if (!isWorksheet(context))
+        throw error(tr("tablecol() works only on tables!"));
+    const QString name = QString::fromUtf8(table);
+    const QObject *worksheet = findTable(qobject_cast<const MyWidget *>(context), name);
+    if (!worksheet)
+        throw error(tr("Couldn't find a table named %1.").arg(name));
+    return cellValue(numberedColumn(worksheet, number, name), currentRow());
+}
+
+double MuParserDataAccess::cell(const char *path, double row)
+{
+    return cellValue(resolveColumnPath(currentContext(), QString::fromUtf8(path)), row);
+}
+
+double MuParserDataAccess::cellByNumber(double column, double row)
+{
+    const QObject *context = currentContext();
+    if (!isWorksheet(context))
+        throw error(tr("cell() works only on tables and matrices!"));
+    return cellValue(numberedColumn(context, column, context->objectName()), row);
+}
+
+double MuParserDataAccess::matrixCell(double row, double column)
+{
+    const QObject *context = currentContext();
+    if (!isMatrix(context))
+        throw error(tr("cell() works only on tables and matrices!"));
+    const int r = roundedIndex(row);
+    if (r < 1 || r > matrixRowCount(context))
+        throw error(tr("There's no row %1 in matrix %2!").arg(r).arg(context->objectName()));
+    const int c = roundedIndex(column);
+    if (c < 1 || c > matrixColumnCount(context))
+        throw error(tr("There's no column %1 in matrix %2!").arg(c).arg(context->objectName()));
+    return matrixValue(context, r - 1, c - 1);
+}
+
+const QObject *MuParserDataAccess::currentContext()
+{
+    const MuParserScript *script = MuParserScript::current();
+    return script ? script->context() : nullptr;
+}
+
+double MuParserDataAccess::currentRow()
+{
+    MuParserScript *script = MuParserScript::current();
+    return script ? script->rowVariable() : 0.0;
+}
+
+mu::ParserError MuParserDataAccess::error(const QString &message)
+{
+    return mu::ParserError(message.toStdString());
+}
+
+const QObject *MuParserDataAccess::findTable(const MyWidget *window, const QString &name)
+{
+    Folder *folder = window ? window->folder() : nullptr;
+    return folder ? folder->rootFolder()->window(name, worksheetClass, true) : nullptr;
+}
+
+const QObject *MuParserDataAccess::findTable(const QObject *context, QStringList folders)
+{
+    const auto *window = qobject_cast<const MyWidget *>(context);
+    if (!window)
+        throw error(tr("Accessing table values is not (yet) supported in this context."));
+    const QString tableName = folders.takeLast();
+    const auto notFound = [&tableName](const QStringList &path) {
+        return error(tr("Couldn't find a table named %1.")
+                         .arg(path.join(QLatin1Char('/')) + QLatin1Char('/') + tableName));
+    };
+    if (folders.isEmpty()) {
+        if (const QObject *table = findTable(window, tableName))
+            return table;
+        throw notFound(folders);
+    }
+
+    const QStringList wholePath = folders;
+    Folder *folder = window->folder();
+    // A window stands in its folder as a file in a directory, so ".." is that folder.
+    if (folders.first().isEmpty())
+        folder = folder ? folder->rootFolder() : nullptr;
+    else if (folders.first() != QLatin1String(".."))
+        throw notFound(folders);
+    folders.removeFirst();
+    for (; folder && !folders.isEmpty(); folders.removeFirst()) {
+        const QString &step = folders.first();
+        folder = step == QLatin1String("..") ? folder->parentFolder() : folder->findSubfolder(step);
+        if (!folder)
+            throw notFound(folders);
+    }
+    const QObject *table = folder ? folder->window(tableName, worksheetClass) : nullptr;
+    if (!table)
+        throw notFound(wholePath);
+    return table;
+}
+
+AbstractColumn *MuParserDataAccess::numberedColumn(const QObject *worksheet, double number,
+                                                   const QString &tableName)
+{
+    const int n = roundedIndex(number);
+    AbstractColumn *found = n >= 1 ? columnAt(worksheet, n - 1) : nullptr;
+    if (!found)
+        throw error(tr("There's no column %1 in table %2!").arg(n).arg(tableName));
+    return found;
+}
+
+// Worksheet and matrix windows are not part of the program yet: until they are, no window
+// reads as either, and a window that folders list as a worksheet has no columns.
+
+bool MuParserDataAccess::isWorksheet(const QObject *)
+{
+    return false;
+}
+
+bool MuParserDataAccess::isMatrix(const QObject *)
+{
+    return false;
+}
+
+AbstractColumn *MuParserDataAccess::columnNamed(const QObject *, const QString &)
+{
+    return nullptr;
+}
+
+AbstractColumn *MuParserDataAccess::columnAt(const QObject *, int)
+{
+    return nullptr;
+}
+
+QString MuParserDataAccess::worksheetPath(const QObject *worksheet)
+{
+    return worksheet->objectName();
+}
+
+int MuParserDataAccess::matrixRowCount(const QObject *)
+{
+    return 0;
+}
+
+int MuParserDataAccess::matrixColumnCount(const QObject *)
+{
+    return 0;
+}
+
+double MuParserDataAccess::matrixValue(const QObject *, int, int)
+{
+    return 0.0;
+}
