@@ -18,9 +18,9 @@
 #include "matrix/MatrixSetRowCellsCmd.h"
 #include "matrix/MatrixTransposeCmd.h"
 #include "matrix/future_MatrixPrivate.h"
+#include "widgets/WaitCursor.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLocale>
@@ -28,16 +28,6 @@
 #include <unistd.h>
 
 namespace {
-
-//! Shows the wait cursor for as long as it lives.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 //! A non-empty run first..last inside 0..count-1.
 bool isRange(int first, int last, int count)
