@@ -9,40 +9,24 @@
 #include <QIcon>
 
 TableModel::TableModel(future::Table *table, QObject *parent)
-    : QAbstractItemModel(parent), m_table(table)
+    : PartGridModel(parent), m_table(table)
 {
-    using T = future::Table;
-    connect(table, &T::columnsAboutToBeInserted, this, &TableModel::handleColumnsAboutToBeInserted);
-    connect(table, &T::columnsInserted, this, &TableModel::handleColumnsInserted);
-    connect(table, &T::columnsAboutToBeRemoved, this, &TableModel::handleColumnsAboutToBeRemoved);
-    connect(table, &T::columnsRemoved, this, &TableModel::handleColumnsRemoved);
-    connect(table, &T::rowsAboutToBeInserted, this, &TableModel::handleRowsAboutToBeInserted);
-    connect(table, &T::rowsInserted, this, &TableModel::handleRowsInserted);
-    connect(table, &T::rowsAboutToBeRemoved, this, &TableModel::handleRowsAboutToBeRemoved);
-    connect(table, &T::rowsRemoved, this, &TableModel::handleRowsRemoved);
-    connect(table, &T::dataChanged, this, &TableModel::handleDataChanged);
-    connect(table, &T::headerDataChanged, this, &TableModel::headerDataChanged);
+    connect(table, &future::Table::columnsAboutToBeInserted, this,
+            [this](int before, const QList<Column *> &columns) {
+                beginColumnInsertion(before, columns.size());
+            });
+    followStructure(table);
+    connect(table, &future::Table::headerDataChanged, this, &TableModel::headerDataChanged);
 }
 
-QModelIndex TableModel::index(int row, int column, const QModelIndex &parent) const
+int TableModel::partRowCount() const
 {
-    // Views probe past the ends; only cells that exist get an index.
-    return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+    return m_table->rowCount();
 }
 
-QModelIndex TableModel::parent(const QModelIndex &) const
+int TableModel::partColumnCount() const
 {
-    return QModelIndex();
-}
-
-int TableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_table->rowCount();
-}
-
-int TableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_table->columnCount();
+    return m_table->columnCount();
 }
 
 QVariant TableModel::data(const QModelIndex &index, int role) const
@@ -143,49 +127,4 @@ void TableModel::setFormulaMode(bool on)
 bool TableModel::formulaModeActive() const
 {
     return m_formulaMode;
-}
-
-void TableModel::handleColumnsAboutToBeInserted(int before, const QList<Column *> &columns)
-{
-    beginInsertColumns(QModelIndex(), before, before + columns.size() - 1);
-}
-
-void TableModel::handleColumnsInserted(int, int)
-{
-    endInsertColumns();
-}
-
-void TableModel::handleColumnsAboutToBeRemoved(int first, int count)
-{
-    beginRemoveColumns(QModelIndex(), first, first + count - 1);
-}
-
-void TableModel::handleColumnsRemoved(int, int)
-{
-    endRemoveColumns();
-}
-
-void TableModel::handleRowsAboutToBeInserted(int before, int count)
-{
-    beginInsertRows(QModelIndex(), before, before + count - 1);
-}
-
-void TableModel::handleRowsInserted(int, int)
-{
-    endInsertRows();
-}
-
-void TableModel::handleRowsAboutToBeRemoved(int first, int count)
-{
-    beginRemoveRows(QModelIndex(), first, first + count - 1);
-}
-
-void TableModel::handleRowsRemoved(int, int)
-{
-    endRemoveRows();
-}
-
-void TableModel::handleDataChanged(int top, int left, int bottom, int right)
-{
-    emit dataChanged(index(top, left), index(bottom, right));
 }

@@ -1,10 +1,7 @@
 #ifndef TABLEMODEL_H
 #define TABLEMODEL_H
 
-#include <QAbstractItemModel>
-#include <QList>
-
-class Column;
+#include "widgets/PartGridModel.h"
 
 namespace future {
 class Table;
@@ -18,7 +15,7 @@ class Table;
  * Edits go back through the column as undoable changes. The model keeps no copy of any
  * cell: the part's change signals become the model signals that views follow.
  */
-class TableModel : public QAbstractItemModel
+class TableModel : public PartGridModel
 {
     Q_OBJECT
 
@@ -35,13 +32,6 @@ public:
     //! Does not own \a table, which must outlive the model.
     explicit TableModel(future::Table *table, QObject *parent = nullptr);
 
-    //! Invalid for a cell outside the table.
-    QModelIndex index(int row, int column,
-                      const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &index) const override;
-    //! The counts of the part for the root; 0 below a cell, which has no children.
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     //! Masks, formulas and typed texts; the input filter alone decides what a text means.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
@@ -56,16 +46,9 @@ public:
     void setFormulaMode(bool on);
     bool formulaModeActive() const;
 
-private slots:
-    void handleColumnsAboutToBeInserted(int before, const QList<Column *> &columns);
-    void handleColumnsInserted(int first, int count);
-    void handleColumnsAboutToBeRemoved(int first, int count);
-    void handleColumnsRemoved(int first, int count);
-    void handleRowsAboutToBeInserted(int before, int count);
-    void handleRowsInserted(int first, int count);
-    void handleRowsAboutToBeRemoved(int first, int count);
-    void handleRowsRemoved(int first, int count);
-    void handleDataChanged(int top, int left, int bottom, int right);
+protected:
+    int partRowCount() const override;
+    int partColumnCount() const override;
 
 private:
     future::Table *m_table;

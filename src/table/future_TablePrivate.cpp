@@ -9,26 +9,11 @@ namespace {
 //! The mark after a column's name: "[X]" for the first kind, "[X2]" with number 2.
 QString designationMark(Kelvaro::PlotDesignation designation, int number)
 {
-    const char *kind = nullptr;
-    switch (designation) {
-    case Kelvaro::X:
-        kind = "X";
-        break;
-    case Kelvaro::Y:
-        kind = "Y";
-        break;
-    case Kelvaro::Z:
-        kind = "Z";
-        break;
-    case Kelvaro::xErr:
-        kind = "xEr";
-        break;
-    case Kelvaro::yErr:
-        kind = "yEr";
-        break;
-    case Kelvaro::noDesignation:
+    // Indexed by the designation's value.
+    static const char *const kinds[] = {nullptr, "X", "Y", "Z", "xEr", "yEr"};
+    const char *kind = kinds[designation];
+    if (!kind)
         return QString();
-    }
     const QString suffix = number > 0 ? QString::number(number) : QString();
     return QLatin1Char('[') + QLatin1String(kind) + suffix + QLatin1Char(']');
 }

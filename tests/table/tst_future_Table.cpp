@@ -73,6 +73,14 @@ QVector<double> countTo(int n)
     return result;
 }
 
+// Column i of the fixture's table holds 1 .. lengths[i]; the undo stack starts after that.
+void fill(TableInProject &fixture, const QList<int> &lengths)
+{
+    for (int i = 0; i < lengths.size(); ++i)
+        fixture.table->column(i)->replaceValues(0, countTo(lengths.at(i)));
+    fixture.stack->clear();
+}
+
 using Change = std::function<void(future::Table &)>;
 
 } // namespace
@@ -272,8 +280,7 @@ private slots:
     {
         TableInProject fixture(30, 2);
         future::Table &table = *fixture.table;
-        table.column(0)->replaceValues(0, countTo(10));
-        fixture.stack->clear();
+        fill(fixture, {10});
 
         table.setRowCount(5);
         QCOMPARE(table.rowCount(), 5);
@@ -326,9 +333,7 @@ private slots:
     {
         TableInProject fixture(4, 2);
         future::Table &table = *fixture.table;
-        table.column(0)->replaceValues(0, countTo(4));
-        table.column(1)->replaceValues(0, countTo(2));
-        fixture.stack->clear();
+        fill(fixture, {4, 2});
 
         table.insertRows(1, 2);
         QCOMPARE(table.rowCount(), 6);
@@ -527,9 +532,8 @@ private slots:
     {
         TableInProject fixture(30, 2);
         future::Table &table = *fixture.table;
-        table.column(0)->replaceValues(0, countTo(10));
         table.column(1)->setName(QStringLiteral("b"));
-        fixture.stack->clear();
+        fill(fixture, {10});
         table.clear();
         QCOMPARE(table.column(0)->rowCount(), 0);
         QCOMPARE(columnNames(table), QStringList({"1", "b"}));
@@ -634,9 +638,7 @@ private slots:
     {
         TableInProject fixture(3, 2);
         future::Table &table = *fixture.table;
-        table.column(0)->replaceValues(0, countTo(3));
-        table.column(1)->replaceValues(0, countTo(3));
-        fixture.stack->clear();
+        fill(fixture, {3, 3});
         table.insertRows(0, 2);
         table.column(0)->setValueAt(9, 1.0);
         const int steps = fixture.stack->count();
