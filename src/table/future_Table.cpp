@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QKeySequence>
 #include <QMenu>
 
 #include <algorithm>
@@ -65,15 +64,9 @@ void future::Table::initActionManager()
 
 void future::Table::createActions()
 {
-    struct Entry {
-        QAction *Table::*member;
-        const char *name;
-        const char *text;
-        const char *comment;
-        const char *shortcut;
-    };
-    // A null text stands for the two view toggles, which keep an untranslated text until a
-    // menu names them after the view's state.
+    using Entry = ActionManager::Entry<Table>;
+    // The two view toggles keep an untranslated text until a menu names them after the
+    // view's state.
     static const Entry entries[] = {
         {&Table::m_cutSelectionAction, "cut_selection", QT_TR_NOOP("Cu&t"), nullptr, nullptr},
         {&Table::m_copySelectionAction, "copy_selection", QT_TR_NOOP("&Copy"), nullptr, nullptr},
@@ -89,8 +82,10 @@ void future::Table::createActions()
          nullptr},
         {&Table::m_fillRandomAction, "fill_random", QT_TR_NOOP("Random Values"), nullptr,
          nullptr},
-        {&Table::m_toggleCommentsAction, "toggle_comments", nullptr, nullptr, nullptr},
-        {&Table::m_toggleTabBarAction, "toggle_tabbar", nullptr, nullptr, QT_TR_NOOP("F12")},
+        {&Table::m_toggleCommentsAction, "toggle_comments", "Show/Hide comments", nullptr,
+         nullptr, false},
+        {&Table::m_toggleTabBarAction, "toggle_tabbar", "Show/Hide Controls", nullptr,
+         QT_TR_NOOP("F12"), false},
         {&Table::m_formulaModeAction, "formula_mode", QT_TR_NOOP("Formula Edit Mode"), nullptr,
          nullptr},
         {&Table::m_selectAllAction, "select_all", QT_TR_NOOP("Select All"), nullptr, nullptr},
@@ -140,21 +135,7 @@ void future::Table::createActions()
          nullptr, nullptr},
     };
 
-    ActionManager *manager = actionManager();
-    for (const Entry &entry : entries) {
-        QString text;
-        if (entry.text)
-            text = tr(entry.text, entry.comment);
-        else if (entry.member == &Table::m_toggleCommentsAction)
-            text = QStringLiteral("Show/Hide comments");
-        else
-            text = QStringLiteral("Show/Hide Controls");
-        auto *action = new QAction(text, this);
-        if (entry.shortcut)
-            action->setShortcut(QKeySequence(tr(entry.shortcut)));
-        this->*entry.member = action;
-        manager->addAction(action, QLatin1String(entry.name));
-    }
+    actionManager()->createActions(this, entries);
     m_formulaModeAction->setCheckable(true);
 }
 
