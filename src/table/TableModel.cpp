@@ -9,7 +9,7 @@
 #include <QIcon>
 
 TableModel::TableModel(future::Table *table, QObject *parent)
-    : PartGridModel(parent), m_table(table)
+    : PartGridModel(parent), m_table(table), m_formulaIcon(QStringLiteral(":/equals.png"))
 {
     connect(table, &future::Table::columnsAboutToBeInserted, this,
             [this](int before, const QList<Column *> &columns) {
@@ -49,11 +49,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
             return column->formulaAt(row);
         return invalid ? QString() : column->stringIO()->textAt(row);
     case Qt::DecorationRole:
-        if (m_formulaMode) {
-            static const QIcon formulaIcon(QStringLiteral(":/equals.png"));
-            return formulaIcon;
-        }
-        return QVariant();
+        return m_formulaMode ? QVariant(m_formulaIcon) : QVariant();
     case Qt::ToolTipRole:
         if (invalid)
             return tr("invalid cell (ignored in all operations)", "tooltip string for invalid rows")

@@ -3,6 +3,8 @@
 
 #include "widgets/PartGridModel.h"
 
+#include <QIcon>
+
 namespace future {
 class Table;
 }
@@ -52,6 +54,8 @@ protected:
 
 private:
     future::Table *m_table;
+    //! Marks every cell in formula mode.
+    const QIcon m_formulaIcon;
     bool m_readOnly = false;
     bool m_formulaMode = false;
 };
