@@ -5,6 +5,8 @@
 TableCommentsHeaderModel::TableCommentsHeaderModel(QAbstractItemModel *tableModel, QObject *parent)
     : QAbstractTableModel(parent), m_tableModel(tableModel)
 {
+    if (!tableModel)
+        return;
     // The column signals are private to the model that emits them, so they can only be
     // relayed signal to signal.
     for (const char *signal : {SIGNAL(headerDataChanged(Qt::Orientation, int, int)),
@@ -17,12 +19,12 @@ TableCommentsHeaderModel::TableCommentsHeaderModel(QAbstractItemModel *tableMode
 
 int TableCommentsHeaderModel::rowCount(const QModelIndex &) const
 {
-    return m_tableModel->rowCount();
+    return m_tableModel ? m_tableModel->rowCount() : 0;
 }
 
 int TableCommentsHeaderModel::columnCount(const QModelIndex &) const
 {
-    return m_tableModel->columnCount();
+    return m_tableModel ? m_tableModel->columnCount() : 0;
 }
 
 QVariant TableCommentsHeaderModel::data(const QModelIndex &, int) const

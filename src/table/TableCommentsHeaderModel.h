@@ -2,6 +2,7 @@
 #define TABLECOMMENTSHEADERMODEL_H
 
 #include <QAbstractTableModel>
+#include <QPointer>
 
 /**
  * \brief Offers a worksheet model's column comments as horizontal header texts.
@@ -15,7 +16,7 @@ class TableCommentsHeaderModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    //! Does not own \a tableModel, which must outlive this model.
+    //! Does not own \a tableModel; once it is gone this model is empty.
     explicit TableCommentsHeaderModel(QAbstractItemModel *tableModel, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -28,7 +29,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    QAbstractItemModel *m_tableModel;
+    QPointer<QAbstractItemModel> m_tableModel;
 };
 
 #endif // TABLECOMMENTSHEADERMODEL_H

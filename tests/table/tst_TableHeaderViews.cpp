@@ -149,6 +149,17 @@ private slots:
         QCOMPARE(comments.flags(QModelIndex()), Qt::ItemIsEnabled);
     }
 
+    void commentModelIsEmptyOnceTheTableModelIsGone()
+    {
+        future::Table table(nullptr, 3, 2, QStringLiteral("T"));
+        auto model = std::make_unique<TableModel>(&table);
+        TableCommentsHeaderModel comments(model.get());
+        model.reset();
+        QCOMPARE(comments.columnCount(), 0);
+        QCOMPARE(comments.rowCount(), 0);
+        QVERIFY(!comments.headerData(0, Qt::Horizontal).isValid());
+    }
+
     void commentModelRelaysColumnChangesOnce()
     {
         future::Table table(nullptr, 3, 2, QStringLiteral("T"));
