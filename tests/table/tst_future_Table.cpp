@@ -431,11 +431,19 @@ private slots:
 
     void removeEveryColumnKeepsRows()
     {
-        future::Table table(nullptr, 7, 3, QStringLiteral("T"));
+        TableInProject fixture(7, 3);
+        future::Table &table = *fixture.table;
         table.removeColumns(0, 3);
         QCOMPARE(table.columnCount(), 0);
         QCOMPARE(table.childCount(), 0);
         QCOMPARE(table.rowCount(), 7);
+        QCOMPARE(fixture.stack->count(), 1);
+        fixture.stack->undo();
+        QCOMPARE(columnNames(table), QStringList({"1", "2", "3"}));
+        QCOMPARE(childNames(table), QStringList({"1", "2", "3"}));
+        QCOMPARE(headerTexts(table), QStringList({"1[X]", "2[Y]", "3[Y]"}));
+        fixture.stack->redo();
+        QCOMPARE(table.columnCount(), 0);
     }
 
     void setColumnCountAddsNumberedYColumns()
