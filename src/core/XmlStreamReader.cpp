@@ -111,7 +111,12 @@ bool XmlStreamReader::skipToEndElement()
 bool XmlStreamReader::readChildElements(std::initializer_list<ElementReader> readers,
                                         const QString &unknownWarning)
 {
-    while (!atEnd()) {
+    for (;;) {
+        // A document that stops inside the element says so like every other reader.
+        if (atEnd()) {
+            raiseEndError();
+            return false;
+        }
         readNext();
         if (isEndElement())
             break;
