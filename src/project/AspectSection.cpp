@@ -1,0 +1,91 @@
+#include "project/AspectSection.h"
+
+#include "core/AbstractAspect.h"
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QTemporaryFile>
+#include <QXmlStreamWriter>
+
+namespace {
+
+constexpr int blockSize = 64 * 1024;
+
+QString openingLine(const QString &tag)
+{
+    return QLatin1Char('<') + tag + QLatin1String(">\n");
+}
+
+QString closingLines(const QString &tag, const QString &geometry)
+{
+    return QLatin1Char('\n') + geometry + QLatin1String("\n</") + tag + QLatin1String(">\n");
+}
+
+//! The UTF-16 code units of \a size bytes of UTF-8: one for every byte that starts a
+//! character, and one more for a character beyond the basic plane.
+qint64 utf16Length(const char *bytes, int size)
+{
+    qint64 length = 0;
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        length += (byte & 0xC0) != 0x80;
+        length += byte >= 0xF0;
+    }
+    return length;
+}
+
+//! Hands \a file from its start to \a take block by block; false when it cannot be read.
+template <typename Take>
+bool readBlocks(QIODevice &file, QByteArray &block, Take take)
+{
+    if (!file.seek(0))
+        return false;
+    qint64 size = 0;
+    while ((size = file.read(block.data(), block.size())) > 0)
+        take(int(size));
+    return size == 0;
+}
+
+} // namespace
+
+QString AspectSection::toString(const QString &tag, const AbstractAspect &aspect, const QString &geometry)
+{
+    // The XML goes straight behind the opening line and its length in front of it
+    // afterwards, so the text of a large part is made once.
+    const QString opening = openingLine(tag);
+    QString section = opening;
+    {
+        QXmlStreamWriter writer(&section);
+        aspect.save(&writer);
+    }
+    const int length = section.size() - opening.size();
+    section.insert(opening.size(), QString::number(length) + QLatin1Char('\n'));
+    section += closingLines(tag, geometry);
+    return section;
+}
+
+bool AspectSection::write(QIODevice *device, const QString &tag, const AbstractAspect &aspect,
+                          const QString &geometry)
+{
+    QTemporaryFile xml;
+    if (!xml.open()) {
+        device->write(toString(tag, aspect, geometry).toUtf8());
+        return true;
+    }
+    {
+        QXmlStreamWriter writer(&xml);
+        aspect.save(&writer);
+        // A full disk would otherwise leave a cut XML that reads as a smaller table.
+        if (writer.hasError() || !xml.flush())
+            return false;
+    }
+    QByteArray block(blockSize, Qt::Uninitialized);
+    qint64 length = 0;
+    if (!readBlocks(xml, block, [&](int size) { length += utf16Length(block.constData(), size); }))
+        return false;
+    device->write(openingLine(tag).toUtf8() + QByteArray::number(length) + '\n');
+    if (!readBlocks(xml, block, [&](int size) { device->write(block.constData(), size); }))
+        return false;
+    device->write(closingLines(tag, geometry).toUtf8());
+    return true;
+}
