@@ -6,7 +6,7 @@
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "ui_matrixcontroltabs.h"
-#include "widgets/PartBirthDate.h"
+#include "widgets/PartWindowIdentity.h"
 #include "widgets/WaitCursor.h"
 
 #include <QComboBox>
@@ -207,28 +207,18 @@ void Matrix::setName(const QString &name)
 void Matrix::setCaptionPolicy(CaptionPolicy policy)
 {
     MyWidget::setCaptionPolicy(policy);
-    switch (policy) {
-    case Name:
-        m_matrix->setCaptionSpec(QStringLiteral("%n"));
-        break;
-    case Label:
-        m_matrix->setCaptionSpec(QStringLiteral("%c"));
-        break;
-    case Both:
-        m_matrix->setCaptionSpec(QStringLiteral("%n%C{ - }%c"));
-        break;
-    }
+    PartWindowIdentity::setCaptionPolicy(m_matrix, policy);
 }
 
 QString Matrix::birthDate() const
 {
-    return PartBirthDate::text(m_matrix);
+    return PartWindowIdentity::birthDate(m_matrix);
 }
 
 void Matrix::setBirthDate(const QString &date)
 {
     MyWidget::setBirthDate(date);
-    PartBirthDate::setText(m_matrix, date);
+    PartWindowIdentity::setBirthDate(m_matrix, date);
 }
 
 int Matrix::numRows() const

@@ -10,7 +10,7 @@
 #include "table/TableViewWidget.h"
 #include "table/future_Table.h"
 #include "ui_controltabs.h"
-#include "widgets/PartBirthDate.h"
+#include "widgets/PartWindowIdentity.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -140,28 +140,18 @@ void Table::setName(const QString &name)
 void Table::setCaptionPolicy(CaptionPolicy policy)
 {
     MyWidget::setCaptionPolicy(policy);
-    switch (policy) {
-    case Name:
-        m_table->setCaptionSpec(QStringLiteral("%n"));
-        break;
-    case Label:
-        m_table->setCaptionSpec(QStringLiteral("%c"));
-        break;
-    case Both:
-        m_table->setCaptionSpec(QStringLiteral("%n%C{ - }%c"));
-        break;
-    }
+    PartWindowIdentity::setCaptionPolicy(m_table, policy);
 }
 
 QString Table::birthDate() const
 {
-    return PartBirthDate::text(m_table);
+    return PartWindowIdentity::birthDate(m_table);
 }
 
 void Table::setBirthDate(const QString &date)
 {
     MyWidget::setBirthDate(date);
-    PartBirthDate::setText(m_table, date);
+    PartWindowIdentity::setBirthDate(m_table, date);
 }
 
 int Table::numRows() const

@@ -15,6 +15,7 @@
 #include "widgets/ItemSelectionQuery.h"
 #include "widgets/SectionResizeBatch.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDateTime>
@@ -668,6 +669,16 @@ Kelvaro::ColumnMode TableView::currentTypeMode() const
     return Kelvaro::ColumnMode(m_ui->type_box->currentData().toInt());
 }
 
+void TableView::addNameFormats(QComboBox *formats, QChar letter, const QString &abbreviated,
+                               const QString &full)
+{
+    // One letter for the number, two with a leading zero, three and four for the names.
+    const QString texts[] = {tr("Number without leading zero"), tr("Number with leading zero"),
+                             abbreviated, full};
+    for (int count = 1; count <= 4; ++count)
+        formats->addItem(texts[count - 1], QString(count, letter));
+}
+
 void TableView::updateFormatBox()
 {
     if (m_ui->type_box->currentIndex() < 0)
@@ -699,16 +710,11 @@ void TableView::updateFormatBox()
         formats->addItem(tr("Text"));
         break;
     case Kelvaro::Month:
-        formats->addItem(tr("Number without leading zero"), QStringLiteral("M"));
-        formats->addItem(tr("Number with leading zero"), QStringLiteral("MM"));
-        formats->addItem(tr("Abbreviated month name"), QStringLiteral("MMM"));
-        formats->addItem(tr("Full month name"), QStringLiteral("MMMM"));
+        addNameFormats(formats, QLatin1Char('M'), tr("Abbreviated month name"),
+                       tr("Full month name"));
         break;
     case Kelvaro::Day:
-        formats->addItem(tr("Number without leading zero"), QStringLiteral("d"));
-        formats->addItem(tr("Number with leading zero"), QStringLiteral("dd"));
-        formats->addItem(tr("Abbreviated day name"), QStringLiteral("ddd"));
-        formats->addItem(tr("Full day name"), QStringLiteral("dddd"));
+        addNameFormats(formats, QLatin1Char('d'), tr("Abbreviated day name"), tr("Full day name"));
         break;
     case Kelvaro::DateTime: {
         static const QStringList all = dateTimeFormats();

@@ -6,6 +6,7 @@
 #include "core/filters/Double2DateTimeFilter.h"
 #include "widgets/MyWidget.h"
 
+#include <QChar>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -16,6 +17,7 @@
 class AbstractAspect;
 class Column;
 class ItemSelectionQuery;
+class QComboBox;
 class QEvent;
 class QHBoxLayout;
 class QItemSelection;
@@ -153,6 +155,9 @@ private:
     //! Fills the pages from column \a column of the part; nothing outside the columns.
     void updateControlTabs(int column);
     void placeHideButton();
+    //! The formats of month or day names, written with \a letter.
+    static void addNameFormats(QComboBox *formats, QChar letter, const QString &abbreviated,
+                               const QString &full);
     void setControlTabBarVisible(bool visible);
     void showControlTab(int page);
     //! Shows the format widgets that are enabled and hides the others.

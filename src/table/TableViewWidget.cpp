@@ -1,5 +1,7 @@
 #include "table/TableViewWidget.h"
 
+#include "widgets/PartGridModel.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -10,16 +12,8 @@ TableViewWidget::TableViewWidget(QWidget *parent) : QTableView(parent)
 
 void TableViewWidget::selectAll()
 {
-    const QAbstractItemModel *cells = model();
-    if (!cells || !selectionModel())
-        return;
-    const int rows = cells->rowCount();
-    const int columns = cells->columnCount();
-    if (rows < 1 || columns < 1)
-        return;
-    selectionModel()->select(
-        QItemSelection(cells->index(0, 0), cells->index(rows - 1, columns - 1)),
-        QItemSelectionModel::Select);
+    if (selectionModel())
+        selectionModel()->select(PartGridModel::allCells(model()), QItemSelectionModel::Select);
 }
 
 void TableViewWidget::updateHeaderGeometry(Qt::Orientation orientation, int, int)

@@ -1,9 +1,8 @@
 #include "app/Workspace.h"
 #include "common/MessageBoxAnswer.h"
-#include "core/Project.h"
+#include "common/TableWindow.h"
 #include "core/column/Column.h"
 #include "core/filters/DateTime2StringFilter.h"
-#include "scripting/MuParserScripting.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
@@ -16,24 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-// A worksheet window whose part is in a project, the undo stack counted from after that.
-struct Window {
-    explicit Window(const QStringList &columns, int rows = 3)
-        : window(new Table(new MuParserScripting(nullptr), rows, columns.size(), QString()))
-    {
-        window->setName(QStringLiteral("T"));
-        for (int i = 0; i < columns.size(); ++i)
-            window->setColName(i, columns.at(i));
-        project.addChild(window->table());
-        stack()->clear();
-    }
-
-    QUndoStack *stack() const { return project.undoStack(); }
-
-    Project project;
-    QPointer<Table> window;
-};
 
 // Every notice of a window in the order it came, as "signal: argument".
 class Notices : public QObject
@@ -136,7 +117,7 @@ private slots:
     // The window's own text must not move the time: it has no seconds and maybe two-digit years.
     void birthDateStaysTheCreationTime()
     {
-        Window w({"a"});
+        TableWindow w({"a"});
         const QDateTime created(QDate(2024, 3, 5), QTime(10, 11, 12, 13));
         w.window->table()->setCreationTime(created);
         w.stack()->clear();
@@ -166,7 +147,7 @@ private slots:
     void changeNotices()
     {
         QFETCH(int, change);
-        Window w({"a", "b", "c", "d", "e"});
+        TableWindow w({"a", "b", "c", "d", "e"});
         future::Table *part = w.window->table();
         Notices notices(w.window);
         switch (change) {
@@ -188,7 +169,7 @@ private slots:
 
     void renameFollowsInFormulas()
     {
-        Window w({"A", "B", "C"});
+        TableWindow w({"A", "B", "C"});
         Column *b = w.window->column(1);
         Column *c = w.window->column(2);
         b->setFormula(Interval<int>(0, 2), QStringLiteral("col(\"A\")*2"));
@@ -218,7 +199,7 @@ private slots:
 
     void commentChangeRewritesNothing()
     {
-        Window w({"A", "B"});
+        TableWindow w({"A", "B"});
         w.window->column(1)->setFormula(Interval<int>(0, 2), QStringLiteral("col(\"A\")"));
         w.stack()->clear();
         Notices notices(w.window);
@@ -244,7 +225,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, removed);
         QFETCH(int, hidden);
-        Window w({"a"});
+        TableWindow w({"a"});
         QSignalSpy hiddenSpy(w.window.data(), &MyWidget::hiddenWindow);
         QSignalSpy closedSpy(w.window.data(), &MyWidget::closedWindow);
         MessageBoxAnswer box(answer);
@@ -265,7 +246,7 @@ private slots:
     void deleteInTheWorkspaceIsUndoable()
     {
         Workspace workspace;
-        Window w({"a", "b"});
+        TableWindow w({"a", "b"});
         Table *window = w.window;
         future::Table *part = window->table();
         window->setConfirmClose(false);
@@ -319,7 +300,7 @@ private slots:
     void queries()
     {
         QFETCH(QString, query);
-        Window w({"A", "B", "C", "D"});
+        TableWindow w({"A", "B", "C", "D"});
         w.window->setColPlotDesignation(2, Kelvaro::yErr);
         w.window->setColumnType(1, Kelvaro::Text);
         w.window->setCellSelected(1, 1);
@@ -330,7 +311,7 @@ private slots:
 
     void noXColumn()
     {
-        Window w({"A", "B"});
+        TableWindow w({"A", "B"});
         w.window->setColPlotDesignation(0, Kelvaro::Y);
         QCOMPARE(w.window->firstXCol(), -1);
         QVERIFY(w.window->noXColumn());
@@ -339,7 +320,7 @@ private slots:
 
     void cellNumbers()
     {
-        Window w({"N", "S", "D"});
+        TableWindow w({"N", "S", "D"});
         w.window->setCell(0, 0, 2.5);
         w.window->setCell(1, 0, 3.0);
         w.window->column(0)->setInvalidAt(1);
@@ -364,7 +345,7 @@ private slots:
 
     void clearCellLeavesAnInvalidZero()
     {
-        Window w({"N"});
+        TableWindow w({"N"});
         w.window->setCell(1, 0, 5.0);
         w.stack()->clear();
         w.window->clearCell(1, 0);
@@ -378,7 +359,7 @@ private slots:
 
     void addingColumns()
     {
-        Window w({"1", "2"});
+        TableWindow w({"1", "2"});
         w.window->addCol();
         QCOMPARE(w.window->numCols(), 3);
         QCOMPARE(w.window->colPlotDesignation(2), Kelvaro::Y);
@@ -402,7 +383,7 @@ private slots:
 
     void removingAndRenamingColumns()
     {
-        Window w({"a", "b", "c"});
+        TableWindow w({"a", "b", "c"});
         w.window->removeCol({"T_a", "nothing", "c"});
         QCOMPARE(w.window->colNames(), QStringList{"b"});
         QCOMPARE(w.stack()->count(), 2);

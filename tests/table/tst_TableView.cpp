@@ -1,6 +1,5 @@
-#include "core/Project.h"
+#include "common/TableWindow.h"
 #include "core/column/Column.h"
-#include "scripting/MuParserScripting.h"
 #include "table/Table.h"
 #include "table/TableViewWidget.h"
 #include "table/future_Table.h"
@@ -20,28 +19,6 @@
 namespace {
 
 using Intervals = QList<Interval<int>>;
-
-// A worksheet window whose part is in a project, the undo stack counted from after that.
-struct Window {
-    Window(int rows, const QStringList &columns)
-        : window(new Table(new MuParserScripting(nullptr), rows, columns.size(), QString()))
-    {
-        window->setName(QStringLiteral("T"));
-        for (int i = 0; i < columns.size(); ++i)
-            window->setColName(i, columns.at(i));
-        project.addChild(window->table());
-        stack()->clear();
-    }
-
-    QUndoStack *stack() const { return project.undoStack(); }
-    TableViewWidget *grid() const { return window->findChild<TableViewWidget *>(); }
-    QHeaderView *header() const { return grid()->horizontalHeader(); }
-    QItemSelectionModel *selection() const { return grid()->selectionModel(); }
-    QStringList names() const { return window->colNames(); }
-
-    Project project;
-    QPointer<Table> window;
-};
 
 const QStringList abcd{"a", "b", "c", "d"};
 
@@ -75,7 +52,7 @@ private slots:
     void selectedRows()
     {
         QFETCH(QList<int>, rows);
-        Window w(10, abcd);
+        TableWindow w(abcd, 10);
         for (int row : rows)
             w.window->setCellSelected(row, 0);
         QFETCH(Intervals, intervals);
@@ -91,7 +68,7 @@ private slots:
 
     void partlySelectedColumn()
     {
-        Window w(10, abcd);
+        TableWindow w(abcd, 10);
         QCOMPARE(w.window->firstSelectedColumn(), -1);
         QCOMPARE(w.window->lastSelectedColumn(), -2);
         w.window->setCellsSelected(2, 3, 4, 3);
@@ -115,7 +92,7 @@ private slots:
 
     void returnInTheLastRowAppendsOneRow()
     {
-        Window w(30, abcd);
+        TableWindow w(abcd, 30);
         w.window->show();
         w.window->goToCell(29, 1);
         QTest::keyClick(w.grid(), Qt::Key_Return);
@@ -134,7 +111,7 @@ private slots:
 
     void columnStepsWrapAround()
     {
-        Window w(3, abcd);
+        TableWindow w(abcd, 3);
         w.window->goToCell(1, 3);
         w.window->goToNextColumn();
         QCOMPARE(w.grid()->currentIndex(), w.grid()->model()->index(1, 0));
@@ -144,21 +121,21 @@ private slots:
 
     void headerDragIsOneUndoableMove()
     {
-        Window w(3, abcd);
+        TableWindow w(abcd, 3);
         w.header()->moveSection(1, 3);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w.header()->visualIndex(i), i);
-        QCOMPARE(w.names(), (QStringList{"a", "c", "d", "b"}));
+        QCOMPARE(w.window->colNames(), (QStringList{"a", "c", "d", "b"}));
         QCOMPARE(w.grid()->model()->headerData(3, Qt::Horizontal).toString().startsWith("b"),
                  true);
         QCOMPARE(w.stack()->count(), 1);
         w.stack()->undo();
-        QCOMPARE(w.names(), abcd);
+        QCOMPARE(w.window->colNames(), abcd);
     }
 
     void resizeSpreadsToWhollySelectedColumns()
     {
-        Window w(3, abcd);
+        TableWindow w(abcd, 3);
         w.window->setCellsSelected(0, 1, 2, 2);
         w.window->setColumnWidth(0, 80);
         QCOMPARE(w.window->table()->columnWidth(0), 80);
@@ -169,7 +146,7 @@ private slots:
 
     void headerChangeGivesTheLastColumnTheDefaultWidth()
     {
-        Window w(3, abcd);
+        TableWindow w(abcd, 3);
         w.window->setColumnWidth(3, 200);
         QCOMPARE(w.window->table()->columnWidth(3), 200);
         w.window->setColName(0, QStringLiteral("z"));
@@ -179,7 +156,7 @@ private slots:
 
     void ctrlASelectsEveryCell()
     {
-        Window w(5, abcd);
+        TableWindow w(abcd, 5);
         w.window->show();
         w.window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.window));
@@ -199,7 +176,7 @@ private slots:
     void columnMenuSelectsTheWholeColumn()
     {
         QFETCH(bool, whollySelected);
-        Window w(5, abcd);
+        TableWindow w(abcd, 5);
         w.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.window));
         if (whollySelected) {
@@ -218,7 +195,7 @@ private slots:
 
     void controlTabsFollowTheCurrentColumn()
     {
-        Window w(3, abcd);
+        TableWindow w(abcd, 3);
         w.window->column(2)->setComment(QStringLiteral("note"));
         w.stack()->clear();
         w.window->goToCell(0, 2);
@@ -268,7 +245,7 @@ private slots:
         QFETCH(QString, format);
         QFETCH(int, digits);
         QFETCH(QString, example);
-        Window w(3, abcd);
+        TableWindow w(abcd, 3);
         auto *types = w.window->findChild<QComboBox *>(QStringLiteral("type_box"));
         auto *formats = w.window->findChild<QComboBox *>(QStringLiteral("format_box"));
         auto *digitsBox = w.window->findChild<QSpinBox *>(QStringLiteral("digits_box"));
@@ -289,7 +266,7 @@ private slots:
 
     void applyTypeChangesEverySelectedColumn()
     {
-        Window w(3, abcd);
+        TableWindow w(abcd, 3);
         w.window->setCellsSelected(0, 1, 0, 3);
         auto *types = w.window->findChild<QComboBox *>(QStringLiteral("type_box"));
         types->setCurrentText(QStringLiteral("Text"));

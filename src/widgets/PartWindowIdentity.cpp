@@ -1,19 +1,34 @@
-#include "widgets/PartBirthDate.h"
+#include "widgets/PartWindowIdentity.h"
 
 #include "core/AbstractAspect.h"
 
 #include <QDateTime>
 #include <QLocale>
 
-QString PartBirthDate::text(const AbstractAspect *part)
+void PartWindowIdentity::setCaptionPolicy(AbstractAspect *part, MyWidget::CaptionPolicy policy)
+{
+    switch (policy) {
+    case MyWidget::Name:
+        part->setCaptionSpec(QStringLiteral("%n"));
+        break;
+    case MyWidget::Label:
+        part->setCaptionSpec(QStringLiteral("%c"));
+        break;
+    case MyWidget::Both:
+        part->setCaptionSpec(QStringLiteral("%n%C{ - }%c"));
+        break;
+    }
+}
+
+QString PartWindowIdentity::birthDate(const AbstractAspect *part)
 {
     return QLocale::system().toString(part->creationTime(), QLocale::ShortFormat);
 }
 
-void PartBirthDate::setText(AbstractAspect *part, const QString &text)
+void PartWindowIdentity::setBirthDate(AbstractAspect *part, const QString &text)
 {
     // The text of the time itself must not move it: the short format drops the seconds.
-    if (text == PartBirthDate::text(part))
+    if (text == birthDate(part))
         return;
     const QLocale locale = QLocale::system();
     const QString format = locale.dateTimeFormat(QLocale::ShortFormat);
