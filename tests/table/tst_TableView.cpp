@@ -94,6 +94,8 @@ private slots:
     {
         TableWindow w(abcd, 30);
         w.window->show();
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
         w.window->goToCell(29, 1);
         QTest::keyClick(w.grid(), Qt::Key_Return);
         QCOMPARE(w.window->numRows(), 31);
@@ -107,6 +109,16 @@ private slots:
         QTest::keyClick(w.grid(), Qt::Key_Return);
         QCOMPARE(w.window->numRows(), 31);
         QCOMPARE(w.grid()->currentIndex().row(), 11);
+
+        // Return in an open editor commits the text and moves down as well.
+        w.grid()->edit(w.grid()->currentIndex());
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != w.grid());
+        QTest::keyClicks(editor, QStringLiteral("7.5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.window->cell(11, 1), 7.5);
+        QCOMPARE(w.grid()->currentIndex().row(), 12);
     }
 
     void columnStepsWrapAround()
