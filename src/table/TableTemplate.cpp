@@ -155,11 +155,10 @@ QString TableTemplate::headerName(const QString &entry, Kelvaro::PlotDesignation
     return name;
 }
 
-int TableTemplate::modeOfType(const QString &entry)
+int TableTemplate::typeCode(const QString &entry)
 {
-    bool ok = false;
-    const int code = entry.section(QLatin1Char(';'), 0, 0).toInt(&ok);
-    return modeOfTypeCode(ok ? code : 0);
+    // The format part after ";" is ignored; toInt() gives 0 for a text that is no number.
+    return entry.section(QLatin1Char(';'), 0, 0).toInt();
 }
 
 int TableTemplate::modeOfTypeCode(int code)

@@ -52,8 +52,8 @@ public:
     //! The name of a header entry, with every "_" as "-", and the designation of the first
     //! mark found in it ("[X]", "[Y]", "[Z]", "[xEr]", "[yEr]"), which is removed.
     static QString headerName(const QString &entry, Kelvaro::PlotDesignation *designation);
-    //! The column mode of an old type entry ("6;0/6"); -1 when the column keeps its mode.
-    static int modeOfType(const QString &entry);
+    //! The old type code of a type entry ("6;0/6" gives 6); 0 when it is no number.
+    static int typeCode(const QString &entry);
     //! The column mode of an old type code; -1 when the column keeps its mode.
     static int modeOfTypeCode(int code);
 

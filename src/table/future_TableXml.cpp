@@ -129,8 +129,13 @@ bool future::Table::readColumnWidthElement(XmlStreamReader *reader)
         reader->raiseError(tr("invalid column width"));
         return false;
     }
-    // A negative width would hide the column; an index beyond the columns names none.
-    if (width >= 0)
+    // A width below one would hide the column; an index beyond the columns names none.
+    if (width < 1 || index < 0 || index >= columnCount())
+        return true;
+    // The view's section stores the width in the part as it resizes.
+    if (m_view)
+        m_view->setColumnWidth(index, width);
+    else
         setColumnWidth(index, width);
     return true;
 }

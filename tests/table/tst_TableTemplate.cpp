@@ -145,7 +145,7 @@ private slots:
         const QStringList entries = {"0;0/6", "1", "2;0/6", "3", "4;x", "5", "6;0/6", "7;0/6", "-1;0/6", "abc", ""};
         QList<int> modes;
         for (const QString &entry : entries)
-            modes << TableTemplate::modeOfType(entry);
+            modes << TableTemplate::modeOfTypeCode(TableTemplate::typeCode(entry));
         QCOMPARE(modes, QList<int>({Kelvaro::Numeric, Kelvaro::Text, Kelvaro::DateTime, Kelvaro::DateTime,
                                     Kelvaro::Month, Kelvaro::Day, Kelvaro::DateTime, -1, -1, Kelvaro::Numeric,
                                     Kelvaro::Numeric}));

@@ -193,13 +193,14 @@ private slots:
         QCOMPARE(result.warnings.size(), warnings);
     }
 
-    void widthsOutsideTheColumnsOrNegativeAreIgnored()
+    void widthsOutsideTheColumnsOrBelowOneAreIgnored()
     {
         future::Table loaded(nullptr, 0, 0, QStringLiteral("x"));
         const LoadResult result = loadInto(
             loaded, tableXml(2, 2,
                              twoColumns
                                  + QStringLiteral("<column_width column=\"1\">-5</column_width>"
+                                                  "<column_width column=\"1\">0</column_width>"
                                                   "<column_width column=\"2\">50</column_width>"
                                                   "<column_width column=\"-1\">50</column_width>"
                                                   "<column_width column=\"0\">60</column_width>")));
