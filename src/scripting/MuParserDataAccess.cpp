@@ -94,9 +94,23 @@ double MuParserDataAccess::cellValue(const AbstractColumn *column, double row)
     return column->valueAt(r - 1);
 }
 
+AbstractColumn *MuParserDataAccess::referencedColumn(const char *path)
+{
+    MuParserScript *script = MuParserScript::current();
+    if (AbstractColumn *known = script ? script->knownColumn(path) : nullptr)
+        return known;
+    const QString text = QString::fromUtf8(path);
+    AbstractColumn *found = resolveColumnPath(currentContext(), text);
+    // A plain name is the column of that name among its siblings for as long as it keeps
+    // the name; paths through tables and folders are looked up anew.
+    if (script && !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\')))
+        script->rememberColumn(path, found);
+    return found;
+}
+
 double MuParserDataAccess::column(const char *path)
 {
-    return cellValue(resolveColumnPath(currentContext(), QString::fromUtf8(path)), currentRow());
+    return cellValue(referencedColumn(path), currentRow());
 }
 
 double MuParserDataAccess::columnByNumber(double number)
@@ -121,7 +135,7 @@ double MuParserDataAccess::tableColumn(const char *table, double number)
 
 double MuParserDataAccess::cell(const char *path, double row)
 {
-    return cellValue(resolveColumnPath(currentContext(), QString::fromUtf8(path)), row);
+    return cellValue(referencedColumn(path), row);
 }
 
 double MuParserDataAccess::cellByNumber(double column, double row)

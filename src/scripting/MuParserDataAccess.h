@@ -64,6 +64,8 @@ private:
     MuParserDataAccess() = delete;
 
     static const QObject *currentContext();
+    //! The column that \a path names for the script being evaluated.
+    static AbstractColumn *referencedColumn(const char *path);
     static double currentRow();
     static mu::ParserError error(const QString &message);
     //! The worksheet named \a name anywhere in the project of \a window; null if none.

@@ -8,6 +8,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+class AbstractColumn;
 
 /**
  * \brief A script of the muParser language: one formula, compiled once and evaluated as
@@ -38,6 +41,11 @@ public:
     //! parser refuses. The address holds as long as the script, so a caller that evaluates
     //! it many times sets the variable there without any look-up.
     double *variable(const char *name);
+    //! The column that the plain column name \a name resolved to for this script before, as
+    //! long as that column still has the name among the same siblings; null otherwise. A
+    //! formula evaluated for many rows so looks each of its columns up once.
+    AbstractColumn *knownColumn(const char *name) const;
+    void rememberColumn(const char *name, AbstractColumn *column);
 
     using Script::setQObject;
 
@@ -52,11 +60,15 @@ public slots:
     bool setInt(int value, const char *name) override;
 
 private:
+    struct KnownColumn;
+
     static double *variableFactory(const char *name, void *script);
 
     // A node-based map: the parser holds the address of every value.
     std::map<std::string, double, std::less<>> m_variables;
     mu::Parser m_parser;
+    double *m_row = nullptr;
+    std::vector<KnownColumn> m_knownColumns;
     static MuParserScript *s_current;
 };
 

@@ -111,8 +111,9 @@ void Table::applyFormula()
     const QString formula = m_formulaBox->toPlainText();
     for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
         Column *target = column(index);
-        if (target->rowCount() < numRows())
-            target->insertRows(target->rowCount(), numRows() - target->rowCount());
+        // A short column is not first lengthened with empty rows: inserting rows at its end
+        // would move the formulas and masks it keeps beyond its data. The results of all
+        // rows lengthen it anyway.
         if (numRows() > 0)
             target->setFormula(Interval<int>(0, numRows() - 1), formula);
         if (!recalculate(index, false))

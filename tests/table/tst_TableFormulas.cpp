@@ -1,6 +1,7 @@
 #include "common/TableWindow.h"
 
 #include "core/column/Column.h"
+#include "scripting/Script.h"
 #include "scripting/ScriptingEnv.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -180,6 +183,40 @@ private slots:
         fixture.window->setCellsSelected(0, 0, 0, 0);
         applyFormula(fixture.window, QStringLiteral("i + 10"));
         QCOMPARE(valuesOf(*fixture.window->column(0)), QStringLiteral("11 12 13 14"));
+    }
+
+    void applyFormulaOnAClearedColumnKeepsTheTableSize()
+    {
+        TableWindow fixture({"A"}, 4);
+        fixture.window->setCellsSelected(0, 0, 0, 0);
+        applyFormula(fixture.window, QStringLiteral("i"));
+        fixture.window->column(0)->setMasked(Interval<int>(1, 1));
+        fixture.window->column(0)->clear();
+        applyFormula(fixture.window, QStringLiteral("i * 2"));
+        QCOMPARE(fixture.window->numRows(), 4);
+        QCOMPARE(valuesOf(*fixture.window->column(0)), QStringLiteral("2 4 6 8"));
+        QCOMPARE(fixture.window->column(0)->formulaIntervals().size(), 1);
+        QVERIFY(fixture.window->column(0)->isMaskedAt(1));
+    }
+
+    void scriptsFollowRenamedAndRemovedColumns()
+    {
+        TableWindow fixture({"A", "B"}, 1);
+        fixture.window->column(0)->replaceValues(0, {1});
+        fixture.window->column(1)->replaceValues(0, {2});
+        const std::unique_ptr<Script> script(
+            fixture.window->scriptingEnv()->newScript(QStringLiteral("col(\"A\")"), fixture.window, QString()));
+        QVERIFY(script->compile(true));
+        script->setInt(1, "i");
+        QCOMPARE(script->eval().toDouble(), 1.0);
+        fixture.window->setColName(0, QStringLiteral("old"));
+        fixture.window->setColName(1, QStringLiteral("A"));
+        QCOMPARE(script->eval().toDouble(), 2.0);
+        fixture.window->removeCol({QStringLiteral("A")});
+        script->setEmitErrors(false);
+        QVERIFY(!script->eval().isValid());
+        fixture.stack()->undo();
+        QCOMPARE(script->eval().toDouble(), 2.0);
     }
 
     void partAsksTheWindowToRecalculate()
