@@ -3,6 +3,7 @@
 #include "table/Table.h"
 #include "table/future_Table.h"
 
+#include "SampleRows.h"
 #include "Timing.h"
 
 #include <QBuffer>
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int Rows = 1000000;
 constexpr int Columns = 4;
-
-QVector<double> someValues(int column)
-{
-    QVector<double> values(Rows);
-    for (int row = 0; row < Rows; ++row)
-        values[row] = (row + 1) * 0.37 + column;
-    return values;
-}
 
 double plainRoundTrip(const QVector<QVector<double>> &data, const QString &fileName)
 {
@@ -96,38 +89,20 @@ int readSection(const QString &fileName)
     return part.rowCount();
 }
 
-double xmlFloor(const QVector<QVector<double>> &data, const QString &fileName)
+int xmlFloor(const QVector<QVector<double>> &data, const QString &fileName)
 {
     QFile out(fileName);
     out.open(QIODevice::WriteOnly);
     QXmlStreamWriter writer(&out);
     writer.writeStartElement(QStringLiteral("table"));
-    const QString type = QStringLiteral("TypeDouble");
-    const QString no = QStringLiteral("no");
-    for (const QVector<double> &values : data) {
-        writer.writeStartElement(QStringLiteral("column"));
-        for (int row = 0; row < values.size(); ++row) {
-            writer.writeStartElement(QStringLiteral("row"));
-            writer.writeAttribute(QStringLiteral("type"), type);
-            writer.writeAttribute(QStringLiteral("index"), QString::number(row));
-            writer.writeAttribute(QStringLiteral("invalid"), no);
-            writer.writeCharacters(QString::number(values.at(row), 'e', 16));
-            writer.writeEndElement();
-        }
-        writer.writeEndElement();
-    }
+    writeRowElements(writer, data);
     writer.writeEndElement();
     out.close();
 
     QFile in(fileName);
     in.open(QIODevice::ReadOnly);
     QXmlStreamReader reader(&in);
-    int tokens = 0;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        ++tokens;
-    }
-    return tokens;
+    return readTokens(reader);
 }
 
 void BM_TableSection(benchmark::State &state)
@@ -135,7 +110,7 @@ void BM_TableSection(benchmark::State &state)
     Table window(nullptr, Rows, Columns, QStringLiteral("T"));
     QVector<QVector<double>> data;
     for (int c = 0; c < Columns; ++c) {
-        data << someValues(c);
+        data << sampleValues(Rows, c);
         window.column(c)->replaceValues(0, data.last());
     }
     QTemporaryDir dir;

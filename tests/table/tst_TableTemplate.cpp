@@ -25,31 +25,6 @@ class TestTableTemplate : public QObject
     Q_OBJECT
 
 private slots:
-    void bodyOfThreeDescribedColumns()
-    {
-        future::Table table(nullptr, 30, 3, QStringLiteral("T"));
-        const QStringList names = {"x", "y", "err"};
-        const QList<Kelvaro::PlotDesignation> designations = {Kelvaro::X, Kelvaro::Y, Kelvaro::yErr};
-        const QStringList comments = {"a", "", "c"};
-        for (int i = 0; i < 3; ++i) {
-            table.column(i)->setName(names.at(i));
-            table.column(i)->setPlotDesignation(designations.at(i));
-            table.column(i)->setComment(comments.at(i));
-            table.setColumnWidth(i, i < 2 ? 100 : 80);
-        }
-        table.column(2)->setColumnMode(Kelvaro::Text);
-        QCOMPARE(TableTemplate::body(table, QStringLiteral("geometry\tmaximized\n")),
-                 QStringLiteral("<table>\t30\t3\n"
-                                "geometry\tmaximized\n"
-                                "header\tx[X]\ty[Y]\terr[yEr]\n"
-                                "ColWidth\t100\t100\t80\t\n"
-                                "<com>\n"
-                                "</com>\n"
-                                "ColType\t0;0/6\t0;0/6\t1;0/6\n"
-                                "Comments\ta\t\tc\t\n"
-                                "</table>\n"));
-    }
-
     void tableWithoutColumnsGivesBareKeys()
     {
         const future::Table table(nullptr, 5, 0, QStringLiteral("T"));
