@@ -51,19 +51,19 @@ double plainRoundTrip(const QVector<QVector<double>> &data, const QString &fileN
     return sum;
 }
 
-//! The bytes that the first \a units UTF-16 code units of the UTF-8 text from \a start take.
-int utf8Length(const QByteArray &text, int start, qint64 units)
+//! The bytes that the first \a units UTF-16 code units of the UTF-8 text \a text take.
+qint64 utf8Length(const char *text, qint64 size, qint64 units)
 {
-    int end = start;
-    for (; end < text.size() && units > 0; ++end) {
-        const auto byte = static_cast<unsigned char>(text.at(end));
+    qint64 end = 0;
+    for (; end < size && units > 0; ++end) {
+        const auto byte = static_cast<unsigned char>(text[end]);
         if ((byte & 0xC0) != 0x80)
             units -= byte >= 0xF0 ? 2 : 1;
     }
     // The continuation bytes of the last character belong to it.
-    while (end < text.size() && (static_cast<unsigned char>(text.at(end)) & 0xC0) == 0x80)
+    while (end < size && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         ++end;
-    return end - start;
+    return end;
 }
 
 //! Reads the section at the start of \a fileName into a new part, as the project reader can:
@@ -72,14 +72,15 @@ int readSection(const QString &fileName)
 {
     QFile file(fileName);
     file.open(QIODevice::ReadOnly);
-    const QByteArray text = file.readAll();
-    const int countStart = text.indexOf('\n') + 1;
-    const int xmlStart = text.indexOf('\n', countStart) + 1;
-    if (text.left(countStart) != "<table>\n" || xmlStart <= countStart)
+    if (file.readLine() != "<table>\n")
         return -1;
-    const qint64 length = text.mid(countStart, xmlStart - countStart - 1).toLongLong();
+    const qint64 length = file.readLine().trimmed().toLongLong();
+    const qint64 start = file.pos();
+    const char *text = reinterpret_cast<const char *>(file.map(start, file.size() - start));
+    if (!text)
+        return -1;
     QBuffer xml;
-    xml.setData(text.constData() + xmlStart, utf8Length(text, xmlStart, length));
+    xml.setData(QByteArray::fromRawData(text, int(utf8Length(text, file.size() - start, length))));
     xml.open(QIODevice::ReadOnly);
     future::Table part(nullptr, 0, 0, QStringLiteral("read"));
     // Through a device the reader decodes the text piece by piece.

@@ -23,10 +23,10 @@ QString closingLines(const QString &tag, const QString &geometry)
 
 //! The UTF-16 code units of \a size bytes of UTF-8: one for every byte that starts a
 //! character, and one more for a character beyond the basic plane.
-qint64 utf16Length(const char *bytes, int size)
+qint64 utf16Length(const char *bytes, qint64 size)
 {
     qint64 length = 0;
-    for (int i = 0; i < size; ++i) {
+    for (qint64 i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         length += (byte & 0xC0) != 0x80;
         length += byte >= 0xF0;
@@ -34,17 +34,29 @@ qint64 utf16Length(const char *bytes, int size)
     return length;
 }
 
-//! Hands \a file from its start to \a take block by block; false when it cannot be read.
-template <typename Take>
-bool readBlocks(QIODevice &file, QByteArray &block, Take take)
+//! Passes what is written on to a target device and counts it in UTF-16 code units, so that
+//! the length is known once the XML is written, without reading it again.
+class CountingDevice : public QIODevice
 {
-    if (!file.seek(0))
-        return false;
-    qint64 size = 0;
-    while ((size = file.read(block.data(), block.size())) > 0)
-        take(int(size));
-    return size == 0;
-}
+public:
+    explicit CountingDevice(QIODevice *target) : m_target(target) { open(QIODevice::WriteOnly); }
+
+    qint64 length() const { return m_length; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 written = m_target->write(data, size);
+        if (written > 0)
+            m_length += utf16Length(data, written);
+        return written;
+    }
+
+private:
+    QIODevice *m_target;
+    qint64 m_length = 0;
+};
 
 } // namespace
 
@@ -72,19 +84,20 @@ bool AspectSection::write(QIODevice *device, const QString &tag, const AbstractA
         device->write(toString(tag, aspect, geometry).toUtf8());
         return true;
     }
+    CountingDevice counter(&xml);
     {
-        QXmlStreamWriter writer(&xml);
+        QXmlStreamWriter writer(&counter);
         aspect.save(&writer);
         // A full disk would otherwise leave a cut XML that reads as a smaller table.
-        if (writer.hasError() || !xml.flush())
+        if (writer.hasError() || !xml.flush() || !xml.seek(0))
             return false;
     }
+    device->write(openingLine(tag).toUtf8() + QByteArray::number(counter.length()) + '\n');
     QByteArray block(blockSize, Qt::Uninitialized);
-    qint64 length = 0;
-    if (!readBlocks(xml, block, [&](int size) { length += utf16Length(block.constData(), size); }))
-        return false;
-    device->write(openingLine(tag).toUtf8() + QByteArray::number(length) + '\n');
-    if (!readBlocks(xml, block, [&](int size) { device->write(block.constData(), size); }))
+    qint64 size = 0;
+    while ((size = xml.read(block.data(), block.size())) > 0)
+        device->write(block.constData(), size);
+    if (size < 0)
         return false;
     device->write(closingLines(tag, geometry).toUtf8());
     return true;

@@ -163,6 +163,8 @@ public slots:
 
     //! Writes the project section to \a device in UTF-8, the XML through a temporary file.
     //! False when that file could not be written; errors of \a device are left to its owner.
+    //! The bytes go to the device directly: a caller that writes through a text stream on it
+    //! flushes that stream first.
     bool saveToDevice(QIODevice *device, const QString &geometry);
     // The blocks of the template body, each ending with its line feed.
     QString saveHeader() const;
