@@ -1,10 +1,13 @@
 #include "scripting/MuParserDataAccess.h"
 
 #include "core/column/AbstractColumn.h"
+#include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "project/Folder.h"
 #include "scripting/EmptySourceError.h"
 #include "scripting/MuParserScript.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
 #include "widgets/MyWidget.h"
 
 #include <muParserBase.h>
@@ -85,8 +88,8 @@ int MuParserDataAccess::roundedIndex(double number)
 double MuParserDataAccess::cellValue(const AbstractColumn *column, double row)
 {
     const int r = roundedIndex(row);
-    // Rows outside the column are invalid too.
-    if (r < 1 || column->isInvalidAt(r - 1))
+    // A row beyond the column's data reads as empty, as an invalid one does.
+    if (r < 1 || r > column->rowCount() || column->isInvalidAt(r - 1))
         throw EmptySourceError();
     return column->valueAt(r - 1);
 }
@@ -212,12 +215,9 @@ AbstractColumn *MuParserDataAccess::numberedColumn(const QObject *worksheet, dou
     return found;
 }
 
-// Worksheet windows are not part of the program yet: until they are, no window reads as
-// one, and a window that folders list as a worksheet has no columns.
-
-bool MuParserDataAccess::isWorksheet(const QObject *)
+bool MuParserDataAccess::isWorksheet(const QObject *object)
 {
-    return false;
+    return qobject_cast<const Table *>(object) != nullptr;
 }
 
 bool MuParserDataAccess::isMatrix(const QObject *object)
@@ -225,19 +225,19 @@ bool MuParserDataAccess::isMatrix(const QObject *object)
     return qobject_cast<const Matrix *>(object) != nullptr;
 }
 
-AbstractColumn *MuParserDataAccess::columnNamed(const QObject *, const QString &)
+AbstractColumn *MuParserDataAccess::columnNamed(const QObject *worksheet, const QString &name)
 {
-    return nullptr;
+    return qobject_cast<const Table *>(worksheet)->table()->column(name);
 }
 
-AbstractColumn *MuParserDataAccess::columnAt(const QObject *, int)
+AbstractColumn *MuParserDataAccess::columnAt(const QObject *worksheet, int index)
 {
-    return nullptr;
+    return qobject_cast<const Table *>(worksheet)->table()->column(index);
 }
 
 QString MuParserDataAccess::worksheetPath(const QObject *worksheet)
 {
-    return worksheet->objectName();
+    return qobject_cast<const Table *>(worksheet)->table()->path();
 }
 
 int MuParserDataAccess::matrixRowCount(const QObject *matrix)
