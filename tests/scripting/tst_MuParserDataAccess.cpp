@@ -12,6 +12,7 @@
 #include "widgets/MyWidget.h"
 
 #include <QSignalSpy>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <cmath>
@@ -411,6 +412,8 @@ private slots:
 
         t->removeCol({QStringLiteral("T_A")});
         QCOMPARE(outcome(*byName), QStringLiteral("There's no column named A in table /T!"));
+        project->undoStack()->undo();
+        QCOMPARE(outcome(*byName), QStringLiteral("9"));
 
         u->setColName(0, QStringLiteral("E"));
         QCOMPARE(outcome(*elsewhere), QStringLiteral("There's no column named C in table /U!"));
