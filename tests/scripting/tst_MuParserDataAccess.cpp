@@ -44,6 +44,16 @@ QString messageOf(Call call)
     return QStringLiteral("no error");
 }
 
+//! "worksheet: column" for the column that \a path finds for \a context, else the message.
+QString resolved(const QObject *context, const QString &path)
+{
+    Column *column = nullptr;
+    const QString message
+        = messageOf([&]() { column = MuParserDataAccess::resolveColumnPath(context, path); });
+    return column ? column->parentAspect()->name() + QStringLiteral(": ") + column->name()
+                  : message;
+}
+
 //! What \a script gives: its number, "empty" for the empty text, else the message it reports.
 QString outcome(MuParserScript &script)
 {
@@ -65,9 +75,8 @@ class TestMuParserDataAccess : public QObject
 
 private:
     // The folder UNTITLED holds the worksheets T (columns A, B, "a/b"), a (column b), "a/b"
-    // and "c\d" and the note N2; F holds the worksheet U (columns C, D) and the note N; F/G
-    // holds the worksheet V. Every worksheet but T has one column B, whose first cell tells
-    // the worksheets apart.
+    // and "c\d" (column B each) and the note N2; F holds the worksheet U (columns C, D, B)
+    // and the note N; F/G holds the worksheet V (column B).
     std::unique_ptr<Project> project;
     std::unique_ptr<Folder> root;
     std::vector<std::unique_ptr<MyWidget>> notes;
@@ -122,9 +131,8 @@ private slots:
             t->setCell(row, 2, 100 * (row + 1));
         }
         t->clearCell(1, 1);
-        int mark = 0;
-        for (const char *name : {"a/b", "c\\d"})
-            addTable(root.get(), QString::fromUtf8(name), {"B"}, 1)->setCell(0, 0, ++mark);
+        addTable(root.get(), QStringLiteral("a/b"), {"B"}, 1);
+        addTable(root.get(), QStringLiteral("c\\d"), {"B"}, 1);
         addTable(root.get(), QStringLiteral("a"), {"b"}, 1)->setCell(0, 0, 7);
         addNote(root.get(), QStringLiteral("N2"));
         u = addTable(f, QStringLiteral("U"), {"C", "D", "B"}, 2);
@@ -132,9 +140,8 @@ private slots:
         u->setCell(1, 0, 6);
         u->setCell(0, 1, 8);
         u->clearCell(1, 1);
-        u->setCell(0, 2, ++mark);
         note = addNote(f, QStringLiteral("N"));
-        addTable(g, QStringLiteral("V"), {"B"}, 1)->setCell(0, 0, ++mark);
+        addTable(g, QStringLiteral("V"), {"B"}, 1);
     }
 
     void cleanup()
@@ -217,29 +224,28 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("found");
-        // Each worksheet's column B reads as its mark.
         const QString notSupported =
             QStringLiteral("Accessing table values is not (yet) supported in this context.");
         QTest::newRow("plain name outside a worksheet") << "B" << notSupported;
         QTest::newRow("escaped slash is a plain name") << "a\\/b" << notSupported;
-        QTest::newRow("table anywhere: root") << "T/B" << "T";
-        QTest::newRow("table anywhere: subfolder") << "V/B" << "V";
+        QTest::newRow("table anywhere: root") << "T/B" << "T: B";
+        QTest::newRow("table anywhere: subfolder") << "V/B" << "V: B";
         QTest::newRow("table nowhere") << "X/B" << "Couldn't find a table named /X.";
         QTest::newRow("window that is no table") << "N2/B" << "Couldn't find a table named /N2.";
         QTest::newRow("no such column") << "U/Q" << "There's no column named Q in table /U!";
         QTest::newRow("columns match case") << "U/c" << "There's no column named c in table /U!";
-        QTest::newRow("escaped slash in a table name") << "a\\/b/B" << "a/b";
-        QTest::newRow("escaped backslash in a table name") << "c\\\\d/B" << "c\\d";
+        QTest::newRow("escaped slash in a table name") << "a\\/b/B" << "a/b: B";
+        QTest::newRow("escaped backslash in a table name") << "c\\\\d/B" << "c\\d: B";
         QTest::newRow("unescaped slash starts a folder")
             << "a/b/B" << "Couldn't find a table named a/b.";
-        QTest::newRow("from the root") << "/T/B" << "T";
+        QTest::newRow("from the root") << "/T/B" << "T: B";
         QTest::newRow("root does not descend") << "/U/B" << "Couldn't find a table named /U.";
-        QTest::newRow("root and folders") << "/F/G/V/B" << "V";
-        QTest::newRow("own folder") << "../U/B" << "U";
+        QTest::newRow("root and folders") << "/F/G/V/B" << "V: B";
+        QTest::newRow("own folder") << "../U/B" << "U: B";
         QTest::newRow("own folder does not descend") << "../V/B" << "Couldn't find a table named ../V.";
-        QTest::newRow("parent folder") << "../../T/B" << "T";
-        QTest::newRow("down again") << "../G/V/B" << "V";
-        QTest::newRow("up and down inside a path") << "/F/G/../G/V/B" << "V";
+        QTest::newRow("parent folder") << "../../T/B" << "T: B";
+        QTest::newRow("down again") << "../G/V/B" << "V: B";
+        QTest::newRow("up and down inside a path") << "/F/G/../G/V/B" << "V: B";
         QTest::newRow("above the root") << "../../../T/B" << "Couldn't find a table named ../T.";
         QTest::newRow("missing folder") << "/F/X/V/B" << "Couldn't find a table named X/V.";
         QTest::newRow("folders match case") << "/f/U/B" << "Couldn't find a table named f/U.";
@@ -251,22 +257,16 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, found);
-        AbstractColumn *column = nullptr;
-        const QString message
-            = messageOf([&]() { column = MuParserDataAccess::resolveColumnPath(note, path); });
-        if (column)
-            QCOMPARE(static_cast<Column *>(column)->parentAspect()->name(), found);
-        else
-            QCOMPARE(message, found);
+        QCOMPARE(resolved(note, path), found);
     }
 
     void plainNamesReadTheContextWorksheet_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("found");
-        QTest::newRow("plain name") << "A" << "column 0";
-        QTest::newRow("escaped slash") << "a\\/b" << "column 2";
-        QTest::newRow("unescaped slash names a table") << "a/b" << "table a";
+        QTest::newRow("plain name") << "A" << "T: A";
+        QTest::newRow("escaped slash") << "a\\/b" << "T: a/b";
+        QTest::newRow("unescaped slash names a table") << "a/b" << "a: b";
         QTest::newRow("no such column") << "Q" << "There's no column named Q in table /T!";
         QTest::newRow("full names are no plain names")
             << "T_A" << "There's no column named T_A in table /T!";
@@ -276,16 +276,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, found);
-        AbstractColumn *column = nullptr;
-        const QString message
-            = messageOf([&]() { column = MuParserDataAccess::resolveColumnPath(t, path); });
-        const auto *owner = column ? static_cast<Column *>(column)->parentAspect() : nullptr;
-        if (owner == t->table())
-            QCOMPARE(QStringLiteral("column %1").arg(t->table()->columnIndex(static_cast<Column *>(column))), found);
-        else if (owner)
-            QCOMPARE(QStringLiteral("table ") + owner->name(), found);
-        else
-            QCOMPARE(message, found);
+        QCOMPARE(resolved(t, path), found);
     }
 
     void pathsNeedAWindow()
