@@ -44,8 +44,8 @@ struct Files {
         for (int row = 0; row < Rows; ++row) {
             for (int j = 0; j < Columns; ++j) {
                 const double value = (random.generateDouble() - 0.25) * 1000.0;
-                const std::to_chars_result end = std::to_chars(field, field + sizeof field, value,
-                                                               std::chars_format::general, 12);
+                const std::to_chars_result end =
+                    std::to_chars(field, field + sizeof field, value, std::chars_format::general, 12);
                 text.append(field, std::size_t(end.ptr - field));
                 text += j + 1 < Columns ? ',' : '\n';
             }
@@ -124,8 +124,7 @@ std::vector<double> parseFloor(const QString &fileName)
         const char *at = block.data();
         const char *end = at + lines;
         if (header) {
-            while (*at++ != '\n') {
-            }
+            while (*at++ != '\n') { }
             header = false;
         }
         while (at < end) {
@@ -142,9 +141,9 @@ std::vector<double> parseFloor(const QString &fileName)
 void writeFloor(const future::Table &table, const QString &fileName)
 {
     const auto *format = static_cast<const Double2StringFilter *>(table.column(0)->outputFilter());
-    const std::chars_format style = format->numericFormat() == 'f' ? std::chars_format::fixed
-        : format->numericFormat() == 'g'                        ? std::chars_format::general
-                                                                : std::chars_format::scientific;
+    const std::chars_format style = format->numericFormat() == 'f'   ? std::chars_format::fixed
+                                    : format->numericFormat() == 'g' ? std::chars_format::general
+                                                                     : std::chars_format::scientific;
     QFile file(fileName);
     file.open(QIODevice::WriteOnly);
     std::string text;
@@ -152,8 +151,8 @@ void writeFloor(const future::Table &table, const QString &fileName)
     char field[400];
     for (int row = 0; row < Rows; ++row) {
         for (int j = 0; j < Columns; ++j) {
-            const std::to_chars_result end = std::to_chars(field, field + sizeof field, table.column(j)->valueAt(row),
-                                                           style, format->numDigits());
+            const std::to_chars_result end = std::to_chars(
+                field, field + sizeof field, table.column(j)->valueAt(row), style, format->numDigits());
             text.append(field, std::size_t(end.ptr - field));
             text += j + 1 < Columns ? ',' : '\n';
         }

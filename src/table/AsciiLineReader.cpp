@@ -141,8 +141,8 @@ bool AsciiLineReader::readLine(std::string_view *line)
         const std::size_t carriageReturn = find('\r', &m_carriageReturn);
         const std::size_t lineBreak = qMin(lineFeed, carriageReturn);
         // A carriage return ends the line only once the byte after it is known.
-        const bool complete = lineBreak != npos
-            && (lineBreak == lineFeed || lineBreak + 1 < m_end || m_deviceAtEnd);
+        const bool complete =
+            lineBreak != npos && (lineBreak == lineFeed || lineBreak + 1 < m_end || m_deviceAtEnd);
         if (complete) {
             std::size_t next = lineBreak + 1;
             if (lineBreak == carriageReturn && next < m_end && m_buffer[next] == '\n')
@@ -187,7 +187,8 @@ bool AsciiLineReader::readFirstBlock()
         m_deviceAtEnd = read == 0;
         m_end += std::size_t(read);
     }
-    const QByteArray head = QByteArray::fromRawData(m_buffer.data(), int(qMin<std::size_t>(m_end, LongestMark)));
+    const QByteArray head =
+        QByteArray::fromRawData(m_buffer.data(), int(qMin<std::size_t>(m_end, LongestMark)));
     if (QTextCodec *codec = QTextCodec::codecForUtfText(head, nullptr)) {
         m_utf8Unproven = false;
         if (codec->mibEnum() == 106) {
@@ -266,8 +267,9 @@ bool AsciiLineReader::checkNewBytes(std::size_t from)
     }
     const std::size_t start = qMax(m_checked, m_begin);
     bool invalid = false;
-    m_checked = start + validUtf8Prefix(reinterpret_cast<const unsigned char *>(m_buffer.data()) + start,
-                                        m_end - start, &invalid);
+    m_checked = start
+                + validUtf8Prefix(reinterpret_cast<const unsigned char *>(m_buffer.data()) + start,
+                                  m_end - start, &invalid);
     // A sequence cut off by the end of the input is broken as well.
     if (invalid || (m_deviceAtEnd && m_checked < m_end)) {
         restartAsLatin1();

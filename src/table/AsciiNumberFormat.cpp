@@ -77,7 +77,8 @@ bool isExactHalf(double value, char format, int digits)
 AsciiNumberFormat::AsciiNumberFormat(const QLocale &locale) : m_locale(locale)
 {
     const QLocale::NumberOptions options = locale.numberOptions();
-    const bool cSymbols = locale.decimalPoint() == QLatin1Char('.') && locale.zeroDigit() == QLatin1Char('0')
+    const bool cSymbols =
+        locale.decimalPoint() == QLatin1Char('.') && locale.zeroDigit() == QLatin1Char('0')
         && locale.negativeSign() == QLatin1Char('-') && locale.positiveSign() == QLatin1Char('+')
         && locale.exponential() == QLatin1Char('e')
         && !(options & (QLocale::OmitLeadingZeroInExponent | QLocale::IncludeTrailingZeroesAfterDot));
@@ -102,9 +103,9 @@ void AsciiNumberFormat::append(double value, char format, int digits, std::strin
     std::to_chars_result result{text, std::errc::invalid_argument};
     if (m_serves && known && std::isfinite(value) && digits >= 0 && digits <= MaxDigits
         && !isExactHalf(value, format, digits)) {
-        const std::chars_format style = format == 'f' ? std::chars_format::fixed
-            : format == 'e' || format == 'E'          ? std::chars_format::scientific
-                                                      : std::chars_format::general;
+        const std::chars_format style = format == 'f'                    ? std::chars_format::fixed
+                                        : format == 'e' || format == 'E' ? std::chars_format::scientific
+                                                                         : std::chars_format::general;
         result = std::to_chars(text, text + sizeof text, value, style, digits);
     }
     if (result.ec != std::errc()) {

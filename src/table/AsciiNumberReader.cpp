@@ -108,7 +108,8 @@ AsciiNumberReader::Symbols::Symbols(const QLocale &locale)
       exponential(asciiOf(locale.exponential())),
       blankGroups(locale.groupSeparator() == QChar(0xA0) || locale.groupSeparator() == QChar(0x202F))
 {
-    const QLocale::NumberOptions unhandled = QLocale::RejectLeadingZeroInExponent | QLocale::RejectTrailingZeroesAfterDot;
+    const QLocale::NumberOptions unhandled =
+        QLocale::RejectLeadingZeroInExponent | QLocale::RejectTrailingZeroesAfterDot;
     asciiReadable = locale.zeroDigit() == QLatin1Char('0') && !(locale.numberOptions() & unhandled);
     plainC = asciiReadable && decimal == '.' && exponential == 'e';
 }
@@ -154,19 +155,22 @@ bool AsciiNumberReader::readAscii(const Symbols &symbols, std::string_view field
 {
     if (!symbols.asciiReadable) {
         bool ok = false;
-        const double number = symbols.locale.toDouble(QString::fromLatin1(field.data(), int(field.size())), &ok);
+        const double number =
+            symbols.locale.toDouble(QString::fromLatin1(field.data(), int(field.size())), &ok);
         if (ok)
             *value = number;
         return ok;
     }
-    return (symbols.plainC && readPlainC(field, value)) || (toCForm(symbols, field) && readCForm(m_cForm, value));
+    return (symbols.plainC && readPlainC(field, value))
+           || (toCForm(symbols, field) && readCForm(m_cForm, value));
 }
 
 bool AsciiNumberReader::toCForm(const Symbols &symbols, std::string_view field)
 {
     const bool groupsAllowed = !(symbols.locale.numberOptions() & QLocale::RejectGroupSeparator);
     const char upperExponential = symbols.exponential >= 'a' && symbols.exponential <= 'z'
-        ? char(symbols.exponential - 'a' + 'A') : symbols.exponential;
+                                      ? char(symbols.exponential - 'a' + 'A')
+                                      : symbols.exponential;
     m_cForm.clear();
     int point = -1;
     int exponent = -1;

@@ -45,8 +45,8 @@ public:
         : m_table(table), m_column(table->column(index)), m_index(index), m_numbers(numbers)
     {
         const auto *format = numbers && m_column->dataType() == Kelvaro::TypeDouble
-            ? qobject_cast<const Double2StringFilter *>(m_column->outputFilter())
-            : nullptr;
+                                 ? qobject_cast<const Double2StringFilter *>(m_column->outputFilter())
+                                 : nullptr;
         if (!format) {
             m_numbers = nullptr;
             return;
@@ -149,7 +149,8 @@ QString AsciiTableExporter::headerLine() const
     }
     QStringList names;
     for (const int index : m_columns)
-        names << (numbersOnly ? QLatin1Char('C') + m_table->column(index)->name() : m_table->column(index)->name());
+        names << (numbersOnly ? QLatin1Char('C') + m_table->column(index)->name()
+                              : m_table->column(index)->name());
     return names.join(m_separator);
 }
 

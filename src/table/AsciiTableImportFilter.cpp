@@ -60,10 +60,7 @@ public:
     int cutLines = 0;
 
 private:
-    Outcome stopped() const
-    {
-        return m_lines->status() == AsciiLineReader::Restarted ? Restart : Failed;
-    }
+    Outcome stopped() const { return m_lines->status() == AsciiLineReader::Restarted ? Restart : Failed; }
     void addRow();
     void reserveRows(qint64 dataBytes);
 
@@ -93,8 +90,9 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
     m_splitter.split(line, -1, &m_fields);
     columns.resize(int(m_fields.size()));
     for (int j = 0; j < columns.size(); ++j) {
-        columns[j].name = firstRowNames ? AsciiLineReader::toText(m_fields[std::size_t(j)], m_lines->encoding())
-                                        : QString::number(j + 1);
+        columns[j].name = firstRowNames
+                              ? AsciiLineReader::toText(m_fields[std::size_t(j)], m_lines->encoding())
+                              : QString::number(j + 1);
     }
     if (!firstRowNames)
         addRow();
@@ -205,8 +203,11 @@ future::Table *AsciiTableImportFilter::importAspect(QIODevice *input)
 
 future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
 {
-    const AsciiLineSplitter::WhiteSpace whiteSpace = m_simplifyWhitespace ? AsciiLineSplitter::SimplifyWhiteSpace
-        : m_trimWhitespace ? AsciiLineSplitter::TrimWhiteSpace : AsciiLineSplitter::KeepWhiteSpace;
+    AsciiLineSplitter::WhiteSpace whiteSpace = AsciiLineSplitter::KeepWhiteSpace;
+    if (m_simplifyWhitespace)
+        whiteSpace = AsciiLineSplitter::SimplifyWhiteSpace;
+    else if (m_trimWhitespace)
+        whiteSpace = AsciiLineSplitter::TrimWhiteSpace;
     AsciiLineReader lines(input);
     for (;;) {
         TableReading reading(&lines, m_separator, whiteSpace, m_convertToNumeric, m_numericLocale);

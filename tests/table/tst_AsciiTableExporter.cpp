@@ -78,22 +78,27 @@ void tst_AsciiTableExporter::writesCells_data()
 
     const QStringList digits{QStringLiteral("1=a|b"), QStringLiteral("2=c|d")};
     const QString all;
-    QTest::newRow("names of digits get a letter") << digits << QStringLiteral("\t") << true << all << QByteArray("C1\tC2\na\tc\nb\td\n");
+    QTest::newRow("names of digits get a letter")
+        << digits << QStringLiteral("\t") << true << all << QByteArray("C1\tC2\na\tc\nb\td\n");
     QTest::newRow("other names stay as they are")
         << (digits + QStringList{QStringLiteral("y=e|f")}) << QStringLiteral("\t") << true << all
         << QByteArray("1\t2\ty\na\tc\te\nb\td\tf\n");
-    QTest::newRow("without names") << digits << QStringLiteral("\t") << false << all << QByteArray("a\tc\nb\td\n");
-    QTest::newRow("separator of several characters") << digits << QStringLiteral(", ") << false << all << QByteArray("a, c\nb, d\n");
+    QTest::newRow("without names") << digits << QStringLiteral("\t") << false << all
+                                   << QByteArray("a\tc\nb\td\n");
+    QTest::newRow("separator of several characters")
+        << digits << QStringLiteral(", ") << false << all << QByteArray("a, c\nb, d\n");
     QTest::newRow("invalid and missing cells are empty")
-        << QStringList{QStringLiteral("a=x|#|z"), QStringLiteral("b=y")} << QStringLiteral("\t") << false << all
-        << QByteArray("x\ty\n\t\nz\t\n");
+        << QStringList{QStringLiteral("a=x|#|z"), QStringLiteral("b=y")} << QStringLiteral("\t") << false
+        << all << QByteArray("x\ty\n\t\nz\t\n");
     QTest::newRow("texts are not quoted")
         << QStringList{QStringLiteral("a=1\t2|\u00e4\nb")} << QStringLiteral("\t") << true << all
         << QByteArray("a\n1\t2\n\xC3\xA4\nb\n");
-    const QStringList wide{QStringLiteral("a=a0|a1|a2|a3"), QStringLiteral("b=b0|b1|b2|b3"), QStringLiteral("c=c0|c1|c2|c3")};
+    const QStringList wide{QStringLiteral("a=a0|a1|a2|a3"), QStringLiteral("b=b0|b1|b2|b3"),
+                           QStringLiteral("c=c0|c1|c2|c3")};
     QTest::newRow("selection") << wide << QStringLiteral("\t") << true << QStringLiteral("0 2:1-3")
                                << QByteArray("a\tc\na1\tc1\na2\tc2\na3\tc3\n");
-    QTest::newRow("empty selection") << wide << QStringLiteral("\t") << true << QStringLiteral(":-1--2") << QByteArray();
+    QTest::newRow("empty selection") << wide << QStringLiteral("\t") << true << QStringLiteral(":-1--2")
+                                     << QByteArray();
 }
 
 void tst_AsciiTableExporter::writesCells()
@@ -111,7 +116,8 @@ void tst_AsciiTableExporter::writesCells()
     if (!selection.isEmpty()) {
         // "columns:first-last"
         QVector<int> indices;
-        for (const QString &index : selection.section(QLatin1Char(':'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString &index :
+             selection.section(QLatin1Char(':'), 0, 0).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             indices << index.toInt();
         const QString rows = selection.section(QLatin1Char(':'), 1);
         const int dash = rows.indexOf(QLatin1Char('-'), 1);
@@ -193,7 +199,8 @@ void tst_AsciiTableExporter::numbersAsTheToolkitWritesThem()
     // Random bit patterns, ordinary values, and exact halves at every rounding digit, which
     // the toolkit and the C library round differently.
     QRandomGenerator random(5);
-    QVector<double> values{0.0, -0.0, 5e-324, 1e-310, 1.7976931348623157e308, 25.0, 0.5, 9.5, 99.5, 999.5, 1e22, 1e23};
+    QVector<double> values{0.0,  -0.0,  5e-324, 1e-310, 1.7976931348623157e308, 25.0, 0.5, 9.5,
+                           99.5, 999.5, 1e22,   1e23};
     for (int i = 0; i < 2000; ++i) {
         quint64 bits = random.generate64();
         double value;

@@ -164,55 +164,69 @@ void tst_AsciiTableImportFilter::importsFixtures_data()
     QTest::newRow("names by position")
         << QByteArray("x\ty\n1\t2\n3\t4") << QStringLiteral("nonames")
         << QStringList{QStringLiteral("1=x|1|3"), QStringLiteral("2=y|2|4")} << 3 << 0;
-    QTest::newRow("ragged lines")
-        << QByteArray("a\tb\tc\n1\t2\n4\t5\t6\t7") << QString()
-        << QStringList{QStringLiteral("a=1|4"), QStringLiteral("b=2|5"), QStringLiteral("c=#|6")} << 2 << 1;
-    QTest::newRow("separator ;")
-        << QByteArray("1;2;3") << QStringLiteral("sep=; nonames")
-        << QStringList{QStringLiteral("1=1"), QStringLiteral("2=2"), QStringLiteral("3=3")} << 1 << 0;
+    QTest::newRow("ragged lines") << QByteArray("a\tb\tc\n1\t2\n4\t5\t6\t7") << QString()
+                                  << QStringList{QStringLiteral("a=1|4"), QStringLiteral("b=2|5"),
+                                                 QStringLiteral("c=#|6")}
+                                  << 2 << 1;
+    QTest::newRow("separator ;") << QByteArray("1;2;3") << QStringLiteral("sep=; nonames")
+                                 << QStringList{QStringLiteral("1=1"), QStringLiteral("2=2"),
+                                                QStringLiteral("3=3")}
+                                 << 1 << 0;
     QTest::newRow("blank after separator ,")
         << QByteArray("1, 2") << QStringLiteral("sep=, nonames")
         << QStringList{QStringLiteral("1=1"), QStringLiteral("2= 2")} << 1 << 0;
     QTest::newRow("separator of several characters")
         << QByteArray("a::b\n1::2:3\n::") << QStringLiteral("sep=::")
         << QStringList{QStringLiteral("a=1|"), QStringLiteral("b=2:3|")} << 2 << 0;
-    QTest::newRow("skipped lines")
-        << QByteArray("junk\tx\tx\nmore\na\tb\n1\t2") << QStringLiteral("skip=2") << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
+    QTest::newRow("skipped lines") << QByteArray("junk\tx\tx\nmore\na\tb\n1\t2") << QStringLiteral("skip=2")
+                                   << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
     QTest::newRow("simplified blanks")
         << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames simplify")
         << QStringList{QStringLiteral("1=1"), QStringLiteral("2=2")} << 1 << 0;
-    QTest::newRow("trimmed blanks")
-        << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames trim")
-        << QStringList{QStringLiteral("1=1"), QStringLiteral("2="), QStringLiteral("3="), QStringLiteral("4=2")} << 1 << 0;
-    QTest::newRow("blanks kept")
-        << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames")
-        << QStringList{QStringLiteral("1="), QStringLiteral("2="), QStringLiteral("3=1"), QStringLiteral("4="),
-                       QStringLiteral("5="), QStringLiteral("6=2"), QStringLiteral("7="), QStringLiteral("8=")}
-        << 1 << 0;
+    QTest::newRow("trimmed blanks") << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames trim")
+                                    << QStringList{QStringLiteral("1=1"), QStringLiteral("2="),
+                                                   QStringLiteral("3="), QStringLiteral("4=2")}
+                                    << 1 << 0;
+    QTest::newRow("blanks kept") << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames")
+                                 << QStringList{QStringLiteral("1="),  QStringLiteral("2="),
+                                                QStringLiteral("3=1"), QStringLiteral("4="),
+                                                QStringLiteral("5="),  QStringLiteral("6=2"),
+                                                QStringLiteral("7="),  QStringLiteral("8=")}
+                                 << 1 << 0;
     QTest::newRow("simplify joins tab-separated fields")
-        << QByteArray("a\tb\n1\t2") << QStringLiteral("simplify") << QStringList{QStringLiteral("a b=1 2")} << 1 << 0;
+        << QByteArray("a\tb\n1\t2") << QStringLiteral("simplify") << QStringList{QStringLiteral("a b=1 2")}
+        << 1 << 0;
     QTest::newRow("trim drops outer tabs")
-        << QByteArray("\ta\tb\t\n\t1\t2\t") << QStringLiteral("trim") << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
-    QTest::newRow("trim drops non-breaking blanks")
-        << QByteArray("\xC2\xA0" "a\tb\xE3\x80\x80\n1\t2") << QStringLiteral("trim")
+        << QByteArray("\ta\tb\t\n\t1\t2\t") << QStringLiteral("trim")
         << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
+    QTest::newRow("trim drops non-breaking blanks")
+        << QByteArray("\xC2\xA0"
+                      "a\tb\xE3\x80\x80\n1\t2")
+        << QStringLiteral("trim") << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
     QTest::newRow("carriage returns") << QByteArray("x\ty\r1\t2\r3\t4") << QString() << xy << 2 << 0;
-    QTest::newRow("carriage returns with line feeds") << QByteArray("x\ty\r\n1\t2\r\n3\t4\r\n") << QString() << xy << 2 << 0;
+    QTest::newRow("carriage returns with line feeds")
+        << QByteArray("x\ty\r\n1\t2\r\n3\t4\r\n") << QString() << xy << 2 << 0;
     QTest::newRow("final line feed") << QByteArray("x\ty\n1\t2\n3\t4\n") << QString() << xy << 2 << 0;
     QTest::newRow("empty line before the end")
-        << QByteArray("x\ty\n1\t2\n\n") << QString() << QStringList{QStringLiteral("x=1|"), QStringLiteral("y=2|#")} << 2 << 0;
+        << QByteArray("x\ty\n1\t2\n\n") << QString()
+        << QStringList{QStringLiteral("x=1|"), QStringLiteral("y=2|#")} << 2 << 0;
     // The aspect tree names a column without name "1".
-    QTest::newRow("empty input with names") << QByteArray() << QString() << QStringList{QStringLiteral("1=")} << 0 << 0;
-    QTest::newRow("empty input without names") << QByteArray() << QStringLiteral("nonames") << QStringList{QStringLiteral("1=")} << 1 << 0;
+    QTest::newRow("empty input with names")
+        << QByteArray() << QString() << QStringList{QStringLiteral("1=")} << 0 << 0;
+    QTest::newRow("empty input without names")
+        << QByteArray() << QStringLiteral("nonames") << QStringList{QStringLiteral("1=")} << 1 << 0;
     QTest::newRow("empty numeric input without names")
         << QByteArray() << QStringLiteral("nonames numeric") << QStringList{QStringLiteral("1=#")} << 1 << 0;
-    QTest::newRow("more lines skipped than there are") << QByteArray("a\nb") << QStringLiteral("skip=5") << QStringList{QStringLiteral("1=")} << 0 << 0;
+    QTest::newRow("more lines skipped than there are")
+        << QByteArray("a\nb") << QStringLiteral("skip=5") << QStringList{QStringLiteral("1=")} << 0 << 0;
 
     const QString names = QStringLiteral("L\u00e4nge\t\u00b5m\n1\t2");
     const QStringList decoded{QStringLiteral("L\u00e4nge=1"), QStringLiteral("\u00b5m=2")};
     QTest::newRow("UTF-8") << names.toUtf8() << QString() << decoded << 1 << 0;
-    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF") + names.toUtf8() << QString() << decoded << 1 << 0;
-    QTest::newRow("UTF-16 with byte-order mark") << encoded("UTF-16", names) << QString() << decoded << 1 << 0;
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xEF\xBB\xBF") + names.toUtf8() << QString() << decoded << 1 << 0;
+    QTest::newRow("UTF-16 with byte-order mark")
+        << encoded("UTF-16", names) << QString() << decoded << 1 << 0;
     QTest::newRow("UTF-16 big-endian with byte-order mark")
         << QByteArray("\xFE\xFF") + encoded("UTF-16BE", names) << QString() << decoded << 1 << 0;
     QTest::newRow("Latin-1") << names.toLatin1() << QString() << decoded << 1 << 0;
@@ -227,8 +241,9 @@ void tst_AsciiTableImportFilter::importsFixtures_data()
         << QByteArray("x\ty\tz\nabc\t\t1\n1.5\t2") << QStringLiteral("numeric")
         << QStringList{QStringLiteral("x=#|1.5"), QStringLiteral("y=#|2"), QStringLiteral("z=1|#")} << 2 << 0;
     QTest::newRow("numbers with text around them")
-        << QByteArray("x\n\xC2\xB5" "1\n2\xC2\xA0\n-inf\n1e400") << QStringLiteral("numeric")
-        << QStringList{QStringLiteral("x=#|2|-inf|#")} << 4 << 0;
+        << QByteArray("x\n\xC2\xB5"
+                      "1\n2\xC2\xA0\n-inf\n1e400")
+        << QStringLiteral("numeric") << QStringList{QStringLiteral("x=#|2|-inf|#")} << 4 << 0;
 }
 
 void tst_AsciiTableImportFilter::importsFixtures()
@@ -279,13 +294,15 @@ void tst_AsciiTableImportFilter::refusesInputs_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("empty separator") << QByteArray("a\tb") << QStringLiteral("sep=") << QStringLiteral("separator is empty");
-    QTest::newRow("NUL bytes") << QByteArray("a\tb\n1\0\t2", 8) << QString() << QStringLiteral("not a text file");
+    QTest::newRow("empty separator") << QByteArray("a\tb") << QStringLiteral("sep=")
+                                     << QStringLiteral("separator is empty");
+    QTest::newRow("NUL bytes") << QByteArray("a\tb\n1\0\t2", 8) << QString()
+                               << QStringLiteral("not a text file");
     QTest::newRow("NUL bytes in UTF-16 text")
         << encoded("UTF-16", QStringLiteral("a\tb\n1") + QChar(0) + QStringLiteral("2")) << QString()
         << QStringLiteral("not a text file");
-    QTest::newRow("line longer than 16 MiB")
-        << QByteArray("a\n") + QByteArray((16 << 20) + 1, 'x') << QString() << QStringLiteral("not a text file");
+    QTest::newRow("line longer than 16 MiB") << QByteArray("a\n") + QByteArray((16 << 20) + 1, 'x')
+                                             << QString() << QStringLiteral("not a text file");
 }
 
 void tst_AsciiTableImportFilter::refusesInputs()
@@ -333,7 +350,8 @@ void tst_AsciiTableImportFilter::readsLinesAcrossBlocks()
     QCOMPARE(intervalsText(y->invalidIntervals()), QString());
     for (int i = 0; i < Rows; ++i) {
         if (x->valueAt(i) != i || y->valueAt(i) != i / 4.0)
-            QFAIL(qPrintable(QStringLiteral("row %1 reads %2, %3").arg(i).arg(x->valueAt(i)).arg(y->valueAt(i))));
+            QFAIL(qPrintable(
+                QStringLiteral("row %1 reads %2, %3").arg(i).arg(x->valueAt(i)).arg(y->valueAt(i))));
     }
 }
 
@@ -369,15 +387,18 @@ void tst_AsciiTableImportFilter::numbersAsTheToolkitReadsThem()
     // Fields made of the characters numbers are written with must read exactly as the
     // toolkit reads them: in the numeric locale, failing that in the C locale.
     const QList<QLocale> locales{QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
-                                 QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France),
+                                 QLocale(QLocale::English, QLocale::UnitedStates),
+                                 QLocale(QLocale::French, QLocale::France),
                                  QLocale(QLocale::German, QLocale::Switzerland)};
-    const QStringList pieces{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("7"), QStringLiteral("123"),
-                             QStringLiteral("."), QStringLiteral(","), QStringLiteral(" "), QStringLiteral("+"),
-                             QStringLiteral("-"), QStringLiteral("e"), QStringLiteral("E"), QStringLiteral("inf"),
-                             QStringLiteral("nan"), QStringLiteral("x"), QStringLiteral("400"), QStringLiteral("\u00a0")};
+    const QStringList pieces{
+        QStringLiteral("0"),   QStringLiteral("1"), QStringLiteral("7"),   QStringLiteral("123"),
+        QStringLiteral("."),   QStringLiteral(","), QStringLiteral(" "),   QStringLiteral("+"),
+        QStringLiteral("-"),   QStringLiteral("e"), QStringLiteral("E"),   QStringLiteral("inf"),
+        QStringLiteral("nan"), QStringLiteral("x"), QStringLiteral("400"), QStringLiteral("\u00a0")};
     QRandomGenerator random(17);
-    QStringList fields{QStringLiteral("1e-400"), QStringLiteral("5e-324"), QStringLiteral("+-1"), QStringLiteral("1.e5"),
-                       QStringLiteral("-.5"), QStringLiteral("1 234,5"), QStringLiteral("NaN"), QStringLiteral("-nan")};
+    QStringList fields{QStringLiteral("1e-400"), QStringLiteral("5e-324"), QStringLiteral("+-1"),
+                       QStringLiteral("1.e5"),   QStringLiteral("-.5"),    QStringLiteral("1 234,5"),
+                       QStringLiteral("NaN"),    QStringLiteral("-nan")};
     for (int i = 0; i < 4000; ++i) {
         QString field;
         for (int k = 1 + random.bounded(7); k > 0; --k)
@@ -404,7 +425,7 @@ void tst_AsciiTableImportFilter::numbersAsTheToolkitReadsThem()
                 expected = QLocale::c().toDouble(field, &ok);
             const double value = column->valueAt(row);
             const bool same = ok != column->isInvalidAt(row)
-                && (!ok || value == expected || (std::isnan(value) && std::isnan(expected)));
+                              && (!ok || value == expected || (std::isnan(value) && std::isnan(expected)));
             if (!same) {
                 QFAIL(qPrintable(QStringLiteral("'%1' in %2: %3 %4 instead of %5 %6")
                                      .arg(field, locale.name())
@@ -441,8 +462,8 @@ void tst_AsciiTableImportFilter::properties()
     QVERIFY(table);
     QCOMPARE(describe(*table), (QStringList{QStringLiteral("1=1.5"), QStringLiteral("2=2")}));
 
-    QCOMPARE(filter.fileExtensions(),
-             (QStringList{QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("dat")}));
+    QCOMPARE(filter.fileExtensions(), (QStringList{QStringLiteral("txt"), QStringLiteral("csv"),
+                                                   QStringLiteral("tsv"), QStringLiteral("dat")}));
     QCOMPARE(filter.name(), QStringLiteral("ASCII table"));
 }
 
