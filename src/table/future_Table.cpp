@@ -3,11 +3,13 @@
 #include "core/ActionManager.h"
 #include "core/column/Column.h"
 #include "core/column/ColumnStringIO.h"
+#include "table/RowPermutation.h"
 #include "table/TableInsertColumnsCmd.h"
 #include "table/TableModel.h"
 #include "table/TableMoveColumnCmd.h"
 #include "table/TableRemoveColumnsCmd.h"
 #include "table/TableSetNumberOfRowsCmd.h"
+#include "table/future_SortDialog.h"
 #include "table/future_TablePrivate.h"
 #include "widgets/WaitCursor.h"
 
@@ -143,6 +145,7 @@ void future::Table::connectActions()
 {
     connect(m_addColumnAction, &QAction::triggered, this, &Table::addColumn);
     connect(m_clearTableAction, &QAction::triggered, this, &Table::clear);
+    connect(m_sortTableAction, &QAction::triggered, this, &Table::sortTable);
 }
 
 QIcon future::Table::icon() const
@@ -451,6 +454,41 @@ void future::Table::copy(const Table *other)
     setComment(other->comment());
     for (int i = 0; i < columnCount(); ++i)
         d->setColumnWidth(i, other->d->columnWidth(i));
+    endMacro();
+}
+
+void future::Table::sortTable()
+{
+    showSortDialog(d->columns());
+}
+
+void future::Table::showSortDialog(const QList<Column *> &columns)
+{
+    if (columns.isEmpty())
+        return;
+    auto *dialog = new SortDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setColumnsList(columns);
+    connect(dialog, &SortDialog::sort, this, &Table::sortColumns);
+    dialog->exec();
+}
+
+void future::Table::sortColumns(Column *leading, const QList<Column *> &columns, bool ascending)
+{
+    if (columns.isEmpty())
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: sort column(s)").arg(name()));
+    if (leading) {
+        const RowPermutation order = RowPermutation::sortingBy(*leading, ascending);
+        for (Column *column : columns)
+            order.applyTo(column);
+    } else {
+        for (Column *column : columns) {
+            if (column)
+                RowPermutation::sortingBy(*column, ascending).applyTo(column);
+        }
+    }
     endMacro();
 }
 

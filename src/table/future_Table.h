@@ -97,11 +97,19 @@ public:
     //! Takes over the columns with their data, designations, masks and formulas, the comment,
     //! caption and widths of \a other; the row count only grows.
     void copy(const Table *other);
+    //! Runs the sort dialog, which deletes itself when closed, over \a columns; nothing for
+    //! an empty list.
+    void showSortDialog(const QList<Column *> &columns);
 
 public slots:
     void clear();
     void addColumn();
     void moveColumn(int from, int to);
+    void sortTable();
+    //! One undo step. With a \a leading column every column of \a columns takes the order of
+    //! its rows (the leading column's own rows), else each column is sorted by itself. Cells
+    //! move with their validity and masks; row count and column order stay.
+    void sortColumns(Column *leading, const QList<Column *> &columns, bool ascending);
 
 signals:
     void columnsAboutToBeInserted(int before, const QList<Column *> &columns);
