@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 
 #include <algorithm>
 #include <climits>
@@ -139,6 +140,67 @@ void future::Table::createActions()
 
     actionManager()->createActions(this, entries);
     m_formulaModeAction->setCheckable(true);
+
+    // A resource path is one pixmap; a bare file name stands for its 16x16 and 32x32 drawings.
+    struct Look {
+        QAction *Table::*member;
+        const char *icon;
+        const char *toolTip;
+    };
+    static const Look looks[] = {
+        {&Table::m_cutSelectionAction, ":/cut.xpm", nullptr},
+        {&Table::m_copySelectionAction, ":/copy.xpm", nullptr},
+        {&Table::m_pasteIntoSelectionAction, ":/paste.xpm", nullptr},
+        {&Table::m_setFormulaAction, "fx.png", nullptr},
+        {&Table::m_clearSelectionAction, "clear.png", nullptr},
+        {&Table::m_recalculateAction, "recalculate.png", nullptr},
+        {&Table::m_fillRowNumbersAction, ":/rowNumbers.xpm", nullptr},
+        {&Table::m_fillRandomAction, ":/randomNumbers.xpm", nullptr},
+        {&Table::m_toggleCommentsAction, "table_header.png", nullptr},
+        {&Table::m_toggleTabBarAction, "table_options.png", nullptr},
+        {&Table::m_selectAllAction, "select_all.png", nullptr},
+        {&Table::m_addColumnAction, "add_column.png", QT_TR_NOOP("append a new column to the table")},
+        {&Table::m_clearTableAction, "clear_table.png", nullptr},
+        {&Table::m_exportToTeXAction, "TeX.png", nullptr},
+        {&Table::m_sortTableAction, "sort.png", nullptr},
+        {&Table::m_goToCellAction, "go_to_cell.png", nullptr},
+        {&Table::m_dimensionsDialogAction, ":/resize.xpm", QT_TR_NOOP("change the table size")},
+        {&Table::m_insertColumnsAction, "insert_column.png", nullptr},
+        {&Table::m_removeColumnsAction, "remove_column.png", nullptr},
+        {&Table::m_clearColumnsAction, "clear_column.png", nullptr},
+        {&Table::m_addColumnsAction, "add_columns.png", nullptr},
+        {&Table::m_setAsXErrorAction, "x_error.png", nullptr},
+        {&Table::m_setAsYErrorAction, "y_error.png", nullptr},
+        {&Table::m_normalizeColumnsAction, "normalize.png", nullptr},
+        {&Table::m_normalizeSelectionAction, "normalize.png", nullptr},
+        {&Table::m_sortColumnsAction, "sort.png", nullptr},
+        {&Table::m_statisticsColumnsAction, ":/col_stat.xpm", QT_TR_NOOP("statistics on columns")},
+        {&Table::m_typeFormatAction, "column_format_type.png", nullptr},
+        {&Table::m_editDescriptionAction, "column_description.png", nullptr},
+        {&Table::m_insertRowsAction, "insert_row.png", nullptr},
+        {&Table::m_removeRowsAction, "remove_row.png", nullptr},
+        {&Table::m_clearRowsAction, "clear_row.png", nullptr},
+        {&Table::m_addRowsAction, "add_rows.png", nullptr},
+        {&Table::m_statisticsRowsAction, ":/stat_rows.xpm", QT_TR_NOOP("statistics on rows")},
+    };
+    for (const Look &look : looks) {
+        QAction *action = this->*look.member;
+        const QString file = QLatin1String(look.icon);
+        if (file.startsWith(QLatin1String(":/"))) {
+            action->setIcon(QIcon(QPixmap(file)));
+        } else {
+            QIcon icon;
+            icon.addFile(QStringLiteral(":/16x16/") + file);
+            icon.addFile(QStringLiteral(":/32x32/") + file);
+            action->setIcon(icon);
+        }
+        if (look.toolTip)
+            action->setToolTip(tr(look.toolTip));
+    }
+    // Every open worksheet carries the same shortcuts; each must answer only in its own
+    // window, or Qt finds them all ambiguous and none fires.
+    for (const Entry &entry : entries)
+        (this->*entry.member)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 }
 
 void future::Table::connectActions()
