@@ -225,16 +225,21 @@ QMenu *future::Table::createContextMenu() const
     return menu;
 }
 
-QWidget *future::Table::view() const
+TableView *future::Table::view() const
 {
     return m_view;
 }
 
-void future::Table::setView(QWidget *view)
+void future::Table::setView(TableView *view)
 {
     m_view = view;
-    if (view)
-        view->addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+    if (!view)
+        return;
+    connect(m_toggleCommentsAction, &QAction::triggered, view, &TableView::toggleComments);
+    connect(m_toggleTabBarAction, &QAction::triggered, view, &TableView::toggleControlTabBar);
+    connect(m_formulaModeAction, &QAction::toggled, view, &TableView::activateFormulaMode);
+    view->addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+    view->showComments(false);
 }
 
 void future::Table::setPlotMenu(QMenu *menu)
@@ -482,6 +487,40 @@ void future::Table::moveColumn(int from, int to)
     endMacro();
 }
 
+void future::Table::showViewMenu(QMenu &menu, const QPoint &position, bool withPlotMenu) const
+{
+    if (withPlotMenu && m_plotMenu) {
+        menu.insertMenu(menu.actions().value(0), m_plotMenu);
+        menu.insertSeparator(menu.actions().value(1));
+    }
+    if (!menu.isEmpty())
+        menu.exec(position);
+}
+
+void future::Table::showTableViewContextMenu(const QPoint &position)
+{
+    if (!m_view)
+        return;
+    QMenu menu;
+    showViewMenu(menu, position, true);
+}
+
+void future::Table::showTableViewColumnContextMenu(const QPoint &position)
+{
+    if (!m_view)
+        return;
+    QMenu menu;
+    showViewMenu(menu, position, true);
+}
+
+void future::Table::showTableViewRowContextMenu(const QPoint &position)
+{
+    if (!m_view)
+        return;
+    QMenu menu;
+    showViewMenu(menu, position, false);
+}
+
 void future::Table::clear()
 {
     WaitCursor wait;
@@ -516,6 +555,8 @@ void future::Table::copy(const Table *other)
     setComment(other->comment());
     for (int i = 0; i < columnCount(); ++i)
         d->setColumnWidth(i, other->d->columnWidth(i));
+    if (m_view)
+        m_view->rereadSectionSizes();
     endMacro();
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/AbstractPart.h"
 #include "core/Kelvaro.h"
+#include "table/TableView.h"
 
 #include <QList>
 #include <QPointer>
@@ -15,6 +16,7 @@ class Column;
 class QAction;
 class QIcon;
 class QMenu;
+class QPoint;
 class ScriptingEnv;
 
 namespace future {
@@ -51,10 +53,11 @@ public:
     //! The part's menu followed by a separator.
     QMenu *createContextMenu() const override;
     //! The window that shows the part; null until one is bound.
-    QWidget *view() const override;
+    TableView *view() const override;
     //! Binds the window that shows the part, which the part then deletes; the actions are
-    //! added to it so that their shortcuts work while it has the focus.
-    void setView(QWidget *view);
+    //! added to it so that their shortcuts work while it has the focus, and the view's own
+    //! actions act on it. The view starts with its comment row hidden.
+    void setView(TableView *view);
     //! The main window's plot menu, offered by the context menus; not owned.
     void setPlotMenu(QMenu *menu);
 
@@ -110,6 +113,11 @@ public slots:
     //! its rows (the leading column's own rows), else each column is sorted by itself. Cells
     //! move with their validity and masks; row count and column order stay.
     void sortColumns(Column *leading, const QList<Column *> &columns, bool ascending);
+    //! The menus that the view asks for at the global \a position: of the cells, of the
+    //! column header and of the row header. Nothing without a view.
+    void showTableViewContextMenu(const QPoint &position);
+    void showTableViewColumnContextMenu(const QPoint &position);
+    void showTableViewRowContextMenu(const QPoint &position);
 
 signals:
     void columnsAboutToBeInserted(int before, const QList<Column *> &columns);
@@ -141,6 +149,9 @@ private:
     static void initActionManager();
     void createActions();
     void connectActions();
+    //! Runs \a menu at \a position until it closes, after the plot menu when \a withPlotMenu
+    //! asks for it; a menu with nothing to offer does not show.
+    void showViewMenu(QMenu &menu, const QPoint &position, bool withPlotMenu) const;
 
     // The columns' signals, received through the record. Each one that changes the table
     // first asks isUndoStackReplaying(): the commands being replayed redo the table's own
@@ -200,7 +211,7 @@ private:
     QAction *m_addRowsAction = nullptr;
     QAction *m_statisticsRowsAction = nullptr;
 
-    QPointer<QWidget> m_view;
+    QPointer<TableView> m_view;
     Private *d = nullptr;
 };
 
