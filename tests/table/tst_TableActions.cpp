@@ -1,4 +1,5 @@
 #include "common/ModalDialogAnswerer.h"
+#include "common/PopupMenuCatcher.h"
 #include "common/TableWindow.h"
 
 #include "core/ActionManager.h"
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -37,39 +37,6 @@ QAction *actionNamed(const future::Table &table, const QString &name)
             return action;
     }
     return nullptr;
-}
-
-// The entries of \a menu as texts: "-" for a separator, "title>" for a submenu followed by
-// its own entries and "<".
-QStringList entries(const QMenu &menu)
-{
-    QStringList result;
-    for (const QAction *action : menu.actions()) {
-        if (action->isSeparator()) {
-            result << QStringLiteral("-");
-        } else if (const QMenu *submenu = action->menu()) {
-            result << submenu->title() + QLatin1Char('>') << entries(*submenu)
-                   << QStringLiteral("<");
-        } else {
-            result << action->text();
-        }
-    }
-    return result;
-}
-
-// Runs \a request and answers the context menu it opens, returning the menu's entries.
-template <typename Request>
-QStringList contextMenuOf(Request request)
-{
-    QStringList shown;
-    QTimer::singleShot(50, [&shown] {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            shown = entries(*menu);
-            menu->close();
-        }
-    });
-    request();
-    return shown;
 }
 
 void showAndFocus(Table *window)
@@ -209,18 +176,18 @@ private slots:
                           "&Add Column", "&Dimensions", "-", "&Go to Cell"};
 
         std::unique_ptr<QMenu> menu(table.createSelectionMenu());
-        QCOMPARE(entries(*menu), selectionMenu);
+        QCOMPARE(menuEntries(*menu), selectionMenu);
         menu.reset(table.createColumnMenu());
-        QCOMPARE(entries(*menu), columnMenu);
+        QCOMPARE(menuEntries(*menu), columnMenu);
         menu.reset(table.createRowMenu());
-        QCOMPARE(entries(*menu), rowMenu);
+        QCOMPARE(menuEntries(*menu), rowMenu);
         menu.reset(table.createTableMenu());
-        QCOMPARE(entries(*menu), tableMenu);
+        QCOMPARE(menuEntries(*menu), tableMenu);
 
         QMenu project;
         QVERIFY(table.fillProjectMenu(&project));
         QCOMPARE(project.title(), QStringLiteral("&Table"));
-        QCOMPARE(entries(project), projectMenu);
+        QCOMPARE(menuEntries(project), projectMenu);
         QToolBar bar;
         QVERIFY(table.fillToolBar(&bar));
         QStringList tools;
@@ -261,11 +228,11 @@ private slots:
         future::Table *table = w.window->table();
         showAndFocus(w.window);
         const auto menuAt = [](QWidget *widget) {
-            return contextMenuOf([widget] {
-                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                        widget->mapToGlobal(QPoint(5, 5)));
-                QApplication::sendEvent(widget, &event);
-            });
+            const PopupMenuCatcher catcher;
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    widget->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(widget, &event);
+            return catcher.entries();
         };
         QStringList cellMenu = menuAt(w.grid());
         QCOMPARE(cellMenu.first(), QStringLiteral("Fi&ll Selection with>"));
