@@ -36,21 +36,24 @@ void appendBytes(const QByteArray &bytes, std::string *out)
 }
 
 // Writes the cells of one column, row after row in increasing order. Numbers shown in a
-// numeric format are written straight from the values; every other cell as its text.
+// numeric format are written from the values in \a locale, without group separators: a
+// separator of "," would otherwise split "1,234.5" into two fields when the file is read back.
+// Every other cell is written as its text.
 class CellWriter
 {
 public:
-    //! \a numbers, when given, writes the values of numeric columns.
-    CellWriter(const future::Table *table, int index, const AsciiNumberFormat *numbers)
-        : m_table(table), m_column(table->column(index)), m_index(index), m_numbers(numbers)
+    //! \a numbers, when given, writes the values of numeric columns faster than \a locale.
+    CellWriter(const future::Table *table, int index, const QLocale &locale,
+               const AsciiNumberFormat *numbers)
+        : m_table(table), m_column(table->column(index)), m_index(index), m_locale(locale),
+          m_numbers(numbers)
     {
-        const auto *format = numbers && m_column->dataType() == Kelvaro::TypeDouble
+        const auto *format = m_column->dataType() == Kelvaro::TypeDouble
                                  ? qobject_cast<const Double2StringFilter *>(m_column->outputFilter())
                                  : nullptr;
-        if (!format) {
-            m_numbers = nullptr;
+        m_numeric = format != nullptr;
+        if (!m_numeric)
             return;
-        }
         m_format = format->numericFormat();
         m_digits = format->numDigits();
         m_rows = m_column->rowCount();
@@ -62,14 +65,19 @@ public:
 
     void write(int row, QTextEncoder *encoder, std::string *out)
     {
-        if (!m_numbers) {
+        if (!m_numeric) {
             const QString text = m_table->text(row, m_index);
             if (!text.isEmpty())
                 appendBytes(encoder->fromUnicode(text), out);
             return;
         }
-        if (row < m_rows && !isInvalidAt(row))
-            m_numbers->append(m_column->valueAt(row), m_format, m_digits, out);
+        if (row >= m_rows || isInvalidAt(row))
+            return;
+        const double value = m_column->valueAt(row);
+        if (m_numbers)
+            m_numbers->append(value, m_format, m_digits, out);
+        else
+            appendBytes(encoder->fromUnicode(m_locale.toString(value, m_format, m_digits)), out);
     }
 
 private:
@@ -84,7 +92,9 @@ private:
     const future::Table *m_table;
     const Column *m_column;
     int m_index;
+    const QLocale &m_locale;
     const AsciiNumberFormat *m_numbers;
+    bool m_numeric = false;
     char m_format = 'e';
     int m_digits = 6;
     int m_rows = 0;
@@ -169,7 +179,9 @@ bool AsciiTableExporter::write(QIODevice *device)
     const int firstRow = qMax(0, m_firstRow);
     QTextCodec *codec = QTextCodec::codecForLocale();
     const std::unique_ptr<QTextEncoder> encoder(codec->makeEncoder(QTextCodec::IgnoreHeader));
-    const AsciiNumberFormat numbers{QLocale()};
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    const AsciiNumberFormat numbers{locale};
     const bool numbersAsAscii = numbers.servesLocale() && keepsAscii(codec);
     const QByteArray separator = encoder->fromUnicode(m_separator);
     const QByteArray lineEnd = encoder->fromUnicode(QStringLiteral("\n"));
@@ -192,7 +204,7 @@ bool AsciiTableExporter::write(QIODevice *device)
     std::vector<CellWriter> cells;
     cells.reserve(std::size_t(m_columns.size()));
     for (const int index : qAsConst(m_columns))
-        cells.emplace_back(m_table, index, numbersAsAscii ? &numbers : nullptr);
+        cells.emplace_back(m_table, index, locale, numbersAsAscii ? &numbers : nullptr);
     for (int row = firstRow; row <= m_lastRow; ++row) {
         for (std::size_t k = 0; k < cells.size(); ++k) {
             if (k > 0)

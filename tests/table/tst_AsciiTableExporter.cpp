@@ -57,6 +57,8 @@ private slots:
     void writesCells_data();
     void writesCells();
     void writesNumbersAsShown();
+    void writesNumbersWithoutGroupSeparators_data();
+    void writesNumbersWithoutGroupSeparators();
     void replacesFileWhole();
     void reportsFailures();
     void numbersAsTheToolkitWritesThem();
@@ -154,6 +156,41 @@ void tst_AsciiTableExporter::writesNumbersAsShown()
     exporter.setSeparator(QStringLiteral(";"));
     QCOMPARE(exported(exporter), expected);
     QVERIFY(expected.startsWith("2.5;2.500e+00;2.50;3;2.5E+00\n0;0.000e+00;0.00;0;0.0E+00\n"));
+}
+
+void tst_AsciiTableExporter::writesNumbersWithoutGroupSeparators_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral(",")
+                             << QStringLiteral("1,234,567.5") << QByteArray("1234567.5,x\n");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(";")
+                            << QStringLiteral("1.234.567,5") << QByteArray("1234567,5;x\n");
+}
+
+void tst_AsciiTableExporter::writesNumbersWithoutGroupSeparators()
+{
+    // A file written with "," between fields must read "1,234,567.5" back as one number.
+    QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
+    QFETCH(QString, shown);
+    QFETCH(QByteArray, text);
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    future::Table table(nullptr, 0, 0, QStringLiteral("T"));
+    auto *big = new Column(QStringLiteral("a"), QVector<double>{1234567.5}, {});
+    static_cast<Double2StringFilter *>(big->outputFilter())->setNumericFormat('f');
+    static_cast<Double2StringFilter *>(big->outputFilter())->setNumDigits(1);
+    table.appendColumns({big, new Column(QStringLiteral("b"), QStringList{QStringLiteral("x")}, {})});
+    AsciiTableExporter exporter(&table);
+    exporter.setSeparator(separator);
+    const QString tableText = table.text(0, 0);
+    const QByteArray written = exported(exporter);
+    QLocale::setDefault(previous);
+    QCOMPARE(tableText, shown);
+    QCOMPARE(written, text);
 }
 
 void tst_AsciiTableExporter::replacesFileWhole()
