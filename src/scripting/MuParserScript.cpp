@@ -1,15 +1,12 @@
 #include "scripting/MuParserScript.h"
 
-#include "core/column/AbstractColumn.h"
 #include "scripting/EmptySourceError.h"
 #include "scripting/MuParserCallTranslator.h"
 #include "scripting/MuParserDataAccess.h"
 #include "scripting/MuParserFunctions.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -66,13 +63,6 @@ QString statements(const QString &code)
 
 } // namespace
 
-struct MuParserScript::KnownColumn {
-    std::string name;
-    QString text;
-    QPointer<AbstractColumn> column;
-    const AbstractAspect *parent;
-};
-
 MuParserScript *MuParserScript::s_current = nullptr;
 
 MuParserScript::MuParserScript(ScriptingEnv *env, const QString &code, QObject *context,
@@ -99,48 +89,10 @@ MuParserScript::~MuParserScript()
         s_current = nullptr;
 }
 
-MuParserScript *MuParserScript::current()
+double *MuParserScript::addRowVariable()
 {
-    return s_current;
-}
-
-double MuParserScript::rowVariable()
-{
-    // The map's nodes stay where they are, so the address is looked up once.
-    if (!m_row) {
-        constexpr std::string_view row("i");
-        auto found = m_variables.find(row);
-        if (found == m_variables.end())
-            found = m_variables.emplace(row, 0.0).first;
-        m_row = &found->second;
-    }
-    return *m_row;
-}
-
-AbstractColumn *MuParserScript::knownColumn(const char *name) const
-{
-    for (const KnownColumn &known : m_knownColumns) {
-        if (known.name != name)
-            continue;
-        // Siblings never share a name, so a column that kept its name and its parent is
-        // still the one the name finds.
-        AbstractColumn *column = known.column;
-        if (column && column->parentAspect() == known.parent && column->name() == known.text)
-            return column;
-        return nullptr;
-    }
-    return nullptr;
-}
-
-void MuParserScript::rememberColumn(const char *name, AbstractColumn *column)
-{
-    const auto known = std::find_if(m_knownColumns.begin(), m_knownColumns.end(),
-                                    [name](const KnownColumn &entry) { return entry.name == name; });
-    KnownColumn entry{name, column->name(), column, column->parentAspect()};
-    if (known != m_knownColumns.end())
-        *known = entry;
-    else
-        m_knownColumns.push_back(entry);
+    m_row = &m_variables.try_emplace("i", 0.0).first->second;
+    return m_row;
 }
 
 bool MuParserScript::compile(bool)

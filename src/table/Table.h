@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,13 @@ public:
     Table(ScriptingEnv *env, int rows, int columns, const QString &label,
           QWidget *parent = nullptr, const QString &name = QString(),
           Qt::WindowFlags flags = Qt::WindowFlags());
+    //! A window around a part read from the delimited text file \a fileName and named
+    //! \a label, labelled with the file name; an empty part when nothing could be read. In
+    //! \a separator a backslash followed by "t" stands for a tab.
+    Table(ScriptingEnv *env, const QString &fileName, const QString &separator, int ignoredLines,
+          bool renameCols, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
+          QLocale numericLocale, const QString &label, QWidget *parent = nullptr,
+          const QString &name = QString(), Qt::WindowFlags flags = Qt::WindowFlags());
     //! Leaves the part alone: the part is what deletes the window.
     ~Table() override;
 
@@ -130,6 +138,9 @@ public:
     //! Applies the lines of a template body that follow its geometry line, block by block
     //! through the setters below, as far as the lines go.
     void restore(const QStringList &lines) override;
+    //! What the last import from a file has to tell: why it read nothing, or how many lines
+    //! lost fields beyond those of the first line; empty when it read the whole file.
+    QString importReport() const;
 
 public slots:
     void setNumRows(int rows);
@@ -207,6 +218,16 @@ public slots:
     void copy(Table *other);
     void clear();
 
+    //! Reads the delimited text file \a fileName as texts into the columns, which keep their
+    //! modes; surplus columns go, missing ones come as numeric Y columns. \a newTable is
+    //! kept for the callers and has no effect.
+    void importASCII(const QString &fileName, const QString &separator, int ignoredLines,
+                     bool renameCols, bool stripSpaces, bool simplifySpaces, bool newTable);
+    //! Writes the cells, or those of the rows and columns the selection touches, as
+    //! delimited text. False, after telling the user, when the file could not be written.
+    bool exportASCII(const QString &fileName, const QString &separator, bool withLabels = false,
+                     bool exportSelection = false);
+
     // The part's change signals, turned into the window's notices.
     void handleChange();
     void handleRowChange();
@@ -266,6 +287,7 @@ private:
     //! The full names of the columns that are being removed.
     QStringList m_removedNames;
     ScriptEdit *m_formulaBox = nullptr;
+    QString m_importReport;
 };
 
 #endif // TABLE_H

@@ -78,6 +78,8 @@ public:
     int lastSelectedRow(bool full = false) const;
     //! False outside the part.
     bool isCellSelected(int row, int column) const;
+    //! The selection as it is now, for walks that ask about many cells.
+    ItemSelectionQuery selection() const;
     //! -1 and -1 without a current cell.
     void getCurrentCell(int *row, int *column) const;
     bool formulaModeActive() const;
@@ -174,7 +176,6 @@ private:
         QDateTime reference;
     };
     void applyDateTimeType(Column *column, Kelvaro::ColumnMode mode, const DateTimeType &type);
-    ItemSelectionQuery selection() const;
     //! The column of the part that \a aspect is; null for anything else.
     Column *ownColumn(const AbstractAspect *aspect) const;
 

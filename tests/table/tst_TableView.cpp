@@ -1,3 +1,4 @@
+#include "common/PopupMenuCatcher.h"
 #include "common/TableWindow.h"
 #include "core/column/Column.h"
 #include "table/Table.h"
@@ -199,6 +200,7 @@ private slots:
         }
         const QPoint at(w.header()->sectionViewportPosition(2) + 5, 5);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, w.header()->mapToGlobal(at));
+        const PopupMenuCatcher catcher;
         QApplication::sendEvent(w.header()->viewport(), &event);
         QVERIFY(event.isAccepted());
         QCOMPARE(w.window->selectedColumnCount(true), whollySelected ? 2 : 1);
