@@ -1,3 +1,4 @@
+#include "common/ColumnCells.h"
 #include "common/TableWindow.h"
 
 #include "core/column/Column.h"
@@ -16,22 +17,6 @@
 #include <memory>
 
 namespace {
-
-QStringList textsOf(const Column &column)
-{
-    QStringList texts;
-    for (int row = 0; row < column.rowCount(); ++row)
-        texts << column.textAt(row);
-    return texts;
-}
-
-QString valuesOf(const Column &column)
-{
-    QStringList values;
-    for (int row = 0; row < column.rowCount(); ++row)
-        values << QString::number(column.valueAt(row));
-    return values.join(QLatin1Char(' '));
-}
 
 void setFormula(Table *window, int column, int first, int last, const QString &formula)
 {
@@ -73,32 +58,30 @@ private slots:
         TableWindow fixture({"A", "B", "C"}, 5);
         setFormula(fixture.window, 2, 0, 4, formula);
         QVERIFY(fixture.window->recalculate(2, false));
-        QCOMPARE(valuesOf(*fixture.window->column(2)), values);
+        QCOMPARE(cells(*fixture.window->column(2)), values);
     }
 
     void textColumnsGetNumbersInTheDefaultLocale_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("formula");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("decimal point") << "C" << "i / 2" << QStringList({"0.5", "1", "1.5"});
-        QTest::newRow("decimal comma") << "de_DE" << "i / 2" << QStringList({"0,5", "1", "1,5"});
-        QTest::newRow("fourteen digits") << "C" << "1/3"
-                                         << QStringList({"0.33333333333333", "0.33333333333333",
-                                                         "0.33333333333333"});
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("decimal point") << "C" << "i / 2" << "0.5 1 1.5";
+        QTest::newRow("decimal comma") << "de_DE" << "i / 2" << "0,5 1 1,5";
+        QTest::newRow("fourteen digits") << "C" << "1/3" << "0.33333333333333 0.33333333333333 0.33333333333333";
     }
 
     void textColumnsGetNumbersInTheDefaultLocale()
     {
         QFETCH(QString, locale);
         QFETCH(QString, formula);
-        QFETCH(QStringList, texts);
+        QFETCH(QString, texts);
         QLocale::setDefault(QLocale(locale));
         TableWindow fixture({"A"}, 3);
         fixture.window->setColumnType(0, Kelvaro::Text);
         setFormula(fixture.window, 0, 0, 2, formula);
         QVERIFY(fixture.window->recalculate(0, false));
-        QCOMPARE(textsOf(*fixture.window->column(0)), texts);
+        QCOMPARE(cells(*fixture.window->column(0)), texts);
     }
 
     void onlyRowsWithSelectedCellsAreComputed()
@@ -110,7 +93,7 @@ private slots:
 
         fixture.window->setCellsSelected(2, 1, 3, 1);
         QVERIFY(fixture.window->recalculate(0));
-        QCOMPARE(valuesOf(*fixture.window->column(0)), QStringLiteral("0 0 3 4"));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("- - 3 4"));
     }
 
     void everyIntervalRunsItsOwnFormulaAsOneStep()
@@ -120,7 +103,7 @@ private slots:
         setFormula(fixture.window, 0, 5, 9, QStringLiteral("10 * i"));
         fixture.stack()->clear();
         QVERIFY(fixture.window->recalculate(0, false));
-        QCOMPARE(valuesOf(*fixture.window->column(0)), QStringLiteral("1 2 3 4 5 60 70 80 90 100"));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("1 2 3 4 5 60 70 80 90 100"));
         QCOMPARE(fixture.stack()->count(), 2);
     }
 
@@ -132,7 +115,7 @@ private slots:
         setFormula(fixture.window, 1, 0, 4, QStringLiteral("i"));
         fixture.window->setCellsSelected(0, 0, 4, 1);
         QVERIFY(!fixture.window->recalculate());
-        QCOMPARE(valuesOf(*fixture.window->column(0)), QStringLiteral("9 9 9 9 9"));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("9 9 9 9 9"));
         QCOMPARE(fixture.window->column(1)->rowCount(), 0);
     }
 
@@ -163,14 +146,14 @@ private slots:
         fixture.stack()->clear();
         fixture.window->setCellsSelected(0, 1, 0, 2);
         applyFormula(fixture.window, QStringLiteral("col(\"1\")*2"));
-        QCOMPARE(valuesOf(*fixture.window->column(1)), QStringLiteral("2 4 6"));
-        QCOMPARE(valuesOf(*fixture.window->column(2)), QStringLiteral("2 4 6"));
+        QCOMPARE(cells(*fixture.window->column(1)), QStringLiteral("2 4 6"));
+        QCOMPARE(cells(*fixture.window->column(2)), QStringLiteral("2 4 6"));
         QCOMPARE(fixture.window->column(2)->formulaAt(2), QStringLiteral("col(\"1\")*2"));
         QCOMPARE(fixture.stack()->count(), 1);
         QCOMPARE(fixture.stack()->text(0), QStringLiteral("T: apply formula to column"));
 
         fixture.stack()->undo();
-        QCOMPARE(valuesOf(*fixture.window->column(1)), QStringLiteral("7 7 7"));
+        QCOMPARE(cells(*fixture.window->column(1)), QStringLiteral("7 7 7"));
         QCOMPARE(fixture.window->column(1)->formulaAt(0), QStringLiteral("old"));
         QCOMPARE(fixture.window->column(2)->rowCount(), 0);
         QCOMPARE(fixture.window->column(2)->formulaAt(0), QString());
@@ -182,7 +165,7 @@ private slots:
         fixture.window->column(0)->replaceValues(0, {5});
         fixture.window->setCellsSelected(0, 0, 0, 0);
         applyFormula(fixture.window, QStringLiteral("i + 10"));
-        QCOMPARE(valuesOf(*fixture.window->column(0)), QStringLiteral("11 12 13 14"));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("11 12 13 14"));
     }
 
     void applyFormulaOnAClearedColumnKeepsTheTableSize()
@@ -194,9 +177,8 @@ private slots:
         fixture.window->column(0)->clear();
         applyFormula(fixture.window, QStringLiteral("i * 2"));
         QCOMPARE(fixture.window->numRows(), 4);
-        QCOMPARE(valuesOf(*fixture.window->column(0)), QStringLiteral("2 4 6 8"));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("2 4* 6 8"));
         QCOMPARE(fixture.window->column(0)->formulaIntervals().size(), 1);
-        QVERIFY(fixture.window->column(0)->isMaskedAt(1));
     }
 
     void scriptsFollowRenamedAndRemovedColumns()
@@ -225,7 +207,7 @@ private slots:
         setFormula(fixture.window, 0, 0, 1, QStringLiteral("i * 5"));
         fixture.window->setCellsSelected(0, 0, 1, 0);
         emit fixture.window->table()->recalculate();
-        QCOMPARE(valuesOf(*fixture.window->column(0)), QStringLiteral("5 10"));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("5 10"));
     }
 };
 
