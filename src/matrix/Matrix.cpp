@@ -1,5 +1,6 @@
 #include "matrix/Matrix.h"
 
+#include "matrix/LuDecomposition.h"
 #include "matrix/future_Matrix.h"
 #include "scripting/MuParserScript.h"
 #include "scripting/ScriptEdit.h"
@@ -14,12 +15,17 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QVector>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <new>
 #include <vector>
 
 namespace {
@@ -387,6 +393,204 @@ void Matrix::copy(Matrix *other)
 {
     if (other)
         m_matrix->copy(other->m_matrix);
+}
+
+QVector<QVector<double>> Matrix::allColumns() const
+{
+    QVector<QVector<double>> columns;
+    const int rows = numRows();
+    columns.reserve(numCols());
+    for (int column = 0; column < numCols() && rows > 0; ++column)
+        columns.append(m_matrix->columnCells(column, 0, rows - 1));
+    return columns;
+}
+
+void Matrix::showError(const char *message)
+{
+    QMessageBox::critical(nullptr, tr("Error"), tr(message));
+}
+
+bool Matrix::isSquare(const char *failure) const
+{
+    if (numRows() == numCols())
+        return true;
+    showError(failure);
+    return false;
+}
+
+double Matrix::determinant() const
+{
+    if (!isSquare(QT_TR_NOOP("Calculation failed, the matrix is not square!")))
+        return std::numeric_limits<double>::infinity();
+    // The empty product: GSL cannot make a matrix without rows.
+    if (numRows() == 0)
+        return 1.0;
+    double determinant = std::numeric_limits<double>::quiet_NaN();
+    bool decomposed = false;
+    {
+        WaitCursor wait;
+        const LuDecomposition lu(allColumns());
+        decomposed = lu.isValid();
+        if (decomposed)
+            determinant = lu.determinant();
+    }
+    if (!decomposed)
+        showError(QT_TR_NOOP("Calculation failed, not enough memory!"));
+    return determinant;
+}
+
+void Matrix::invert()
+{
+    if (!isSquare(QT_TR_NOOP("Inversion failed, the matrix is not square!")) || numRows() == 0)
+        return;
+    const char *failure = nullptr;
+    {
+        WaitCursor wait;
+        const LuDecomposition lu(allColumns());
+        QVector<QVector<double>> inverse;
+        if (!lu.isValid())
+            failure = QT_TR_NOOP("Inversion failed, not enough memory!");
+        else if (!lu.invert(&inverse))
+            failure = QT_TR_NOOP("Inversion failed, the matrix is singular!");
+        else
+            m_matrix->setCells(0, 0, inverse);
+    }
+    if (failure)
+        showError(failure);
+}
+
+void Matrix::transpose()
+{
+    m_matrix->transpose();
+}
+
+void Matrix::range(double *min, double *max) const
+{
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    bool found = false;
+    // NaN compares with nothing, so it neither starts nor moves the range.
+    for (const QVector<double> &column : allColumns()) {
+        for (const double value : column) {
+            if (std::isnan(value))
+                continue;
+            low = std::min(low, value);
+            high = std::max(high, value);
+            found = true;
+        }
+    }
+    *min = found ? low : 0.0;
+    *max = found ? high : 0.0;
+}
+
+double **Matrix::allocateMatrixData(int rows, int columns)
+{
+    if (rows < 0 || columns < 0)
+        return nullptr;
+    auto **data = new (std::nothrow) double *[size_t(rows)]();
+    if (!data)
+        return nullptr;
+    for (int row = 0; row < rows; ++row) {
+        data[row] = new (std::nothrow) double[size_t(columns)];
+        if (!data[row]) {
+            freeMatrixData(data, row);
+            return nullptr;
+        }
+    }
+    return data;
+}
+
+void Matrix::freeMatrixData(double **data, int rows)
+{
+    if (!data)
+        return;
+    for (int row = 0; row < rows; ++row)
+        delete[] data[row];
+    delete[] data;
+}
+
+QString Matrix::saveToString(const QString &geometry) const
+{
+    // The XML is written straight behind the first line and its length put in front of it
+    // afterwards, so the text of a large matrix is made once and never copied.
+    const QString firstLine = QStringLiteral("<matrix>\n");
+    QString section = firstLine;
+    {
+        QXmlStreamWriter writer(&section);
+        m_matrix->save(&writer);
+    }
+    const int count = section.size() - firstLine.size();
+    section.insert(firstLine.size(), QString::number(count) + QLatin1Char('\n'));
+    section += QLatin1Char('\n');
+    section += geometry;
+    section += QLatin1String("\n</matrix>\n");
+    return section;
+}
+
+QString Matrix::saveAsTemplate(const QString &geometry) const
+{
+    QString text = QStringLiteral("<matrix>\t%1\t%2\n").arg(numRows()).arg(numCols());
+    text += geometry;
+    text += QStringLiteral("ColWidth\t%1\n").arg(numCols() > 0 ? columnWidth(0) : 0);
+    text += QLatin1String("<formula>\n") + formula() + QLatin1String("\n</formula>\n");
+    text += QStringLiteral("TextFormat\t%1\t%2\n").arg(textFormat()).arg(precision());
+    text += QLatin1String("Coordinates");
+    for (const double coordinate : {xStart(), xEnd(), yStart(), yEnd()})
+        text += QLatin1Char('\t') + QString::number(coordinate, 'g', 15);
+    text += QLatin1String("\n</matrix>\n");
+    return text;
+}
+
+void Matrix::restore(const QStringList &lines)
+{
+    for (auto line = lines.cbegin(); line != lines.cend(); ++line) {
+        if (*line == QLatin1String("<formula>")) {
+            // The formula may span lines; the writer ends it with one line feed of its own.
+            QStringList formula;
+            while (++line != lines.cend() && *line != QLatin1String("</formula>"))
+                formula << *line;
+            setFormula(formula.join(QLatin1Char('\n')));
+            if (line == lines.cend())
+                return;
+            continue;
+        }
+        const QStringList fields = line->split(QLatin1Char('\t'));
+        const QString &key = fields.constFirst();
+        bool ok = false;
+        if (key == QLatin1String("ColWidth") && fields.size() >= 2) {
+            const int width = fields.at(1).toInt(&ok);
+            if (ok && width >= 0)
+                setColumnsWidth(width);
+        } else if (key == QLatin1String("TextFormat") && fields.size() >= 3
+                   && fields.at(1).size() == 1) {
+            const int digits = fields.at(2).toInt(&ok);
+            if (ok)
+                setTextFormat(fields.at(1).at(0),
+                              qBound(0, digits, int(future::Matrix::MaxDisplayedDigits)));
+        } else if (key == QLatin1String("Coordinates") && fields.size() >= 5) {
+            double coordinates[4];
+            bool read = true;
+            for (int k = 0; k < 4; ++k) {
+                coordinates[k] = fields.at(k + 1).toDouble(&ok);
+                read = read && ok;
+            }
+            if (read)
+                setCoordinates(coordinates[0], coordinates[1], coordinates[2], coordinates[3]);
+        }
+    }
+}
+
+QString Matrix::saveText() const
+{
+    QString text = QStringLiteral("<data>\n");
+    for (int row = 0; row < numRows(); ++row) {
+        text += QString::number(row);
+        for (int column = 0; column < numCols(); ++column)
+            text += QLatin1Char('\t') + QString::number(cell(row, column), 'e', 16);
+        text += QLatin1Char('\n');
+    }
+    text += QLatin1String("</data>\n");
+    return text;
 }
 
 bool Matrix::rowsSelected() const

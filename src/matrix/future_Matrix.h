@@ -12,6 +12,8 @@ class ActionManager;
 class QAction;
 class QIcon;
 class QUndoCommand;
+class QXmlStreamWriter;
+class XmlStreamReader;
 
 namespace future {
 
@@ -36,6 +38,8 @@ public:
     static constexpr int DefaultColumnWidth = 120;
     //! The most rows or columns a matrix may have: one column vector must stay addressable.
     static constexpr int MaxCount = 1 << 27;
+    //! The most digits a cell is displayed with; more would only spell out binary noise.
+    static constexpr int MaxDisplayedDigits = 16;
 
     Matrix(int rows, int columns, const QString &name);
     //! Also deletes the view.
@@ -47,6 +51,12 @@ public:
     static ActionManager *sharedActionManager();
 
     QIcon icon() const override;
+    //! Writes the element "matrix": attributes, comment, formula, display, coordinates, the
+    //! cells column by column with every digit, then the column widths and row heights.
+    void save(QXmlStreamWriter *writer) const override;
+    //! Replaces everything by the "matrix" element at the reader. What was read before a
+    //! failure stays; the error is left on the reader.
+    bool load(XmlStreamReader *reader) override;
     //! The window that shows the part; null until one is bound.
     MatrixView *view() const override;
     //! Binds the window that shows the part; the part deletes it when it goes.
@@ -123,6 +133,8 @@ signals:
     void recalculate();
 
 private:
+    struct LoadedCells;
+
     //! The throw-away instance "temp" that registers every action name with the registry.
     Matrix();
     static void initActionManager();
@@ -130,6 +142,16 @@ private:
     void createActions();
     void connectActions();
     void execInMacro(const QString &text, QUndoCommand *command);
+
+    //! Readers of the children of "matrix", each called at the child's start tag.
+    bool readFormulaElement(XmlStreamReader *reader);
+    bool readDisplayElement(XmlStreamReader *reader);
+    bool readCoordinatesElement(XmlStreamReader *reader);
+    bool readCellElement(XmlStreamReader *reader, LoadedCells *cells);
+    bool readRowHeightElement(XmlStreamReader *reader);
+    bool readColumnWidthElement(XmlStreamReader *reader);
+    //! Reads the children, then hands the gathered cells to the matrix in one step.
+    bool readChildren(XmlStreamReader *reader);
 
     static ActionManager *s_actionManager;
 
