@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStyle>
 #include <QUndoStack>
@@ -27,6 +28,9 @@
 namespace {
 
 const QString creationTimeFormat = QStringLiteral("yyyy-dd-MM hh:mm:ss:zzz");
+
+// Commands being run for the first time through exec(), nested ones included.
+int firstRunsUnderWay = 0;
 
 // Made on first use, after the application has its names, so values land in Kelvaro's store.
 QSettings &globalSettings()
@@ -304,12 +308,25 @@ void AbstractAspect::exec(QUndoCommand *command)
         throw std::bad_alloc();
     // A command whose redo throws, such as a growth that cannot be allocated, is not kept.
     std::unique_ptr<QUndoCommand> owned(command);
+    ++firstRunsUnderWay;
+    const auto done = qScopeGuard([] { --firstRunsUnderWay; });
     if (QUndoStack *stack = undoStack()) {
         stack->push(command);
         owned.release();
     } else {
         command->redo();
     }
+}
+
+bool AbstractAspect::isUndoStackReplaying() const
+{
+    const QUndoStack *stack = undoStack();
+    if (!stack || firstRunsUnderWay > 0)
+        return false;
+    // The stack refuses to undo or redo while a macro is open. An open macro is the one state
+    // in which the stack holds a command beyond its index and still cannot redo.
+    const bool macroOpen = stack->count() > stack->index() && !stack->canRedo();
+    return !macroOpen;
 }
 
 void AbstractAspect::beginMacro(const QString &text)

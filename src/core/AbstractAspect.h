@@ -79,6 +79,12 @@ public:
 
     //! Pushes \a command on the project's undo stack, or runs and deletes it outside a project.
     void exec(QUndoCommand *command);
+    //! True while the undo stack that owns this aspect undoes or redoes a command. A signal
+    //! handler must then change nothing through commands: a command pushed inside undo() lands
+    //! in the redo tail, and the next redo deletes the command that is still running. Every
+    //! change of the tree is a command, so a signal raised outside any first run through
+    //! exec() and outside any macro counts as replayed.
+    bool isUndoStackReplaying() const;
     void beginMacro(const QString &text);
     void endMacro();
 

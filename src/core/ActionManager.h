@@ -1,6 +1,7 @@
 #ifndef ACTIONMANAGER_H
 #define ACTIONMANAGER_H
 
+#include <QAction>
 #include <QHash>
 #include <QKeySequence>
 #include <QList>
@@ -9,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-class QAction;
+#include <cstddef>
 
 /**
  * \brief The registry of one part class's actions under stable internal names.
@@ -23,7 +24,38 @@ class ActionManager : public QObject
     Q_OBJECT
 
 public:
+    //! How a part class describes one of its actions: the member that keeps it, the name it
+    //! is registered under, its text with the translator's comment, its default shortcut.
+    //! Text and shortcut are translated in the part class's context unless \a translated is
+    //! false, which leaves the text as it is.
+    template <typename Part>
+    struct Entry {
+        QAction *Part::*member;
+        const char *name;
+        const char *text;
+        const char *comment = nullptr;
+        const char *shortcut = nullptr;
+        bool translated = true;
+    };
+
     ActionManager();
+
+    //! Creates the actions of \a entries in order, each with \a part as parent, keeps each in
+    //! its member and registers it under its name before the next one is made.
+    template <typename Part, std::size_t N>
+    void createActions(Part *part, const Entry<Part> (&entries)[N])
+    {
+        const QMetaObject &context = Part::staticMetaObject;
+        for (const Entry<Part> &entry : entries) {
+            const QString text = entry.translated ? context.tr(entry.text, entry.comment)
+                                                  : QString::fromLatin1(entry.text);
+            auto *action = new QAction(text, part);
+            if (entry.shortcut)
+                action->setShortcut(QKeySequence(context.tr(entry.shortcut, nullptr)));
+            part->*entry.member = action;
+            addAction(action, QLatin1String(entry.name));
+        }
+    }
 
     //! Lists \a action under \a internalName and gives it the name's shortcuts.
     void addAction(QAction *action, const QString &internalName);

@@ -10,43 +10,23 @@
 #include <cmath>
 
 MatrixModel::MatrixModel(future::Matrix *matrix, QObject *parent)
-    : QAbstractItemModel(parent), m_matrix(matrix)
+    : PartGridModel(parent), m_matrix(matrix)
 {
     using M = future::Matrix;
-    connect(matrix, &M::columnsAboutToBeInserted, this,
-            &MatrixModel::handleColumnsAboutToBeInserted);
-    connect(matrix, &M::columnsInserted, this, &MatrixModel::handleColumnsInserted);
-    connect(matrix, &M::columnsAboutToBeRemoved, this,
-            &MatrixModel::handleColumnsAboutToBeRemoved);
-    connect(matrix, &M::columnsRemoved, this, &MatrixModel::handleColumnsRemoved);
-    connect(matrix, &M::rowsAboutToBeInserted, this, &MatrixModel::handleRowsAboutToBeInserted);
-    connect(matrix, &M::rowsInserted, this, &MatrixModel::handleRowsInserted);
-    connect(matrix, &M::rowsAboutToBeRemoved, this, &MatrixModel::handleRowsAboutToBeRemoved);
-    connect(matrix, &M::rowsRemoved, this, &MatrixModel::handleRowsRemoved);
-    connect(matrix, &M::dataChanged, this, &MatrixModel::handleDataChanged);
+    connect(matrix, &M::columnsAboutToBeInserted, this, &MatrixModel::beginColumnInsertion);
+    followStructure(matrix);
     connect(matrix, &M::coordinatesChanged, this, &MatrixModel::handleCoordinatesChanged);
     connect(matrix, &M::formatChanged, this, &MatrixModel::handleFormatChanged);
 }
 
-QModelIndex MatrixModel::index(int row, int column, const QModelIndex &parent) const
+int MatrixModel::partRowCount() const
 {
-    // Views probe past the ends; only cells that exist get an index.
-    return hasIndex(row, column, parent) ? createIndex(row, column) : QModelIndex();
+    return m_matrix->rowCount();
 }
 
-QModelIndex MatrixModel::parent(const QModelIndex &) const
+int MatrixModel::partColumnCount() const
 {
-    return QModelIndex();
-}
-
-int MatrixModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_matrix->rowCount();
-}
-
-int MatrixModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_matrix->columnCount();
+    return m_matrix->columnCount();
 }
 
 QVariant MatrixModel::data(const QModelIndex &index, int role) const
@@ -116,51 +96,6 @@ Qt::ItemFlags MatrixModel::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
 }
 
-void MatrixModel::handleColumnsAboutToBeInserted(int before, int count)
-{
-    beginInsertColumns(QModelIndex(), before, before + count - 1);
-}
-
-void MatrixModel::handleColumnsInserted(int, int)
-{
-    endInsertColumns();
-}
-
-void MatrixModel::handleColumnsAboutToBeRemoved(int first, int count)
-{
-    beginRemoveColumns(QModelIndex(), first, first + count - 1);
-}
-
-void MatrixModel::handleColumnsRemoved(int, int)
-{
-    endRemoveColumns();
-}
-
-void MatrixModel::handleRowsAboutToBeInserted(int before, int count)
-{
-    beginInsertRows(QModelIndex(), before, before + count - 1);
-}
-
-void MatrixModel::handleRowsInserted(int, int)
-{
-    endInsertRows();
-}
-
-void MatrixModel::handleRowsAboutToBeRemoved(int first, int count)
-{
-    beginRemoveRows(QModelIndex(), first, first + count - 1);
-}
-
-void MatrixModel::handleRowsRemoved(int, int)
-{
-    endRemoveRows();
-}
-
-void MatrixModel::handleDataChanged(int top, int left, int bottom, int right)
-{
-    emit dataChanged(index(top, left), index(bottom, right));
-}
-
 void MatrixModel::handleCoordinatesChanged()
 {
     // A matrix without rows or columns has no sections to announce.
@@ -174,5 +109,5 @@ void MatrixModel::handleFormatChanged()
 {
     handleCoordinatesChanged();
     if (m_matrix->rowCount() > 0 && m_matrix->columnCount() > 0)
-        handleDataChanged(0, 0, m_matrix->rowCount() - 1, m_matrix->columnCount() - 1);
+        announceCellsChanged(0, 0, m_matrix->rowCount() - 1, m_matrix->columnCount() - 1);
 }

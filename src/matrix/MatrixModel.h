@@ -1,7 +1,7 @@
 #ifndef MATRIXMODEL_H
 #define MATRIXMODEL_H
 
-#include <QAbstractItemModel>
+#include "widgets/PartGridModel.h"
 
 namespace future {
 class Matrix;
@@ -15,7 +15,7 @@ class Matrix;
  * the text means and makes the undoable change. The part's own change signals become the
  * model signals that views follow.
  */
-class MatrixModel : public QAbstractItemModel
+class MatrixModel : public PartGridModel
 {
     Q_OBJECT
 
@@ -23,13 +23,6 @@ public:
     //! Does not own \a matrix, which must outlive the model.
     explicit MatrixModel(future::Matrix *matrix, QObject *parent = nullptr);
 
-    //! Invalid for a cell outside the matrix.
-    QModelIndex index(int row, int column,
-                      const QModelIndex &parent = QModelIndex()) const override;
-    QModelIndex parent(const QModelIndex &index) const override;
-    //! The counts of the part for the root; 0 below a cell, which has no children.
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     //! The edit role gives the cell's exact value as text, so that editing never rounds it.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     //! Edit role only; false when the view does not take the text.
@@ -38,16 +31,11 @@ public:
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+protected:
+    int partRowCount() const override;
+    int partColumnCount() const override;
+
 private slots:
-    void handleColumnsAboutToBeInserted(int before, int count);
-    void handleColumnsInserted(int first, int count);
-    void handleColumnsAboutToBeRemoved(int first, int count);
-    void handleColumnsRemoved(int first, int count);
-    void handleRowsAboutToBeInserted(int before, int count);
-    void handleRowsInserted(int first, int count);
-    void handleRowsAboutToBeRemoved(int first, int count);
-    void handleRowsRemoved(int first, int count);
-    void handleDataChanged(int top, int left, int bottom, int right);
     void handleCoordinatesChanged();
     void handleFormatChanged();
 

@@ -22,7 +22,6 @@
 
 #include <QAction>
 #include <QIcon>
-#include <QKeySequence>
 #include <QLocale>
 
 #include <unistd.h>
@@ -102,13 +101,7 @@ void future::Matrix::initActionManager()
 
 void future::Matrix::createActions()
 {
-    struct Entry {
-        QAction *Matrix::*member;
-        const char *name;
-        const char *text;
-        const char *comment;
-        const char *shortcut;
-    };
+    using Entry = ActionManager::Entry<Matrix>;
     // The controls action keeps its text untranslated until a view names it.
     static const Entry entries[] = {
         {&Matrix::m_cutAction, "cut_selection", QT_TR_NOOP("Cu&t"), nullptr, nullptr},
@@ -120,7 +113,8 @@ void future::Matrix::createActions()
          QT_TR_NOOP("Alt+Q")},
         {&Matrix::m_recalculateAction, "recalculate", QT_TR_NOOP("Recalculate"), nullptr,
          QT_TR_NOOP("Ctrl+Return")},
-        {&Matrix::m_toggleTabBarAction, "toggle_tabbar", nullptr, nullptr, QT_TR_NOOP("F12")},
+        {&Matrix::m_toggleTabBarAction, "toggle_tabbar", "Show/Hide Controls", nullptr,
+         QT_TR_NOOP("F12"), false},
         {&Matrix::m_selectAllAction, "select_all", QT_TR_NOOP("Select All"), nullptr, nullptr},
         {&Matrix::m_clearMatrixAction, "clear_matrix", QT_TR_NOOP("Clear Matrix"), nullptr,
          nullptr},
@@ -155,16 +149,7 @@ void future::Matrix::createActions()
         {&Matrix::m_addRowsAction, "add_rows", QT_TR_NOOP("&Add Rows"), nullptr, nullptr},
     };
 
-    ActionManager *manager = sharedActionManager();
-    for (const Entry &entry : entries) {
-        const QString text
-            = entry.text ? tr(entry.text, entry.comment) : QStringLiteral("Show/Hide Controls");
-        QAction *action = new QAction(text, this);
-        if (entry.shortcut)
-            action->setShortcut(QKeySequence(tr(entry.shortcut)));
-        this->*entry.member = action;
-        manager->addAction(action, QLatin1String(entry.name));
-    }
+    sharedActionManager()->createActions(this, entries);
 }
 
 void future::Matrix::connectActions()

@@ -1,0 +1,201 @@
+#ifndef FUTURE_TABLE_H
+#define FUTURE_TABLE_H
+
+#include "core/AbstractPart.h"
+#include "core/Kelvaro.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class AbstractColumn;
+class ActionManager;
+class Column;
+class QAction;
+class QIcon;
+class QMenu;
+class ScriptingEnv;
+
+namespace future {
+
+/**
+ * \brief The worksheet part: columns in a fixed order, which are its aspect children, and a
+ * row count common to all of them.
+ *
+ * Every change of the rows, the columns or their order is an undo command on the part's
+ * record, and every user operation is one undo macro named after the table. The table grows
+ * whenever one of its columns grows beyond it, and shrinks only when asked to. Header texts
+ * and row labels are answered from the record without per-row storage.
+ */
+class Table : public AbstractPart
+{
+    Q_OBJECT
+
+public:
+    class Private;
+
+    //! A new column section is this wide, in pixels.
+    static constexpr int DefaultColumnWidth = 120;
+
+    //! \a engine is accepted for the callers' sake and not used. Columns are named "1", "2",
+    //! ..., Numeric, the first X and the others Y.
+    Table(ScriptingEnv *engine, int rows, int columns, const QString &name);
+    //! Also deletes the view; the columns go with the aspect children.
+    ~Table() override;
+
+    //! The one action registry of all worksheet parts, filled on the first call.
+    static ActionManager *actionManager();
+
+    QIcon icon() const override;
+    //! The part's menu followed by a separator.
+    QMenu *createContextMenu() const override;
+    //! The window that shows the part; null until one is bound.
+    QWidget *view() const override;
+    //! Binds the window that shows the part, which the part then deletes; the actions are
+    //! added to it so that their shortcuts work while it has the focus.
+    void setView(QWidget *view);
+    //! The main window's plot menu, offered by the context menus; not owned.
+    void setPlotMenu(QMenu *menu);
+
+    int columnCount() const;
+    int columnCount(Kelvaro::PlotDesignation designation) const;
+    int rowCount() const;
+    //! Null outside 0 .. columnCount() - 1.
+    Column *column(int index) const;
+    //! The first column named \a name; with \a legacy also the first whose name is the part of
+    //! \a name after its first "_", as in an old full column name "table_column".
+    Column *column(const QString &name, bool legacy = false) const;
+    //! -1 for a column of another table.
+    int columnIndex(const Column *column) const;
+    //! The X column that \a column belongs to: the nearest X to the left, else to the right;
+    //! -1 when there is no other X column.
+    int colX(int column) const;
+    //! The Y column that \a column belongs to: for an error column the nearest Y to the left,
+    //! else to the right; for other columns the other way round; -1 when there is none.
+    int colY(int column) const;
+    //! The cell as the column's display format shows it; empty for an invalid cell or outside.
+    QString text(int row, int column) const;
+    //! 0 outside the columns.
+    int columnWidth(int column) const;
+    //! Stored without undo whenever the user resizes a section; ignored outside the columns.
+    void setColumnWidth(int column, int width);
+    //! What the item model shows in the headers: the header texts, icons and comments of the
+    //! columns, and the row numbers counted from 1.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const;
+
+    void setRowCount(int rows);
+    void insertRows(int before, int count);
+    void removeRows(int first, int count);
+    //! The table takes over \a columns; a name already present is made unique.
+    void insertColumns(int before, const QList<Column *> &columns);
+    void appendColumns(const QList<Column *> &columns);
+    void removeColumns(int first, int count);
+    void removeColumn(Column *column);
+    //! New columns are named "1", "2", ... up to the number added, Numeric and Y.
+    void setColumnCount(int columns);
+    //! Takes over the columns with their data, designations, masks and formulas, the comment,
+    //! caption and widths of \a other; the row count only grows.
+    void copy(const Table *other);
+
+public slots:
+    void clear();
+    void addColumn();
+    void moveColumn(int from, int to);
+
+signals:
+    void columnsAboutToBeInserted(int before, const QList<Column *> &columns);
+    void columnsInserted(int first, int count);
+    void columnsAboutToBeReplaced(int first, int count);
+    void columnsReplaced(int first, int count);
+    void columnsAboutToBeRemoved(int first, int count);
+    void columnsRemoved(int first, int count);
+    void rowsAboutToBeInserted(int before, int count);
+    void rowsInserted(int first, int count);
+    void rowsAboutToBeRemoved(int first, int count);
+    void rowsRemoved(int first, int count);
+    void dataChanged(int top, int left, int bottom, int right);
+    void headerDataChanged(Qt::Orientation orientation, int first, int last);
+    //! Asks the window to recompute the formulas of the selected cells.
+    void recalculate();
+    void requestRowStatistics();
+    void requestColumnStatistics();
+
+protected:
+    //! A new column child joins the table at \a index.
+    void completeChildInsertion(AbstractAspect *child, int index) override;
+    //! A column child leaves the table.
+    void prepareChildRemoval(AbstractAspect *child) override;
+
+private:
+    //! The throw-away instance "temp" that registers every action name with the registry.
+    Table();
+    static void initActionManager();
+    void createActions();
+    void connectActions();
+
+    // The columns' signals, received through the record. Each one that changes the table
+    // first asks isUndoStackReplaying(): the commands being replayed redo the table's own
+    // changes themselves.
+    void handleDescriptionChange(const AbstractAspect *aspect);
+    void handleModeChange(const AbstractColumn *column);
+    void handlePlotDesignationChange(const AbstractColumn *column);
+    void handleDataChange(const AbstractColumn *column);
+    void handleRowsAboutToBeInserted(const AbstractColumn *column, int before, int count);
+    void handleRowsInserted(const AbstractColumn *column, int before, int count);
+    void handleRowsRemoved(const AbstractColumn *column, int first, int count);
+    //! -1 for a sender that is not a column of the table.
+    int indexOfSender(const AbstractAspect *sender) const;
+    //! The rows from \a first to the end of the table changed in column \a index.
+    void announceColumnChange(int index, int first);
+
+    static ActionManager *s_actionManager;
+
+    QPointer<QMenu> m_plotMenu;
+    QAction *m_cutSelectionAction = nullptr;
+    QAction *m_copySelectionAction = nullptr;
+    QAction *m_pasteIntoSelectionAction = nullptr;
+    QAction *m_setFormulaAction = nullptr;
+    QAction *m_clearSelectionAction = nullptr;
+    QAction *m_recalculateAction = nullptr;
+    QAction *m_fillRowNumbersAction = nullptr;
+    QAction *m_fillRandomAction = nullptr;
+    QAction *m_toggleCommentsAction = nullptr;
+    QAction *m_toggleTabBarAction = nullptr;
+    QAction *m_formulaModeAction = nullptr;
+    QAction *m_selectAllAction = nullptr;
+    QAction *m_addColumnAction = nullptr;
+    QAction *m_clearTableAction = nullptr;
+    QAction *m_exportToTeXAction = nullptr;
+    QAction *m_sortTableAction = nullptr;
+    QAction *m_goToCellAction = nullptr;
+    QAction *m_dimensionsDialogAction = nullptr;
+    QAction *m_insertColumnsAction = nullptr;
+    QAction *m_removeColumnsAction = nullptr;
+    QAction *m_clearColumnsAction = nullptr;
+    QAction *m_addColumnsAction = nullptr;
+    QAction *m_setAsXAction = nullptr;
+    QAction *m_setAsYAction = nullptr;
+    QAction *m_setAsZAction = nullptr;
+    QAction *m_setAsXErrorAction = nullptr;
+    QAction *m_setAsYErrorAction = nullptr;
+    QAction *m_setAsNoneAction = nullptr;
+    QAction *m_normalizeColumnsAction = nullptr;
+    QAction *m_normalizeSelectionAction = nullptr;
+    QAction *m_sortColumnsAction = nullptr;
+    QAction *m_statisticsColumnsAction = nullptr;
+    QAction *m_typeFormatAction = nullptr;
+    QAction *m_editDescriptionAction = nullptr;
+    QAction *m_insertRowsAction = nullptr;
+    QAction *m_removeRowsAction = nullptr;
+    QAction *m_clearRowsAction = nullptr;
+    QAction *m_addRowsAction = nullptr;
+    QAction *m_statisticsRowsAction = nullptr;
+
+    QPointer<QWidget> m_view;
+    Private *d = nullptr;
+};
+
+} // namespace future
+
+#endif // FUTURE_TABLE_H

@@ -1,0 +1,171 @@
+#include "table/future_TablePrivate.h"
+
+#include "core/column/Column.h"
+
+#include <algorithm>
+
+namespace {
+
+//! The mark after a column's name: "[X]" for the first kind, "[X2]" with number 2.
+QString designationMark(Kelvaro::PlotDesignation designation, int number)
+{
+    // Indexed by the designation's value.
+    static const char *const kinds[] = {nullptr, "X", "Y", "Z", "xEr", "yEr"};
+    const char *kind = kinds[designation];
+    if (!kind)
+        return QString();
+    const QString suffix = number > 0 ? QString::number(number) : QString();
+    return QLatin1Char('[') + QLatin1String(kind) + suffix + QLatin1Char(']');
+}
+
+} // namespace
+
+future::Table::Private::Private(Table *owner) : m_owner(owner)
+{
+}
+
+int future::Table::Private::columnIndex(const Column *column) const
+{
+    return m_columns.indexOf(const_cast<Column *>(column));
+}
+
+void future::Table::Private::setRowCount(const int &rows)
+{
+    const int old = m_rowCount;
+    if (rows == old)
+        return;
+    if (rows < old) {
+        emit m_owner->rowsAboutToBeRemoved(rows, old - rows);
+        m_rowCount = rows;
+        emit m_owner->rowsRemoved(rows, old - rows);
+    } else {
+        emit m_owner->rowsAboutToBeInserted(old, rows - old);
+        m_rowCount = rows;
+        updateVerticalHeader(old);
+        emit m_owner->rowsInserted(old, rows - old);
+    }
+}
+
+void future::Table::Private::insertColumns(int before, const QList<Column *> &columns)
+{
+    if (columns.isEmpty() || before < 0 || before > columnCount())
+        return;
+    int longest = m_rowCount;
+    for (const Column *column : columns)
+        longest = std::max(longest, column->rowCount());
+    setRowCount(longest);
+
+    const int count = columns.size();
+    emit m_owner->columnsAboutToBeInserted(before, columns);
+    for (int i = 0; i < count; ++i) {
+        m_columns.insert(before + i, columns.at(i));
+        m_columnWidths.insert(before + i, DefaultColumnWidth);
+        connectColumn(columns.at(i));
+    }
+    emit m_owner->columnsInserted(before, count);
+    updateHorizontalHeader(before, before + count - 1);
+}
+
+void future::Table::Private::appendColumns(const QList<Column *> &columns)
+{
+    insertColumns(columnCount(), columns);
+}
+
+void future::Table::Private::removeColumns(int first, int count)
+{
+    if (count <= 0 || first < 0 || first >= columnCount())
+        return;
+    count = std::min(count, columnCount() - first);
+    emit m_owner->columnsAboutToBeRemoved(first, count);
+    for (int i = 0; i < count; ++i) {
+        disconnectColumn(m_columns.takeAt(first));
+        m_columnWidths.remove(first);
+    }
+    emit m_owner->columnsRemoved(first, count);
+    updateHorizontalHeader(first, columnCount() - 1);
+}
+
+void future::Table::Private::moveColumn(int from, int to)
+{
+    if (from < 0 || from >= columnCount() || to < 0 || to >= columnCount())
+        return;
+    m_columns.move(from, to);
+    m_columnWidths.move(from, to);
+    updateHorizontalHeader(std::min(from, to), std::max(from, to));
+    if (m_rowCount > 0) {
+        emit m_owner->dataChanged(0, from, m_rowCount - 1, from);
+        emit m_owner->dataChanged(0, to, m_rowCount - 1, to);
+    }
+}
+
+void future::Table::Private::updateHorizontalHeader(int first, int last)
+{
+    const int xColumns = static_cast<int>(
+        std::count_if(m_columns.cbegin(), m_columns.cend(), [](const Column *column) {
+            return column->plotDesignation() == Kelvaro::X;
+        }));
+    // With several X columns every mark carries the number of the X column it belongs to;
+    // columns left of the first X keep the plain mark.
+    int number = 0;
+    QStringList texts;
+    texts.reserve(columnCount());
+    for (const Column *column : qAsConst(m_columns)) {
+        const Kelvaro::PlotDesignation designation = column->plotDesignation();
+        if (xColumns >= 2 && designation == Kelvaro::X)
+            ++number;
+        texts << column->name() + designationMark(designation, xColumns >= 2 ? number : 0);
+    }
+    // A change of one column can renumber any other (a new X column, the second-last X
+    // removed), so besides first .. last every section whose text changed is announced.
+    int top = first;
+    int bottom = std::min(last, columnCount() - 1);
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i) != m_headerTexts.value(i)) {
+            top = std::min(top, i);
+            bottom = std::max(bottom, i);
+        }
+    }
+    m_headerTexts = texts;
+    if (top <= bottom)
+        emit m_owner->headerDataChanged(Qt::Horizontal, std::max(top, 0), bottom);
+}
+
+void future::Table::Private::updateVerticalHeader(int start)
+{
+    if (start < m_rowCount)
+        emit m_owner->headerDataChanged(Qt::Vertical, start, m_rowCount - 1);
+}
+
+void future::Table::Private::connectColumn(Column *column)
+{
+    using C = AbstractColumn;
+    Table *table = m_owner;
+    QObject *receiver = &m_columnReceiver;
+    QObject::connect(column, &C::aspectDescriptionChanged, receiver,
+                     [table](const AbstractAspect *aspect) { table->handleDescriptionChange(aspect); });
+    QObject::connect(column, &C::plotDesignationChanged, receiver,
+                     [table](const C *source) { table->handlePlotDesignationChange(source); });
+    QObject::connect(column, &C::modeChanged, receiver, [table](const C *source) {
+        table->handleDataChange(source);
+        table->handleModeChange(source);
+    });
+    QObject::connect(column, &C::dataChanged, receiver,
+                     [table](const C *source) { table->handleDataChange(source); });
+    QObject::connect(column, &C::maskingChanged, receiver,
+                     [table](const C *source) { table->handleDataChange(source); });
+    QObject::connect(column, &C::rowsAboutToBeInserted, receiver,
+                     [table](const C *source, int before, int count) {
+                         table->handleRowsAboutToBeInserted(source, before, count);
+                     });
+    QObject::connect(column, &C::rowsInserted, receiver, [table](const C *source, int before, int count) {
+        table->handleRowsInserted(source, before, count);
+    });
+    QObject::connect(column, &C::rowsRemoved, receiver, [table](const C *source, int first, int count) {
+        table->handleRowsRemoved(source, first, count);
+    });
+}
+
+void future::Table::Private::disconnectColumn(Column *column)
+{
+    QObject::disconnect(column, nullptr, &m_columnReceiver, nullptr);
+}

@@ -1,0 +1,71 @@
+#ifndef FUTURE_TABLEPRIVATE_H
+#define FUTURE_TABLEPRIVATE_H
+
+#include "table/future_Table.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class Column;
+
+/**
+ * \brief The record behind a table part: its row count, its columns in table order, their
+ * header texts and their widths, changed only by the table's undo commands.
+ *
+ * The operations check their own ranges and otherwise trust the commands; each emits the
+ * owner's signals, so undo and redo notify exactly like the first run. Row labels are not
+ * stored: a row's label is its number, so the headers of millions of rows cost nothing.
+ */
+class future::Table::Private
+{
+public:
+    explicit Private(Table *owner);
+
+    Private(const Private &) = delete;
+    Private &operator=(const Private &) = delete;
+
+    Table *owner() const { return m_owner; }
+    int rowCount() const { return m_rowCount; }
+    int columnCount() const { return m_columns.size(); }
+    const QList<Column *> &columns() const { return m_columns; }
+    //! The caller keeps 0 <= index < columnCount().
+    Column *column(int index) const { return m_columns.at(index); }
+    int columnIndex(const Column *column) const;
+    //! The column's name with its designation mark; empty outside the columns.
+    QString headerText(int index) const { return m_headerTexts.value(index); }
+    int columnWidth(int index) const { return m_columnWidths.at(index); }
+    void setColumnWidth(int index, int width) { m_columnWidths[index] = width; }
+
+    //! Leaves the columns' data alone: whoever shrinks the table below a column cuts it first.
+    void setRowCount(const int &rows);
+    //! Grows the table first to the longest new column.
+    void insertColumns(int before, const QList<Column *> &columns);
+    void appendColumns(const QList<Column *> &columns);
+    //! Takes the columns out of the table without deleting them; the row count stays.
+    void removeColumns(int first, int count);
+    void moveColumn(int from, int to);
+
+    //! Rebuilds every header text, since one designation renumbers the marks of other
+    //! columns, and announces first .. last and every other section whose text changed.
+    void updateHorizontalHeader(int first, int last);
+    //! Announces the labels of the rows from \a start on.
+    void updateVerticalHeader(int start);
+
+private:
+    void connectColumn(Column *column);
+    void disconnectColumn(Column *column);
+
+    Table *m_owner;
+    int m_rowCount = 0;
+    QList<Column *> m_columns;
+    QStringList m_headerTexts;
+    QVector<int> m_columnWidths;
+    // Receives the columns' signals for the owner. The aspect tree cuts every connection from
+    // a child to its parent when it moves the child, so the table cannot receive them itself.
+    QObject m_columnReceiver;
+};
+
+#endif // FUTURE_TABLEPRIVATE_H

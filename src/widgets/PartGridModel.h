@@ -1,0 +1,62 @@
+#ifndef PARTGRIDMODEL_H
+#define PARTGRIDMODEL_H
+
+#include <QAbstractItemModel>
+
+/**
+ * \brief The base of the item models that present a part as a flat grid of cells.
+ *
+ * An item is a (row, column) pair of the part, without parent or children. The model keeps
+ * no copy of anything: it follows the part's announcements of rows and columns to come and
+ * gone and of changed cells, and turns them into the model signals that views expect.
+ */
+class PartGridModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    //! Invalid for a cell outside the part.
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    //! The counts of the part for the root; 0 below a cell, which has no children.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+
+protected:
+    explicit PartGridModel(QObject *parent);
+
+    virtual int partRowCount() const = 0;
+    virtual int partColumnCount() const = 0;
+
+    /**
+     * Follows the part's signals rowsAboutToBeInserted, rowsInserted, rowsAboutToBeRemoved,
+     * rowsRemoved, columnsInserted, columnsAboutToBeRemoved and columnsRemoved (each with a
+     * first row or column and a count) and dataChanged (top, left, bottom, right). A part
+     * announces columns to come in its own way: the model calls beginColumnInsertion().
+     */
+    template <typename Part>
+    void followStructure(const Part *part)
+    {
+        connect(part, &Part::rowsAboutToBeInserted, this, [this](int before, int count) {
+            beginInsertRows(QModelIndex(), before, before + count - 1);
+        });
+        connect(part, &Part::rowsInserted, this, [this] { endInsertRows(); });
+        connect(part, &Part::rowsAboutToBeRemoved, this, [this](int first, int count) {
+            beginRemoveRows(QModelIndex(), first, first + count - 1);
+        });
+        connect(part, &Part::rowsRemoved, this, [this] { endRemoveRows(); });
+        connect(part, &Part::columnsInserted, this, [this] { endInsertColumns(); });
+        connect(part, &Part::columnsAboutToBeRemoved, this, [this](int first, int count) {
+            beginRemoveColumns(QModelIndex(), first, first + count - 1);
+        });
+        connect(part, &Part::columnsRemoved, this, [this] { endRemoveColumns(); });
+        connect(part, &Part::dataChanged, this, &PartGridModel::announceCellsChanged);
+    }
+
+    void beginColumnInsertion(int before, int count);
+    //! The cells from (top, left) to (bottom, right) changed.
+    void announceCellsChanged(int top, int left, int bottom, int right);
+};
+
+#endif // PARTGRIDMODEL_H
