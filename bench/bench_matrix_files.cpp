@@ -16,7 +16,9 @@
 // The matrix window's inverse against GSL's decomposition and inversion called directly on the
 // same cells ("ratio": window over GSL, the target is below 1.5); and the project section of a
 // matrix written and read back against formatting and parsing the same numbers alone
-// ("ratio": section over plain numbers, the target is below 3).
+// ("save_ratio" and "load_ratio": section over plain numbers, the target is below 3).
+// "reader_ratio" is the toolkit's XML reader merely passing over the same section, against
+// the plain parsing: the floor under "load_ratio" that no matrix code can go below.
 
 namespace {
 
@@ -114,6 +116,7 @@ void BM_SaveAndLoad(benchmark::State &state)
     double formatTime = 0;
     double loadTime = 0;
     double parseTime = 0;
+    double readerTime = 0;
     for (auto _ : state) {
         QString section;
         saveTime += secondsFor([&] { section = w.window->saveToString(QStringLiteral("geometry\tmaximized\n")); });
@@ -129,6 +132,11 @@ void BM_SaveAndLoad(benchmark::State &state)
             XmlStreamReader reader(section.mid(countEnd + 1, count));
             read = reader.skipToNextTag() && loaded.window->matrix()->load(&reader);
         });
+        readerTime += secondsFor([&] {
+            QXmlStreamReader reader(section.mid(countEnd + 1, count));
+            while (!reader.atEnd())
+                reader.readNext();
+        });
         double sum = 0;
         parseTime += secondsFor([&] { sum = plainParsing(numbers); });
         benchmark::DoNotOptimize(sum);
@@ -139,6 +147,7 @@ void BM_SaveAndLoad(benchmark::State &state)
     }
     state.counters["save_ratio"] = saveTime / formatTime;
     state.counters["load_ratio"] = loadTime / parseTime;
+    state.counters["reader_ratio"] = readerTime / parseTime;
 }
 
 } // namespace

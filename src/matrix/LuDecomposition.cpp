@@ -57,17 +57,19 @@ double LuDecomposition::determinant() const
     return m_factors ? gsl_linalg_LU_det(m_factors.get(), m_sign) : 0.0;
 }
 
-bool LuDecomposition::invert(QVector<QVector<double>> *columns) const
+LuDecomposition::Inversion LuDecomposition::invert(QVector<QVector<double>> *columns) const
 {
     if (!m_factors)
-        return false;
+        return OutOfMemory;
     const GslErrorsReturned errorsReturned;
     const int n = int(m_factors->size1);
     const std::unique_ptr<gsl_matrix, MatrixFree> inverse(gsl_matrix_alloc(n, n));
+    if (!inverse)
+        return OutOfMemory;
     // A singular matrix decomposes, but its factors hold a zero on the diagonal, and GSL
     // leaves the inverse unwritten.
-    if (!inverse || gsl_linalg_LU_invert(m_factors.get(), m_permutation.get(), inverse.get()) != GSL_SUCCESS)
-        return false;
+    if (gsl_linalg_LU_invert(m_factors.get(), m_permutation.get(), inverse.get()) != GSL_SUCCESS)
+        return Singular;
     QVector<QVector<double>> result(n, QVector<double>(n));
     for (int column = 0; column < n; ++column) {
         double *cells = result[column].data();
@@ -75,5 +77,5 @@ bool LuDecomposition::invert(QVector<QVector<double>> *columns) const
             cells[row] = gsl_matrix_get(inverse.get(), row, column);
     }
     columns->swap(result);
-    return true;
+    return Inverted;
 }

@@ -26,8 +26,9 @@ public:
     bool isValid() const;
     //! The sign of the permutation times the product of the factors' diagonal.
     double determinant() const;
-    //! The inverse, as columns; false, leaving \a columns alone, for a singular matrix.
-    bool invert(QVector<QVector<double>> *columns) const;
+    enum Inversion { Inverted, Singular, OutOfMemory };
+    //! The inverse, as columns; \a columns stays as it was unless the result is Inverted.
+    Inversion invert(QVector<QVector<double>> *columns) const;
 
 private:
     struct MatrixFree {

@@ -448,12 +448,17 @@ void Matrix::invert()
         WaitCursor wait;
         const LuDecomposition lu(allColumns());
         QVector<QVector<double>> inverse;
-        if (!lu.isValid())
-            failure = QT_TR_NOOP("Inversion failed, not enough memory!");
-        else if (!lu.invert(&inverse))
-            failure = QT_TR_NOOP("Inversion failed, the matrix is singular!");
-        else
+        switch (lu.invert(&inverse)) {
+        case LuDecomposition::Inverted:
             m_matrix->setCells(0, 0, inverse);
+            break;
+        case LuDecomposition::Singular:
+            failure = QT_TR_NOOP("Inversion failed, the matrix is singular!");
+            break;
+        case LuDecomposition::OutOfMemory:
+            failure = QT_TR_NOOP("Inversion failed, not enough memory!");
+            break;
+        }
     }
     if (failure)
         showError(failure);
@@ -512,7 +517,7 @@ void Matrix::freeMatrixData(double **data, int rows)
 QString Matrix::saveToString(const QString &geometry) const
 {
     // The XML is written straight behind the first line and its length put in front of it
-    // afterwards, so the text of a large matrix is made once and never copied.
+    // afterwards, so the text of a large matrix is built only once.
     const QString firstLine = QStringLiteral("<matrix>\n");
     QString section = firstLine;
     {

@@ -45,17 +45,26 @@ void future::Matrix::save(QXmlStreamWriter *writer) const
     QVector<QString> rowNumbers(rows);
     for (int row = 0; row < rows; ++row)
         rowNumbers[row] = QString::number(row);
+    // The cells are nearly all of the text, and writing them element by element would cost
+    // the writer several times what formatting their numbers does. Their markup needs no
+    // escaping (digits, signs, points and e), so each column's run is made here and handed
+    // over whole through writeDTD(), the one call that passes text on unchanged.
+    QString run;
     for (int column = 0; column < columns && rows > 0; ++column) {
         const QString columnNumber = QString::number(column);
         const QVector<double> cells = d->columnCells(column, 0, rows - 1);
+        run.resize(0);
         for (int row = 0; row < rows; ++row) {
-            writer->writeStartElement(cellTag);
-            writer->writeAttribute(rowTag, rowNumbers.at(row));
-            writer->writeAttribute(columnTag, columnNumber);
+            run += QLatin1String("<cell row=\"");
+            run += rowNumbers.at(row);
+            run += QLatin1String("\" column=\"");
+            run += columnNumber;
+            run += QLatin1String("\">");
             // Sixteen digits after the point bring every double back exactly.
-            writer->writeCharacters(QString::number(cells.at(row), 'e', 16));
-            writer->writeEndElement();
+            run += QString::number(cells.at(row), 'e', 16);
+            run += QLatin1String("</cell>");
         }
+        writer->writeDTD(run);
     }
     for (int column = 0; column < columns; ++column) {
         writer->writeStartElement(QStringLiteral("column_width"));

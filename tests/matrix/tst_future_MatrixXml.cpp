@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QUndoStack>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 #include <cmath>
@@ -104,8 +105,12 @@ private slots:
         source.setColumnWidth(1, 77);
         source.setRowHeight(2, 33);
 
+        const QString xml = savedXml(source);
+        QVERIFY2(xml.contains(QStringLiteral("<coordinates x_start=\"-1.5\" x_end=\"1e+06\" "
+                                             "y_start=\"2.5\" y_end=\"0.123457\"/>")),
+                 qPrintable(xml));
         future::Matrix copy(5, 5, QStringLiteral("copy"));
-        QCOMPARE(loadError(savedXml(source), &copy), QString());
+        QCOMPARE(loadError(xml, &copy), QString());
         QCOMPARE(copy.name(), QStringLiteral("source"));
         QCOMPARE(copy.rowCount(), 3);
         QCOMPARE(copy.columnCount(), 2);
@@ -126,6 +131,28 @@ private slots:
         QCOMPARE(copy.columnWidth(0), 120);
         QCOMPARE(copy.columnWidth(1), 77);
         QCOMPARE(copy.rowHeight(2), 33);
+    }
+
+    void indentingWriterKeepsTheCells()
+    {
+        future::Matrix source(2, 2, QStringLiteral("m"));
+        source.setCells(0, 0, {{1.5, -2.0}, {3.25, 4.0}});
+        source.setRowHeight(1, 31);
+        QString xml;
+        {
+            QXmlStreamWriter writer(&xml);
+            writer.setAutoFormatting(true);
+            writer.writeStartElement(QStringLiteral("project"));
+            source.save(&writer);
+            writer.writeEndElement();
+        }
+        future::Matrix copy(0, 0, QStringLiteral("copy"));
+        XmlStreamReader reader(xml);
+        QVERIFY(reader.skipToNextTag() && reader.skipToNextTag());
+        QVERIFY2(copy.load(&reader), qPrintable(reader.errorString()));
+        QCOMPARE(copy.cell(1, 0), -2.0);
+        QCOMPARE(copy.cell(0, 1), 3.25);
+        QCOMPARE(copy.rowHeight(1), 31);
     }
 
     void sectionSizesReachTheView()
