@@ -1,6 +1,7 @@
 #include "matrix/Matrix.h"
 
 #include "matrix/LuDecomposition.h"
+#include "matrix/SelectionMask.h"
 #include "matrix/future_Matrix.h"
 #include "scripting/MuParserScript.h"
 #include "scripting/ScriptEdit.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -26,7 +28,6 @@
 #include <cmath>
 #include <limits>
 #include <new>
-#include <vector>
 
 namespace {
 
@@ -45,41 +46,6 @@ double resultValue(const QVariant &result)
     const double value = result.toDouble(&ok);
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
 }
-
-//! Which cells of a rectangle the selection holds, marked once from its ranges.
-class SelectionMask
-{
-public:
-    SelectionMask(int firstRow, int firstColumn, int lastRow, int lastColumn,
-                  const QVector<QRect> &selected)
-        : m_firstRow(firstRow),
-          m_firstColumn(firstColumn),
-          m_width(lastColumn - firstColumn + 1),
-          m_cells(size_t(lastRow - firstRow + 1) * size_t(m_width), false)
-    {
-        const QRect bounds(QPoint(firstColumn, firstRow), QPoint(lastColumn, lastRow));
-        for (const QRect &rect : selected) {
-            const QRect inside = rect.intersected(bounds);
-            for (int row = inside.top(); row <= inside.bottom(); ++row) {
-                const auto line = m_cells.begin() + offset(row, inside.left());
-                std::fill(line, line + inside.width(), true);
-            }
-        }
-    }
-
-    bool contains(int row, int column) const { return m_cells[offset(row, column)]; }
-
-private:
-    size_t offset(int row, int column) const
-    {
-        return size_t(row - m_firstRow) * size_t(m_width) + size_t(column - m_firstColumn);
-    }
-
-    int m_firstRow;
-    int m_firstColumn;
-    int m_width;
-    std::vector<bool> m_cells;
-};
 
 //! The variables a formula gets for each cell, set at their addresses where the language
 //! gives them out, so that a run over many cells looks no name up.
@@ -514,6 +480,14 @@ void Matrix::freeMatrixData(double **data, int rows)
     delete[] data;
 }
 
+Matrix *Matrix::fromImage(const QImage &image, ScriptingEnv *env)
+{
+    future::Matrix *part = future::Matrix::fromImage(image);
+    if (!part)
+        return nullptr;
+    return new Matrix(part, env, image.height(), image.width(), tr("Matrix %1").arg(1));
+}
+
 QString Matrix::saveToString(const QString &geometry) const
 {
     // The XML is written straight behind the first line and its length put in front of it
@@ -596,6 +570,47 @@ QString Matrix::saveText() const
     }
     text += QLatin1String("</data>\n");
     return text;
+}
+
+void Matrix::cutSelection()
+{
+    m_matrix->copySelection();
+    m_matrix->clearSelectedCells();
+}
+
+void Matrix::copySelection()
+{
+    m_matrix->copySelection();
+}
+
+void Matrix::clearSelection()
+{
+    m_matrix->clearSelectedCells();
+}
+
+void Matrix::pasteSelection()
+{
+    m_matrix->pasteIntoSelection();
+}
+
+void Matrix::insertRow()
+{
+    m_matrix->insertEmptyRows();
+}
+
+void Matrix::insertColumn()
+{
+    m_matrix->insertEmptyColumns();
+}
+
+void Matrix::deleteSelectedRows()
+{
+    m_matrix->removeSelectedRows();
+}
+
+void Matrix::deleteSelectedColumns()
+{
+    m_matrix->removeSelectedColumns();
 }
 
 bool Matrix::rowsSelected() const

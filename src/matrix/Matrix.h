@@ -14,10 +14,11 @@
 class AbstractAspect;
 class QCloseEvent;
 class QEvent;
+class QImage;
+class QStringList;
 class Script;
 class ScriptEdit;
 class ScriptingEnv;
-class QStringList;
 
 namespace future {
 class Matrix;
@@ -95,6 +96,9 @@ public:
     static double **allocateMatrixData(int rows, int columns);
     //! Frees the rows among the first \a rows entries, then the array; null is accepted.
     static void freeMatrixData(double **data, int rows);
+    //! A new window, without parent, around a part of the grey values of \a image; null
+    //! when the user cancels the conversion. The caller names it and adds its part.
+    static Matrix *fromImage(const QImage &image, ScriptingEnv *env);
 
     //! The project section: "<matrix>", the length of the part's XML in UTF-16 code units,
     //! the XML, \a geometry, an empty line and "</matrix>".
@@ -130,6 +134,17 @@ public slots:
     void transpose();
     //! "<data>", then per row its number and the cells with every digit, then "</data>".
     QString saveText() const;
+
+    // The editing commands of the window, each the part's command of the same kind.
+    //! Copies, then clears, as two undo steps.
+    void cutSelection();
+    void copySelection();
+    void clearSelection();
+    void pasteSelection();
+    void insertRow();
+    void insertColumn();
+    void deleteSelectedRows();
+    void deleteSelectedColumns();
 
     //! Evaluates the formula once for every selected cell, from the values all cells had
     //! before, and writes the results as one undo step. False when the formula does not

@@ -55,6 +55,9 @@ public:
     //! \a full asks for wholly selected rows and columns, otherwise touched ones count too.
     bool isColumnSelected(int column, bool full = false) const;
     bool isRowSelected(int row, bool full = false) const;
+    //! In ascending order.
+    QVector<int> selectedColumns(bool full = false) const;
+    QVector<int> selectedRows(bool full = false) const;
     int selectedColumnCount(bool full = false) const;
     int selectedRowCount(bool full = false) const;
     //! -1 when there is none.
