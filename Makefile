@@ -33,11 +33,13 @@ run: build
 	fi
 
 # Tests never touch the user's settings: they get a fresh, temporary configuration folder, and
-# no session bus (the toolkit's attempt to reach one leaks inside the D-Bus library).
+# no session bus (the toolkit's attempt to reach one leaks inside the D-Bus library). The X
+# server number search starts at a random point: two runs starting together with the same number
+# would share one server and lose it when the first run ends.
 test: build
 	@cfg=$$(mktemp -d); \
 	cd $(BUILD_DIR) && LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg DBUS_SESSION_BUS_ADDRESS=disabled: \
-		xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS); \
+		xvfb-run -a -n $$((100 + $$(od -An -N2 -tu2 /dev/urandom) % 800)) -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS); \
 	rc=$$?; rm -rf $$cfg; exit $$rc
 
 bench: configure

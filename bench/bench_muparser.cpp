@@ -1,60 +1,65 @@
+#include "core/column/Column.h"
 #include "scripting/MuParserScript.h"
 #include "scripting/MuParserScripting.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+
+#include "Timing.h"
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
-#include <chrono>
+#include <memory>
+#include <vector>
 
-// A formula evaluated once per row of a column, the way column formulas run: through a
-// script whose variables are set before every row, against a bare parser whose two variables
-// are bound by address. "ratio" is script time over parser time (the target is below 3).
+// A column formula evaluated once per row of a worksheet, the way column formulas run: through
+// a script for the worksheet window that reads two of its columns, with the row variable set
+// before every row. The baseline is a bare parser evaluating the same expression on two
+// variables bound by address, set from plain arrays of the same values. "ratio" is script time
+// over parser time (the target is below 3).
 
 namespace {
 
 constexpr int Rows = 1000000;
-const char formula[] = "a*2+sin(b)";
+const char formula[] = "col(\"A\")*2+sin(col(\"B\"))";
+const char bareFormula[] = "a*2+sin(b)";
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point since)
+std::vector<double> values(double scale)
 {
-    return std::chrono::duration<double>(Clock::now() - since).count();
+    std::vector<double> result(Rows);
+    for (int row = 0; row < Rows; ++row)
+        result[row] = (row + 1) * scale;
+    return result;
 }
 
-double rowA(int row)
+QVector<double> columnValues(const std::vector<double> &values)
 {
-    return row;
-}
-
-double rowB(int row)
-{
-    return row * 1e-3;
+    return QVector<double>(values.cbegin(), values.cend());
 }
 
 double scriptSum(MuParserScript &script)
 {
+    double *row = script.variable("i");
     double sum = 0;
-    for (int row = 1; row <= Rows; ++row) {
-        script.setDouble(rowA(row), "a");
-        script.setDouble(rowB(row), "b");
+    for (int r = 1; r <= Rows; ++r) {
+        *row = r;
         sum += script.eval().toDouble();
     }
     return sum;
 }
 
-double parserSum()
+double parserSum(const std::vector<double> &columnA, const std::vector<double> &columnB)
 {
     double a = 0;
     double b = 0;
     mu::Parser parser;
     parser.DefineVar("a", &a);
     parser.DefineVar("b", &b);
-    parser.SetExpr(formula);
+    parser.SetExpr(bareFormula);
     double sum = 0;
-    for (int row = 1; row <= Rows; ++row) {
-        a = rowA(row);
-        b = rowB(row);
+    for (int row = 0; row < Rows; ++row) {
+        a = columnA[row];
+        b = columnB[row];
         sum += parser.Eval();
     }
     return sum;
@@ -62,18 +67,23 @@ double parserSum()
 
 void BM_ColumnFormula(benchmark::State &state)
 {
+    const std::vector<double> columnA = values(1.0);
+    const std::vector<double> columnB = values(1e-3);
+    // The part owns the window.
+    auto *window = new Table(new MuParserScripting(nullptr), 0, 0, QStringLiteral("T"));
+    const std::unique_ptr<future::Table> part(window->table());
+    part->appendColumns({new Column(QStringLiteral("A"), columnValues(columnA)),
+                         new Column(QStringLiteral("B"), columnValues(columnB))});
+
     double scriptTime = 0;
     double parserTime = 0;
     for (auto _ : state) {
-        MuParserScript script(new MuParserScripting(nullptr), QString::fromLatin1(formula),
-                              nullptr, QStringLiteral("<bench>"));
-        Clock::time_point start = Clock::now();
-        const double viaScript = scriptSum(script);
-        const double scripted = seconds(start);
-
-        start = Clock::now();
-        const double viaParser = parserSum();
-        const double plain = seconds(start);
+        MuParserScript script(window->scriptingEnv(), QString::fromLatin1(formula), window,
+                              QStringLiteral("<bench>"));
+        double viaScript = 0;
+        double viaParser = 0;
+        const double scripted = secondsFor([&] { viaScript = scriptSum(script); });
+        const double plain = secondsFor([&] { viaParser = parserSum(columnA, columnB); });
 
         if (viaScript != viaParser) {
             state.SkipWithError("the script and the bare parser disagree");
@@ -89,4 +99,4 @@ void BM_ColumnFormula(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ColumnFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ColumnFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

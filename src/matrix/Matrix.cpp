@@ -8,10 +8,10 @@
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "ui_matrixcontroltabs.h"
+#include "widgets/PartWindowIdentity.h"
 #include "widgets/WaitCursor.h"
 
 #include <QComboBox>
-#include <QDateTime>
 #include <QEvent>
 #include <QGridLayout>
 #include <QImage>
@@ -180,43 +180,18 @@ void Matrix::setName(const QString &name)
 void Matrix::setCaptionPolicy(CaptionPolicy policy)
 {
     MyWidget::setCaptionPolicy(policy);
-    switch (policy) {
-    case Name:
-        m_matrix->setCaptionSpec(QStringLiteral("%n"));
-        break;
-    case Label:
-        m_matrix->setCaptionSpec(QStringLiteral("%c"));
-        break;
-    case Both:
-        m_matrix->setCaptionSpec(QStringLiteral("%n%C{ - }%c"));
-        break;
-    }
+    PartWindowIdentity::setCaptionPolicy(m_matrix, policy);
 }
 
 QString Matrix::birthDate() const
 {
-    return QLocale::system().toString(m_matrix->creationTime(), QLocale::ShortFormat);
+    return PartWindowIdentity::birthDate(m_matrix);
 }
 
 void Matrix::setBirthDate(const QString &date)
 {
     MyWidget::setBirthDate(date);
-    // The text of the time itself must not move it: the short format drops the seconds.
-    if (date == birthDate())
-        return;
-    const QLocale locale = QLocale::system();
-    const QString format = locale.dateTimeFormat(QLocale::ShortFormat);
-    QDateTime time = locale.toDateTime(date, format);
-    if (!time.isValid())
-        return;
-    // A two-digit year reads as one of the 1900s; a creation time is never in the future, so
-    // it belongs to the latest century that keeps it in the past.
-    if (!format.contains(QLatin1String("yyyy"))) {
-        const QDateTime now = QDateTime::currentDateTime();
-        while (time.addYears(100) <= now)
-            time = time.addYears(100);
-    }
-    m_matrix->setCreationTime(time);
+    PartWindowIdentity::setBirthDate(m_matrix, date);
 }
 
 int Matrix::numRows() const

@@ -1,5 +1,7 @@
 #include "matrix/MatrixViewWidget.h"
 
+#include "widgets/PartGridModel.h"
+
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 
@@ -9,16 +11,8 @@ MatrixViewWidget::MatrixViewWidget(QWidget *parent) : QTableView(parent)
 
 void MatrixViewWidget::selectAll()
 {
-    const QAbstractItemModel *cells = model();
-    if (!cells || !selectionModel())
-        return;
-    const int rows = cells->rowCount();
-    const int columns = cells->columnCount();
-    if (rows < 1 || columns < 1)
-        return;
-    selectionModel()->select(
-        QItemSelection(cells->index(0, 0), cells->index(rows - 1, columns - 1)),
-        QItemSelectionModel::Select);
+    if (selectionModel())
+        selectionModel()->select(PartGridModel::allCells(model()), QItemSelectionModel::Select);
 }
 
 void MatrixViewWidget::keyPressEvent(QKeyEvent *event)

@@ -1,16 +1,21 @@
 #include "scripting/MuParserDataAccess.h"
 
 #include "core/column/AbstractColumn.h"
+#include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "project/Folder.h"
 #include "scripting/EmptySourceError.h"
+#include "scripting/MuParserColumnCache.h"
 #include "scripting/MuParserScript.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
 #include "widgets/MyWidget.h"
 
 #include <muParserBase.h>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -33,6 +38,51 @@ QStringList splitPath(const QString &path)
     return parts;
 }
 
+// What formulas run for every cell they read. The public functions wrap these, since the
+// compiler inlines only functions that cannot be replaced from outside the library.
+
+//! Kept out of line, so that the functions that read cells stay small enough to inline.
+[[noreturn]] Q_NEVER_INLINE void emptySource()
+{
+    throw EmptySourceError();
+}
+
+int rounded(double number)
+{
+    // Row numbers are mostly whole and positive: spare them the general rounding.
+    if (number >= 0 && number < std::numeric_limits<int>::max() - 1)
+        return int(number + 0.5);
+    const double result = std::floor(number + 0.5);
+    // Written so that NaN fails too.
+    if (!(result >= std::numeric_limits<int>::min() && result <= std::numeric_limits<int>::max()))
+        emptySource();
+    return int(result);
+}
+
+//! Also for columns of a known class, whose reads the compiler can then inline.
+template <class AnyColumn>
+Q_ALWAYS_INLINE double readCell(const AnyColumn *column, double row)
+{
+    const int r = rounded(row);
+    // A row beyond the column's data reads as empty, as an invalid one does.
+    if (r < 1 || r > column->rowCount() || column->isInvalidAt(r - 1))
+        emptySource();
+    return column->valueAt(r - 1);
+}
+
+double rowNumber()
+{
+    MuParserScript *script = MuParserScript::current();
+    return script ? script->rowVariable() : 0.0;
+}
+
+//! The column that the script being evaluated found for \a path before; null if none.
+Column *keptColumn(const char *path)
+{
+    MuParserScript *script = MuParserScript::current();
+    return script ? script->columnCache().column(script->context(), path) : nullptr;
+}
+
 } // namespace
 
 bool MuParserDataAccess::hasColumn(const QObject *worksheet, const QString &name)
@@ -53,9 +103,13 @@ void MuParserDataAccess::defineFunctions(mu::ParserBase &parser, const QObject *
     }
 }
 
-AbstractColumn *MuParserDataAccess::resolveColumnPath(const QObject *context, const QString &path)
+Column *MuParserDataAccess::resolveColumnPath(const QObject *context, const QString &path)
 {
-    QStringList folders = splitPath(path);
+    return resolveColumnPath(context, splitPath(path));
+}
+
+Column *MuParserDataAccess::resolveColumnPath(const QObject *context, QStringList folders)
+{
     const QString columnName = folders.takeLast();
     const QObject *table = nullptr;
     if (folders.isEmpty()) {
@@ -65,7 +119,7 @@ AbstractColumn *MuParserDataAccess::resolveColumnPath(const QObject *context, co
     } else {
         table = findTable(context, folders);
     }
-    AbstractColumn *found = columnNamed(table, columnName);
+    Column *found = columnNamed(table, columnName);
     if (!found) {
         throw error(tr("There's no column named %1 in table %2!")
                         .arg(columnName, worksheetPath(table)));
@@ -75,25 +129,18 @@ AbstractColumn *MuParserDataAccess::resolveColumnPath(const QObject *context, co
 
 int MuParserDataAccess::roundedIndex(double number)
 {
-    const double rounded = std::floor(number + 0.5);
-    // Written so that NaN fails too.
-    if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
-        throw EmptySourceError();
-    return int(rounded);
+    return rounded(number);
 }
 
 double MuParserDataAccess::cellValue(const AbstractColumn *column, double row)
 {
-    const int r = roundedIndex(row);
-    // Rows outside the column are invalid too.
-    if (r < 1 || column->isInvalidAt(r - 1))
-        throw EmptySourceError();
-    return column->valueAt(r - 1);
+    return readCell(column, row);
 }
 
 double MuParserDataAccess::column(const char *path)
 {
-    return cellValue(resolveColumnPath(currentContext(), QString::fromUtf8(path)), currentRow());
+    Column *kept = keptColumn(path);
+    return readCell(kept ? kept : pathColumn(path), rowNumber());
 }
 
 double MuParserDataAccess::columnByNumber(double number)
@@ -101,7 +148,7 @@ double MuParserDataAccess::columnByNumber(double number)
     const QObject *context = currentContext();
     if (!isWorksheet(context))
         throw error(tr("col() works only on tables!"));
-    return cellValue(numberedColumn(context, number, context->objectName()), currentRow());
+    return readCell(numberedColumn(context, number, context->objectName()), rowNumber());
 }
 
 double MuParserDataAccess::tableColumn(const char *table, double number)
@@ -113,12 +160,13 @@ double MuParserDataAccess::tableColumn(const char *table, double number)
     const QObject *worksheet = findTable(qobject_cast<const MyWidget *>(context), name);
     if (!worksheet)
         throw error(tr("Couldn't find a table named %1.").arg(name));
-    return cellValue(numberedColumn(worksheet, number, name), currentRow());
+    return readCell(numberedColumn(worksheet, number, name), rowNumber());
 }
 
 double MuParserDataAccess::cell(const char *path, double row)
 {
-    return cellValue(resolveColumnPath(currentContext(), QString::fromUtf8(path)), row);
+    Column *kept = keptColumn(path);
+    return readCell(kept ? kept : pathColumn(path), row);
 }
 
 double MuParserDataAccess::cellByNumber(double column, double row)
@@ -126,7 +174,7 @@ double MuParserDataAccess::cellByNumber(double column, double row)
     const QObject *context = currentContext();
     if (!isWorksheet(context))
         throw error(tr("cell() works only on tables and matrices!"));
-    return cellValue(numberedColumn(context, column, context->objectName()), row);
+    return readCell(numberedColumn(context, column, context->objectName()), row);
 }
 
 double MuParserDataAccess::matrixCell(double row, double column)
@@ -134,25 +182,35 @@ double MuParserDataAccess::matrixCell(double row, double column)
     const QObject *context = currentContext();
     if (!isMatrix(context))
         throw error(tr("cell() works only on tables and matrices!"));
-    const int r = roundedIndex(row);
+    const int r = rounded(row);
     if (r < 1 || r > matrixRowCount(context))
         throw error(tr("There's no row %1 in matrix %2!").arg(r).arg(context->objectName()));
-    const int c = roundedIndex(column);
+    const int c = rounded(column);
     if (c < 1 || c > matrixColumnCount(context))
         throw error(tr("There's no column %1 in matrix %2!").arg(c).arg(context->objectName()));
     return matrixValue(context, r - 1, c - 1);
+}
+
+Column *MuParserDataAccess::pathColumn(const char *path)
+{
+    MuParserScript *script = MuParserScript::current();
+    if (!script)
+        return resolveColumnPath(nullptr, QString::fromUtf8(path));
+    const QObject *context = script->context();
+    QStringList folders = splitPath(QString::fromUtf8(path));
+    // Only names of the context worksheet's own columns are kept: what a longer path finds
+    // also depends on the folders the windows stand in, whose changes nothing announces.
+    const bool plainName = folders.size() == 1;
+    Column *found = resolveColumnPath(context, std::move(folders));
+    if (plainName)
+        script->columnCache().insert(qobject_cast<const Table *>(context), path, found);
+    return found;
 }
 
 const QObject *MuParserDataAccess::currentContext()
 {
     const MuParserScript *script = MuParserScript::current();
     return script ? script->context() : nullptr;
-}
-
-double MuParserDataAccess::currentRow()
-{
-    MuParserScript *script = MuParserScript::current();
-    return script ? script->rowVariable() : 0.0;
 }
 
 mu::ParserError MuParserDataAccess::error(const QString &message)
@@ -202,22 +260,19 @@ const QObject *MuParserDataAccess::findTable(const QObject *context, QStringList
     return table;
 }
 
-AbstractColumn *MuParserDataAccess::numberedColumn(const QObject *worksheet, double number,
-                                                   const QString &tableName)
+Column *MuParserDataAccess::numberedColumn(const QObject *worksheet, double number,
+                                           const QString &tableName)
 {
-    const int n = roundedIndex(number);
-    AbstractColumn *found = n >= 1 ? columnAt(worksheet, n - 1) : nullptr;
+    const int n = rounded(number);
+    Column *found = n >= 1 ? columnAt(worksheet, n - 1) : nullptr;
     if (!found)
         throw error(tr("There's no column %1 in table %2!").arg(n).arg(tableName));
     return found;
 }
 
-// Worksheet windows are not part of the program yet: until they are, no window reads as
-// one, and a window that folders list as a worksheet has no columns.
-
-bool MuParserDataAccess::isWorksheet(const QObject *)
+bool MuParserDataAccess::isWorksheet(const QObject *object)
 {
-    return false;
+    return qobject_cast<const Table *>(object) != nullptr;
 }
 
 bool MuParserDataAccess::isMatrix(const QObject *object)
@@ -225,19 +280,19 @@ bool MuParserDataAccess::isMatrix(const QObject *object)
     return qobject_cast<const Matrix *>(object) != nullptr;
 }
 
-AbstractColumn *MuParserDataAccess::columnNamed(const QObject *, const QString &)
+Column *MuParserDataAccess::columnNamed(const QObject *worksheet, const QString &name)
 {
-    return nullptr;
+    return qobject_cast<const Table *>(worksheet)->table()->column(name);
 }
 
-AbstractColumn *MuParserDataAccess::columnAt(const QObject *, int)
+Column *MuParserDataAccess::columnAt(const QObject *worksheet, int index)
 {
-    return nullptr;
+    return qobject_cast<const Table *>(worksheet)->table()->column(index);
 }
 
 QString MuParserDataAccess::worksheetPath(const QObject *worksheet)
 {
-    return worksheet->objectName();
+    return qobject_cast<const Table *>(worksheet)->table()->path();
 }
 
 int MuParserDataAccess::matrixRowCount(const QObject *matrix)

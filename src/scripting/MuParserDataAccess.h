@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class AbstractColumn;
+class Column;
 class MyWidget;
 class QObject;
 
@@ -44,7 +45,7 @@ public:
     //! name in the context worksheet, "table/column" anywhere in the project, or a folder
     //! path starting with "/" (the root folder) or ".." (the context window's folder). A
     //! backslash takes the next character literally.
-    static AbstractColumn *resolveColumnPath(const QObject *context, const QString &path);
+    static Column *resolveColumnPath(const QObject *context, const QString &path);
     //! \a number rounded with halves upwards; a number without an integer value (NaN,
     //! infinite or beyond the range of int) names no row or column: an empty source.
     static int roundedIndex(double number);
@@ -63,19 +64,21 @@ public:
 private:
     MuParserDataAccess() = delete;
 
+    static Column *resolveColumnPath(const QObject *context, QStringList folders);
+    //! resolveColumnPath() for the script being evaluated, kept in its cache for a plain name.
+    static Column *pathColumn(const char *path);
     static const QObject *currentContext();
-    static double currentRow();
     static mu::ParserError error(const QString &message);
     //! The worksheet named \a name anywhere in the project of \a window; null if none.
     static const QObject *findTable(const MyWidget *window, const QString &name);
     static const QObject *findTable(const QObject *context, QStringList folders);
     //! The column of \a worksheet with the 1-based \a number; \a tableName names it in the error.
-    static AbstractColumn *numberedColumn(const QObject *worksheet, double number,
-                                          const QString &tableName);
+    static Column *numberedColumn(const QObject *worksheet, double number,
+                                  const QString &tableName);
 
     // What formulas reach of worksheets and matrices.
-    static AbstractColumn *columnNamed(const QObject *worksheet, const QString &name);
-    static AbstractColumn *columnAt(const QObject *worksheet, int index);
+    static Column *columnNamed(const QObject *worksheet, const QString &name);
+    static Column *columnAt(const QObject *worksheet, int index);
     //! The worksheet's path in the project, as errors show it.
     static QString worksheetPath(const QObject *worksheet);
     static int matrixRowCount(const QObject *matrix);

@@ -89,18 +89,10 @@ MuParserScript::~MuParserScript()
         s_current = nullptr;
 }
 
-MuParserScript *MuParserScript::current()
+double *MuParserScript::addRowVariable()
 {
-    return s_current;
-}
-
-double MuParserScript::rowVariable()
-{
-    constexpr std::string_view row("i");
-    auto found = m_variables.find(row);
-    if (found == m_variables.end())
-        found = m_variables.emplace(row, 0.0).first;
-    return found->second;
+    m_row = &m_variables.try_emplace("i", 0.0).first->second;
+    return m_row;
 }
 
 bool MuParserScript::compile(bool)

@@ -1,6 +1,7 @@
 #ifndef MUPARSERSCRIPT_H
 #define MUPARSERSCRIPT_H
 
+#include "scripting/MuParserColumnCache.h"
 #include "scripting/Script.h"
 
 #include <muParser.h>
@@ -31,13 +32,15 @@ public:
 
     //! The script being evaluated, whose context the data-access functions read; null before
     //! the first evaluation.
-    static MuParserScript *current();
+    static MuParserScript *current() { return s_current; }
     //! The value of the row variable "i", which is created as 0 when missing.
-    double rowVariable();
+    double rowVariable() { return m_row ? *m_row : *addRowVariable(); }
     //! Where the variable \a name lives, defined as NaN when missing; null for a name the
     //! parser refuses. The address holds as long as the script, so a caller that evaluates
     //! it many times sets the variable there without any look-up.
     double *variable(const char *name);
+    //! The columns that the formula's column names have found in its worksheet.
+    MuParserColumnCache &columnCache() { return m_columnCache; }
 
     using Script::setQObject;
 
@@ -52,11 +55,16 @@ public slots:
     bool setInt(int value, const char *name) override;
 
 private:
+    double *addRowVariable();
     static double *variableFactory(const char *name, void *script);
 
     // A node-based map: the parser holds the address of every value.
     std::map<std::string, double, std::less<>> m_variables;
     mu::Parser m_parser;
+    //! Where "i" lives once it exists, since the data-access functions read it for every
+    //! cell; map entries keep their addresses.
+    double *m_row = nullptr;
+    MuParserColumnCache m_columnCache;
     static MuParserScript *s_current;
 };
 

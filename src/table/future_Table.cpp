@@ -1,22 +1,37 @@
 #include "table/future_Table.h"
 
 #include "core/ActionManager.h"
+#include "core/IntervalBase.h"
 #include "core/column/Column.h"
 #include "core/column/ColumnStringIO.h"
+#include "core/filters/Double2StringFilter.h"
+#include "table/CellBlockText.h"
+#include "table/RowPermutation.h"
 #include "table/TableInsertColumnsCmd.h"
 #include "table/TableModel.h"
 #include "table/TableMoveColumnCmd.h"
 #include "table/TableRemoveColumnsCmd.h"
 #include "table/TableSetNumberOfRowsCmd.h"
+#include "table/future_SortDialog.h"
 #include "table/future_TablePrivate.h"
+#include "widgets/ItemSelectionQuery.h"
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QInputDialog>
 #include <QMenu>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QToolBar>
 
 #include <algorithm>
 #include <climits>
+#include <utility>
+#include <vector>
 
 ActionManager *future::Table::s_actionManager = nullptr;
 
@@ -137,12 +152,111 @@ void future::Table::createActions()
 
     actionManager()->createActions(this, entries);
     m_formulaModeAction->setCheckable(true);
+
+    // A resource path is one pixmap; a bare file name stands for its 16x16 and 32x32 drawings.
+    struct Look {
+        QAction *Table::*member;
+        const char *icon;
+        const char *toolTip;
+    };
+    static const Look looks[] = {
+        {&Table::m_cutSelectionAction, ":/cut.xpm", nullptr},
+        {&Table::m_copySelectionAction, ":/copy.xpm", nullptr},
+        {&Table::m_pasteIntoSelectionAction, ":/paste.xpm", nullptr},
+        {&Table::m_setFormulaAction, "fx.png", nullptr},
+        {&Table::m_clearSelectionAction, "clear.png", nullptr},
+        {&Table::m_recalculateAction, "recalculate.png", nullptr},
+        {&Table::m_fillRowNumbersAction, ":/rowNumbers.xpm", nullptr},
+        {&Table::m_fillRandomAction, ":/randomNumbers.xpm", nullptr},
+        {&Table::m_toggleCommentsAction, "table_header.png", nullptr},
+        {&Table::m_toggleTabBarAction, "table_options.png", nullptr},
+        {&Table::m_selectAllAction, "select_all.png", nullptr},
+        {&Table::m_addColumnAction, "add_column.png", QT_TR_NOOP("append a new column to the table")},
+        {&Table::m_clearTableAction, "clear_table.png", nullptr},
+        {&Table::m_exportToTeXAction, "TeX.png", nullptr},
+        {&Table::m_sortTableAction, "sort.png", nullptr},
+        {&Table::m_goToCellAction, "go_to_cell.png", nullptr},
+        {&Table::m_dimensionsDialogAction, ":/resize.xpm", QT_TR_NOOP("change the table size")},
+        {&Table::m_insertColumnsAction, "insert_column.png", nullptr},
+        {&Table::m_removeColumnsAction, "remove_column.png", nullptr},
+        {&Table::m_clearColumnsAction, "clear_column.png", nullptr},
+        {&Table::m_addColumnsAction, "add_columns.png", nullptr},
+        {&Table::m_setAsXErrorAction, "x_error.png", nullptr},
+        {&Table::m_setAsYErrorAction, "y_error.png", nullptr},
+        {&Table::m_normalizeColumnsAction, "normalize.png", nullptr},
+        {&Table::m_normalizeSelectionAction, "normalize.png", nullptr},
+        {&Table::m_sortColumnsAction, "sort.png", nullptr},
+        {&Table::m_statisticsColumnsAction, ":/col_stat.xpm", QT_TR_NOOP("statistics on columns")},
+        {&Table::m_typeFormatAction, "column_format_type.png", nullptr},
+        {&Table::m_editDescriptionAction, "column_description.png", nullptr},
+        {&Table::m_insertRowsAction, "insert_row.png", nullptr},
+        {&Table::m_removeRowsAction, "remove_row.png", nullptr},
+        {&Table::m_clearRowsAction, "clear_row.png", nullptr},
+        {&Table::m_addRowsAction, "add_rows.png", nullptr},
+        {&Table::m_statisticsRowsAction, ":/stat_rows.xpm", QT_TR_NOOP("statistics on rows")},
+    };
+    for (const Look &look : looks) {
+        QAction *action = this->*look.member;
+        const QString file = QLatin1String(look.icon);
+        if (file.startsWith(QLatin1String(":/"))) {
+            action->setIcon(QIcon(QPixmap(file)));
+        } else {
+            QIcon icon;
+            icon.addFile(QStringLiteral(":/16x16/") + file);
+            icon.addFile(QStringLiteral(":/32x32/") + file);
+            action->setIcon(icon);
+        }
+        if (look.toolTip)
+            action->setToolTip(tr(look.toolTip));
+    }
+    // Every open worksheet carries the same shortcuts; each must answer only in its own
+    // window, or Qt finds them all ambiguous and none fires.
+    for (const Entry &entry : entries)
+        (this->*entry.member)->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 }
 
 void future::Table::connectActions()
 {
-    connect(m_addColumnAction, &QAction::triggered, this, &Table::addColumn);
-    connect(m_clearTableAction, &QAction::triggered, this, &Table::clear);
+    // The three actions of the view are connected when the view comes, and the dimensions
+    // dialog and the TeX export belong to commands of their own.
+    const std::pair<QAction *, void (Table::*)()> handlers[] = {
+        {m_cutSelectionAction, &Table::cutSelection},
+        {m_copySelectionAction, &Table::copySelection},
+        {m_pasteIntoSelectionAction, &Table::pasteIntoSelection},
+        {m_setFormulaAction, &Table::setFormulaForSelection},
+        {m_clearSelectionAction, &Table::clearSelectedCells},
+        {m_recalculateAction, &Table::recalculateSelectedCells},
+        {m_fillRowNumbersAction, &Table::fillSelectedCellsWithRowNumbers},
+        {m_fillRandomAction, &Table::fillSelectedCellsWithRandomNumbers},
+        {m_selectAllAction, &Table::selectAll},
+        {m_addColumnAction, &Table::addColumn},
+        {m_clearTableAction, &Table::clear},
+        {m_sortTableAction, &Table::sortTable},
+        {m_goToCellAction, &Table::goToCell},
+        {m_insertColumnsAction, &Table::insertEmptyColumns},
+        {m_removeColumnsAction, &Table::removeSelectedColumns},
+        {m_clearColumnsAction, &Table::clearSelectedColumns},
+        {m_addColumnsAction, &Table::addColumns},
+        {m_setAsXAction, &Table::setSelectedColumnsAsX},
+        {m_setAsYAction, &Table::setSelectedColumnsAsY},
+        {m_setAsZAction, &Table::setSelectedColumnsAsZ},
+        {m_setAsXErrorAction, &Table::setSelectedColumnsAsXError},
+        {m_setAsYErrorAction, &Table::setSelectedColumnsAsYError},
+        {m_setAsNoneAction, &Table::setSelectedColumnsAsNone},
+        {m_normalizeColumnsAction, &Table::normalizeSelectedColumns},
+        {m_normalizeSelectionAction, &Table::normalizeSelection},
+        {m_sortColumnsAction, &Table::sortSelectedColumns},
+        {m_statisticsColumnsAction, &Table::statisticsOnSelectedColumns},
+        {m_typeFormatAction, &Table::editTypeAndFormatOfSelectedColumns},
+        {m_editDescriptionAction, &Table::editDescriptionOfCurrentColumn},
+        {m_insertRowsAction, &Table::insertEmptyRows},
+        {m_removeRowsAction, &Table::removeSelectedRows},
+        {m_clearRowsAction, &Table::clearSelectedCells},
+        {m_addRowsAction, &Table::addRows},
+        {m_statisticsRowsAction, &Table::statisticsOnSelectedRows},
+    };
+    for (const auto &[action, handler] : handlers)
+        connect(action, &QAction::triggered, this, handler);
 }
 
 QIcon future::Table::icon() const
@@ -160,16 +274,21 @@ QMenu *future::Table::createContextMenu() const
     return menu;
 }
 
-QWidget *future::Table::view() const
+TableView *future::Table::view() const
 {
     return m_view;
 }
 
-void future::Table::setView(QWidget *view)
+void future::Table::setView(TableView *view)
 {
     m_view = view;
-    if (view)
-        view->addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+    if (!view)
+        return;
+    connect(m_toggleCommentsAction, &QAction::triggered, view, &TableView::toggleComments);
+    connect(m_toggleTabBarAction, &QAction::triggered, view, &TableView::toggleControlTabBar);
+    connect(m_formulaModeAction, &QAction::toggled, view, &TableView::activateFormulaMode);
+    view->addActions(findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly));
+    view->showComments(false);
 }
 
 void future::Table::setPlotMenu(QMenu *menu)
@@ -417,6 +536,171 @@ void future::Table::moveColumn(int from, int to)
     endMacro();
 }
 
+void future::Table::showViewMenu(QMenu &menu, const QPoint &position, bool withPlotMenu) const
+{
+    if (withPlotMenu && m_plotMenu) {
+        menu.insertMenu(menu.actions().value(0), m_plotMenu);
+        menu.insertSeparator(menu.actions().value(1));
+    }
+    if (!menu.isEmpty())
+        menu.exec(position);
+}
+
+void future::Table::showTableViewContextMenu(const QPoint &position)
+{
+    if (!m_view)
+        return;
+    QMenu menu;
+    createSelectionMenu(&menu);
+    menu.addSeparator();
+    createTableMenu(&menu);
+    menu.addSeparator();
+    showViewMenu(menu, position, true);
+}
+
+void future::Table::showTableViewColumnContextMenu(const QPoint &position)
+{
+    if (!m_view)
+        return;
+    QMenu menu;
+    createColumnMenu(&menu);
+    menu.addSeparator();
+    showViewMenu(menu, position, true);
+}
+
+void future::Table::showTableViewRowContextMenu(const QPoint &position)
+{
+    if (!m_view)
+        return;
+    QMenu menu;
+    createRowMenu(&menu);
+    showViewMenu(menu, position, false);
+}
+
+void future::Table::addDesignationMenu(QMenu *menu)
+{
+    auto *submenu = new QMenu(tr("S&et Column(s) As"), menu);
+    submenu->addAction(m_setAsXAction);
+    submenu->addAction(m_setAsYAction);
+    submenu->addAction(m_setAsZAction);
+    submenu->addSeparator();
+    submenu->addAction(m_setAsXErrorAction);
+    submenu->addAction(m_setAsYErrorAction);
+    submenu->addSeparator();
+    submenu->addAction(m_setAsNoneAction);
+    menu->addMenu(submenu);
+}
+
+void future::Table::addFillMenu(QMenu *menu)
+{
+    auto *submenu = new QMenu(tr("Fi&ll Selection with"), menu);
+    submenu->addAction(m_fillRowNumbersAction);
+    submenu->addAction(m_fillRandomAction);
+    menu->addMenu(submenu);
+}
+
+QMenu *future::Table::createSelectionMenu(QMenu *menu)
+{
+    if (!menu)
+        menu = new QMenu;
+    addFillMenu(menu);
+    menu->addSeparator();
+    menu->addActions({m_cutSelectionAction, m_copySelectionAction, m_pasteIntoSelectionAction,
+                      m_clearSelectionAction});
+    menu->addSeparator();
+    menu->addAction(m_normalizeSelectionAction);
+    menu->addSeparator();
+    menu->addActions({m_setFormulaAction, m_recalculateAction});
+    menu->addSeparator();
+    return menu;
+}
+
+QMenu *future::Table::createColumnMenu(QMenu *menu)
+{
+    if (!menu)
+        menu = new QMenu;
+    addDesignationMenu(menu);
+    menu->addSeparator();
+    addFillMenu(menu);
+    menu->addSeparator();
+    menu->addActions({m_insertColumnsAction, m_removeColumnsAction, m_clearColumnsAction,
+                      m_addColumnsAction});
+    menu->addSeparator();
+    menu->addActions({m_normalizeColumnsAction, m_sortColumnsAction});
+    menu->addSeparator();
+    menu->addActions({m_editDescriptionAction, m_typeFormatAction});
+    connect(menu, &QMenu::aboutToShow, this, &Table::adjustActionNames, Qt::UniqueConnection);
+    menu->addAction(m_toggleCommentsAction);
+    menu->addSeparator();
+    menu->addAction(m_statisticsColumnsAction);
+    return menu;
+}
+
+QMenu *future::Table::createRowMenu(QMenu *menu)
+{
+    if (!menu)
+        menu = new QMenu;
+    menu->addActions({m_insertRowsAction, m_removeRowsAction, m_clearRowsAction, m_addRowsAction});
+    menu->addSeparator();
+    addFillMenu(menu);
+    menu->addSeparator();
+    menu->addAction(m_statisticsRowsAction);
+    return menu;
+}
+
+QMenu *future::Table::createTableMenu(QMenu *menu)
+{
+    if (!menu)
+        menu = new QMenu;
+    connect(menu, &QMenu::aboutToShow, this, &Table::adjustActionNames, Qt::UniqueConnection);
+    menu->addActions({m_toggleCommentsAction, m_toggleTabBarAction, m_formulaModeAction});
+    menu->addSeparator();
+    menu->addActions({m_selectAllAction, m_clearTableAction, m_exportToTeXAction});
+    menu->addSeparator();
+    menu->addAction(m_addColumnAction);
+    menu->addSeparator();
+    menu->addAction(m_goToCellAction);
+    return menu;
+}
+
+bool future::Table::fillProjectMenu(QMenu *menu)
+{
+    menu->setTitle(tr("&Table"));
+    addDesignationMenu(menu);
+    menu->addSeparator();
+    addFillMenu(menu);
+    menu->addSeparator();
+    connect(menu, &QMenu::aboutToShow, this, &Table::adjustActionNames, Qt::UniqueConnection);
+    menu->addActions({m_toggleCommentsAction, m_toggleTabBarAction, m_formulaModeAction,
+                      m_editDescriptionAction, m_typeFormatAction});
+    menu->addSeparator();
+    menu->addActions({m_clearTableAction, m_sortTableAction});
+    menu->addSeparator();
+    menu->addActions({m_setFormulaAction, m_recalculateAction});
+    menu->addSeparator();
+    menu->addActions({m_addColumnAction, m_dimensionsDialogAction});
+    menu->addSeparator();
+    menu->addAction(m_goToCellAction);
+    return true;
+}
+
+bool future::Table::fillToolBar(QToolBar *bar)
+{
+    bar->addActions({m_dimensionsDialogAction, m_addColumnAction, m_statisticsColumnsAction,
+                     m_statisticsRowsAction});
+    return true;
+}
+
+void future::Table::adjustActionNames()
+{
+    if (!m_view)
+        return;
+    m_toggleCommentsAction->setText(m_view->commentsShown() ? tr("Hide Comments")
+                                                            : tr("Show Comments"));
+    m_toggleTabBarAction->setText(m_view->isControlTabBarVisible() ? tr("Hide Controls")
+                                                                   : tr("Show Controls"));
+}
+
 void future::Table::clear()
 {
     WaitCursor wait;
@@ -451,7 +735,640 @@ void future::Table::copy(const Table *other)
     setComment(other->comment());
     for (int i = 0; i < columnCount(); ++i)
         d->setColumnWidth(i, other->d->columnWidth(i));
+    if (m_view)
+        m_view->rereadSectionSizes();
     endMacro();
+}
+
+void future::Table::sortTable()
+{
+    showSortDialog(d->columns());
+}
+
+void future::Table::showSortDialog(const QList<Column *> &columns)
+{
+    if (columns.isEmpty())
+        return;
+    auto *dialog = new SortDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setColumnsList(columns);
+    connect(dialog, &SortDialog::sort, this, &Table::sortColumns);
+    dialog->exec();
+}
+
+void future::Table::sortColumns(Column *leading, const QList<Column *> &columns, bool ascending)
+{
+    if (columns.isEmpty())
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: sort column(s)").arg(name()));
+    if (leading) {
+        const RowPermutation order = RowPermutation::sortingBy(*leading, ascending);
+        for (Column *column : columns)
+            order.applyTo(column);
+    } else {
+        for (Column *column : columns) {
+            if (column)
+                RowPermutation::sortingBy(*column, ascending).applyTo(column);
+        }
+    }
+    endMacro();
+}
+
+void future::Table::sortSelectedColumns()
+{
+    if (m_view)
+        showSortDialog(m_view->selectedColumnList());
+}
+
+namespace {
+
+//! Writes \a cells into \a column from row \a first on as one undo step; the rows of
+//! \a invalid, counted from \a first, become invalid and the others valid.
+template <typename List>
+void writeCells(Column *column, int first, const List &cells, const QList<Interval<int>> &invalid)
+{
+    const Column block(QStringLiteral("temp"), cells, invalid);
+    column->copyRows(&block, 0, first, cells.size());
+}
+
+//! The rows, counted from \a first, of \a count rows of \a column that are not \a written
+//! and read as empty now, so that a block written over them leaves them empty.
+template <typename Written>
+QList<Interval<int>> emptyRowsKept(const Column *column, int first, int count, Written written)
+{
+    const int own = column->rowCount();
+    return IntervalBase<int>::runsWhere(0, count, [&](int k) {
+        const int row = first + k;
+        return !written(row) && (row >= own || column->isInvalidAt(row));
+    });
+}
+
+//! Numbered columns "1", "2", ... of \a mode, designated Y, for the table to take over.
+QList<Column *> newColumns(int count, Kelvaro::ColumnMode mode)
+{
+    QList<Column *> columns;
+    for (int i = 1; i <= count; ++i) {
+        auto *column = new Column(QString::number(i), mode);
+        column->setPlotDesignation(Kelvaro::Y);
+        columns << column;
+    }
+    return columns;
+}
+
+//! The runs (first, last) of consecutive numbers in the ascending \a numbers.
+QVector<QPair<int, int>> runsOf(const QVector<int> &numbers)
+{
+    QVector<QPair<int, int>> runs;
+    for (int number : numbers) {
+        if (!runs.isEmpty() && runs.last().second + 1 == number)
+            runs.last().second = number;
+        else
+            runs.append({number, number});
+    }
+    return runs;
+}
+
+} // namespace
+
+void future::Table::cutSelection()
+{
+    if (!m_view || m_view->firstSelectedRow() < 0)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: cut selected cell(s)").arg(name()));
+    copySelection();
+    clearSelectedCells();
+    endMacro();
+}
+
+void future::Table::copySelection()
+{
+    if (!m_view)
+        return;
+    const int firstColumn = m_view->firstSelectedColumn();
+    const int firstRow = m_view->firstSelectedRow();
+    if (firstColumn < 0 || firstRow < 0)
+        return;
+    WaitCursor wait;
+    const int lastColumn = m_view->lastSelectedColumn();
+    const int lastRow = m_view->lastSelectedRow();
+    const ItemSelectionQuery selection = m_view->selection();
+    const bool formulas = m_view->formulaModeActive();
+    QVector<QStringList> rows(lastRow - firstRow + 1);
+    for (int index = firstColumn; index <= lastColumn; ++index) {
+        const Column *cells = d->column(index);
+        const auto *numbers = cells->dataType() == Kelvaro::TypeDouble
+            ? qobject_cast<const Double2StringFilter *>(cells->outputFilter())
+            : nullptr;
+        const auto cellText = [&](int row) {
+            if (!selection.isCellSelected(row, index))
+                return QString();
+            if (formulas)
+                return cells->formulaAt(row);
+            if (!numbers)
+                return text(row, index);
+            if (row >= cells->rowCount() || cells->isInvalidAt(row))
+                return QString();
+            return CellBlockText::numberText(cells->valueAt(row), numbers->numericFormat());
+        };
+        for (int row = firstRow; row <= lastRow; ++row)
+            rows[row - firstRow] << cellText(row);
+    }
+    QGuiApplication::clipboard()->setText(CellBlockText::join(rows));
+}
+
+void future::Table::pasteIntoSelection()
+{
+    if (!m_view || columnCount() < 1 || rowCount() < 1)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: paste from clipboard").arg(name()));
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.isEmpty()) {
+        const CellBlockText block(text);
+        int firstRow = m_view->firstSelectedRow();
+        int firstColumn = m_view->firstSelectedColumn();
+        int lastRow = m_view->lastSelectedRow();
+        int lastColumn = m_view->lastSelectedColumn();
+        if (firstRow < 0 || (firstRow == lastRow && firstColumn == lastColumn)) {
+            m_view->getCurrentCell(&firstRow, &firstColumn);
+            firstRow = std::max(firstRow, 0);
+            firstColumn = std::max(firstColumn, 0);
+            m_view->setCellSelected(firstRow, firstColumn);
+            lastRow = firstRow + block.rowCount() - 1;
+            lastColumn = firstColumn + block.columnCount() - 1;
+            if (lastColumn >= columnCount())
+                appendColumns(newColumns(lastColumn + 1 - columnCount(), Kelvaro::Text));
+            if (lastRow >= rowCount())
+                insertRows(rowCount(), lastRow + 1 - rowCount());
+            m_view->setCellsSelected(firstRow, firstColumn, lastRow, lastColumn);
+        }
+        const ItemSelectionQuery selection = m_view->selection();
+        const bool formulas = m_view->formulaModeActive();
+        const int rows = std::min(block.rowCount(), lastRow - firstRow + 1);
+        const int columns = std::min(block.columnCount(), lastColumn - firstColumn + 1);
+        for (int j = 0; j < columns && firstColumn + j < columnCount(); ++j) {
+            QVector<bool> write(rows);
+            for (int i = 0; i < rows; ++i)
+                write[i] = j < block.cellCount(i)
+                    && selection.isCellSelected(firstRow + i, firstColumn + j);
+            pasteColumn(d->column(firstColumn + j), block, j, firstRow, write, formulas);
+        }
+        recalculateSelectedCells();
+    }
+    endMacro();
+}
+
+void future::Table::pasteColumn(Column *column, const CellBlockText &block, int blockColumn,
+                                int row, const QVector<bool> &write, bool formulas)
+{
+    const auto cell = [&](int i) { return block.cell(i, blockColumn); };
+    for (int i = 0; i < write.size();) {
+        if (!write.at(i)) {
+            ++i;
+            continue;
+        }
+        int end = i + 1;
+        while (end < write.size() && write.at(end))
+            ++end;
+        const int count = end - i;
+        if (formulas) {
+            for (int k = i; k < end;) {
+                int same = k + 1;
+                while (same < end && cell(same) == cell(k))
+                    ++same;
+                column->setFormula(Interval<int>(row + k, row + same - 1), cell(k).toString());
+                k = same;
+            }
+            column->setInvalid(Interval<int>(row + i, row + end - 1), false);
+        } else if (column->dataType() == Kelvaro::TypeDouble) {
+            // Numbers are read in the locale they were most likely copied in; the column's
+            // own input reads only the default locale.
+            QVector<double> values(count);
+            std::vector<bool> unreadable(count);
+            for (int k = 0; k < count; ++k) {
+                bool ok = false;
+                values[k] = CellBlockText::readNumber(cell(i + k), &ok);
+                unreadable[k] = !ok;
+            }
+            writeCells(column, row + i, values,
+                       IntervalBase<int>::runsWhere(0, count, [&](int k) { return bool(unreadable[k]); }));
+        } else {
+            QStringList texts;
+            texts.reserve(count);
+            for (int k = i; k < end; ++k)
+                texts << cell(k).toString();
+            column->stringIO()->replaceTexts(row + i, texts);
+        }
+        i = end;
+    }
+}
+
+void future::Table::clearSelectedCells()
+{
+    if (!m_view || m_view->firstSelectedRow() < 0)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: clear selected cell(s)").arg(name()));
+    const bool formulas = m_view->formulaModeActive();
+    const QList<Interval<int>> intervals = m_view->selectedRowIntervals();
+    for (Column *column : m_view->selectedColumnList()) {
+        for (const Interval<int> &rows : intervals) {
+            const int own = column->rowCount();
+            if (formulas) {
+                column->setFormula(rows, QString());
+            } else if (rows.end() >= own - 1) {
+                // Cleared cells at the end of the data go, so that the column never grows
+                // by empty cells.
+                if (rows.start() < own)
+                    column->removeRows(rows.start(), own - rows.start());
+            } else {
+                column->stringIO()->replaceTexts(
+                    rows.start(), QVector<QString>(rows.end() - rows.start() + 1).toList());
+            }
+        }
+    }
+    endMacro();
+}
+
+void future::Table::setFormulaForSelection()
+{
+    if (m_view)
+        m_view->showControlFormulaTab();
+}
+
+void future::Table::editTypeAndFormatOfSelectedColumns()
+{
+    if (m_view)
+        m_view->showControlTypeTab();
+}
+
+void future::Table::editDescriptionOfCurrentColumn()
+{
+    if (m_view)
+        m_view->showControlDescriptionTab();
+}
+
+void future::Table::selectAll()
+{
+    if (m_view)
+        m_view->selectAll();
+}
+
+void future::Table::recalculateSelectedCells()
+{
+    if (!m_view)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: apply formula to selection").arg(name()));
+    emit recalculate();
+    endMacro();
+}
+
+void future::Table::statisticsOnSelectedColumns()
+{
+    emit requestColumnStatistics();
+}
+
+void future::Table::statisticsOnSelectedRows()
+{
+    emit requestRowStatistics();
+}
+
+void future::Table::setSelectionAs(Kelvaro::PlotDesignation designation)
+{
+    if (!m_view)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: set plot designation(s)").arg(name()));
+    for (Column *column : m_view->selectedColumnList())
+        column->setPlotDesignation(designation);
+    endMacro();
+}
+
+void future::Table::setSelectedColumnsAsX()
+{
+    setSelectionAs(Kelvaro::X);
+}
+
+void future::Table::setSelectedColumnsAsY()
+{
+    setSelectionAs(Kelvaro::Y);
+}
+
+void future::Table::setSelectedColumnsAsZ()
+{
+    setSelectionAs(Kelvaro::Z);
+}
+
+void future::Table::setSelectedColumnsAsXError()
+{
+    setSelectionAs(Kelvaro::xErr);
+}
+
+void future::Table::setSelectedColumnsAsYError()
+{
+    setSelectionAs(Kelvaro::yErr);
+}
+
+void future::Table::setSelectedColumnsAsNone()
+{
+    setSelectionAs(Kelvaro::noDesignation);
+}
+
+void future::Table::clearSelectedColumns()
+{
+    if (!m_view)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: clear selected column(s)").arg(name()));
+    const bool formulas = m_view->formulaModeActive();
+    for (Column *column : m_view->selectedColumnList()) {
+        if (formulas)
+            column->clearFormulas();
+        else
+            column->clear();
+    }
+    endMacro();
+}
+
+void future::Table::removeSelectedColumns()
+{
+    if (!m_view)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: remove selected column(s)").arg(name()));
+    for (Column *column : m_view->selectedColumnList())
+        removeColumn(column);
+    endMacro();
+}
+
+void future::Table::addColumns()
+{
+    if (!m_view)
+        return;
+    WaitCursor wait;
+    const int count = m_view->selectedColumnCount();
+    beginMacro(QObject::tr("%1: add %2 column(s)").arg(name()).arg(count));
+    setColumnCount(columnCount() + count);
+    endMacro();
+}
+
+void future::Table::addRows()
+{
+    if (!m_view)
+        return;
+    WaitCursor wait;
+    const int count = m_view->selectedRowCount();
+    if (count > INT_MAX - rowCount())
+        return;
+    beginMacro(QObject::tr("%1: add %2 rows(s)").arg(name()).arg(count));
+    exec(new TableSetNumberOfRowsCmd(d, rowCount() + count));
+    endMacro();
+}
+
+void future::Table::insertEmptyRows()
+{
+    if (!m_view)
+        return;
+    const QList<Interval<int>> blocks = m_view->selectedRowIntervals();
+    if (blocks.isEmpty())
+        return;
+    WaitCursor wait;
+    QVector<int> columns;
+    for (const Column *column : m_view->selectedColumnList())
+        columns << columnIndex(column);
+    beginMacro(QObject::tr("%1: insert empty rows(s)").arg(name()));
+    // Each insertion moves the blocks below it down by its size.
+    QList<Interval<int>> moved;
+    int inserted = 0;
+    for (const Interval<int> &block : blocks) {
+        const int size = block.end() - block.start() + 1;
+        insertRows(block.start() + inserted, size);
+        inserted += size;
+        moved << Interval<int>(block.start() + inserted, block.end() + inserted);
+    }
+    endMacro();
+    // The item model sees the table grow at its end only, so the selection is taken along
+    // with the rows by hand.
+    m_view->deselectAll();
+    for (const Interval<int> &block : qAsConst(moved)) {
+        for (const QPair<int, int> &run : runsOf(columns)) {
+            // A single cell first closes the rectangle selected before.
+            m_view->setCellSelected(block.start(), run.first);
+            m_view->setCellsSelected(block.start(), run.first, block.end(), run.second);
+        }
+    }
+}
+
+void future::Table::insertEmptyColumns()
+{
+    if (!m_view)
+        return;
+    QVector<int> selected;
+    for (const Column *column : m_view->selectedColumnList())
+        selected << columnIndex(column);
+    if (selected.isEmpty())
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: insert empty column(s)").arg(name()));
+    int inserted = 0;
+    for (const QPair<int, int> &block : runsOf(selected)) {
+        const int size = block.second - block.first + 1;
+        insertColumns(block.first + inserted, newColumns(size, Kelvaro::Numeric));
+        inserted += size;
+    }
+    endMacro();
+}
+
+void future::Table::removeSelectedRows()
+{
+    if (!m_view)
+        return;
+    const QList<Interval<int>> blocks = m_view->selectedRowIntervals();
+    if (blocks.isEmpty())
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: remove selected rows(s)").arg(name()));
+    // From the bottom up, so that the blocks still to go keep their rows.
+    for (auto block = blocks.crbegin(); block != blocks.crend(); ++block)
+        removeRows(block->start(), block->end() - block->start() + 1);
+    endMacro();
+}
+
+void future::Table::normalizeSelectedColumns()
+{
+    if (m_view)
+        normalizeColumns(m_view->selectedColumnList());
+}
+
+void future::Table::normalizeColumns(const QList<Column *> &columns)
+{
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: normalize column(s)").arg(name()));
+    for (Column *column : columns) {
+        if (!column || column->dataType() != Kelvaro::TypeDouble)
+            continue;
+        // Invalid cells are empty to the user: they neither set the scale nor get a value.
+        const int rows = column->rowCount();
+        double maximum = 0.0;
+        for (int row = 0; row < rows; ++row) {
+            if (column->valueAt(row) > maximum && !column->isInvalidAt(row))
+                maximum = column->valueAt(row);
+        }
+        if (maximum == 0.0)
+            continue;
+        QVector<double> values(rows);
+        for (int row = 0; row < rows; ++row)
+            values[row] = column->valueAt(row) / maximum;
+        writeCells(column, 0, values, column->invalidIntervals());
+    }
+    endMacro();
+}
+
+void future::Table::normalizeSelection()
+{
+    if (!m_view)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: normalize selection").arg(name()));
+    const ItemSelectionQuery selection = m_view->selection();
+    const QList<Interval<int>> intervals = m_view->selectedRowIntervals();
+    QList<Column *> numeric;
+    double maximum = 0.0;
+    for (Column *column : m_view->selectedColumnList()) {
+        if (column->dataType() != Kelvaro::TypeDouble)
+            continue;
+        numeric << column;
+        const int index = columnIndex(column);
+        for (const Interval<int> &rows : intervals) {
+            const int last = std::min(rows.end(), column->rowCount() - 1);
+            for (int row = rows.start(); row <= last; ++row) {
+                if (column->valueAt(row) > maximum && selection.isCellSelected(row, index)
+                    && !column->isInvalidAt(row))
+                    maximum = column->valueAt(row);
+            }
+        }
+    }
+    if (maximum != 0.0) {
+        for (Column *column : qAsConst(numeric)) {
+            const int index = columnIndex(column);
+            QVector<double> values(column->rowCount());
+            for (int row = 0; row < values.size(); ++row) {
+                values[row] = column->valueAt(row);
+                if (selection.isCellSelected(row, index))
+                    values[row] /= maximum;
+            }
+            if (!values.isEmpty())
+                writeCells(column, 0, values, column->invalidIntervals());
+        }
+    }
+    endMacro();
+}
+
+void future::Table::fillSelectedCellsWithRowNumbers()
+{
+    if (!m_view || m_view->firstSelectedColumn() < 0 || m_view->firstSelectedRow() < 0)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: fill cells with row numbers").arg(name()));
+    const ItemSelectionQuery selection = m_view->selection();
+    const int first = m_view->firstSelectedRow();
+    const int count = m_view->lastSelectedRow() - first + 1;
+    for (Column *column : m_view->selectedColumnList()) {
+        const int index = columnIndex(column);
+        const auto selected = [&](int row) { return selection.isCellSelected(row, index); };
+        const QList<Interval<int>> empty = emptyRowsKept(column, first, count, selected);
+        if (column->columnMode() == Kelvaro::Numeric) {
+            QVector<double> values(count);
+            for (int k = 0; k < count; ++k) {
+                const int row = first + k;
+                values[k] = selected(row) ? row + 1 : column->valueAt(row);
+            }
+            writeCells(column, first, values, empty);
+        } else if (column->columnMode() == Kelvaro::Text) {
+            QStringList texts;
+            for (int row = first; row < first + count; ++row)
+                texts << (selected(row) ? QString::number(row + 1) : column->textAt(row));
+            writeCells(column, first, texts, empty);
+        }
+    }
+    endMacro();
+}
+
+void future::Table::fillSelectedCellsWithRandomNumbers()
+{
+    if (!m_view || m_view->firstSelectedColumn() < 0 || m_view->firstSelectedRow() < 0)
+        return;
+    WaitCursor wait;
+    beginMacro(QObject::tr("%1: fill cells with random values").arg(name()));
+    QRandomGenerator generator(quint32(QTime::currentTime().msec()));
+    constexpr int Top = 32767;
+    const auto draw = [&generator] { return int(generator.bounded(Top + 1)); };
+    const QDate firstDay(1, 1, 1);
+    const qint64 days = firstDay.daysTo(QDate(2999, 12, 31));
+
+    const ItemSelectionQuery selection = m_view->selection();
+    const int first = m_view->firstSelectedRow();
+    const int count = m_view->lastSelectedRow() - first + 1;
+    for (Column *column : m_view->selectedColumnList()) {
+        const int index = columnIndex(column);
+        const auto selected = [&](int row) { return selection.isCellSelected(row, index); };
+        const QList<Interval<int>> empty = emptyRowsKept(column, first, count, selected);
+        switch (column->columnMode()) {
+        case Kelvaro::Numeric: {
+            QVector<double> values(count);
+            for (int k = 0; k < count; ++k) {
+                const int row = first + k;
+                values[k] = selected(row) ? draw() / double(Top) : column->valueAt(row);
+            }
+            writeCells(column, first, values, empty);
+            break;
+        }
+        case Kelvaro::Text: {
+            QStringList texts;
+            for (int row = first; row < first + count; ++row)
+                texts << (selected(row) ? QString::number(draw() / double(Top), 'g', 6)
+                                        : column->textAt(row));
+            writeCells(column, first, texts, empty);
+            break;
+        }
+        case Kelvaro::Month:
+        case Kelvaro::Day:
+        case Kelvaro::DateTime: {
+            QList<QDateTime> dateTimes;
+            for (int row = first; row < first + count; ++row) {
+                if (!selected(row)) {
+                    dateTimes << column->dateTimeAt(row);
+                    continue;
+                }
+                // The time first, then the date; a draw of the top value is midnight again.
+                const QTime time = QTime(0, 0).addMSecs(int(qint64(draw()) * 86400000 / Top));
+                const QDate date = firstDay.addDays(qint64(days * (draw() / double(Top))));
+                dateTimes << QDateTime(date, time);
+            }
+            writeCells(column, first, dateTimes, empty);
+            break;
+        }
+        }
+    }
+    endMacro();
+}
+
+void future::Table::goToCell()
+{
+    if (!m_view || columnCount() < 1 || rowCount() < 1)
+        return;
+    bool ok = false;
+    const int column = QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter column"), 1, 1,
+                                            columnCount(), 1, &ok);
+    if (!ok)
+        return;
+    const int row = QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter row"), 1, 1,
+                                         rowCount(), 1, &ok);
+    if (ok && m_view)
+        m_view->goToCell(row - 1, column - 1);
 }
 
 void future::Table::completeChildInsertion(AbstractAspect *child, int index)

@@ -3,18 +3,23 @@
 
 #include "core/AbstractPart.h"
 #include "core/Kelvaro.h"
+#include "table/TableView.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 class AbstractColumn;
 class ActionManager;
+class CellBlockText;
 class Column;
 class QAction;
 class QIcon;
 class QMenu;
+class QPoint;
+class QToolBar;
 class ScriptingEnv;
 
 namespace future {
@@ -51,12 +56,23 @@ public:
     //! The part's menu followed by a separator.
     QMenu *createContextMenu() const override;
     //! The window that shows the part; null until one is bound.
-    QWidget *view() const override;
+    TableView *view() const override;
     //! Binds the window that shows the part, which the part then deletes; the actions are
-    //! added to it so that their shortcuts work while it has the focus.
-    void setView(QWidget *view);
+    //! added to it so that their shortcuts work while it has the focus, and the view's own
+    //! actions act on it. The view starts with its comment row hidden.
+    void setView(TableView *view);
     //! The main window's plot menu, offered by the context menus; not owned.
     void setPlotMenu(QMenu *menu);
+    //! The table's entries of the main window's project menu, titled "&Table".
+    bool fillProjectMenu(QMenu *menu) override;
+    bool fillToolBar(QToolBar *bar) override;
+
+    // The parts of the view's context menus. Each fills \a menu, or a new menu without
+    // parent that the caller owns, and returns it.
+    QMenu *createSelectionMenu(QMenu *menu = nullptr);
+    QMenu *createColumnMenu(QMenu *menu = nullptr);
+    QMenu *createRowMenu(QMenu *menu = nullptr);
+    QMenu *createTableMenu(QMenu *menu = nullptr);
 
     int columnCount() const;
     int columnCount(Kelvaro::PlotDesignation designation) const;
@@ -97,11 +113,72 @@ public:
     //! Takes over the columns with their data, designations, masks and formulas, the comment,
     //! caption and widths of \a other; the row count only grows.
     void copy(const Table *other);
+    //! Runs the sort dialog, which deletes itself when closed, over \a columns; nothing for
+    //! an empty list.
+    void showSortDialog(const QList<Column *> &columns);
+    //! Gives every selected column \a designation: one undo step.
+    void setSelectionAs(Kelvaro::PlotDesignation designation);
 
 public slots:
     void clear();
     void addColumn();
     void moveColumn(int from, int to);
+    void sortTable();
+    void sortSelectedColumns();
+
+    // Commands on the cells, rows and columns that the view selects, where a row or column
+    // counts as selected when one of its cells is. Without a view they do nothing. Each
+    // change of data is one undo step, writing whole runs of cells at once.
+    void cutSelection();
+    //! Cells as tab-separated rows, numbers with every digit they need; an unselected or
+    //! invalid cell of the block is an empty field.
+    void copySelection();
+    //! Into a selection of one cell or none the block goes at the current cell, and the table
+    //! grows to hold it; a larger selection takes what fits in it.
+    void pasteIntoSelection();
+    void clearSelectedCells();
+    void setFormulaForSelection();
+    void editTypeAndFormatOfSelectedColumns();
+    void editDescriptionOfCurrentColumn();
+    void selectAll();
+    void recalculateSelectedCells();
+    void statisticsOnSelectedColumns();
+    void statisticsOnSelectedRows();
+    void setSelectedColumnsAsX();
+    void setSelectedColumnsAsY();
+    void setSelectedColumnsAsZ();
+    void setSelectedColumnsAsXError();
+    void setSelectedColumnsAsYError();
+    void setSelectedColumnsAsNone();
+    void clearSelectedColumns();
+    void removeSelectedColumns();
+    //! As many new columns at the end as are selected.
+    void addColumns();
+    //! As many new rows at the end as are selected.
+    void addRows();
+    void insertEmptyRows();
+    void insertEmptyColumns();
+    void removeSelectedRows();
+    void normalizeSelectedColumns();
+    //! Divides the numbers of each numeric column by its largest positive valid value; other
+    //! columns, and columns without such a value, stay.
+    void normalizeColumns(const QList<Column *> &columns);
+    //! Divides the selected numbers by the largest positive one among them.
+    void normalizeSelection();
+    void fillSelectedCellsWithRowNumbers();
+    //! Numbers from 0 to 1, their texts, or date-times from the year 1 to 2999, by mode.
+    void fillSelectedCellsWithRandomNumbers();
+    //! Asks for a column and a row, counted from 1, and makes that cell current.
+    void goToCell();
+    //! One undo step. With a \a leading column every column of \a columns takes the order of
+    //! its rows (the leading column's own rows), else each column is sorted by itself. Cells
+    //! move with their validity and masks; row count and column order stay.
+    void sortColumns(Column *leading, const QList<Column *> &columns, bool ascending);
+    //! The menus that the view asks for at the global \a position: of the cells, of the
+    //! column header and of the row header. Nothing without a view.
+    void showTableViewContextMenu(const QPoint &position);
+    void showTableViewColumnContextMenu(const QPoint &position);
+    void showTableViewRowContextMenu(const QPoint &position);
 
 signals:
     void columnsAboutToBeInserted(int before, const QList<Column *> &columns);
@@ -121,6 +198,10 @@ signals:
     void requestRowStatistics();
     void requestColumnStatistics();
 
+private slots:
+    //! Names the two show/hide actions after what they would do now.
+    void adjustActionNames();
+
 protected:
     //! A new column child joins the table at \a index.
     void completeChildInsertion(AbstractAspect *child, int index) override;
@@ -133,6 +214,17 @@ private:
     static void initActionManager();
     void createActions();
     void connectActions();
+    //! Runs \a menu at \a position until it closes, after the plot menu when \a withPlotMenu
+    //! asks for it; a menu with nothing to offer does not show.
+    void showViewMenu(QMenu &menu, const QPoint &position, bool withPlotMenu) const;
+    //! The submenus that several menus share, added to \a menu.
+    void addDesignationMenu(QMenu *menu);
+    void addFillMenu(QMenu *menu);
+    //! Writes row i of \a block's column \a blockColumn into row \a row + i of \a column
+    //! wherever \a write says so, as formulas or as typed cells: one undo step per run of
+    //! rows that are written.
+    void pasteColumn(Column *column, const CellBlockText &block, int blockColumn, int row,
+                     const QVector<bool> &write, bool formulas);
 
     // The columns' signals, received through the record. Each one that changes the table
     // first asks isUndoStackReplaying(): the commands being replayed redo the table's own
@@ -192,7 +284,7 @@ private:
     QAction *m_addRowsAction = nullptr;
     QAction *m_statisticsRowsAction = nullptr;
 
-    QPointer<QWidget> m_view;
+    QPointer<TableView> m_view;
     Private *d = nullptr;
 };
 

@@ -96,6 +96,9 @@ void future::Table::Private::moveColumn(int from, int to)
         emit m_owner->dataChanged(0, from, m_rowCount - 1, from);
         emit m_owner->dataChanged(0, to, m_rowCount - 1, to);
     }
+    // The header keeps its sections in place, so the widths follow the columns there.
+    if (TableView *view = m_owner->view())
+        view->rereadSectionSizes();
 }
 
 void future::Table::Private::updateHorizontalHeader(int first, int last)

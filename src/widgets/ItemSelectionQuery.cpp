@@ -51,7 +51,8 @@ bool ItemSelectionQuery::isSelected(Qt::Orientation orientation, int section, bo
     return m_selection && selects(spans(orientation), orientation, section, full);
 }
 
-QVector<int> ItemSelectionQuery::selectedSections(Qt::Orientation orientation, bool full) const
+QVector<QPair<int, int>> ItemSelectionQuery::selectedRuns(Qt::Orientation orientation,
+                                                         bool full) const
 {
     const QVector<QPair<Span, Span>> all = spans(orientation);
     // Between two consecutive range edges every section is selected alike, so one test per
@@ -62,11 +63,23 @@ QVector<int> ItemSelectionQuery::selectedSections(Qt::Orientation orientation, b
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
-    QVector<int> sections;
+    QVector<Span> runs;
     for (int i = 0; i + 1 < edges.size(); ++i) {
         if (!selects(all, orientation, edges[i], full))
             continue;
-        for (int section = edges[i]; section < edges[i + 1]; ++section)
+        if (!runs.isEmpty() && runs.last().second + 1 == edges[i])
+            runs.last().second = edges[i + 1] - 1;
+        else
+            runs.append(Span(edges[i], edges[i + 1] - 1));
+    }
+    return runs;
+}
+
+QVector<int> ItemSelectionQuery::selectedSections(Qt::Orientation orientation, bool full) const
+{
+    QVector<int> sections;
+    for (const Span &run : selectedRuns(orientation, full)) {
+        for (int section = run.first; section <= run.second; ++section)
             sections.append(section);
     }
     return sections;
@@ -74,19 +87,22 @@ QVector<int> ItemSelectionQuery::selectedSections(Qt::Orientation orientation, b
 
 int ItemSelectionQuery::count(Qt::Orientation orientation, bool full) const
 {
-    return selectedSections(orientation, full).size();
+    int sections = 0;
+    for (const Span &run : selectedRuns(orientation, full))
+        sections += run.second - run.first + 1;
+    return sections;
 }
 
 int ItemSelectionQuery::first(Qt::Orientation orientation, bool full) const
 {
-    const QVector<int> sections = selectedSections(orientation, full);
-    return sections.isEmpty() ? -1 : sections.first();
+    const QVector<Span> runs = selectedRuns(orientation, full);
+    return runs.isEmpty() ? -1 : runs.first().first;
 }
 
 int ItemSelectionQuery::last(Qt::Orientation orientation, bool full) const
 {
-    const QVector<int> sections = selectedSections(orientation, full);
-    return sections.isEmpty() ? -2 : sections.last();
+    const QVector<Span> runs = selectedRuns(orientation, full);
+    return runs.isEmpty() ? -2 : runs.last().second;
 }
 
 bool ItemSelectionQuery::isCellSelected(int row, int column) const

@@ -27,6 +27,9 @@ public:
     bool isSelected(Qt::Orientation orientation, int section, bool full) const;
     //! In ascending order.
     QVector<int> selectedSections(Qt::Orientation orientation, bool full) const;
+    //! The selected sections as runs (first, last) in ascending order, neighbouring runs
+    //! merged, so that a selection of millions of rows takes a few runs.
+    QVector<QPair<int, int>> selectedRuns(Qt::Orientation orientation, bool full) const;
     int count(Qt::Orientation orientation, bool full) const;
     int first(Qt::Orientation orientation, bool full) const;
     int last(Qt::Orientation orientation, bool full) const;

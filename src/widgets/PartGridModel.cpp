@@ -34,3 +34,11 @@ void PartGridModel::announceCellsChanged(int top, int left, int bottom, int righ
 {
     emit dataChanged(index(top, left), index(bottom, right));
 }
+
+QItemSelection PartGridModel::allCells(const QAbstractItemModel *model)
+{
+    if (!model || model->rowCount() < 1 || model->columnCount() < 1)
+        return QItemSelection();
+    return QItemSelection(model->index(0, 0),
+                          model->index(model->rowCount() - 1, model->columnCount() - 1));
+}

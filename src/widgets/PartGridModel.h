@@ -2,6 +2,7 @@
 #define PARTGRIDMODEL_H
 
 #include <QAbstractItemModel>
+#include <QItemSelection>
 
 /**
  * \brief The base of the item models that present a part as a flat grid of cells.
@@ -22,6 +23,9 @@ public:
     //! The counts of the part for the root; 0 below a cell, which has no children.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+
+    //! Every cell of \a model as one range, however many there are; empty without cells.
+    static QItemSelection allCells(const QAbstractItemModel *model);
 
 protected:
     explicit PartGridModel(QObject *parent);

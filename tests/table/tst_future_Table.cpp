@@ -3,6 +3,7 @@
 #include "core/ActionManager.h"
 #include "core/column/Column.h"
 #include "table/TableModel.h"
+#include "table/TableView.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
 
@@ -692,7 +693,7 @@ private slots:
     void actionsReachTheViewAndTheirSlots()
     {
         future::Table table(nullptr, 2, 1, QStringLiteral("T"));
-        QPointer<QWidget> view = new QWidget;
+        QPointer<TableView> view = new TableView;
         table.setView(view);
         QCOMPARE(table.view(), view.data());
         QCOMPARE(view->actions().size(), 39);

@@ -10,6 +10,7 @@
 #include "core/column/ColumnPartialCopyCmd.h"
 #include "core/column/ColumnPrivate.h"
 #include "core/column/ColumnRemoveRowsCmd.h"
+#include "core/column/ColumnReplaceMasksCmd.h"
 #include "core/column/ColumnReplaceDateTimesCmd.h"
 #include "core/column/ColumnReplaceTextsCmd.h"
 #include "core/column/ColumnReplaceValuesCmd.h"
@@ -270,6 +271,11 @@ void Column::setMasked(const Interval<int> &rows, bool mask)
 void Column::setMaskedAt(int row, bool mask)
 {
     setMasked(Interval<int>(row, row), mask);
+}
+
+void Column::replaceMasks(const QList<Interval<int>> &masked)
+{
+    exec(new ColumnReplaceMasksCmd(d, masked));
 }
 
 QString Column::formulaAt(int row) const

@@ -58,6 +58,8 @@ public:
     void setInvalidAt(int row, bool invalid = true);
     void setMasked(const Interval<int> &rows, bool mask = true);
     void setMaskedAt(int row, bool mask = true);
+    //! Masks exactly the rows of \a masked, which must not overlap: one undo step.
+    void replaceMasks(const QList<Interval<int>> &masked);
 
     QString formulaAt(int row) const override;
     QList<Interval<int>> formulaIntervals() const override;

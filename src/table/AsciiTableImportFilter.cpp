@@ -1,0 +1,325 @@
+#include "table/AsciiTableImportFilter.h"
+
+#include "core/Interval.h"
+#include "core/column/Column.h"
+#include "table/AsciiLineReader.h"
+#include "table/AsciiLineSplitter.h"
+#include "table/AsciiNumberReader.h"
+
+#include <QBuffer>
+#include <QIODevice>
+#include <QStringList>
+#include <QVector>
+
+#include <limits>
+#include <memory>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// After this many rows the length of the rest of the input tells how many rows to expect.
+constexpr int RowsBeforeEstimate = 1024;
+
+// The cells of one column as they are read.
+struct ImportedColumn {
+    void markInvalid(int row)
+    {
+        // Rows come in order: a run of invalid rows is one growing interval.
+        if (!invalid.isEmpty() && invalid.last().end() == row - 1)
+            invalid.last().setEnd(row);
+        else
+            invalid.append(Interval<int>(row, row));
+    }
+
+    QString name;
+    QVector<double> values;
+    QStringList texts;
+    QList<Interval<int>> invalid;
+};
+
+// One pass over the lines of the input into columns.
+class TableReading
+{
+public:
+    enum Outcome { Done, Restart, Failed };
+
+    TableReading(AsciiLineReader *lines, const QString &separator, AsciiLineSplitter::WhiteSpace whiteSpace,
+                 bool numeric, const QLocale &locale)
+        : m_lines(lines),
+          m_splitter(separator, whiteSpace, lines->encoding()),
+          m_numbers(locale),
+          m_numeric(numeric)
+    {
+    }
+
+    Outcome read(int ignoredLines, bool firstRowNames);
+
+    QVector<ImportedColumn> columns;
+    int cutLines = 0;
+
+private:
+    Outcome stopped() const { return m_lines->status() == AsciiLineReader::Restarted ? Restart : Failed; }
+    void addRow();
+    void reserveRows(qint64 dataBytes);
+
+    AsciiLineReader *m_lines;
+    AsciiLineSplitter m_splitter;
+    AsciiNumberReader m_numbers;
+    const bool m_numeric;
+    std::vector<std::string_view> m_fields;
+    int m_rows = 0;
+};
+
+TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
+{
+    std::string_view line;
+    bool haveLine = true;
+    for (int i = 0; i < ignoredLines && haveLine; ++i)
+        haveLine = m_lines->readLine(&line);
+    if (haveLine)
+        haveLine = m_lines->readLine(&line);
+    if (!haveLine) {
+        // An input that ends before its first line reads as one empty line.
+        if (m_lines->status() != AsciiLineReader::AtEnd)
+            return stopped();
+        line = std::string_view();
+    }
+
+    m_splitter.split(line, -1, &m_fields);
+    columns.resize(int(m_fields.size()));
+    for (int j = 0; j < columns.size(); ++j) {
+        columns[j].name = firstRowNames
+                              ? AsciiLineReader::toText(m_fields[std::size_t(j)], m_lines->encoding())
+                              : QString::number(j + 1);
+    }
+    if (!firstRowNames)
+        addRow();
+
+    const qint64 dataStart = m_lines->consumedBytes();
+    while (m_lines->readLine(&line)) {
+        if (m_splitter.split(line, columns.size(), &m_fields))
+            ++cutLines;
+        addRow();
+        if (m_rows == RowsBeforeEstimate)
+            reserveRows(m_lines->consumedBytes() - dataStart);
+    }
+    return m_lines->status() == AsciiLineReader::AtEnd ? Done : stopped();
+}
+
+void TableReading::addRow()
+{
+    const int count = int(m_fields.size());
+    const AsciiLineReader::Encoding encoding = m_lines->encoding();
+    for (int j = 0; j < columns.size(); ++j) {
+        ImportedColumn &column = columns[j];
+        const bool present = j < count;
+        if (m_numeric) {
+            double value = 0.0;
+            if (!present || !m_numbers.read(m_fields[std::size_t(j)], encoding, &value)) {
+                value = 0.0;
+                column.markInvalid(m_rows);
+            }
+            column.values.append(value);
+        } else if (present) {
+            column.texts.append(AsciiLineReader::toText(m_fields[std::size_t(j)], encoding));
+        } else {
+            column.texts.append(QString());
+            column.markInvalid(m_rows);
+        }
+    }
+    ++m_rows;
+}
+
+void TableReading::reserveRows(qint64 dataBytes)
+{
+    const qint64 remaining = m_lines->remainingBytes();
+    if (remaining <= 0 || dataBytes <= 0)
+        return;
+    // A little more than the lines so far promise, so that the blocks need not grow again.
+    const double expected = m_rows + 1.05 * double(remaining) * m_rows / double(dataBytes) + 16;
+    if (expected > double(std::numeric_limits<int>::max() / int(sizeof(double))))
+        return;
+    for (ImportedColumn &column : columns) {
+        if (m_numeric)
+            column.values.reserve(int(expected));
+        else
+            column.texts.reserve(int(expected));
+    }
+}
+
+} // namespace
+
+AsciiTableImportFilter::AsciiTableImportFilter(QObject *parent) : AbstractImportFilter(parent)
+{
+}
+
+QStringList AsciiTableImportFilter::fileExtensions() const
+{
+    return {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("dat")};
+}
+
+QString AsciiTableImportFilter::name() const
+{
+    return QObject::tr("ASCII table");
+}
+
+QString AsciiTableImportFilter::errorString() const
+{
+    return m_errorString;
+}
+
+int AsciiTableImportFilter::cutLineCount() const
+{
+    return m_cutLines;
+}
+
+future::Table *AsciiTableImportFilter::importAspect(QIODevice *input)
+{
+    m_errorString.clear();
+    m_cutLines = 0;
+    if (m_separator.isEmpty()) {
+        m_errorString = tr("The column separator is empty: fields cannot be told apart.");
+        return nullptr;
+    }
+    if (!input || !input->isReadable()) {
+        m_errorString = tr("The input is not open for reading.");
+        return nullptr;
+    }
+    try {
+        if (!input->isSequential())
+            return importSeekable(input);
+        // A text that turns out not to be UTF-8 is read again from its start.
+        QBuffer copy;
+        copy.setData(input->readAll());
+        copy.open(QIODevice::ReadOnly);
+        return importSeekable(&copy);
+    } catch (const std::bad_alloc &) {
+        m_errorString = tr("There is not enough memory to import this input.");
+        return nullptr;
+    }
+}
+
+future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
+{
+    AsciiLineSplitter::WhiteSpace whiteSpace = AsciiLineSplitter::KeepWhiteSpace;
+    if (m_simplifyWhitespace)
+        whiteSpace = AsciiLineSplitter::SimplifyWhiteSpace;
+    else if (m_trimWhitespace)
+        whiteSpace = AsciiLineSplitter::TrimWhiteSpace;
+    AsciiLineReader lines(input);
+    for (;;) {
+        TableReading reading(&lines, m_separator, whiteSpace, m_convertToNumeric, m_numericLocale);
+        const TableReading::Outcome outcome = reading.read(m_ignoredLines, m_firstRowNamesColumns);
+        if (outcome == TableReading::Restart)
+            continue;
+        if (outcome == TableReading::Failed) {
+            switch (lines.status()) {
+            case AsciiLineReader::HoldsNul:
+                m_errorString = tr("This is not a text file: it holds NUL characters.");
+                break;
+            case AsciiLineReader::LineTooLong:
+                m_errorString = tr("This is not a text file: it has a line longer than %1 MiB.")
+                                    .arg(AsciiLineReader::MaxLineLength >> 20);
+                break;
+            default:
+                m_errorString = tr("The input could not be read: %1").arg(input->errorString());
+                break;
+            }
+            return nullptr;
+        }
+
+        m_cutLines = reading.cutLines;
+        std::vector<std::unique_ptr<Column>> made;
+        for (int j = 0; j < reading.columns.size(); ++j) {
+            ImportedColumn &cells = reading.columns[j];
+            // A block much larger than its rows gives the rest back before the column takes it.
+            if (cells.values.capacity() > cells.values.size() + cells.values.size() / 8 + 64)
+                cells.values.squeeze();
+            made.emplace_back(m_convertToNumeric ? new Column(cells.name, cells.values, cells.invalid)
+                                                 : new Column(cells.name, cells.texts, cells.invalid));
+            // The column's block is its own as soon as this copy lets go.
+            cells = ImportedColumn();
+            made.back()->setPlotDesignation(j == 0 ? Kelvaro::X : Kelvaro::Y);
+        }
+        auto *table = new future::Table(nullptr, 0, 0, tr("Table"));
+        QList<Column *> columns;
+        for (std::unique_ptr<Column> &column : made)
+            columns << column.release();
+        table->insertColumns(0, columns);
+        return table;
+    }
+}
+
+int AsciiTableImportFilter::ignoredLines() const
+{
+    return m_ignoredLines;
+}
+
+void AsciiTableImportFilter::setIgnoredLines(int lines)
+{
+    m_ignoredLines = qMax(0, lines);
+}
+
+QString AsciiTableImportFilter::separator() const
+{
+    QString shown = m_separator;
+    return shown.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+}
+
+void AsciiTableImportFilter::setSeparator(const QString &separator)
+{
+    m_separator = separator;
+    m_separator.replace(QLatin1String("\\t"), QLatin1String("\t"));
+}
+
+bool AsciiTableImportFilter::firstRowNamesColumns() const
+{
+    return m_firstRowNamesColumns;
+}
+
+void AsciiTableImportFilter::setFirstRowNamesColumns(bool names)
+{
+    m_firstRowNamesColumns = names;
+}
+
+bool AsciiTableImportFilter::trimWhitespace() const
+{
+    return m_trimWhitespace;
+}
+
+void AsciiTableImportFilter::setTrimWhitespace(bool trim)
+{
+    m_trimWhitespace = trim;
+}
+
+bool AsciiTableImportFilter::simplifyWhitespace() const
+{
+    return m_simplifyWhitespace;
+}
+
+void AsciiTableImportFilter::setSimplifyWhitespace(bool simplify)
+{
+    m_simplifyWhitespace = simplify;
+}
+
+bool AsciiTableImportFilter::convertToNumeric() const
+{
+    return m_convertToNumeric;
+}
+
+void AsciiTableImportFilter::setConvertToNumeric(bool convert)
+{
+    m_convertToNumeric = convert;
+}
+
+QLocale AsciiTableImportFilter::numericLocale() const
+{
+    return m_numericLocale;
+}
+
+void AsciiTableImportFilter::setNumericLocale(const QLocale &locale)
+{
+    m_numericLocale = locale;
+}

@@ -1,0 +1,228 @@
+#ifndef TABLE_H
+#define TABLE_H
+
+#include "core/Kelvaro.h"
+#include "scripting/scripted.h"
+#include "table/TableView.h"
+
+#include <QHash>
+#include <QList>
+#include <QLocale>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class AbstractAspect;
+class Column;
+class QColor;
+class QEvent;
+class QFont;
+class ScriptEdit;
+class ScriptingEnv;
+
+namespace future {
+class Table;
+}
+
+/**
+ * \brief The project window of a worksheet: the view of one table part, through which the
+ * rest of the program reads and edits the worksheet's columns and cells.
+ *
+ * The window keeps no data of its own: every read goes to the part and every change is one
+ * of the part's or a column's undoable operations. Its label, name and caption policy live
+ * in the part too. It turns the part's change signals into notices that name columns by
+ * their full names (table, "_", column), so that plots and statistics follow renames and
+ * removals, and formulas of the worksheet follow the renames of its columns. The part owns
+ * the window: closing it with Delete is the undoable removal of the part.
+ */
+class Table : public TableView, public scripted
+{
+    Q_OBJECT
+
+public:
+    //! A window around a new part of \a rows by \a columns named \a label.
+    Table(ScriptingEnv *env, int rows, int columns, const QString &label,
+          QWidget *parent = nullptr, const QString &name = QString(),
+          Qt::WindowFlags flags = Qt::WindowFlags());
+    //! A window around a part read from the delimited text file \a fileName and named
+    //! \a label, labelled with the file name; an empty part when nothing could be read. In
+    //! \a separator a backslash followed by "t" stands for a tab.
+    Table(ScriptingEnv *env, const QString &fileName, const QString &separator, int ignoredLines,
+          bool renameCols, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
+          QLocale numericLocale, const QString &label, QWidget *parent = nullptr,
+          const QString &name = QString(), Qt::WindowFlags flags = Qt::WindowFlags());
+    //! Leaves the part alone: the part is what deletes the window.
+    ~Table() override;
+
+    //! The part the window shows, for the whole life of the window.
+    future::Table *table() const;
+
+    //! The part's comment.
+    QString windowLabel() const override;
+    void setWindowLabel(const QString &label) override;
+    //! The part's name; the object name follows it.
+    QString name() const override;
+    void setName(const QString &name) override;
+    //! Also gives the part the matching caption specification.
+    void setCaptionPolicy(CaptionPolicy policy) override;
+    //! The part's creation time, in the system locale's short date and time format.
+    QString birthDate() const override;
+    //! Reads \a date back in the same format; a text that does not read keeps the time.
+    void setBirthDate(const QString &date) override;
+
+    int numRows() const;
+    int rowCount() const;
+    int numCols() const;
+    int columnCount() const;
+    //! Rows and columns with at least one selected cell.
+    int numSelectedRows() const;
+    int selectedColsNumber() const;
+
+    //! Null outside the table.
+    Column *column(int index) const;
+    //! The first column named \a name or, for a full name, the part after its first "_".
+    Column *column(const QString &name) const;
+    //! -1 when no column answers to \a name.
+    int colIndex(const QString &name) const;
+    //! The full name; empty outside the table.
+    QString colName(int column) const;
+    // Outside the table these give an empty text, no designation or -1.
+    QString colLabel(int column) const;
+    Kelvaro::PlotDesignation colPlotDesignation(int column) const;
+    int columnType(int column) const;
+    //! The display format of a column of dates, months or days; empty for other columns.
+    QString columnFormat(int column) const;
+    QString colComment(int column) const;
+    int columnWidth(int column) const;
+    //! -1 when no column is designated X.
+    int firstXCol() const;
+    bool noXColumn() const;
+    bool noYColumn() const;
+    int colX(int column) const;
+    int colY(int column) const;
+
+    // Lists in column order; names are full names unless they are said to be plain.
+    QStringList columnsList() const;
+    //! The plain names.
+    QStringList colNames() const;
+    QStringList YColumns() const;
+    QStringList selectedColumns() const;
+    QStringList selectedYColumns() const;
+    QStringList selectedErrColumns() const;
+    //! The selected Y columns, then the selected error columns.
+    QStringList drawableColumnSelection() const;
+    //! The plain names of the selected Y columns by their indices.
+    QMap<int, QString> selectedYLabels() const;
+    QList<int> plotDesignations() const;
+    QList<int> columnTypes() const;
+    QStringList colComments() const;
+
+    //! The cell's number: 0 outside the table, for an invalid cell, for dates and for a text
+    //! that is no number in the default locale.
+    double cell(int row, int column) const;
+    //! The cell as its column shows it; empty outside the table.
+    QString text(int row, int column) const;
+
+    int verticalHeaderWidth() const;
+    bool commentsEnabled() const;
+
+    //! What the last import from a file has to tell: why it read nothing, or how many lines
+    //! lost fields beyond those of the first line; empty when it read the whole file.
+    QString importReport() const;
+
+public slots:
+    void setNumRows(int rows);
+    void setNumCols(int columns);
+    //! Appends a numeric column designated \a designation: up to two undo steps.
+    void addCol(Kelvaro::PlotDesignation designation = Kelvaro::Y);
+    void addColumns(int count);
+    //! Inserts \a count numeric columns without designation before \a start (the front for a
+    //! negative one); nothing for no columns or a place beyond the last column.
+    void insertCols(int start, int count);
+    //! Removes each column that one of \a names names, one undo step each.
+    void removeCol(const QStringList &names);
+    //! Renames the column with the naming rules of the project; nothing outside the table.
+    void setColName(int column, const QString &text);
+    void setColComment(int column, const QString &comment);
+    void setColPlotDesignation(int column, Kelvaro::PlotDesignation designation);
+    void setColumnType(int column, Kelvaro::ColumnMode mode);
+    void setCell(int row, int column, double value);
+    //! Enters \a text as typed into the cell: read by the column's input filter.
+    void setText(int row, int column, const QString &text);
+    //! Empties the cell and marks it invalid: four undo steps.
+    void clearCell(int row, int column);
+    void selectAllTable();
+    void deselect();
+
+    void setTableBackgroundColor(const QColor &color);
+    void setTableTextColor(const QColor &color);
+    void setHeaderColor(const QColor &color);
+    void setTextFont(const QFont &font);
+    void setHeaderFont(const QFont &font);
+
+    //! Makes this table a copy of \a other's part; nothing for null.
+    void copy(Table *other);
+    void clear();
+
+    //! Reads the delimited text file \a fileName as texts into the columns, which keep their
+    //! modes; surplus columns go, missing ones come as numeric Y columns. \a newTable is
+    //! kept for the callers and has no effect.
+    void importASCII(const QString &fileName, const QString &separator, int ignoredLines,
+                     bool renameCols, bool stripSpaces, bool simplifySpaces, bool newTable);
+    //! Writes the cells, or those of the rows and columns the selection touches, as
+    //! delimited text. False, after telling the user, when the file could not be written.
+    bool exportASCII(const QString &fileName, const QString &separator, bool withLabels = false,
+                     bool exportSelection = false);
+
+    // The part's change signals, turned into the window's notices.
+    void handleChange();
+    void handleRowChange();
+    void handleColumnChange(int first, int count);
+    void handleColumnChange(int top, int left, int bottom, int right);
+    void handleColumnsAboutToBeRemoved(int first, int count);
+    void handleColumnsRemoved(int first, int count);
+    void handleAspectDescriptionAboutToChange(const AbstractAspect *aspect);
+    void handleAspectDescriptionChange(const AbstractAspect *aspect);
+
+signals:
+    //! A column was renamed or described anew; the names are full names.
+    void changedColHeader(const QString &oldName, const QString &newName);
+    void aboutToRemoveCol(const QString &name);
+    void removedCol(const QString &name);
+    //! The values of the column \a name may have changed.
+    void modifiedData(Table *table, const QString &name);
+
+protected slots:
+    void addFunction();
+    void addReference();
+    void updateFunctionDoc();
+
+protected:
+    void customEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    const char *closeQuestionContext() const override;
+    //! Removes the part from the project, undoably; the window stays with the part.
+    void deleteOnClose() override;
+
+private:
+    void init();
+    void replaceFormulaBox();
+    QString fullName(const QString &columnName) const;
+    //! The full names of the columns that pass \a accept, in column order.
+    template <typename Accept>
+    QStringList fullNames(const QList<Column *> &columns, Accept accept) const;
+    //! The columns of the part in column order.
+    QList<Column *> columns() const;
+    //! Rewrites every formula that quotes \a oldName to quote \a newName, as one undo step.
+    void rewriteFormulas(const QString &oldName, const QString &newName);
+
+    future::Table *m_table;
+    //! The name each column had when its description was about to change.
+    QHash<const AbstractAspect *, QString> m_namesBeforeChange;
+    //! The full names of the columns that are being removed.
+    QStringList m_removedNames;
+    ScriptEdit *m_formulaBox = nullptr;
+    QString m_importReport;
+};
+
+#endif // TABLE_H

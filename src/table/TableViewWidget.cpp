@@ -1,0 +1,38 @@
+#include "table/TableViewWidget.h"
+
+#include "widgets/PartGridModel.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+TableViewWidget::TableViewWidget(QWidget *parent) : QTableView(parent)
+{
+}
+
+void TableViewWidget::selectAll()
+{
+    if (selectionModel())
+        selectionModel()->select(PartGridModel::allCells(model()), QItemSelectionModel::Select);
+}
+
+void TableViewWidget::updateHeaderGeometry(Qt::Orientation orientation, int, int)
+{
+    if (orientation != Qt::Horizontal)
+        return;
+    QHeaderView *header = horizontalHeader();
+    header->setStretchLastSection(true);
+    header->updateGeometry();
+    header->setStretchLastSection(false);
+    // Switching the stretch off gives the last section its width from before the stretch
+    // back; a header change ends with the default width there, which the view then stores.
+    if (header->count() > 0)
+        header->resizeSection(header->count() - 1, header->defaultSectionSize());
+}
+
+void TableViewWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        emit advanceCell();
+    QTableView::keyPressEvent(event);
+}

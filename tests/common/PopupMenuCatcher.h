@@ -1,0 +1,54 @@
+#ifndef POPUPMENUCATCHER_H
+#define POPUPMENUCATCHER_H
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+// The entries of \a menu as texts: "-" for a separator, "title>" for a submenu followed by its
+// own entries and "<".
+inline QStringList menuEntries(const QMenu &menu)
+{
+    QStringList result;
+    for (const QAction *action : menu.actions()) {
+        if (action->isSeparator()) {
+            result << QStringLiteral("-");
+        } else if (const QMenu *submenu = action->menu()) {
+            result << submenu->title() + QLatin1Char('>') << menuEntries(*submenu)
+                   << QStringLiteral("<");
+        } else {
+            result << action->text();
+        }
+    }
+    return result;
+}
+
+// Closes the next popup menu from inside its own event loop once it shows, as a user pressing
+// Escape would, and keeps what it offered. A test asks entries() afterwards.
+class PopupMenuCatcher : public QObject
+{
+public:
+    PopupMenuCatcher()
+    {
+        connect(&poll, &QTimer::timeout, this, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            poll.stop();
+            shown = menuEntries(*menu);
+            menu->close();
+        });
+        poll.start(10);
+    }
+
+    QStringList entries() const { return shown; }
+
+private:
+    QTimer poll;
+    QStringList shown;
+};
+
+#endif // POPUPMENUCATCHER_H
