@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>

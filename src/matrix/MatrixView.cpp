@@ -161,16 +161,6 @@ bool MatrixView::isRowSelected(int row, bool full) const
     return selection().isSelected(Qt::Vertical, row, full);
 }
 
-QVector<int> MatrixView::selectedColumns(bool full) const
-{
-    return selection().selectedSections(Qt::Horizontal, full);
-}
-
-QVector<int> MatrixView::selectedRows(bool full) const
-{
-    return selection().selectedSections(Qt::Vertical, full);
-}
-
 int MatrixView::selectedColumnCount(bool full) const
 {
     return selection().count(Qt::Horizontal, full);

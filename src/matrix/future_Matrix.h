@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVector>
+#include <Qt>
 
 class ActionManager;
 class QAction;
@@ -206,7 +207,11 @@ private:
     void createActions();
     void connectActions();
     void execInMacro(const QString &text, QUndoCommand *command);
-
+    //! Calls \a change with (first, count) of each run of sections of \a orientation that the
+    //! selection touches, from the last run to the first, inside the macro \a text; nothing
+    //! without a selection.
+    template <typename Change>
+    void changeSelectedRuns(Qt::Orientation orientation, const QString &text, Change change);
 
     //! Readers of the children of "matrix", each called at the child's start tag.
     bool readFormulaElement(XmlStreamReader *reader);

@@ -6,6 +6,27 @@
 #include <QIcon>
 #include <QMenu>
 
+#include <initializer_list>
+
+namespace {
+
+//! \a menu, or a new one that the caller owns, with \a actions added in order; a null action
+//! stands for a separator.
+QMenu *withActions(QMenu *menu, std::initializer_list<QAction *> actions)
+{
+    if (!menu)
+        menu = new QMenu;
+    for (QAction *action : actions) {
+        if (action)
+            menu->addAction(action);
+        else
+            menu->addSeparator();
+    }
+    return menu;
+}
+
+} // namespace
+
 ActionManager *future::Matrix::s_actionManager = nullptr;
 
 ActionManager *future::Matrix::actionManager()
@@ -75,40 +96,44 @@ void future::Matrix::createActions()
     };
     actionManager()->createActions(this, entries);
 
-    // The clipboard commands look as they do in every program of the desktop; the rest have
-    // drawings of their own, one scalable file for every size.
+    // A resource path is one pixmap; a bare file name stands for its 16x16 and 32x32
+    // drawings, which the matrix shares with the worksheet.
     static const struct {
         QAction *Matrix::*member;
-        const char *name;
-    } themedIcons[] = {
-        {&Matrix::m_cutAction, "edit-cut"},
-        {&Matrix::m_copyAction, "edit-copy"},
-        {&Matrix::m_pasteAction, "edit-paste"},
-        {&Matrix::m_clearAction, "edit-clear"},
-    },
-      drawnIcons[] = {
-          {&Matrix::m_editFormulaAction, "fx"},
-          {&Matrix::m_recalculateAction, "recalculate"},
-          {&Matrix::m_toggleTabBarAction, "table_options"},
-          {&Matrix::m_selectAllAction, "select_all"},
-          {&Matrix::m_clearMatrixAction, "clear_table"},
-          {&Matrix::m_goToCellAction, "go_to_cell"},
-          {&Matrix::m_duplicateAction, "duplicate"},
-          {&Matrix::m_dimensionsDialogAction, "resize"},
-          {&Matrix::m_insertColumnsAction, "insert_column"},
-          {&Matrix::m_removeColumnsAction, "remove_column"},
-          {&Matrix::m_clearColumnsAction, "clear_column"},
-          {&Matrix::m_addColumnsAction, "add_columns"},
-          {&Matrix::m_insertRowsAction, "insert_row"},
-          {&Matrix::m_removeRowsAction, "remove_row"},
-          {&Matrix::m_clearRowsAction, "clear_row"},
-          {&Matrix::m_addRowsAction, "add_rows"},
-      };
-    for (const auto &icon : themedIcons)
-        (this->*icon.member)->setIcon(QIcon::fromTheme(QLatin1String(icon.name)));
-    for (const auto &icon : drawnIcons)
-        (this->*icon.member)
-            ->setIcon(QIcon(QStringLiteral(":/matrix/%1.svg").arg(QLatin1String(icon.name))));
+        const char *icon;
+    } icons[] = {
+        {&Matrix::m_cutAction, ":/cut.xpm"},
+        {&Matrix::m_copyAction, ":/copy.xpm"},
+        {&Matrix::m_pasteAction, ":/paste.xpm"},
+        {&Matrix::m_clearAction, "clear.png"},
+        {&Matrix::m_editFormulaAction, "fx.png"},
+        {&Matrix::m_recalculateAction, "recalculate.png"},
+        {&Matrix::m_toggleTabBarAction, "table_options.png"},
+        {&Matrix::m_selectAllAction, "select_all.png"},
+        {&Matrix::m_clearMatrixAction, "clear_table.png"},
+        {&Matrix::m_goToCellAction, "go_to_cell.png"},
+        {&Matrix::m_duplicateAction, ":/matrix/duplicate.svg"},
+        {&Matrix::m_dimensionsDialogAction, ":/resize.xpm"},
+        {&Matrix::m_insertColumnsAction, "insert_column.png"},
+        {&Matrix::m_removeColumnsAction, "remove_column.png"},
+        {&Matrix::m_clearColumnsAction, "clear_column.png"},
+        {&Matrix::m_addColumnsAction, "add_columns.png"},
+        {&Matrix::m_insertRowsAction, "insert_row.png"},
+        {&Matrix::m_removeRowsAction, "remove_row.png"},
+        {&Matrix::m_clearRowsAction, "clear_row.png"},
+        {&Matrix::m_addRowsAction, "add_rows.png"},
+    };
+    for (const auto &look : icons) {
+        const QString file = QLatin1String(look.icon);
+        QIcon icon;
+        if (file.startsWith(QLatin1String(":/"))) {
+            icon.addFile(file);
+        } else {
+            icon.addFile(QStringLiteral(":/16x16/") + file);
+            icon.addFile(QStringLiteral(":/32x32/") + file);
+        }
+        (this->*look.member)->setIcon(icon);
+    }
 }
 
 void future::Matrix::connectActions()
@@ -186,55 +211,27 @@ void future::Matrix::adjustTabBarAction(bool visible)
 
 QMenu *future::Matrix::createSelectionMenu(QMenu *menu)
 {
-    if (!menu)
-        menu = new QMenu;
-    menu->addAction(m_cutAction);
-    menu->addAction(m_copyAction);
-    menu->addAction(m_pasteAction);
-    menu->addAction(m_clearAction);
-    return menu;
+    return withActions(menu, {m_cutAction, m_copyAction, m_pasteAction, m_clearAction});
 }
 
 QMenu *future::Matrix::createColumnMenu(QMenu *menu)
 {
-    if (!menu)
-        menu = new QMenu;
-    menu->addAction(m_insertColumnsAction);
-    menu->addAction(m_removeColumnsAction);
-    menu->addAction(m_clearColumnsAction);
-    menu->addSeparator();
-    menu->addAction(m_editCoordinatesAction);
-    return menu;
+    return withActions(menu, {m_insertColumnsAction, m_removeColumnsAction, m_clearColumnsAction,
+                              nullptr, m_editCoordinatesAction});
 }
 
 QMenu *future::Matrix::createRowMenu(QMenu *menu)
 {
-    if (!menu)
-        menu = new QMenu;
-    menu->addAction(m_insertRowsAction);
-    menu->addAction(m_removeRowsAction);
-    menu->addAction(m_clearRowsAction);
-    menu->addSeparator();
-    menu->addAction(m_editCoordinatesAction);
-    return menu;
+    return withActions(menu, {m_insertRowsAction, m_removeRowsAction, m_clearRowsAction, nullptr,
+                              m_editCoordinatesAction});
 }
 
 QMenu *future::Matrix::createMatrixMenu(QMenu *menu)
 {
-    if (!menu)
-        menu = new QMenu;
-    menu->addAction(m_toggleTabBarAction);
-    menu->addSeparator();
-    menu->addAction(m_selectAllAction);
-    menu->addAction(m_clearMatrixAction);
-    menu->addSeparator();
-    menu->addAction(m_editFormulaAction);
-    menu->addAction(m_recalculateAction);
-    menu->addSeparator();
-    menu->addAction(m_editFormatAction);
-    menu->addSeparator();
-    menu->addAction(m_goToCellAction);
-    return menu;
+    return withActions(menu, {m_toggleTabBarAction, nullptr, m_selectAllAction,
+                              m_clearMatrixAction, nullptr, m_editFormulaAction,
+                              m_recalculateAction, nullptr, m_editFormatAction, nullptr,
+                              m_goToCellAction});
 }
 
 void future::Matrix::showMatrixViewContextMenu(const QPoint &position)
@@ -274,22 +271,10 @@ QMenu *future::Matrix::createContextMenu() const
 bool future::Matrix::fillProjectMenu(QMenu *menu)
 {
     menu->setTitle(tr("&Matrix"));
-    menu->addAction(m_toggleTabBarAction);
-    menu->addSeparator();
-    menu->addAction(m_editCoordinatesAction);
-    menu->addAction(m_dimensionsDialogAction);
-    menu->addAction(m_editFormatAction);
-    menu->addSeparator();
-    menu->addAction(m_editFormulaAction);
-    menu->addAction(m_recalculateAction);
-    menu->addSeparator();
-    menu->addAction(m_clearMatrixAction);
-    menu->addAction(m_transposeAction);
-    menu->addAction(m_mirrorHorizontallyAction);
-    menu->addAction(m_mirrorVerticallyAction);
-    menu->addSeparator();
-    menu->addAction(m_importImageAction);
-    menu->addSeparator();
-    menu->addAction(m_goToCellAction);
+    withActions(menu, {m_toggleTabBarAction, nullptr, m_editCoordinatesAction,
+                       m_dimensionsDialogAction, m_editFormatAction, nullptr, m_editFormulaAction,
+                       m_recalculateAction, nullptr, m_clearMatrixAction, m_transposeAction,
+                       m_mirrorHorizontallyAction, m_mirrorVerticallyAction, nullptr,
+                       m_importImageAction, nullptr, m_goToCellAction});
     return true;
 }

@@ -3,6 +3,8 @@
 #include "matrix/MatrixClearColumnCmd.h"
 #include "matrix/SelectionMask.h"
 #include "matrix/future_MatrixPrivate.h"
+#include "table/CellBlockText.h"
+#include "widgets/ItemSelectionQuery.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -11,7 +13,6 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPair>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -63,30 +64,6 @@ QString copiedNumber(double value, char format, const QLocale &locale)
     return locale.toString(value, format, QLocale::FloatingPointShortest);
 }
 
-//! A pasted field, read in the default locale, in which this program copies, or else in C,
-//! in which other programs often write.
-bool readPastedNumber(const QString &field, double *value)
-{
-    bool ok = false;
-    *value = QLocale().toDouble(field, &ok);
-    if (!ok)
-        *value = QLocale::c().toDouble(field, &ok);
-    return ok;
-}
-
-//! The runs of consecutive sections in ascending \a sections, as (first, count).
-QVector<QPair<int, int>> runsOf(const QVector<int> &sections)
-{
-    QVector<QPair<int, int>> runs;
-    for (const int section : sections) {
-        if (!runs.isEmpty() && runs.last().first + runs.last().second == section)
-            ++runs.last().second;
-        else
-            runs.append({section, 1});
-    }
-    return runs;
-}
-
 //! The largest count from 1 to the matrix limit that \a fits, found by halving since fits
 //! holds up to some count and not beyond; 1 when none does.
 int largestCount(const std::function<bool(qint64)> &fits)
@@ -114,18 +91,15 @@ void future::Matrix::copySelection()
     const SelectionMask selected = bounds.mask(*m_view);
     const QLocale locale;
     const char format = numericFormat();
-    QString text;
+    QVector<QStringList> rows(bounds.height());
     for (int row = bounds.firstRow; row <= bounds.lastRow; ++row) {
-        if (row > bounds.firstRow)
-            text += QLatin1Char('\n');
-        for (int column = bounds.firstColumn; column <= bounds.lastColumn; ++column) {
-            if (column > bounds.firstColumn)
-                text += QLatin1Char('\t');
-            if (selected.contains(row, column))
-                text += copiedNumber(d->cell(row, column), format, locale);
-        }
+        QStringList &cells = rows[row - bounds.firstRow];
+        for (int column = bounds.firstColumn; column <= bounds.lastColumn; ++column)
+            cells << (selected.contains(row, column)
+                          ? copiedNumber(d->cell(row, column), format, locale)
+                          : QString());
     }
-    QApplication::clipboard()->setText(text);
+    QApplication::clipboard()->setText(CellBlockText::join(rows));
 }
 
 void future::Matrix::cutSelection()
@@ -146,18 +120,9 @@ void future::Matrix::pasteIntoSelection()
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (!data || !data->hasText() || data->text().isEmpty())
         return;
-    QStringList lines = data->text().split(QRegularExpression(QStringLiteral("\n|\r\n|\r")));
-    // A line break at the end closes the last line instead of starting one more.
-    if (lines.size() > 1 && lines.constLast().isEmpty())
-        lines.removeLast();
-    QVector<QStringList> fields;
-    fields.reserve(lines.size());
-    int inputWidth = 0;
-    for (const QString &line : qAsConst(lines)) {
-        fields.append(line.split(QLatin1Char('\t')));
-        inputWidth = qMax(inputWidth, fields.constLast().size());
-    }
-    const int inputHeight = fields.size();
+    const CellBlockText input(data->text());
+    const int inputHeight = input.rowCount();
+    const int inputWidth = input.columnCount();
 
     WaitCursor wait;
     beginMacro(tr("%1: paste from clipboard").arg(name()));
@@ -186,11 +151,12 @@ void future::Matrix::pasteIntoSelection()
         = d->block(target.firstRow, target.firstColumn, target.lastRow, target.lastColumn);
     bool changed = false;
     for (int r = 0; r < qMin(inputHeight, target.height()); ++r) {
-        const QStringList &line = fields.at(r);
-        for (int c = 0; c < qMin(line.size(), target.width()); ++c) {
-            double value = 0.0;
-            if (selected.contains(target.firstRow + r, target.firstColumn + c)
-                && readPastedNumber(line.at(c), &value)) {
+        for (int c = 0; c < qMin(input.cellCount(r), target.width()); ++c) {
+            if (!selected.contains(target.firstRow + r, target.firstColumn + c))
+                continue;
+            bool ok = false;
+            const double value = CellBlockText::readNumber(input.cell(r, c), &ok);
+            if (ok) {
                 cells[c][r] = value;
                 changed = true;
             }
@@ -221,82 +187,63 @@ void future::Matrix::clearSelectedCells()
     endMacro();
 }
 
-void future::Matrix::insertEmptyColumns()
+template <typename Change>
+void future::Matrix::changeSelectedRuns(Qt::Orientation orientation, const QString &text,
+                                        Change change)
 {
-    const QVector<int> selected = m_view ? m_view->selectedColumns() : QVector<int>();
-    if (selected.isEmpty())
+    const QVector<QPair<int, int>> runs
+        = m_view ? m_view->selection().selectedRuns(orientation, false) : QVector<QPair<int, int>>();
+    if (runs.isEmpty())
         return;
     WaitCursor wait;
-    beginMacro(QObject::tr("%1: insert empty column(s)").arg(name()));
-    // From the right, so that the runs still to come keep their places.
-    const QVector<QPair<int, int>> runs = runsOf(selected);
+    beginMacro(text);
+    // From the end, so that the runs still to come keep their places.
     for (auto run = runs.crbegin(); run != runs.crend(); ++run)
-        insertColumns(run->first, run->second);
+        change(run->first, run->second - run->first + 1);
     endMacro();
+}
+
+void future::Matrix::insertEmptyColumns()
+{
+    changeSelectedRuns(Qt::Horizontal, QObject::tr("%1: insert empty column(s)").arg(name()),
+                       [this](int first, int count) { insertColumns(first, count); });
 }
 
 void future::Matrix::insertEmptyRows()
 {
-    const QVector<int> selected = m_view ? m_view->selectedRows() : QVector<int>();
-    if (selected.isEmpty())
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: insert empty rows(s)").arg(name()));
-    const QVector<QPair<int, int>> runs = runsOf(selected);
-    for (auto run = runs.crbegin(); run != runs.crend(); ++run)
-        insertRows(run->first, run->second);
-    endMacro();
+    changeSelectedRuns(Qt::Vertical, QObject::tr("%1: insert empty rows(s)").arg(name()),
+                       [this](int first, int count) { insertRows(first, count); });
 }
 
 void future::Matrix::removeSelectedColumns()
 {
-    const QVector<int> selected = m_view ? m_view->selectedColumns() : QVector<int>();
-    if (selected.isEmpty())
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: remove selected column(s)").arg(name()));
-    const QVector<QPair<int, int>> runs = runsOf(selected);
-    for (auto run = runs.crbegin(); run != runs.crend(); ++run)
-        removeColumns(run->first, run->second);
-    endMacro();
+    changeSelectedRuns(Qt::Horizontal, QObject::tr("%1: remove selected column(s)").arg(name()),
+                       [this](int first, int count) { removeColumns(first, count); });
 }
 
 void future::Matrix::removeSelectedRows()
 {
-    const QVector<int> selected = m_view ? m_view->selectedRows() : QVector<int>();
-    if (selected.isEmpty())
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: remove selected rows(s)").arg(name()));
-    const QVector<QPair<int, int>> runs = runsOf(selected);
-    for (auto run = runs.crbegin(); run != runs.crend(); ++run)
-        removeRows(run->first, run->second);
-    endMacro();
+    changeSelectedRuns(Qt::Vertical, QObject::tr("%1: remove selected rows(s)").arg(name()),
+                       [this](int first, int count) { removeRows(first, count); });
 }
 
 void future::Matrix::clearSelectedColumns()
 {
-    const QVector<int> selected = m_view ? m_view->selectedColumns() : QVector<int>();
-    if (selected.isEmpty())
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: clear selected column(s)").arg(name()));
-    for (const int column : selected)
-        exec(new MatrixClearColumnCmd(d, column));
-    endMacro();
+    changeSelectedRuns(Qt::Horizontal, QObject::tr("%1: clear selected column(s)").arg(name()),
+                       [this](int first, int count) {
+                           for (int column = first; column < first + count; ++column)
+                               exec(new MatrixClearColumnCmd(d, column));
+                       });
 }
 
 void future::Matrix::clearSelectedRows()
 {
-    const QVector<int> selected = m_view ? m_view->selectedRows() : QVector<int>();
-    if (selected.isEmpty() || columnCount() < 1)
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: clear selected rows(s)").arg(name()));
     // Every column of a run gets the same vector of zeros, shared until it is written.
-    for (const QPair<int, int> &run : runsOf(selected))
-        setCells(run.first, 0, Private::Block(columnCount(), QVector<double>(run.second, 0.0)));
-    endMacro();
+    changeSelectedRuns(Qt::Vertical, QObject::tr("%1: clear selected rows(s)").arg(name()),
+                       [this](int first, int count) {
+                           setCells(first, 0, Private::Block(columnCount(),
+                                                             QVector<double>(count, 0.0)));
+                       });
 }
 
 void future::Matrix::addColumns()

@@ -1,6 +1,6 @@
 #include "app/Workspace.h"
 #include "common/MatrixInProject.h"
-#include "common/PopupMenuCloser.h"
+#include "common/PopupMenuCatcher.h"
 #include "core/Project.h"
 #include "matrix/MatrixView.h"
 #include "matrix/MatrixViewWidget.h"
@@ -441,7 +441,7 @@ private slots:
         // an unhandled request up to the parent.
         const QPoint local(5, 5);
         // The part answers with its menu, which the test closes at once.
-        const PopupMenuCloser closer;
+        const PopupMenuCatcher catcher;
         QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
         QCoreApplication::sendEvent(target, &request);
         QVERIFY(request.isAccepted());

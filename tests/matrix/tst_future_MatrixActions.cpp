@@ -1,5 +1,5 @@
 #include "common/MatrixInProject.h"
-#include "common/PopupMenuCloser.h"
+#include "common/PopupMenuCatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,24 +11,15 @@
 
 namespace {
 
-// The texts of a menu's entries, "-" for a separator.
-QStringList entries(const QMenu &menu)
-{
-    QStringList texts;
-    for (const QAction *action : menu.actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    return texts;
-}
-
 using MenuBuilder = std::function<QStringList(MatrixInProject &)>;
 
 // The entries of the menu that the part pops up for one of the view's requests.
 MenuBuilder poppedUp(void (MatrixView::*request)(const QPoint &))
 {
     return [request](MatrixInProject &m) {
-        const PopupMenuCloser closer;
+        const PopupMenuCatcher catcher;
         emit(m.view->*request)(QPoint(20, 20));
-        return closer.closed == 1 ? closer.entries : QStringList{QStringLiteral("no menu")};
+        return catcher.entries();
     };
 }
 
@@ -82,7 +73,7 @@ private slots:
             << MenuBuilder([](MatrixInProject &m) {
                    QMenu menu;
                    const bool filled = m.matrix->fillProjectMenu(&menu);
-                   return QStringList{menu.title(), filled ? "filled" : "empty"} + entries(menu);
+                   return QStringList{menu.title(), filled ? "filled" : "empty"} + menuEntries(menu);
                })
             << QStringList{"&Matrix", "filled", "Hide Controls", "-", "Set &Coordinates",
                            "&Dimensions", "Set Display &Format", "-", "Assign &Formula",
@@ -91,7 +82,7 @@ private slots:
                            "&Go to Cell"};
         QTest::newRow("part in the tree") << MenuBuilder([](MatrixInProject &m) {
             const std::unique_ptr<QMenu> menu(m.matrix->createContextMenu());
-            return entries(*menu).mid(entries(*menu).size() - 2);
+            return menuEntries(*menu).mid(menuEntries(*menu).size() - 2);
         }) << QStringList{"-", "&Duplicate"};
     }
 

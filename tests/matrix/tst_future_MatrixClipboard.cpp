@@ -139,22 +139,35 @@ private slots:
         QCOMPARE(m.cells(), QStringLiteral("1 1 1; 1 1 1; 1 1 1"));
     }
 
-    void trailingLineBreakAddsNoRow()
+    void pasteFillsItsTarget_data()
     {
-        MatrixInProject m(1, 1);
-        m.select({{0, 0, 0, 0}});
-        QApplication::clipboard()->setText(QStringLiteral("1\t2\n"));
-        m.matrix->pasteIntoSelection();
-        QCOMPARE(m.cells(), QStringLiteral("1 2"));
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<Rect>("selection");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cells");
+        QTest::newRow("trailing line break adds no row")
+            << 1 << 1 << Rect{0, 0, 0, 0} << QStringLiteral("1\t2\n") << QStringLiteral("1 2");
+        QTest::newRow("selected block keeps its size")
+            << 3 << 3 << Rect{1, 1, 2, 2} << QStringLiteral("1\t2\t3\n4\t5\t6\n7\t8\t9")
+            << QStringLiteral("0 0 0; 0 1 2; 0 4 5");
+        QTest::newRow("blanks separate where no tab does")
+            << 1 << 1 << Rect{0, 0, 0, 0} << QStringLiteral("1  2\n3 4\n")
+            << QStringLiteral("1 2; 3 4");
     }
 
-    void pasteKeepsToASelectedBlock()
+    void pasteFillsItsTarget()
     {
-        MatrixInProject m(3, 3);
-        m.select({{1, 1, 2, 2}});
-        QApplication::clipboard()->setText(QStringLiteral("1\t2\t3\n4\t5\t6\n7\t8\t9"));
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(Rect, selection);
+        QFETCH(QString, text);
+        QFETCH(QString, cells);
+        MatrixInProject m(rows, columns);
+        m.select({selection});
+        QApplication::clipboard()->setText(text);
         m.matrix->pasteIntoSelection();
-        QCOMPARE(m.cells(), QStringLiteral("0 0 0; 0 1 2; 0 4 5"));
+        QCOMPARE(m.cells(), cells);
     }
 
     void pasteIntoEmptyMatrixDoesNothing()

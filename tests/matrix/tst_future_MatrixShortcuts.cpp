@@ -27,8 +27,6 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shortcut");
-        // Whether the action has a drawing of the program's own; the clipboard commands take
-        // theirs from the desktop's theme, which a test cannot count on.
         QTest::addColumn<bool>("icon");
         const struct {
             const char *name;
@@ -36,10 +34,10 @@ private slots:
             const char *shortcut;
             bool icon;
         } actions[] = {
-            {"cut_selection", "Cu&t", "", false},
-            {"copy_selection", "&Copy", "", false},
-            {"paste_into_selection", "Past&e", "", false},
-            {"clear_selection", "Clea&r", "", false},
+            {"cut_selection", "Cu&t", "", true},
+            {"copy_selection", "&Copy", "", true},
+            {"paste_into_selection", "Past&e", "", true},
+            {"clear_selection", "Clea&r", "", true},
             {"set_formula", "Assign &Formula", "Alt+Q", true},
             {"recalculate", "Recalculate", "Ctrl+Return", true},
             {"toggle_tabbar", "Hide Controls", "F12", true},
@@ -86,8 +84,7 @@ private slots:
         const auto action = std::find_if(actions.cbegin(), actions.cend(),
                                          [&text](const QAction *a) { return a->text() == text; });
         QVERIFY(action != actions.cend());
-        if (icon)
-            QVERIFY(!(*action)->icon().pixmap(16, 16).isNull());
+        QCOMPARE(!(*action)->icon().pixmap(16, 16).isNull(), icon);
         QVERIFY(!(*action)->isCheckable());
     }
 
