@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QInputDialog>
 #include <QLocale>
-#include <QMimeData>
 #include <QPair>
 #include <QStringList>
 
@@ -117,10 +116,10 @@ void future::Matrix::pasteIntoSelection()
 {
     if (!m_view || rowCount() < 1 || columnCount() < 1)
         return;
-    const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasText() || data->text().isEmpty())
+    const QString text = QApplication::clipboard()->text();
+    if (text.isEmpty())
         return;
-    const CellBlockText input(data->text());
+    const CellBlockText input(text);
     const int inputHeight = input.rowCount();
     const int inputWidth = input.columnCount();
 
