@@ -136,7 +136,7 @@ public slots:
     QString saveText() const;
 
     // The editing commands of the window, each the part's command of the same kind.
-    //! Copies, then clears, as two undo steps.
+    //! Copies, then clears, with no undo macro of its own.
     void cutSelection();
     void copySelection();
     void clearSelection();

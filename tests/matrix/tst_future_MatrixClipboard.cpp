@@ -13,8 +13,8 @@
 namespace {
 
 // The X server's clipboard is shared by the tests that run beside this one: this test keeps a
-// clipboard of its own, in memory, on the offscreen platform.
-const bool ownClipboard = qputenv("QT_QPA_PLATFORM", "offscreen");
+// clipboard of its own, in memory, on the minimal platform.
+const bool ownClipboard = qputenv("QT_QPA_PLATFORM", "minimal");
 
 using Rect = MatrixInProject::Rect;
 using Rows = QVector<QVector<double>>;
