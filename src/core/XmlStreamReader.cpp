@@ -111,12 +111,7 @@ bool XmlStreamReader::skipToEndElement()
 bool XmlStreamReader::readChildElements(std::initializer_list<ElementReader> readers,
                                         const QString &unknownWarning)
 {
-    for (;;) {
-        // A document that stops inside the element says so like every other reader.
-        if (atEnd()) {
-            raiseEndError();
-            return false;
-        }
+    while (!atEnd()) {
         readNext();
         if (isEndElement())
             break;
@@ -147,6 +142,26 @@ int XmlStreamReader::readAttributeInt(const QString &name, bool *ok)
         return 0;
     }
     return text.toInt(ok);
+}
+
+bool XmlStreamReader::readSectionSizeElement(const QString &indexName, const QString &indexError,
+                                             const QString &sizeError, int *index, int *size)
+{
+    bool ok = false;
+    *index = readAttributeInt(indexName, &ok);
+    if (!ok) {
+        raiseError(indexError);
+        return false;
+    }
+    const QString text = readElementText();
+    if (hasError())
+        return false;
+    *size = text.toInt(&ok, 10);
+    if (!ok) {
+        raiseError(sizeError);
+        return false;
+    }
+    return true;
 }
 
 QString XmlStreamReader::readableText(const QString &text)

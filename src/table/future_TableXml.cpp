@@ -115,20 +115,11 @@ bool future::Table::readColumnElement(XmlStreamReader *reader)
 
 bool future::Table::readColumnWidthElement(XmlStreamReader *reader)
 {
-    bool ok = false;
-    const int index = reader->readAttributeInt(columnTag, &ok);
-    if (!ok) {
-        reader->raiseError(tr("invalid or missing column index"));
+    int index = 0;
+    int width = 0;
+    if (!reader->readSectionSizeElement(columnTag, tr("invalid or missing column index"),
+                                        tr("invalid column width"), &index, &width))
         return false;
-    }
-    const QString text = reader->readElementText();
-    if (reader->hasError())
-        return false;
-    const int width = text.toInt(&ok, 10);
-    if (!ok) {
-        reader->raiseError(tr("invalid column width"));
-        return false;
-    }
     // A width below one would hide the column; an index beyond the columns names none.
     if (width < 1 || index < 0 || index >= columnCount())
         return true;

@@ -269,7 +269,7 @@ private slots:
             << tableXml(2, 2, twoColumns + QStringLiteral("<column_width column=\"0\">abc</column_width>"))
             << "invalid column width" << QStringList({"a", "b"}) << 2;
         QTest::newRow("document cut short") << tableStart.arg(2).arg(2) + numericColumnXml(QStringLiteral("a"), 1)
-                                            << "unexpected end of document" << QStringList({"a"}) << 2;
+                                            << "Premature end of document." << QStringList({"a"}) << 2;
     }
 
     void errorsStopReading()
