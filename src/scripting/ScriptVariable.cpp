@@ -9,18 +9,12 @@ ScriptVariable::ScriptVariable(Script &script, const char *name)
         m_address = parsed->variable(name);
 }
 
-void ScriptVariable::setDouble(double value)
+void ScriptVariable::setByName(double value)
 {
-    if (m_address)
-        *m_address = value;
-    else
-        m_script.setDouble(value, m_name);
+    m_script.setDouble(value, m_name);
 }
 
-void ScriptVariable::setInt(int value)
+void ScriptVariable::setByName(int value)
 {
-    if (m_address)
-        *m_address = value;
-    else
-        m_script.setInt(value, m_name);
+    m_script.setInt(value, m_name);
 }

@@ -15,10 +15,26 @@ public:
     //! \a name must live as long as the variable.
     ScriptVariable(Script &script, const char *name);
 
-    void setDouble(double value);
-    void setInt(int value);
+    // Inline: they run once per variable for every cell a formula fills.
+    void setDouble(double value)
+    {
+        if (m_address)
+            *m_address = value;
+        else
+            setByName(value);
+    }
+    void setInt(int value)
+    {
+        if (m_address)
+            *m_address = value;
+        else
+            setByName(value);
+    }
 
 private:
+    void setByName(double value);
+    void setByName(int value);
+
     Script &m_script;
     const char *m_name;
     double *m_address;
