@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int blockSize = 64 * 1024;
+constexpr int blockSize = 1024 * 1024;
 
 QString openingLine(const QString &tag)
 {
@@ -34,28 +34,46 @@ qint64 utf16Length(const char *bytes, qint64 size)
     return length;
 }
 
-//! Passes what is written on to a target device and counts it in UTF-16 code units, so that
-//! the length is known once the XML is written, without reading it again.
+//! Gathers what is written into large blocks for a target device and counts it in UTF-16
+//! code units, so that the length is known once the XML is written, without reading it
+//! again. The XML writer hands over many small pieces; the file gets few large writes.
 class CountingDevice : public QIODevice
 {
 public:
-    explicit CountingDevice(QIODevice *target) : m_target(target) { open(QIODevice::WriteOnly); }
+    explicit CountingDevice(QIODevice *target) : m_target(target)
+    {
+        m_block.reserve(blockSize);
+        open(QIODevice::WriteOnly);
+    }
 
     qint64 length() const { return m_length; }
+    //! Writes what is still gathered; false when the target refused anything.
+    bool finish() { return writeBlock() && !m_failed; }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 size) override
     {
-        const qint64 written = m_target->write(data, size);
-        if (written > 0)
-            m_length += utf16Length(data, written);
-        return written;
+        m_block.append(data, int(size));
+        m_length += utf16Length(data, size);
+        if (m_block.size() >= blockSize && !writeBlock())
+            return -1;
+        return size;
     }
 
 private:
+    bool writeBlock()
+    {
+        if (!m_block.isEmpty() && m_target->write(m_block) != m_block.size())
+            m_failed = true;
+        m_block.resize(0);
+        return !m_failed;
+    }
+
     QIODevice *m_target;
+    QByteArray m_block;
     qint64 m_length = 0;
+    bool m_failed = false;
 };
 
 } // namespace
@@ -89,7 +107,7 @@ bool AspectSection::write(QIODevice *device, const QString &tag, const AbstractA
         QXmlStreamWriter writer(&counter);
         aspect.save(&writer);
         // A full disk would otherwise leave a cut XML that reads as a smaller table.
-        if (writer.hasError() || !xml.flush() || !xml.seek(0))
+        if (writer.hasError() || !counter.finish() || !xml.flush() || !xml.seek(0))
             return false;
     }
     device->write(openingLine(tag).toUtf8() + QByteArray::number(counter.length()) + '\n');
