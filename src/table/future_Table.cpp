@@ -217,8 +217,7 @@ void future::Table::createActions()
 
 void future::Table::connectActions()
 {
-    // The three actions of the view are connected when the view comes, and the dimensions
-    // dialog and the TeX export belong to commands of their own.
+    // The three actions of the view are connected when the view comes.
     const std::pair<QAction *, void (Table::*)()> handlers[] = {
         {m_cutSelectionAction, &Table::cutSelection},
         {m_copySelectionAction, &Table::copySelection},
@@ -233,6 +232,8 @@ void future::Table::connectActions()
         {m_clearTableAction, &Table::clear},
         {m_sortTableAction, &Table::sortTable},
         {m_goToCellAction, &Table::goToCell},
+        {m_dimensionsDialogAction, &Table::dimensionsDialog},
+        {m_exportToTeXAction, &Table::showTeXTableExportDialog},
         {m_insertColumnsAction, &Table::insertEmptyColumns},
         {m_removeColumnsAction, &Table::removeSelectedColumns},
         {m_clearColumnsAction, &Table::clearSelectedColumns},

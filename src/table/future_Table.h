@@ -21,6 +21,7 @@ class QMenu;
 class QPoint;
 class QToolBar;
 class ScriptingEnv;
+struct TeXTableSettings;
 
 namespace future {
 
@@ -170,6 +171,15 @@ public slots:
     void fillSelectedCellsWithRandomNumbers();
     //! Asks for a column and a row, counted from 1, and makes that cell current.
     void goToCell();
+    //! Asks for the numbers of rows and columns: the column change and the row change are
+    //! one undo step each.
+    void dimensionsDialog();
+    //! Asks for the file and the options, then exports.
+    void showTeXTableExportDialog();
+    //! Writes the columns and rows that the view's selection touches, or the whole table when
+    //! nothing is selected or there is no view, as a TeX tabular. False, after telling the
+    //! user, when the file could not be written.
+    bool export_to_TeX(QString fileName, TeXTableSettings &settings);
     //! One undo step. With a \a leading column every column of \a columns takes the order of
     //! its rows (the leading column's own rows), else each column is sorted by itself. Cells
     //! move with their validity and masks; row count and column order stay.
