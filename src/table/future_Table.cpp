@@ -151,6 +151,9 @@ void future::Table::createActions()
     };
 
     actionManager()->createActions(this, entries);
+    // Windows built on the part find its actions by their registered names.
+    for (const Entry &entry : entries)
+        (this->*entry.member)->setObjectName(QLatin1String(entry.name));
     m_formulaModeAction->setCheckable(true);
 
     // A resource path is one pixmap; a bare file name stands for its 16x16 and 32x32 drawings.
@@ -295,6 +298,21 @@ void future::Table::setView(TableView *view)
 void future::Table::setPlotMenu(QMenu *menu)
 {
     m_plotMenu = menu;
+}
+
+QMenu *future::Table::plotMenu() const
+{
+    return m_plotMenu;
+}
+
+QUndoStack *future::Table::undoStack() const
+{
+    return m_undoEnabled ? AbstractPart::undoStack() : nullptr;
+}
+
+void future::Table::setUndoEnabled(bool enabled)
+{
+    m_undoEnabled = enabled;
 }
 
 int future::Table::columnCount() const

@@ -20,6 +20,7 @@ class QIcon;
 class QMenu;
 class QPoint;
 class QToolBar;
+class QUndoStack;
 class ScriptingEnv;
 struct TeXTableSettings;
 
@@ -64,6 +65,12 @@ public:
     void setView(TableView *view);
     //! The main window's plot menu, offered by the context menus; not owned.
     void setPlotMenu(QMenu *menu);
+    QMenu *plotMenu() const;
+    //! Null while undo is off.
+    QUndoStack *undoStack() const override;
+    //! While off, changes of the table and its columns run at once and leave no undo step:
+    //! for contents that follow other data, which an undo of that data must not find pushed.
+    void setUndoEnabled(bool enabled);
     //! The table's entries of the main window's project menu, titled "&Table".
     bool fillProjectMenu(QMenu *menu) override;
     bool fillToolBar(QToolBar *bar) override;
@@ -254,6 +261,7 @@ private:
     static ActionManager *s_actionManager;
 
     QPointer<QMenu> m_plotMenu;
+    bool m_undoEnabled = true;
     QAction *m_cutSelectionAction = nullptr;
     QAction *m_copySelectionAction = nullptr;
     QAction *m_pasteIntoSelectionAction = nullptr;
