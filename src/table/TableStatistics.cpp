@@ -106,9 +106,8 @@ TableStatistics::TableStatistics(ScriptingEnv *env, QWidget *parent, Table *base
     if (auto *hide = findChild<QToolButton *>(QString(), Qt::FindDirectChildrenOnly))
         hide->hide();
     for (const char *name : DisabledActions) {
-        if (auto *action = table()->findChild<QAction *>(QLatin1String(name),
-                                                         Qt::FindDirectChildrenOnly))
-            action->setEnabled(false);
+        if (QAction *disabled = action(name))
+            disabled->setEnabled(false);
     }
 
     setCaptionPolicy(Both);
@@ -205,6 +204,11 @@ void TableStatistics::removeCol(const QString &name)
     }
     // The columns after the removed one have moved one place to the left.
     renumberTargets();
+}
+
+QAction *TableStatistics::action(const char *name) const
+{
+    return table()->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
 }
 
 QString TableStatistics::plainName(const QString &fullName) const
@@ -405,9 +409,6 @@ void TableStatistics::showHeaderMenu(const QPoint &position)
 {
     QMenu menu;
     QMenu designations(tr("S&et Column(s) As"));
-    const auto action = [this](const char *name) {
-        return table()->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
     designations.addActions({action("set_as_x"), action("set_as_y"), action("set_as_z")});
     designations.addSeparator();
     designations.addActions({action("set_as_xerr"), action("set_as_yerr")});
@@ -427,9 +428,6 @@ void TableStatistics::showHeaderMenu(const QPoint &position)
 void TableStatistics::showCellMenu(const QPoint &position)
 {
     QMenu menu;
-    const auto action = [this](const char *name) {
-        return table()->findChild<QAction *>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    };
     if (QMenu *plots = table()->plotMenu()) {
         menu.addMenu(plots);
         menu.addSeparator();

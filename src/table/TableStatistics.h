@@ -11,6 +11,7 @@
 #include <QTimer>
 
 class Column;
+class QAction;
 class QEvent;
 class QObject;
 class ScriptingEnv;
@@ -73,6 +74,9 @@ private:
     void computeRows();
     //! Rows \a rows of the statistics, one per target given there.
     void computeColumns(const QSet<int> &rows);
+    //! The part's action registered as \a name.
+    QAction *action(const char *name) const;
+    //! The column name in a full name of a base column.
     QString plainName(const QString &fullName) const;
     void showHeaderMenu(const QPoint &position);
     void showCellMenu(const QPoint &position);

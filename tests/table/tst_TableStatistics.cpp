@@ -1,3 +1,4 @@
+#include "common/PopupMenuCatcher.h"
 #include "common/TableWindow.h"
 
 #include "core/Project.h"
@@ -9,6 +10,9 @@
 #include "table/future_Table.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -81,6 +85,7 @@ private slots:
     void removingABaseColumnRecomputesRowStatistics();
     void emptiedOrTextColumnGivesInvalidCells();
     void isReadOnlyWithReducedActions();
+    void offersReducedContextMenus();
     void sectionNamesBaseTypeAndTargets();
     void sectionBringsBackTheLink();
 };
@@ -303,6 +308,32 @@ void TestTableStatistics::isReadOnlyWithReducedActions()
     for (const char *name : {"copy_selection", "select_all", "export_to_TeX", "go_to_cell",
                              "set_as_x", "toggle_comments"})
         QVERIFY2(action(name)->isEnabled(), name);
+}
+
+void TestTableStatistics::offersReducedContextMenus()
+{
+    TableWindow base({QStringLiteral("A")});
+    Statistics s(base, TableStatistics::Column, {0});
+    QMenu plot(QStringLiteral("&Plot"));
+    s.window->table()->setPlotMenu(&plot);
+    s.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.window));
+    auto *grid = s.window->findChild<TableViewWidget *>();
+    const auto menuAt = [](QWidget *widget) {
+        const PopupMenuCatcher catcher;
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        QTest::qWait(50);
+        return catcher.entries();
+    };
+    QCOMPARE(menuAt(grid), (QStringList{"&Plot>", "<", "-", "&Copy", "-", "Show Comments", "-",
+                                        "Select All", "-", "&Go to Cell"}));
+    QCOMPARE(menuAt(grid->horizontalHeader()),
+             (QStringList{"&Plot>", "<", "-", "S&et Column(s) As>", "X", "Y", "Z", "-",
+                          "X Error", "Y Error", "-", "None", "<", "-", "Show Comments"}));
+    QVERIFY(menuAt(grid->verticalHeader()).isEmpty());
+    s.window->table()->setPlotMenu(nullptr);
 }
 
 void TestTableStatistics::sectionNamesBaseTypeAndTargets()
