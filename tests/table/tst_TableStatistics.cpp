@@ -316,15 +316,12 @@ void TestTableStatistics::offersReducedContextMenus()
     Statistics s(base, TableStatistics::Column, {0});
     QMenu plot(QStringLiteral("&Plot"));
     s.window->table()->setPlotMenu(&plot);
-    s.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(s.window));
     auto *grid = s.window->findChild<TableViewWidget *>();
     const auto menuAt = [](QWidget *widget) {
         const PopupMenuCatcher catcher;
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 widget->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(widget, &event);
-        QTest::qWait(50);
         return catcher.entries();
     };
     QCOMPARE(menuAt(grid), (QStringList{"&Plot>", "<", "-", "&Copy", "-", "Show Comments", "-",
