@@ -1,5 +1,7 @@
 #include "matrix/Matrix.h"
 
+#include "matrix/LuDecomposition.h"
+#include "matrix/SelectionMask.h"
 #include "matrix/future_Matrix.h"
 #include "scripting/MuParserScript.h"
 #include "scripting/ScriptEdit.h"
@@ -12,14 +14,19 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QVector>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
-#include <vector>
+#include <new>
 
 namespace {
 
@@ -38,41 +45,6 @@ double resultValue(const QVariant &result)
     const double value = result.toDouble(&ok);
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
 }
-
-//! Which cells of a rectangle the selection holds, marked once from its ranges.
-class SelectionMask
-{
-public:
-    SelectionMask(int firstRow, int firstColumn, int lastRow, int lastColumn,
-                  const QVector<QRect> &selected)
-        : m_firstRow(firstRow),
-          m_firstColumn(firstColumn),
-          m_width(lastColumn - firstColumn + 1),
-          m_cells(size_t(lastRow - firstRow + 1) * size_t(m_width), false)
-    {
-        const QRect bounds(QPoint(firstColumn, firstRow), QPoint(lastColumn, lastRow));
-        for (const QRect &rect : selected) {
-            const QRect inside = rect.intersected(bounds);
-            for (int row = inside.top(); row <= inside.bottom(); ++row) {
-                const auto line = m_cells.begin() + offset(row, inside.left());
-                std::fill(line, line + inside.width(), true);
-            }
-        }
-    }
-
-    bool contains(int row, int column) const { return m_cells[offset(row, column)]; }
-
-private:
-    size_t offset(int row, int column) const
-    {
-        return size_t(row - m_firstRow) * size_t(m_width) + size_t(column - m_firstColumn);
-    }
-
-    int m_firstRow;
-    int m_firstColumn;
-    int m_width;
-    std::vector<bool> m_cells;
-};
 
 //! The variables a formula gets for each cell, set at their addresses where the language
 //! gives them out, so that a run over many cells looks no name up.
@@ -361,6 +333,258 @@ void Matrix::copy(Matrix *other)
 {
     if (other)
         m_matrix->copy(other->m_matrix);
+}
+
+QVector<QVector<double>> Matrix::allColumns() const
+{
+    QVector<QVector<double>> columns;
+    const int rows = numRows();
+    columns.reserve(numCols());
+    for (int column = 0; column < numCols() && rows > 0; ++column)
+        columns.append(m_matrix->columnCells(column, 0, rows - 1));
+    return columns;
+}
+
+void Matrix::showError(const char *message)
+{
+    QMessageBox::critical(nullptr, tr("Error"), tr(message));
+}
+
+bool Matrix::isSquare(const char *failure) const
+{
+    if (numRows() == numCols())
+        return true;
+    showError(failure);
+    return false;
+}
+
+double Matrix::determinant() const
+{
+    if (!isSquare(QT_TR_NOOP("Calculation failed, the matrix is not square!")))
+        return std::numeric_limits<double>::infinity();
+    // The empty product: GSL cannot make a matrix without rows.
+    if (numRows() == 0)
+        return 1.0;
+    double determinant = std::numeric_limits<double>::quiet_NaN();
+    bool decomposed = false;
+    {
+        WaitCursor wait;
+        const LuDecomposition lu(allColumns());
+        decomposed = lu.isValid();
+        if (decomposed)
+            determinant = lu.determinant();
+    }
+    if (!decomposed)
+        showError(QT_TR_NOOP("Calculation failed, not enough memory!"));
+    return determinant;
+}
+
+void Matrix::invert()
+{
+    if (!isSquare(QT_TR_NOOP("Inversion failed, the matrix is not square!")) || numRows() == 0)
+        return;
+    const char *failure = nullptr;
+    {
+        WaitCursor wait;
+        const LuDecomposition lu(allColumns());
+        QVector<QVector<double>> inverse;
+        switch (lu.invert(&inverse)) {
+        case LuDecomposition::Inverted:
+            m_matrix->setCells(0, 0, inverse);
+            break;
+        case LuDecomposition::Singular:
+            failure = QT_TR_NOOP("Inversion failed, the matrix is singular!");
+            break;
+        case LuDecomposition::OutOfMemory:
+            failure = QT_TR_NOOP("Inversion failed, not enough memory!");
+            break;
+        }
+    }
+    if (failure)
+        showError(failure);
+}
+
+void Matrix::transpose()
+{
+    m_matrix->transpose();
+}
+
+void Matrix::range(double *min, double *max) const
+{
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    bool found = false;
+    // NaN compares with nothing, so it neither starts nor moves the range.
+    for (const QVector<double> &column : allColumns()) {
+        for (const double value : column) {
+            if (std::isnan(value))
+                continue;
+            low = std::min(low, value);
+            high = std::max(high, value);
+            found = true;
+        }
+    }
+    *min = found ? low : 0.0;
+    *max = found ? high : 0.0;
+}
+
+double **Matrix::allocateMatrixData(int rows, int columns)
+{
+    if (rows < 0 || columns < 0)
+        return nullptr;
+    auto **data = new (std::nothrow) double *[size_t(rows)]();
+    if (!data)
+        return nullptr;
+    for (int row = 0; row < rows; ++row) {
+        data[row] = new (std::nothrow) double[size_t(columns)];
+        if (!data[row]) {
+            freeMatrixData(data, row);
+            return nullptr;
+        }
+    }
+    return data;
+}
+
+void Matrix::freeMatrixData(double **data, int rows)
+{
+    if (!data)
+        return;
+    for (int row = 0; row < rows; ++row)
+        delete[] data[row];
+    delete[] data;
+}
+
+Matrix *Matrix::fromImage(const QImage &image, ScriptingEnv *env)
+{
+    future::Matrix *part = future::Matrix::fromImage(image);
+    if (!part)
+        return nullptr;
+    return new Matrix(part, env, image.height(), image.width(), tr("Matrix %1").arg(1));
+}
+
+QString Matrix::saveToString(const QString &geometry) const
+{
+    // The XML is written straight behind the first line and its length put in front of it
+    // afterwards, so the text of a large matrix is built only once.
+    const QString firstLine = QStringLiteral("<matrix>\n");
+    QString section = firstLine;
+    {
+        QXmlStreamWriter writer(&section);
+        m_matrix->save(&writer);
+    }
+    const int count = section.size() - firstLine.size();
+    section.insert(firstLine.size(), QString::number(count) + QLatin1Char('\n'));
+    section += QLatin1Char('\n');
+    section += geometry;
+    section += QLatin1String("\n</matrix>\n");
+    return section;
+}
+
+QString Matrix::saveAsTemplate(const QString &geometry) const
+{
+    QString text = QStringLiteral("<matrix>\t%1\t%2\n").arg(numRows()).arg(numCols());
+    text += geometry;
+    text += QStringLiteral("ColWidth\t%1\n").arg(numCols() > 0 ? columnWidth(0) : 0);
+    text += QLatin1String("<formula>\n") + formula() + QLatin1String("\n</formula>\n");
+    text += QStringLiteral("TextFormat\t%1\t%2\n").arg(textFormat()).arg(precision());
+    text += QLatin1String("Coordinates");
+    for (const double coordinate : {xStart(), xEnd(), yStart(), yEnd()})
+        text += QLatin1Char('\t') + QString::number(coordinate, 'g', 15);
+    text += QLatin1String("\n</matrix>\n");
+    return text;
+}
+
+void Matrix::restore(const QStringList &lines)
+{
+    for (auto line = lines.cbegin(); line != lines.cend(); ++line) {
+        if (*line == QLatin1String("<formula>")) {
+            // The formula may span lines; the writer ends it with one line feed of its own.
+            QStringList formula;
+            while (++line != lines.cend() && *line != QLatin1String("</formula>"))
+                formula << *line;
+            setFormula(formula.join(QLatin1Char('\n')));
+            if (line == lines.cend())
+                return;
+            continue;
+        }
+        const QStringList fields = line->split(QLatin1Char('\t'));
+        const QString &key = fields.constFirst();
+        bool ok = false;
+        if (key == QLatin1String("ColWidth") && fields.size() >= 2) {
+            const int width = fields.at(1).toInt(&ok);
+            if (ok && width >= 0)
+                setColumnsWidth(width);
+        } else if (key == QLatin1String("TextFormat") && fields.size() >= 3
+                   && fields.at(1).size() == 1) {
+            const int digits = fields.at(2).toInt(&ok);
+            if (ok)
+                setTextFormat(fields.at(1).at(0),
+                              qBound(0, digits, int(future::Matrix::MaxDisplayedDigits)));
+        } else if (key == QLatin1String("Coordinates") && fields.size() >= 5) {
+            double coordinates[4];
+            bool read = true;
+            for (int k = 0; k < 4; ++k) {
+                coordinates[k] = fields.at(k + 1).toDouble(&ok);
+                read = read && ok;
+            }
+            if (read)
+                setCoordinates(coordinates[0], coordinates[1], coordinates[2], coordinates[3]);
+        }
+    }
+}
+
+QString Matrix::saveText() const
+{
+    QString text = QStringLiteral("<data>\n");
+    for (int row = 0; row < numRows(); ++row) {
+        text += QString::number(row);
+        for (int column = 0; column < numCols(); ++column)
+            text += QLatin1Char('\t') + QString::number(cell(row, column), 'e', 16);
+        text += QLatin1Char('\n');
+    }
+    text += QLatin1String("</data>\n");
+    return text;
+}
+
+void Matrix::cutSelection()
+{
+    m_matrix->copySelection();
+    m_matrix->clearSelectedCells();
+}
+
+void Matrix::copySelection()
+{
+    m_matrix->copySelection();
+}
+
+void Matrix::clearSelection()
+{
+    m_matrix->clearSelectedCells();
+}
+
+void Matrix::pasteSelection()
+{
+    m_matrix->pasteIntoSelection();
+}
+
+void Matrix::insertRow()
+{
+    m_matrix->insertEmptyRows();
+}
+
+void Matrix::insertColumn()
+{
+    m_matrix->insertEmptyColumns();
+}
+
+void Matrix::deleteSelectedRows()
+{
+    m_matrix->removeSelectedRows();
+}
+
+void Matrix::deleteSelectedColumns()
+{
+    m_matrix->removeSelectedColumns();
 }
 
 bool Matrix::rowsSelected() const

@@ -7,12 +7,15 @@
 #include <QChar>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 
 class AbstractAspect;
 class QCloseEvent;
 class QEvent;
+class QImage;
+class QStringList;
 class Script;
 class ScriptEdit;
 class ScriptingEnv;
@@ -83,6 +86,30 @@ public:
     int precision() const;
     QString formula() const;
 
+    //! The determinant of a square matrix, 1 for the empty one; +infinity after a message for
+    //! a matrix that is not square.
+    double determinant() const;
+    //! The smallest and the largest cell that is a number; 0 and 0 when there is none.
+    void range(double *min, double *max) const;
+    //! An array of \a rows pointers to rows of \a columns uninitialised values, for the code
+    //! that hands cells to plots; null when memory is short. freeMatrixData() frees it.
+    static double **allocateMatrixData(int rows, int columns);
+    //! Frees the rows among the first \a rows entries, then the array; null is accepted.
+    static void freeMatrixData(double **data, int rows);
+    //! A new window, without parent, around a part of the grey values of \a image; null
+    //! when the user cancels the conversion. The caller names it and adds its part.
+    static Matrix *fromImage(const QImage &image, ScriptingEnv *env);
+
+    //! The project section: "<matrix>", the length of the part's XML in UTF-16 code units,
+    //! the XML, \a geometry, an empty line and "</matrix>".
+    QString saveToString(const QString &geometry) const override;
+    //! The template body: size, \a geometry, width of column 0, formula, format and
+    //! coordinates, no cells.
+    QString saveAsTemplate(const QString &geometry) const override;
+    //! Takes the width, formula, format and coordinates from the lines of a template body
+    //! that follow its geometry line; lines it does not know are passed over.
+    void restore(const QStringList &lines) override;
+
     //! Whether, and how many, rows or columns are wholly selected.
     bool rowsSelected() const;
     bool columnsSelected() const;
@@ -101,6 +128,23 @@ public slots:
     void setFormula(const QString &formula);
     //! Takes over everything of \a other's part; nothing for null.
     void copy(Matrix *other);
+    //! Replaces the cells of a square matrix by its inverse, as one undo step. A matrix that
+    //! is not square or is singular stays as it is, and the user is told.
+    void invert();
+    void transpose();
+    //! "<data>", then per row its number and the cells with every digit, then "</data>".
+    QString saveText() const;
+
+    // The editing commands of the window, each the part's command of the same kind.
+    //! Copies, then clears, with no undo macro of its own.
+    void cutSelection();
+    void copySelection();
+    void clearSelection();
+    void pasteSelection();
+    void insertRow();
+    void insertColumn();
+    void deleteSelectedRows();
+    void deleteSelectedColumns();
 
     //! Evaluates the formula once for every selected cell, from the values all cells had
     //! before, and writes the results as one undo step. False when the formula does not
@@ -132,6 +176,12 @@ protected:
 
 private:
     void init();
+    //! Every column of the part, shared, not copied.
+    QVector<QVector<double>> allColumns() const;
+    //! A critical message box titled "Error" with \a message translated.
+    static void showError(const char *message);
+    //! False, after telling the user \a failure, for a matrix that is not square.
+    bool isSquare(const char *failure) const;
     void replaceFormulaBox();
     //! A script of the current environment for this window that reports its errors to the
     //! environment; null when the environment makes none.

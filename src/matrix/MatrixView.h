@@ -55,6 +55,8 @@ public:
     //! \a full asks for wholly selected rows and columns, otherwise touched ones count too.
     bool isColumnSelected(int column, bool full = false) const;
     bool isRowSelected(int row, bool full = false) const;
+    //! The answers of the selection queries below, for a walk over many sections.
+    ItemSelectionQuery selection() const;
     int selectedColumnCount(bool full = false) const;
     int selectedRowCount(bool full = false) const;
     //! -1 when there is none.
@@ -127,7 +129,6 @@ private:
     void retranslateStrings();
     void setControlTabBarVisible(bool visible);
     void showControlTab(int page);
-    ItemSelectionQuery selection() const;
     void connectSectionResizeHandlers(bool connected);
     //! Gives every wholly selected section of \a orientation the \a size; \a spreading keeps
     //! the resizes this causes from spreading again.

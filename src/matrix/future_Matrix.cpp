@@ -1,6 +1,5 @@
 #include "matrix/future_Matrix.h"
 
-#include "core/ActionManager.h"
 #include "matrix/MatrixClearCmd.h"
 #include "matrix/MatrixInsertColumnsCmd.h"
 #include "matrix/MatrixInsertRowsCmd.h"
@@ -20,7 +19,6 @@
 #include "matrix/future_MatrixPrivate.h"
 #include "widgets/WaitCursor.h"
 
-#include <QAction>
 #include <QIcon>
 #include <QLocale>
 
@@ -50,14 +48,13 @@ qint64 memoryBudget()
 
 } // namespace
 
-ActionManager *future::Matrix::s_actionManager = nullptr;
-
 future::Matrix::Matrix(int rows, int columns, const QString &name)
     : AbstractPart(name), d(new Private(this))
 {
+    // Rows first: the columns that follow then share one vector of zeros until written.
     if (canHold(rows, columns)) {
-        insertColumns(0, columns);
         insertRows(0, rows);
+        insertColumns(0, columns);
     }
     createActions();
     connectActions();
@@ -83,83 +80,6 @@ bool future::Matrix::canHold(qint64 rows, qint64 columns)
     return bytes <= memoryBudget();
 }
 
-ActionManager *future::Matrix::sharedActionManager()
-{
-    if (!s_actionManager)
-        initActionManager();
-    return s_actionManager;
-}
-
-void future::Matrix::initActionManager()
-{
-    if (!s_actionManager)
-        s_actionManager = new ActionManager;
-    s_actionManager->setTitle(tr("Matrix"));
-    // Its actions register every name with the default shortcuts before a real part's do.
-    delete new Matrix;
-}
-
-void future::Matrix::createActions()
-{
-    using Entry = ActionManager::Entry<Matrix>;
-    // The controls action keeps its text untranslated until a view names it.
-    static const Entry entries[] = {
-        {&Matrix::m_cutAction, "cut_selection", QT_TR_NOOP("Cu&t"), nullptr, nullptr},
-        {&Matrix::m_copyAction, "copy_selection", QT_TR_NOOP("&Copy"), nullptr, nullptr},
-        {&Matrix::m_pasteAction, "paste_into_selection", QT_TR_NOOP("Past&e"), nullptr, nullptr},
-        {&Matrix::m_clearAction, "clear_selection", QT_TR_NOOP("Clea&r"), "clear selection",
-         nullptr},
-        {&Matrix::m_editFormulaAction, "set_formula", QT_TR_NOOP("Assign &Formula"), nullptr,
-         QT_TR_NOOP("Alt+Q")},
-        {&Matrix::m_recalculateAction, "recalculate", QT_TR_NOOP("Recalculate"), nullptr,
-         QT_TR_NOOP("Ctrl+Return")},
-        {&Matrix::m_toggleTabBarAction, "toggle_tabbar", "Show/Hide Controls", nullptr,
-         QT_TR_NOOP("F12"), false},
-        {&Matrix::m_selectAllAction, "select_all", QT_TR_NOOP("Select All"), nullptr, nullptr},
-        {&Matrix::m_clearMatrixAction, "clear_matrix", QT_TR_NOOP("Clear Matrix"), nullptr,
-         nullptr},
-        {&Matrix::m_goToCellAction, "go_to_cell", QT_TR_NOOP("&Go to Cell"), nullptr,
-         QT_TR_NOOP("Ctrl+Alt+G")},
-        {&Matrix::m_transposeAction, "transpose", QT_TR_NOOP("&Transpose"), nullptr, nullptr},
-        {&Matrix::m_mirrorHorizontallyAction, "mirror_horizontally",
-         QT_TR_NOOP("Mirror &Horizontally"), nullptr, nullptr},
-        {&Matrix::m_mirrorVerticallyAction, "mirror_vertically", QT_TR_NOOP("Mirror &Vertically"),
-         nullptr, nullptr},
-        {&Matrix::m_importImageAction, "import_image", QT_TR_NOOP("&Import Image"),
-         "import image as matrix", nullptr},
-        {&Matrix::m_duplicateAction, "duplicate", QT_TR_NOOP("&Duplicate"), "duplicate matrix",
-         nullptr},
-        {&Matrix::m_dimensionsDialogAction, "dimensions_dialog", QT_TR_NOOP("&Dimensions"),
-         "matrix size", nullptr},
-        {&Matrix::m_editCoordinatesAction, "edit_coordinates", QT_TR_NOOP("Set &Coordinates"),
-         nullptr, nullptr},
-        {&Matrix::m_editFormatAction, "edit_format", QT_TR_NOOP("Set Display &Format"), nullptr,
-         nullptr},
-        {&Matrix::m_insertColumnsAction, "insert_columns", QT_TR_NOOP("&Insert Empty Columns"),
-         nullptr, nullptr},
-        {&Matrix::m_removeColumnsAction, "remove_columns", QT_TR_NOOP("Remo&ve Columns"), nullptr,
-         nullptr},
-        {&Matrix::m_clearColumnsAction, "clear_columns", QT_TR_NOOP("Clea&r Columns"), nullptr,
-         nullptr},
-        {&Matrix::m_addColumnsAction, "add_columns", QT_TR_NOOP("&Add Columns"), nullptr, nullptr},
-        {&Matrix::m_insertRowsAction, "insert_rows", QT_TR_NOOP("&Insert Empty Rows"), nullptr,
-         nullptr},
-        {&Matrix::m_removeRowsAction, "remove_rows", QT_TR_NOOP("Remo&ve Rows"), nullptr, nullptr},
-        {&Matrix::m_clearRowsAction, "clear_rows", QT_TR_NOOP("Clea&r Rows"), nullptr, nullptr},
-        {&Matrix::m_addRowsAction, "add_rows", QT_TR_NOOP("&Add Rows"), nullptr, nullptr},
-    };
-
-    sharedActionManager()->createActions(this, entries);
-}
-
-void future::Matrix::connectActions()
-{
-    connect(m_clearMatrixAction, &QAction::triggered, this, &Matrix::clear);
-    connect(m_transposeAction, &QAction::triggered, this, &Matrix::transpose);
-    connect(m_mirrorHorizontallyAction, &QAction::triggered, this, &Matrix::mirrorHorizontally);
-    connect(m_mirrorVerticallyAction, &QAction::triggered, this, &Matrix::mirrorVertically);
-}
-
 QIcon future::Matrix::icon() const
 {
     QIcon icon;
@@ -171,11 +91,6 @@ QIcon future::Matrix::icon() const
 MatrixView *future::Matrix::view() const
 {
     return m_view;
-}
-
-void future::Matrix::setView(MatrixView *view)
-{
-    m_view = view;
 }
 
 int future::Matrix::rowCount() const
@@ -310,19 +225,20 @@ void future::Matrix::setDimensions(int rows, int columns)
         return;
     WaitCursor wait;
     beginMacro(QObject::tr("%1: set matrix size to %2x%3").arg(name()).arg(rows).arg(columns));
-    // Columns before rows, but every removal before any insertion: removing rows after adding
-    // columns would keep the removed rows of every new column for undo, so 1000000 x 1 to
-    // 1 x 1000000 would pass through a square of 10^12 cells.
+    // Every removal before any insertion: removing rows after adding columns would keep the
+    // removed rows of every new column for undo, so 1000000 x 1 to 1 x 1000000 would pass
+    // through a square of 10^12 cells. Columns are removed first and added last, so that the
+    // new ones share one vector of zeros instead of each getting its rows.
     const int oldColumns = columnCount();
     const int oldRows = rowCount();
     if (columns < oldColumns)
         exec(new MatrixRemoveColumnsCmd(d, columns, oldColumns - columns));
     if (rows < oldRows)
         exec(new MatrixRemoveRowsCmd(d, rows, oldRows - rows));
-    if (columns > oldColumns)
-        exec(new MatrixInsertColumnsCmd(d, oldColumns, columns - oldColumns));
     if (rows > oldRows)
         exec(new MatrixInsertRowsCmd(d, oldRows, rows - oldRows));
+    if (columns > oldColumns)
+        exec(new MatrixInsertColumnsCmd(d, oldColumns, columns - oldColumns));
     endMacro();
 }
 

@@ -7,11 +7,17 @@
 #include <QPointer>
 #include <QString>
 #include <QVector>
+#include <Qt>
 
 class ActionManager;
 class QAction;
 class QIcon;
+class QImage;
+class QMenu;
+class QPoint;
 class QUndoCommand;
+class QXmlStreamWriter;
+class XmlStreamReader;
 
 namespace future {
 
@@ -36,6 +42,8 @@ public:
     static constexpr int DefaultColumnWidth = 120;
     //! The most rows or columns a matrix may have: one column vector must stay addressable.
     static constexpr int MaxCount = 1 << 27;
+    //! The most digits a cell is displayed with; more would only spell out binary noise.
+    static constexpr int MaxDisplayedDigits = 16;
 
     Matrix(int rows, int columns, const QString &name);
     //! Also deletes the view.
@@ -44,12 +52,33 @@ public:
     //! Whether a matrix of \a rows by \a columns fits the count limit and the machine's memory.
     static bool canHold(qint64 rows, qint64 columns);
     //! The one action registry of all matrix parts, made on the first call.
-    static ActionManager *sharedActionManager();
+    static ActionManager *actionManager();
+    //! A new part, owned by the caller, of the grey values of \a image: a cell per pixel, the
+    //! image's bottom row in row 0. Null when the user cancels the conversion in its progress
+    //! dialog or the image is too large for a matrix.
+    static Matrix *fromImage(const QImage &image);
 
     QIcon icon() const override;
+    //! The aspect's menu, a separator and "&Duplicate".
+    QMenu *createContextMenu() const override;
+    //! Titles \a menu "&Matrix" and fills it with the matrix commands.
+    bool fillProjectMenu(QMenu *menu) override;
+    //! Each adds its actions to \a menu, or to a new menu that the caller owns, and returns it.
+    QMenu *createSelectionMenu(QMenu *menu = nullptr);
+    QMenu *createColumnMenu(QMenu *menu = nullptr);
+    QMenu *createRowMenu(QMenu *menu = nullptr);
+    QMenu *createMatrixMenu(QMenu *menu = nullptr);
+    //! Writes the element "matrix": attributes, comment, formula, display, coordinates, the
+    //! cells column by column with every digit, then the column widths and row heights.
+    void save(QXmlStreamWriter *writer) const override;
+    //! Replaces everything by the "matrix" element at the reader. What was read before a
+    //! failure stays; the error is left on the reader.
+    bool load(XmlStreamReader *reader) override;
     //! The window that shows the part; null until one is bound.
     MatrixView *view() const override;
-    //! Binds the window that shows the part; the part deletes it when it goes.
+    //! Binds the window that shows the part, which the part deletes when it goes. The view
+    //! gets the actions, so that their shortcuts work while the focus is inside it, and its
+    //! context menu requests.
     void setView(MatrixView *view);
 
     int rowCount() const;
@@ -106,6 +135,45 @@ public slots:
     void mirrorHorizontally();
     void mirrorVertically();
 
+    // The commands on the view's selection, in which a row or column counts as selected when
+    // one of its cells is. Each does nothing without a view; each change is one undo step.
+    //! The selected cells as text for the clipboard: tabs between columns, line feeds between
+    //! rows, every number written in the default locale so that it reads back exactly.
+    void copySelection();
+    void cutSelection();
+    //! Writes the clipboard's text from the selection's corner, or from the current cell when
+    //! at most one cell is selected, growing the matrix then. A field read neither in the
+    //! default locale nor in C leaves its cell as it was.
+    void pasteIntoSelection();
+    void clearSelectedCells();
+    //! Every run of selected columns gets as many empty columns in front of it.
+    void insertEmptyColumns();
+    void insertEmptyRows();
+    void removeSelectedColumns();
+    void removeSelectedRows();
+    //! Whole columns or rows become 0, their unselected cells too.
+    void clearSelectedColumns();
+    void clearSelectedRows();
+    //! Appends as many columns, or rows, as the selection touches.
+    void addColumns();
+    void addRows();
+    void recalculateSelectedCells();
+    //! Asks for the column and the row count, each bounded by what the memory can hold.
+    void dimensionsDialog();
+    //! Asks for a column and a row, counted from 1, and makes that cell current.
+    void goToCell();
+    void selectAll();
+    void editFormat();
+    void editCoordinates();
+    void editFormula();
+    //! Duplicating a window is the main window's command; the part's own does nothing.
+    void duplicate();
+    //! Asks for an image file and replaces everything by its grey values, as one undo step.
+    void importImageDialog();
+    //! The same for the file \a fileName; false, after a message, when it cannot be read or
+    //! the user cancels.
+    bool importImage(const QString &fileName);
+
 signals:
     void columnsAboutToBeInserted(int before, int count);
     void columnsInserted(int first, int count);
@@ -122,7 +190,16 @@ signals:
     //! Asks the window to evaluate the formula for the selected cells.
     void recalculate();
 
+private slots:
+    //! Names the controls action after what it will do to tabs that are \a visible or not.
+    void adjustTabBarAction(bool visible);
+    void showMatrixViewContextMenu(const QPoint &position);
+    void showMatrixViewColumnContextMenu(const QPoint &position);
+    void showMatrixViewRowContextMenu(const QPoint &position);
+
 private:
+    struct LoadedCells;
+
     //! The throw-away instance "temp" that registers every action name with the registry.
     Matrix();
     static void initActionManager();
@@ -130,6 +207,21 @@ private:
     void createActions();
     void connectActions();
     void execInMacro(const QString &text, QUndoCommand *command);
+    //! Calls \a change with (first, count) of each run of sections of \a orientation that the
+    //! selection touches, from the last run to the first, inside the macro \a text; nothing
+    //! without a selection.
+    template <typename Change>
+    void changeSelectedRuns(Qt::Orientation orientation, const QString &text, Change change);
+
+    //! Readers of the children of "matrix", each called at the child's start tag.
+    bool readFormulaElement(XmlStreamReader *reader);
+    bool readDisplayElement(XmlStreamReader *reader);
+    bool readCoordinatesElement(XmlStreamReader *reader);
+    bool readCellElement(XmlStreamReader *reader, LoadedCells *cells);
+    bool readRowHeightElement(XmlStreamReader *reader);
+    bool readColumnWidthElement(XmlStreamReader *reader);
+    //! Reads the children, then hands the gathered cells to the matrix in one step.
+    bool readChildren(XmlStreamReader *reader);
 
     static ActionManager *s_actionManager;
 

@@ -1,4 +1,6 @@
 #include "app/Workspace.h"
+#include "common/MatrixInProject.h"
+#include "common/PopupMenuCatcher.h"
 #include "core/Project.h"
 #include "matrix/MatrixView.h"
 #include "matrix/MatrixViewWidget.h"
@@ -23,44 +25,8 @@
 
 namespace {
 
-// A rectangle of cells: top row, left column, bottom row, right column.
-using Rect = QVector<int>;
-
-// A matrix part in a project with its view bound as its window binds it; the part owns the
-// view, the project the part.
-struct Bound {
-    Bound(int rows, int columns, const std::function<void(future::Matrix &)> &before = {})
-        : matrix(new future::Matrix(rows, columns, QStringLiteral("M")))
-    {
-        if (before)
-            before(*matrix);
-        project.addChild(matrix);
-        view = new MatrixView;
-        view->setMatrix(matrix);
-        matrix->setView(view);
-    }
-
-    MatrixViewWidget *table() const { return view->findChild<MatrixViewWidget *>(); }
-    template<typename T>
-    T *widget(const char *name) const
-    {
-        return view->findChild<T *>(QLatin1String(name));
-    }
-    QUndoStack *stack() const { return project.undoStack(); }
-    //! Each rectangle is added to the selection, as separate Ctrl-drags add them.
-    void select(const QVector<Rect> &rects) const
-    {
-        const QAbstractItemModel *cells = table()->model();
-        for (const Rect &rect : rects)
-            table()->selectionModel()->select(
-                QItemSelection(cells->index(rect[0], rect[1]), cells->index(rect[2], rect[3])),
-                QItemSelectionModel::Select);
-    }
-
-    Project project;
-    future::Matrix *matrix;
-    MatrixView *view;
-};
+using Rect = MatrixInProject::Rect;
+using Bound = MatrixInProject;
 
 } // namespace
 
@@ -474,6 +440,8 @@ private slots:
         // Right clicks reach the view on the area under the pointer, as the toolkit passes
         // an unhandled request up to the parent.
         const QPoint local(5, 5);
+        // The part answers with its menu, which the test closes at once.
+        const PopupMenuCatcher catcher;
         QContextMenuEvent request(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
         QCoreApplication::sendEvent(target, &request);
         QVERIFY(request.isAccepted());

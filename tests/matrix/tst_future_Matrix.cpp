@@ -577,8 +577,8 @@ private slots:
     void actionsShareOneRegistry()
     {
         future::Matrix matrix(1, 2, QStringLiteral("M"));
-        ActionManager *manager = future::Matrix::sharedActionManager();
-        QCOMPARE(future::Matrix::sharedActionManager(), manager);
+        ActionManager *manager = future::Matrix::actionManager();
+        QCOMPARE(future::Matrix::actionManager(), manager);
         QCOMPARE(manager->title(), QStringLiteral("Matrix"));
         QStringList names{"cut_selection",     "copy_selection",   "paste_into_selection",
                           "clear_selection",   "set_formula",      "recalculate",

@@ -23,6 +23,10 @@
 
 namespace {
 
+// Which window is active is the X server's to say, and the tests that run beside this one
+// take the focus too: this test has windows of its own, on the minimal platform.
+const bool ownWindows = qputenv("QT_QPA_PLATFORM", "minimal");
+
 QList<QAction *> actionsOf(const future::Table &table)
 {
     return table.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);

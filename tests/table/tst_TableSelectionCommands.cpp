@@ -25,6 +25,10 @@
 
 namespace {
 
+// The X clipboard is shared with the tests that run beside this one: this test has a
+// clipboard of its own, in memory, on the minimal platform.
+const bool ownClipboard = qputenv("QT_QPA_PLATFORM", "minimal");
+
 // Column i of the window shows the blank-separated cells of texts[i] (see setCells()); the
 // undo stack starts after that.
 void fill(TableWindow &w, const QStringList &texts)

@@ -1,0 +1,156 @@
+#include "core/Project.h"
+#include "core/XmlStreamReader.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
+#include "scripting/MuParserScripting.h"
+
+#include "Timing.h"
+
+#include <QXmlStreamWriter>
+
+#include <benchmark/benchmark.h>
+#include <gsl/gsl_linalg.h>
+
+#include <cmath>
+
+// The matrix window's inverse against GSL's decomposition and inversion called directly on the
+// same cells ("ratio": window over GSL, the target is below 1.5); and the project section of a
+// matrix written and read back against formatting and parsing the same numbers alone
+// ("save_ratio" and "load_ratio": section over plain numbers, the target is below 3).
+// "reader_ratio" is the toolkit's XML reader merely passing over the same section, against
+// the plain parsing: the floor under "load_ratio" that no matrix code can go below.
+
+namespace {
+
+// Well conditioned: the diagonal outweighs the rest of its row.
+double cellValue(int row, int column, int size)
+{
+    return row == column ? size : double((row * 7919 + column * 104729) % 1000) / 1000.0;
+}
+
+// A window whose part is in a project, so that every change goes on the undo stack.
+struct Window {
+    explicit Window(int size)
+        : window(new Matrix(new MuParserScripting(nullptr), size, size, QStringLiteral("M")))
+    {
+        project.addChild(window->matrix());
+        QVector<QVector<double>> columns(size, QVector<double>(size));
+        for (int column = 0; column < size; ++column)
+            for (int row = 0; row < size; ++row)
+                columns[column][row] = cellValue(row, column, size);
+        window->matrix()->setCells(0, 0, columns);
+    }
+
+    Project project;
+    Matrix *window;
+};
+
+double gslInverseSeconds(int size)
+{
+    gsl_matrix *cells = gsl_matrix_alloc(size, size);
+    gsl_matrix *inverse = gsl_matrix_alloc(size, size);
+    gsl_permutation *permutation = gsl_permutation_alloc(size);
+    for (int row = 0; row < size; ++row)
+        for (int column = 0; column < size; ++column)
+            gsl_matrix_set(cells, row, column, cellValue(row, column, size));
+    int sign = 0;
+    const double seconds = secondsFor([&] {
+        gsl_linalg_LU_decomp(cells, permutation, &sign);
+        gsl_linalg_LU_invert(cells, permutation, inverse);
+    });
+    benchmark::DoNotOptimize(gsl_matrix_get(inverse, 0, 0));
+    gsl_permutation_free(permutation);
+    gsl_matrix_free(inverse);
+    gsl_matrix_free(cells);
+    return seconds;
+}
+
+void BM_Inverse(benchmark::State &state)
+{
+    constexpr int Size = 1000;
+    double windowTime = 0;
+    double gslTime = 0;
+    for (auto _ : state) {
+        Window w(Size);
+        const double inverted = secondsFor([&] { w.window->invert(); });
+        const double direct = gslInverseSeconds(Size);
+        // The inverse of a matrix with the diagonal n is near 1/n there.
+        if (std::abs(w.window->cell(0, 0) * Size - 1.0) > 0.1) {
+            state.SkipWithError("the inverse was not written");
+            return;
+        }
+        windowTime += inverted;
+        gslTime += direct;
+        state.SetIterationTime(inverted);
+    }
+    state.counters["ratio"] = windowTime / gslTime;
+}
+
+constexpr int FileSize = 2000;
+
+QString plainFormatting(const future::Matrix &matrix)
+{
+    QString text;
+    for (int column = 0; column < FileSize; ++column) {
+        const QVector<double> cells = matrix.columnCells(column, 0, FileSize - 1);
+        for (const double value : cells) {
+            text += QString::number(value, 'e', 16);
+            text += QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+double plainParsing(const QString &numbers)
+{
+    double sum = 0;
+    for (const QStringRef &number : numbers.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        sum += number.toDouble();
+    return sum;
+}
+
+void BM_SaveAndLoad(benchmark::State &state)
+{
+    Window w(FileSize);
+    double saveTime = 0;
+    double formatTime = 0;
+    double loadTime = 0;
+    double parseTime = 0;
+    double readerTime = 0;
+    for (auto _ : state) {
+        QString section;
+        saveTime += secondsFor([&] { section = w.window->saveToString(QStringLiteral("geometry\tmaximized\n")); });
+        QString numbers;
+        formatTime += secondsFor([&] { numbers = plainFormatting(*w.window->matrix()); });
+
+        // The section's reader takes the counted XML and hands it to a new window's part.
+        const int countEnd = section.indexOf(QLatin1Char('\n'), 9);
+        const int count = section.midRef(9, countEnd - 9).toInt();
+        Window loaded(0);
+        bool read = false;
+        loadTime += secondsFor([&] {
+            XmlStreamReader reader(section.mid(countEnd + 1, count));
+            read = reader.skipToNextTag() && loaded.window->matrix()->load(&reader);
+        });
+        readerTime += secondsFor([&] {
+            QXmlStreamReader reader(section.mid(countEnd + 1, count));
+            while (!reader.atEnd())
+                reader.readNext();
+        });
+        double sum = 0;
+        parseTime += secondsFor([&] { sum = plainParsing(numbers); });
+        benchmark::DoNotOptimize(sum);
+        if (!read || loaded.window->cell(FileSize - 1, FileSize - 1) != w.window->cell(FileSize - 1, FileSize - 1)) {
+            state.SkipWithError("the section did not read back");
+            return;
+        }
+    }
+    state.counters["save_ratio"] = saveTime / formatTime;
+    state.counters["load_ratio"] = loadTime / parseTime;
+    state.counters["reader_ratio"] = readerTime / parseTime;
+}
+
+} // namespace
+
+BENCHMARK(BM_Inverse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,0 +1,110 @@
+#include "matrix/future_Matrix.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+//! The grey level of a pixel from 0 to 255, green weighing most, as the eye sees it.
+inline double greyLevel(QRgb pixel)
+{
+    return (11 * qRed(pixel) + 16 * qGreen(pixel) + 5 * qBlue(pixel)) / 32;
+}
+
+} // namespace
+
+future::Matrix *future::Matrix::fromImage(const QImage &image)
+{
+    const int width = image.width();
+    const int height = image.height();
+    if (image.isNull() || !canHold(height, width))
+        return nullptr;
+
+    QProgressDialog progress;
+    progress.setRange(0, width);
+    progress.setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + tr("Import image..."));
+    // Events are processed while the image is read: the rest of the program, and the matrix
+    // that waits for the image above all, must not change under the import.
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.raise();
+
+    auto matrix = std::make_unique<Matrix>(height, width, tr("Matrix %1").arg(1));
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    // Columns are made a few at a time from whole scan lines, so that the pixels are read in
+    // the order in which they are stored and the dialog still hears of every fifth column.
+    constexpr int BlockWidth = 5;
+    QVector<QVector<double>> block(BlockWidth);
+    for (int first = 0; first < width && !progress.wasCanceled(); first += BlockWidth) {
+        const int count = std::min(BlockWidth, width - first);
+        block.resize(count);
+        double *columns[BlockWidth];
+        for (int k = 0; k < count; ++k) {
+            block[k] = QVector<double>(height);
+            columns[k] = block[k].data();
+        }
+        // Row 0 of the matrix is the image's bottom line.
+        for (int y = 0; y < height; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y)) + first;
+            for (int k = 0; k < count; ++k)
+                columns[k][height - 1 - y] = greyLevel(line[k]);
+        }
+        matrix->setCells(0, first, block);
+        const int last = first + count - 1;
+        if (last % BlockWidth == BlockWidth - 1) {
+            progress.setValue(last);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (progress.wasCanceled())
+        return nullptr;
+    return matrix.release();
+}
+
+void future::Matrix::importImageDialog()
+{
+    // All formats together first, then one entry per format.
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    QString filter = tr("Images") + QLatin1String(" (");
+    for (const QByteArray &format : formats)
+        filter += QLatin1String(" *.") + QLatin1String(format) + QLatin1Char(' ');
+    filter += QLatin1String(");;");
+    for (const QByteArray &format : formats)
+        filter += QLatin1String(" *.") + QLatin1String(format) + QLatin1String(" (*.")
+            + QLatin1String(format) + QLatin1String(");;");
+
+    const QString fileName = QFileDialog::getOpenFileName(
+        nullptr, tr("Import image from file"),
+        globalSetting(QStringLiteral("images_path")).toString(), filter);
+    if (!fileName.isEmpty())
+        importImage(fileName);
+}
+
+bool future::Matrix::importImage(const QString &fileName)
+{
+    // The next import starts in this folder, even when the file turns out unreadable.
+    setGlobalSetting(QStringLiteral("images_path"),
+                     QFileInfo(fileName).absoluteDir().canonicalPath());
+    const QImage image(fileName);
+    const QPointer<Matrix> target(this);
+    std::unique_ptr<Matrix> converted(image.isNull() ? nullptr : fromImage(image));
+    if (!target)
+        return false;
+    if (!converted) {
+        QMessageBox::critical(nullptr, tr("Error importing image"),
+                              tr("Import of image '%1' failed").arg(fileName));
+        return false;
+    }
+    copy(converted.get());
+    return true;
+}

@@ -1,0 +1,278 @@
+#include "matrix/future_Matrix.h"
+
+#include "core/XmlStreamReader.h"
+#include "matrix/future_MatrixPrivate.h"
+
+#include <QXmlStreamWriter>
+
+// The cells of the "cell" elements as they are read. The columns start out shared with the
+// matrix's own zero columns, so only a column that is written takes memory, and the matrix
+// takes them all as one step, not one per cell.
+struct future::Matrix::LoadedCells {
+    Private::Block columns;
+    bool written = false;
+};
+
+namespace {
+
+// Names of the element and its children, made once: a matrix writes millions of them.
+const QString cellTag = QStringLiteral("cell");
+const QString rowTag = QStringLiteral("row");
+const QString columnTag = QStringLiteral("column");
+
+} // namespace
+
+void future::Matrix::save(QXmlStreamWriter *writer) const
+{
+    const int rows = rowCount();
+    const int columns = columnCount();
+    writer->writeStartElement(QStringLiteral("matrix"));
+    writeBasicAttributes(writer);
+    writer->writeAttribute(QStringLiteral("columns"), QString::number(columns));
+    writer->writeAttribute(QStringLiteral("rows"), QString::number(rows));
+    writeCommentElement(writer);
+    writer->writeTextElement(QStringLiteral("formula"), XmlStreamReader::readableText(formula()));
+
+    writer->writeEmptyElement(QStringLiteral("display"));
+    writer->writeAttribute(QStringLiteral("numeric_format"), QString(QLatin1Char(numericFormat())));
+    writer->writeAttribute(QStringLiteral("displayed_digits"), QString::number(displayedDigits()));
+    writer->writeEmptyElement(QStringLiteral("coordinates"));
+    writer->writeAttribute(QStringLiteral("x_start"), QString::number(xStart(), 'g', 6));
+    writer->writeAttribute(QStringLiteral("x_end"), QString::number(xEnd(), 'g', 6));
+    writer->writeAttribute(QStringLiteral("y_start"), QString::number(yStart(), 'g', 6));
+    writer->writeAttribute(QStringLiteral("y_end"), QString::number(yEnd(), 'g', 6));
+
+    QVector<QString> rowNumbers(rows);
+    for (int row = 0; row < rows; ++row)
+        rowNumbers[row] = QString::number(row);
+    // The cells are nearly all of the text, and writing them element by element would cost
+    // the writer several times what formatting their numbers does. Their markup needs no
+    // escaping (digits, signs, points and e), so each column's run is made here and handed
+    // over whole through writeDTD(), the one call that passes text on unchanged.
+    QString run;
+    for (int column = 0; column < columns && rows > 0; ++column) {
+        const QString columnNumber = QString::number(column);
+        const QVector<double> cells = d->columnCells(column, 0, rows - 1);
+        run.resize(0);
+        for (int row = 0; row < rows; ++row) {
+            run += QLatin1String("<cell row=\"");
+            run += rowNumbers.at(row);
+            run += QLatin1String("\" column=\"");
+            run += columnNumber;
+            run += QLatin1String("\">");
+            // Sixteen digits after the point bring every double back exactly.
+            run += QString::number(cells.at(row), 'e', 16);
+            run += QLatin1String("</cell>");
+        }
+        writer->writeDTD(run);
+    }
+    for (int column = 0; column < columns; ++column) {
+        writer->writeStartElement(QStringLiteral("column_width"));
+        writer->writeAttribute(columnTag, QString::number(column));
+        writer->writeCharacters(QString::number(columnWidth(column)));
+        writer->writeEndElement();
+    }
+    for (int row = 0; row < rows; ++row) {
+        writer->writeStartElement(QStringLiteral("row_height"));
+        writer->writeAttribute(rowTag, rowNumbers.at(row));
+        writer->writeCharacters(QString::number(rowHeight(row)));
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+}
+
+bool future::Matrix::load(XmlStreamReader *reader)
+{
+    if (!reader->isStartElement() || reader->name() != QLatin1String("matrix")) {
+        reader->raiseError(tr("no matrix element found"));
+        return false;
+    }
+    setDimensions(0, 0);
+    setComment(QString());
+    setFormula(QString());
+    setNumericFormat('f');
+    setDisplayedDigits(6);
+    setCoordinates(0.0, 1.0, 0.0, 1.0);
+    if (!readBasicAttributes(reader))
+        return false;
+
+    bool rowsOk = false;
+    bool columnsOk = false;
+    const int rows = reader->readAttributeInt(QStringLiteral("rows"), &rowsOk);
+    const int columns = reader->readAttributeInt(QStringLiteral("columns"), &columnsOk);
+    if (!rowsOk || !columnsOk) {
+        reader->raiseError(tr("invalid row or column count"));
+        return false;
+    }
+    // A negative count leaves the matrix empty, as setDimensions() refuses it; a size that
+    // cannot be allocated is refused before anything is.
+    if (rows >= 0 && columns >= 0 && !canHold(rows, columns)) {
+        reader->raiseError(tr("a matrix of %1 rows and %2 columns is too large").arg(rows).arg(columns));
+        return false;
+    }
+
+    const bool held = d->dataChangeHold();
+    d->setDataChangeHold(true);
+    setDimensions(rows, columns);
+    const bool read = readChildren(reader);
+    d->setDataChangeHold(held);
+    // The sizes went straight into the part; the header takes them all at once.
+    if (m_view)
+        m_view->rereadSectionSizes();
+    return read && !reader->hasError();
+}
+
+bool future::Matrix::readChildren(XmlStreamReader *reader)
+{
+    LoadedCells cells;
+    if (rowCount() > 0 && columnCount() > 0)
+        cells.columns = d->block(0, 0, rowCount() - 1, columnCount() - 1);
+    const bool read = reader->readChildElements(
+        {
+            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
+            {QLatin1String("formula"), [=] { return readFormulaElement(reader); }},
+            {QLatin1String("display"), [=] { return readDisplayElement(reader); }},
+            {QLatin1String("coordinates"), [=] { return readCoordinatesElement(reader); }},
+            {QLatin1String("cell"), [=, &cells] { return readCellElement(reader, &cells); }},
+            {QLatin1String("row_height"), [=] { return readRowHeightElement(reader); }},
+            {QLatin1String("column_width"), [=] { return readColumnWidthElement(reader); }},
+        },
+        tr("unknown element '%1'"));
+    // Also after a failure: the cells read before it stay.
+    if (cells.written)
+        setCells(0, 0, cells.columns);
+    return read;
+}
+
+bool future::Matrix::readFormulaElement(XmlStreamReader *reader)
+{
+    setFormula(reader->readElementText());
+    return !reader->hasError();
+}
+
+bool future::Matrix::readDisplayElement(XmlStreamReader *reader)
+{
+    const QXmlStreamAttributes attributes = reader->attributes();
+    const QStringRef format = attributes.value(QStringLiteral("numeric_format"));
+    // A character without a Latin-1 form would be stored as 0, which no file can hold.
+    if (format.size() != 1 || format.at(0).toLatin1() == 0) {
+        reader->raiseError(tr("invalid or missing numeric format"));
+        return false;
+    }
+    setNumericFormat(format.at(0).toLatin1());
+    bool ok = false;
+    const int digits = attributes.value(QStringLiteral("displayed_digits")).toInt(&ok);
+    if (!ok) {
+        reader->raiseError(tr("invalid or missing number of displayed digits"));
+        return false;
+    }
+    // Every cell text is made with this precision: a huge one from a file would make each
+    // of them huge.
+    setDisplayedDigits(qBound(0, digits, MaxDisplayedDigits));
+    return reader->skipToEndElement();
+}
+
+bool future::Matrix::readCoordinatesElement(XmlStreamReader *reader)
+{
+    static const struct {
+        const char *name;
+        void (Matrix::*set)(double);
+        const char *error;
+    } coordinates[] = {
+        {"x_start", &Matrix::setXStart, QT_TR_NOOP("invalid x start value")},
+        {"x_end", &Matrix::setXEnd, QT_TR_NOOP("invalid x end value")},
+        {"y_start", &Matrix::setYStart, QT_TR_NOOP("invalid y start value")},
+        {"y_end", &Matrix::setYEnd, QT_TR_NOOP("invalid y end value")},
+    };
+    const QXmlStreamAttributes attributes = reader->attributes();
+    for (const auto &coordinate : coordinates) {
+        bool ok = false;
+        const double value = attributes.value(QLatin1String(coordinate.name)).toDouble(&ok);
+        if (!ok) {
+            reader->raiseError(tr(coordinate.error));
+            return false;
+        }
+        (this->*coordinate.set)(value);
+    }
+    return reader->skipToEndElement();
+}
+
+bool future::Matrix::readCellElement(XmlStreamReader *reader, LoadedCells *cells)
+{
+    // Cells are most of the element: their attributes are read in one pass.
+    int row = -1;
+    int column = -1;
+    bool rowOk = false;
+    bool columnOk = false;
+    const QXmlStreamAttributes attributes = reader->attributes();
+    for (const QXmlStreamAttribute &attribute : attributes) {
+        if (attribute.name() == rowTag)
+            row = attribute.value().toInt(&rowOk);
+        else if (attribute.name() == columnTag)
+            column = attribute.value().toInt(&columnOk);
+    }
+    if (!rowOk) {
+        reader->raiseError(tr("invalid or missing row index"));
+        return false;
+    }
+    if (!columnOk) {
+        reader->raiseError(tr("invalid or missing column index"));
+        return false;
+    }
+    const QString text = reader->readElementText();
+    if (reader->hasError())
+        return false;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok) {
+        reader->raiseError(tr("invalid cell value"));
+        return false;
+    }
+    if (row >= 0 && row < rowCount() && column >= 0 && column < columnCount()) {
+        cells->columns[column][row] = value;
+        cells->written = true;
+    }
+    return true;
+}
+
+namespace {
+
+//! Reads a "row_height" or "column_width" element: the section's index in \a indexName and
+//! its size as text, handed to \a store. False with the matching error otherwise.
+template <typename Store>
+bool readSectionSize(XmlStreamReader *reader, const QString &indexName, const QString &indexError,
+                     const QString &sizeError, Store store)
+{
+    bool ok = false;
+    const int index = reader->readAttributeInt(indexName, &ok);
+    if (!ok) {
+        reader->raiseError(indexError);
+        return false;
+    }
+    const QString text = reader->readElementText();
+    if (reader->hasError())
+        return false;
+    const int size = text.toInt(&ok, 10);
+    if (!ok) {
+        reader->raiseError(sizeError);
+        return false;
+    }
+    store(index, size);
+    return true;
+}
+
+} // namespace
+
+bool future::Matrix::readRowHeightElement(XmlStreamReader *reader)
+{
+    return readSectionSize(reader, rowTag, tr("invalid or missing row index"),
+                           tr("invalid row height"),
+                           [this](int row, int height) { setRowHeight(row, height); });
+}
+
+bool future::Matrix::readColumnWidthElement(XmlStreamReader *reader)
+{
+    return readSectionSize(reader, columnTag, tr("invalid or missing column index"),
+                           tr("invalid column width"),
+                           [this](int column, int width) { setColumnWidth(column, width); });
+}

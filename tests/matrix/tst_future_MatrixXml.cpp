@@ -1,0 +1,333 @@
+#include "common/AspectXml.h"
+#include "core/Project.h"
+#include "matrix/MatrixView.h"
+#include "matrix/future_Matrix.h"
+
+#include <QSignalSpy>
+#include <QUndoStack>
+#include <QXmlStreamWriter>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// Loads the element of \a xml into \a matrix; the error text, or empty.
+QString loadError(const QString &xml, future::Matrix *matrix, QStringList *warnings = nullptr)
+{
+    XmlStreamReader reader(xml);
+    const bool loaded = loadXml(*matrix, reader);
+    if (warnings)
+        *warnings = reader.warningStrings();
+    return loaded ? QString() : reader.errorString();
+}
+
+// A matrix element of 3 rows and 2 columns around \a children.
+QString matrixElement(const QString &children,
+                      const QString &size = QStringLiteral("columns=\"2\" rows=\"3\""))
+{
+    return QStringLiteral("<matrix creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" "
+                          "name=\"m\" %1>%2</matrix>")
+        .arg(size, children);
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+class TestFutureMatrixXml : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPartWritesDefaults()
+    {
+        const future::Matrix matrix(2, 2, QStringLiteral("m"));
+        const QString xml = savedXml(matrix);
+        const QString zero = QStringLiteral("0.0000000000000000e+00");
+        const QString body = QStringLiteral("columns=\"2\" rows=\"2\"><comment><![CDATA[]]></comment>"
+                                            "<formula></formula>"
+                                            "<display numeric_format=\"f\" displayed_digits=\"6\"/>"
+                                            "<coordinates x_start=\"0\" x_end=\"1\" y_start=\"0\" y_end=\"1\"/>"
+                                            "<cell row=\"0\" column=\"0\">%1</cell>"
+                                            "<cell row=\"1\" column=\"0\">%1</cell>"
+                                            "<cell row=\"0\" column=\"1\">%1</cell>"
+                                            "<cell row=\"1\" column=\"1\">%1</cell>"
+                                            "<column_width column=\"0\">120</column_width>"
+                                            "<column_width column=\"1\">120</column_width>"
+                                            "<row_height row=\"0\">20</row_height>"
+                                            "<row_height row=\"1\">20</row_height></matrix>")
+                                 .arg(zero);
+        QVERIFY2(xml.contains(QStringLiteral(" name=\"m\" ") + body), qPrintable(xml));
+    }
+
+    void emptyMatrixWritesNoCells_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<bool>("widths");
+        QTest::addColumn<bool>("heights");
+        QTest::newRow("no columns") << 3 << 0 << false << true;
+        QTest::newRow("no rows") << 0 << 2 << true << false;
+    }
+
+    void emptyMatrixWritesNoCells()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(bool, widths);
+        QFETCH(bool, heights);
+        const QString xml = savedXml(future::Matrix(rows, columns, QStringLiteral("m")));
+        QVERIFY(!xml.contains(QStringLiteral("<cell")));
+        QCOMPARE(xml.contains(QStringLiteral("<column_width")), widths);
+        QCOMPARE(xml.contains(QStringLiteral("<row_height")), heights);
+    }
+
+    void roundTripIsExact()
+    {
+        future::Matrix source(3, 2, QStringLiteral("source"));
+        const double values[] = {1.0 / 3.0, -2.5e-300, std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::denorm_min(),
+                                 -std::numeric_limits<double>::infinity(), 0.1};
+        QVector<QVector<double>> columns{{values[0], values[1], values[2]},
+                                         {values[3], values[4], values[5]}};
+        source.setCells(0, 0, columns);
+        source.setComment(QStringLiteral("a comment\nover two lines"));
+        source.setFormula(QStringLiteral("sin(x)\n*cos(y) < 1 & 2"));
+        source.setNumericFormat('e');
+        source.setDisplayedDigits(12);
+        source.setCoordinates(-1.5, 1e+06, 2.5, 0.1234567);
+        source.setColumnWidth(1, 77);
+        source.setRowHeight(2, 33);
+
+        const QString xml = savedXml(source);
+        QVERIFY2(xml.contains(QStringLiteral("<coordinates x_start=\"-1.5\" x_end=\"1e+06\" "
+                                             "y_start=\"2.5\" y_end=\"0.123457\"/>")),
+                 qPrintable(xml));
+        future::Matrix copy(5, 5, QStringLiteral("copy"));
+        QCOMPARE(loadError(xml, &copy), QString());
+        QCOMPARE(copy.name(), QStringLiteral("source"));
+        QCOMPARE(copy.rowCount(), 3);
+        QCOMPARE(copy.columnCount(), 2);
+        for (int column = 0; column < 2; ++column) {
+            for (int row = 0; row < 3; ++row)
+                QVERIFY2(sameBits(copy.cell(row, column), source.cell(row, column)),
+                         qPrintable(QStringLiteral("cell %1, %2").arg(row).arg(column)));
+        }
+        QCOMPARE(copy.comment(), source.comment());
+        QCOMPARE(copy.formula(), source.formula());
+        QCOMPARE(copy.numericFormat(), 'e');
+        QCOMPARE(copy.displayedDigits(), 12);
+        // Coordinates keep six significant digits.
+        QCOMPARE(copy.xStart(), -1.5);
+        QCOMPARE(copy.xEnd(), 1000000.0);
+        QCOMPARE(copy.yStart(), 2.5);
+        QCOMPARE(copy.yEnd(), 0.123457);
+        QCOMPARE(copy.columnWidth(0), 120);
+        QCOMPARE(copy.columnWidth(1), 77);
+        QCOMPARE(copy.rowHeight(2), 33);
+    }
+
+    void indentingWriterKeepsTheCells()
+    {
+        future::Matrix source(2, 2, QStringLiteral("m"));
+        source.setCells(0, 0, {{1.5, -2.0}, {3.25, 4.0}});
+        source.setRowHeight(1, 31);
+        QString xml;
+        {
+            QXmlStreamWriter writer(&xml);
+            writer.setAutoFormatting(true);
+            writer.writeStartElement(QStringLiteral("project"));
+            source.save(&writer);
+            writer.writeEndElement();
+        }
+        future::Matrix copy(0, 0, QStringLiteral("copy"));
+        XmlStreamReader reader(xml);
+        QVERIFY(reader.skipToNextTag() && reader.skipToNextTag());
+        QVERIFY2(copy.load(&reader), qPrintable(reader.errorString()));
+        QCOMPARE(copy.cell(1, 0), -2.0);
+        QCOMPARE(copy.cell(0, 1), 3.25);
+        QCOMPARE(copy.rowHeight(1), 31);
+    }
+
+    void sectionSizesReachTheView()
+    {
+        future::Matrix source(2, 2, QStringLiteral("m"));
+        source.setColumnWidth(1, 80);
+        source.setRowHeight(0, 35);
+
+        future::Matrix target(1, 1, QStringLiteral("t"));
+        auto *view = new MatrixView;
+        view->setMatrix(&target);
+        target.setView(view);
+        QCOMPARE(loadError(savedXml(source), &target), QString());
+        QCOMPARE(view->columnWidth(1), 80);
+        QCOMPARE(view->rowHeight(0), 35);
+        QCOMPARE(target.columnWidth(1), 80);
+    }
+
+    void cellsArriveAsOneStepWithoutNotices()
+    {
+        future::Matrix source(40, 30, QStringLiteral("m"));
+        QVector<QVector<double>> columns(30, QVector<double>(40, 1.5));
+        source.setCells(0, 0, columns);
+
+        Project project;
+        auto *target = new future::Matrix(0, 0, QStringLiteral("t"));
+        project.addChild(target);
+        project.undoStack()->clear();
+        QSignalSpy changes(target, &future::Matrix::dataChanged);
+        QCOMPARE(loadError(savedXml(source), target), QString());
+        QCOMPARE(target->cell(39, 29), 1.5);
+        QCOMPARE(changes.count(), 0);
+        // The size, the sizes' reset and attributes, and the cells: far from one per cell.
+        QVERIFY2(project.undoStack()->count() < 20, qPrintable(QString::number(project.undoStack()->count())));
+        while (project.undoStack()->canUndo())
+            project.undoStack()->undo();
+        QCOMPARE(target->rowCount(), 0);
+        while (project.undoStack()->canRedo())
+            project.undoStack()->redo();
+        QCOMPARE(target->cell(39, 29), 1.5);
+    }
+
+    void readerIsLenient()
+    {
+        future::Matrix matrix(0, 0, QStringLiteral("m"));
+        QStringList warnings;
+        const QString xml = matrixElement(QStringLiteral(
+            "<cell column=\"1\" row=\"2\">5</cell><foo><bar/></foo>"
+            "<cell row=\"7\" column=\"0\">9</cell>"
+            "<display numeric_format=\"g\" displayed_digits=\"3\"/>"
+            "<display numeric_format=\"E\" displayed_digits=\"400\"/>"
+            "<coordinates x_start=\"2.5\" x_end=\"1e+06\" y_start=\"-0\" y_end=\"3\"/>"
+            "<cell row=\"0\" column=\"0\">1</cell><cell row=\"0\" column=\"0\">2</cell>"
+            "<row_height row=\"9\">5</row_height>"));
+        QCOMPARE(loadError(xml, &matrix, &warnings), QString());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("unknown element 'foo'")),
+                 qPrintable(warnings.first()));
+        QCOMPARE(matrix.cell(2, 1), 5.0);
+        QCOMPARE(matrix.cell(0, 0), 2.0);
+        QCOMPARE(matrix.numericFormat(), 'E');
+        QCOMPARE(matrix.displayedDigits(), int(future::Matrix::MaxDisplayedDigits));
+        QCOMPARE(matrix.xStart(), 2.5);
+        QCOMPARE(matrix.xEnd(), 1000000.0);
+    }
+
+    void negativeCountLeavesEmptyMatrix()
+    {
+        future::Matrix matrix(2, 2, QStringLiteral("m"));
+        const QString xml = matrixElement(QStringLiteral("<cell row=\"0\" column=\"0\">1</cell>"),
+                                          QStringLiteral("columns=\"2\" rows=\"-3\""));
+        QCOMPARE(loadError(xml, &matrix), QString());
+        QCOMPARE(matrix.rowCount(), 0);
+        QCOMPARE(matrix.columnCount(), 0);
+    }
+
+    void loadErrors_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("other element")
+            << QStringLiteral("<column name=\"m\"/>") << QStringLiteral("no matrix element found");
+        QTest::newRow("no row count")
+            << matrixElement(QString(), QStringLiteral("columns=\"2\""))
+            << QStringLiteral("invalid row or column count");
+        QTest::newRow("column count not a number")
+            << matrixElement(QString(), QStringLiteral("columns=\"two\" rows=\"3\""))
+            << QStringLiteral("invalid row or column count");
+        QTest::newRow("too large to allocate")
+            << matrixElement(QString(), QStringLiteral("columns=\"2000000000\" rows=\"2000000000\""))
+            << QStringLiteral("a matrix of 2000000000 rows and 2000000000 columns is too large");
+        QTest::newRow("two format characters")
+            << matrixElement(QStringLiteral("<display numeric_format=\"fe\" displayed_digits=\"6\"/>"))
+            << QStringLiteral("invalid or missing numeric format");
+        QTest::newRow("empty format")
+            << matrixElement(QStringLiteral("<display numeric_format=\"\" displayed_digits=\"6\"/>"))
+            << QStringLiteral("invalid or missing numeric format");
+        QTest::newRow("no digits")
+            << matrixElement(QStringLiteral("<display numeric_format=\"f\"/>"))
+            << QStringLiteral("invalid or missing number of displayed digits");
+        QTest::newRow("x start")
+            << matrixElement(QStringLiteral("<coordinates x_end=\"1\" y_start=\"0\" y_end=\"1\"/>"))
+            << QStringLiteral("invalid x start value");
+        QTest::newRow("x end")
+            << matrixElement(QStringLiteral("<coordinates x_start=\"0\" x_end=\"a\" y_start=\"0\" y_end=\"1\"/>"))
+            << QStringLiteral("invalid x end value");
+        QTest::newRow("y start")
+            << matrixElement(QStringLiteral("<coordinates x_start=\"0\" x_end=\"1\" y_end=\"1\"/>"))
+            << QStringLiteral("invalid y start value");
+        QTest::newRow("y end")
+            << matrixElement(QStringLiteral("<coordinates x_start=\"0\" x_end=\"1\" y_start=\"0\" y_end=\"1,5\"/>"))
+            << QStringLiteral("invalid y end value");
+        QTest::newRow("cell row")
+            << matrixElement(QStringLiteral("<cell column=\"0\">1</cell>"))
+            << QStringLiteral("invalid or missing row index");
+        QTest::newRow("cell column")
+            << matrixElement(QStringLiteral("<cell row=\"0\" column=\"x\">1</cell>"))
+            << QStringLiteral("invalid or missing column index");
+        QTest::newRow("cell value")
+            << matrixElement(QStringLiteral("<cell row=\"0\" column=\"0\"></cell>"))
+            << QStringLiteral("invalid cell value");
+        QTest::newRow("row height index")
+            << matrixElement(QStringLiteral("<row_height>20</row_height>"))
+            << QStringLiteral("invalid or missing row index");
+        QTest::newRow("row height")
+            << matrixElement(QStringLiteral("<row_height row=\"0\">2.5</row_height>"))
+            << QStringLiteral("invalid row height");
+        QTest::newRow("column width index")
+            << matrixElement(QStringLiteral("<column_width column=\"-\">20</column_width>"))
+            << QStringLiteral("invalid or missing column index");
+        QTest::newRow("column width")
+            << matrixElement(QStringLiteral("<column_width column=\"0\">wide</column_width>"))
+            << QStringLiteral("invalid column width");
+        QTest::newRow("cut short")
+            << QStringLiteral("<matrix name=\"m\" columns=\"1\" rows=\"1\"><cell row=\"0\" column=\"0\">1</cell>")
+            << QStringLiteral("Premature end of document");
+    }
+
+    void loadErrors()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, error);
+        future::Matrix matrix(1, 1, QStringLiteral("m"));
+        const QString message = loadError(xml, &matrix);
+        QVERIFY2(message.contains(error), qPrintable(message));
+    }
+
+    void failureKeepsWhatWasRead()
+    {
+        future::Matrix matrix(0, 0, QStringLiteral("m"));
+        const QString xml = matrixElement(QStringLiteral(
+            "<cell row=\"0\" column=\"0\">4</cell><coordinates x_start=\"7\" x_end=\"b\"/>"
+            "<cell row=\"1\" column=\"0\">5</cell>"));
+        QVERIFY(!loadError(xml, &matrix).isEmpty());
+        QCOMPARE(matrix.rowCount(), 3);
+        QCOMPARE(matrix.cell(0, 0), 4.0);
+        QCOMPARE(matrix.cell(1, 0), 0.0);
+        QCOMPARE(matrix.xStart(), 7.0);
+        // The hold on change notices is gone.
+        QSignalSpy changes(&matrix, &future::Matrix::dataChanged);
+        matrix.setCell(2, 1, 3.0);
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void wrongElementChangesNothing()
+    {
+        future::Matrix matrix(2, 3, QStringLiteral("m"));
+        matrix.setCell(1, 2, 8.0);
+        matrix.setFormula(QStringLiteral("x"));
+        QVERIFY(!loadError(QStringLiteral("<table/>"), &matrix).isEmpty());
+        QCOMPARE(matrix.rowCount(), 2);
+        QCOMPARE(matrix.cell(1, 2), 8.0);
+        QCOMPARE(matrix.formula(), QStringLiteral("x"));
+    }
+};
+
+QTEST_MAIN(TestFutureMatrixXml)
+#include "tst_future_MatrixXml.moc"
