@@ -10,7 +10,6 @@
 #include "table/future_Table.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
@@ -317,13 +316,7 @@ void TestTableStatistics::offersReducedContextMenus()
     QMenu plot(QStringLiteral("&Plot"));
     s.window->table()->setPlotMenu(&plot);
     auto *grid = s.window->findChild<TableViewWidget *>();
-    const auto menuAt = [](QWidget *widget) {
-        const PopupMenuCatcher catcher;
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                widget->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(widget, &event);
-        return catcher.entries();
-    };
+    const auto menuAt = contextMenuEntries;
     QCOMPARE(menuAt(grid), (QStringList{"&Plot>", "<", "-", "&Copy", "-", "Show Comments", "-",
                                         "Select All", "-", "&Go to Cell"}));
     QCOMPARE(menuAt(grid->horizontalHeader()),
