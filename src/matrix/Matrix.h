@@ -151,6 +151,12 @@ public slots:
     //! compile or one cell gets no value; the cells before that one are written all the same.
     bool recalculate();
 
+    //! Prints the cells as a ruled grid under their headers into the PDF file \a fileName,
+    //! or through the print dialog when the name is empty.
+    void print(const QString &fileName);
+    void print() override;
+    void exportPDF(const QString &fileName) override;
+
     void handleChange();
     void handleAspectDescriptionChange(const AbstractAspect *aspect);
 

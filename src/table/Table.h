@@ -228,6 +228,12 @@ public slots:
     bool exportASCII(const QString &fileName, const QString &separator, bool withLabels = false,
                      bool exportSelection = false);
 
+    //! Prints the cells as a ruled grid under their headers into the PDF file \a fileName,
+    //! or through the print dialog when the name is empty.
+    void print(const QString &fileName);
+    void print() override;
+    void exportPDF(const QString &fileName) override;
+
     // The part's change signals, turned into the window's notices.
     void handleChange();
     void handleRowChange();

@@ -151,6 +151,9 @@ void future::Table::createActions()
     };
 
     actionManager()->createActions(this, entries);
+    // Windows built on the part find its actions by their registered names.
+    for (const Entry &entry : entries)
+        (this->*entry.member)->setObjectName(QLatin1String(entry.name));
     m_formulaModeAction->setCheckable(true);
 
     // A resource path is one pixmap; a bare file name stands for its 16x16 and 32x32 drawings.
@@ -217,8 +220,7 @@ void future::Table::createActions()
 
 void future::Table::connectActions()
 {
-    // The three actions of the view are connected when the view comes, and the dimensions
-    // dialog and the TeX export belong to commands of their own.
+    // The three actions of the view are connected when the view comes.
     const std::pair<QAction *, void (Table::*)()> handlers[] = {
         {m_cutSelectionAction, &Table::cutSelection},
         {m_copySelectionAction, &Table::copySelection},
@@ -233,6 +235,8 @@ void future::Table::connectActions()
         {m_clearTableAction, &Table::clear},
         {m_sortTableAction, &Table::sortTable},
         {m_goToCellAction, &Table::goToCell},
+        {m_dimensionsDialogAction, &Table::dimensionsDialog},
+        {m_exportToTeXAction, &Table::showTeXTableExportDialog},
         {m_insertColumnsAction, &Table::insertEmptyColumns},
         {m_removeColumnsAction, &Table::removeSelectedColumns},
         {m_clearColumnsAction, &Table::clearSelectedColumns},
@@ -294,6 +298,21 @@ void future::Table::setView(TableView *view)
 void future::Table::setPlotMenu(QMenu *menu)
 {
     m_plotMenu = menu;
+}
+
+QMenu *future::Table::plotMenu() const
+{
+    return m_plotMenu;
+}
+
+QUndoStack *future::Table::undoStack() const
+{
+    return m_undoEnabled ? AbstractPart::undoStack() : nullptr;
+}
+
+void future::Table::setUndoEnabled(bool enabled)
+{
+    m_undoEnabled = enabled;
 }
 
 int future::Table::columnCount() const

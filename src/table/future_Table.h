@@ -20,9 +20,11 @@ class QIcon;
 class QMenu;
 class QPoint;
 class QToolBar;
+class QUndoStack;
 class QXmlStreamWriter;
 class ScriptingEnv;
 class XmlStreamReader;
+struct TeXTableSettings;
 
 namespace future {
 
@@ -74,6 +76,12 @@ public:
     void setView(TableView *view);
     //! The main window's plot menu, offered by the context menus; not owned.
     void setPlotMenu(QMenu *menu);
+    QMenu *plotMenu() const;
+    //! Null while undo is off.
+    QUndoStack *undoStack() const override;
+    //! While off, changes of the table and its columns run at once and leave no undo step:
+    //! for contents that follow other data, which an undo of that data must not find pushed.
+    void setUndoEnabled(bool enabled);
     //! The table's entries of the main window's project menu, titled "&Table".
     bool fillProjectMenu(QMenu *menu) override;
     bool fillToolBar(QToolBar *bar) override;
@@ -186,6 +194,15 @@ public slots:
     void fillSelectedCellsWithRandomNumbers();
     //! Asks for a column and a row, counted from 1, and makes that cell current.
     void goToCell();
+    //! Asks for the numbers of rows and columns: the column change and the row change are
+    //! one undo step each.
+    void dimensionsDialog();
+    //! Asks for the file and the options, then exports.
+    void showTeXTableExportDialog();
+    //! Writes the columns and rows that the view's selection touches, or the whole table when
+    //! nothing is selected or there is no view, as a TeX tabular. False, after telling the
+    //! user, when the file could not be written.
+    bool export_to_TeX(QString fileName, TeXTableSettings &settings);
     //! One undo step. With a \a leading column every column of \a columns takes the order of
     //! its rows (the leading column's own rows), else each column is sorted by itself. Cells
     //! move with their validity and masks; row count and column order stay.
@@ -264,6 +281,7 @@ private:
     static ActionManager *s_actionManager;
 
     QPointer<QMenu> m_plotMenu;
+    bool m_undoEnabled = true;
     QAction *m_cutSelectionAction = nullptr;
     QAction *m_copySelectionAction = nullptr;
     QAction *m_pasteIntoSelectionAction = nullptr;

@@ -3,10 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 // The entries of \a menu as texts: "-" for a separator, "title>" for a submenu followed by its
 // own entries and "<".
@@ -50,5 +52,16 @@ private:
     QTimer poll;
     QStringList shown;
 };
+
+// The entries of the menu that a mouse request for a context menu on \a widget opens; empty
+// when none opens.
+inline QStringList contextMenuEntries(QWidget *widget)
+{
+    const PopupMenuCatcher catcher;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+    return catcher.entries();
+}
 
 #endif // POPUPMENUCATCHER_H

@@ -231,13 +231,7 @@ private slots:
         TableWindow w({"a"});
         future::Table *table = w.window->table();
         showAndFocus(w.window);
-        const auto menuAt = [](QWidget *widget) {
-            const PopupMenuCatcher catcher;
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                    widget->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(widget, &event);
-            return catcher.entries();
-        };
+        const auto menuAt = contextMenuEntries;
         QStringList cellMenu = menuAt(w.grid());
         QCOMPARE(cellMenu.first(), QStringLiteral("Fi&ll Selection with>"));
         QVERIFY(cellMenu.contains(QStringLiteral("Show Comments")));
