@@ -1,3 +1,4 @@
+#include "SampleRows.h"
 #include "Timing.h"
 #include "core/Project.h"
 #include "core/XmlStreamReader.h"
@@ -20,14 +21,6 @@ namespace {
 constexpr int columns = 10;
 constexpr int rows = 1000000;
 
-QVector<double> someValues(int column)
-{
-    QVector<double> values(rows);
-    for (int i = 0; i < rows; ++i)
-        values[i] = (i + 1) * 0.37 + column;
-    return values;
-}
-
 } // namespace
 
 static void BM_SaveAndLoadProject(benchmark::State &state)
@@ -35,7 +28,7 @@ static void BM_SaveAndLoadProject(benchmark::State &state)
     Project project;
     QVector<QVector<double>> data;
     for (int c = 0; c < columns; ++c) {
-        data << someValues(c);
+        data << sampleValues(rows, c);
         project.addChild(new Column(QStringLiteral("c%1").arg(c), data.last()));
     }
     double plainSeconds = 0;
@@ -73,25 +66,10 @@ static void BM_SaveAndLoadProject(benchmark::State &state)
             QXmlStreamWriter writer(&bytes);
             writer.writeStartDocument();
             writer.writeStartElement(QStringLiteral("rows"));
-            const QString type = QStringLiteral("TypeDouble");
-            const QString no = QStringLiteral("no");
-            for (const QVector<double> &values : qAsConst(data)) {
-                for (int i = 0; i < values.size(); ++i) {
-                    writer.writeStartElement(QStringLiteral("row"));
-                    writer.writeAttribute(QStringLiteral("type"), type);
-                    writer.writeAttribute(QStringLiteral("index"), QString::number(i));
-                    writer.writeAttribute(QStringLiteral("invalid"), no);
-                    writer.writeCharacters(QString::number(values.at(i), 'e', 16));
-                    writer.writeEndElement();
-                }
-            }
+            writeRowElements(writer, data);
             writer.writeEndDocument();
             QXmlStreamReader reader(bytes);
-            int tokens = 0;
-            while (!reader.atEnd()) {
-                reader.readNext();
-                ++tokens;
-            }
+            const int tokens = readTokens(reader);
             benchmark::DoNotOptimize(tokens);
         });
     }

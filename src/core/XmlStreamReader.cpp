@@ -144,6 +144,26 @@ int XmlStreamReader::readAttributeInt(const QString &name, bool *ok)
     return text.toInt(ok);
 }
 
+bool XmlStreamReader::readSectionSizeElement(const QString &indexName, const QString &indexError,
+                                             const QString &sizeError, int *index, int *size)
+{
+    bool ok = false;
+    *index = readAttributeInt(indexName, &ok);
+    if (!ok) {
+        raiseError(indexError);
+        return false;
+    }
+    const QString text = readElementText();
+    if (hasError())
+        return false;
+    *size = text.toInt(&ok, 10);
+    if (!ok) {
+        raiseError(sizeError);
+        return false;
+    }
+    return true;
+}
+
 QString XmlStreamReader::readableText(const QString &text)
 {
     auto unreadable = [](QChar c) {

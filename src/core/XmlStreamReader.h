@@ -38,6 +38,11 @@ public:
     bool skipToEndElement();
     //! The named attribute as a decimal integer; 0 with \a ok false when missing or not a number.
     int readAttributeInt(const QString &name, bool *ok);
+    //! Reads an element that gives the size of a row or column section: its index in the
+    //! attribute \a indexName and the size as the element's text, both decimal. False, with
+    //! \a indexError or \a sizeError raised, when either is missing or not a number.
+    bool readSectionSizeElement(const QString &indexName, const QString &indexError,
+                                const QString &sizeError, int *index, int *size);
 
     //! A reader of one kind of child element, called with the reader at the child's start tag.
     struct ElementReader {

@@ -3,8 +3,10 @@
 #include "matrix/LuDecomposition.h"
 #include "matrix/SelectionMask.h"
 #include "matrix/future_Matrix.h"
-#include "scripting/MuParserScript.h"
+#include "project/AspectSection.h"
+#include "scripting/Script.h"
 #include "scripting/ScriptEdit.h"
+#include "scripting/ScriptVariable.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "ui_matrixcontroltabs.h"
@@ -21,7 +23,6 @@
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVector>
-#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -46,33 +47,22 @@ double resultValue(const QVariant &result)
     return ok ? value : std::numeric_limits<double>::quiet_NaN();
 }
 
-//! The variables a formula gets for each cell, set at their addresses where the language
-//! gives them out, so that a run over many cells looks no name up.
+//! The variables a formula gets for each cell.
 class CellVariables
 {
 public:
     enum Variable { I, Row, Y, J, Column, X, Count };
 
-    explicit CellVariables(Script &script) : m_script(script)
+    explicit CellVariables(Script &script)
+        : m_variables{{script, "i"}, {script, "row"}, {script, "y"},
+                      {script, "j"}, {script, "col"}, {script, "x"}}
     {
-        auto *parsed = qobject_cast<MuParserScript *>(&script);
-        for (int k = 0; k < Count; ++k)
-            m_addresses[k] = parsed ? parsed->variable(names[k]) : nullptr;
     }
 
-    void set(Variable variable, double value)
-    {
-        if (double *address = m_addresses[variable])
-            *address = value;
-        else
-            m_script.setDouble(value, names[variable]);
-    }
+    void set(Variable variable, double value) { m_variables[variable].setDouble(value); }
 
 private:
-    static constexpr const char *names[Count] = {"i", "row", "y", "j", "col", "x"};
-
-    Script &m_script;
-    double *m_addresses[Count];
+    ScriptVariable m_variables[Count];
 };
 
 } // namespace
@@ -240,7 +230,7 @@ bool Matrix::setText(int row, int column, const QString &text)
     if (MatrixView::setText(row, column, text))
         return true;
     const std::unique_ptr<Script> script
-        = newScript(text, QStringLiteral("<%1_%2_%3>").arg(name()).arg(row).arg(column));
+        = newScript(text, this, QStringLiteral("<%1_%2_%3>").arg(name()).arg(row).arg(column));
     if (!script)
         return false;
     script->setInt(row + 1, "row");
@@ -464,20 +454,7 @@ Matrix *Matrix::fromImage(const QImage &image, ScriptingEnv *env)
 
 QString Matrix::saveToString(const QString &geometry) const
 {
-    // The XML is written straight behind the first line and its length put in front of it
-    // afterwards, so the text of a large matrix is built only once.
-    const QString firstLine = QStringLiteral("<matrix>\n");
-    QString section = firstLine;
-    {
-        QXmlStreamWriter writer(&section);
-        m_matrix->save(&writer);
-    }
-    const int count = section.size() - firstLine.size();
-    section.insert(firstLine.size(), QString::number(count) + QLatin1Char('\n'));
-    section += QLatin1Char('\n');
-    section += geometry;
-    section += QLatin1String("\n</matrix>\n");
-    return section;
+    return AspectSection::toString(QStringLiteral("matrix"), *m_matrix, geometry);
 }
 
 QString Matrix::saveAsTemplate(const QString &geometry) const
@@ -607,24 +584,13 @@ int Matrix::numSelectedColumns() const
     return selectedColumnCount(true);
 }
 
-std::unique_ptr<Script> Matrix::newScript(const QString &code, const QString &name) const
-{
-    ScriptingEnv *env = scriptingEnv();
-    std::unique_ptr<Script> script(
-        env ? env->newScript(code, const_cast<Matrix *>(this), name) : nullptr);
-    if (script)
-        connect(script.get(), &Script::error, env, &ScriptingEnv::error);
-    return script;
-}
-
 bool Matrix::recalculate()
 {
     WaitCursor wait;
     const std::unique_ptr<Script> script
-        = newScript(formula(), QStringLiteral("<%1>").arg(name()));
+        = newScript(formula(), this, QStringLiteral("<%1>").arg(name()));
     if (!script)
         return false;
-    connect(script.get(), &Script::print, scriptingEnv(), &ScriptingEnv::print);
     if (!script->compile(true))
         return false;
     bool complete = true;

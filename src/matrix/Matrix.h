@@ -183,9 +183,6 @@ private:
     //! False, after telling the user \a failure, for a matrix that is not square.
     bool isSquare(const char *failure) const;
     void replaceFormulaBox();
-    //! A script of the current environment for this window that reports its errors to the
-    //! environment; null when the environment makes none.
-    std::unique_ptr<Script> newScript(const QString &code, const QString &name) const;
     //! Runs \a script for the selected cells and writes what it gave; false when one cell got
     //! no value.
     bool evaluateSelection(Script &script);

@@ -235,44 +235,24 @@ bool future::Matrix::readCellElement(XmlStreamReader *reader, LoadedCells *cells
     return true;
 }
 
-namespace {
-
-//! Reads a "row_height" or "column_width" element: the section's index in \a indexName and
-//! its size as text, handed to \a store. False with the matching error otherwise.
-template <typename Store>
-bool readSectionSize(XmlStreamReader *reader, const QString &indexName, const QString &indexError,
-                     const QString &sizeError, Store store)
-{
-    bool ok = false;
-    const int index = reader->readAttributeInt(indexName, &ok);
-    if (!ok) {
-        reader->raiseError(indexError);
-        return false;
-    }
-    const QString text = reader->readElementText();
-    if (reader->hasError())
-        return false;
-    const int size = text.toInt(&ok, 10);
-    if (!ok) {
-        reader->raiseError(sizeError);
-        return false;
-    }
-    store(index, size);
-    return true;
-}
-
-} // namespace
-
 bool future::Matrix::readRowHeightElement(XmlStreamReader *reader)
 {
-    return readSectionSize(reader, rowTag, tr("invalid or missing row index"),
-                           tr("invalid row height"),
-                           [this](int row, int height) { setRowHeight(row, height); });
+    int row = 0;
+    int height = 0;
+    if (!reader->readSectionSizeElement(rowTag, tr("invalid or missing row index"), tr("invalid row height"),
+                                        &row, &height))
+        return false;
+    setRowHeight(row, height);
+    return true;
 }
 
 bool future::Matrix::readColumnWidthElement(XmlStreamReader *reader)
 {
-    return readSectionSize(reader, columnTag, tr("invalid or missing column index"),
-                           tr("invalid column width"),
-                           [this](int column, int width) { setColumnWidth(column, width); });
+    int column = 0;
+    int width = 0;
+    if (!reader->readSectionSizeElement(columnTag, tr("invalid or missing column index"),
+                                        tr("invalid column width"), &column, &width))
+        return false;
+    setColumnWidth(column, width);
+    return true;
 }

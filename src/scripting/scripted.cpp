@@ -1,5 +1,6 @@
 #include "scripting/scripted.h"
 
+#include "scripting/Script.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 
@@ -28,4 +29,14 @@ void scripted::scriptingChangeEvent(ScriptingChangeEvent *event)
 ScriptingEnv *scripted::scriptingEnv() const
 {
     return d_env;
+}
+
+std::unique_ptr<Script> scripted::newScript(const QString &code, QObject *context, const QString &name) const
+{
+    std::unique_ptr<Script> script(d_env ? d_env->newScript(code, context, name) : nullptr);
+    if (script) {
+        QObject::connect(script.get(), &Script::error, d_env, &ScriptingEnv::error);
+        QObject::connect(script.get(), &Script::print, d_env, &ScriptingEnv::print);
+    }
+    return script;
 }

@@ -1,6 +1,11 @@
 #ifndef SCRIPTED_H
 #define SCRIPTED_H
 
+#include <memory>
+
+class QObject;
+class QString;
+class Script;
 class ScriptingChangeEvent;
 class ScriptingEnv;
 
@@ -23,6 +28,9 @@ public:
     //! Releases the held environment and takes the one \a event carries.
     void scriptingChangeEvent(ScriptingChangeEvent *event);
     ScriptingEnv *scriptingEnv() const;
+    //! A script of the held environment for \a context whose errors and printed text reach
+    //! the environment's signals; null without an environment or from one that makes none.
+    std::unique_ptr<Script> newScript(const QString &code, QObject *context, const QString &name) const;
 
 private:
     ScriptingEnv *d_env;

@@ -71,8 +71,10 @@ void Table::init()
             &Table::updateFunctionDoc);
     connect(ui->add_function_button, &QPushButton::pressed, this, &Table::addFunction);
     connect(ui->add_reference_button, &QPushButton::pressed, this, &Table::addReference);
+    connect(ui->set_formula_button, &QPushButton::pressed, this, &Table::applyFormula);
 
     using Part = future::Table;
+    connect(m_table, &Part::recalculate, this, qOverload<>(&Table::recalculate));
     connect(m_table, &Part::columnsAboutToBeRemoved, this, &Table::handleColumnsAboutToBeRemoved);
     connect(m_table, &Part::columnsRemoved, this, &Table::handleColumnsRemoved);
     connect(m_table, &Part::rowsInserted, this, &Table::handleRowChange);

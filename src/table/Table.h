@@ -1,6 +1,7 @@
 #ifndef TABLE_H
 #define TABLE_H
 
+#include "core/Interval.h"
 #include "core/Kelvaro.h"
 #include "scripting/scripted.h"
 #include "table/TableView.h"
@@ -17,6 +18,8 @@ class Column;
 class QColor;
 class QEvent;
 class QFont;
+class QIODevice;
+class Script;
 class ScriptEdit;
 class ScriptingEnv;
 
@@ -126,6 +129,15 @@ public:
     int verticalHeaderWidth() const;
     bool commentsEnabled() const;
 
+    //! The project section: "<table>", the length of the part's XML in UTF-16 code units, the
+    //! XML, \a geometry, an empty line and "</table>".
+    QString saveToString(const QString &geometry) const override;
+    //! The template body: size, \a geometryInfo, names and designations, widths, formulas,
+    //! modes and comments of the columns, without cells.
+    QString saveAsTemplate(const QString &geometryInfo) const override;
+    //! Applies the lines of a template body that follow its geometry line, block by block
+    //! through the setters below, as far as the lines go.
+    void restore(const QStringList &lines) override;
     //! What the last import from a file has to tell: why it read nothing, or how many lines
     //! lost fields beyond those of the first line; empty when it read the whole file.
     QString importReport() const;
@@ -159,6 +171,48 @@ public slots:
     void setHeaderColor(const QColor &color);
     void setTextFont(const QFont &font);
     void setHeaderFont(const QFont &font);
+
+    //! Writes the project section to \a device in UTF-8, the XML through a temporary file.
+    //! False when that file could not be written; errors of \a device are left to its owner.
+    //! The bytes go to the device directly: a caller that writes through a text stream on it
+    //! flushes that stream first.
+    bool saveToDevice(QIODevice *device, const QString &geometry);
+    // The blocks of the template body, each ending with its line feed.
+    QString saveHeader() const;
+    QString saveColumnWidths() const;
+    QString saveCommands() const;
+    QString saveColumnTypes() const;
+    QString saveComments() const;
+
+    // The setters of the template blocks work on the first columns, column i taking entry i,
+    // up to the end of the list or of the table; each change is one of the part's steps.
+    //! Names with designation marks, as templates and older files carry them; empty entries
+    //! are skipped.
+    void importV0x0001XXHeader(const QStringList &header);
+    //! Renames the first columns as they are; their order stays.
+    void setHeader(const QStringList &header);
+    //! Widths in pixels; an entry that is no width leaves its column alone.
+    void setColWidths(const QStringList &widths);
+    //! The formula of every row, without white space at either end.
+    void setCommands(const QStringList &commands);
+    //! A tab-separated line whose first field is a key.
+    void setCommands(const QString &line);
+    //! Nothing outside the table.
+    void setCommand(int column, const QString &command);
+    //! Old type entries, code and format part ("2;0/6"); a code without a mode changes nothing.
+    void setColumnTypes(const QStringList &types);
+    void setColumnTypes(const QList<int> &codes);
+    void setColComments(const QStringList &comments);
+
+    //! Evaluates the formulas of \a column on its formula rows, or only on those in rows with
+    //! a selected cell; one script per formula interval, one step per interval. False for a
+    //! column outside the table, a formula that does not compile, or a row without a value,
+    //! whose interval then stays as it was.
+    bool recalculate(int column, bool onlySelectedRows);
+    bool recalculate(int column);
+    //! Every column from the first to the last one touched by the selection, up to the first
+    //! that fails.
+    bool recalculate();
 
     //! Makes this table a copy of \a other's part; nothing for null.
     void copy(Table *other);
@@ -199,6 +253,9 @@ signals:
     void modifiedData(Table *table, const QString &name);
 
 protected slots:
+    //! Gives every column the selection touches the formula box's text on all rows and
+    //! evaluates it, as one undo step; stops at the first column that fails.
+    void applyFormula();
     void addFunction();
     void addReference();
     void updateFunctionDoc();
@@ -221,6 +278,14 @@ private:
     QList<Column *> columns() const;
     //! Rewrites every formula that quotes \a oldName to quote \a newName, as one undo step.
     void rewriteFormulas(const QString &oldName, const QString &newName);
+    //! Takes the first columns out, gives them \a names and, where given, \a designations,
+    //! and puts them back where they were; a name that a column left in the table has is
+    //! made unique then.
+    void renameFirstColumns(const QStringList &names, const QList<Kelvaro::PlotDesignation> *designations);
+    //! Sets \a formula on all rows of \a column.
+    void setFormulaOfAllRows(Column *column, const QString &formula);
+    //! Evaluates \a script on \a rows of \a column and writes the results as one step.
+    bool evaluateRows(Script &script, Column *column, const Interval<int> &rows);
 
     future::Table *m_table;
     //! The name each column had when its description was about to change.

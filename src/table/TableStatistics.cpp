@@ -355,6 +355,7 @@ QString TableStatistics::saveToString(const QString &geometryInfo) const
         section += QLatin1Char('\t') + QString::number(t);
     section += QLatin1Char('\n');
     section += geometryInfo;
+    section += saveHeader() + saveColumnWidths() + saveCommands() + saveColumnTypes() + saveComments();
     section += QStringLiteral("WindowLabel\t") + windowLabel() + QLatin1Char('\t')
                + QString::number(captionPolicy()) + QLatin1Char('\n');
     section += QStringLiteral("</TableStatistics>\n");

@@ -21,7 +21,9 @@ class QMenu;
 class QPoint;
 class QToolBar;
 class QUndoStack;
+class QXmlStreamWriter;
 class ScriptingEnv;
+class XmlStreamReader;
 struct TeXTableSettings;
 
 namespace future {
@@ -44,12 +46,21 @@ public:
 
     //! A new column section is this wide, in pixels.
     static constexpr int DefaultColumnWidth = 120;
+    //! The most columns a table read from a file or a template may have; with the column's
+    //! row limit it keeps a damaged file from making the table take all memory.
+    static constexpr int MaxColumnCount = 100000;
 
     //! \a engine is accepted for the callers' sake and not used. Columns are named "1", "2",
     //! ..., Numeric, the first X and the others Y.
     Table(ScriptingEnv *engine, int rows, int columns, const QString &name);
     //! Also deletes the view; the columns go with the aspect children.
     ~Table() override;
+
+    //! Whether a table of \a rows by \a columns read from a file stays within the limits.
+    static bool canHold(qint64 rows, qint64 columns);
+    //! \a name as a name read from a file may be kept: control characters removed, path
+    //! separators turned into "-", since exports build file names from names.
+    static QString checkedName(const QString &name);
 
     //! The one action registry of all worksheet parts, filled on the first call.
     static ActionManager *actionManager();
@@ -107,6 +118,11 @@ public:
     //! What the item model shows in the headers: the header texts, icons and comments of the
     //! columns, and the row numbers counted from 1.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const;
+
+    //! Writes the element "table": attributes, comment, the columns in order, then their widths.
+    void save(QXmlStreamWriter *writer) const override;
+    //! Replaces everything by the "table" element at the reader; false with the reader's error.
+    bool load(XmlStreamReader *reader) override;
 
     void setRowCount(int rows);
     void insertRows(int before, int count);
@@ -242,6 +258,10 @@ private:
     //! rows that are written.
     void pasteColumn(Column *column, const CellBlockText &block, int blockColumn, int row,
                      const QVector<bool> &write, bool formulas);
+
+    //! Readers of the children of "table", each called at the child's start tag.
+    bool readColumnElement(XmlStreamReader *reader);
+    bool readColumnWidthElement(XmlStreamReader *reader);
 
     // The columns' signals, received through the record. Each one that changes the table
     // first asks isUndoStackReplaying(): the commands being replayed redo the table's own

@@ -336,6 +336,11 @@ void TestTableStatistics::sectionNamesBaseTypeAndTargets()
     QCOMPARE(lines.value(1), QStringLiteral("T-ColStats\tT\tcol\t") + columns.window->birthDate());
     QCOMPARE(lines.value(2), QStringLiteral("Targets\t1\t0"));
     QCOMPARE(lines.value(3), QStringLiteral("geometry\t0"));
+    // The worksheet's own blocks, as its template has them.
+    QCOMPARE(lines.mid(4, lines.size() - 7).join(QLatin1Char('\n')) + QLatin1Char('\n'),
+             columns.window->saveHeader() + columns.window->saveColumnWidths()
+                 + columns.window->saveCommands() + columns.window->saveColumnTypes()
+                 + columns.window->saveComments());
     QCOMPARE(lines.value(lines.size() - 3),
              QStringLiteral("WindowLabel\tColumn Statistics of T\t2"));
     QCOMPARE(lines.value(lines.size() - 2), QStringLiteral("</TableStatistics>"));

@@ -36,9 +36,6 @@ namespace {
 // Date-times in the aspect XML put the day before the month.
 const QString xmlDateTimeFormat = QStringLiteral("yyyy-dd-MM hh:mm:ss:zzz");
 
-// Row numbers from a file beyond this would make the column take memory no table needs.
-constexpr int maxLoadedRows = 100000000;
-
 } // namespace
 
 // The cells of the "row" elements as they are read, gathered so that the column takes them
@@ -582,7 +579,7 @@ bool Column::readRowElement(XmlStreamReader *reader, LoadedRows *rows)
         reader->raiseError(tr("invalid or missing row type"));
         return false;
     }
-    if (!indexOk || index < 0 || index >= maxLoadedRows) {
+    if (!indexOk || index < 0 || index >= MaxRowCount) {
         reader->raiseError(tr("invalid or missing row index"));
         return false;
     }

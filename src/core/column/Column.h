@@ -20,6 +20,10 @@ class Column : public AbstractColumn
 public:
     class Private;
 
+    //! The most rows a column read from a file may have: row numbers beyond it would make the
+    //! column take memory no worksheet needs.
+    static constexpr int MaxRowCount = 100000000;
+
     Column(const QString &name, Kelvaro::ColumnMode mode);
     Column(const QString &name, const QVector<double> &data, const QList<Interval<int>> &invalid = {});
     Column(const QString &name, const QStringList &data, const QList<Interval<int>> &invalid = {});

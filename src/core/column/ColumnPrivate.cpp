@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <climits>
 #include <new>
+#include <type_traits>
 
 namespace {
 
@@ -392,6 +393,17 @@ void Column::Private::replaceCells(int first, const List &source)
     if (!values || count == 0 || !fitsRows(first, count))
         return;
     const int rows = values->size();
+    if constexpr (std::is_same_v<List, QVector<T>>) {
+        // A block that replaces every cell is taken over as it is, shared with its command:
+        // a whole column written at once is neither zeroed nor copied.
+        if (first == 0 && count >= rows) {
+            notify(&AbstractColumn::dataAboutToChange);
+            *values = source;
+            markWrittenRows<T>(first, source);
+            notify(&AbstractColumn::dataChanged);
+            return;
+        }
+    }
     reserveRows(first + count);
     notify(&AbstractColumn::dataAboutToChange);
     if (first > rows)

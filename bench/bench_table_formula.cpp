@@ -1,0 +1,102 @@
+#include "core/Project.h"
+#include "core/column/Column.h"
+#include "scripting/MuParserScripting.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+
+#include "Timing.h"
+
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUndoStack>
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <vector>
+
+// The column formula col("A")*2+1 applied to the second column of a worksheet of Rows rows,
+// through the formula box, as one undo step, against a bare parser that evaluates a*2+1 with
+// its variable bound by address, reads the first column's numbers and writes its results into
+// a new array, as a new column needs one. "ratio" is window time over parser time (the target
+// is below 3); "loop_ratio" compares with the parser's loop alone, into an array it has
+// written before.
+
+namespace {
+
+constexpr int Rows = 1000000;
+
+QVector<double> firstColumn()
+{
+    QVector<double> values(Rows);
+    for (int row = 0; row < Rows; ++row)
+        values[row] = row * 0.25 - 7;
+    return values;
+}
+
+void parserColumn(const QVector<double> &input, std::vector<double> &results)
+{
+    double a = 0;
+    mu::Parser parser;
+    parser.DefineVar("a", &a);
+    parser.SetExpr("a*2+1");
+    for (int row = 0; row < Rows; ++row) {
+        a = input[row];
+        results[size_t(row)] = parser.Eval();
+    }
+}
+
+bool sameValues(const Column &column, const std::vector<double> &results)
+{
+    if (column.rowCount() != Rows)
+        return false;
+    for (int row = 0; row < Rows; ++row) {
+        if (column.valueAt(row) != results[size_t(row)])
+            return false;
+    }
+    return true;
+}
+
+void BM_TableColumnFormula(benchmark::State &state)
+{
+    Project project;
+    auto *window = new Table(new MuParserScripting(nullptr), Rows, 2, QStringLiteral("T"));
+    window->setName(QStringLiteral("T"));
+    window->setColName(0, QStringLiteral("A"));
+    project.addChild(window->table());
+    const QVector<double> input = firstColumn();
+    window->column(0)->replaceValues(0, input);
+    window->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(QStringLiteral("col(\"A\")*2+1"));
+    QPushButton *apply = window->findChild<QPushButton *>(QStringLiteral("set_formula_button"));
+
+    std::vector<double> results;
+    double windowTime = 0;
+    double parserTime = 0;
+    double loopTime = 0;
+    for (auto _ : state) {
+        window->column(1)->clear();
+        project.undoStack()->clear();
+        window->setCellsSelected(0, 1, 0, 1);
+        const double applied = secondsFor([&] { emit apply->pressed(); });
+        const double plain = secondsFor([&] {
+            results = std::vector<double>(static_cast<size_t>(Rows));
+            parserColumn(input, results);
+        });
+        const double loop = secondsFor([&] { parserColumn(input, results); });
+
+        if (project.undoStack()->count() != 1 || !sameValues(*window->column(1), results)) {
+            state.SkipWithError("the window and the bare parser disagree");
+            return;
+        }
+        windowTime += applied;
+        parserTime += plain;
+        loopTime += loop;
+        state.SetIterationTime(applied);
+    }
+    state.counters["ratio"] = windowTime / parserTime;
+    state.counters["loop_ratio"] = windowTime / loopTime;
+}
+
+} // namespace
+
+BENCHMARK(BM_TableColumnFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

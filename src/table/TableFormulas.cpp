@@ -1,0 +1,123 @@
+#include "table/Table.h"
+
+#include "core/column/Column.h"
+#include "core/column/ColumnStringIO.h"
+#include "scripting/Script.h"
+#include "scripting/ScriptEdit.h"
+#include "scripting/ScriptVariable.h"
+#include "table/future_Table.h"
+#include "widgets/WaitCursor.h"
+
+#include <QLocale>
+#include <QVector>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace {
+
+//! The formula rows of \a formulas that lie in \a selected rows.
+QList<Interval<int>> selectedFormulaRows(QList<Interval<int>> formulas, const QList<Interval<int>> &selected)
+{
+    if (formulas.isEmpty())
+        return formulas;
+    // Formulas may reach beyond the column's data, so the rows left out run to their end.
+    int last = 0;
+    for (const Interval<int> &rows : qAsConst(formulas))
+        last = std::max(last, rows.end());
+    for (const Interval<int> &unselected : IntervalBase<int>::difference(Interval<int>(0, last), selected))
+        IntervalBase<int>::cutFromList(formulas, unselected);
+    return formulas;
+}
+
+} // namespace
+
+bool Table::recalculate(int index, bool onlySelectedRows)
+{
+    WaitCursor wait;
+    Column *target = column(index);
+    if (!target)
+        return false;
+    QList<Interval<int>> intervals = target->formulaIntervals();
+    if (onlySelectedRows)
+        intervals = selectedFormulaRows(intervals, selectedRowIntervals());
+    const QString scriptName = QStringLiteral("<%1>").arg(colName(index));
+    for (const Interval<int> &rows : qAsConst(intervals)) {
+        const QString formula = target->formulaAt(rows.start());
+        if (formula.isEmpty())
+            continue;
+        const std::unique_ptr<Script> script = newScript(formula, this, scriptName);
+        if (!script || !script->compile(true))
+            return false;
+        script->setInt(index + 1, "j");
+        if (!evaluateRows(*script, target, rows))
+            return false;
+    }
+    return true;
+}
+
+bool Table::recalculate(int index)
+{
+    return recalculate(index, true);
+}
+
+bool Table::recalculate()
+{
+    for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
+        if (!recalculate(index, true))
+            return false;
+    }
+    return true;
+}
+
+bool Table::evaluateRows(Script &script, Column *column, const Interval<int> &rows)
+{
+    ScriptVariable row(script, "i");
+    const bool numeric = column->columnMode() == Kelvaro::Numeric;
+    QVector<double> values;
+    QStringList texts;
+    if (numeric)
+        values.reserve(rows.size());
+    else
+        texts.reserve(rows.size());
+    for (int r = rows.start(); r <= rows.end(); ++r) {
+        row.setInt(r + 1);
+        const QVariant result = script.eval();
+        if (!result.isValid())
+            return false;
+        if (numeric) {
+            bool ok = false;
+            const double value = result.toDouble(&ok);
+            values << (ok ? value : std::numeric_limits<double>::quiet_NaN());
+        } else if (result.type() == QVariant::Double) {
+            texts << QLocale().toString(result.toDouble(), 'g', 14);
+        } else {
+            texts << (result.canConvert<QString>() ? result.toString() : QString());
+        }
+    }
+    // Texts go in as typed, so that a column of dates or months reads them as such.
+    if (numeric)
+        column->replaceValues(rows.start(), values);
+    else
+        column->stringIO()->replaceTexts(rows.start(), texts);
+    return true;
+}
+
+void Table::applyFormula()
+{
+    WaitCursor wait;
+    m_table->beginMacro(tr("%1: apply formula to column").arg(name()));
+    const QString formula = m_formulaBox->toPlainText();
+    for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
+        Column *target = column(index);
+        // A short column is not first lengthened with empty rows: inserting rows at its end
+        // would move the formulas and masks it keeps beyond its data. The results of all
+        // rows lengthen it anyway.
+        if (numRows() > 0)
+            target->setFormula(Interval<int>(0, numRows() - 1), formula);
+        if (!recalculate(index, false))
+            break;
+    }
+    m_table->endMacro();
+}

@@ -1,0 +1,132 @@
+#include "table/future_Table.h"
+
+#include "core/XmlStreamReader.h"
+#include "core/column/Column.h"
+#include "table/future_TablePrivate.h"
+
+#include <QXmlStreamWriter>
+
+#include <memory>
+
+namespace {
+
+const QString columnTag = QStringLiteral("column");
+
+//! Gives \a aspect, just read, a name that may be kept, with a warning when that changes it.
+void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
+{
+    const QString checked = future::Table::checkedName(aspect->name());
+    if (checked == aspect->name())
+        return;
+    reader->raiseWarning(
+        future::Table::tr("the name '%1' held path separators or control characters, which were replaced")
+            .arg(checked));
+    aspect->setName(checked);
+}
+
+} // namespace
+
+bool future::Table::canHold(qint64 rows, qint64 columns)
+{
+    return rows >= 0 && columns >= 0 && rows <= Column::MaxRowCount && columns <= MaxColumnCount;
+}
+
+QString future::Table::checkedName(const QString &name)
+{
+    QString checked;
+    checked.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            checked += QLatin1Char('-');
+        else if (c.category() != QChar::Other_Control)
+            checked += c;
+    }
+    return checked;
+}
+
+void future::Table::save(QXmlStreamWriter *writer) const
+{
+    writer->writeStartElement(QStringLiteral("table"));
+    writeBasicAttributes(writer);
+    writer->writeAttribute(QStringLiteral("columns"), QString::number(columnCount()));
+    writer->writeAttribute(QStringLiteral("rows"), QString::number(rowCount()));
+    writeCommentElement(writer);
+    for (const Column *column : d->columns())
+        column->save(writer);
+    // After every column, so that a reader meets each width when its column is there.
+    for (int i = 0; i < columnCount(); ++i) {
+        writer->writeStartElement(QStringLiteral("column_width"));
+        writer->writeAttribute(columnTag, QString::number(i));
+        writer->writeCharacters(QString::number(d->columnWidth(i)));
+        writer->writeEndElement();
+    }
+    writer->writeEndElement();
+}
+
+bool future::Table::load(XmlStreamReader *reader)
+{
+    if (!reader->isStartElement() || reader->name() != QLatin1String("table")) {
+        reader->raiseError(tr("no table element found"));
+        return false;
+    }
+    setColumnCount(0);
+    setRowCount(0);
+    setComment(QString());
+    if (!readBasicAttributes(reader))
+        return false;
+    keepCheckedName(this, reader);
+
+    bool rowsOk = false;
+    bool columnsOk = false;
+    const int rows = reader->readAttributeInt(QStringLiteral("rows"), &rowsOk);
+    const int columns = reader->readAttributeInt(QStringLiteral("columns"), &columnsOk);
+    if (!rowsOk || !columnsOk || !canHold(rows, columns)) {
+        reader->raiseError(tr("invalid row or column count"));
+        return false;
+    }
+    setRowCount(rows);
+
+    const bool read = reader->readChildElements(
+        {
+            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
+            {QLatin1String("column"), [=] { return readColumnElement(reader); }},
+            {QLatin1String("column_width"), [=] { return readColumnWidthElement(reader); }},
+        },
+        tr("unknown element '%1'"));
+    if (!read)
+        return false;
+    if (columns != columnCount())
+        reader->raiseWarning(tr("columns attribute and number of read columns do not match"));
+    return !reader->hasError();
+}
+
+bool future::Table::readColumnElement(XmlStreamReader *reader)
+{
+    // Every column starts with the same name; the one it reads is made unique on insertion.
+    auto column = std::make_unique<Column>(tr("Column %1").arg(1), Kelvaro::Text);
+    if (!column->load(reader)) {
+        setColumnCount(0);
+        return false;
+    }
+    keepCheckedName(column.get(), reader);
+    appendColumns({column.release()});
+    return true;
+}
+
+bool future::Table::readColumnWidthElement(XmlStreamReader *reader)
+{
+    int index = 0;
+    int width = 0;
+    if (!reader->readSectionSizeElement(columnTag, tr("invalid or missing column index"),
+                                        tr("invalid column width"), &index, &width))
+        return false;
+    // A width below one would hide the column; an index beyond the columns names none.
+    if (width < 1 || index < 0 || index >= columnCount())
+        return true;
+    // The view's section stores the width in the part as it resizes.
+    if (m_view)
+        m_view->setColumnWidth(index, width);
+    else
+        setColumnWidth(index, width);
+    return true;
+}

@@ -1,0 +1,215 @@
+#include "common/ColumnCells.h"
+#include "common/TableWindow.h"
+
+#include "core/column/Column.h"
+#include "scripting/Script.h"
+#include "scripting/ScriptingEnv.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void setFormula(Table *window, int column, int first, int last, const QString &formula)
+{
+    window->column(column)->setFormula(Interval<int>(first, last), formula);
+}
+
+// Types \a formula into the formula box and presses its button.
+void applyFormula(Table *window, const QString &formula)
+{
+    window->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(formula);
+    emit window->findChild<QPushButton *>(QStringLiteral("set_formula_button"))->pressed();
+}
+
+} // namespace
+
+class TestTableFormulas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void rowAndColumnVariables_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("values");
+        QTest::newRow("row") << "i" << "1 2 3 4 5";
+        QTest::newRow("column counted from 1") << "j" << "3 3 3 3 3";
+        QTest::newRow("empty cell reads as no number") << "cell(\"A\", i + 3)" << "nan nan nan nan nan";
+    }
+
+    void rowAndColumnVariables()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, values);
+        TableWindow fixture({"A", "B", "C"}, 5);
+        setFormula(fixture.window, 2, 0, 4, formula);
+        QVERIFY(fixture.window->recalculate(2, false));
+        QCOMPARE(cells(*fixture.window->column(2)), values);
+    }
+
+    void textColumnsGetNumbersInTheDefaultLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("decimal point") << "C" << "i / 2" << "0.5 1 1.5";
+        QTest::newRow("decimal comma") << "de_DE" << "i / 2" << "0,5 1 1,5";
+        QTest::newRow("fourteen digits") << "C" << "1/3" << "0.33333333333333 0.33333333333333 0.33333333333333";
+    }
+
+    void textColumnsGetNumbersInTheDefaultLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, formula);
+        QFETCH(QString, texts);
+        QLocale::setDefault(QLocale(locale));
+        TableWindow fixture({"A"}, 3);
+        fixture.window->setColumnType(0, Kelvaro::Text);
+        setFormula(fixture.window, 0, 0, 2, formula);
+        QVERIFY(fixture.window->recalculate(0, false));
+        QCOMPARE(cells(*fixture.window->column(0)), texts);
+    }
+
+    void onlyRowsWithSelectedCellsAreComputed()
+    {
+        TableWindow fixture({"A", "B"}, 10);
+        setFormula(fixture.window, 0, 0, 9, QStringLiteral("i"));
+        QVERIFY(fixture.window->recalculate(0, true));
+        QCOMPARE(fixture.window->column(0)->rowCount(), 0);
+
+        fixture.window->setCellsSelected(2, 1, 3, 1);
+        QVERIFY(fixture.window->recalculate(0));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("- - 3 4"));
+    }
+
+    void everyIntervalRunsItsOwnFormulaAsOneStep()
+    {
+        TableWindow fixture({"A"}, 10);
+        setFormula(fixture.window, 0, 0, 4, QStringLiteral("i"));
+        setFormula(fixture.window, 0, 5, 9, QStringLiteral("10 * i"));
+        fixture.stack()->clear();
+        QVERIFY(fixture.window->recalculate(0, false));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("1 2 3 4 5 60 70 80 90 100"));
+        QCOMPARE(fixture.stack()->count(), 2);
+    }
+
+    void rowWithoutValueStopsTheRun()
+    {
+        TableWindow fixture({"A", "B"}, 5);
+        fixture.window->column(0)->replaceValues(0, {9, 9, 9, 9, 9});
+        setFormula(fixture.window, 0, 0, 4, QStringLiteral("i == 3 ? tablecol(\"nowhere\", 1) : i"));
+        setFormula(fixture.window, 1, 0, 4, QStringLiteral("i"));
+        fixture.window->setCellsSelected(0, 0, 4, 1);
+        QVERIFY(!fixture.window->recalculate());
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("9 9 9 9 9"));
+        QCOMPARE(fixture.window->column(1)->rowCount(), 0);
+    }
+
+    void errorsNameTheScriptAfterTheColumn()
+    {
+        TableWindow fixture({"A", "B"}, 2);
+        setFormula(fixture.window, 1, 0, 1, QStringLiteral("1 +"));
+        QSignalSpy errors(fixture.window->scriptingEnv(), &ScriptingEnv::error);
+        QVERIFY(!fixture.window->recalculate(1, false));
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().at(1).toString(), QStringLiteral("<T_B>"));
+    }
+
+    void columnOutsideTheTableFailsAndRestoresTheCursor()
+    {
+        TableWindow fixture({"A", "B", "C"});
+        QVERIFY(!fixture.window->recalculate(5, false));
+        QVERIFY(!fixture.window->recalculate(-1, false));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    }
+
+    void applyFormulaIsOneUndoStep()
+    {
+        TableWindow fixture({"1", "B", "C"}, 3);
+        fixture.window->column(0)->replaceValues(0, {1, 2, 3});
+        fixture.window->column(1)->replaceValues(0, {7, 7, 7});
+        setFormula(fixture.window, 1, 0, 2, QStringLiteral("old"));
+        fixture.stack()->clear();
+        fixture.window->setCellsSelected(0, 1, 0, 2);
+        applyFormula(fixture.window, QStringLiteral("col(\"1\")*2"));
+        QCOMPARE(cells(*fixture.window->column(1)), QStringLiteral("2 4 6"));
+        QCOMPARE(cells(*fixture.window->column(2)), QStringLiteral("2 4 6"));
+        QCOMPARE(fixture.window->column(2)->formulaAt(2), QStringLiteral("col(\"1\")*2"));
+        QCOMPARE(fixture.stack()->count(), 1);
+        QCOMPARE(fixture.stack()->text(0), QStringLiteral("T: apply formula to column"));
+
+        fixture.stack()->undo();
+        QCOMPARE(cells(*fixture.window->column(1)), QStringLiteral("7 7 7"));
+        QCOMPARE(fixture.window->column(1)->formulaAt(0), QStringLiteral("old"));
+        QCOMPARE(fixture.window->column(2)->rowCount(), 0);
+        QCOMPARE(fixture.window->column(2)->formulaAt(0), QString());
+    }
+
+    void applyFormulaFillsEveryRowOfAShortColumn()
+    {
+        TableWindow fixture({"A"}, 4);
+        fixture.window->column(0)->replaceValues(0, {5});
+        fixture.window->setCellsSelected(0, 0, 0, 0);
+        applyFormula(fixture.window, QStringLiteral("i + 10"));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("11 12 13 14"));
+    }
+
+    void applyFormulaOnAClearedColumnKeepsTheTableSize()
+    {
+        TableWindow fixture({"A"}, 4);
+        fixture.window->setCellsSelected(0, 0, 0, 0);
+        applyFormula(fixture.window, QStringLiteral("i"));
+        fixture.window->column(0)->setMasked(Interval<int>(1, 1));
+        fixture.window->column(0)->clear();
+        applyFormula(fixture.window, QStringLiteral("i * 2"));
+        QCOMPARE(fixture.window->numRows(), 4);
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("2 4* 6 8"));
+        QCOMPARE(fixture.window->column(0)->formulaIntervals().size(), 1);
+    }
+
+    void scriptsFollowRenamedAndRemovedColumns()
+    {
+        TableWindow fixture({"A", "B"}, 1);
+        fixture.window->column(0)->replaceValues(0, {1});
+        fixture.window->column(1)->replaceValues(0, {2});
+        const std::unique_ptr<Script> script(
+            fixture.window->scriptingEnv()->newScript(QStringLiteral("col(\"A\")"), fixture.window, QString()));
+        QVERIFY(script->compile(true));
+        script->setInt(1, "i");
+        QCOMPARE(script->eval().toDouble(), 1.0);
+        fixture.window->setColName(0, QStringLiteral("old"));
+        fixture.window->setColName(1, QStringLiteral("A"));
+        QCOMPARE(script->eval().toDouble(), 2.0);
+        fixture.window->removeCol({QStringLiteral("A")});
+        script->setEmitErrors(false);
+        QVERIFY(!script->eval().isValid());
+        fixture.stack()->undo();
+        QCOMPARE(script->eval().toDouble(), 2.0);
+    }
+
+    void partAsksTheWindowToRecalculate()
+    {
+        TableWindow fixture({"A"}, 2);
+        setFormula(fixture.window, 0, 0, 1, QStringLiteral("i * 5"));
+        fixture.window->setCellsSelected(0, 0, 1, 0);
+        emit fixture.window->table()->recalculate();
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("5 10"));
+    }
+};
+
+QTEST_MAIN(TestTableFormulas)
+#include "tst_TableFormulas.moc"
