@@ -22,7 +22,7 @@ class Folder;
 /**
  * \brief A node of the project tree: folders, parts, columns and filters are all aspects.
  *
- * An aspect has a name unique among its siblings, a comment, a caption specification, a
+ * An aspect has a name unique among its siblings, a comment, a caption template, a
  * creation time and an ordered list of children that it owns. Every change goes through an
  * undo command handed to exec(), and every signal of a child is forwarded to its parent, so
  * that whoever listens at the root hears every change of the tree.
@@ -42,7 +42,7 @@ public:
     QString comment() const;
     QString captionSpec() const;
     QDateTime creationTime() const;
-    //! The caption specification with its escapes expanded.
+    //! The caption template with its escapes expanded.
     QString caption() const;
     void setCreationTime(const QDateTime &time);
 

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-//! Changes an aspect's caption specification.
+//! Changes an aspect's caption template.
 class AspectCaptionSpecChangeCmd
     : public AspectFieldSwapCmd<QString, &AbstractAspect::Private::captionSpec,
                                 &AbstractAspect::Private::setCaptionSpec>

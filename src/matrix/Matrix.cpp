@@ -3,7 +3,7 @@
 #include "matrix/LuDecomposition.h"
 #include "matrix/SelectionMask.h"
 #include "matrix/future_Matrix.h"
-#include "project/AspectSection.h"
+#include "project/PartSection.h"
 #include "scripting/Script.h"
 #include "scripting/ScriptEdit.h"
 #include "scripting/ScriptVariable.h"
@@ -454,7 +454,7 @@ Matrix *Matrix::fromImage(const QImage &image, ScriptingEnv *env)
 
 QString Matrix::saveToString(const QString &geometry) const
 {
-    return AspectSection::toString(QStringLiteral("matrix"), *m_matrix, geometry);
+    return PartSection::toString(QStringLiteral("matrix"), *m_matrix, geometry);
 }
 
 QString Matrix::saveAsTemplate(const QString &geometry) const

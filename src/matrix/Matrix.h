@@ -58,7 +58,7 @@ public:
     //! The part's name; the object name follows it.
     QString name() const override;
     void setName(const QString &name) override;
-    //! Also gives the part the matching caption specification.
+    //! Also gives the part the matching caption template.
     void setCaptionPolicy(CaptionPolicy policy) override;
     //! The part's creation time, in the system locale's short date and time format.
     QString birthDate() const override;

@@ -1,7 +1,7 @@
 #include "table/Table.h"
 
 #include "core/column/Column.h"
-#include "project/AspectSection.h"
+#include "project/PartSection.h"
 #include "table/TableTemplate.h"
 #include "table/future_Table.h"
 
@@ -13,12 +13,12 @@ const QString sectionTag = QStringLiteral("table");
 
 QString Table::saveToString(const QString &geometry) const
 {
-    return AspectSection::toString(sectionTag, *m_table, geometry);
+    return PartSection::toString(sectionTag, *m_table, geometry);
 }
 
 bool Table::saveToDevice(QIODevice *device, const QString &geometry)
 {
-    return AspectSection::write(device, sectionTag, *m_table, geometry);
+    return PartSection::write(device, sectionTag, *m_table, geometry);
 }
 
 QString Table::saveAsTemplate(const QString &geometryInfo) const

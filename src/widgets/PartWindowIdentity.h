@@ -9,7 +9,7 @@ class AbstractAspect;
 
 /**
  * \brief How a window that shows a part keeps its identity in the part: the caption policy
- * as the part's caption specification, the birth date as the part's creation time.
+ * as the part's caption template, the birth date as the part's creation time.
  *
  * The time itself stays with the part, so the text never has to carry it: writing a window's
  * own text back leaves the time as it is, and a two-digit year is read into the latest
@@ -18,7 +18,7 @@ class AbstractAspect;
 class PartWindowIdentity
 {
 public:
-    //! Gives \a part the caption specification of \a policy (undoably); nothing for a value
+    //! Gives \a part the caption template of \a policy (undoably); nothing for a value
     //! that is no policy.
     static void setCaptionPolicy(AbstractAspect *part, MyWidget::CaptionPolicy policy);
     //! The part's creation time in the system locale's short date and time format.

@@ -115,7 +115,7 @@ private slots:
 
     void caption_data()
     {
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QString>("caption");
         QTest::newRow("default, no comment") << "%n%C{ - }%c" << "" << "T";
@@ -128,11 +128,11 @@ private slots:
 
     void caption()
     {
-        QFETCH(QString, spec);
+        QFETCH(QString, pattern);
         QFETCH(QString, comment);
         QFETCH(QString, caption);
         future::Folder folder(QStringLiteral("T"));
-        folder.setCaptionSpec(spec);
+        folder.setCaptionSpec(pattern);
         folder.setComment(comment);
         QCOMPARE(folder.caption(), caption);
     }

@@ -135,19 +135,19 @@ private slots:
     void captionPolicy_data()
     {
         QTest::addColumn<int>("policy");
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("title");
         QTest::newRow("name") << int(MyWidget::Name) << "%n" << "M";
         QTest::newRow("label") << int(MyWidget::Label) << "%c" << "L";
         QTest::newRow("both") << int(MyWidget::Both) << "%n%C{ - }%c" << "M - L";
-        // An unknown policy is kept but changes neither the specification nor the title.
+        // An unknown policy is kept but changes neither the caption template nor the title.
         QTest::newRow("unknown") << 5 << "%c" << "L";
     }
 
     void captionPolicy()
     {
         QFETCH(int, policy);
-        QFETCH(QString, spec);
+        QFETCH(QString, caption);
         QFETCH(QString, title);
         Window w(2, 2);
         w.window->setWindowLabel(QStringLiteral("L"));
@@ -155,7 +155,7 @@ private slots:
         w.window->setCaptionPolicy(MyWidget::Label);
         w.window->setCaptionPolicy(MyWidget::CaptionPolicy(policy));
         QCOMPARE(int(w.window->captionPolicy()), policy);
-        QCOMPARE(w.window->matrix()->captionSpec(), spec);
+        QCOMPARE(w.window->matrix()->captionSpec(), caption);
         QCOMPARE(w.window->windowTitle(), title);
     }
 

@@ -22,8 +22,8 @@ std::unique_ptr<future::Table> textTable(const QStringList &columns)
 {
     auto table = std::make_unique<future::Table>(nullptr, 0, 0, QStringLiteral("T"));
     QList<Column *> made;
-    for (const QString &spec : columns) {
-        QStringList cells = spec.section(QLatin1Char('='), 1).split(QLatin1Char('|'));
+    for (const QString &column : columns) {
+        QStringList cells = column.section(QLatin1Char('='), 1).split(QLatin1Char('|'));
         QList<Interval<int>> invalid;
         for (int row = 0; row < cells.size(); ++row) {
             if (cells.at(row) == QLatin1String("#")) {
@@ -31,7 +31,7 @@ std::unique_ptr<future::Table> textTable(const QStringList &columns)
                 invalid << Interval<int>(row, row);
             }
         }
-        made << new Column(spec.section(QLatin1Char('='), 0, 0), cells, invalid);
+        made << new Column(column.section(QLatin1Char('='), 0, 0), cells, invalid);
     }
     table->appendColumns(made);
     return table;

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(ColorBox::color(24), QColor(Qt::black));
         QCOMPARE(ColorBox::color(-1), QColor(Qt::black));
         QVERIFY(!ColorBox::isValidColor(QColor(1, 2, 3)));
-        // Same RGB in another colour specification is another colour.
+        // Same RGB in another colour model is another colour.
         QCOMPARE(ColorBox::colorIndex(QColor(Qt::red).toHsv()), 24);
 
         ColorBox box;

@@ -1,5 +1,5 @@
 #include "core/column/Column.h"
-#include "project/AspectSection.h"
+#include "project/PartSection.h"
 #include "table/future_Table.h"
 
 #include <QBuffer>
@@ -32,7 +32,7 @@ QByteArray writtenSection(const future::Table &table, bool *written = nullptr)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const bool ok = AspectSection::write(&buffer, QStringLiteral("table"), table, geometry);
+    const bool ok = PartSection::write(&buffer, QStringLiteral("table"), table, geometry);
     if (written)
         *written = ok;
     return buffer.data();
@@ -64,7 +64,7 @@ private:
 
 } // namespace
 
-class TestAspectSection : public QObject
+class TestPartSection : public QObject
 {
     Q_OBJECT
 
@@ -72,7 +72,7 @@ private slots:
     void sectionCountsUtf16UnitsAndEndsWithGeometry()
     {
         const auto table = tableWithWideCharacters();
-        const QString section = AspectSection::toString(QStringLiteral("table"), *table, geometry);
+        const QString section = PartSection::toString(QStringLiteral("table"), *table, geometry);
         QVERIFY(section.startsWith(QStringLiteral("<table>\n")));
         const int countEnd = section.indexOf(QLatin1Char('\n'), 8);
         bool ok = false;
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(written);
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(!bytes.contains("<?xml"));
-        QCOMPARE(QString::fromUtf8(bytes), AspectSection::toString(QStringLiteral("table"), *table, geometry));
+        QCOMPARE(QString::fromUtf8(bytes), PartSection::toString(QStringLiteral("table"), *table, geometry));
     }
 
     void withoutTemporaryFileTheSectionIsBuiltInMemory()
@@ -111,7 +111,7 @@ private slots:
         const QByteArray bytes = writtenSection(*table, &written);
         qputenv("TMPDIR", tmp);
         QVERIFY(written);
-        QCOMPARE(QString::fromUtf8(bytes), AspectSection::toString(QStringLiteral("table"), *table, geometry));
+        QCOMPARE(QString::fromUtf8(bytes), PartSection::toString(QStringLiteral("table"), *table, geometry));
     }
 
     void failedTemporaryWriteIsAnError()
@@ -128,5 +128,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestAspectSection)
-#include "tst_AspectSection.moc"
+QTEST_MAIN(TestPartSection)
+#include "tst_PartSection.moc"

@@ -1,5 +1,5 @@
-#ifndef ASPECTSECTION_H
-#define ASPECTSECTION_H
+#ifndef PARTSECTION_H
+#define PARTSECTION_H
 
 #include <QString>
 
@@ -14,7 +14,7 @@ class QIODevice;
  * The reader takes exactly that many characters as the part's XML, so the XML is written
  * without a declaration of its own. Static members only.
  */
-class AspectSection
+class PartSection
 {
 public:
     //! The section of \a aspect under \a tag ("table" for "<table>"), built in memory;
@@ -28,7 +28,7 @@ public:
                       const QString &geometry);
 
 private:
-    AspectSection() = delete;
+    PartSection() = delete;
 };
 
-#endif // ASPECTSECTION_H
+#endif // PARTSECTION_H

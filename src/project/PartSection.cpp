@@ -1,4 +1,4 @@
-#include "project/AspectSection.h"
+#include "project/PartSection.h"
 
 #include "core/AbstractAspect.h"
 
@@ -78,7 +78,7 @@ private:
 
 } // namespace
 
-QString AspectSection::toString(const QString &tag, const AbstractAspect &aspect, const QString &geometry)
+QString PartSection::toString(const QString &tag, const AbstractAspect &aspect, const QString &geometry)
 {
     // The XML goes straight behind the opening line and its length in front of it
     // afterwards, so the text of a large part is made once.
@@ -94,7 +94,7 @@ QString AspectSection::toString(const QString &tag, const AbstractAspect &aspect
     return section;
 }
 
-bool AspectSection::write(QIODevice *device, const QString &tag, const AbstractAspect &aspect,
+bool PartSection::write(QIODevice *device, const QString &tag, const AbstractAspect &aspect,
                           const QString &geometry)
 {
     QTemporaryFile xml;
