@@ -9,14 +9,16 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
 // A column formula evaluated once per row of a worksheet, the way column formulas run: through
 // a script for the worksheet window that reads two of its columns, with the row variable set
-// before every row. The baseline is a bare parser evaluating the same expression on two
-// variables bound by address, set from plain arrays of the same values. "ratio" is script time
-// over parser time (the target is below 3).
+// before every row, and the same formula over all rows at once, as a worksheet applies it.
+// The baseline is a bare parser evaluating the same expression on two variables bound by
+// address, set from plain arrays of the same values. "ratio" is script time over parser time
+// (the target is below 3).
 
 namespace {
 
@@ -48,6 +50,16 @@ double scriptSum(MuParserScript &script)
     return sum;
 }
 
+double rowsSum(MuParserScript &script, Script::RowValues &results)
+{
+    if (!script.evalRows(Interval<int>(0, Rows - 1), results) || !results.others.isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    double sum = 0;
+    for (const double value : qAsConst(results.numbers))
+        sum += value;
+    return sum;
+}
+
 double parserSum(const std::vector<double> &columnA, const std::vector<double> &columnB)
 {
     double a = 0;
@@ -65,7 +77,9 @@ double parserSum(const std::vector<double> &columnA, const std::vector<double> &
     return sum;
 }
 
-void BM_ColumnFormula(benchmark::State &state)
+//! Times \a run, which sums what the script gives for every row, against the bare parser.
+template <typename Run>
+void compareWithParser(benchmark::State &state, Run run)
 {
     const std::vector<double> columnA = values(1.0);
     const std::vector<double> columnB = values(1e-3);
@@ -82,7 +96,7 @@ void BM_ColumnFormula(benchmark::State &state)
                               QStringLiteral("<bench>"));
         double viaScript = 0;
         double viaParser = 0;
-        const double scripted = secondsFor([&] { viaScript = scriptSum(script); });
+        const double scripted = secondsFor([&] { viaScript = run(script); });
         const double plain = secondsFor([&] { viaParser = parserSum(columnA, columnB); });
 
         if (viaScript != viaParser) {
@@ -97,6 +111,19 @@ void BM_ColumnFormula(benchmark::State &state)
     state.counters["ratio"] = scriptTime / parserTime;
 }
 
+void BM_ColumnFormula(benchmark::State &state)
+{
+    compareWithParser(state, scriptSum);
+}
+
+// The results' array is kept from one run to the next, as the bare parser needs none.
+void BM_ColumnFormulaRows(benchmark::State &state)
+{
+    Script::RowValues results;
+    compareWithParser(state, [&results](MuParserScript &script) { return rowsSum(script, results); });
+}
+
 } // namespace
 
 BENCHMARK(BM_ColumnFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColumnFormulaRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

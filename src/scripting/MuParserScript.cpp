@@ -1,12 +1,15 @@
 #include "scripting/MuParserScript.h"
 
+#include "core/column/Column.h"
 #include "scripting/EmptySourceError.h"
 #include "scripting/MuParserCallTranslator.h"
 #include "scripting/MuParserDataAccess.h"
 #include "scripting/MuParserFunctions.h"
 
 #include <QRegularExpression>
+#include <QRegularExpressionMatchIterator>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -69,24 +72,29 @@ MuParserScript::MuParserScript(ScriptingEnv *env, const QString &code, QObject *
                                const QString &name)
     : Script(env, code, context, name)
 {
-    m_parser.SetVarFactory(variableFactory, this);
-    m_parser.DefineOprtChars(operatorCharacters);
-    m_parser.DefineInfixOprtChars(operatorCharacters);
-    // The library keeps the priority as a signed number behind its unsigned parameter.
-    m_parser.DefineOprt(";", lastStatement, static_cast<unsigned>(statementPriority), mu::oaLEFT,
-                        false);
-    for (const char *pi : {"pi", "Pi", "PI"})
-        m_parser.DefineConst(pi, M_PI);
-    for (const char *e : {"e", "E"})
-        m_parser.DefineConst(e, M_E);
-    MuParserFunctions::defineFunctions(m_parser);
-    MuParserDataAccess::defineFunctions(m_parser, context);
+    configure(m_parser);
 }
 
 MuParserScript::~MuParserScript()
 {
     if (s_current == this)
         s_current = nullptr;
+}
+
+void MuParserScript::configure(mu::Parser &parser)
+{
+    parser.SetVarFactory(variableFactory, this);
+    parser.DefineOprtChars(operatorCharacters);
+    parser.DefineInfixOprtChars(operatorCharacters);
+    // The library keeps the priority as a signed number behind its unsigned parameter.
+    parser.DefineOprt(";", lastStatement, static_cast<unsigned>(statementPriority), mu::oaLEFT,
+                      false);
+    for (const char *pi : {"pi", "Pi", "PI"})
+        parser.DefineConst(pi, M_PI);
+    for (const char *e : {"e", "E"})
+        parser.DefineConst(e, M_E);
+    MuParserFunctions::defineFunctions(parser);
+    MuParserDataAccess::defineFunctions(parser, context());
 }
 
 double *MuParserScript::addRowVariable()
@@ -115,23 +123,158 @@ bool MuParserScript::compile(bool)
         reportError(QString::fromStdString(error.GetMsg()));
         return false;
     }
+    bindColumns(text);
     setCompileState(Compiled);
     return true;
+}
+
+void MuParserScript::bindColumns(const QString &text)
+{
+    // An assignment may change the row that a column is read at, or the variables the next
+    // row starts from, so such formulas keep reading through the calls.
+    static const QRegularExpression assignment(QStringLiteral("(?<![=<>!])=(?!=)"));
+    // What the translator makes of a plain column name.
+    static const QRegularExpression columnRead(QStringLiteral("\\bcolumn\\(\"([^\"\\\\/]*)\"\\)"));
+    static const QString prefix = QStringLiteral("_col");
+    m_boundParser.reset();
+    m_boundNames.clear();
+    if (!MuParserDataAccess::isWorksheet(context()) || text.contains(assignment)
+        || text.contains(prefix))
+        return;
+
+    QString bound;
+    int copied = 0;
+    for (QRegularExpressionMatchIterator reads = columnRead.globalMatch(text); reads.hasNext();) {
+        const QRegularExpressionMatch read = reads.next();
+        if (!m_boundNames.contains(read.captured(1)))
+            m_boundNames << read.captured(1);
+        bound += text.midRef(copied, read.capturedStart() - copied) + prefix
+                 + QString::number(m_boundNames.indexOf(read.captured(1)));
+        copied = read.capturedEnd();
+    }
+    if (m_boundNames.isEmpty())
+        return;
+    bound += text.midRef(copied);
+
+    auto parser = std::make_unique<mu::Parser>();
+    configure(*parser);
+    m_boundCells.assign(size_t(m_boundNames.size()), 0.0);
+    try {
+        for (int k = 0; k < m_boundNames.size(); ++k)
+            parser->DefineVar((prefix + QString::number(k)).toStdString(), &m_boundCells[size_t(k)]);
+        parser->SetExpr(bound.toStdString());
+    } catch (const mu::ParserError &) {
+        m_boundNames.clear();
+        return;
+    }
+    m_boundParser = std::move(parser);
+}
+
+std::vector<const Column *> MuParserScript::boundColumns() const
+{
+    std::vector<const Column *> columns;
+    try {
+        for (const QString &name : m_boundNames)
+            columns.push_back(MuParserDataAccess::resolveColumnPath(context(), name));
+    } catch (const mu::ParserError &) {
+        // The calls report the missing column.
+        columns.clear();
+    }
+    return columns;
+}
+
+MuParserScript::Outcome MuParserScript::evaluate(mu::Parser &parser, double &value)
+{
+    s_current = this;
+    try {
+        value = parser.Eval();
+        return Outcome::Number;
+    } catch (const EmptySourceError &) {
+        return Outcome::Empty;
+    } catch (const mu::ParserError &error) {
+        reportError(QString::fromStdString(error.GetMsg()));
+        return Outcome::Failed;
+    }
 }
 
 QVariant MuParserScript::eval()
 {
     if (compileState() != Compiled && !compile(true))
         return QVariant();
-    s_current = this;
-    try {
-        return QVariant(m_parser.Eval());
-    } catch (const EmptySourceError &) {
+    double value = 0;
+    switch (evaluate(m_parser, value)) {
+    case Outcome::Number:
+        return QVariant(value);
+    case Outcome::Empty:
         return QVariant(QStringLiteral(""));
-    } catch (const mu::ParserError &error) {
-        reportError(QString::fromStdString(error.GetMsg()));
-        return QVariant();
+    case Outcome::Failed:
+        break;
     }
+    return QVariant();
+}
+
+bool MuParserScript::evaluateRow(mu::Parser &parser, int k, RowValues &values)
+{
+    double &number = values.numbers[k];
+    switch (evaluate(parser, number)) {
+    case Outcome::Number:
+        return true;
+    case Outcome::Empty:
+        number = std::numeric_limits<double>::quiet_NaN();
+        values.others.insert(k, QStringLiteral(""));
+        return true;
+    case Outcome::Failed:
+        break;
+    }
+    return false;
+}
+
+bool MuParserScript::evalRows(const Interval<int> &rows, RowValues &values)
+{
+    if (compileState() != Compiled && !compile(true))
+        return false;
+    const std::vector<const Column *> columns = m_boundParser ? boundColumns()
+                                                              : std::vector<const Column *>();
+    if (columns.empty())
+        return Script::evalRows(rows, values);
+
+    // The rows where every column read has a number take the variables; the others the
+    // calls, which know what an empty cell gives.
+    QList<Interval<int>> numberRows{rows};
+    for (const Column *column : columns) {
+        if (column->rowCount() <= rows.end())
+            IntervalBase<int>::cutFromList(numberRows, Interval<int>(column->rowCount(), rows.end()));
+        for (const Interval<int> &invalid : column->invalidIntervals())
+            IntervalBase<int>::cutFromList(numberRows, invalid);
+    }
+    std::sort(numberRows.begin(), numberRows.end(),
+              [](const Interval<int> &a, const Interval<int> &b) { return a.start() < b.start(); });
+
+    double *row = m_row ? m_row : addRowVariable();
+    values.numbers.resize(rows.size());
+    values.others.clear();
+    const auto callRows = [&](int first, int last) {
+        for (int r = first; r <= last; ++r) {
+            *row = r + 1;
+            if (!evaluateRow(m_parser, r - rows.start(), values))
+                return false;
+        }
+        return true;
+    };
+    int next = rows.start();
+    for (const Interval<int> &run : qAsConst(numberRows)) {
+        if (!callRows(next, run.start() - 1))
+            return false;
+        for (int r = run.start(); r <= run.end(); ++r) {
+            *row = r + 1;
+            for (size_t c = 0; c < columns.size(); ++c)
+                m_boundCells[c] = columns[c]->valueAt(r);
+            if (!evaluateRow(*m_boundParser, r - rows.start(), values))
+                return false;
+        }
+        next = run.end() + 1;
+    }
+    return callRows(next, rows.end());
 }
 
 bool MuParserScript::exec()
@@ -176,7 +319,9 @@ bool MuParserScript::setInt(int value, const char *name)
 
 double *MuParserScript::variableFactory(const char *name, void *script)
 {
-    double &value = static_cast<MuParserScript *>(script)->m_variables[name];
-    value = std::numeric_limits<double>::quiet_NaN();
-    return &value;
+    // Both parsers of a formula share its variables, and one may meet a name first that the
+    // other has set since.
+    return &static_cast<MuParserScript *>(script)
+                ->m_variables.try_emplace(name, std::numeric_limits<double>::quiet_NaN())
+                .first->second;
 }

@@ -6,9 +6,15 @@
 
 #include <muParser.h>
 
+#include <QStringList>
+
+class Column;
+
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 /**
  * \brief A script of the muParser language: one formula, compiled once and evaluated as
@@ -19,6 +25,11 @@
  * set as NaN, the constants pi and e, the program's function table, and functions that read
  * the worksheet or matrix it runs for. Variables are bound to the parser by address, so
  * setting one between evaluations parses nothing again.
+ *
+ * A formula for a worksheet that reads columns of it by name at the current row, and assigns
+ * nothing, is also compiled with those columns as variables: a run over many rows then sets
+ * them from the columns' numbers instead of calling a function per cell, and only rows where
+ * one of the cells is empty take the function calls.
  */
 class MuParserScript : public Script
 {
@@ -41,6 +52,7 @@ public:
     double *variable(const char *name);
     //! The columns that the formula's column names have found in its worksheet.
     MuParserColumnCache &columnCache() { return m_columnCache; }
+    bool evalRows(const Interval<int> &rows, RowValues &values) override;
 
     using Script::setQObject;
 
@@ -55,6 +67,17 @@ public slots:
     bool setInt(int value, const char *name) override;
 
 private:
+    //! Gives \a parser the operators, constants and functions of the language.
+    void configure(mu::Parser &parser);
+    //! Compiles \a text, the translated formula, again with the columns it reads as variables.
+    void bindColumns(const QString &text);
+    enum class Outcome { Number, Empty, Failed };
+    //! Evaluates \a parser into \a value; an error is reported.
+    Outcome evaluate(mu::Parser &parser, double &value);
+    //! evaluate() for row \a k of \a values; false on an error.
+    bool evaluateRow(mu::Parser &parser, int k, RowValues &values);
+    //! The columns that the bound formula reads, found now; none when one is missing.
+    std::vector<const Column *> boundColumns() const;
     double *addRowVariable();
     static double *variableFactory(const char *name, void *script);
 
@@ -65,6 +88,11 @@ private:
     //! cell; map entries keep their addresses.
     double *m_row = nullptr;
     MuParserColumnCache m_columnCache;
+    //! The formula with the columns it reads as variables; null when it cannot have them.
+    std::unique_ptr<mu::Parser> m_boundParser;
+    //! The names of those columns, and where their variables live.
+    QStringList m_boundNames;
+    std::vector<double> m_boundCells;
     static MuParserScript *s_current;
 };
 

@@ -1,6 +1,9 @@
 #include "scripting/Script.h"
 
+#include "scripting/ScriptVariable.h"
 #include "scripting/ScriptingEnv.h"
+
+#include <limits>
 
 Script::Script(ScriptingEnv *env, const QString &code, QObject *context, const QString &name)
     : d_env(env), d_code(code), d_name(name), d_context(context)
@@ -90,6 +93,26 @@ bool Script::exec()
 {
     reportError(tr("Script::exec called!"));
     return false;
+}
+
+bool Script::evalRows(const Interval<int> &rows, RowValues &values)
+{
+    ScriptVariable row(*this, "i");
+    values.numbers.resize(rows.size());
+    values.others.clear();
+    for (int k = 0; k < rows.size(); ++k) {
+        row.setInt(rows.start() + k + 1);
+        const QVariant value = eval();
+        if (!value.isValid())
+            return false;
+        if (value.type() == QVariant::Double) {
+            values.numbers[k] = value.toDouble();
+        } else {
+            values.numbers[k] = std::numeric_limits<double>::quiet_NaN();
+            values.others.insert(k, value);
+        }
+    }
+    return true;
 }
 
 bool Script::setQObject(const QObject *, const char *)

@@ -1,9 +1,13 @@
 #ifndef SCRIPT_H
 #define SCRIPT_H
 
+#include "core/Interval.h"
+
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 class ScriptingEnv;
 
@@ -20,6 +24,15 @@ class Script : public QObject
 
 public:
     enum CompileState { NotCompiled = 0, Compiled = 1, CompileFailed = 2 };
+
+    //! The values of one evaluation per row of a run of rows, counted from the run's first.
+    struct RowValues
+    {
+        //! Every row's number; NaN where the value is none.
+        QVector<double> numbers;
+        //! The values that are no number, by row.
+        QHash<int, QVariant> others;
+    };
 
     Script(ScriptingEnv *env, const QString &code, QObject *context = nullptr,
            const QString &name = QString());
@@ -39,6 +52,9 @@ public:
     bool emitErrors() const;
     //! While off, the script reports no errors.
     void setEmitErrors(bool emitErrors);
+    //! One eval() for each of the 0-based \a rows, with the variable "i" set to the 1-based
+    //! row before each, into \a values; false, with the values unspecified, when one fails.
+    virtual bool evalRows(const Interval<int> &rows, RowValues &values);
 
 public slots:
     virtual bool compile(bool forEval = true);

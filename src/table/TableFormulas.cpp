@@ -4,7 +4,6 @@
 #include "core/column/ColumnStringIO.h"
 #include "scripting/Script.h"
 #include "scripting/ScriptEdit.h"
-#include "scripting/ScriptVariable.h"
 #include "table/future_Table.h"
 #include "widgets/WaitCursor.h"
 
@@ -73,34 +72,29 @@ bool Table::recalculate()
 
 bool Table::evaluateRows(Script &script, Column *column, const Interval<int> &rows)
 {
-    ScriptVariable row(script, "i");
-    const bool numeric = column->columnMode() == Kelvaro::Numeric;
-    QVector<double> values;
-    QStringList texts;
-    if (numeric)
-        values.reserve(rows.size());
-    else
-        texts.reserve(rows.size());
-    for (int r = rows.start(); r <= rows.end(); ++r) {
-        row.setInt(r + 1);
-        const QVariant result = script.eval();
-        if (!result.isValid())
-            return false;
-        if (numeric) {
+    Script::RowValues results;
+    if (!script.evalRows(rows, results))
+        return false;
+    if (column->columnMode() == Kelvaro::Numeric) {
+        for (auto other = results.others.cbegin(); other != results.others.cend(); ++other) {
             bool ok = false;
-            const double value = result.toDouble(&ok);
-            values << (ok ? value : std::numeric_limits<double>::quiet_NaN());
-        } else if (result.type() == QVariant::Double) {
-            texts << QLocale().toString(result.toDouble(), 'g', 14);
-        } else {
-            texts << (result.canConvert<QString>() ? result.toString() : QString());
+            const double value = other.value().toDouble(&ok);
+            results.numbers[other.key()] = ok ? value : std::numeric_limits<double>::quiet_NaN();
         }
+        column->replaceValues(rows.start(), results.numbers);
+        return true;
+    }
+    QStringList texts;
+    texts.reserve(rows.size());
+    for (int k = 0; k < rows.size(); ++k) {
+        const auto other = results.others.constFind(k);
+        if (other == results.others.cend())
+            texts << QLocale().toString(results.numbers.at(k), 'g', 14);
+        else
+            texts << (other->canConvert<QString>() ? other->toString() : QString());
     }
     // Texts go in as typed, so that a column of dates or months reads them as such.
-    if (numeric)
-        column->replaceValues(rows.start(), values);
-    else
-        column->stringIO()->replaceTexts(rows.start(), texts);
+    column->stringIO()->replaceTexts(rows.start(), texts);
     return true;
 }
 

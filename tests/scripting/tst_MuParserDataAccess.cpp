@@ -67,6 +67,35 @@ QString outcome(MuParserScript &script)
                             : errors.first().first().toString();
 }
 
+//! What \a script gives for the rows 1 to 5 as outcome() tells it, evaluated one row at a time
+//! or, with \a asRun, all in one run; up to the first error, which ends the list.
+QStringList rowOutcomes(MuParserScript &script, bool asRun)
+{
+    constexpr int rows = 5;
+    QStringList outcomes;
+    if (!asRun) {
+        for (int row = 1; row <= rows; ++row) {
+            script.setDouble(row, "i");
+            outcomes << outcome(script);
+            if (outcomes.last() != QLatin1String("empty") && outcomes.last().contains(QLatin1Char(' ')))
+                break;
+        }
+        return outcomes;
+    }
+    QSignalSpy errors(&script, &Script::error);
+    Script::RowValues values;
+    const bool evaluated = script.evalRows(Interval<int>(0, rows - 1), values);
+    for (int k = 0; evaluated && k < rows; ++k) {
+        const QVariant other = values.others.value(k);
+        outcomes << (!other.isValid() ? QString::number(values.numbers.at(k))
+                                      : other.toString().isEmpty() ? QStringLiteral("empty")
+                                                                   : other.toString());
+    }
+    if (!errors.isEmpty())
+        outcomes << errors.first().first().toString();
+    return outcomes;
+}
+
 } // namespace
 
 class TestMuParserDataAccess : public QObject
@@ -376,6 +405,39 @@ private slots:
         QFETCH(double, row);
         QFETCH(QString, result);
         QCOMPARE(outcome(*scriptForT(code, row)), result);
+    }
+
+    // A run over many rows reads the named columns of its worksheet as variables; each row
+    // must give what evaluating it alone gives, empty cells and errors included.
+    void runsOfRowsGiveWhatEachRowGives_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("one column") << "col(\"A\")*2+1";
+        QTest::newRow("empty cell and rows after the last") << "col(B) + col(A)";
+        QTest::newRow("empty cell on a branch not taken") << "i == 2 ? -1 : col(B)";
+        QTest::newRow("empty cell on the branch taken") << "i == 2 ? col(B) : -1";
+        QTest::newRow("same column at a fixed row") << "col(A) + col(A, 1)";
+        QTest::newRow("cell at the row variable") << "sin(col(A)) + cell(\"B\", i)";
+        QTest::newRow("unset variable") << "col(A) + j";
+        QTest::newRow("assignment") << "s = col(A); s*2";
+        QTest::newRow("assignment of the row") << "i = 1; col(A)";
+        QTest::newRow("slash in a column name") << "col(\"a/b\") + col(A)";
+        QTest::newRow("column number") << "col(2) + col(A)";
+        QTest::newRow("no such column") << "col(A) + col(\"Q\")";
+        QTest::newRow("no column read") << "i*i";
+    }
+
+    void runsOfRowsGiveWhatEachRowGives()
+    {
+        QFETCH(QString, code);
+        const auto single = scriptForT(code);
+        const auto run = scriptForT(code);
+        const QStringList expected = rowOutcomes(*single, false);
+        QCOMPARE(rowOutcomes(*run, true), expected);
+        // The worksheet may change between runs.
+        t->setCell(0, 0, 8);
+        t->clearCell(2, 0);
+        QCOMPARE(rowOutcomes(*run, true), rowOutcomes(*single, false));
     }
 
     // A compiled formula reads the worksheet as it is now, not as it was when it first ran.
