@@ -20,7 +20,8 @@
 // its variable bound by address, reads the first column's numbers and writes its results into
 // a new array, as a new column needs one. "ratio" is window time over parser time (the target
 // is below 3); "loop_ratio" compares with the parser's loop alone, into an array it has
-// written before.
+// written before, and "block_ratio" shows what the new array alone costs against that loop:
+// where fresh memory is dear, it is most of the difference.
 
 namespace {
 
@@ -73,6 +74,7 @@ void BM_TableColumnFormula(benchmark::State &state)
     double windowTime = 0;
     double parserTime = 0;
     double loopTime = 0;
+    double blockTime = 0;
     for (auto _ : state) {
         window->column(1)->clear();
         project.undoStack()->clear();
@@ -83,11 +85,14 @@ void BM_TableColumnFormula(benchmark::State &state)
             parserColumn(input, results);
         });
         const double loop = secondsFor([&] { parserColumn(input, results); });
+        std::vector<double> fresh;
+        const double block = secondsFor([&] { fresh = std::vector<double>(size_t(Rows), 1.0); });
 
         if (project.undoStack()->count() != 1 || !sameValues(*window->column(1), results)) {
             state.SkipWithError("the window and the bare parser disagree");
             return;
         }
+        blockTime += block;
         windowTime += applied;
         parserTime += plain;
         loopTime += loop;
@@ -95,6 +100,7 @@ void BM_TableColumnFormula(benchmark::State &state)
     }
     state.counters["ratio"] = windowTime / parserTime;
     state.counters["loop_ratio"] = windowTime / loopTime;
+    state.counters["block_ratio"] = blockTime / loopTime;
 }
 
 } // namespace
