@@ -8,6 +8,9 @@
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
+#include "table/Table.h"
+#include "table/TableStatistics.h"
+#include "table/future_Table.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
@@ -51,6 +54,11 @@ ApplicationWindow::ApplicationWindow()
     setCentralWidget(m_workspace);
     connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
     connectScriptingEnv(scriptingEnv());
+    using A = AbstractAspect;
+    connect(m_project.get(), qOverload<const A *, int>(&A::aspectAdded), this,
+            &ApplicationWindow::handleAspectAdded);
+    connect(m_project.get(), qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
+            &ApplicationWindow::handleAspectAboutToBeRemoved);
 }
 
 // The project goes before the workspace: its parts delete their own windows.
@@ -89,6 +97,11 @@ bool ApplicationWindow::confirmCloseNotes() const
     return m_confirmCloseNotes;
 }
 
+bool ApplicationWindow::confirmCloseTables() const
+{
+    return m_confirmCloseTable;
+}
+
 QString ApplicationWindow::makeUniqueWindowName(const QString &base, bool increment) const
 {
     const QList<MyWidget *> windows = windowsList();
@@ -105,6 +118,77 @@ bool ApplicationWindow::alreadyUsedName(const QString &name) const
 {
     const QList<MyWidget *> windows = windowsList();
     return std::any_of(windows.cbegin(), windows.cend(), [&name](const MyWidget *w) { return w->name() == name; });
+}
+
+Table *ApplicationWindow::table(const QString &name) const
+{
+    const QString tableName = name.section(QLatin1Char('_'), 0, 0);
+    for (MyWidget *window : windowsList()) {
+        auto *found = qobject_cast<Table *>(window);
+        if (found && found->name() == tableName)
+            return found;
+    }
+    return nullptr;
+}
+
+void ApplicationWindow::initTable(Table *window)
+{
+    m_windowFactory->initTable(window);
+}
+
+TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
+                                                        const QList<int> &targets,
+                                                        const QString &caption)
+{
+    if (!base)
+        return nullptr;
+    auto *window = new TableStatistics(scriptingEnv(), m_workspace, base,
+                                       TableStatistics::Type(type), targets);
+    if (!caption.isEmpty())
+        window->setName(caption);
+    // The project registers the window; a name a sibling bears is changed there.
+    m_project->addChild(window->table());
+    connect(base, &Table::modifiedData, window, &TableStatistics::update);
+    connect(base, &Table::changedColHeader, window, &TableStatistics::renameCol);
+    connect(base, &Table::removedCol, window, &TableStatistics::removeCol);
+    connect(base->table(), qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved),
+            this, &ApplicationWindow::removeDependentTableStatistics, Qt::UniqueConnection);
+    return window;
+}
+
+TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &lines)
+{
+    return m_windowFactory->openTableStatistics(lines);
+}
+
+void ApplicationWindow::handleAspectAdded(const AbstractAspect *parent, int index)
+{
+    if (Table *window = tableChild(parent, index))
+        initTable(window);
+}
+
+void ApplicationWindow::handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index)
+{
+    if (Table *window = tableChild(parent, index))
+        closeWindow(window);
+}
+
+void ApplicationWindow::removeDependentTableStatistics(const AbstractAspect *aspect)
+{
+    const auto *part = qobject_cast<const future::Table *>(aspect);
+    if (!part)
+        return;
+    for (MyWidget *window : windowsList()) {
+        auto *statistics = qobject_cast<TableStatistics *>(window);
+        if (statistics && statistics->base()->table() == part)
+            statistics->table()->remove();
+    }
+}
+
+Table *ApplicationWindow::tableChild(const AbstractAspect *parent, int index)
+{
+    const auto *part = qobject_cast<const future::Table *>(parent->child(index));
+    return part ? qobject_cast<Table *>(part->view()) : nullptr;
 }
 
 Note *ApplicationWindow::newNote(const QString &caption)

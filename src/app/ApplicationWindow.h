@@ -9,11 +9,14 @@
 
 #include <memory>
 
+class AbstractAspect;
 class Folder;
 class MyWidget;
 class Note;
 class Project;
 class QEvent;
+class Table;
+class TableStatistics;
 class WindowFactory;
 class Workspace;
 
@@ -42,6 +45,8 @@ public:
     bool isSaved() const;
     //! Whether closing a note asks first.
     bool confirmCloseNotes() const;
+    //! Whether closing a worksheet asks first.
+    bool confirmCloseTables() const;
 
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count
@@ -53,6 +58,21 @@ public slots:
     Folder *projectFolder() const;
     //! True when some project window bears exactly \a name.
     bool alreadyUsedName(const QString &name) const;
+    //! The first worksheet window named as \a name up to its first "_", so that the full
+    //! name of a column finds its worksheet; null when there is none.
+    Table *table(const QString &name) const;
+
+    //! Registers the window of a worksheet part just added to the project: in the current
+    //! folder and the workspace, shown, reporting to this window.
+    void initTable(Table *window);
+    //! A statistics window on \a base for its rows (\a type 0) or columns (1) \a targets,
+    //! named \a caption unless that is empty; its part joins the project, and it follows the
+    //! base's changes, renames and removals, and goes when the base leaves the project.
+    TableStatistics *newTableStatistics(Table *base, int type, const QList<int> &targets,
+                                        const QString &caption = QString());
+    //! A statistics window made from the lines between the tags of its project section, on
+    //! the worksheet the section names; null, reading nothing, when that worksheet is missing.
+    TableStatistics *openTableStatisticsKvw(const QStringList &lines);
 
     //! A new note named \a caption, or "Notes" and the next free number; registered and shown.
     Note *newNote(const QString &caption = QString());
@@ -107,8 +127,19 @@ signals:
 protected:
     void customEvent(QEvent *event) override;
 
+private slots:
+    //! Registers the window of a worksheet part that joins the project.
+    void handleAspectAdded(const AbstractAspect *parent, int index);
+    //! Takes the window of a worksheet part that leaves the project out of every list.
+    void handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index);
+    //! Removes the statistics windows of a worksheet part that leaves the project, each as
+    //! one undo step.
+    void removeDependentTableStatistics(const AbstractAspect *aspect);
+
 private:
     void connectScriptingEnv(ScriptingEnv *env);
+    //! The worksheet window of the child of \a parent at \a index; null for other children.
+    static Table *tableChild(const AbstractAspect *parent, int index);
 
     Workspace *m_workspace;
     std::unique_ptr<WindowFactory> m_windowFactory;

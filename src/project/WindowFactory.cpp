@@ -4,6 +4,10 @@
 #include "app/Workspace.h"
 #include "project/Folder.h"
 #include "project/WindowGeometry.h"
+#include "table/Table.h"
+#include "table/TableStatistics.h"
+#include "table/TableTemplate.h"
+#include "table/future_Table.h"
 #include "widgets/Note.h"
 
 #include <QApplication>
@@ -32,9 +36,22 @@ void WindowFactory::initNote(Note *note, const QString &caption)
     note->setName(name);
     note->setWindowIcon(QIcon(QStringLiteral(":/note.xpm")));
     note->setConfirmClose(m_app->confirmCloseNotes());
-    m_app->currentFolder()->addWindow(note);
-    m_app->workspace()->addWindow(note);
-    connectWindow(note);
+    registerWindow(note);
+}
+
+void WindowFactory::initTable(Table *window)
+{
+    window->setWindowIcon(window->table()->icon());
+    window->setConfirmClose(m_app->confirmCloseTables());
+    registerWindow(window);
+    window->setNormal();
+}
+
+void WindowFactory::registerWindow(MyWidget *window)
+{
+    m_app->currentFolder()->addWindow(window);
+    m_app->workspace()->addWindow(window);
+    connectWindow(window);
     emit m_app->modified();
 }
 
@@ -77,4 +94,26 @@ Note *WindowFactory::openNote(const QStringList &lines)
     note->setWindowLabel(label.value(1));
     note->setCaptionPolicy(MyWidget::CaptionPolicy(label.value(2).toInt()));
     return note;
+}
+
+TableStatistics *WindowFactory::openTableStatistics(const QStringList &lines)
+{
+    TableStatistics::Link link;
+    Table *base = TableStatistics::readLink(lines, &link) ? m_app->table(link.baseName) : nullptr;
+    if (!base)
+        return nullptr;
+    TableStatistics *window = m_app->newTableStatistics(base, link.type, link.targets, link.name);
+    window->setBirthDate(link.birthDate);
+    const QStringList keyed = lines.mid(2);
+    for (const QString &line : keyed) {
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.first() == QLatin1String("geometry")) {
+            WindowGeometry::restore(m_app, window, line);
+        } else if (fields.first() == QLatin1String("WindowLabel")) {
+            window->setWindowLabel(fields.value(1));
+            window->setCaptionPolicy(MyWidget::CaptionPolicy(fields.value(2).toInt()));
+        }
+    }
+    window->applyTemplateBody(TableTemplate::readKeyedLines(keyed, window->numCols()));
+    return window;
 }

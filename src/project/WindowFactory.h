@@ -7,6 +7,8 @@
 class ApplicationWindow;
 class MyWidget;
 class Note;
+class Table;
+class TableStatistics;
 
 /**
  * \brief Creates the project windows of a main window, registers them with it and its
@@ -28,8 +30,15 @@ public:
     MyWidget *clone(MyWidget *window);
     //! A note made from the name, geometry and label lines that open its project section.
     Note *openNote(const QStringList &lines);
+    //! Files, shows and connects the window of a worksheet part that joined the project.
+    void initTable(Table *window);
+    //! A statistics window made from the lines between the tags of its section; null when
+    //! they name no worksheet of the main window.
+    TableStatistics *openTableStatistics(const QStringList &lines);
 
 private:
+    //! Puts \a window into the current folder and the workspace and connects it.
+    void registerWindow(MyWidget *window);
     void connectWindow(MyWidget *window);
 
     ApplicationWindow *m_app;

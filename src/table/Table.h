@@ -4,6 +4,7 @@
 #include "core/Interval.h"
 #include "core/Kelvaro.h"
 #include "scripting/scripted.h"
+#include "table/TableTemplate.h"
 #include "table/TableView.h"
 
 #include <QHash>
@@ -138,6 +139,8 @@ public:
     //! Applies the lines of a template body that follow its geometry line, block by block
     //! through the setters below, as far as the lines go.
     void restore(const QStringList &lines) override;
+    //! Applies the blocks that \a body holds through the setters below.
+    void applyTemplateBody(const TableTemplate::Body &body);
     //! What the last import from a file has to tell: why it read nothing, or how many lines
     //! lost fields beyond those of the first line; empty when it read the whole file.
     QString importReport() const;
@@ -176,7 +179,7 @@ public slots:
     //! False when that file could not be written; errors of \a device are left to its owner.
     //! The bytes go to the device directly: a caller that writes through a text stream on it
     //! flushes that stream first.
-    bool saveToDevice(QIODevice *device, const QString &geometry);
+    virtual bool saveToDevice(QIODevice *device, const QString &geometry);
     // The blocks of the template body, each ending with its line feed.
     QString saveHeader() const;
     QString saveColumnWidths() const;

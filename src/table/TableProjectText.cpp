@@ -53,7 +53,11 @@ QString Table::saveComments() const
 
 void Table::restore(const QStringList &lines)
 {
-    const TableTemplate::Body body = TableTemplate::readBody(lines, numCols());
+    applyTemplateBody(TableTemplate::readBody(lines, numCols()));
+}
+
+void Table::applyTemplateBody(const TableTemplate::Body &body)
+{
     if (body.header)
         importV0x0001XXHeader(*body.header);
     if (body.formulas)

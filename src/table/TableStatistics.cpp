@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QIODevice>
 #include <QMenu>
 #include <QToolButton>
 
@@ -362,27 +363,28 @@ QString TableStatistics::saveToString(const QString &geometryInfo) const
     return section;
 }
 
+bool TableStatistics::saveToDevice(QIODevice *device, const QString &geometry)
+{
+    // A worksheet section would bring the window back as a plain table, cut off its base.
+    const QByteArray section = saveToString(geometry).toUtf8();
+    return device->write(section) == section.size();
+}
+
 bool TableStatistics::readLink(const QStringList &lines, Link *link)
 {
-    int at = 0;
-    if (lines.value(0).trimmed() == QLatin1String("<TableStatistics>"))
-        at = 1;
-    const QStringList fields = lines.value(at).split(QLatin1Char('\t'));
-    const QStringList targets = lines.value(at + 1).split(QLatin1Char('\t'));
-    if (fields.size() < 4 || targets.value(0) != QLatin1String("Targets"))
+    const QStringList fields = lines.value(0).split(QLatin1Char('\t'));
+    // Without a base there is nothing to link to.
+    if (lines.size() < 2 || fields.size() < 2)
         return false;
     Link read;
     read.name = fields.at(0);
     read.baseName = fields.at(1);
-    read.type = fields.at(2) == QLatin1String("row") ? Row : Column;
-    read.birthDate = fields.at(3);
-    for (int i = 1; i < targets.size(); ++i) {
-        bool ok = false;
-        const int target = targets.at(i).toInt(&ok);
-        if (!ok)
-            return false;
-        read.targets << target;
-    }
+    read.type = fields.value(2) == QLatin1String("row") ? Row : Column;
+    read.birthDate = fields.value(3);
+    // After the key, which is not compared; a target that is no number reads as 0.
+    const QStringList targets = lines.at(1).split(QLatin1Char('\t'));
+    for (int i = 1; i < targets.size(); ++i)
+        read.targets << targets.at(i).toInt();
     *link = read;
     return true;
 }

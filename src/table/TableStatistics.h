@@ -13,6 +13,7 @@
 class Column;
 class QAction;
 class QEvent;
+class QIODevice;
 class QObject;
 class ScriptingEnv;
 
@@ -53,8 +54,12 @@ public:
 
     //! The "<TableStatistics>" section.
     QString saveToString(const QString &geometryInfo) const override;
-    //! Reads the name, base, type, birth date and targets from the first three lines of a
-    //! statistics section; false when they do not read.
+    //! The "<TableStatistics>" section too, in UTF-8, so that a project brings the window
+    //! back on its base.
+    bool saveToDevice(QIODevice *device, const QString &geometry) override;
+    //! Reads the name, base, type, birth date and targets from the header and target lines,
+    //! the first two of the lines between the tags of a statistics section; false when they
+    //! name no base.
     static bool readLink(const QStringList &lines, Link *link);
 
 public slots:

@@ -22,6 +22,12 @@ QStringList fieldsAfterKey(const QString &line)
     return fields;
 }
 
+//! The widths of a "ColWidth" line, which ends with a tab that adds no entry.
+QStringList widthFields(const QString &line)
+{
+    return line.mid(9).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+}
+
 //! The text of every column, each followed by a tab.
 template <typename Text>
 QString eachFollowedByTab(const future::Table &table, Text text)
@@ -32,10 +38,14 @@ QString eachFollowedByTab(const future::Table &table, Text text)
     return line;
 }
 
-//! Reads the "<col nr=...>" blocks from line \a first up to "</com>" into \a formulas;
-//! returns the index of the "</com>" line, or the number of lines when there is none.
-int readFormulaBlocks(const QStringList &lines, int first, QStringList *formulas)
+//! Reads the "<col nr=...>" blocks from line \a first up to "</com>" into \a formulas, one
+//! for each of \a columns; returns the index of the "</com>" line, or the number of lines
+//! when there is none.
+int readFormulaBlocks(const QStringList &lines, int first, int columns, QStringList *formulas)
 {
+    *formulas = QStringList();
+    for (int i = 0; i < columns; ++i)
+        *formulas << QString();
     int line = first;
     while (line < lines.size() && lines.at(line) != QLatin1String("</com>")) {
         const QString &opener = lines.at(line);
@@ -113,22 +123,18 @@ TableTemplate::Body TableTemplate::readBody(const QStringList &lines, int column
     body.header = fieldsAfterKey(lines.at(0));
     if (lines.size() < 2)
         return body;
-    // The widths line ends with a tab, which adds no entry.
-    body.widths = lines.at(1).mid(9).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    body.widths = widthFields(lines.at(1));
     if (lines.size() < 3)
         return body;
 
     int typesLine = 3;
-    const QStringList formulaFields = lines.at(2).split(QLatin1Char('\t'));
-    if (formulaFields.first() == QLatin1String("com")) {
+    const QString formulaKey = lines.at(2).section(QLatin1Char('\t'), 0, 0);
+    if (formulaKey == QLatin1String("com")) {
         body.formulas = fieldsAfterKey(lines.at(2));
-    } else if (formulaFields.first() == QLatin1String("<com>")) {
+    } else if (formulaKey == QLatin1String("<com>")) {
         QStringList formulas;
-        for (int i = 0; i < columns; ++i)
-            formulas << QString();
-        const int end = readFormulaBlocks(lines, 3, &formulas);
+        typesLine = readFormulaBlocks(lines, 3, columns, &formulas) + 1;
         body.formulas = formulas;
-        typesLine = end + 1;
     }
     if (lines.size() <= typesLine)
         return body;
@@ -136,6 +142,31 @@ TableTemplate::Body TableTemplate::readBody(const QStringList &lines, int column
     if (lines.size() <= typesLine + 1)
         return body;
     body.comments = fieldsAfterKey(lines.at(typesLine + 1));
+    return body;
+}
+
+TableTemplate::Body TableTemplate::readKeyedLines(const QStringList &lines, int columns)
+{
+    Body body;
+    for (int line = 0; line < lines.size(); ++line) {
+        const QString &text = lines.at(line);
+        const QString key = text.section(QLatin1Char('\t'), 0, 0);
+        if (key == QLatin1String("header")) {
+            body.header = fieldsAfterKey(text);
+        } else if (key == QLatin1String("ColWidth")) {
+            body.widths = widthFields(text);
+        } else if (key == QLatin1String("com")) {
+            body.formulas = fieldsAfterKey(text);
+        } else if (key == QLatin1String("<com>")) {
+            QStringList formulas;
+            line = readFormulaBlocks(lines, line + 1, columns, &formulas);
+            body.formulas = formulas;
+        } else if (key == QLatin1String("ColType")) {
+            body.types = fieldsAfterKey(text);
+        } else if (key == QLatin1String("Comments")) {
+            body.comments = fieldsAfterKey(text);
+        }
+    }
     return body;
 }
 

@@ -49,6 +49,9 @@ public:
     //! Reads the lines of a body that follow its geometry line, for a table of \a columns.
     //! Keys are not compared except those that choose the formula form.
     static Body readBody(const QStringList &lines, int columns);
+    //! Reads the blocks from \a lines by their keys, in any order, for a table of \a columns;
+    //! lines with other keys are skipped.
+    static Body readKeyedLines(const QStringList &lines, int columns);
     //! The name of a header entry, with every "_" as "-", and the designation of the first
     //! mark found in it ("[X]", "[Y]", "[Z]", "[xEr]", "[yEr]"), which is removed.
     static QString headerName(const QString &entry, Kelvaro::PlotDesignation *designation);

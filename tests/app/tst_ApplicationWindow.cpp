@@ -3,6 +3,8 @@
 #include "common/MessageBoxAnswer.h"
 #include "core/Project.h"
 #include "project/Folder.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
@@ -20,15 +22,7 @@
 
 namespace {
 
-// Stand-ins for the window kinds that the main window tells apart by class name.
-class Table : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
-
+// A stand-in for a window kind that the main window tells apart by class name.
 class Matrix : public MyWidget
 {
     Q_OBJECT
@@ -54,15 +48,22 @@ class TestApplicationWindow : public QObject
 private:
     std::unique_ptr<ApplicationWindow> m_main;
 
-    // Registers a window in the current folder and the workspace, wired as a note is.
+    // Registers a window in the current folder and the workspace, wired as a note is; a
+    // worksheet's part joins the project, which registers the window in the current folder.
     template<class Window>
     Window *addWindow(const QString &name, Folder *folder = nullptr)
     {
         Window *window = nullptr;
-        if constexpr (std::is_same_v<Window, Note>)
+        if constexpr (std::is_same_v<Window, Table>) {
+            window = new Table(m_main->scriptingEnv(), 1, 1, QString());
+            window->setName(name);
+            m_main->project()->addChild(window->table());
+            return window;
+        } else if constexpr (std::is_same_v<Window, Note>) {
             window = new Note(m_main->scriptingEnv(), QString(), nullptr, name);
-        else
+        } else {
             window = new Window(QString(), nullptr, name);
+        }
         window->updateCaption();
         registerWindow(window, folder ? folder : m_main->currentFolder());
         return window;

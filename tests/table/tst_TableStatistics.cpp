@@ -10,6 +10,7 @@
 #include "table/future_Table.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
@@ -87,6 +88,8 @@ private slots:
     void offersReducedContextMenus();
     void sectionNamesBaseTypeAndTargets();
     void sectionBringsBackTheLink();
+    void linkLines_data();
+    void linkLines();
 };
 
 void TestTableStatistics::columnStatistics_data()
@@ -357,23 +360,65 @@ void TestTableStatistics::sectionBringsBackTheLink()
     fillColumn(base, 1, {2, 4});
     Statistics saved(base, TableStatistics::Column, {1});
     const QString section = saved.window->saveToString(QString());
+    // A project writes every worksheet window through its device writer.
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    QVERIFY(saved.window->saveToDevice(&device, QString()));
+    QCOMPARE(QString::fromUtf8(device.data()), section);
 
+    QStringList lines = section.split(QLatin1Char('\n'));
+    lines = lines.mid(1, lines.indexOf(QStringLiteral("</TableStatistics>")) - 1);
     TableStatistics::Link link;
-    QVERIFY(TableStatistics::readLink(section.split(QLatin1Char('\n')), &link));
+    QVERIFY(TableStatistics::readLink(lines, &link));
     QCOMPARE(link.name, QStringLiteral("T-ColStats"));
     QCOMPARE(link.baseName, base.window->name());
     QCOMPARE(link.type, TableStatistics::Column);
     QCOMPARE(link.targets, QList<int>{1});
     QCOMPARE(link.birthDate, saved.window->birthDate());
-    QVERIFY(!TableStatistics::readLink({QStringLiteral("<TableStatistics>"),
-                                        QStringLiteral("broken")},
-                                       &link));
 
     Statistics restored(base, link.type, link.targets);
     QCOMPARE(restored.value(0, "Mean"), 3.0);
     base.window->setCell(0, 1, 10);
     settle();
     QCOMPARE(restored.value(0, "Mean"), 7.0);
+}
+
+void TestTableStatistics::linkLines_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("targets");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("targetList");
+    QTest::newRow("row") << "S\tT\trow\tdate" << "Targets\t3\t1" << true << int(TableStatistics::Row)
+                         << QList<int>{3, 1};
+    QTest::newRow("only \"row\" means rows") << "S\tT\tRow\tdate" << "Targets\t0" << true
+                                             << int(TableStatistics::Column) << QList<int>{0};
+    QTest::newRow("no targets") << "S\tT\tcol\tdate" << "Targets" << true
+                                << int(TableStatistics::Column) << QList<int>{};
+    QTest::newRow("a target that is no number") << "S\tT\trow\tdate" << "Targets\tx\t2" << true
+                                                << int(TableStatistics::Row) << QList<int>{0, 2};
+    QTest::newRow("no base") << "S" << "Targets\t1" << false << 0 << QList<int>{};
+    QTest::newRow("no target line") << "S\tT\trow\tdate" << QString() << false << 0
+                                    << QList<int>{};
+}
+
+void TestTableStatistics::linkLines()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, targets);
+    QFETCH(bool, read);
+    QStringList lines{header};
+    if (!targets.isNull())
+        lines << targets;
+    TableStatistics::Link link;
+    QCOMPARE(TableStatistics::readLink(lines, &link), read);
+    if (!read)
+        return;
+    QFETCH(int, type);
+    QFETCH(QList<int>, targetList);
+    QCOMPARE(int(link.type), type);
+    QCOMPARE(link.targets, targetList);
 }
 
 QTEST_MAIN(TestTableStatistics)

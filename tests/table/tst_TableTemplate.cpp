@@ -92,6 +92,31 @@ private slots:
         QCOMPARE(blocksOf(TableTemplate::readBody(lines.split(QLatin1Char('|')), 3)), blocks);
     }
 
+    // Statistics sections hold the same blocks among lines of their own, found by key.
+    void readingKeyedLines_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QStringList>("blocks");
+        QTest::newRow("in another order, among other keys")
+            << "geometry\t0|Comments\tc\t|ColType\t1;0/6|WindowLabel\tl\t2|header\ta[X]\tb|ColWidth\t50\t60\t"
+            << QStringList({"a[X]|b", "50|60", "absent", "1;0/6", "c|"});
+        QTest::newRow("two formulas, one of two lines")
+            << "<com>|<col nr=\"0\">|i|</col>|<col nr=\"2\">|x = 1|x*2|</col>|</com>|ColType\t0"
+            << QStringList({"absent", "absent", "i||x = 1\nx*2", "0", "absent"});
+        QTest::newRow("one-line formulas") << "com\tcol(\"1\")\t" << QStringList({"absent", "absent", "col(\"1\")|", "absent", "absent"});
+        QTest::newRow("block without its end, keys inside")
+            << "<com>|<col nr=\"1\">|f|ColType\t1" << QStringList({"absent", "absent", "|f\nColType\t1|", "absent", "absent"});
+        QTest::newRow("keys compared exactly") << "Header\tx|colwidth\t5|comments\tc"
+                                               << QStringList({"absent", "absent", "absent", "absent", "absent"});
+    }
+
+    void readingKeyedLines()
+    {
+        QFETCH(QString, lines);
+        QFETCH(QStringList, blocks);
+        QCOMPARE(blocksOf(TableTemplate::readKeyedLines(lines.split(QLatin1Char('|')), 3)), blocks);
+    }
+
     void headerNames_data()
     {
         QTest::addColumn<QString>("entry");
