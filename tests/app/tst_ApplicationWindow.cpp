@@ -1,6 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
 #include "common/MessageBoxAnswer.h"
+#include "common/ShownMainWindow.h"
 #include "core/Project.h"
 #include "project/Folder.h"
 #include "table/Table.h"
@@ -85,11 +86,8 @@ private:
 private slots:
     void init()
     {
-        m_main = std::make_unique<ApplicationWindow>();
-        m_main->resize(800, 600);
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-        m_main->savedProject();
+        m_main = shownMainWindow();
+        QVERIFY(m_main);
     }
 
     void cleanup() { m_main.reset(); }

@@ -1,6 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
 #include "common/ModalDialogAnswerer.h"
+#include "common/ShownMainWindow.h"
 #include "project/Folder.h"
 #include "scripting/ScriptEdit.h"
 #include "widgets/Note.h"
@@ -15,18 +16,6 @@
 #include <memory>
 
 namespace {
-
-//! A main window shown as the user meets it, with nothing unsaved.
-std::unique_ptr<ApplicationWindow> shownMainWindow()
-{
-    auto main = std::make_unique<ApplicationWindow>();
-    main->resize(900, 700);
-    main->show();
-    if (!QTest::qWaitForWindowExposed(main.get()))
-        return nullptr;
-    main->savedProject();
-    return main;
-}
 
 QStringList names(const QList<MyWidget *> &windows)
 {

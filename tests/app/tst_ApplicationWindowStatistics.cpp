@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/ShownMainWindow.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "project/Folder.h"
@@ -53,10 +54,8 @@ private:
 private slots:
     void init()
     {
-        m_main = std::make_unique<ApplicationWindow>();
-        m_main->resize(800, 600);
-        m_main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+        m_main = shownMainWindow();
+        QVERIFY(m_main);
     }
 
     void cleanup() { m_main.reset(); }
