@@ -84,12 +84,13 @@ bool Table::evaluateRows(Script &script, Column *column, const Interval<int> &ro
         column->replaceValues(rows.start(), results.numbers);
         return true;
     }
+    const QLocale locale;
     QStringList texts;
     texts.reserve(rows.size());
     for (int k = 0; k < rows.size(); ++k) {
         const auto other = results.others.constFind(k);
         if (other == results.others.cend())
-            texts << QLocale().toString(results.numbers.at(k), 'g', 14);
+            texts << locale.toString(results.numbers.at(k), 'g', 14);
         else
             texts << (other->canConvert<QString>() ? other->toString() : QString());
     }
