@@ -1,7 +1,7 @@
 #ifndef ABSTRACTPART_H
 #define ABSTRACTPART_H
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "core/ProjectConfigPage.h"
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 #include "ui_ProjectConfigPage.h"
 
 namespace {

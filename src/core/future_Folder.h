@@ -1,7 +1,7 @@
 #ifndef FUTURE_FOLDER_H
 #define FUTURE_FOLDER_H
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 
 namespace future {
 

@@ -1,6 +1,6 @@
 #include "widgets/PartWindowIdentity.h"
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 
 #include <QDateTime>
 #include <QLocale>

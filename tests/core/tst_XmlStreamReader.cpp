@@ -1,5 +1,5 @@
-#include "common/AspectXml.h"
-#include "core/AbstractAspect.h"
+#include "common/TreeItemXml.h"
+#include "core/AbstractTreeItem.h"
 #include "core/XmlStreamReader.h"
 
 #include <QXmlStreamWriter>

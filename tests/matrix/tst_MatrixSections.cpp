@@ -1,4 +1,4 @@
-#include "common/AspectXml.h"
+#include "common/TreeItemXml.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "scripting/MuParserScripting.h"

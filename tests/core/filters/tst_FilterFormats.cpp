@@ -1,4 +1,4 @@
-#include "common/AspectXml.h"
+#include "common/TreeItemXml.h"
 #include "core/Project.h"
 #include "core/filters/DateTime2StringFilter.h"
 #include "core/filters/DateTime2StringFilterSetFormatCmd.h"

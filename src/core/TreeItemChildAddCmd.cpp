@@ -1,6 +1,6 @@
-#include "core/AspectChildAddCmd.h"
+#include "core/TreeItemChildAddCmd.h"
 
-#include "core/AbstractAspectPrivate.h"
+#include "core/AbstractTreeItemPrivate.h"
 
 #include <QObject>
 

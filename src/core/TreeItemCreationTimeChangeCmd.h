@@ -1,21 +1,21 @@
-#ifndef ASPECTCREATIONTIMECHANGECMD_H
-#define ASPECTCREATIONTIMECHANGECMD_H
+#ifndef TREEITEMCREATIONTIMECHANGECMD_H
+#define TREEITEMCREATIONTIMECHANGECMD_H
 
-#include "core/AspectFieldSwapCmd.h"
+#include "core/TreeItemFieldSwapCmd.h"
 
 #include <QObject>
 
 //! Changes an aspect's creation time; emits nothing.
 class AspectCreationTimeChangeCmd
-    : public AspectFieldSwapCmd<QDateTime, &AbstractAspect::Private::creationTime,
+    : public TreeItemFieldSwapCmd<QDateTime, &AbstractAspect::Private::creationTime,
                                 &AbstractAspect::Private::setCreationTime>
 {
 public:
     AspectCreationTimeChangeCmd(AbstractAspect::Private *target, const QDateTime &value)
-        : AspectFieldSwapCmd(target, value)
+        : TreeItemFieldSwapCmd(target, value)
     {
         setText(QObject::tr("%1: set creation time").arg(target->name()));
     }
 };
 
-#endif // ASPECTCREATIONTIMECHANGECMD_H
+#endif // TREEITEMCREATIONTIMECHANGECMD_H

@@ -1,21 +1,21 @@
-#ifndef ASPECTCAPTIONSPECCHANGECMD_H
-#define ASPECTCAPTIONSPECCHANGECMD_H
+#ifndef TREEITEMCAPTIONCHANGECMD_H
+#define TREEITEMCAPTIONCHANGECMD_H
 
-#include "core/AspectFieldSwapCmd.h"
+#include "core/TreeItemFieldSwapCmd.h"
 
 #include <QObject>
 
 //! Changes an aspect's caption template.
 class AspectCaptionSpecChangeCmd
-    : public AspectFieldSwapCmd<QString, &AbstractAspect::Private::captionSpec,
+    : public TreeItemFieldSwapCmd<QString, &AbstractAspect::Private::captionSpec,
                                 &AbstractAspect::Private::setCaptionSpec>
 {
 public:
     AspectCaptionSpecChangeCmd(AbstractAspect::Private *target, const QString &value)
-        : AspectFieldSwapCmd(target, value)
+        : TreeItemFieldSwapCmd(target, value)
     {
         setText(QObject::tr("%1: change caption").arg(target->name()));
     }
 };
 
-#endif // ASPECTCAPTIONSPECCHANGECMD_H
+#endif // TREEITEMCAPTIONCHANGECMD_H

@@ -1,21 +1,21 @@
-#ifndef ASPECTCOMMENTCHANGECMD_H
-#define ASPECTCOMMENTCHANGECMD_H
+#ifndef TREEITEMCOMMENTCHANGECMD_H
+#define TREEITEMCOMMENTCHANGECMD_H
 
-#include "core/AspectFieldSwapCmd.h"
+#include "core/TreeItemFieldSwapCmd.h"
 
 #include <QObject>
 
 //! Changes an aspect's comment.
 class AspectCommentChangeCmd
-    : public AspectFieldSwapCmd<QString, &AbstractAspect::Private::comment,
+    : public TreeItemFieldSwapCmd<QString, &AbstractAspect::Private::comment,
                                 &AbstractAspect::Private::setComment>
 {
 public:
     AspectCommentChangeCmd(AbstractAspect::Private *target, const QString &value)
-        : AspectFieldSwapCmd(target, value)
+        : TreeItemFieldSwapCmd(target, value)
     {
         setText(QObject::tr("%1: change comment").arg(target->name()));
     }
 };
 
-#endif // ASPECTCOMMENTCHANGECMD_H
+#endif // TREEITEMCOMMENTCHANGECMD_H

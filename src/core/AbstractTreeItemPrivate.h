@@ -1,7 +1,7 @@
-#ifndef ABSTRACTASPECTPRIVATE_H
-#define ABSTRACTASPECTPRIVATE_H
+#ifndef ABSTRACTTREEITEMPRIVATE_H
+#define ABSTRACTTREEITEMPRIVATE_H
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -55,4 +55,4 @@ private:
     AbstractAspect *m_parent = nullptr;
 };
 
-#endif // ABSTRACTASPECTPRIVATE_H
+#endif // ABSTRACTTREEITEMPRIVATE_H

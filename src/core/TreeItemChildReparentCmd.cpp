@@ -1,6 +1,6 @@
-#include "core/AspectChildReparentCmd.h"
+#include "core/TreeItemChildReparentCmd.h"
 
-#include "core/AbstractAspectPrivate.h"
+#include "core/AbstractTreeItemPrivate.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "core/AbstractAspectPrivate.h"
+#include "core/AbstractTreeItemPrivate.h"
 
 #include <QRegularExpression>
 

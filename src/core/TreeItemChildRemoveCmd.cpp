@@ -1,6 +1,6 @@
-#include "core/AspectChildRemoveCmd.h"
+#include "core/TreeItemChildRemoveCmd.h"
 
-#include "core/AbstractAspectPrivate.h"
+#include "core/AbstractTreeItemPrivate.h"
 
 #include <QObject>
 

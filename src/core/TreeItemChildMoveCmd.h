@@ -1,7 +1,7 @@
-#ifndef ASPECTCHILDMOVECMD_H
-#define ASPECTCHILDMOVECMD_H
+#ifndef TREEITEMCHILDMOVECMD_H
+#define TREEITEMCHILDMOVECMD_H
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 
 #include <QUndoCommand>
 
@@ -20,4 +20,4 @@ private:
     int m_to;
 };
 
-#endif // ASPECTCHILDMOVECMD_H
+#endif // TREEITEMCHILDMOVECMD_H

@@ -1,5 +1,5 @@
-#ifndef ABSTRACTASPECT_H
-#define ABSTRACTASPECT_H
+#ifndef ABSTRACTTREEITEM_H
+#define ABSTRACTTREEITEM_H
 
 #include <QDateTime>
 #include <QList>
@@ -133,4 +133,4 @@ private:
     Private *d;
 };
 
-#endif // ABSTRACTASPECT_H
+#endif // ABSTRACTTREEITEM_H

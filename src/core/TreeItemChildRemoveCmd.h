@@ -1,7 +1,7 @@
-#ifndef ASPECTCHILDREMOVECMD_H
-#define ASPECTCHILDREMOVECMD_H
+#ifndef TREEITEMCHILDREMOVECMD_H
+#define TREEITEMCHILDREMOVECMD_H
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 
 #include <QUndoCommand>
 
@@ -28,4 +28,4 @@ protected:
     bool m_detach;
 };
 
-#endif // ASPECTCHILDREMOVECMD_H
+#endif // TREEITEMCHILDREMOVECMD_H

@@ -1,7 +1,7 @@
-#ifndef ASPECTFIELDSWAPCMD_H
-#define ASPECTFIELDSWAPCMD_H
+#ifndef TREEITEMFIELDSWAPCMD_H
+#define TREEITEMFIELDSWAPCMD_H
 
-#include "core/AbstractAspectPrivate.h"
+#include "core/AbstractTreeItemPrivate.h"
 #include "core/FieldSwapCmd.h"
 
 /**
@@ -11,13 +11,13 @@
  */
 template <typename T, T (AbstractAspect::Private::*Getter)() const,
           void (AbstractAspect::Private::*Setter)(const T &)>
-class AspectFieldSwapCmd : public FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>
+class TreeItemFieldSwapCmd : public FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>
 {
 public:
-    AspectFieldSwapCmd(AbstractAspect::Private *target, const T &value)
+    TreeItemFieldSwapCmd(AbstractAspect::Private *target, const T &value)
         : FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>(target, value)
     {
     }
 };
 
-#endif // ASPECTFIELDSWAPCMD_H
+#endif // TREEITEMFIELDSWAPCMD_H

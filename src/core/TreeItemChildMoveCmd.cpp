@@ -1,6 +1,6 @@
-#include "core/AspectChildMoveCmd.h"
+#include "core/TreeItemChildMoveCmd.h"
 
-#include "core/AbstractAspectPrivate.h"
+#include "core/AbstractTreeItemPrivate.h"
 
 #include <QObject>
 

@@ -1,16 +1,16 @@
-#ifndef ASPECTSIGNALRECORDER_H
-#define ASPECTSIGNALRECORDER_H
+#ifndef TREESIGNALRECORDER_H
+#define TREESIGNALRECORDER_H
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 
 #include <QObject>
 #include <QStringList>
 
 // Records the tree signals that reach one aspect as "signal(name[,index])" lines, in order.
-class AspectSignalRecorder : public QObject
+class TreeSignalRecorder : public QObject
 {
 public:
-    explicit AspectSignalRecorder(AbstractAspect *aspect)
+    explicit TreeSignalRecorder(AbstractAspect *aspect)
     {
         using A = AbstractAspect;
         connect(aspect, &A::aspectDescriptionAboutToChange, this,
@@ -41,4 +41,4 @@ public:
     QStringList status;
 };
 
-#endif // ASPECTSIGNALRECORDER_H
+#endif // TREESIGNALRECORDER_H

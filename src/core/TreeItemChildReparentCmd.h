@@ -1,7 +1,7 @@
-#ifndef ASPECTCHILDREPARENTCMD_H
-#define ASPECTCHILDREPARENTCMD_H
+#ifndef TREEITEMCHILDREPARENTCMD_H
+#define TREEITEMCHILDREPARENTCMD_H
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 
 #include <QUndoCommand>
 
@@ -23,4 +23,4 @@ private:
     int m_newIndex;
 };
 
-#endif // ASPECTCHILDREPARENTCMD_H
+#endif // TREEITEMCHILDREPARENTCMD_H

@@ -1,7 +1,7 @@
-#ifndef ASPECTCHILDADDCMD_H
-#define ASPECTCHILDADDCMD_H
+#ifndef TREEITEMCHILDADDCMD_H
+#define TREEITEMCHILDADDCMD_H
 
-#include "core/AspectChildRemoveCmd.h"
+#include "core/TreeItemChildRemoveCmd.h"
 
 //! Puts a child into its parent's list at an index; the inverse of AspectChildRemoveCmd.
 class AspectChildAddCmd : public AspectChildRemoveCmd
@@ -13,4 +13,4 @@ public:
     void undo() override;
 };
 
-#endif // ASPECTCHILDADDCMD_H
+#endif // TREEITEMCHILDADDCMD_H

@@ -1,7 +1,7 @@
-#ifndef ASPECTXML_H
-#define ASPECTXML_H
+#ifndef TREEITEMXML_H
+#define TREEITEMXML_H
 
-#include "core/AbstractAspect.h"
+#include "core/AbstractTreeItem.h"
 #include "core/XmlStreamReader.h"
 
 #include <QString>
@@ -24,4 +24,4 @@ inline bool loadXml(AbstractAspect &aspect, XmlStreamReader &reader)
     return reader.skipToNextTag() && aspect.load(&reader);
 }
 
-#endif // ASPECTXML_H
+#endif // TREEITEMXML_H
