@@ -1,7 +1,7 @@
 #ifndef ABSTRACTPART_H
 #define ABSTRACTPART_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "core/Project.h"
 
 #include "core/Kelvaro.h"
-#include "core/ProjectConfigPage.h"
+#include "settings/ProjectConfigPage.h"
 #include "core/XmlStreamReader.h"
 
 #include <QUndoStack>

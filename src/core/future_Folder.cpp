@@ -1,7 +1,7 @@
 #include "core/future_Folder.h"
 
 #include "core/Project.h"
-#include "core/XmlElementTreeItemMaker.h"
+#include "core/XmlElementAspectMaker.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
 

@@ -1,7 +1,7 @@
 #ifndef FUTURE_FOLDER_H
 #define FUTURE_FOLDER_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 namespace future {
 

@@ -1,6 +1,6 @@
 #include "project/PartSection.h"
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QByteArray>
 #include <QIODevice>

@@ -1,6 +1,6 @@
 #include "scripting/MuParserFunctions.h"
 
-#include "scripting/GslFunction.h"
+#include "scripting/GslSpecialFunction.h"
 
 #include <QCoreApplication>
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-using Gsl = GslFunction;
+using Gsl = GslSpecialFunction;
 constexpr Gsl::Failure nanOnFailure = Gsl::FailureIsNaN;
 
 //! The help texts are translated in the context of the environment that serves them.

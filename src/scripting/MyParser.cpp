@@ -1,6 +1,6 @@
 #include "scripting/MyParser.h"
 
-#include "scripting/GslFunction.h"
+#include "scripting/GslSpecialFunction.h"
 #include "scripting/MuParserFunctions.h"
 
 #include <gsl/gsl_sf_bessel.h>
@@ -12,7 +12,7 @@
 
 namespace {
 
-using Gsl = GslFunction;
+using Gsl = GslSpecialFunction;
 constexpr Gsl::Failure gslValue = Gsl::FailureIsGslValue;
 
 //! An entry of the fit dialog's function list. An entry without help text of its own shows

@@ -3,8 +3,8 @@
 #include "table/future_Table.h"
 
 #include "core/column/Column.h"
-#include "project/TeXTableExportDialog.h"
-#include "project/TeXTableSettings.h"
+#include "dialogs/TeXTableExportDialog.h"
+#include "table/TeXTableSettings.h"
 #include "widgets/WaitCursor.h"
 
 #include "ui_dimensionsdialog.h"

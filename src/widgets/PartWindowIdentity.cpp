@@ -1,6 +1,6 @@
 #include "widgets/PartWindowIdentity.h"
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QDateTime>
 #include <QLocale>

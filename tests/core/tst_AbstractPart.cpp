@@ -1,4 +1,4 @@
-#include "common/TreeSignalRecorder.h"
+#include "common/AspectSignalRecorder.h"
 #include "core/AbstractPart.h"
 #include "core/PartMdiView.h"
 #include "core/Project.h"
@@ -103,7 +103,7 @@ private slots:
     void closingRemovesPartOnceAndUndoBringsItBack()
     {
         Shown shown;
-        TreeSignalRecorder recorder(&shown.project);
+        AspectSignalRecorder recorder(&shown.project);
         QUndoStack *stack = shown.project.undoStack();
         const int commands = stack->count();
 
@@ -124,7 +124,7 @@ private slots:
     void removingPartClosesWindow()
     {
         Shown shown;
-        TreeSignalRecorder recorder(&shown.project);
+        AspectSignalRecorder recorder(&shown.project);
         shown.part->remove();
         QVERIFY(!shown.view->isVisible());
         QCOMPARE(shown.view->status(), PartMdiView::Closed);

@@ -1,11 +1,11 @@
 // The plug-in below is linked into this test the way plug-ins are linked into the program.
 #define QT_STATICPLUGIN
 
+#include "common/AspectSignalRecorder.h"
 #include "common/ColumnState.h"
 #include "common/RichColumn.h"
-#include "common/TreeSignalRecorder.h"
 #include "core/Project.h"
-#include "core/XmlElementTreeItemMaker.h"
+#include "core/XmlElementAspectMaker.h"
 #include "core/XmlStreamReader.h"
 #include "core/future_Folder.h"
 
@@ -248,7 +248,7 @@ private slots:
     void collidingNamesBecomeUnique()
     {
         Project project;
-        TreeSignalRecorder recorder(&project);
+        AspectSignalRecorder recorder(&project);
         const QString folder = QStringLiteral("<folder creation_time=\"2016-03-02 14:05:09:007\" name=\"F\"/>");
         XmlStreamReader reader(wrapped("<child_aspect>" + folder + "</child_aspect><child_aspect>" + folder
                                        + "</child_aspect>"));

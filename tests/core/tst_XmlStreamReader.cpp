@@ -1,5 +1,5 @@
-#include "common/TreeItemXml.h"
-#include "core/AbstractTreeItem.h"
+#include "common/AspectXml.h"
+#include "core/AbstractAspect.h"
 #include "core/XmlStreamReader.h"
 
 #include <QXmlStreamWriter>

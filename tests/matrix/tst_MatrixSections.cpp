@@ -1,4 +1,4 @@
-#include "common/TreeItemXml.h"
+#include "common/AspectXml.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "scripting/MuParserScripting.h"

@@ -1,4 +1,4 @@
-#include "common/TreeItemXml.h"
+#include "common/AspectXml.h"
 #include "core/Project.h"
 #include "matrix/MatrixView.h"
 #include "matrix/future_Matrix.h"

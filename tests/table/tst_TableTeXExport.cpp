@@ -4,9 +4,9 @@
 #include "common/TableWindow.h"
 
 #include "core/column/Column.h"
-#include "project/TeXTableExportDialog.h"
-#include "project/TeXTableSettings.h"
-#include "project/TeXTableSettingsWidget.h"
+#include "dialogs/TeXTableExportDialog.h"
+#include "table/TeXTableSettings.h"
+#include "dialogs/TeXTableSettingsWidget.h"
 #include "table/future_Table.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #ifndef ABSTRACTCOLUMN_H
 #define ABSTRACTCOLUMN_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 #include "core/Interval.h"
 #include "core/Kelvaro.h"
 

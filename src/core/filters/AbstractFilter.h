@@ -1,7 +1,7 @@
 #ifndef ABSTRACTFILTER_H
 #define ABSTRACTFILTER_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QVector>
 

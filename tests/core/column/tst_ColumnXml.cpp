@@ -1,7 +1,7 @@
+#include "common/AspectXml.h"
 #include "common/ColumnState.h"
 #include "common/IntervalText.h"
 #include "common/RichColumn.h"
-#include "common/TreeItemXml.h"
 #include "core/column/Column.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
+#include "common/AspectXml.h"
 #include "common/ColumnSignalRecorder.h"
 #include "common/FakeColumn.h"
 #include "common/IntervalText.h"
-#include "common/TreeItemXml.h"
 #include "core/filters/AbstractSimpleFilter.h"
 #include "core/filters/SimpleCopyThroughFilter.h"
 

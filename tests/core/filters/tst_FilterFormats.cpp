@@ -1,4 +1,4 @@
-#include "common/TreeItemXml.h"
+#include "common/AspectXml.h"
 #include "core/Project.h"
 #include "core/filters/DateTime2StringFilter.h"
 #include "core/filters/DateTime2StringFilterSetFormatCmd.h"

@@ -1,6 +1,6 @@
-#include "core/TreeItemChildReparentCmd.h"
+#include "core/AspectChildReparentCmd.h"
 
-#include "core/AbstractTreeItemPrivate.h"
+#include "core/AbstractAspectPrivate.h"
 
 #include <QObject>
 

@@ -1,5 +1,5 @@
-#ifndef ABSTRACTTREEITEM_H
-#define ABSTRACTTREEITEM_H
+#ifndef ABSTRACTASPECT_H
+#define ABSTRACTASPECT_H
 
 #include <QDateTime>
 #include <QList>
@@ -133,4 +133,4 @@ private:
     Private *d;
 };
 
-#endif // ABSTRACTTREEITEM_H
+#endif // ABSTRACTASPECT_H

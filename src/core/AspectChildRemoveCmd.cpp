@@ -1,6 +1,6 @@
-#include "core/TreeItemChildRemoveCmd.h"
+#include "core/AspectChildRemoveCmd.h"
 
-#include "core/AbstractTreeItemPrivate.h"
+#include "core/AbstractAspectPrivate.h"
 
 #include <QObject>
 

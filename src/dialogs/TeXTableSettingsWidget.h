@@ -1,7 +1,7 @@
 #ifndef TEXTABLESETTINGSWIDGET_H
 #define TEXTABLESETTINGSWIDGET_H
 
-#include "project/TeXTableSettings.h"
+#include "table/TeXTableSettings.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
-#include "common/TreeSignalRecorder.h"
-#include "core/AbstractTreeItem.h"
+#include "common/AspectSignalRecorder.h"
+#include "core/AbstractAspect.h"
 #include "core/Project.h"
 #include "core/future_Folder.h"
 
@@ -72,7 +72,7 @@ private slots:
         auto *b = new future::Folder(QStringLiteral("B"));
         project.addChild(a);
         project.addChild(b);
-        TreeSignalRecorder recorder(&project);
+        AspectSignalRecorder recorder(&project);
         const int commands = project.undoStack()->count();
 
         b->setName(QStringLiteral("B"));
@@ -101,7 +101,7 @@ private slots:
     {
         Project project;
         project.addChild(new future::Folder(QStringLiteral("Column 1")));
-        TreeSignalRecorder recorder(&project);
+        AspectSignalRecorder recorder(&project);
         auto *second = new future::Folder(QStringLiteral("Column 1"));
         QObject::connect(&project, &AbstractAspect::aspectAboutToBeAdded, &recorder,
                          [&]() { QCOMPARE(second->name(), QStringLiteral("Column 2")); });
@@ -190,7 +190,7 @@ private slots:
         table->addChild(a);
         table->addChild(new future::Folder(QStringLiteral("b")));
 
-        TreeSignalRecorder recorder(&project);
+        AspectSignalRecorder recorder(&project);
         if (operation == QLatin1String("add"))
             table->addChild(new future::Folder(QStringLiteral("N")));
         else if (operation == QLatin1String("insert"))
@@ -266,7 +266,7 @@ private slots:
         Project project;
         for (const char *name : {"a", "b", "c"})
             project.addChild(new future::Folder(QString::fromLatin1(name)));
-        TreeSignalRecorder recorder(&project);
+        AspectSignalRecorder recorder(&project);
         project.removeAllChildren();
         QCOMPARE(project.undoStack()->undoText(), QStringLiteral("Unnamed: remove all children."));
         QCOMPARE(recorder.log.filter(QStringLiteral("removed(")),
@@ -331,7 +331,7 @@ private slots:
 
         from->reparentChildAtEnd(to, moving);
         QCOMPARE(childNames(to), (QStringList{"m", "m 1"}));
-        TreeSignalRecorder recorder(&project);
+        AspectSignalRecorder recorder(&project);
         project.undoStack()->undo();
         QCOMPARE(childNames(from), (QStringList{"x", "m"}));
         QCOMPARE(recorder.log.first(), QStringLiteral("aboutToBeRemoved(to,1)"));
@@ -369,4 +369,4 @@ private slots:
 };
 
 QTEST_MAIN(TestAbstractAspect)
-#include "tst_AbstractTreeItem.moc"
+#include "tst_AbstractAspect.moc"

@@ -1,5 +1,5 @@
-#ifndef GSLFUNCTION_H
-#define GSLFUNCTION_H
+#ifndef GSLSPECIALFUNCTION_H
+#define GSLSPECIALFUNCTION_H
 
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_sf_result.h>
@@ -14,7 +14,7 @@
  * switched off for that call, since the default handler ends the program on a domain error
  * or an underflow; the status then decides what the formula sees. Static members only.
  */
-class GslFunction
+class GslSpecialFunction
 {
 public:
     enum Failure {
@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    GslFunction() = delete;
+    GslSpecialFunction() = delete;
 
     template <Failure failure, typename Function, typename... Args>
     static double call(Function function, Args... args)
@@ -87,4 +87,4 @@ private:
     }
 };
 
-#endif // GSLFUNCTION_H
+#endif // GSLSPECIALFUNCTION_H

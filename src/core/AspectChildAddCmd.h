@@ -1,7 +1,7 @@
-#ifndef TREEITEMCHILDADDCMD_H
-#define TREEITEMCHILDADDCMD_H
+#ifndef ASPECTCHILDADDCMD_H
+#define ASPECTCHILDADDCMD_H
 
-#include "core/TreeItemChildRemoveCmd.h"
+#include "core/AspectChildRemoveCmd.h"
 
 //! Puts a child into its parent's list at an index; the inverse of AspectChildRemoveCmd.
 class AspectChildAddCmd : public AspectChildRemoveCmd
@@ -13,4 +13,4 @@ public:
     void undo() override;
 };
 
-#endif // TREEITEMCHILDADDCMD_H
+#endif // ASPECTCHILDADDCMD_H

@@ -1,16 +1,16 @@
-#ifndef TREESIGNALRECORDER_H
-#define TREESIGNALRECORDER_H
+#ifndef ASPECTSIGNALRECORDER_H
+#define ASPECTSIGNALRECORDER_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QObject>
 #include <QStringList>
 
 // Records the tree signals that reach one aspect as "signal(name[,index])" lines, in order.
-class TreeSignalRecorder : public QObject
+class AspectSignalRecorder : public QObject
 {
 public:
-    explicit TreeSignalRecorder(AbstractAspect *aspect)
+    explicit AspectSignalRecorder(AbstractAspect *aspect)
     {
         using A = AbstractAspect;
         connect(aspect, &A::aspectDescriptionAboutToChange, this,
@@ -41,4 +41,4 @@ public:
     QStringList status;
 };
 
-#endif // TREESIGNALRECORDER_H
+#endif // ASPECTSIGNALRECORDER_H

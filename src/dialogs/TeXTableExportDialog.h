@@ -1,8 +1,8 @@
 #ifndef TEXTABLEEXPORTDIALOG_H
 #define TEXTABLEEXPORTDIALOG_H
 
-#include "project/ExtensibleFileDialog.h"
-#include "project/TeXTableSettings.h"
+#include "dialogs/ExtensibleFileDialog.h"
+#include "table/TeXTableSettings.h"
 
 class TeXTableSettingsWidget;
 

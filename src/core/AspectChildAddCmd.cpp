@@ -1,6 +1,6 @@
-#include "core/TreeItemChildAddCmd.h"
+#include "core/AspectChildAddCmd.h"
 
-#include "core/AbstractTreeItemPrivate.h"
+#include "core/AbstractAspectPrivate.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#ifndef TREEITEMCHILDMOVECMD_H
-#define TREEITEMCHILDMOVECMD_H
+#ifndef ASPECTCHILDMOVECMD_H
+#define ASPECTCHILDMOVECMD_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QUndoCommand>
 
@@ -20,4 +20,4 @@ private:
     int m_to;
 };
 
-#endif // TREEITEMCHILDMOVECMD_H
+#endif // ASPECTCHILDMOVECMD_H

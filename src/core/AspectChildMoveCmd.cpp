@@ -1,6 +1,6 @@
-#include "core/TreeItemChildMoveCmd.h"
+#include "core/AspectChildMoveCmd.h"
 
-#include "core/AbstractTreeItemPrivate.h"
+#include "core/AbstractAspectPrivate.h"
 
 #include <QObject>
 

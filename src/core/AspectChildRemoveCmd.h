@@ -1,7 +1,7 @@
-#ifndef TREEITEMCHILDREMOVECMD_H
-#define TREEITEMCHILDREMOVECMD_H
+#ifndef ASPECTCHILDREMOVECMD_H
+#define ASPECTCHILDREMOVECMD_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QUndoCommand>
 
@@ -28,4 +28,4 @@ protected:
     bool m_detach;
 };
 
-#endif // TREEITEMCHILDREMOVECMD_H
+#endif // ASPECTCHILDREMOVECMD_H

@@ -1,7 +1,7 @@
-#ifndef TREEITEMFIELDSWAPCMD_H
-#define TREEITEMFIELDSWAPCMD_H
+#ifndef ASPECTFIELDSWAPCMD_H
+#define ASPECTFIELDSWAPCMD_H
 
-#include "core/AbstractTreeItemPrivate.h"
+#include "core/AbstractAspectPrivate.h"
 #include "core/FieldSwapCmd.h"
 
 /**
@@ -11,13 +11,13 @@
  */
 template <typename T, T (AbstractAspect::Private::*Getter)() const,
           void (AbstractAspect::Private::*Setter)(const T &)>
-class TreeItemFieldSwapCmd : public FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>
+class AspectFieldSwapCmd : public FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>
 {
 public:
-    TreeItemFieldSwapCmd(AbstractAspect::Private *target, const T &value)
+    AspectFieldSwapCmd(AbstractAspect::Private *target, const T &value)
         : FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>(target, value)
     {
     }
 };
 
-#endif // TREEITEMFIELDSWAPCMD_H
+#endif // ASPECTFIELDSWAPCMD_H

@@ -1,5 +1,5 @@
 #include "core/Project.h"
-#include "core/ProjectConfigPage.h"
+#include "settings/ProjectConfigPage.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,21 +1,21 @@
-#ifndef TREEITEMCREATIONTIMECHANGECMD_H
-#define TREEITEMCREATIONTIMECHANGECMD_H
+#ifndef ASPECTCREATIONTIMECHANGECMD_H
+#define ASPECTCREATIONTIMECHANGECMD_H
 
-#include "core/TreeItemFieldSwapCmd.h"
+#include "core/AspectFieldSwapCmd.h"
 
 #include <QObject>
 
 //! Changes an aspect's creation time; emits nothing.
 class AspectCreationTimeChangeCmd
-    : public TreeItemFieldSwapCmd<QDateTime, &AbstractAspect::Private::creationTime,
+    : public AspectFieldSwapCmd<QDateTime, &AbstractAspect::Private::creationTime,
                                 &AbstractAspect::Private::setCreationTime>
 {
 public:
     AspectCreationTimeChangeCmd(AbstractAspect::Private *target, const QDateTime &value)
-        : TreeItemFieldSwapCmd(target, value)
+        : AspectFieldSwapCmd(target, value)
     {
         setText(QObject::tr("%1: set creation time").arg(target->name()));
     }
 };
 
-#endif // TREEITEMCREATIONTIMECHANGECMD_H
+#endif // ASPECTCREATIONTIMECHANGECMD_H

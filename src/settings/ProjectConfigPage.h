@@ -1,7 +1,7 @@
 #ifndef PROJECTCONFIGPAGE_H
 #define PROJECTCONFIGPAGE_H
 
-#include "core/ConfigPageWidget.h"
+#include "settings/ConfigPageWidget.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "project/TeXTableExportDialog.h"
+#include "dialogs/TeXTableExportDialog.h"
 
-#include "project/TeXTableSettingsWidget.h"
+#include "dialogs/TeXTableSettingsWidget.h"
 
 TeXTableExportDialog::TeXTableExportDialog(QWidget *parent)
     : ExtensibleFileDialog(parent), m_settings(new TeXTableSettingsWidget)

@@ -1,4 +1,4 @@
-#include "core/AbstractTreeItemPrivate.h"
+#include "core/AbstractAspectPrivate.h"
 
 #include <QRegularExpression>
 

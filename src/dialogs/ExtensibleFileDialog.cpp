@@ -1,4 +1,4 @@
-#include "project/ExtensibleFileDialog.h"
+#include "dialogs/ExtensibleFileDialog.h"
 
 #include <QGridLayout>
 

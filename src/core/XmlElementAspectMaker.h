@@ -1,5 +1,5 @@
-#ifndef XMLELEMENTTREEITEMMAKER_H
-#define XMLELEMENTTREEITEMMAKER_H
+#ifndef XMLELEMENTASPECTMAKER_H
+#define XMLELEMENTASPECTMAKER_H
 
 #include <QString>
 #include <QtPlugin>
@@ -25,4 +25,4 @@ public:
 
 Q_DECLARE_INTERFACE(XmlElementAspectMaker, "Kelvaro.xmlelementaspectmaker/0.1")
 
-#endif // XMLELEMENTTREEITEMMAKER_H
+#endif // XMLELEMENTASPECTMAKER_H

@@ -1,7 +1,7 @@
-#ifndef TREEITEMCHILDREPARENTCMD_H
-#define TREEITEMCHILDREPARENTCMD_H
+#ifndef ASPECTCHILDREPARENTCMD_H
+#define ASPECTCHILDREPARENTCMD_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QUndoCommand>
 
@@ -23,4 +23,4 @@ private:
     int m_newIndex;
 };
 
-#endif // TREEITEMCHILDREPARENTCMD_H
+#endif // ASPECTCHILDREPARENTCMD_H

@@ -1,7 +1,7 @@
-#ifndef TREEITEMXML_H
-#define TREEITEMXML_H
+#ifndef ASPECTXML_H
+#define ASPECTXML_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 #include "core/XmlStreamReader.h"
 
 #include <QString>
@@ -24,4 +24,4 @@ inline bool loadXml(AbstractAspect &aspect, XmlStreamReader &reader)
     return reader.skipToNextTag() && aspect.load(&reader);
 }
 
-#endif // TREEITEMXML_H
+#endif // ASPECTXML_H

@@ -1,7 +1,7 @@
-#ifndef ABSTRACTTREEITEMPRIVATE_H
-#define ABSTRACTTREEITEMPRIVATE_H
+#ifndef ABSTRACTASPECTPRIVATE_H
+#define ABSTRACTASPECTPRIVATE_H
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -55,4 +55,4 @@ private:
     AbstractAspect *m_parent = nullptr;
 };
 
-#endif // ABSTRACTTREEITEMPRIVATE_H
+#endif // ABSTRACTASPECTPRIVATE_H

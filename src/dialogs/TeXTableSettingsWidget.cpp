@@ -1,4 +1,4 @@
-#include "project/TeXTableSettingsWidget.h"
+#include "dialogs/TeXTableSettingsWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

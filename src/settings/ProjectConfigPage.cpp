@@ -1,6 +1,6 @@
-#include "core/ProjectConfigPage.h"
+#include "settings/ProjectConfigPage.h"
 
-#include "core/AbstractTreeItem.h"
+#include "core/AbstractAspect.h"
 #include "ui_ProjectConfigPage.h"
 
 namespace {
