@@ -197,36 +197,6 @@ void Graph3D::resetAxesLabels()
     }
 }
 
-double Graph3D::xStart() const
-{
-    return limits(Qwt3D::X1).first;
-}
-
-double Graph3D::xStop() const
-{
-    return limits(Qwt3D::X1).second;
-}
-
-double Graph3D::yStart() const
-{
-    return limits(Qwt3D::Y1).first;
-}
-
-double Graph3D::yStop() const
-{
-    return limits(Qwt3D::Y1).second;
-}
-
-double Graph3D::zStart() const
-{
-    return limits(Qwt3D::Z1).first;
-}
-
-double Graph3D::zStop() const
-{
-    return limits(Qwt3D::Z1).second;
-}
-
 void Graph3D::updateTickLength(int direction, double majorLength, double minorLength)
 {
     if (isDirection(direction)) {

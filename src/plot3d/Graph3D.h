@@ -88,12 +88,12 @@ public slots:
     QFont yAxisLabelFont() const { return axis(Qwt3D::Y1).labelFont(); }
     QFont zAxisLabelFont() const { return axis(Qwt3D::Z1).labelFont(); }
     QFont numbersFont() const { return axis(Qwt3D::X1).numberFont(); }
-    double xStart() const;
-    double xStop() const;
-    double yStart() const;
-    double yStop() const;
-    double zStart() const;
-    double zStop() const;
+    double xStart() const { return limits(Qwt3D::X1).first; }
+    double xStop() const { return limits(Qwt3D::X1).second; }
+    double yStart() const { return limits(Qwt3D::Y1).first; }
+    double yStop() const { return limits(Qwt3D::Y1).second; }
+    double zStart() const { return limits(Qwt3D::Z1).first; }
+    double zStop() const { return limits(Qwt3D::Z1).second; }
 
     //! Tick lengths of the four axes of direction \a direction (0 x, 1 y, 2 z); repaints.
     void updateTickLength(int direction, double majorLength, double minorLength);
@@ -167,8 +167,8 @@ public slots:
     void setAutoscale() { setAutoscale(true); }
 
 public:
-    // The rest of the window's interface, defined together with the dialogs, toolbar and
-    // project section that drive it. Calling one that is not defined yet fails to link.
+    // The rest of the window's interface. Each is defined with the dialogs, toolbar and
+    // project section that use it; until then a call fails to link.
     void copy(Graph3D *g);
 
     void insertNewData(Table *table, const QString &zName);
