@@ -66,9 +66,9 @@ public slots:
     bool hidden(QWidget *window) const;
     //! True when some project window bears exactly \a name.
     bool alreadyUsedName(const QString &name) const;
-    //! Gives \a window the name \a text, with "-" for "_", and makes the references to it
-    //! follow; a name that is empty, not a word, taken or (for a worksheet) the name of one
-    //! of its columns is refused with a message, changing nothing.
+    //! Gives \a window the name \a text, with "-" for "_", and marks the project modified; a
+    //! name that is empty, not a word, taken or (for a worksheet) the name of one of its
+    //! columns is refused with a message, changing nothing.
     bool renameWindow(MyWidget *window, const QString &text);
     //! The rename of a window row in place; a refused name opens the row's editor again.
     void renameWindow(QTreeWidgetItem *item, int column, const QString &text);

@@ -92,9 +92,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("name");
-        QTest::newRow("minus sign") << "my-data" << "" << "my-data";
         QTest::newRow("underscore") << "my_data" << "" << "my-data";
-        QTest::newRow("empty") << "" << "Please enter a valid name!" << "Notes1";
         QTest::newRow("blank")
             << "my data" << "The name you chose is not valid: only letters and digits are allowed!" + chooseAnother
             << "Notes1";

@@ -1,4 +1,5 @@
 #include "common/TableWindow.h"
+#include "common/WindowNames.h"
 #include "project/Folder.h"
 #include "project/WindowRegistry.h"
 #include "widgets/MyWidget.h"
@@ -17,14 +18,6 @@ QString taken(const QString &name)
 {
     return QStringLiteral("Name <b>%1</b> already exists!").arg(name) + chooseAnother
            + QStringLiteral("<p>Warning: for internal consistency reasons the underscore character is replaced with a minus sign.");
-}
-
-QStringList names(const QList<MyWidget *> &windows)
-{
-    QStringList result;
-    for (const MyWidget *window : windows)
-        result << window->name();
-    return result;
 }
 
 } // namespace
@@ -72,7 +65,7 @@ private slots:
         addWindow(QStringLiteral("root1"), root);
         addWindow(QStringLiteral("a1"), a);
         addWindow(QStringLiteral("root2"), root);
-        QCOMPARE(names(m_registry->windowsList()), (QStringList{"root1", "root2", "a1", "deep1", "b1"}));
+        QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"root1", "root2", "a1", "deep1", "b1"}));
     }
 
     void hiddenWindowsAreListedOnce()
@@ -86,16 +79,16 @@ private slots:
             m_registry->addHidden(window);
         QVERIFY(m_registry->isHidden(filed));
 
-        QCOMPARE(names(m_registry->windowsList()), (QStringList{"Table1", "Table2", "Loose"}));
+        QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"Table1", "Table2", "Loose"}));
         QCOMPARE(m_registry->makeUniqueWindowName(QStringLiteral("Table")), QStringLiteral("Table3"));
         QCOMPARE(m_registry->window(QStringLiteral("Loose")), loose);
 
         // A folder that is gone is never read: its windows still count as unfiled.
         delete sub;
-        QCOMPARE(names(m_registry->windowsList()), (QStringList{"Table1", "Table2", "Loose"}));
+        QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"Table1", "Table2", "Loose"}));
         m_registry->removeHidden(filed);
         QVERIFY(!m_registry->isHidden(filed));
-        QCOMPARE(names(m_registry->windowsList()), (QStringList{"Table1", "Loose"}));
+        QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"Table1", "Loose"}));
     }
 
     void lookUpByExactName()
