@@ -449,6 +449,25 @@ void ApplicationWindow::scriptPrint(const QString &)
 {
 }
 
+QStringList ApplicationWindow::surfaceFunctions() const
+{
+    return m_surfaceFunctions;
+}
+
+void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
+{
+    constexpr int kept = 10;
+    m_surfaceFunctions.removeAll(formula);
+    m_surfaceFunctions.prepend(formula);
+    while (m_surfaceFunctions.size() > kept)
+        m_surfaceFunctions.removeLast();
+}
+
+void ApplicationWindow::clearSurfaceFunctionsList()
+{
+    m_surfaceFunctions.clear();
+}
+
 void ApplicationWindow::customEvent(QEvent *event)
 {
     if (event->type() == ScriptingChangeEvent::EventType)

@@ -1,6 +1,7 @@
 #ifndef APPLICATIONWINDOW_H
 #define APPLICATIONWINDOW_H
 
+#include "dialogs/SurfaceFunctionHistory.h"
 #include "scripting/scripted.h"
 
 #include <QList>
@@ -30,7 +31,7 @@ class Workspace;
  * through their signals when they close, hide, change state or content. It holds the
  * scripting environment of the whole program and shows the errors that scripts report.
  */
-class ApplicationWindow : public QMainWindow, public scripted
+class ApplicationWindow : public QMainWindow, public scripted, public SurfaceFunctionHistory
 {
     Q_OBJECT
 
@@ -139,6 +140,12 @@ public slots:
     //! Script output is dropped.
     void scriptPrint(const QString &output);
 
+    //! The surface formulas used before, newest first, which the surface dialog offers.
+    QStringList surfaceFunctions() const;
+    //! Moves \a formula to the front, keeping at most ten formulas.
+    void updateSurfaceFuncList(const QString &formula) override;
+    void clearSurfaceFunctionsList();
+
 signals:
     void modified();
 
@@ -169,6 +176,7 @@ private:
     bool m_confirmClosePlot2D = true;
     bool m_confirmClosePlot3D = true;
     bool m_confirmCloseNotes = true;
+    QStringList m_surfaceFunctions;
 };
 
 #endif // APPLICATIONWINDOW_H
