@@ -15,6 +15,7 @@
 #include "table/future_SortDialog.h"
 #include "table/future_TablePrivate.h"
 #include "widgets/ItemSelectionQuery.h"
+#include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
@@ -24,7 +25,6 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QRandomGenerator>
 #include <QScopedValueRollback>
@@ -927,8 +927,8 @@ void future::Table::pasteIntoSelection()
         lastColumn = firstColumn + block.columnCount() - 1;
         if (!text.isEmpty() && qint64(firstColumn) + block.columnCount() > MaxColumnCount) {
             wait.reset();
-            QMessageBox::warning(
-                nullptr, tr("Paste"),
+            MessageBoxHook::show(
+                QMessageBox::Warning, nullptr, tr("Paste"),
                 tr("The clipboard holds %1 columns: pasted at column %2 they would make the "
                    "worksheet wider than the %3 columns it may have. Nothing was pasted.")
                     .arg(block.columnCount())

@@ -1,5 +1,5 @@
 #include "common/ColumnCells.h"
-#include "common/MessageBoxAnswer.h"
+#include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/TableInProject.h"
 #include "common/TableWindow.h"
@@ -307,10 +307,11 @@ private slots:
         TableWindow w({"a", "b"}, 2);
         fill(w, {"1 2", "3 4"});
         w.window->goToCell(0, 1);
-        const MessageBoxAnswer answer;
+        const MessageBoxRecorder boxes;
         paste(w, QVector<QString>(future::Table::MaxColumnCount, QStringLiteral("7")).toList().join(QLatin1Char('\t')));
-        QVERIFY(answer.answered);
-        QVERIFY2(answer.text.contains(QString::number(future::Table::MaxColumnCount)), qPrintable(answer.text));
+        QCOMPARE(boxes.boxes.size(), 1);
+        const QString text = boxes.boxes.at(0).text;
+        QVERIFY2(text.contains(QString::number(future::Table::MaxColumnCount)), qPrintable(text));
         QCOMPARE(contents(w), QStringList({"1 2", "3 4"}));
         QCOMPARE(w.stack()->count(), 0);
     }
