@@ -1,6 +1,6 @@
 #include "app/Application.h"
 
-#include <QMessageBox>
+#include "widgets/MessageBoxHook.h"
 
 #include <exception>
 #include <typeinfo>
@@ -35,6 +35,6 @@ bool Application::notify(QObject *receiver, QEvent *event)
                + receiverText(receiver);
     }
     // Shown outside the handlers: the box runs an event loop of its own.
-    QMessageBox::critical(nullptr, tr("Error!"), text);
+    MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Error!"), text);
     return false;
 }

@@ -1,10 +1,13 @@
 #include "app/ApplicationWindow.h"
 
+#include "app/RenameWindowDialog.h"
 #include "app/Workspace.h"
 #include "core/Project.h"
 #include "project/Folder.h"
 #include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
+#include "project/WindowListItem.h"
+#include "project/WindowRegistry.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
@@ -24,27 +27,16 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUndoStack>
-
-#include <algorithm>
-
-namespace {
-
-void collectWindows(const Folder *folder, QList<MyWidget *> &windows)
-{
-    windows += folder->windowsList();
-    for (const Folder *subfolder : folder->folders())
-        collectWindows(subfolder, windows);
-}
-
-} // namespace
 
 ApplicationWindow::ApplicationWindow()
     : scripted(ScriptingLangManager::newEnv(this)),
       m_workspace(new Workspace(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
-      m_projectFolder(std::make_unique<Folder>(nullptr, tr("UNTITLED"))),
-      m_currentFolder(m_projectFolder.get()),
+      m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
       m_project(std::make_unique<Project>()),
       m_appFont(QApplication::font())
@@ -94,13 +86,6 @@ Ui_ApplicationWindow *ApplicationWindow::ui() const
     return m_ui.get();
 }
 
-QList<MyWidget *> ApplicationWindow::windowsList() const
-{
-    QList<MyWidget *> windows;
-    collectWindows(m_projectFolder.get(), windows);
-    return windows;
-}
-
 bool ApplicationWindow::isSaved() const
 {
     return m_saved;
@@ -114,24 +99,6 @@ bool ApplicationWindow::confirmCloseNotes() const
 bool ApplicationWindow::confirmCloseTables() const
 {
     return m_confirmCloseTable;
-}
-
-QString ApplicationWindow::makeUniqueWindowName(const QString &base, bool increment) const
-{
-    const QList<MyWidget *> windows = windowsList();
-    const int n = int(std::count_if(windows.cbegin(), windows.cend(),
-                                    [&base](const MyWidget *w) { return w->name().startsWith(base); }));
-    int number = increment ? n + 1 : n;
-    QString name = number > 0 ? base + QString::number(number) : base;
-    while (alreadyUsedName(name))
-        name = base + QString::number(++number);
-    return name;
-}
-
-bool ApplicationWindow::alreadyUsedName(const QString &name) const
-{
-    const QList<MyWidget *> windows = windowsList();
-    return std::any_of(windows.cbegin(), windows.cend(), [&name](const MyWidget *w) { return w->name() == name; });
 }
 
 Table *ApplicationWindow::table(const QString &name) const
@@ -234,7 +201,7 @@ void ApplicationWindow::saveNoteAs()
 void ApplicationWindow::executeNotes()
 {
     // Only the top folder: notes in subfolders are not run.
-    for (MyWidget *window : m_projectFolder->windowsList()) {
+    for (MyWidget *window : projectFolder()->windowsList()) {
         auto *note = qobject_cast<Note *>(window);
         if (note && note->autoexec())
             note->executeAll();
@@ -290,12 +257,102 @@ void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *
 
 Folder *ApplicationWindow::currentFolder() const
 {
-    return m_currentFolder;
+    return m_windows->currentFolder();
 }
 
 Folder *ApplicationWindow::projectFolder() const
 {
-    return m_projectFolder.get();
+    return m_windows->projectFolder();
+}
+
+QList<MyWidget *> ApplicationWindow::windowsList() const
+{
+    return m_windows->windowsList();
+}
+
+MyWidget *ApplicationWindow::window(const QString &name) const
+{
+    return m_windows->window(name);
+}
+
+bool ApplicationWindow::hidden(QWidget *window) const
+{
+    return m_windows->isHidden(window);
+}
+
+bool ApplicationWindow::alreadyUsedName(const QString &name) const
+{
+    return m_windows->alreadyUsedName(name);
+}
+
+QString ApplicationWindow::makeUniqueWindowName(const QString &base, bool increment) const
+{
+    return m_windows->makeUniqueWindowName(base, increment);
+}
+
+bool ApplicationWindow::renameWindow(MyWidget *window, const QString &text)
+{
+    if (!window)
+        return false;
+    QString name;
+    const QString refusal = m_windows->renameRefusal(window, text, &name);
+    if (!refusal.isEmpty()) {
+        QMessageBox::critical(this, tr("Error"), refusal);
+        return false;
+    }
+    window->setName(name);
+    window->setCaptionPolicy(window->captionPolicy());
+    // A rename is a change of the project like any other: it must not be lost on closing.
+    emit modified();
+    return true;
+}
+
+void ApplicationWindow::renameWindow(QTreeWidgetItem *item, int, const QString &text)
+{
+    auto *row = dynamic_cast<WindowListItem *>(item);
+    MyWidget *window = row ? row->window() : nullptr;
+    if (!window || text == window->name() || renameWindow(window, text))
+        return;
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    QTreeWidget *view = row->treeWidget();
+    if (!view)
+        return;
+    // The editor cannot open again while the edit that failed is still being closed; by then
+    // the row may be gone.
+    QTimer::singleShot(0, view, [view, row]() {
+        for (QTreeWidgetItemIterator it(view); *it; ++it) {
+            if (*it == row) {
+                view->editItem(row, 0);
+                return;
+            }
+        }
+    });
+}
+
+void ApplicationWindow::renameActiveWindow()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    auto *dialog = new RenameWindowDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWidget(window);
+    dialog->exec();
+}
+
+bool ApplicationWindow::projectHasMatrices() const
+{
+    return m_windows->hasWindowOf("Matrix");
+}
+
+bool ApplicationWindow::projectHas2DPlots() const
+{
+    return m_windows->hasWindowOf("MultiLayer");
+}
+
+bool ApplicationWindow::projectHas3DPlots() const
+{
+    return m_windows->hasWindowOf("Graph3D");
 }
 
 void ApplicationWindow::savedProject()
@@ -334,22 +391,14 @@ void ApplicationWindow::hideWindow(MyWidget *window)
 {
     if (!window)
         return;
-    if (!m_hiddenWindows.contains(window))
-        m_hiddenWindows.append(window);
+    m_windows->addHidden(window);
     window->setHidden();
     emit modified();
 }
 
 void ApplicationWindow::removeWindowFromLists(MyWidget *window)
 {
-    m_hiddenWindows.removeAll(window);
-}
-
-bool ApplicationWindow::hidden(QWidget *window) const
-{
-    // Compared by address only: the caller may ask about any widget.
-    return std::any_of(m_hiddenWindows.cbegin(), m_hiddenWindows.cend(),
-                       [window](const MyWidget *hidden) { return hidden == window; });
+    m_windows->removeHidden(window);
 }
 
 void ApplicationWindow::updateWindowStatus(MyWidget *window)
@@ -357,7 +406,7 @@ void ApplicationWindow::updateWindowStatus(MyWidget *window)
     if (!window)
         return;
     if (window->status() == MyWidget::Maximized) {
-        for (MyWidget *other : m_currentFolder->windowsList()) {
+        for (MyWidget *other : currentFolder()->windowsList()) {
             if (other != window && other->status() == MyWidget::Maximized)
                 other->setStatus(MyWidget::Normal);
         }

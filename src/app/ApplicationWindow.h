@@ -16,10 +16,12 @@ class MyWidget;
 class Note;
 class Project;
 class QEvent;
+class QTreeWidgetItem;
 class Table;
 class TableStatistics;
 class Ui_ApplicationWindow;
 class WindowFactory;
+class WindowRegistry;
 class Workspace;
 
 /**
@@ -44,8 +46,6 @@ public:
     Project *project() const;
     //! The form: the actions and menus every command is reached by.
     Ui_ApplicationWindow *ui() const;
-    //! Every project window, folder by folder, a folder before its subfolders.
-    QList<MyWidget *> windowsList() const;
     //! True while the project has no unsaved change.
     bool isSaved() const;
     //! Whether closing a note asks first.
@@ -57,12 +57,31 @@ public:
     //! than the count of the names beginning with \a base (with \a increment off the count
     //! itself, and \a base alone for none), raised further while it is still taken.
     QString makeUniqueWindowName(const QString &base, bool increment = true) const;
+    //! The top-level widget, which the look-up by name would hide.
+    using QMainWindow::window;
 
 public slots:
     Folder *currentFolder() const;
     Folder *projectFolder() const;
+    //! Every project window once, folder by folder, a folder's windows before its subfolders,
+    //! then the hidden windows that no folder lists.
+    QList<MyWidget *> windowsList() const;
+    //! The project window named exactly \a name; null if none.
+    MyWidget *window(const QString &name) const;
+    bool hidden(QWidget *window) const;
     //! True when some project window bears exactly \a name.
     bool alreadyUsedName(const QString &name) const;
+    //! Gives \a window the name \a text, with "-" for "_", and marks the project modified; a
+    //! name that is empty, not a word, taken or (for a worksheet) the name of one of its
+    //! columns is refused with a message, changing nothing.
+    bool renameWindow(MyWidget *window, const QString &text);
+    //! The rename of a window row in place; a refused name opens the row's editor again.
+    void renameWindow(QTreeWidgetItem *item, int column, const QString &text);
+    //! Asks for a new name, label and caption policy of the active window.
+    void renameActiveWindow();
+    bool projectHasMatrices() const;
+    bool projectHas2DPlots() const;
+    bool projectHas3DPlots() const;
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
     Table *table(const QString &name) const;
@@ -121,7 +140,6 @@ public slots:
     void closeWindow(MyWidget *window);
     void hideWindow(MyWidget *window);
     void removeWindowFromLists(MyWidget *window);
-    bool hidden(QWidget *window) const;
     //! Only one window of the current folder keeps the status Maximized.
     void updateWindowStatus(MyWidget *window);
 
@@ -165,11 +183,9 @@ private:
 
     Workspace *m_workspace;
     std::unique_ptr<WindowFactory> m_windowFactory;
-    std::unique_ptr<Folder> m_projectFolder;
-    Folder *m_currentFolder;
+    std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;
     std::unique_ptr<Project> m_project;
-    QList<MyWidget *> m_hiddenWindows;
     bool m_saved = true;
     bool m_confirmCloseTable = true;
     bool m_confirmCloseMatrix = true;

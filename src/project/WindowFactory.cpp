@@ -31,7 +31,7 @@ Note *WindowFactory::newNote(const QString &caption)
 void WindowFactory::initNote(Note *note, const QString &caption)
 {
     QString name = caption;
-    while (name.isEmpty() || m_app->alreadyUsedName(name))
+    if (name.isEmpty() || m_app->alreadyUsedName(name))
         name = m_app->makeUniqueWindowName(ApplicationWindow::tr("Notes"));
     note->setWindowTitle(name);
     note->setName(name);

@@ -2,6 +2,7 @@
 #include "app/Workspace.h"
 #include "common/FileDialogAnswer.h"
 #include "common/ShownMainWindow.h"
+#include "common/WindowNames.h"
 #include "project/Folder.h"
 #include "scripting/ScriptEdit.h"
 #include "widgets/Note.h"
@@ -15,14 +16,6 @@
 #include <memory>
 
 namespace {
-
-QStringList names(const QList<MyWidget *> &windows)
-{
-    QStringList result;
-    for (const MyWidget *window : windows)
-        result << window->name();
-    return result;
-}
 
 //! Reads a "<note>" section back as the project reader does: the three lines after "<note>"
 //! open the note, the lines up to "</note>" fill it.
@@ -59,7 +52,7 @@ private slots:
         Note *second = main->newNote();
         Note *memo = main->newNote(QStringLiteral("Memo"));
         Note *taken = main->newNote(QStringLiteral("Memo"));
-        QCOMPARE(names(main->currentFolder()->windowsList()),
+        QCOMPARE(windowNames(main->currentFolder()->windowsList()),
                  (QStringList{"Notes1", "Notes2", "Memo", "Notes3"}));
         QCOMPARE(main->workspace()->subWindowList().size(), 4);
         for (Note *note : {first, second, memo, taken}) {
