@@ -20,6 +20,8 @@
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
 
+#include "ui_ApplicationWindow.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QHeaderView>
@@ -27,6 +29,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -69,8 +72,11 @@ ApplicationWindow::ApplicationWindow()
       m_windowListView(new FolderListView(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
-      m_project(std::make_unique<Project>())
+      m_ui(std::make_unique<Ui_ApplicationWindow>()),
+      m_project(std::make_unique<Project>()),
+      m_appFont(QApplication::font())
 {
+    m_ui->setupUi(this);
     IconLoader::init();
     // The icons are themed once, by the palette the program starts with.
     const QColor background = palette().color(QPalette::Window);
@@ -79,7 +85,7 @@ ApplicationWindow::ApplicationWindow()
     initExplorerViews();
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setCentralWidget(m_workspace);
+    setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + tr("untitled"));
     connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
     connectScriptingEnv(scriptingEnv());
     using A = AbstractAspect;
@@ -87,6 +93,9 @@ ApplicationWindow::ApplicationWindow()
             &ApplicationWindow::handleAspectAdded);
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
             &ApplicationWindow::handleAspectAboutToBeRemoved);
+    // The form's own central area goes: the workspace holds every project window.
+    setCentralWidget(m_workspace);
+    readSettings();
 }
 
 // The project goes before the workspace: its parts delete their own windows.
@@ -106,6 +115,11 @@ Workspace *ApplicationWindow::workspace() const
 Project *ApplicationWindow::project() const
 {
     return m_project.get();
+}
+
+Ui_ApplicationWindow *ApplicationWindow::ui() const
+{
+    return m_ui.get();
 }
 
 bool ApplicationWindow::isSaved() const
@@ -228,6 +242,43 @@ void ApplicationWindow::executeNotes()
         if (note && note->autoexec())
             note->executeAll();
     }
+}
+
+Table *ApplicationWindow::newTable()
+{
+    return m_windowFactory->newTable(30, 2);
+}
+
+void ApplicationWindow::applyUserSettings()
+{
+    updateAppFonts();
+    setScriptingLang(m_defaultScriptingLang);
+}
+
+void ApplicationWindow::updateAppFonts()
+{
+    QApplication::setFont(m_appFont);
+    setFont(m_appFont);
+    m_ui->menuFile->setFont(m_appFont);
+}
+
+void ApplicationWindow::parseCommandLineArguments(const QStringList &)
+{
+}
+
+void ApplicationWindow::activateWindow()
+{
+    setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);
+    raise();
+    show();
+}
+
+void ApplicationWindow::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("General"));
+    m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang")).toString();
+    m_maximized = settings.value(QStringLiteral("Maximized"), false).toBool();
 }
 
 QString ApplicationWindow::windowGeometryInfo(MyWidget *window) const
@@ -519,18 +570,21 @@ void ApplicationWindow::activateWindow(MyWidget *window)
 
 void ApplicationWindow::savedProject()
 {
+    m_ui->actionSaveProject->setEnabled(false);
     m_saved = true;
     m_project->undoStack()->setClean();
 }
 
 void ApplicationWindow::modifiedProject()
 {
+    m_ui->actionSaveProject->setEnabled(true);
     m_saved = false;
 }
 
 void ApplicationWindow::modifiedProject(QWidget *)
 {
     modifiedProject();
+    m_ui->actionUndo->setEnabled(true);
 }
 
 void ApplicationWindow::closeWindow(MyWidget *window)
@@ -662,6 +716,25 @@ void ApplicationWindow::scriptError(const QString &message, const QString &, int
 
 void ApplicationWindow::scriptPrint(const QString &)
 {
+}
+
+QStringList ApplicationWindow::surfaceFunctions() const
+{
+    return m_surfaceFunctions;
+}
+
+void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
+{
+    constexpr int kept = 10;
+    m_surfaceFunctions.removeAll(formula);
+    m_surfaceFunctions.prepend(formula);
+    while (m_surfaceFunctions.size() > kept)
+        m_surfaceFunctions.removeLast();
+}
+
+void ApplicationWindow::clearSurfaceFunctionsList()
+{
+    m_surfaceFunctions.clear();
 }
 
 void ApplicationWindow::customEvent(QEvent *event)

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <utility>
+#include <vector>
 
 #include <qwt3d_surfaceplot.h>
 
@@ -81,23 +82,54 @@ public slots:
 
     bool isOrthogonal() const { return m_surfacePlot->ortho(); }
 
+    // The coordinate system. A direction is 0 x, 1 y or 2 z; a setter acts on the four axes
+    // of its direction, a getter reads the first one. Fonts in list form are those of project
+    // lines: a tag, then family, point size, weight and italic.
     QStringList axesLabels() const { return m_axisTitles; }
+    //! Sets the title and title font of \a direction; repaints and marks the window modified.
+    void updateLabel(int direction, const QString &title, const QFont &font);
+    //! Items 0, 1, 2 are the x, y and z titles.
+    void setAxesLabels(const QStringList &labels);
     //! Gives the stored titles to the axes again, after the coordinate system was rebuilt.
     void resetAxesLabels();
     QFont xAxisLabelFont() const { return axis(Qwt3D::X1).labelFont(); }
     QFont yAxisLabelFont() const { return axis(Qwt3D::Y1).labelFont(); }
     QFont zAxisLabelFont() const { return axis(Qwt3D::Z1).labelFont(); }
+    void setXAxisLabelFont(const QFont &font);
+    void setYAxisLabelFont(const QFont &font);
+    void setZAxisLabelFont(const QFont &font);
+    void setXAxisLabelFont(const QStringList &fields);
+    void setYAxisLabelFont(const QStringList &fields);
+    void setZAxisLabelFont(const QStringList &fields);
     QFont numbersFont() const { return axis(Qwt3D::X1).numberFont(); }
+    //! The number font of all twelve axes; repaints.
+    void setNumbersFont(const QFont &font);
+    void setNumbersFont(const QStringList &fields);
     double xStart() const { return limits(Qwt3D::X1).first; }
     double xStop() const { return limits(Qwt3D::X1).second; }
     double yStart() const { return limits(Qwt3D::Y1).first; }
     double yStop() const { return limits(Qwt3D::Y1).second; }
     double zStart() const { return limits(Qwt3D::Z1).first; }
     double zStop() const { return limits(Qwt3D::Z1).second; }
+    //! For x, y and z: start, stop, major and minor tick counts, scale type (0 linear, 1 log10).
+    QStringList scaleLimits() const;
+    //! Applies start, stop, major and minor counts and scale type (\a options, as texts) to
+    //! \a direction. New limits evaluate the formula or read the data again over all six.
+    void updateScale(int direction, const QStringList &options);
 
-    //! Tick lengths of the four axes of direction \a direction (0 x, 1 y, 2 z); repaints.
+    //! Major and minor tick counts of x, y and z.
+    QStringList scaleTicks() const;
+    //! The six counts of scaleTicks(), or a tag and the six counts.
+    void setTicks(const QStringList &counts);
+    //! Tick lengths of \a direction; repaints.
     void updateTickLength(int direction, double majorLength, double minorLength);
+    //! Distance of the axis titles from their axes; marks the window modified.
+    void adjustLabels(int distance);
     int labelsDistance() const { return m_axisTitleDistance; }
+    //! Major and minor tick lengths of x, y and z.
+    QStringList axisTickLengths() const;
+    //! The six lengths of axisTickLengths(), or a tag and the six lengths.
+    void setTickLengths(const QStringList &lengths);
 
     double meshLineWidth() const { return m_surfacePlot->meshLineWidth(); }
     //! The sides of the coordinate box that show grid lines.
@@ -197,19 +229,6 @@ public:
     void setOrtho(bool on);
     void setOrtho();
 
-    void updateLabel(int axis, const QString &title, const QFont &font);
-    void setAxesLabels(const QStringList &labels);
-    void setXAxisLabelFont(const QFont &font);
-    void setYAxisLabelFont(const QFont &font);
-    void setZAxisLabelFont(const QFont &font);
-    void setXAxisLabelFont(const QStringList &fields);
-    void setYAxisLabelFont(const QStringList &fields);
-    void setZAxisLabelFont(const QStringList &fields);
-    void setNumbersFont(const QFont &font);
-    void setNumbersFont(const QStringList &fields);
-    QStringList scaleLimits() const;
-    void updateScale(int axis, const QStringList &options);
-
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr);
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr,
                       int xCol, int yCol);
@@ -217,12 +236,6 @@ public:
                       int xCol, int yCol, int zCol);
     void updateScalesFromMatrix(double xl, double xr, double yl, double yr, double zl,
                                 double zr);
-
-    QStringList scaleTicks() const;
-    void setTicks(const QStringList &counts);
-    void adjustLabels(int distance);
-    QStringList axisTickLengths() const;
-    void setTickLengths(const QStringList &lengths);
 
     void setNoGrid();
     void setHiddenLineGrid();
@@ -311,6 +324,13 @@ protected:
 
 private:
     const Qwt3D::Axis &axis(Qwt3D::AXIS which) const;
+    //! The four axes of \a direction; none for a number outside 0 to 2.
+    std::vector<Qwt3D::Axis *> axesOf(int direction);
+    //! Scale type \a type (0 linear, else log10) on the first axis of \a direction, and for
+    //! z on the colour legend.
+    void setScaleType(int direction, int type);
+    //! A new coordinate system from \a first to \a second that keeps the scale types.
+    void rebuildCoordinateSystem(const Qwt3D::Triple &first, const Qwt3D::Triple &second);
     //! Start and stop of \a which.
     std::pair<double, double> limits(Qwt3D::AXIS which) const;
 
