@@ -3,6 +3,9 @@
 #include "common/MessageBoxAnswer.h"
 #include "common/ShownMainWindow.h"
 #include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
+#include "plot3d/Graph3D.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -23,24 +26,8 @@
 
 namespace {
 
-// Stand-ins for the window kinds that the explorer tells apart by class name.
-class Matrix : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
-
+// A stand-in for the graph window, which the explorer tells apart by its class name.
 class MultiLayer : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
-
-class Graph3D : public MyWidget
 {
     Q_OBJECT
 
@@ -168,6 +155,8 @@ private slots:
         const QString born = QLocale::system().toString(QDateTime(QDate(2003, 2, 1), QTime(4, 5)),
                                                         QLocale::ShortFormat);
         std::unique_ptr<MyWidget> standIn;
+        // A matrix part deletes its window.
+        std::unique_ptr<future::Matrix> matrixPart;
         MyWidget *window = m_note;
         if (kind.startsWith(QLatin1String("Table"))) {
             auto *table = new Table(m_main->scriptingEnv(), 3, 2, QString());
@@ -176,16 +165,20 @@ private slots:
             window = table;
             if (kind == QLatin1String("TableStatistics"))
                 window = m_main->newTableStatistics(table, 1, {0});
+        } else if (kind == QLatin1String("Matrix")) {
+            auto *matrix = new Matrix(m_main->scriptingEnv(), 2, 2, QString());
+            matrixPart.reset(matrix->matrix());
+            window = matrix;
         } else if (kind != QLatin1String("Note")) {
-            if (kind == QLatin1String("Matrix"))
-                standIn = std::make_unique<Matrix>();
-            else if (kind == QLatin1String("MultiLayer"))
+            if (kind == QLatin1String("MultiLayer"))
                 standIn = std::make_unique<MultiLayer>();
             else if (kind == QLatin1String("Graph3D"))
                 standIn = std::make_unique<Graph3D>();
             else
                 standIn = std::make_unique<MyWidget>();
             window = standIn.get();
+        }
+        if (standIn || matrixPart) {
             window->setName(QStringLiteral("Data"));
             m_main->projectFolder()->addWindow(window);
         }
@@ -205,7 +198,7 @@ private slots:
             QCOMPARE(iconImage(line->icon(0)), iconImage(IconLoader::load(icon, IconLoader::Themed)));
         else
             QCOMPARE(iconImage(line->icon(0)), iconImage(QIcon(icon)));
-        if (standIn)
+        if (standIn || matrixPart)
             m_main->projectFolder()->removeWindow(window);
 
         const int rows = list()->topLevelItemCount();
