@@ -71,22 +71,19 @@ void Bar::draw(const Qwt3D::Triple &pos)
         vertex(x1, y1, height);
         vertex(x0, y1, height);
     }
-    for (double y : {y0, y1}) {
+    // A side from corner (xa, ya) to corner (xb, yb), foot first.
+    const auto side = [&](double xa, double ya, double xb, double yb) {
         setColor(foot);
-        vertex(x0, y, m);
-        vertex(x1, y, m);
+        vertex(xa, ya, m);
+        vertex(xb, yb, m);
         setColor(top);
-        vertex(x1, y, z);
-        vertex(x0, y, z);
-    }
-    for (double x : {x0, x1}) {
-        setColor(foot);
-        vertex(x, y0, m);
-        vertex(x, y1, m);
-        setColor(top);
-        vertex(x, y1, z);
-        vertex(x, y0, z);
-    }
+        vertex(xb, yb, z);
+        vertex(xa, ya, z);
+    };
+    side(x0, y0, x1, y0);
+    side(x0, y1, x1, y1);
+    side(x0, y0, x0, y1);
+    side(x1, y0, x1, y1);
     glEnd();
 
     const Qwt3D::RGBA mesh = plot->meshColor();
