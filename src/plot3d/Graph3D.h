@@ -198,11 +198,70 @@ public slots:
     void setAutoscale(bool on) { m_autoScaling = on; }
     void setAutoscale() { setAutoscale(true); }
 
+    //! Takes over every display setting of \a g, but not its data.
+    void copy(Graph3D *g);
+
+    // The plain plot styles; the wireframe and hidden-line styles hide the colour legend.
+    void setLineGrid();
+    void setHiddenLineGrid();
+    void setNoGrid();
+    void setFilledMesh();
+
+    // A marker at every data point, built from the present marker options.
+    void setPointsMesh();
+    void setBarsPlot();
+    void setCrossMesh();
+    void setConesMesh();
+
+    void setFloorData();
+    void setFloorIsolines();
+    void setEmptyFloor();
+    void setBoxed();
+    void setFramed();
+    void setNoAxes();
+
+    //! Switches the grid lines of the sides \a side on or off; repaints.
+    void setGrid(Qwt3D::SIDE side, bool on);
+    void setLeftGrid(bool on) { setGrid(Qwt3D::LEFT, on); }
+    void setRightGrid(bool on) { setGrid(Qwt3D::RIGHT, on); }
+    void setCeilGrid(bool on) { setGrid(Qwt3D::CEIL, on); }
+    void setFloorGrid(bool on) { setGrid(Qwt3D::FLOOR, on); }
+    void setFrontGrid(bool on) { setGrid(Qwt3D::FRONT, on); }
+    void setBackGrid(bool on) { setGrid(Qwt3D::BACK, on); }
+    //! Grid lines on exactly the sides of the mask \a sides, as a project file gives them.
+    void setGrid(int sides);
+
+    void setMeshLineWidth(int width);
+    void setSmoothMesh(bool on);
+
+    //! Coordinate and floor style, and the plot style \a plot or else the marker \a marker;
+    //! neither rebuilds nor repaints.
+    void setStyle(Qwt3D::COORDSTYLE coord, Qwt3D::FLOORSTYLE floor, Qwt3D::PLOTSTYLE plot,
+                  Graph3D::PointStyle marker);
+    //! Reads a "Style" line split at tabs, the key first; neither rebuilds nor repaints.
+    void setStyle(const QStringList &items);
+    //! The style codes of the matrix plot commands: 1 wireframe, 2 hidden line, 3 polygons,
+    //! 4 polygons with mesh, 5 smoothed small dots, 6 bars.
+    void customPlotStyle(int code);
+    //! Brings back the style chosen last on a plot that a data refresh emptied.
+    void resetNonEmptyStyle();
+
+    //! The bar radius while a marker is shown, else 0.
+    double barsRadius() const;
+    // The set*Options forms and setBarsRadius() only store the options; the update* forms
+    // also show the marker with them.
+    void setBarsRadius(double radius) { m_barsRad = radius; }
+    void updateBars(double radius);
+    void setPointOptions(double size, bool smooth);
+    void updatePoints(double size, bool smooth);
+    void setCrossOptions(double radius, double width, bool smooth, bool boxed);
+    void updateCross(double radius, double width, bool smooth, bool boxed);
+    void setConesOptions(double radius, int quality);
+    void updateCones(double radius, int quality);
+
 public:
     // The rest of the window's interface. Each is defined with the dialogs, toolbar and
     // project section that use it; until then a call fails to link.
-    void copy(Graph3D *g);
-
     void insertNewData(Table *table, const QString &zName);
     void addMatrixData(Matrix *m);
     void addMatrixData(Matrix *m, double xl, double xr, double yl, double yr, double zl,
@@ -222,10 +281,6 @@ public:
     void changeMatrix(Matrix *m);
     void changeDataColumn(Table *table, const QString &zName);
 
-    void setFramed();
-    void setBoxed();
-    void setNoAxes();
-
     void setOrtho(bool on);
     void setOrtho();
 
@@ -237,29 +292,6 @@ public:
     void updateScalesFromMatrix(double xl, double xr, double yl, double yr, double zl,
                                 double zr);
 
-    void setNoGrid();
-    void setHiddenLineGrid();
-    void setLineGrid();
-    void setFilledMesh();
-    void setPointsMesh();
-    void setBarsPlot();
-    void setFloorData();
-    void setFloorIsolines();
-    void setEmptyFloor();
-    void setMeshLineWidth(int width);
-    void setGrid(Qwt3D::SIDE side, bool on);
-    void setGrid(int sides);
-    void setLeftGrid(bool on);
-    void setRightGrid(bool on);
-    void setCeilGrid(bool on);
-    void setFloorGrid(bool on);
-    void setFrontGrid(bool on);
-    void setBackGrid(bool on);
-    void setStyle(Qwt3D::COORDSTYLE coord, Qwt3D::FLOORSTYLE floor, Qwt3D::PLOTSTYLE plot,
-                  Graph3D::PointStyle marker);
-    void setStyle(const QStringList &items);
-    void customPlotStyle(int code);
-    void resetNonEmptyStyle();
 
     void setRotation(double x, double y, double z);
     void setScale(double x, double y, double z);
@@ -294,22 +326,8 @@ public:
     void setOptions(bool legend, int resolution, int distance);
     void setOptions(const QStringList &fields);
 
-    double barsRadius() const;
-    void setBarsRadius(double radius);
-    void updateBars(double radius);
-    void updatePoints(double size, bool smooth);
-    void updateCross(double radius, double width, bool smooth, bool boxed);
-    void setCrossOptions(double radius, double width, bool smooth, bool boxed);
-    void setCrossMesh();
-    void updateCones(double radius, int quality);
-    void setConesOptions(double radius, int quality);
-    void setConesMesh();
-    void setPointOptions(double size, bool smooth);
-
     void showWorksheet();
     void setPlotAssociation(const QString &text);
-
-    void setSmoothMesh(bool on);
 
     void animate(bool on);
     void animate();
@@ -333,6 +351,21 @@ private:
     void rebuildCoordinateSystem(const Qwt3D::Triple &first, const Qwt3D::Triple &second);
     //! Start and stop of \a which.
     std::pair<double, double> limits(Qwt3D::AXIS which) const;
+    //! Rebuilds the display data and repaints.
+    void rebuildDisplay();
+    //! Gives the plot the plain style \a style and forgets the marker.
+    void choosePlotStyle(Qwt3D::PLOTSTYLE style);
+    //! Shows \a marker with the present options and remembers it.
+    void chooseMarker(PointStyle marker);
+    //! Hands \a marker built from the present options to the plot; NoPoints does nothing.
+    void applyMarker(PointStyle marker);
+    void hideColorLegend();
+    void showPlainStyle(Qwt3D::PLOTSTYLE style);
+    void showMarker(PointStyle marker);
+    void showFloor(Qwt3D::FLOORSTYLE floor);
+    void showCoordinates(Qwt3D::COORDSTYLE coord);
+    //! Shows \a marker after its options changed, and says so.
+    void showChangedMarker(PointStyle marker);
 
     Qwt3D::SurfacePlot *m_surfacePlot = nullptr;
     UserFunction *m_formulaSurface = nullptr;
@@ -373,7 +406,9 @@ private:
     PointStyle m_pointStyle = NoPoints;
     Table *m_worksheet = nullptr;
     Matrix *m_sourceMatrix = nullptr;
-    int m_savedPlotStyle = 0;
+    //! The plot's own first style, so that a surface never restyled comes back after an
+    //! empty refresh.
+    int m_savedPlotStyle = Qwt3D::FILLEDMESH;
     //! Display data loaded before the window was shown in its present parent may draw black
     //! until they are rebuilt, so the next show runs the common refresh.
     bool m_refreshOnShow = true;
