@@ -29,28 +29,41 @@ inline QStringList menuEntries(const QMenu &menu)
 }
 
 // Closes the next popup menu from inside its own event loop once it shows, as a user pressing
-// Escape would, and keeps what it offered. A test asks entries() afterwards.
+// Escape would, and keeps what it offered. Given an \a entry, it chooses the entry of that text
+// instead, as a user clicking it would. A test asks entries() and checkedEntries() afterwards.
 class PopupMenuCatcher : public QObject
 {
 public:
-    PopupMenuCatcher()
+    explicit PopupMenuCatcher(const QString &entry = QString())
     {
-        connect(&poll, &QTimer::timeout, this, [this] {
+        connect(&poll, &QTimer::timeout, this, [this, entry] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu || !menu->isVisible())
                 return;
             poll.stop();
             shown = menuEntries(*menu);
+            QAction *chosen = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->isChecked())
+                    checked << action->text();
+                if (!entry.isEmpty() && action->text() == entry)
+                    chosen = action;
+            }
             menu->close();
+            if (chosen)
+                chosen->trigger();
         });
         poll.start(10);
     }
 
     QStringList entries() const { return shown; }
+    //! The texts of the entries that showed a check mark.
+    QStringList checkedEntries() const { return checked; }
 
 private:
     QTimer poll;
     QStringList shown;
+    QStringList checked;
 };
 
 // The entries of the menu that a mouse request for a context menu on \a widget opens; empty
