@@ -62,8 +62,7 @@ void Graph3D::initPlot()
 
     m_surfacePlot->setTitle(m_titleText);
     m_surfacePlot->setTitleColor(Qwt3D::Qt2GL(m_titleTextColor));
-    m_surfacePlot->setTitleFont(m_titleTextFont.family(), m_titleTextFont.pointSize(),
-                                m_titleTextFont.weight(), m_titleTextFont.italic());
+    applyTitleFont();
 
     m_surfacePlot->showColorLegend(m_legendShown);
     m_surfacePlot->legend()->setAutoScale(true);

@@ -51,12 +51,6 @@ QString numberText(double value)
     return QString::number(value, 'g', 6);
 }
 
-void redraw(Qwt3D::SurfacePlot *plot)
-{
-    plot->makeCurrent();
-    plot->updateGL();
-}
-
 } // namespace
 
 std::vector<Qwt3D::Axis *> Graph3D::axesOf(int direction)
@@ -96,7 +90,7 @@ void Graph3D::updateLabel(int direction, const QString &title, const QFont &font
                 each->setLabelFont(font);
         }
     }
-    redraw(m_surfacePlot);
+    redrawPlot();
     emit modified();
 }
 
@@ -136,7 +130,7 @@ void Graph3D::setZAxisLabelFont(const QStringList &fields)
 void Graph3D::setNumbersFont(const QFont &font)
 {
     m_surfacePlot->coordinates()->setNumberFont(font);
-    redraw(m_surfacePlot);
+    redrawPlot();
 }
 
 void Graph3D::setNumbersFont(const QStringList &fields)
@@ -149,8 +143,7 @@ void Graph3D::scaleFonts(double factor)
     m_surfacePlot->coordinates()->setNumberFont(scaled(numbersFont(), factor));
 
     m_titleTextFont = scaled(m_titleTextFont, factor);
-    m_surfacePlot->setTitleFont(m_titleTextFont.family(), m_titleTextFont.pointSize(),
-                                m_titleTextFont.weight(), m_titleTextFont.italic());
+    applyTitleFont();
 
     for (int direction = 0; direction < 3; ++direction) {
         const QFont font = scaled(axis(directionAxes[direction][0]).labelFont(), factor);
@@ -164,7 +157,7 @@ void Graph3D::adjustLabels(int distance)
     if (distance != m_axisTitleDistance) {
         m_axisTitleDistance = distance;
         m_surfacePlot->coordinates()->adjustLabels(distance);
-        redraw(m_surfacePlot);
+        redrawPlot();
     }
     emit modified();
 }
@@ -317,5 +310,5 @@ void Graph3D::updateTickLength(int direction, double majorLength, double minorLe
                 each->setTicLength(majorLength, minorLength);
         }
     }
-    redraw(m_surfacePlot);
+    redrawPlot();
 }
