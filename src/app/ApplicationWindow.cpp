@@ -18,12 +18,15 @@
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
 
+#include "ui_ApplicationWindow.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -34,8 +37,11 @@ ApplicationWindow::ApplicationWindow()
       m_workspace(new Workspace(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
-      m_project(std::make_unique<Project>())
+      m_ui(std::make_unique<Ui_ApplicationWindow>()),
+      m_project(std::make_unique<Project>()),
+      m_appFont(QApplication::font())
 {
+    m_ui->setupUi(this);
     IconLoader::init();
     // The icons are themed once, by the palette the program starts with.
     const QColor background = palette().color(QPalette::Window);
@@ -43,7 +49,7 @@ ApplicationWindow::ApplicationWindow()
         int(0.2126 * background.red() + 0.7152 * background.green() + 0.0722 * background.blue());
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setCentralWidget(m_workspace);
+    setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + tr("untitled"));
     connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
     connectScriptingEnv(scriptingEnv());
     using A = AbstractAspect;
@@ -51,6 +57,9 @@ ApplicationWindow::ApplicationWindow()
             &ApplicationWindow::handleAspectAdded);
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
             &ApplicationWindow::handleAspectAboutToBeRemoved);
+    // The form's own central area goes: the workspace holds every project window.
+    setCentralWidget(m_workspace);
+    readSettings();
 }
 
 // The project goes before the workspace: its parts delete their own windows.
@@ -70,6 +79,11 @@ Workspace *ApplicationWindow::workspace() const
 Project *ApplicationWindow::project() const
 {
     return m_project.get();
+}
+
+Ui_ApplicationWindow *ApplicationWindow::ui() const
+{
+    return m_ui.get();
 }
 
 bool ApplicationWindow::isSaved() const
@@ -194,6 +208,43 @@ void ApplicationWindow::executeNotes()
     }
 }
 
+Table *ApplicationWindow::newTable()
+{
+    return m_windowFactory->newTable(30, 2);
+}
+
+void ApplicationWindow::applyUserSettings()
+{
+    updateAppFonts();
+    setScriptingLang(m_defaultScriptingLang);
+}
+
+void ApplicationWindow::updateAppFonts()
+{
+    QApplication::setFont(m_appFont);
+    setFont(m_appFont);
+    m_ui->menuFile->setFont(m_appFont);
+}
+
+void ApplicationWindow::parseCommandLineArguments(const QStringList &)
+{
+}
+
+void ApplicationWindow::activateWindow()
+{
+    setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);
+    raise();
+    show();
+}
+
+void ApplicationWindow::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("General"));
+    m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang")).toString();
+    m_maximized = settings.value(QStringLiteral("Maximized"), false).toBool();
+}
+
 QString ApplicationWindow::windowGeometryInfo(MyWidget *window) const
 {
     return WindowGeometry::info(this, window);
@@ -306,18 +357,21 @@ bool ApplicationWindow::projectHas3DPlots() const
 
 void ApplicationWindow::savedProject()
 {
+    m_ui->actionSaveProject->setEnabled(false);
     m_saved = true;
     m_project->undoStack()->setClean();
 }
 
 void ApplicationWindow::modifiedProject()
 {
+    m_ui->actionSaveProject->setEnabled(true);
     m_saved = false;
 }
 
 void ApplicationWindow::modifiedProject(QWidget *)
 {
     modifiedProject();
+    m_ui->actionUndo->setEnabled(true);
 }
 
 void ApplicationWindow::closeWindow(MyWidget *window)
@@ -447,6 +501,25 @@ void ApplicationWindow::scriptError(const QString &message, const QString &, int
 
 void ApplicationWindow::scriptPrint(const QString &)
 {
+}
+
+QStringList ApplicationWindow::surfaceFunctions() const
+{
+    return m_surfaceFunctions;
+}
+
+void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
+{
+    constexpr int kept = 10;
+    m_surfaceFunctions.removeAll(formula);
+    m_surfaceFunctions.prepend(formula);
+    while (m_surfaceFunctions.size() > kept)
+        m_surfaceFunctions.removeLast();
+}
+
+void ApplicationWindow::clearSurfaceFunctionsList()
+{
+    m_surfaceFunctions.clear();
 }
 
 void ApplicationWindow::customEvent(QEvent *event)

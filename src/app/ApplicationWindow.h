@@ -1,8 +1,10 @@
 #ifndef APPLICATIONWINDOW_H
 #define APPLICATIONWINDOW_H
 
+#include "dialogs/SurfaceFunctionHistory.h"
 #include "scripting/scripted.h"
 
+#include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
@@ -18,6 +20,7 @@ class QEvent;
 class QTreeWidgetItem;
 class Table;
 class TableStatistics;
+class Ui_ApplicationWindow;
 class WindowFactory;
 class WindowRegistry;
 class Workspace;
@@ -28,9 +31,10 @@ class Workspace;
  * It owns the workspace in which every project window lives, the folder tree that lists those
  * windows, and the project's aspect tree with its undo stack. Project windows report to it
  * through their signals when they close, hide, change state or content. It holds the
- * scripting environment of the whole program and shows the errors that scripts report.
+ * scripting environment of the whole program and shows the errors that scripts report. Its
+ * form declares every command of the menus as an action, addressed by object name.
  */
-class ApplicationWindow : public QMainWindow, public scripted
+class ApplicationWindow : public QMainWindow, public scripted, public SurfaceFunctionHistory
 {
     Q_OBJECT
 
@@ -41,6 +45,8 @@ public:
 
     Workspace *workspace() const;
     Project *project() const;
+    //! The form: the actions and menus every command is reached by.
+    Ui_ApplicationWindow *ui() const;
     //! True while the project has no unsaved change.
     bool isSaved() const;
     //! Whether closing a note asks first.
@@ -106,6 +112,21 @@ public slots:
     //! Runs every note of the top folder that is marked to be run when its project opens.
     void executeNotes();
 
+    //! An empty worksheet of 30 rows and 2 columns named "Table" and the next free number;
+    //! its part joins the project, which shows it in the current folder.
+    Table *newTable();
+
+    //! Applies the settings read when the window was built: the fonts, then the scripting
+    //! language.
+    void applyUserSettings();
+    //! Makes the remembered application font that of the program, this window and its menus.
+    void updateAppFonts();
+    //! Handles the arguments the program was started with, its path excluded.
+    void parseCommandLineArguments(const QStringList &arguments);
+    //! Shows this window and makes it active, maximized when it was maximized when the
+    //! settings were last written.
+    void activateWindow();
+
     //! The "geometry" line of \a window's project section, with its line feed.
     QString windowGeometryInfo(MyWidget *window) const;
     //! Applies a geometry line to \a window of \a app, recording its state only.
@@ -139,6 +160,12 @@ public slots:
     //! Script output is dropped.
     void scriptPrint(const QString &output);
 
+    //! The surface formulas used before, newest first, which the surface dialog offers.
+    QStringList surfaceFunctions() const;
+    //! Moves \a formula to the front, keeping at most ten formulas.
+    void updateSurfaceFuncList(const QString &formula) override;
+    void clearSurfaceFunctionsList();
+
 signals:
     void modified();
 
@@ -155,6 +182,8 @@ private slots:
     void removeDependentTableStatistics(const AbstractAspect *aspect);
 
 private:
+    //! The settings that the start of a window uses, from the settings store.
+    void readSettings();
     void connectScriptingEnv(ScriptingEnv *env);
     //! The worksheet window of the child of \a parent at \a index; null for other children.
     static Table *tableChild(const AbstractAspect *parent, int index);
@@ -162,6 +191,7 @@ private:
     Workspace *m_workspace;
     std::unique_ptr<WindowFactory> m_windowFactory;
     std::unique_ptr<WindowRegistry> m_windows;
+    std::unique_ptr<Ui_ApplicationWindow> m_ui;
     std::unique_ptr<Project> m_project;
     bool m_saved = true;
     bool m_confirmCloseTable = true;
@@ -169,6 +199,10 @@ private:
     bool m_confirmClosePlot2D = true;
     bool m_confirmClosePlot3D = true;
     bool m_confirmCloseNotes = true;
+    QFont m_appFont;
+    QString m_defaultScriptingLang;
+    bool m_maximized = false;
+    QStringList m_surfaceFunctions;
 };
 
 #endif // APPLICATIONWINDOW_H

@@ -19,27 +19,6 @@ namespace {
 constexpr unsigned formulaMeshColumns = 41;
 constexpr unsigned formulaMeshRows = 31;
 
-//! The four axes of each direction x, y, z; the first one is read, all four are set.
-const Qwt3D::AXIS directionAxes[3][4] = {
-    {Qwt3D::X1, Qwt3D::X2, Qwt3D::X3, Qwt3D::X4},
-    {Qwt3D::Y1, Qwt3D::Y2, Qwt3D::Y3, Qwt3D::Y4},
-    {Qwt3D::Z1, Qwt3D::Z2, Qwt3D::Z3, Qwt3D::Z4},
-};
-
-bool isDirection(int direction)
-{
-    return direction >= 0 && direction < 3;
-}
-
-//! \a font with its size times \a factor; a size the toolkit would refuse is kept.
-QFont scaled(QFont font, double factor)
-{
-    const double size = font.pointSizeF() * factor;
-    if (size > 0)
-        font.setPointSizeF(size);
-    return font;
-}
-
 //! One over the span of an axis, so that the axis fills a unit of the view; an empty or
 //! unbounded span leaves the axis unscaled.
 double unitScale(std::pair<double, double> limits)
@@ -107,8 +86,8 @@ void Graph3D::initCoord()
     }
     const QString titles[3] = {tr("X axis"), tr("Y axis"), tr("Z axis")};
     for (int direction = 0; direction < 3; ++direction) {
-        for (Qwt3D::AXIS axis : directionAxes[direction])
-            m_surfacePlot->coordinates()->axes[axis].setLabelString(titles[direction]);
+        for (Qwt3D::Axis *each : axesOf(direction))
+            each->setLabelString(titles[direction]);
         m_axisTitles << titles[direction];
     }
     m_surfacePlot->setCoordinateStyle(Qwt3D::BOX);
@@ -139,7 +118,7 @@ void Graph3D::addFunction(const QString &formula, double xl, double xr, double y
         m_pointStyle = NoPoints;
     }
 
-    m_surfacePlot->createCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
+    rebuildCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
     findBestLayout();
 }
 
@@ -171,45 +150,6 @@ void Graph3D::clearData()
 QString Graph3D::formula() const
 {
     return m_formulaSurface ? m_formulaSurface->formula() : m_plotAssociation;
-}
-
-void Graph3D::scaleFonts(double factor)
-{
-    Qwt3D::CoordinateSystem *coordinates = m_surfacePlot->coordinates();
-    coordinates->setNumberFont(scaled(numbersFont(), factor));
-
-    m_titleTextFont = scaled(m_titleTextFont, factor);
-    m_surfacePlot->setTitleFont(m_titleTextFont.family(), m_titleTextFont.pointSize(),
-                                m_titleTextFont.weight(), m_titleTextFont.italic());
-
-    for (const auto &axes : directionAxes) {
-        const QFont font = scaled(axis(axes[0]).labelFont(), factor);
-        for (Qwt3D::AXIS which : axes)
-            coordinates->axes[which].setLabelFont(font);
-    }
-}
-
-void Graph3D::resetAxesLabels()
-{
-    for (int direction = 0; direction < 3; ++direction) {
-        for (Qwt3D::AXIS which : directionAxes[direction])
-            m_surfacePlot->coordinates()->axes[which].setLabelString(m_axisTitles.value(direction));
-    }
-}
-
-void Graph3D::updateTickLength(int direction, double majorLength, double minorLength)
-{
-    if (isDirection(direction)) {
-        double presentMajor = 0;
-        double presentMinor = 0;
-        axis(directionAxes[direction][0]).ticLength(presentMajor, presentMinor);
-        if (presentMajor != majorLength || presentMinor != minorLength) {
-            for (Qwt3D::AXIS which : directionAxes[direction])
-                m_surfacePlot->coordinates()->axes[which].setTicLength(majorLength, minorLength);
-        }
-    }
-    m_surfacePlot->makeCurrent();
-    m_surfacePlot->updateGL();
 }
 
 void Graph3D::zoomChanged(double)

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include <qwt3d_surfaceplot.h>
 
@@ -82,23 +83,54 @@ public slots:
 
     bool isOrthogonal() const { return m_surfacePlot->ortho(); }
 
+    // The coordinate system. A direction is 0 x, 1 y or 2 z; a setter acts on the four axes
+    // of its direction, a getter reads the first one. Fonts in list form are those of project
+    // lines: a tag, then family, point size, weight and italic.
     QStringList axesLabels() const { return m_axisTitles; }
+    //! Sets the title and title font of \a direction; repaints and marks the window modified.
+    void updateLabel(int direction, const QString &title, const QFont &font);
+    //! Items 0, 1, 2 are the x, y and z titles.
+    void setAxesLabels(const QStringList &labels);
     //! Gives the stored titles to the axes again, after the coordinate system was rebuilt.
     void resetAxesLabels();
     QFont xAxisLabelFont() const { return axis(Qwt3D::X1).labelFont(); }
     QFont yAxisLabelFont() const { return axis(Qwt3D::Y1).labelFont(); }
     QFont zAxisLabelFont() const { return axis(Qwt3D::Z1).labelFont(); }
+    void setXAxisLabelFont(const QFont &font);
+    void setYAxisLabelFont(const QFont &font);
+    void setZAxisLabelFont(const QFont &font);
+    void setXAxisLabelFont(const QStringList &fields);
+    void setYAxisLabelFont(const QStringList &fields);
+    void setZAxisLabelFont(const QStringList &fields);
     QFont numbersFont() const { return axis(Qwt3D::X1).numberFont(); }
+    //! The number font of all twelve axes; repaints.
+    void setNumbersFont(const QFont &font);
+    void setNumbersFont(const QStringList &fields);
     double xStart() const { return limits(Qwt3D::X1).first; }
     double xStop() const { return limits(Qwt3D::X1).second; }
     double yStart() const { return limits(Qwt3D::Y1).first; }
     double yStop() const { return limits(Qwt3D::Y1).second; }
     double zStart() const { return limits(Qwt3D::Z1).first; }
     double zStop() const { return limits(Qwt3D::Z1).second; }
+    //! For x, y and z: start, stop, major and minor tick counts, scale type (0 linear, 1 log10).
+    QStringList scaleLimits() const;
+    //! Applies start, stop, major and minor counts and scale type (\a options, as texts) to
+    //! \a direction. New limits evaluate the formula or read the data again over all six.
+    void updateScale(int direction, const QStringList &options);
 
-    //! Tick lengths of the four axes of direction \a direction (0 x, 1 y, 2 z); repaints.
+    //! Major and minor tick counts of x, y and z.
+    QStringList scaleTicks() const;
+    //! The six counts of scaleTicks(), or a tag and the six counts.
+    void setTicks(const QStringList &counts);
+    //! Tick lengths of \a direction; repaints.
     void updateTickLength(int direction, double majorLength, double minorLength);
+    //! Distance of the axis titles from their axes; marks the window modified.
+    void adjustLabels(int distance);
     int labelsDistance() const { return m_axisTitleDistance; }
+    //! Major and minor tick lengths of x, y and z.
+    QStringList axisTickLengths() const;
+    //! The six lengths of axisTickLengths(), or a tag and the six lengths.
+    void setTickLengths(const QStringList &lengths);
 
     double meshLineWidth() const { return m_surfacePlot->meshLineWidth(); }
     //! The sides of the coordinate box that show grid lines.
@@ -169,12 +201,67 @@ public slots:
     void setAutoscale(bool on) { m_autoScaling = on; }
     void setAutoscale() { setAutoscale(true); }
 
-public:
-    // The rest of the window's interface. Each is defined with the dialogs, toolbar and
-    // project section that use it; until then a call fails to link.
+    //! Takes over every display setting of \a g, but not its data.
     void copy(Graph3D *g);
 
-public slots:
+    // The plain plot styles; the wireframe and hidden-line styles hide the colour legend.
+    void setLineGrid();
+    void setHiddenLineGrid();
+    void setNoGrid();
+    void setFilledMesh();
+
+    // A marker at every data point, built from the present marker options.
+    void setPointsMesh();
+    void setBarsPlot();
+    void setCrossMesh();
+    void setConesMesh();
+
+    void setFloorData();
+    void setFloorIsolines();
+    void setEmptyFloor();
+    void setBoxed();
+    void setFramed();
+    void setNoAxes();
+
+    //! Switches the grid lines of the sides \a side on or off; repaints.
+    void setGrid(Qwt3D::SIDE side, bool on);
+    void setLeftGrid(bool on) { setGrid(Qwt3D::LEFT, on); }
+    void setRightGrid(bool on) { setGrid(Qwt3D::RIGHT, on); }
+    void setCeilGrid(bool on) { setGrid(Qwt3D::CEIL, on); }
+    void setFloorGrid(bool on) { setGrid(Qwt3D::FLOOR, on); }
+    void setFrontGrid(bool on) { setGrid(Qwt3D::FRONT, on); }
+    void setBackGrid(bool on) { setGrid(Qwt3D::BACK, on); }
+    //! Grid lines on exactly the sides of the mask \a sides, as a project file gives them.
+    void setGrid(int sides);
+
+    void setMeshLineWidth(int width);
+    void setSmoothMesh(bool on);
+
+    //! Coordinate and floor style, and the plot style \a plot or else the marker \a marker;
+    //! neither rebuilds nor repaints.
+    void setStyle(Qwt3D::COORDSTYLE coord, Qwt3D::FLOORSTYLE floor, Qwt3D::PLOTSTYLE plot,
+                  Graph3D::PointStyle marker);
+    //! Reads a "Style" line split at tabs, the key first; neither rebuilds nor repaints.
+    void setStyle(const QStringList &items);
+    //! The style codes of the matrix plot commands: 1 wireframe, 2 hidden line, 3 polygons,
+    //! 4 polygons with mesh, 5 smoothed small dots, 6 bars.
+    void customPlotStyle(int code);
+    //! Brings back the style chosen last on a plot that a data refresh emptied.
+    void resetNonEmptyStyle();
+
+    //! The bar radius while a marker is shown, else 0.
+    double barsRadius() const;
+    // The set*Options forms and setBarsRadius() only store the options; the update* forms
+    // also show the marker with them.
+    void setBarsRadius(double radius) { m_barsRad = radius; }
+    void updateBars(double radius);
+    void setPointOptions(double size, bool smooth);
+    void updatePoints(double size, bool smooth);
+    void setCrossOptions(double radius, double width, bool smooth, bool boxed);
+    void updateCross(double radius, double width, bool smooth, bool boxed);
+    void setConesOptions(double radius, int quality);
+    void updateCones(double radius, int quality);
+
     // Surfaces from worksheet columns and matrices. A table source is named by the text
     // "t_A(X),t_B(Y)" or "t_A(X),t_B(Y),t_C(Z)", a matrix source by "matrix<m>"; a row of a
     // table counts only where every column in use holds a valid cell.
@@ -210,28 +297,6 @@ public slots:
     //! The points of the same rows with the heights of \a zName.
     void changeDataColumn(Table *table, const QString &zName);
 
-public:
-    void setFramed();
-    void setBoxed();
-    void setNoAxes();
-
-    void setOrtho(bool on);
-    void setOrtho();
-
-    void updateLabel(int axis, const QString &title, const QFont &font);
-    void setAxesLabels(const QStringList &labels);
-    void setXAxisLabelFont(const QFont &font);
-    void setYAxisLabelFont(const QFont &font);
-    void setZAxisLabelFont(const QFont &font);
-    void setXAxisLabelFont(const QStringList &fields);
-    void setYAxisLabelFont(const QStringList &fields);
-    void setZAxisLabelFont(const QStringList &fields);
-    void setNumbersFont(const QFont &font);
-    void setNumbersFont(const QStringList &fields);
-    QStringList scaleLimits() const;
-    void updateScale(int axis, const QStringList &options);
-
-public slots:
     //! Reads the data source again within the limits; does not repaint.
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr);
     // The ribbon or the points of the source table within the limits; does not repaint.
@@ -243,36 +308,15 @@ public slots:
     void updateScalesFromMatrix(double xl, double xr, double yl, double yr, double zl,
                                 double zr);
 
-public:
-    QStringList scaleTicks() const;
-    void setTicks(const QStringList &counts);
-    void adjustLabels(int distance);
-    QStringList axisTickLengths() const;
-    void setTickLengths(const QStringList &lengths);
+    //! Shows the source table or matrix maximized.
+    void showWorksheet();
+    void setPlotAssociation(const QString &text);
 
-    void setNoGrid();
-    void setHiddenLineGrid();
-    void setLineGrid();
-    void setFilledMesh();
-    void setPointsMesh();
-    void setBarsPlot();
-    void setFloorData();
-    void setFloorIsolines();
-    void setEmptyFloor();
-    void setMeshLineWidth(int width);
-    void setGrid(Qwt3D::SIDE side, bool on);
-    void setGrid(int sides);
-    void setLeftGrid(bool on);
-    void setRightGrid(bool on);
-    void setCeilGrid(bool on);
-    void setFloorGrid(bool on);
-    void setFrontGrid(bool on);
-    void setBackGrid(bool on);
-    void setStyle(Qwt3D::COORDSTYLE coord, Qwt3D::FLOORSTYLE floor, Qwt3D::PLOTSTYLE plot,
-                  Graph3D::PointStyle marker);
-    void setStyle(const QStringList &items);
-    void customPlotStyle(int code);
-    void resetNonEmptyStyle();
+public:
+    // The rest of the window's interface. Each is defined with the dialogs, toolbar and
+    // project section that use it; until then a call fails to link.
+    void setOrtho(bool on);
+    void setOrtho();
 
     void setRotation(double x, double y, double z);
     void setScale(double x, double y, double z);
@@ -307,26 +351,6 @@ public:
     void setOptions(bool legend, int resolution, int distance);
     void setOptions(const QStringList &fields);
 
-    double barsRadius() const;
-    void setBarsRadius(double radius);
-    void updateBars(double radius);
-    void updatePoints(double size, bool smooth);
-    void updateCross(double radius, double width, bool smooth, bool boxed);
-    void setCrossOptions(double radius, double width, bool smooth, bool boxed);
-    void setCrossMesh();
-    void updateCones(double radius, int quality);
-    void setConesOptions(double radius, int quality);
-    void setConesMesh();
-    void setPointOptions(double size, bool smooth);
-
-public slots:
-    //! Shows the source table or matrix maximized.
-    void showWorksheet();
-    void setPlotAssociation(const QString &text);
-
-public:
-    void setSmoothMesh(bool on);
-
     void animate(bool on);
     void animate();
 
@@ -340,8 +364,30 @@ protected:
 
 private:
     const Qwt3D::Axis &axis(Qwt3D::AXIS which) const;
+    //! The four axes of \a direction; none for a number outside 0 to 2.
+    std::vector<Qwt3D::Axis *> axesOf(int direction);
+    //! Scale type \a type (0 linear, else log10) on the first axis of \a direction, and for
+    //! z on the colour legend.
+    void setScaleType(int direction, int type);
+    //! A new coordinate system from \a first to \a second that keeps the scale types.
+    void rebuildCoordinateSystem(const Qwt3D::Triple &first, const Qwt3D::Triple &second);
     //! Start and stop of \a which.
     std::pair<double, double> limits(Qwt3D::AXIS which) const;
+    //! Rebuilds the display data and repaints.
+    void rebuildDisplay();
+    //! Gives the plot the plain style \a style and forgets the marker.
+    void choosePlotStyle(Qwt3D::PLOTSTYLE style);
+    //! Shows \a marker with the present options and remembers it.
+    void chooseMarker(PointStyle marker);
+    //! Hands \a marker built from the present options to the plot; NoPoints does nothing.
+    void applyMarker(PointStyle marker);
+    void hideColorLegend();
+    void showPlainStyle(Qwt3D::PLOTSTYLE style);
+    void showMarker(PointStyle marker);
+    void showFloor(Qwt3D::FLOORSTYLE floor);
+    void showCoordinates(Qwt3D::COORDSTYLE coord);
+    //! Shows \a marker after its options changed, and says so.
+    void showChangedMarker(PointStyle marker);
 
     //! The colour legend's range, with the window's count of major ticks.
     void setLegendLimits(double start, double stop);
@@ -391,7 +437,9 @@ private:
     PointStyle m_pointStyle = NoPoints;
     Table *m_worksheet = nullptr;
     Matrix *m_sourceMatrix = nullptr;
-    int m_savedPlotStyle = 0;
+    //! The plot's own first style, so that a surface never restyled comes back after an
+    //! empty refresh.
+    int m_savedPlotStyle = Qwt3D::FILLEDMESH;
     //! Display data loaded before the window was shown in its present parent may draw black
     //! until they are rebuilt, so the next show runs the common refresh.
     bool m_refreshOnShow = true;

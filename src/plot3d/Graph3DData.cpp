@@ -9,8 +9,6 @@
 #include "table/Table.h"
 #include "widgets/WaitCursor.h"
 
-#include <qwt3d_enrichment_std.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -271,17 +269,13 @@ void Graph3D::addData(Table *table, int xCol, int yCol, int zCol, int type)
 
     switch (type) {
     case 0:
-        m_surfacePlot->setPlotStyle(Qwt3D::Dot(m_pointSize, m_pointsSmooth));
-        m_pointStyle = Dots;
-        m_savedPlotStyle = Qwt3D::USER;
+        chooseMarker(Dots);
         break;
     case 1:
-        m_legendShown = false;
-        m_surfacePlot->showColorLegend(false);
+        hideColorLegend();
         break;
     default:
-        m_pointStyle = VerticalBars;
-        m_savedPlotStyle = Qwt3D::USER;
+        chooseMarker(VerticalBars);
         break;
     }
     if (m_autoScaling)
@@ -377,7 +371,7 @@ void Graph3D::updateScales(double xl, double xr, double yl, double yr, double zl
     // The X values only select rows: the heights are spread evenly over the x range.
     m_surfacePlot->makeCurrent();
     loadRibbon(*m_surfacePlot, points, xl, xr, yl, yr);
-    m_surfacePlot->createCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
+    rebuildCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
 }
 
 void Graph3D::updateScales(double xl, double xr, double yl, double yr, double zl, double zr,
@@ -392,7 +386,7 @@ void Graph3D::updateScales(double xl, double xr, double yl, double yr, double zl
 
     m_surfacePlot->makeCurrent();
     loadPoints(*m_surfacePlot, points);
-    m_surfacePlot->createCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
+    rebuildCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
 }
 
 void Graph3D::updateScalesFromMatrix(double xl, double xr, double yl, double yr, double zl,
@@ -424,7 +418,7 @@ void Graph3D::updateScalesFromMatrix(double xl, double xr, double yl, double yr,
     // Loaded where the points were sampled, which is the whole range only when the range
     // is a multiple of the step.
     grid.load(*m_surfacePlot, x.at(0), x.last(), y.at(0), y.last());
-    m_surfacePlot->createCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
+    rebuildCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
     setLegendLimits(zl, zr);
     update();
 }
@@ -457,6 +451,7 @@ bool Graph3D::refreshFinds(std::size_t rows)
         return false;
     }
     m_surfacePlot->makeCurrent();
+    resetNonEmptyStyle();
     return true;
 }
 

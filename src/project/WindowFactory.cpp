@@ -2,6 +2,7 @@
 
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "core/Project.h"
 #include "project/Folder.h"
 #include "project/WindowGeometry.h"
 #include "table/Table.h"
@@ -37,6 +38,14 @@ void WindowFactory::initNote(Note *note, const QString &caption)
     note->setWindowIcon(QIcon(QStringLiteral(":/note.xpm")));
     note->setConfirmClose(m_app->confirmCloseNotes());
     registerWindow(note);
+}
+
+Table *WindowFactory::newTable(int rows, int columns)
+{
+    auto *window = new Table(m_app->scriptingEnv(), rows, columns, QString());
+    window->setName(m_app->makeUniqueWindowName(ApplicationWindow::tr("Table")));
+    m_app->project()->addChild(window->table());
+    return window;
 }
 
 void WindowFactory::initTable(Table *window)

@@ -245,22 +245,21 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("pointType");
-        QTest::addColumn<bool>("plotStyleKept");
-        QTest::newRow("trajectory") << 1 << int(Graph3D::NoPoints) << true;
-        QTest::newRow("bars") << 2 << int(Graph3D::VerticalBars) << false;
+        QTest::addColumn<int>("plotStyle");
+        QTest::newRow("trajectory") << 1 << int(Graph3D::NoPoints) << int(Qwt3D::FILLEDMESH);
+        QTest::newRow("bars") << 2 << int(Graph3D::VerticalBars) << int(Qwt3D::USER);
     }
 
     void pointStylesByType()
     {
         QFETCH(int, type);
         QFETCH(int, pointType);
-        QFETCH(bool, plotStyleKept);
+        QFETCH(int, plotStyle);
         Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
         Graph3D graph;
         graph.addData(sheet.window, 0, 1, 2, type);
         QCOMPARE(int(graph.pointType()), pointType);
-        if (plotStyleKept)
-            QCOMPARE(graph.plotStyle(), Qwt3D::FILLEDMESH);
+        QCOMPARE(int(graph.plotStyle()), plotStyle);
         QVERIFY(!graph.isLegendOn());
     }
 
@@ -308,20 +307,23 @@ private slots:
 
     void refreshFollowsTheRows_data()
     {
-        QTest::addColumn<bool>("points");
-        QTest::newRow("ribbon") << false;
-        QTest::newRow("scatter") << true;
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("pointType");
+        QTest::newRow("ribbon") << -1 << int(Graph3D::NoPoints);
+        QTest::newRow("scatter") << 0 << int(Graph3D::Dots);
+        QTest::newRow("trajectory, never restyled") << 1 << int(Graph3D::NoPoints);
     }
 
     void refreshFollowsTheRows()
     {
-        QFETCH(bool, points);
+        QFETCH(int, type);
+        QFETCH(int, pointType);
         Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
         Graph3D graph;
-        if (points)
-            graph.addData(sheet.window, 0, 1, 2, 0);
-        else
+        if (type < 0)
             graph.addData(sheet.window, QStringLiteral("B"));
+        else
+            graph.addData(sheet.window, 0, 1, 2, type);
         const Qwt3D::PLOTSTYLE shown = graph.plotStyle();
         const QString source = graph.formula();
 
@@ -333,13 +335,11 @@ private slots:
 
         sheet.fill({{1, 2, 3, 4}, {5, 7, 9, 11}, {0, 1, 2, 3}});
         graph.updateData(sheet.window);
-        QCOMPARE(graph.legendLimits(), points ? pair(0, 3) : pair(5, 11));
+        QCOMPARE(graph.legendLimits(), type < 0 ? pair(5, 11) : pair(0, 3));
         QCOMPARE(graph.xStop(), 4.0);
-        QEXPECT_FAIL("", "the remembered style comes back once plot styles can be reset",
-                     Continue);
         QCOMPARE(graph.plotStyle(), shown);
-        QCOMPARE(graph.pointType(), points ? Graph3D::Dots : Graph3D::NoPoints);
-        QCOMPARE(int(drawnVertices(graph).size()), points ? 4 : 2 * 4);
+        QCOMPARE(int(graph.pointType()), pointType);
+        QCOMPARE(int(drawnVertices(graph).size()), type < 0 ? 2 * 4 : 4);
     }
 
     void removedColumnEmptiesThePlot_data()
