@@ -15,7 +15,11 @@
 
 namespace {
 
-const QLatin1String matrixTextStart("matrix<");
+//! The text naming the matrix \a m as a source.
+QString matrixText(const Matrix &m)
+{
+    return QLatin1String("matrix<") + m.name() + QLatin1Char('>');
+}
 
 //! The points of the rows of \a table where every one of \a columns holds a valid cell, in
 //! row order, with the columns' numbers as x, y and z (z stays 0 for two columns). A column
@@ -192,9 +196,8 @@ void Graph3D::addMatrixData(Matrix *m)
         return;
     const bool firstMatrix = !m_sourceMatrix;
     m_sourceMatrix = m;
-    m_plotAssociation = matrixTextStart + m->name() + QLatin1Char('>');
+    m_plotAssociation = matrixText(*m);
 
-    m_surfacePlot->makeCurrent();
     loadMatrixData(*m);
     if (firstMatrix || m_autoScaling)
         findBestLayout();
@@ -205,13 +208,12 @@ void Graph3D::addMatrixData(Matrix *m, double xl, double xr, double yl, double y
                             double zr)
 {
     m_sourceMatrix = m;
-    m_plotAssociation = matrixTextStart + m->name() + QLatin1Char('>');
+    m_plotAssociation = matrixText(*m);
     updateScalesFromMatrix(xl, xr, yl, yr, zl, zr);
 }
 
 void Graph3D::updateMatrixData(Matrix *m)
 {
-    m_surfacePlot->makeCurrent();
     loadMatrixData(*m);
     if (m_autoScaling)
         findBestLayout();
@@ -458,6 +460,7 @@ bool Graph3D::refreshFinds(std::size_t rows)
 void Graph3D::loadMatrixData(const Matrix &m)
 {
     // Columns along x and rows along y, as the matrix's own coordinates run.
+    m_surfacePlot->makeCurrent();
     HeightGrid grid(m.numCols(), m.numRows());
     for (int column = 0; column < m.numCols(); ++column) {
         for (int row = 0; row < m.numRows(); ++row)
