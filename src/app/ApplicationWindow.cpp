@@ -4,6 +4,8 @@
 #include "app/Workspace.h"
 #include "core/Project.h"
 #include "project/Folder.h"
+#include "project/FolderListItem.h"
+#include "project/FolderListView.h"
 #include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
 #include "project/WindowListItem.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,9 +35,41 @@
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
 
+namespace {
+
+enum WindowListColumn { NameColumn, TypeColumn, ViewColumn, CreatedColumn, LabelColumn };
+
+// Tested in this order, the first match winning; a statistics table is a table.
+struct WindowKind {
+    const char *windowClass;
+    const char *typeText;
+    const char *icon;
+    bool themed;
+};
+
+const WindowKind windowKinds[] = {
+    {"Matrix", QT_TRANSLATE_NOOP("ApplicationWindow", "Matrix"), ":/matrix.xpm", false},
+    {"Table", QT_TRANSLATE_NOOP("ApplicationWindow", "Table"), "table", true},
+    {"Note", QT_TRANSLATE_NOOP("ApplicationWindow", "Note"), ":/note.xpm", false},
+    {"MultiLayer", QT_TRANSLATE_NOOP("ApplicationWindow", "Graph"), ":/graph.xpm", false},
+    {"Graph3D", QT_TRANSLATE_NOOP("ApplicationWindow", "3D Graph"), ":/trajectory.xpm", false},
+};
+
+QIcon kindIcon(const WindowKind &kind)
+{
+    const QString name = QLatin1String(kind.icon);
+    if (!kind.themed)
+        return QIcon(name);
+    return QIcon(IconLoader::load(name, IconLoader::Themed).pixmap(16, 16));
+}
+
+} // namespace
+
 ApplicationWindow::ApplicationWindow()
     : scripted(ScriptingLangManager::newEnv(this)),
       m_workspace(new Workspace(this)),
+      m_folderView(new FolderListView(this)),
+      m_windowListView(new FolderListView(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
@@ -47,6 +82,7 @@ ApplicationWindow::ApplicationWindow()
     const QColor background = palette().color(QPalette::Window);
     IconLoader::paletteLuma =
         int(0.2126 * background.red() + 0.7152 * background.green() + 0.0722 * background.blue());
+    initExplorerViews();
 
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + tr("untitled"));
@@ -262,7 +298,9 @@ Folder *ApplicationWindow::currentFolder() const
 
 Folder *ApplicationWindow::projectFolder() const
 {
-    return m_windows->projectFolder();
+    // The explorer's first row stands for the project; before it exists, the registry's root does.
+    const auto *root = dynamic_cast<const FolderListItem *>(m_folderView->topLevelItem(0));
+    return root ? root->folder() : m_windows->projectFolder();
 }
 
 QList<MyWidget *> ApplicationWindow::windowsList() const
@@ -300,8 +338,10 @@ bool ApplicationWindow::renameWindow(MyWidget *window, const QString &text)
         QMessageBox::critical(this, tr("Error"), refusal);
         return false;
     }
+    const QString oldName = window->name();
     window->setName(name);
     window->setCaptionPolicy(window->captionPolicy());
+    renameListViewItem(oldName, name);
     // A rename is a change of the project like any other: it must not be lost on closing.
     emit modified();
     return true;
@@ -311,7 +351,13 @@ void ApplicationWindow::renameWindow(QTreeWidgetItem *item, int, const QString &
 {
     auto *row = dynamic_cast<WindowListItem *>(item);
     MyWidget *window = row ? row->window() : nullptr;
-    if (!window || text == window->name() || renameWindow(window, text))
+    if (!window || text == window->name())
+        return;
+    const bool renamed = renameWindow(window, text);
+    // The row shows the name that the window bears, not the text typed: a refused name is
+    // not taken and a taken one has minus signs for underscores.
+    row->setText(NameColumn, window->name());
+    if (renamed)
         return;
     row->setFlags(row->flags() | Qt::ItemIsEditable);
     QTreeWidget *view = row->treeWidget();
@@ -355,6 +401,173 @@ bool ApplicationWindow::projectHas3DPlots() const
     return m_windows->hasWindowOf("Graph3D");
 }
 
+FolderListView *ApplicationWindow::folderView() const
+{
+    return m_folderView;
+}
+
+FolderListView *ApplicationWindow::windowListView() const
+{
+    return m_windowListView;
+}
+
+void ApplicationWindow::initExplorerViews()
+{
+    m_folderView->setHeaderLabels({tr("Folder")});
+    m_folderView->header()->setSectionsClickable(false);
+    m_folderView->setHeaderHidden(true);
+    m_folderView->setRootIsDecorated(true);
+    m_folderView->header()->setStretchLastSection(true);
+    m_folderView->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_folderView, &QTreeWidget::currentItemChanged, this, &ApplicationWindow::folderItemChanged);
+    Folder *root = m_windows->projectFolder();
+    root->setFolderListItem(new FolderListItem(m_folderView, root));
+
+    m_windowListView->setHeaderLabels({tr("Name"), tr("Type"), tr("View"), tr("Created"), tr("Label")});
+    m_windowListView->header()->setStretchLastSection(true);
+    m_windowListView->setRootIsDecorated(false);
+    m_windowListView->setMinimumHeight(80);
+    m_windowListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(m_windowListView, &QTreeWidget::itemDoubleClicked, this, &ApplicationWindow::folderItemDoubleClicked);
+    connect(m_windowListView, &FolderListView::itemRenamed, this,
+            qOverload<QTreeWidgetItem *, int, const QString &>(&ApplicationWindow::renameWindow));
+
+    // Out of sight until the explorer dock takes them.
+    m_folderView->hide();
+    m_windowListView->hide();
+}
+
+void ApplicationWindow::addListViewItem(MyWidget *window)
+{
+    if (!window)
+        return;
+    auto *row = new WindowListItem(m_windowListView, window);
+    for (const WindowKind &kind : windowKinds) {
+        if (window->inherits(kind.windowClass)) {
+            row->setIcon(NameColumn, kindIcon(kind));
+            row->setText(TypeColumn, tr(kind.typeText));
+            break;
+        }
+    }
+    row->setText(NameColumn, window->name());
+    row->setText(ViewColumn, window->statusText());
+    row->setText(CreatedColumn, window->birthDate());
+    row->setText(LabelColumn, window->windowLabel());
+}
+
+void ApplicationWindow::addFolderListViewItem(Folder *folder)
+{
+    if (!folder)
+        return;
+    auto *row = new FolderListItem(m_windowListView, folder);
+    row->setActive(false);
+    row->setText(NameColumn, folder->objectName());
+    row->setText(TypeColumn, tr("Folder"));
+    row->setText(CreatedColumn, folder->birthDate());
+}
+
+QTreeWidgetItem *ApplicationWindow::windowListRow(const QString &name) const
+{
+    return m_windowListView->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, NameColumn).value(0);
+}
+
+void ApplicationWindow::setWindowListText(const QString &name, int column, const QString &text)
+{
+    if (QTreeWidgetItem *row = windowListRow(name))
+        row->setText(column, text);
+}
+
+void ApplicationWindow::renameListViewItem(const QString &oldName, const QString &newName)
+{
+    setWindowListText(oldName, NameColumn, newName);
+}
+
+void ApplicationWindow::setListView(const QString &name, const QString &status)
+{
+    setWindowListText(name, ViewColumn, status);
+}
+
+void ApplicationWindow::setListViewDate(const QString &name, const QString &date)
+{
+    setWindowListText(name, CreatedColumn, date);
+}
+
+QString ApplicationWindow::listViewDate(const QString &name) const
+{
+    const QTreeWidgetItem *row = windowListRow(name);
+    return row ? row->text(CreatedColumn) : QString();
+}
+
+void ApplicationWindow::setListViewLabel(const QString &name, const QString &label)
+{
+    setWindowListText(name, LabelColumn, label);
+}
+
+void ApplicationWindow::folderItemChanged(QTreeWidgetItem *item)
+{
+    if (!item || item->type() != FolderListItem::FolderType)
+        return;
+    item->setExpanded(true);
+    changeFolder(static_cast<FolderListItem *>(item)->folder());
+    m_folderView->setFocus();
+}
+
+void ApplicationWindow::folderItemDoubleClicked(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    if (item->type() == FolderListItem::FolderType) {
+        // The folder view's current row opens the folder.
+        m_folderView->setCurrentItem(static_cast<FolderListItem *>(item)->folder()->folderListItem());
+        return;
+    }
+    auto *row = dynamic_cast<WindowListItem *>(item);
+    MyWidget *window = row ? row->window() : nullptr;
+    if (!window)
+        return;
+    if (window != m_workspace->activeProjectWindow())
+        activateWindow(window);
+    else if (window->status() == MyWidget::Maximized)
+        window->setNormal();
+    else
+        window->setMaximized();
+}
+
+void ApplicationWindow::deactivateFolders()
+{
+    for (QTreeWidgetItemIterator it(m_folderView); *it; ++it) {
+        if ((*it)->type() == FolderListItem::FolderType)
+            static_cast<FolderListItem *>(*it)->setActive(false);
+    }
+}
+
+bool ApplicationWindow::changeFolder(Folder *folder, bool force)
+{
+    if (!folder || (folder == currentFolder() && !force))
+        return false;
+    deactivateFolders();
+    if (FolderListItem *item = folder->folderListItem())
+        item->setActive(true);
+    m_windows->setCurrentFolder(folder);
+    m_windowListView->clear();
+    for (Folder *subfolder : folder->folders())
+        addFolderListViewItem(subfolder);
+    for (MyWidget *window : folder->windowsList())
+        addListViewItem(window);
+    return true;
+}
+
+void ApplicationWindow::activateWindow(MyWidget *window)
+{
+    if (!window)
+        return;
+    window->setNormal();
+    if (QMdiSubWindow *frame = window->frame())
+        m_workspace->setActiveSubWindow(frame);
+    m_windows->removeHidden(window);
+    emit modified();
+}
+
 void ApplicationWindow::savedProject()
 {
     m_ui->actionSaveProject->setEnabled(false);
@@ -381,6 +594,7 @@ void ApplicationWindow::closeWindow(MyWidget *window)
     removeWindowFromLists(window);
     if (Folder *folder = window->folder())
         folder->removeWindow(window);
+    delete windowListRow(window->name());
     m_workspace->removeWindow(window);
     if (!window->inherits("Table") && !window->inherits("Matrix"))
         window->deleteLater();
@@ -405,6 +619,7 @@ void ApplicationWindow::updateWindowStatus(MyWidget *window)
 {
     if (!window)
         return;
+    setListView(window->name(), window->statusText());
     if (window->status() == MyWidget::Maximized) {
         for (MyWidget *other : currentFolder()->windowsList()) {
             if (other != window && other->status() == MyWidget::Maximized)

@@ -13,6 +13,7 @@
 
 class AbstractAspect;
 class Folder;
+class FolderListView;
 class MyWidget;
 class Note;
 class Project;
@@ -61,6 +62,11 @@ public:
     //! The top-level widget, which the look-up by name would hide.
     using QMainWindow::window;
 
+    //! The explorer's tree of folders; its first row is the project folder's.
+    FolderListView *folderView() const;
+    //! The explorer's list of the current folder's subfolders and windows.
+    FolderListView *windowListView() const;
+
 public slots:
     Folder *currentFolder() const;
     Folder *projectFolder() const;
@@ -83,6 +89,33 @@ public slots:
     bool projectHasMatrices() const;
     bool projectHas2DPlots() const;
     bool projectHas3DPlots() const;
+
+    //! Appends the row of \a window to the window list: icon, name, type, status, birth date
+    //! and label.
+    void addListViewItem(MyWidget *window);
+    //! Appends the row of \a folder to the window list: name, "Folder" and birth date.
+    void addFolderListViewItem(Folder *folder);
+    //! The row setters act on the window list's row named exactly \a name, if there is one;
+    //! windows of other folders have none.
+    void renameListViewItem(const QString &oldName, const QString &newName);
+    void setListView(const QString &name, const QString &status);
+    void setListViewDate(const QString &name, const QString &date);
+    //! The Created text of the row named \a name; empty without such a row.
+    QString listViewDate(const QString &name) const;
+    void setListViewLabel(const QString &name, const QString &label);
+    //! Opens the folder of the folder view's new current row and gives that view the focus.
+    void folderItemChanged(QTreeWidgetItem *item);
+    //! Opens a folder row of the window list; activates a window row's window, or toggles it
+    //! between maximized and normal when it is active already.
+    void folderItemDoubleClicked(QTreeWidgetItem *item);
+    //! Every folder row of the folder view shows the closed icon and is unselected.
+    void deactivateFolders();
+    //! Makes \a folder the current folder and lists its subfolders and windows; false, changing
+    //! nothing, when it is current already and \a force is off.
+    bool changeFolder(Folder *folder, bool force = false);
+    //! Shows \a window normal, makes it active and takes it out of the hidden windows.
+    void activateWindow(MyWidget *window);
+
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
     Table *table(const QString &name) const;
@@ -184,11 +217,18 @@ private slots:
 private:
     //! The settings that the start of a window uses, from the settings store.
     void readSettings();
+    //! Sets up both explorer views with the project folder's row, and connects them.
+    void initExplorerViews();
+    //! The window list's first row whose name column reads exactly \a name; null if none.
+    QTreeWidgetItem *windowListRow(const QString &name) const;
+    void setWindowListText(const QString &name, int column, const QString &text);
     void connectScriptingEnv(ScriptingEnv *env);
     //! The worksheet window of the child of \a parent at \a index; null for other children.
     static Table *tableChild(const AbstractAspect *parent, int index);
 
     Workspace *m_workspace;
+    FolderListView *m_folderView;
+    FolderListView *m_windowListView;
     std::unique_ptr<WindowFactory> m_windowFactory;
     std::unique_ptr<WindowRegistry> m_windows;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;

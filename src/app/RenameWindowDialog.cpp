@@ -106,6 +106,7 @@ void RenameWindowDialog::accept()
     label.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char(' '));
     m_window->setWindowLabel(label);
     m_window->setCaptionPolicy(policy);
+    app->setListViewLabel(m_window->name(), label);
     app->modifiedProject(m_window);
     QDialog::accept();
 }

@@ -61,6 +61,7 @@ void WindowFactory::registerWindow(MyWidget *window)
     m_app->currentFolder()->addWindow(window);
     m_app->workspace()->addWindow(window);
     connectWindow(window);
+    m_app->addListViewItem(window);
     emit m_app->modified();
 }
 

@@ -40,6 +40,11 @@ Folder *WindowRegistry::currentFolder() const
     return m_currentFolder;
 }
 
+void WindowRegistry::setCurrentFolder(Folder *folder)
+{
+    m_currentFolder = folder;
+}
+
 QList<MyWidget *> WindowRegistry::windowsList() const
 {
     QList<MyWidget *> windows;

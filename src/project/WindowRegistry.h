@@ -31,6 +31,7 @@ public:
 
     Folder *projectFolder() const;
     Folder *currentFolder() const;
+    void setCurrentFolder(Folder *folder);
 
     //! Every window once: folder by folder, each folder's windows before its subfolders,
     //! then the hidden windows that no folder of the tree lists.

@@ -7,6 +7,7 @@
 #include "core/Project.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
+#include "project/FolderListView.h"
 #include "project/WindowListItem.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
@@ -122,6 +123,7 @@ private slots:
         QCOMPARE(m_note->name(), name);
         QCOMPARE(m_note->windowTitle(), name + QStringLiteral(" - memo"));
         QCOMPARE(m_main->window(name), m_note);
+        QCOMPARE(m_main->windowListView()->findItems(name, Qt::MatchExactly).size(), 1);
         QCOMPARE(m_main->isSaved(), !renamed);
         QVERIFY(!m_main->renameWindow(nullptr, QStringLiteral("x")));
     }
@@ -174,9 +176,11 @@ private slots:
         QCOMPARE(m_note->name(), QStringLiteral("Memo"));
 
         MessageBoxAnswer refused;
+        row->setText(0, QStringLiteral("a b"));
         m_main->renameWindow(row, 0, QStringLiteral("a b"));
         QVERIFY(refused.answered);
         QCOMPARE(m_note->name(), QStringLiteral("Memo"));
+        QCOMPARE(row->text(0), QStringLiteral("Memo"));
         QVERIFY(row->flags() & Qt::ItemIsEditable);
         const QModelIndex index = view.model()->index(0, 0);
         QTRY_VERIFY(view.indexWidget(index));
@@ -259,6 +263,7 @@ private slots:
         QCOMPARE(m_note->windowLabel(), label);
         QCOMPARE(m_note->captionPolicy(), MyWidget::Both);
         QCOMPARE(m_note->windowTitle(), label.isEmpty() ? name : name + QStringLiteral(" - ") + label);
+        QCOMPARE(m_main->windowListView()->findItems(name, Qt::MatchExactly).value(0)->text(4), label);
         QVERIFY(!m_main->isSaved());
     }
 

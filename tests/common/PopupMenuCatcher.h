@@ -31,7 +31,8 @@ inline QStringList menuEntries(const QMenu &menu)
 
 // Answers the next popup menu from inside its own event loop once it shows, and keeps what it
 // offered: chooses the entry with the text \a choose as a user pressing Return on it would, or,
-// without one, closes the menu as Escape would. A test asks entries() afterwards.
+// without one, closes the menu as Escape would. A test asks entries() and checkedEntries()
+// afterwards.
 class PopupMenuCatcher : public QObject
 {
 public:
@@ -43,6 +44,10 @@ public:
                 return;
             poll.stop();
             shown = menuEntries(*menu);
+            for (const QAction *action : menu->actions()) {
+                if (action->isChecked())
+                    checked << action->text();
+            }
             if (choose.isEmpty()) {
                 menu->close();
                 return;
@@ -61,10 +66,13 @@ public:
     }
 
     QStringList entries() const { return shown; }
+    //! The texts of the entries that showed a check mark.
+    QStringList checkedEntries() const { return checked; }
 
 private:
     QTimer poll;
     QStringList shown;
+    QStringList checked;
 };
 
 // The entries of the menu that a mouse request for a context menu on \a widget opens; empty

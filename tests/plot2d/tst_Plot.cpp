@@ -1,3 +1,4 @@
+#include "common/CurveThrough.h"
 #include "plot2d/Grid.h"
 #include "plot2d/Plot.h"
 #include "plot2d/PlotCurve.h"
@@ -15,9 +16,6 @@
 #include <memory>
 
 namespace {
-
-// The curve type of error bars.
-constexpr int errorBars = 12;
 
 // A paint device that keeps the rectangles drawn on it and the pen of each.
 class RectRecorder : public QPaintDevice
@@ -82,14 +80,6 @@ private:
 
     mutable Engine m_engine{this};
 };
-
-PlotCurve *curveThrough(const QVector<QPointF> &points, int type = 0)
-{
-    auto *curve = new PlotCurve;
-    curve->setSamples(points);
-    curve->setType(type);
-    return curve;
-}
 
 // A laid-out plot with both shown axes from 0 to 10.
 struct LaidOutPlot
@@ -210,7 +200,7 @@ private slots:
     {
         LaidOutPlot laidOut;
         Plot &plot = laidOut.plot;
-        const int errorBarsKey = plot.insertCurve(curveThrough({{3, 3}}, errorBars));
+        const int errorBarsKey = plot.insertCurve(curveThrough({{3, 3}}, errorBarsType));
         plot.insertCurve(new QwtPlotSpectrogram);
         const QPoint at = laidOut.pixel(3, 3);
         int dist = 0;
