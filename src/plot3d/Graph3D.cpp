@@ -108,7 +108,7 @@ void Graph3D::addFunction(const QString &formula, double xl, double xr, double y
     m_formulaSurface->setMaxZ(zr);
     m_formulaSurface->create();
 
-    m_surfacePlot->legend()->setLimits(zl, zr);
+    setLegendLimits(zl, zr);
 
     // A window emptied by a data refresh draws nothing until it gets a style again.
     if (m_surfacePlot->plotStyle() == Qwt3D::NOPLOT) {

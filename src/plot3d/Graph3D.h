@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -182,6 +183,8 @@ public slots:
     QColor titleColor() const { return m_titleTextColor; }
     int resolution() const { return m_surfacePlot->resolution(); }
     bool isLegendOn() const { return m_legendShown; }
+    //! The range that the colour legend shows.
+    std::pair<double, double> legendLimits() const { return m_legendLimits; }
 
     // The colours of mesh, axes, axis numbers, axis titles, background and grid. setColors()
     // applies those that differ from the stored ones and neither repaints nor says so;
@@ -313,36 +316,59 @@ public slots:
     void setConesOptions(double radius, int quality);
     void updateCones(double radius, int quality);
 
-public:
-    // The rest of the window's interface. Each is defined with the dialogs, toolbar and
-    // project section that use it; until then a call fails to link.
+    // Surfaces from worksheet columns and matrices. A table source is named by the text
+    // "t_A(X),t_B(Y)" or "t_A(X),t_B(Y),t_C(Z)", a matrix source by "matrix<m>"; a row of a
+    // table counts only where every column in use holds a valid cell.
+
+    //! Points of \a zName over its X and Y columns, joined in row order; repaints.
     void insertNewData(Table *table, const QString &zName);
+    //! The whole matrix over its own coordinates; nothing when \a m is shown already.
     void addMatrixData(Matrix *m);
+    //! The matrix re-sampled into the limits, however it was shown before.
     void addMatrixData(Matrix *m, double xl, double xr, double yl, double yr, double zl,
                        double zr);
+    //! Reads \a m again after its cells or coordinates changed; repaints.
     void updateMatrixData(Matrix *m);
+    // A ribbon two rows deep whose heights are the Y values, over X, or points in space.
+    //! The ribbon of \a yName over its X column.
     void addData(Table *table, const QString &yName);
     void addData(Table *table, int xCol, int yCol);
     void addData(Table *table, const QString &xName, const QString &yName);
+    //! The rows with X within the limits, heights clamped, spread evenly over x.
     void addData(Table *table, const QString &xName, const QString &yName, double xl,
                  double xr, double yl, double yr, double zl, double zr);
+    //! Points styled by \a type: 0 dots, 1 a trajectory line, any other bars.
     void addData(Table *table, int xCol, int yCol, int zCol, int type);
+    //! The points with X and Y within the limits, heights clamped; keeps the marker style.
     void addData(Table *table, int xCol, int yCol, int zCol, double xl, double xr, double yl,
                  double yr, double zl, double zr);
+    //! Reads the columns named by the source text from \a table again; repaints.
     void updateData(Table *table);
+    // Refreshes: fewer than two valid rows hide the surface until a refresh finds data again.
     void updateDataXY(Table *table, int xCol, int yCol);
     void updateDataXYZ(Table *table, int xCol, int yCol, int zCol);
     void changeMatrix(Matrix *m);
+    //! The points of the same rows with the heights of \a zName.
     void changeDataColumn(Table *table, const QString &zName);
 
+    //! Reads the data source again within the limits; does not repaint.
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr);
+    // The ribbon or the points of the source table within the limits; does not repaint.
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr,
                       int xCol, int yCol);
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr,
                       int xCol, int yCol, int zCol);
+    //! The source matrix re-sampled at its own cell steps into the limits; repaints.
     void updateScalesFromMatrix(double xl, double xr, double yl, double yr, double zl,
                                 double zr);
 
+    //! Shows the source table or matrix maximized.
+    void showWorksheet();
+    void setPlotAssociation(const QString &text);
+
+public:
+    // The rest of the window's interface. Each is defined with the dialogs, toolbar and
+    // project section that use it; until then a call fails to link.
     void copyImage();
     void exportImage(const QString &fileName, int quality, bool transparent);
     void exportImage(const QString &fileName, int quality);
@@ -350,8 +376,6 @@ public:
     void exportVector(const QString &fileName, const QString &format);
     void exportVector(const QString &fileName);
 
-    void showWorksheet();
-    void setPlotAssociation(const QString &text);
 
 protected:
     //! A double click on the plot asks for the options dialog.
@@ -397,6 +421,14 @@ private:
     void applyTitleFont();
     void redrawPlot();
 
+    //! The colour legend's range, with the window's count of major ticks.
+    void setLegendLimits(double start, double stop);
+    //! Whether a refresh found rows enough to draw; with fewer than two the surface is
+    //! hidden and repainted empty.
+    bool refreshFinds(std::size_t rows);
+    //! The cells of \a m over its coordinates, columns along x and rows along y.
+    void loadMatrixData(const Matrix &m);
+
     Qwt3D::SurfacePlot *m_surfacePlot = nullptr;
     UserFunction *m_formulaSurface = nullptr;
     int m_animationInterval = 50;
@@ -421,6 +453,7 @@ private:
     QColor m_dataColorMax{Qt::blue};
     int m_axisTitleDistance = 0;
     int m_legendMajorTicks = 5;
+    std::pair<double, double> m_legendLimits{0, 0};
     bool m_ignoreFontScaling = false;
     Qwt3D::StandardColor *m_colorTable = nullptr;
     double m_barsRad = 0.007;

@@ -200,14 +200,9 @@ void Graph3D::updateScale(int direction, const QStringList &options)
             rebuildCoordinateSystem(Qwt3D::Triple(x.first, y.first, z.first),
                                     Qwt3D::Triple(x.second, y.second, z.second));
         } else {
-            // Called by name, so that the axes do not depend at link time on the data forms
-            // that read a worksheet or matrix again within the limits.
-            QMetaObject::invokeMethod(this, "updateScales", Qt::DirectConnection,
-                                      Q_ARG(double, x.first), Q_ARG(double, x.second),
-                                      Q_ARG(double, y.first), Q_ARG(double, y.second),
-                                      Q_ARG(double, z.first), Q_ARG(double, z.second));
+            updateScales(x.first, x.second, y.first, y.second, z.first, z.second);
         }
-        m_surfacePlot->legend()->setLimits(z.first, z.second);
+        setLegendLimits(z.first, z.second);
     }
 
     const QString scaleType = options.value(4);
