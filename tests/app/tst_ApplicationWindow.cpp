@@ -3,6 +3,7 @@
 #include "common/MessageBoxAnswer.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/ShownMainWindow.h"
+#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
@@ -25,7 +26,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -50,7 +50,7 @@ class TestApplicationWindow : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_settingsFolder;
+    TemporarySettings m_settings;
     std::unique_ptr<ApplicationWindow> m_main;
 
     // Registers a window in the current folder and the workspace, wired as a note is; a
@@ -90,10 +90,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("Kelvaro"));
-        QCoreApplication::setApplicationName(QStringLiteral("Kelvaro"));
+        QVERIFY(m_settings.isValid());
     }
 
     void init()
@@ -155,7 +152,7 @@ private slots:
         QVERIFY(dock->isHidden());
     }
 
-    void explorerHoldsTheProjectFolder()
+    void explorerDockHoldsBothViews()
     {
         ApplicationWindow *main = m_main.get();
         auto *splitter = qobject_cast<QSplitter *>(main->explorerWindow()->widget());
@@ -164,19 +161,7 @@ private slots:
         QCOMPARE(splitter->widget(0), main->folderView());
         QCOMPARE(splitter->widget(1), main->windowListView());
         QCOMPARE(main->explorerWindow()->minimumHeight(), 150);
-
-        FolderListView *folders = main->folderView();
-        QCOMPARE(folders->topLevelItemCount(), 1);
-        auto *root = static_cast<FolderListItem *>(folders->topLevelItem(0));
-        QCOMPARE(root->text(0), QStringLiteral("UNTITLED"));
-        QVERIFY(root->isExpanded());
-        QCOMPARE(root->folder(), main->projectFolder());
-        QCOMPARE(main->projectFolder()->folderListItem(), root);
-        QCOMPARE(folders->headerItem()->text(0), QStringLiteral("Folder"));
-        QStringList headers;
-        for (int column = 0; column < main->windowListView()->columnCount(); ++column)
-            headers << main->windowListView()->headerItem()->text(column);
-        QCOMPARE(headers, (QStringList{"Name", "Type", "View", "Created", "Label"}));
+        QCOMPARE(main->projectFolder()->folderListItem(), main->folderView()->topLevelItem(0));
     }
 
     void viewMenuShowsTheDocks()

@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "common/MessageBoxAnswer.h"
+#include "common/TemporarySettings.h"
 #include "scripting/ConsoleWidget.h"
 
 #include "ui_ApplicationWindow.h"
@@ -7,8 +8,9 @@
 #include <QDockWidget>
 #include <QPointer>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -38,15 +40,12 @@ class TestApplicationWindowClosing : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_settingsFolder;
+    TemporarySettings m_settings;
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_settingsFolder.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("Kelvaro"));
-        QCoreApplication::setApplicationName(QStringLiteral("Kelvaro"));
+        QVERIFY(m_settings.isValid());
     }
 
     void init() { QSettings().clear(); }
