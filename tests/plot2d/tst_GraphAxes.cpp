@@ -1,5 +1,6 @@
 #include "common/CurveThrough.h"
 #include "common/MessageBoxRecorder.h"
+#include "common/PaintCounter.h"
 #include "common/TableWindow.h"
 #include "core/column/Column.h"
 #include "plot2d/DateScaleDraw.h"
@@ -8,8 +9,6 @@
 #include "plot2d/MonthScaleDraw.h"
 #include "plot2d/Plot.h"
 #include "plot2d/PlotToolInterface.h"
-#include "plot2d/QwtSupersciptsScaleDraw.h"
-#include "plot2d/QwtTextScaleDraw.h"
 #include "plot2d/ScaleDraw.h"
 #include "plot2d/TimeScaleDraw.h"
 #include "plot2d/WeekDayScaleDraw.h"
@@ -30,20 +29,6 @@ class IdleTool : public PlotToolInterface
 public:
     using PlotToolInterface::PlotToolInterface;
     int rtti() const override { return ScreenPicker; }
-};
-
-// Counts the paintings of a widget.
-class PaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-
-    int count = 0;
 };
 
 bool logarithmic(const Plot *plot, int axis)
@@ -154,7 +139,8 @@ private slots:
 
         graph.setScale(QwtPlot::yLeft, 1, 1000, 0.0, 5, 5, 1);
         QVERIFY(logarithmic(plot, QwtPlot::yLeft));
-        QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft), QwtLogScaleEngine().divideScale(1, 1000, 5, 6));
+        QCOMPARE(plot->axisScaleDiv(QwtPlot::yLeft),
+                 QwtLogScaleEngine().divideScale(1, 1000, 5, 6));
     }
 
     void minorTicksAskedOfTheEngine_data()
@@ -303,7 +289,7 @@ private slots:
         QCOMPARE(tickLengths(plot, QwtPlot::xBottom), (TickLengths{true, 5, 5, 9}));
     }
 
-    void changeTicksLength()
+    void newTickLengthsReachEveryAxis()
     {
         Graph graph;
         QSignalSpy modified(&graph, &Graph::modifiedGraph);
@@ -438,9 +424,9 @@ private slots:
         QTest::newRow("date, ISO origin kept as written")
                 << 5 << "2020-01-01;yyyy-MM-dd" << double(QDate(2000, 1, 1).toJulianDay())
                 << "2000-01-01" << "";
-        QTest::newRow("date and time") << 22 << ";yyyy-MM-dd hh:mm"
-                                       << double(QDate(2000, 1, 1).toJulianDay()) << "2000-01-01 12:00"
-                                       << "";
+        QTest::newRow("date and time")
+                << 22 << ";yyyy-MM-dd hh:mm" << double(QDate(2000, 1, 1).toJulianDay())
+                << "2000-01-01 12:00" << "";
     }
 
     void dateAndTimeLabels()
@@ -577,7 +563,7 @@ private slots:
         QCOMPARE(plot->axisLabelFormat(QwtPlot::xTop), 0);
     }
 
-    void axisFormulas()
+    void formulaListsHoldFourEntries()
     {
         Graph graph;
         graph.setAxesFormulas({"x*2", "y+1"});
@@ -641,7 +627,8 @@ private slots:
         QCOMPARE(graph.axesBaseline().at(QwtPlot::yRight), 6);
         QCOMPARE(graph.labelsRotation(QwtPlot::yRight), -20);
         QCOMPARE(tickLengths(plot, QwtPlot::yRight), (TickLengths{true, 0, 0, 5}));
-        QVERIFY(!plot->axisScaleDraw(QwtPlot::yRight)->hasComponent(QwtAbstractScaleDraw::Backbone));
+        const QwtScaleDraw *right = plot->axisScaleDraw(QwtPlot::yRight);
+        QVERIFY(!right->hasComponent(QwtAbstractScaleDraw::Backbone));
         QCOMPARE(modified.count(), 1);
 
         graph.showAxis(QwtPlot::yRight, Graph::Txt, QStringLiteral("T_label"), table.window, true,
@@ -650,7 +637,7 @@ private slots:
         QCOMPARE(graph.axesType().at(QwtPlot::yRight), int(Graph::Txt));
     }
 
-    void titles()
+    void titleSettersKeepTheOtherProperties()
     {
         Graph graph;
         Plot *plot = graph.plotWidget();
@@ -681,7 +668,7 @@ private slots:
         QCOMPARE(modified.count(), 7);
     }
 
-    void fontsAndColours()
+    void fontsAndColoursPerAxis()
     {
         Graph graph;
         QSignalSpy modified(&graph, &Graph::modifiedGraph);
@@ -689,7 +676,7 @@ private slots:
         const QFont numbers(QStringLiteral("Sans"), 9);
         graph.initFonts(title, numbers);
         QCOMPARE(graph.axisTitleFont(QwtPlot::yRight), title);
-        // A widget's font is resolved against the application's, so only what was asked is compared.
+        // A widget's font is resolved against the application's: only what was asked counts.
         QCOMPARE(graph.axisFont(QwtPlot::xTop).family(), numbers.family());
         QCOMPARE(graph.axisFont(QwtPlot::xTop).pointSize(), 9);
         QCOMPARE(modified.count(), 0);
