@@ -7,6 +7,7 @@
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/ProjectWriter.h"
 #include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
 #include "project/WindowListItem.h"
@@ -666,6 +667,21 @@ void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *
     WindowGeometry::restore(app, window, line);
 }
 
+bool ApplicationWindow::saveFolder(Folder *folder, const QString &fileName)
+{
+    return ProjectWriter(this).saveFolder(folder, fileName);
+}
+
+bool ApplicationWindow::rawSaveFolder(Folder *folder, QIODevice *device)
+{
+    return ProjectWriter(this).writeFolder(folder, device);
+}
+
+bool ApplicationWindow::compressProjectFile(const QString &fileName)
+{
+    return ProjectWriter(this).compressProjectFile(fileName);
+}
+
 Folder *ApplicationWindow::currentFolder() const
 {
     return m_windows->currentFolder();
@@ -691,6 +707,11 @@ MyWidget *ApplicationWindow::window(const QString &name) const
 bool ApplicationWindow::hidden(QWidget *window) const
 {
     return m_windows->isHidden(window);
+}
+
+void ApplicationWindow::addOutsideWindow(MyWidget *window)
+{
+    m_windows->addOutside(window);
 }
 
 bool ApplicationWindow::alreadyUsedName(const QString &name) const

@@ -161,6 +161,22 @@ QMdiSubWindow *MyWidget::frame() const
     return m_frame;
 }
 
+namespace {
+
+bool isNormal(const QWidget *frame)
+{
+    return !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+} // namespace
+
+QRect MyWidget::normalFrameGeometry() const
+{
+    if (!m_frame)
+        return QRect();
+    return isNormal(m_frame) ? m_frame->geometry() : m_normalFrameGeometry;
+}
+
 QWidget *MyWidget::shownWidget()
 {
     // Hiding only the inner widget would leave an empty frame on the workspace.
@@ -261,8 +277,10 @@ void MyWidget::changeEvent(QEvent *event)
         if (m_frame)
             m_frame->removeEventFilter(this);
         m_frame = qobject_cast<QMdiSubWindow *>(parentWidget());
-        if (m_frame)
+        if (m_frame) {
             m_frame->installEventFilter(this);
+            m_normalFrameGeometry = m_frame->geometry();
+        }
     } else if (event->type() == QEvent::WindowStateChange && !m_frame) {
         followWindowState(this);
     }
@@ -288,6 +306,12 @@ bool MyWidget::eventFilter(QObject *object, QEvent *event)
     case QEvent::WindowStateChange:
         // The frame runs its own state handling in any case; we only follow it.
         followWindowState(m_frame);
+        return false;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The frame is already minimized or maximized when it takes its new size.
+        if (isNormal(m_frame))
+            m_normalFrameGeometry = m_frame->geometry();
         return false;
     default:
         return false;

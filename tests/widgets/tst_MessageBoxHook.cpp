@@ -24,6 +24,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Kelvaro"));
         QCOMPARE(box.text, QStringLiteral("Go?"));
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::NoButton);
     }
 
     void innerHookGivesBackTheOuterOne()
@@ -50,6 +51,18 @@ private slots:
         QCOMPARE(user.text, QStringLiteral("Unexpected token"));
         QCOMPARE(user.buttons, QStringList{"OK"});
         QCOMPARE(answer, QMessageBox::Ok);
+    }
+
+    void theBoxRunsWithTheDefaultButtonAsked()
+    {
+        MessageBoxAnswer user;
+        const auto answer = MessageBoxHook::show(QMessageBox::Critical, nullptr, QStringLiteral("File save error"),
+                                                 QStringLiteral("read-only"), QMessageBox::Retry | QMessageBox::Abort,
+                                                 QMessageBox::Retry);
+        QVERIFY(user.answered);
+        QCOMPARE(user.defaultButton, QStringLiteral("Retry"));
+        // Escape picks the button that rejects.
+        QCOMPARE(answer, QMessageBox::Abort);
     }
 };
 
