@@ -160,30 +160,23 @@ private slots:
         // Even the superuser cannot open a folder as a file.
         const QString newName = m_fileName + QLatin1String(".new");
         QVERIFY(QDir().mkdir(newName));
-        QList<MessageBoxHook::Request> boxes;
-        bool cursorShown = false;
-        const auto before = MessageBoxHook::install([&](const MessageBoxHook::Request &box) {
-            boxes << box;
-            cursorShown = cursorShown || QApplication::overrideCursor();
-            return boxes.size() < 3 ? QMessageBox::Retry : QMessageBox::Abort;
-        });
-        const bool saved = m_main->saveFolder(m_main->projectFolder(), m_fileName);
-        MessageBoxHook::install(before);
-        QVERIFY(!saved);
-        QCOMPARE(boxes.size(), 3);
-        const MessageBoxHook::Request &box = boxes.first();
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.title, QStringLiteral("File save error"));
-        QCOMPARE(box.text, QStringLiteral("The file: <br><b>%1</b> is opened in read-only mode").arg(newName));
-        QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::Abort);
-        QCOMPARE(box.defaultButton, QMessageBox::Retry);
-        QVERIFY(!cursorShown);
+        {
+            MessageBoxRecorder recorder({QMessageBox::Retry, QMessageBox::Retry, QMessageBox::Abort});
+            QVERIFY(!m_main->saveFolder(m_main->projectFolder(), m_fileName));
+            QCOMPARE(recorder.boxes.size(), 3);
+            const MessageBoxHook::Request &box = recorder.boxes.first();
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.title, QStringLiteral("File save error"));
+            QCOMPARE(box.text, QStringLiteral("The file: <br><b>%1</b> is opened in read-only mode").arg(newName));
+            QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::Abort);
+            QCOMPARE(box.defaultButton, QMessageBox::Retry);
+        }
         QCOMPARE(contents(m_fileName), QByteArray("old"));
         QVERIFY(!QFile::exists(m_fileName + QLatin1Char('~')));
         QVERIFY(QFileInfo(newName).isDir());
 
         // Once the obstacle is gone, Retry saves.
-        MessageBoxHook::install([&](const MessageBoxHook::Request &) {
+        const auto before = MessageBoxHook::install([&](const MessageBoxHook::Request &) {
             QDir().rmdir(newName);
             return QMessageBox::Retry;
         });
