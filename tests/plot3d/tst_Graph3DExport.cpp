@@ -59,6 +59,19 @@ QString errorOf(Graph3D &graph, const QString &fileName, const QString &format)
     return QString();
 }
 
+//! Checks that \a recorder saw one box, without a parent and with an OK button.
+void verifyOneBox(const MessageBoxRecorder &recorder, QMessageBox::Icon icon,
+                  const QString &title, const QString &text)
+{
+    QCOMPARE(recorder.boxes.size(), 1);
+    const MessageBoxHook::Request &box = recorder.boxes.first();
+    QCOMPARE(box.icon, icon);
+    QVERIFY(!box.parent);
+    QCOMPARE(box.title, title);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
 //! Accepts the print dialog with its output going to the PDF file \a fileName.
 void printToPdf(QDialog *dialog, const QString &fileName)
 {
@@ -106,7 +119,8 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("eps") << "eps" << QByteArray("%!PS-Adobe-3.0 EPSF") << QByteArray("(Heat map)");
+        QTest::newRow("eps") << "eps" << QByteArray("%!PS-Adobe-3.0 EPSF")
+                             << QByteArray("(Heat map)");
         QTest::newRow("PS") << "PS" << QByteArray("%!PS-Adobe-3.0") << QByteArray("(Heat map)");
         QTest::newRow("Pdf") << "Pdf" << QByteArray("%PDF") << QByteArray();
     }
@@ -156,13 +170,8 @@ private slots:
         MessageBoxRecorder recorder;
         ShownPlot plot;
         QCOMPARE(errorOf(plot.graph, QString(), QStringLiteral("eps")), QString());
-        QCOMPARE(recorder.boxes.size(), 1);
-        const MessageBoxHook::Request &box = recorder.boxes.first();
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QVERIFY(!box.parent);
-        QCOMPARE(box.title, QStringLiteral("Error"));
-        QCOMPARE(box.text, QStringLiteral("Please provide a valid file name!"));
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        verifyOneBox(recorder, QMessageBox::Critical, QStringLiteral("Error"),
+                     QStringLiteral("Please provide a valid file name!"));
     }
 
     void opaqueImageIsTheFrameBuffer()
@@ -241,8 +250,10 @@ private slots:
         const QByteArray page = contents(pdf);
         QVERIFY(page.startsWith("%PDF"));
         // One landscape page with the picture at its pixel size.
-        const QRegularExpressionMatch box = QRegularExpression(
-            QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")).match(QString::fromLatin1(page.constData(), page.size()));
+        const QRegularExpression mediaBox(
+            QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+        const QRegularExpressionMatch box =
+            mediaBox.match(QString::fromLatin1(page.constData(), page.size()));
         QVERIFY(box.hasMatch());
         QVERIFY(box.captured(1).toDouble() > box.captured(2).toDouble());
         QVERIFY(page.contains("/Subtype /Image\n/Width 400\n/Height 300\n"));
@@ -263,12 +274,9 @@ private slots:
         MessageBoxRecorder recorder;
         plot.graph.print();
         QVERIFY(answer.seen());
-        QCOMPARE(recorder.boxes.size(), 1);
-        const MessageBoxHook::Request &box = recorder.boxes.first();
-        QCOMPARE(box.icon, QMessageBox::NoIcon);
-        QVERIFY(!box.parent);
-        QCOMPARE(box.title, QStringLiteral("IO Error"));
-        QCOMPARE(box.text, QStringLiteral("Could not print: <h4>Graph1</h4>."));
+        // The box of the about kind, which shows the application's icon.
+        verifyOneBox(recorder, QMessageBox::NoIcon, QStringLiteral("IO Error"),
+                     QStringLiteral("Could not print: <h4>Graph1</h4>."));
         QVERIFY(!QFile::exists(pdf));
     }
 
