@@ -2,6 +2,7 @@
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "core/Kelvaro.h"
+#include "plot3d/Graph3D.h"
 #include "project/Folder.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
@@ -123,15 +124,19 @@ private slots:
                      + QStringLiteral("\tread\n") + sectionOf(inDeep) + QStringLiteral("</folder>\n<log>\n</log>"));
     }
 
-    void statisticsWindowsWriteTheirOwnSection()
+    void eachKindOfWindowWritesItsOwnSection()
     {
         Table *table = m_main->newTable();
         TableStatistics *statistics = m_main->newTableStatistics(table, TableStatistics::Column, {0});
+        auto *plot = new Graph3D(QString(), m_main.get(), QStringLiteral("Graph1"), Qt::Window);
+        m_main->currentFolder()->addWindow(plot);
         QVERIFY(m_main->saveFolder(m_main->projectFolder(), m_fileName));
         const QString text = QString::fromUtf8(contents(m_fileName));
-        QCOMPARE(text, header(2) + sectionOf(table) + sectionOf(statistics) + QStringLiteral("<log>\n</log>"));
+        QCOMPARE(text, header(3) + sectionOf(table) + sectionOf(statistics) + sectionOf(plot)
+                           + QStringLiteral("<log>\n</log>"));
         QVERIFY(sectionOf(table).startsWith(QLatin1String("<table>\n")));
         QVERIFY(sectionOf(statistics).startsWith(QLatin1String("<TableStatistics>\n")));
+        QVERIFY(sectionOf(plot).startsWith(QLatin1String("<SurfacePlot>\n")));
     }
 
     void theOldFileBecomesTheBackup_data()
