@@ -28,6 +28,14 @@ Note *readSection(ApplicationWindow *main, const QString &section)
     return note;
 }
 
+//! A new note of \a main that takes the geometry line \a line as the project reader passes it.
+Note *noteReading(ApplicationWindow *main, const QString &line)
+{
+    Note *read = main->newNote();
+    main->restoreWindowGeometry(main, read, line.chopped(1));
+    return read;
+}
+
 } // namespace
 
 class TestApplicationWindowNotes : public QObject
@@ -237,8 +245,7 @@ private slots:
 
         auto other = shownMainWindow();
         QVERIFY(other);
-        Note *read = other->newNote();
-        other->restoreWindowGeometry(other.get(), read, line.chopped(1));
+        Note *read = noteReading(other.get(), line);
         read->setMinimized();
         read->folder()->setActiveWindow(nullptr);
         QCOMPARE(other->windowGeometryInfo(read), line);
@@ -258,8 +265,7 @@ private slots:
 
         auto other = shownMainWindow();
         QVERIFY(other);
-        Note *read = other->newNote();
-        other->restoreWindowGeometry(other.get(), read, line.chopped(1));
+        Note *read = noteReading(other.get(), line);
         QVERIFY(other->hidden(read));
         QCOMPARE(read->status(), MyWidget::Hidden);
         QVERIFY(read->frame()->isHidden());
