@@ -367,6 +367,15 @@ void Graph::hideSelectedAxis()
     emit modifiedGraph();
 }
 
+void Graph::enableAxes(const QVector<bool> &on)
+{
+    for (int axis = 0; axis < QwtPlot::axisCnt && axis < on.size(); ++axis)
+        m_plot->enableAxis(axis, on[axis]);
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+        m_plot->axisWidget(axis)->setMargin(0);
+    m_scalePicker->refresh();
+}
+
 void Graph::showGrids()
 {
     showGrid(m_selectedAxis);
@@ -495,6 +504,18 @@ void Graph::setAntialiasing(bool on, bool update)
     for (QwtPlotMarker *marker : m_plot->markers())
         marker->setRenderHint(QwtPlotItem::RenderAntialiased, on);
     m_plot->replot();
+}
+
+void Graph::copy(ApplicationWindow *, const Graph *source)
+{
+    const Plot *plot = source->plotWidget();
+    setMargin(plot->margin());
+    setAntialiasing(source->antialiasing());
+    setAutoscaleFonts(source->autoscaleFonts());
+    setBackgroundColor(plot->paletteBackgroundColor());
+    setFrame(plot->lineWidth(), plot->frameColor());
+    setCanvasBackground(plot->canvasBackground().color());
+    emit modifiedGraph();
 }
 
 void Graph::scaleFonts(double factor)
