@@ -367,15 +367,6 @@ void Graph::hideSelectedAxis()
     emit modifiedGraph();
 }
 
-void Graph::enableAxes(const QVector<bool> &on)
-{
-    for (int axis = 0; axis < QwtPlot::axisCnt && axis < on.size(); ++axis)
-        m_plot->enableAxis(axis, on[axis]);
-    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
-        m_plot->axisWidget(axis)->setMargin(0);
-    m_scalePicker->refresh();
-}
-
 void Graph::showGrids()
 {
     showGrid(m_selectedAxis);

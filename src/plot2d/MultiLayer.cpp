@@ -6,6 +6,7 @@
 #include "plot2d/Legend.h"
 #include "plot2d/Plot.h"
 #include "plot2d/SelectionMoveResizer.h"
+#include "widgets/QuestionBox.h"
 #include "widgets/WaitCursor.h"
 
 #include <QApplication>
@@ -13,8 +14,6 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <qwt_plot_layout.h>
@@ -219,23 +218,15 @@ void MultiLayer::confirmRemoveLayer()
         return;
     }
 
-    QMessageBox box(QMessageBox::Information, tr("Guess best layout?"),
-                    tr("Do you want Kelvaro to rearrange the remaining layers?"),
-                    QMessageBox::NoButton, this);
-    // One role for all three keeps them in this order on every platform's button layout.
-    QPushButton *yes = box.addButton(tr("&Yes"), QMessageBox::ActionRole);
-    QPushButton *no = box.addButton(tr("&No"), QMessageBox::ActionRole);
-    QPushButton *cancel = box.addButton(tr("&Cancel"), QMessageBox::ActionRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(cancel);
-    box.exec();
-
-    if (box.clickedButton() == yes) {
-        removeLayer();
+    const int answer = QuestionBox::ask(
+            this, tr("Guess best layout?"),
+            tr("Do you want Kelvaro to rearrange the remaining layers?"),
+            {tr("&Yes"), tr("&No"), tr("&Cancel")});
+    if (answer == 2)
+        return;
+    removeLayer();
+    if (answer == 0)
         arrangeLayers(true, false);
-    } else if (box.clickedButton() == no) {
-        removeLayer();
-    }
 }
 
 void MultiLayer::setLayersNumber(int n)

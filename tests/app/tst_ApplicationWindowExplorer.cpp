@@ -17,10 +17,10 @@
 #include "widgets/IconLoader.h"
 #include "widgets/Note.h"
 
-#include <QDockWidget>
+#include "ui_ApplicationWindow.h"
+
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QSplitter>
 #include <QtTest>
 
 #include <memory>
@@ -86,15 +86,7 @@ private slots:
     {
         m_main = shownMainWindow();
         QVERIFY(m_main);
-        // Docked here as the explorer will hold them.
-        auto *dock = new QDockWidget(m_main.get());
-        auto *splitter = new QSplitter(dock);
-        for (FolderListView *view : {m_main->folderView(), m_main->windowListView()}) {
-            splitter->addWidget(view);
-            view->show();
-        }
-        dock->setWidget(splitter);
-        m_main->addDockWidget(Qt::BottomDockWidgetArea, dock);
+        m_main->ui()->actionShowExplorer->setChecked(true);
         QTRY_VERIFY(list()->viewport()->height() > 60);
         m_note = m_main->newNote();
         m_main->savedProject();
