@@ -23,6 +23,7 @@
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
+#include "widgets/QuestionBox.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -615,18 +616,10 @@ QList<QPair<QString, QAction *>> ApplicationWindow::dockToggles() const
 void ApplicationWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_saved) {
-        QMessageBox box(QMessageBox::Information, tr("Kelvaro"),
-                        tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
-                        QMessageBox::NoButton, this);
-        // One role for all three keeps them in this order on every platform.
-        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::ActionRole);
-        QPushButton *no = box.addButton(tr("No"), QMessageBox::ActionRole);
-        QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::ActionRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(cancel);
-        box.exec();
-        const QAbstractButton *answer = box.clickedButton();
-        if ((answer == yes && !saveProject()) || (answer != yes && answer != no)) {
+        const int answer = QuestionBox::ask(
+                this, tr("Kelvaro"), tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
+                {tr("Yes"), tr("No"), tr("Cancel")});
+        if ((answer == 0 && !saveProject()) || answer == 2) {
             event->ignore();
             return;
         }
