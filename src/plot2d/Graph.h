@@ -4,6 +4,7 @@
 #include "plot2d/CurveLayout.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -16,8 +17,10 @@
 #include <memory>
 #include <vector>
 
+class ApplicationWindow;
 class Column;
 class DataCurve;
+class Legend;
 class Plot;
 class PlotToolInterface;
 class QBrush;
@@ -256,6 +259,26 @@ public:
     //! data, and a left or bottom scale passes on to its secondary axis.
     void setScale(int axis, double start, double end, double step = 0.0, int majorTicks = 5,
                   int minorTicks = 5, int type = 0, bool inverted = false);
+
+    //! Marker keys of the text markers, the legend among them.
+    QList<int> textMarkerKeys() const { return m_textMarkerKeys; }
+    //! The text marker under \a key; null when the plot has no text marker there.
+    Legend *textMarker(int key) const;
+    //! A text marker with \a text and the text defaults at canvas pixel (5, 5); it becomes the
+    //! selected marker, not the legend. Nothing is repainted or reported.
+    Legend *newLegend(const QString &text);
+    //! Takes the legend off the plot and deletes it; nothing is repainted or reported.
+    void removeLegend();
+    //! Frame style, font and colours of the text markers created from now on.
+    void setTextMarkerDefaults(int frameStyle, const QFont &font, const QColor &textColor,
+                               const QColor &backgroundColor);
+
+    void setTitle(const QString &text);
+
+    //! Tab selects the next marker key, whether or not a marker has it. Public, so that the
+    //! graph window can hand Tab on to its active layer.
+    bool focusNextPrevChild(bool next) override;
+
     //! The step last asked of \a axis (an axis id); 0.0 lets the scale engine choose.
     double axisStep(int axis) const { return m_axisSteps.value(axis); }
     //! Whether a change of data rescales the axes.
@@ -348,6 +371,11 @@ public:
     static int obsoleteSymbolStyle(int style);
 
 public slots:
+    //! Makes this new layer look like \a source: margin, antialiasing, font scaling,
+    //! backgrounds and frame. Position, size, the print flags and the resize flag stay.
+    //! \a parent is the main window.
+    void copy(ApplicationWindow *parent, const Graph *source);
+
     //! Reports the layer as selected and gives it the keyboard focus.
     void activateGraph();
     void notifyChanges();
@@ -479,8 +507,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    //! Tab selects the next marker key, whether or not a marker has it.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     //! The plot axis id of the axis whose menu is open.
@@ -519,6 +545,12 @@ private:
     //! A scale alignment, set when an axis menu opens.
     int m_selectedAxis = -1;
     int m_selectedMarker = -1;
+    QList<int> m_textMarkerKeys;
+    int m_legendKey = -1;
+    int m_textMarkerFrame = 1;
+    QFont m_textMarkerFont;
+    QColor m_textMarkerColor = Qt::black;
+    QColor m_textMarkerBackground = Qt::white;
     QVector<double> m_axisSteps;
     QList<int> m_axesTypes{Numeric, Numeric, Numeric, Numeric};
     QStringList m_axesFormatInfo{QString(), QString(), QString(), QString()};

@@ -1,6 +1,7 @@
 #ifndef MYWIDGET_H
 #define MYWIDGET_H
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -72,6 +73,10 @@ public:
 
     //! The workspace frame around the window; null outside the workspace.
     QMdiSubWindow *frame() const;
+    //! Where the frame stands when shown normal: a minimized frame is only its title bar on
+    //! the workspace's shelf, and a maximized one fills the workspace, so for these the frame
+    //! geometry it had when it was last normal. A null rectangle outside the workspace.
+    QRect normalFrameGeometry() const;
 
 public slots:
     void updateCaption();
@@ -103,6 +108,7 @@ private:
     void followWindowState(const QWidget *holder);
 
     QMdiSubWindow *m_frame = nullptr;
+    QRect m_normalFrameGeometry;
     Folder *m_folder = nullptr;
     QString m_label;
     QString m_birthDate;
