@@ -40,6 +40,30 @@ DataCurve *errorBarsOn(Graph &layer, DataCurve *master)
     return errorBars;
 }
 
+// Line curves of B and C over A; the first carries error bars of D.
+struct LayerWithErrorBars {
+    LayerWithErrorBars()
+    {
+        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::Line, 1, 7);
+        master = static_cast<DataCurve *>(layer.curve(0));
+        errorBars = errorBarsOn(layer, master);
+    }
+
+    std::unique_ptr<NumbersTable> table{fourColumns()};
+    Graph layer;
+    DataCurve *master;
+    DataCurve *errorBars;
+};
+
+// The colour and symbol indexes the layer guesses for its next curve.
+QPair<int, int> guess(const Graph &layer)
+{
+    int color = -1;
+    int symbol = -1;
+    layer.guessUniqueCurveLayout(color, symbol);
+    return {color, symbol};
+}
+
 } // namespace
 
 class TestGraphCurves : public QObject
@@ -133,11 +157,10 @@ private slots:
 
     void lookUps()
     {
-        std::unique_ptr<NumbersTable> table(fourColumns());
-        Graph layer;
-        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::Line, 1, 7);
-        auto *master = static_cast<DataCurve *>(layer.curve(0));
-        DataCurve *errorBars = errorBarsOn(layer, master);
+        LayerWithErrorBars fixture;
+        Graph &layer = fixture.layer;
+        DataCurve *master = fixture.master;
+        DataCurve *errorBars = fixture.errorBars;
 
         QCOMPARE(layer.curveType(-1), -1);
         QCOMPARE(layer.curveType(layer.curves()), -1);
@@ -324,15 +347,11 @@ private slots:
         Graph layer;
         layer.insertCurve(table->window, "Table1_B", Graph::Line);
         layer.insertCurve(table->window, "Table1_C", Graph::Line);
-        int color = -1;
-        int symbol = -1;
         const QList<QPair<int, int>> lastAndNext{{12, 0}, {15, 0}, {3, 4}};
         for (const auto &[last, next] : lastAndNext) {
             layer.setCurvePen(0, QPen(ColorBox::color(last)));
             layer.setCurveSymbol(0, QwtSymbol(SymbolBox::style(14)));
-            layer.guessUniqueCurveLayout(color, symbol);
-            QCOMPARE(color, next);
-            QCOMPARE(symbol, 1);
+            QCOMPARE(guess(layer), qMakePair(next, 1));
         }
     }
 
@@ -343,20 +362,15 @@ private slots:
         layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::LineSymbols, 1, 7);
         auto *master = static_cast<DataCurve *>(layer.curve(1));
         errorBarsOn(layer, master);
-        int color = -1;
-        int symbol = -1;
-        layer.guessUniqueCurveLayout(color, symbol);
-        QCOMPARE(color, 1);
-        QCOMPARE(symbol, 0);
+        QCOMPARE(guess(layer), qMakePair(1, 0));
     }
 
     void removingACurveTakesItsErrorBars()
     {
-        std::unique_ptr<NumbersTable> table(fourColumns());
-        Graph layer;
-        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::Line, 1, 7);
-        auto *master = static_cast<DataCurve *>(layer.curve(0));
-        DataCurve *errorBars = errorBarsOn(layer, master);
+        LayerWithErrorBars fixture;
+        Graph &layer = fixture.layer;
+        DataCurve *master = fixture.master;
+        DataCurve *errorBars = fixture.errorBars;
         const int lastKey = layer.curveKey(2);
 
         QSignalSpy modified(&layer, &Graph::modifiedGraph);
