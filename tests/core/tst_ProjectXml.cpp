@@ -192,6 +192,7 @@ private slots:
                        "</child_aspect></folder></child_aspect>")
             << "column mode missing";
         QTest::newRow("document ends") << "<Kelvaro_project><project_root>" << "unexpected end of document";
+        QTest::newRow("root element not closed") << wrapped("").chopped(1) << "Premature end of document.";
         QTest::newRow("tags do not match") << wrapped("<child_aspect></folder>")
                                            << "Opening and ending tag mismatch.";
     }
