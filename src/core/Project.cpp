@@ -85,9 +85,6 @@ bool Project::load(XmlStreamReader *reader)
         return true;
     // What the document changed before it failed is taken back and leaves the history.
     discardUndoStepsSince(start);
-    // Errors the XML parser found itself say nothing of where they are.
-    if (reader->error() != QXmlStreamReader::CustomError)
-        reader->raiseError(reader->errorString());
     return false;
 }
 

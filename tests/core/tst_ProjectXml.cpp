@@ -192,7 +192,7 @@ private slots:
                        "</child_aspect></folder></child_aspect>")
             << "column mode missing";
         QTest::newRow("document ends") << "<Kelvaro_project><project_root>" << "unexpected end of document";
-        QTest::newRow("root element not closed") << wrapped("").chopped(1) << "Premature end of document.";
+        QTest::newRow("document without its last '>'") << wrapped("").chopped(1) << "Premature end of document.";
         QTest::newRow("tags do not match") << wrapped("<child_aspect></folder>")
                                            << "Opening and ending tag mismatch.";
     }
@@ -216,16 +216,25 @@ private slots:
                  QStringLiteral("XML reader error: line 2, column 6: no Kelvaro_project element found (loading failed)"));
     }
 
+    void failedLoadLeavesTheProjectAsItWas_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("a column fails") << wrapped("<child_aspect>" + goodColumn + "</child_aspect>"
+                                                   "<child_aspect><column name=\"bad\"/></child_aspect>");
+        QTest::newRow("document without its last '>'")
+            << wrapped("<child_aspect>" + goodColumn + "</child_aspect>").chopped(1);
+    }
+
     void failedLoadLeavesTheProjectAsItWas()
     {
+        QFETCH(QString, xml);
         Project project;
         project.addChild(new future::Folder(QStringLiteral("keep")));
         project.undoStack()->undo();
         project.undoStack()->redo();
         const QString before = treeText(&project);
         const int steps = project.undoStack()->count();
-        XmlStreamReader reader(wrapped("<child_aspect>" + goodColumn + "</child_aspect>"
-                                       "<child_aspect><column name=\"bad\"/></child_aspect>"));
+        XmlStreamReader reader(xml);
         QVERIFY(!project.load(&reader));
         QCOMPARE(treeText(&project), before);
         QCOMPARE(project.undoStack()->count(), steps);
