@@ -5,8 +5,12 @@
 #include "table/future_TablePrivate.h"
 
 #include <QXmlStreamWriter>
+#include <QtPlugin>
 
 #include <memory>
+
+// Wherever worksheets can be written, folders can read them back.
+Q_IMPORT_PLUGIN(TableAspectMaker)
 
 namespace {
 

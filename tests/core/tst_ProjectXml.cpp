@@ -143,9 +143,9 @@ private slots:
         QTest::newRow("empty child aspect") << wrapped("<child_aspect/><child_aspect></child_aspect>")
                                             << QStringList() << "";
         QTest::newRow("element without a reader")
-            << wrapped("<child_aspect><table name=\"t\"><column/></table></child_aspect><child_aspect>" + goodColumn
+            << wrapped("<child_aspect><graph name=\"g\"><layer/></graph></child_aspect><child_aspect>" + goodColumn
                        + "</child_aspect>")
-            << QStringList{"no plugin to load element 'table' found"} << "c";
+            << QStringList{"no plugin to load element 'graph' found"} << "c";
         QTest::newRow("element a plug-in makes")
             << wrapped("<child_aspect><plugged_part name=\"made\"><x/></plugged_part></child_aspect>")
             << QStringList() << "made";
