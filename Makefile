@@ -57,4 +57,4 @@ asan-test:
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DKELVARO_ASAN=ON
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-consumer build-asan build-asan-consumer

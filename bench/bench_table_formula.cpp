@@ -15,10 +15,12 @@
 
 #include <vector>
 
-// The column formula col("A")*2+1 applied to the second column of a worksheet of Rows rows,
-// through the formula box, as one undo step, against a bare parser that evaluates a*2+1 with
-// its variable bound by address, reads the first column's numbers and writes its results into
-// a new array, as a new column needs one. "ratio" is window time over parser time (the target
+// A column formula applied to the second column of a worksheet of Rows rows, through the
+// formula box, as one undo step, against a bare parser that evaluates a*2+1 with its variable
+// bound by address, reads the first column's numbers and writes its results into a new array,
+// as a new column needs one. The first column holds the row numbers, so that both formulas,
+// col("A")*2+1, which reads it, and i*2+1, which reads the row number, give the parser's
+// results. "ratio" is window time over parser time (the target
 // is below 3); "loop_ratio" compares with the parser's loop alone, into an array it has
 // written before, and "block_ratio" shows what the new array alone costs against that loop:
 // where fresh memory is dear, it is most of the difference.
@@ -31,7 +33,7 @@ QVector<double> firstColumn()
 {
     QVector<double> values(Rows);
     for (int row = 0; row < Rows; ++row)
-        values[row] = row * 0.25 - 7;
+        values[row] = row + 1;
     return values;
 }
 
@@ -58,7 +60,7 @@ bool sameValues(const Column &column, const std::vector<double> &results)
     return true;
 }
 
-void BM_TableColumnFormula(benchmark::State &state)
+void BM_TableColumnFormula(benchmark::State &state, const char *formula)
 {
     Project project;
     auto *window = new Table(new MuParserScripting(nullptr), Rows, 2, QStringLiteral("T"));
@@ -67,7 +69,7 @@ void BM_TableColumnFormula(benchmark::State &state)
     project.addChild(window->table());
     const QVector<double> input = firstColumn();
     window->column(0)->replaceValues(0, input);
-    window->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(QStringLiteral("col(\"A\")*2+1"));
+    window->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(QString::fromLatin1(formula));
     QPushButton *apply = window->findChild<QPushButton *>(QStringLiteral("set_formula_button"));
 
     std::vector<double> results;
@@ -105,4 +107,11 @@ void BM_TableColumnFormula(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_TableColumnFormula)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_TableColumnFormula, column_read, "col(\"A\")*2+1")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_TableColumnFormula, row_number, "i*2+1")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

@@ -46,8 +46,9 @@ macro(kelvaro_require_library target header suffixes library package)
         INTERFACE_INCLUDE_DIRECTORIES "${${target}_INCLUDE_DIR}")
 endmacro()
 
+# qwtplot3d carries its own copy of gl2ps and exports its symbols: the vector output of 3D
+# plots goes through it, and linking the system's gl2ps as well would clash with it.
 kelvaro_require_library(qwtplot3d qwt3d_plot.h "qwtplot3d;qwtplot3d-qt5" qwtplot3d-qt5 libqwtplot3d-qt5-dev)
-kelvaro_require_library(gl2ps gl2ps.h "" gl2ps libgl2ps-dev)
 
 find_package(ZLIB QUIET)
 if(NOT ZLIB_FOUND)

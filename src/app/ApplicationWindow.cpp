@@ -1,10 +1,15 @@
 #include "app/ApplicationWindow.h"
 
+#include "app/RenameWindowDialog.h"
 #include "app/Workspace.h"
 #include "core/Project.h"
 #include "project/Folder.h"
+#include "project/FolderListItem.h"
+#include "project/FolderListView.h"
 #include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
+#include "project/WindowListItem.h"
+#include "project/WindowRegistry.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
@@ -15,23 +20,47 @@
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
 
+#include "ui_ApplicationWindow.h"
+
 #include <QApplication>
 #include <QCursor>
+#include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QSettings>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUndoStack>
-
-#include <algorithm>
 
 namespace {
 
-void collectWindows(const Folder *folder, QList<MyWidget *> &windows)
+enum WindowListColumn { NameColumn, TypeColumn, ViewColumn, CreatedColumn, LabelColumn };
+
+// Tested in this order, the first match winning; a statistics table is a table.
+struct WindowKind {
+    const char *windowClass;
+    const char *typeText;
+    const char *icon;
+    bool themed;
+};
+
+const WindowKind windowKinds[] = {
+    {"Matrix", QT_TRANSLATE_NOOP("ApplicationWindow", "Matrix"), ":/matrix.xpm", false},
+    {"Table", QT_TRANSLATE_NOOP("ApplicationWindow", "Table"), "table", true},
+    {"Note", QT_TRANSLATE_NOOP("ApplicationWindow", "Note"), ":/note.xpm", false},
+    {"MultiLayer", QT_TRANSLATE_NOOP("ApplicationWindow", "Graph"), ":/graph.xpm", false},
+    {"Graph3D", QT_TRANSLATE_NOOP("ApplicationWindow", "3D Graph"), ":/trajectory.xpm", false},
+};
+
+QIcon kindIcon(const WindowKind &kind)
 {
-    windows += folder->windowsList();
-    for (const Folder *subfolder : folder->folders())
-        collectWindows(subfolder, windows);
+    const QString name = QLatin1String(kind.icon);
+    if (!kind.themed)
+        return QIcon(name);
+    return QIcon(IconLoader::load(name, IconLoader::Themed).pixmap(16, 16));
 }
 
 } // namespace
@@ -39,19 +68,24 @@ void collectWindows(const Folder *folder, QList<MyWidget *> &windows)
 ApplicationWindow::ApplicationWindow()
     : scripted(ScriptingLangManager::newEnv(this)),
       m_workspace(new Workspace(this)),
+      m_folderView(new FolderListView(this)),
+      m_windowListView(new FolderListView(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
-      m_projectFolder(std::make_unique<Folder>(nullptr, tr("UNTITLED"))),
-      m_currentFolder(m_projectFolder.get()),
-      m_project(std::make_unique<Project>())
+      m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
+      m_ui(std::make_unique<Ui_ApplicationWindow>()),
+      m_project(std::make_unique<Project>()),
+      m_appFont(QApplication::font())
 {
+    m_ui->setupUi(this);
     IconLoader::init();
     // The icons are themed once, by the palette the program starts with.
     const QColor background = palette().color(QPalette::Window);
     IconLoader::paletteLuma =
         int(0.2126 * background.red() + 0.7152 * background.green() + 0.0722 * background.blue());
+    initExplorerViews();
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setCentralWidget(m_workspace);
+    setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + tr("untitled"));
     connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
     connectScriptingEnv(scriptingEnv());
     using A = AbstractAspect;
@@ -59,6 +93,9 @@ ApplicationWindow::ApplicationWindow()
             &ApplicationWindow::handleAspectAdded);
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
             &ApplicationWindow::handleAspectAboutToBeRemoved);
+    // The form's own central area goes: the workspace holds every project window.
+    setCentralWidget(m_workspace);
+    readSettings();
 }
 
 // The project goes before the workspace: its parts delete their own windows.
@@ -80,11 +117,9 @@ Project *ApplicationWindow::project() const
     return m_project.get();
 }
 
-QList<MyWidget *> ApplicationWindow::windowsList() const
+Ui_ApplicationWindow *ApplicationWindow::ui() const
 {
-    QList<MyWidget *> windows;
-    collectWindows(m_projectFolder.get(), windows);
-    return windows;
+    return m_ui.get();
 }
 
 bool ApplicationWindow::isSaved() const
@@ -100,24 +135,6 @@ bool ApplicationWindow::confirmCloseNotes() const
 bool ApplicationWindow::confirmCloseTables() const
 {
     return m_confirmCloseTable;
-}
-
-QString ApplicationWindow::makeUniqueWindowName(const QString &base, bool increment) const
-{
-    const QList<MyWidget *> windows = windowsList();
-    const int n = int(std::count_if(windows.cbegin(), windows.cend(),
-                                    [&base](const MyWidget *w) { return w->name().startsWith(base); }));
-    int number = increment ? n + 1 : n;
-    QString name = number > 0 ? base + QString::number(number) : base;
-    while (alreadyUsedName(name))
-        name = base + QString::number(++number);
-    return name;
-}
-
-bool ApplicationWindow::alreadyUsedName(const QString &name) const
-{
-    const QList<MyWidget *> windows = windowsList();
-    return std::any_of(windows.cbegin(), windows.cend(), [&name](const MyWidget *w) { return w->name() == name; });
 }
 
 Table *ApplicationWindow::table(const QString &name) const
@@ -220,11 +237,48 @@ void ApplicationWindow::saveNoteAs()
 void ApplicationWindow::executeNotes()
 {
     // Only the top folder: notes in subfolders are not run.
-    for (MyWidget *window : m_projectFolder->windowsList()) {
+    for (MyWidget *window : projectFolder()->windowsList()) {
         auto *note = qobject_cast<Note *>(window);
         if (note && note->autoexec())
             note->executeAll();
     }
+}
+
+Table *ApplicationWindow::newTable()
+{
+    return m_windowFactory->newTable(30, 2);
+}
+
+void ApplicationWindow::applyUserSettings()
+{
+    updateAppFonts();
+    setScriptingLang(m_defaultScriptingLang);
+}
+
+void ApplicationWindow::updateAppFonts()
+{
+    QApplication::setFont(m_appFont);
+    setFont(m_appFont);
+    m_ui->menuFile->setFont(m_appFont);
+}
+
+void ApplicationWindow::parseCommandLineArguments(const QStringList &)
+{
+}
+
+void ApplicationWindow::activateWindow()
+{
+    setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);
+    raise();
+    show();
+}
+
+void ApplicationWindow::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("General"));
+    m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang")).toString();
+    m_maximized = settings.value(QStringLiteral("Maximized"), false).toBool();
 }
 
 QString ApplicationWindow::windowGeometryInfo(MyWidget *window) const
@@ -239,28 +293,298 @@ void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *
 
 Folder *ApplicationWindow::currentFolder() const
 {
-    return m_currentFolder;
+    return m_windows->currentFolder();
 }
 
 Folder *ApplicationWindow::projectFolder() const
 {
-    return m_projectFolder.get();
+    // The explorer's first row stands for the project; before it exists, the registry's root does.
+    const auto *root = dynamic_cast<const FolderListItem *>(m_folderView->topLevelItem(0));
+    return root ? root->folder() : m_windows->projectFolder();
+}
+
+QList<MyWidget *> ApplicationWindow::windowsList() const
+{
+    return m_windows->windowsList();
+}
+
+MyWidget *ApplicationWindow::window(const QString &name) const
+{
+    return m_windows->window(name);
+}
+
+bool ApplicationWindow::hidden(QWidget *window) const
+{
+    return m_windows->isHidden(window);
+}
+
+bool ApplicationWindow::alreadyUsedName(const QString &name) const
+{
+    return m_windows->alreadyUsedName(name);
+}
+
+QString ApplicationWindow::makeUniqueWindowName(const QString &base, bool increment) const
+{
+    return m_windows->makeUniqueWindowName(base, increment);
+}
+
+bool ApplicationWindow::renameWindow(MyWidget *window, const QString &text)
+{
+    if (!window)
+        return false;
+    QString name;
+    const QString refusal = m_windows->renameRefusal(window, text, &name);
+    if (!refusal.isEmpty()) {
+        QMessageBox::critical(this, tr("Error"), refusal);
+        return false;
+    }
+    const QString oldName = window->name();
+    window->setName(name);
+    window->setCaptionPolicy(window->captionPolicy());
+    renameListViewItem(oldName, name);
+    // A rename is a change of the project like any other: it must not be lost on closing.
+    emit modified();
+    return true;
+}
+
+void ApplicationWindow::renameWindow(QTreeWidgetItem *item, int, const QString &text)
+{
+    auto *row = dynamic_cast<WindowListItem *>(item);
+    MyWidget *window = row ? row->window() : nullptr;
+    if (!window || text == window->name())
+        return;
+    const bool renamed = renameWindow(window, text);
+    // The row shows the name that the window bears, not the text typed: a refused name is
+    // not taken and a taken one has minus signs for underscores.
+    row->setText(NameColumn, window->name());
+    if (renamed)
+        return;
+    row->setFlags(row->flags() | Qt::ItemIsEditable);
+    QTreeWidget *view = row->treeWidget();
+    if (!view)
+        return;
+    // The editor cannot open again while the edit that failed is still being closed; by then
+    // the row may be gone.
+    QTimer::singleShot(0, view, [view, row]() {
+        for (QTreeWidgetItemIterator it(view); *it; ++it) {
+            if (*it == row) {
+                view->editItem(row, 0);
+                return;
+            }
+        }
+    });
+}
+
+void ApplicationWindow::renameActiveWindow()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    auto *dialog = new RenameWindowDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWidget(window);
+    dialog->exec();
+}
+
+bool ApplicationWindow::projectHasMatrices() const
+{
+    return m_windows->hasWindowOf("Matrix");
+}
+
+bool ApplicationWindow::projectHas2DPlots() const
+{
+    return m_windows->hasWindowOf("MultiLayer");
+}
+
+bool ApplicationWindow::projectHas3DPlots() const
+{
+    return m_windows->hasWindowOf("Graph3D");
+}
+
+FolderListView *ApplicationWindow::folderView() const
+{
+    return m_folderView;
+}
+
+FolderListView *ApplicationWindow::windowListView() const
+{
+    return m_windowListView;
+}
+
+void ApplicationWindow::initExplorerViews()
+{
+    m_folderView->setHeaderLabels({tr("Folder")});
+    m_folderView->header()->setSectionsClickable(false);
+    m_folderView->setHeaderHidden(true);
+    m_folderView->setRootIsDecorated(true);
+    m_folderView->header()->setStretchLastSection(true);
+    m_folderView->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(m_folderView, &QTreeWidget::currentItemChanged, this, &ApplicationWindow::folderItemChanged);
+    Folder *root = m_windows->projectFolder();
+    root->setFolderListItem(new FolderListItem(m_folderView, root));
+
+    m_windowListView->setHeaderLabels({tr("Name"), tr("Type"), tr("View"), tr("Created"), tr("Label")});
+    m_windowListView->header()->setStretchLastSection(true);
+    m_windowListView->setRootIsDecorated(false);
+    m_windowListView->setMinimumHeight(80);
+    m_windowListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(m_windowListView, &QTreeWidget::itemDoubleClicked, this, &ApplicationWindow::folderItemDoubleClicked);
+    connect(m_windowListView, &FolderListView::itemRenamed, this,
+            qOverload<QTreeWidgetItem *, int, const QString &>(&ApplicationWindow::renameWindow));
+
+    // Out of sight until the explorer dock takes them.
+    m_folderView->hide();
+    m_windowListView->hide();
+}
+
+void ApplicationWindow::addListViewItem(MyWidget *window)
+{
+    if (!window)
+        return;
+    auto *row = new WindowListItem(m_windowListView, window);
+    for (const WindowKind &kind : windowKinds) {
+        if (window->inherits(kind.windowClass)) {
+            row->setIcon(NameColumn, kindIcon(kind));
+            row->setText(TypeColumn, tr(kind.typeText));
+            break;
+        }
+    }
+    row->setText(NameColumn, window->name());
+    row->setText(ViewColumn, window->statusText());
+    row->setText(CreatedColumn, window->birthDate());
+    row->setText(LabelColumn, window->windowLabel());
+}
+
+void ApplicationWindow::addFolderListViewItem(Folder *folder)
+{
+    if (!folder)
+        return;
+    auto *row = new FolderListItem(m_windowListView, folder);
+    row->setActive(false);
+    row->setText(NameColumn, folder->objectName());
+    row->setText(TypeColumn, tr("Folder"));
+    row->setText(CreatedColumn, folder->birthDate());
+}
+
+QTreeWidgetItem *ApplicationWindow::windowListRow(const QString &name) const
+{
+    return m_windowListView->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, NameColumn).value(0);
+}
+
+void ApplicationWindow::setWindowListText(const QString &name, int column, const QString &text)
+{
+    if (QTreeWidgetItem *row = windowListRow(name))
+        row->setText(column, text);
+}
+
+void ApplicationWindow::renameListViewItem(const QString &oldName, const QString &newName)
+{
+    setWindowListText(oldName, NameColumn, newName);
+}
+
+void ApplicationWindow::setListView(const QString &name, const QString &status)
+{
+    setWindowListText(name, ViewColumn, status);
+}
+
+void ApplicationWindow::setListViewDate(const QString &name, const QString &date)
+{
+    setWindowListText(name, CreatedColumn, date);
+}
+
+QString ApplicationWindow::listViewDate(const QString &name) const
+{
+    const QTreeWidgetItem *row = windowListRow(name);
+    return row ? row->text(CreatedColumn) : QString();
+}
+
+void ApplicationWindow::setListViewLabel(const QString &name, const QString &label)
+{
+    setWindowListText(name, LabelColumn, label);
+}
+
+void ApplicationWindow::folderItemChanged(QTreeWidgetItem *item)
+{
+    if (!item || item->type() != FolderListItem::FolderType)
+        return;
+    item->setExpanded(true);
+    changeFolder(static_cast<FolderListItem *>(item)->folder());
+    m_folderView->setFocus();
+}
+
+void ApplicationWindow::folderItemDoubleClicked(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    if (item->type() == FolderListItem::FolderType) {
+        // The folder view's current row opens the folder.
+        m_folderView->setCurrentItem(static_cast<FolderListItem *>(item)->folder()->folderListItem());
+        return;
+    }
+    auto *row = dynamic_cast<WindowListItem *>(item);
+    MyWidget *window = row ? row->window() : nullptr;
+    if (!window)
+        return;
+    if (window != m_workspace->activeProjectWindow())
+        activateWindow(window);
+    else if (window->status() == MyWidget::Maximized)
+        window->setNormal();
+    else
+        window->setMaximized();
+}
+
+void ApplicationWindow::deactivateFolders()
+{
+    for (QTreeWidgetItemIterator it(m_folderView); *it; ++it) {
+        if ((*it)->type() == FolderListItem::FolderType)
+            static_cast<FolderListItem *>(*it)->setActive(false);
+    }
+}
+
+bool ApplicationWindow::changeFolder(Folder *folder, bool force)
+{
+    if (!folder || (folder == currentFolder() && !force))
+        return false;
+    deactivateFolders();
+    if (FolderListItem *item = folder->folderListItem())
+        item->setActive(true);
+    m_windows->setCurrentFolder(folder);
+    m_windowListView->clear();
+    for (Folder *subfolder : folder->folders())
+        addFolderListViewItem(subfolder);
+    for (MyWidget *window : folder->windowsList())
+        addListViewItem(window);
+    return true;
+}
+
+void ApplicationWindow::activateWindow(MyWidget *window)
+{
+    if (!window)
+        return;
+    window->setNormal();
+    if (QMdiSubWindow *frame = window->frame())
+        m_workspace->setActiveSubWindow(frame);
+    m_windows->removeHidden(window);
+    emit modified();
 }
 
 void ApplicationWindow::savedProject()
 {
+    m_ui->actionSaveProject->setEnabled(false);
     m_saved = true;
     m_project->undoStack()->setClean();
 }
 
 void ApplicationWindow::modifiedProject()
 {
+    m_ui->actionSaveProject->setEnabled(true);
     m_saved = false;
 }
 
 void ApplicationWindow::modifiedProject(QWidget *)
 {
     modifiedProject();
+    m_ui->actionUndo->setEnabled(true);
 }
 
 void ApplicationWindow::closeWindow(MyWidget *window)
@@ -270,6 +594,7 @@ void ApplicationWindow::closeWindow(MyWidget *window)
     removeWindowFromLists(window);
     if (Folder *folder = window->folder())
         folder->removeWindow(window);
+    delete windowListRow(window->name());
     m_workspace->removeWindow(window);
     if (!window->inherits("Table") && !window->inherits("Matrix"))
         window->deleteLater();
@@ -280,30 +605,23 @@ void ApplicationWindow::hideWindow(MyWidget *window)
 {
     if (!window)
         return;
-    if (!m_hiddenWindows.contains(window))
-        m_hiddenWindows.append(window);
+    m_windows->addHidden(window);
     window->setHidden();
     emit modified();
 }
 
 void ApplicationWindow::removeWindowFromLists(MyWidget *window)
 {
-    m_hiddenWindows.removeAll(window);
-}
-
-bool ApplicationWindow::hidden(QWidget *window) const
-{
-    // Compared by address only: the caller may ask about any widget.
-    return std::any_of(m_hiddenWindows.cbegin(), m_hiddenWindows.cend(),
-                       [window](const MyWidget *hidden) { return hidden == window; });
+    m_windows->removeHidden(window);
 }
 
 void ApplicationWindow::updateWindowStatus(MyWidget *window)
 {
     if (!window)
         return;
+    setListView(window->name(), window->statusText());
     if (window->status() == MyWidget::Maximized) {
-        for (MyWidget *other : m_currentFolder->windowsList()) {
+        for (MyWidget *other : currentFolder()->windowsList()) {
             if (other != window && other->status() == MyWidget::Maximized)
                 other->setStatus(MyWidget::Normal);
         }
@@ -398,6 +716,25 @@ void ApplicationWindow::scriptError(const QString &message, const QString &, int
 
 void ApplicationWindow::scriptPrint(const QString &)
 {
+}
+
+QStringList ApplicationWindow::surfaceFunctions() const
+{
+    return m_surfaceFunctions;
+}
+
+void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
+{
+    constexpr int kept = 10;
+    m_surfaceFunctions.removeAll(formula);
+    m_surfaceFunctions.prepend(formula);
+    while (m_surfaceFunctions.size() > kept)
+        m_surfaceFunctions.removeLast();
+}
+
+void ApplicationWindow::clearSurfaceFunctionsList()
+{
+    m_surfaceFunctions.clear();
 }
 
 void ApplicationWindow::customEvent(QEvent *event)

@@ -1,8 +1,10 @@
 #ifndef APPLICATIONWINDOW_H
 #define APPLICATIONWINDOW_H
 
+#include "dialogs/SurfaceFunctionHistory.h"
 #include "scripting/scripted.h"
 
+#include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
@@ -11,13 +13,17 @@
 
 class AbstractAspect;
 class Folder;
+class FolderListView;
 class MyWidget;
 class Note;
 class Project;
 class QEvent;
+class QTreeWidgetItem;
 class Table;
 class TableStatistics;
+class Ui_ApplicationWindow;
 class WindowFactory;
+class WindowRegistry;
 class Workspace;
 
 /**
@@ -26,9 +32,10 @@ class Workspace;
  * It owns the workspace in which every project window lives, the folder tree that lists those
  * windows, and the project's aspect tree with its undo stack. Project windows report to it
  * through their signals when they close, hide, change state or content. It holds the
- * scripting environment of the whole program and shows the errors that scripts report.
+ * scripting environment of the whole program and shows the errors that scripts report. Its
+ * form declares every command of the menus as an action, addressed by object name.
  */
-class ApplicationWindow : public QMainWindow, public scripted
+class ApplicationWindow : public QMainWindow, public scripted, public SurfaceFunctionHistory
 {
     Q_OBJECT
 
@@ -39,8 +46,8 @@ public:
 
     Workspace *workspace() const;
     Project *project() const;
-    //! Every project window, folder by folder, a folder before its subfolders.
-    QList<MyWidget *> windowsList() const;
+    //! The form: the actions and menus every command is reached by.
+    Ui_ApplicationWindow *ui() const;
     //! True while the project has no unsaved change.
     bool isSaved() const;
     //! Whether closing a note asks first.
@@ -52,12 +59,63 @@ public:
     //! than the count of the names beginning with \a base (with \a increment off the count
     //! itself, and \a base alone for none), raised further while it is still taken.
     QString makeUniqueWindowName(const QString &base, bool increment = true) const;
+    //! The top-level widget, which the look-up by name would hide.
+    using QMainWindow::window;
+
+    //! The explorer's tree of folders; its first row is the project folder's.
+    FolderListView *folderView() const;
+    //! The explorer's list of the current folder's subfolders and windows.
+    FolderListView *windowListView() const;
 
 public slots:
     Folder *currentFolder() const;
     Folder *projectFolder() const;
+    //! Every project window once, folder by folder, a folder's windows before its subfolders,
+    //! then the hidden windows that no folder lists.
+    QList<MyWidget *> windowsList() const;
+    //! The project window named exactly \a name; null if none.
+    MyWidget *window(const QString &name) const;
+    bool hidden(QWidget *window) const;
     //! True when some project window bears exactly \a name.
     bool alreadyUsedName(const QString &name) const;
+    //! Gives \a window the name \a text, with "-" for "_", and marks the project modified; a
+    //! name that is empty, not a word, taken or (for a worksheet) the name of one of its
+    //! columns is refused with a message, changing nothing.
+    bool renameWindow(MyWidget *window, const QString &text);
+    //! The rename of a window row in place; a refused name opens the row's editor again.
+    void renameWindow(QTreeWidgetItem *item, int column, const QString &text);
+    //! Asks for a new name, label and caption policy of the active window.
+    void renameActiveWindow();
+    bool projectHasMatrices() const;
+    bool projectHas2DPlots() const;
+    bool projectHas3DPlots() const;
+
+    //! Appends the row of \a window to the window list: icon, name, type, status, birth date
+    //! and label.
+    void addListViewItem(MyWidget *window);
+    //! Appends the row of \a folder to the window list: name, "Folder" and birth date.
+    void addFolderListViewItem(Folder *folder);
+    //! The row setters act on the window list's row named exactly \a name, if there is one;
+    //! windows of other folders have none.
+    void renameListViewItem(const QString &oldName, const QString &newName);
+    void setListView(const QString &name, const QString &status);
+    void setListViewDate(const QString &name, const QString &date);
+    //! The Created text of the row named \a name; empty without such a row.
+    QString listViewDate(const QString &name) const;
+    void setListViewLabel(const QString &name, const QString &label);
+    //! Opens the folder of the folder view's new current row and gives that view the focus.
+    void folderItemChanged(QTreeWidgetItem *item);
+    //! Opens a folder row of the window list; activates a window row's window, or toggles it
+    //! between maximized and normal when it is active already.
+    void folderItemDoubleClicked(QTreeWidgetItem *item);
+    //! Every folder row of the folder view shows the closed icon and is unselected.
+    void deactivateFolders();
+    //! Makes \a folder the current folder and lists its subfolders and windows; false, changing
+    //! nothing, when it is current already and \a force is off.
+    bool changeFolder(Folder *folder, bool force = false);
+    //! Shows \a window normal, makes it active and takes it out of the hidden windows.
+    void activateWindow(MyWidget *window);
+
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
     Table *table(const QString &name) const;
@@ -87,6 +145,21 @@ public slots:
     //! Runs every note of the top folder that is marked to be run when its project opens.
     void executeNotes();
 
+    //! An empty worksheet of 30 rows and 2 columns named "Table" and the next free number;
+    //! its part joins the project, which shows it in the current folder.
+    Table *newTable();
+
+    //! Applies the settings read when the window was built: the fonts, then the scripting
+    //! language.
+    void applyUserSettings();
+    //! Makes the remembered application font that of the program, this window and its menus.
+    void updateAppFonts();
+    //! Handles the arguments the program was started with, its path excluded.
+    void parseCommandLineArguments(const QStringList &arguments);
+    //! Shows this window and makes it active, maximized when it was maximized when the
+    //! settings were last written.
+    void activateWindow();
+
     //! The "geometry" line of \a window's project section, with its line feed.
     QString windowGeometryInfo(MyWidget *window) const;
     //! Applies a geometry line to \a window of \a app, recording its state only.
@@ -101,7 +174,6 @@ public slots:
     void closeWindow(MyWidget *window);
     void hideWindow(MyWidget *window);
     void removeWindowFromLists(MyWidget *window);
-    bool hidden(QWidget *window) const;
     //! Only one window of the current folder keeps the status Maximized.
     void updateWindowStatus(MyWidget *window);
 
@@ -121,6 +193,12 @@ public slots:
     //! Script output is dropped.
     void scriptPrint(const QString &output);
 
+    //! The surface formulas used before, newest first, which the surface dialog offers.
+    QStringList surfaceFunctions() const;
+    //! Moves \a formula to the front, keeping at most ten formulas.
+    void updateSurfaceFuncList(const QString &formula) override;
+    void clearSurfaceFunctionsList();
+
 signals:
     void modified();
 
@@ -137,22 +215,34 @@ private slots:
     void removeDependentTableStatistics(const AbstractAspect *aspect);
 
 private:
+    //! The settings that the start of a window uses, from the settings store.
+    void readSettings();
+    //! Sets up both explorer views with the project folder's row, and connects them.
+    void initExplorerViews();
+    //! The window list's first row whose name column reads exactly \a name; null if none.
+    QTreeWidgetItem *windowListRow(const QString &name) const;
+    void setWindowListText(const QString &name, int column, const QString &text);
     void connectScriptingEnv(ScriptingEnv *env);
     //! The worksheet window of the child of \a parent at \a index; null for other children.
     static Table *tableChild(const AbstractAspect *parent, int index);
 
     Workspace *m_workspace;
+    FolderListView *m_folderView;
+    FolderListView *m_windowListView;
     std::unique_ptr<WindowFactory> m_windowFactory;
-    std::unique_ptr<Folder> m_projectFolder;
-    Folder *m_currentFolder;
+    std::unique_ptr<WindowRegistry> m_windows;
+    std::unique_ptr<Ui_ApplicationWindow> m_ui;
     std::unique_ptr<Project> m_project;
-    QList<MyWidget *> m_hiddenWindows;
     bool m_saved = true;
     bool m_confirmCloseTable = true;
     bool m_confirmCloseMatrix = true;
     bool m_confirmClosePlot2D = true;
     bool m_confirmClosePlot3D = true;
     bool m_confirmCloseNotes = true;
+    QFont m_appFont;
+    QString m_defaultScriptingLang;
+    bool m_maximized = false;
+    QStringList m_surfaceFunctions;
 };
 
 #endif // APPLICATIONWINDOW_H

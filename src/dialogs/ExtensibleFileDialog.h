@@ -2,31 +2,50 @@
 #define EXTENSIBLEFILEDIALOG_H
 
 #include <QFileDialog>
+#include <QPointer>
+
+class QPushButton;
 
 /**
- * \brief A file dialog that shows a panel of further options below its file list.
+ * \brief A file dialog with a panel of further options that the user shows or hides with an
+ * "Advanced" toggle placed in the dialog's own layout.
  *
- * The export and import dialogs put their own settings on the panel, so that the user picks
- * the file and the way it is written in one place. The dialog is always the toolkit's own,
- * since a native one has no room for the panel.
+ * The open, import and export dialogs put their own settings on the panel, so that the user
+ * picks the file and the way it is read or written in one place. The dialog is always the
+ * toolkit's own, since a native one has no layout to take the panel. Accepting and rejecting
+ * both close it, so that subclasses see a close event whichever way it ends.
  */
 class ExtensibleFileDialog : public QFileDialog
 {
     Q_OBJECT
 
 public:
-    explicit ExtensibleFileDialog(QWidget *parent = nullptr, const QString &caption = QString(),
-                                  const QString &directory = QString(),
-                                  const QString &filter = QString());
+    //! With \a extended set, a panel installed later shows from the start.
+    explicit ExtensibleFileDialog(QWidget *parent = nullptr, bool extended = true,
+                                  Qt::WindowFlags flags = {});
 
-    //! The panel, null until one is set.
+    using QFileDialog::resize;
+
+    //! The panel, null while none is installed.
     QWidget *extensionWidget() const;
-    //! Shows \a extension below the file list; the dialog takes it over and deletes the
-    //! previous panel.
+    //! Installs \a extension as the panel, or removes the panel when it is null. A panel that
+    //! is replaced is hidden and stays with the dialog as its child.
     void setExtensionWidget(QWidget *extension);
+    //! Whether the toggle is on, so that the panel shows; callers store it for the next time.
+    bool isExtended() const;
+
+protected:
+    QPushButton *extensionToggle() const;
+
+private slots:
+    //! Grows the dialog by the panel's height while it is \a shown, and shrinks it back.
+    void resize(bool shown);
 
 private:
-    QWidget *m_extension = nullptr;
+    QPushButton *m_extensionToggle;
+    // Followed by a guard: a caller may delete the panel it installed.
+    QPointer<QWidget> m_extension;
+    int m_extensionRow = 0;
 };
 
 #endif // EXTENSIBLEFILEDIALOG_H

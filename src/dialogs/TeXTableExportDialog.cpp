@@ -3,10 +3,11 @@
 #include "dialogs/TeXTableSettingsWidget.h"
 
 TeXTableExportDialog::TeXTableExportDialog(QWidget *parent)
-    : ExtensibleFileDialog(parent), m_settings(new TeXTableSettingsWidget)
+    : ExtensibleFileDialog(parent, true)
 {
     setWindowTitle(tr("TeX table export dialog"));
     setAcceptMode(QFileDialog::AcceptSave);
+    m_settings = new TeXTableSettingsWidget(this);
     setExtensionWidget(m_settings);
 }
 

@@ -6,11 +6,11 @@
 #include <QWidget>
 
 class QCheckBox;
-class QComboBox;
+class QRadioButton;
 
 /**
  * \brief The panel of the TeX export dialog on which the user chooses caption, column labels
- * and alignment of the exported table.
+ * and alignment of the exported table. It starts from the default options each time.
  */
 class TeXTableSettingsWidget : public QWidget
 {
@@ -19,13 +19,14 @@ class TeXTableSettingsWidget : public QWidget
 public:
     explicit TeXTableSettingsWidget(QWidget *parent = nullptr);
 
+    //! The options the panel shows now.
     TeXTableSettings settings() const;
-    void setSettings(const TeXTableSettings &settings);
 
 private:
     QCheckBox *m_caption;
     QCheckBox *m_labels;
-    QComboBox *m_alignment;
+    QRadioButton *m_left;
+    QRadioButton *m_right;
 };
 
 #endif // TEXTABLESETTINGSWIDGET_H

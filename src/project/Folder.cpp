@@ -2,9 +2,34 @@
 
 #include "widgets/MyWidget.h"
 
-Folder::Folder(Folder *parent, const QString &name) : QObject(parent)
+#include <QDateTime>
+#include <QLocale>
+
+Folder::Folder(Folder *parent, const QString &name)
+    : QObject(parent),
+      m_birthDate(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat))
 {
     setObjectName(name);
+}
+
+QString Folder::birthDate() const
+{
+    return m_birthDate;
+}
+
+void Folder::setBirthDate(const QString &date)
+{
+    m_birthDate = date;
+}
+
+QString Folder::modificationDate() const
+{
+    return m_modificationDate;
+}
+
+void Folder::setModificationDate(const QString &date)
+{
+    m_modificationDate = date;
 }
 
 Folder *Folder::parentFolder() const
@@ -23,6 +48,22 @@ Folder *Folder::rootFolder()
 QList<Folder *> Folder::folders() const
 {
     return findChildren<Folder *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QStringList Folder::subfolders() const
+{
+    QStringList names;
+    for (const Folder *folder : folders())
+        names << folder->objectName();
+    return names;
+}
+
+QString Folder::path() const
+{
+    QString path = QLatin1Char('/') + objectName() + QLatin1Char('/');
+    for (const Folder *up = parentFolder(); up; up = up->parentFolder())
+        path.prepend(QLatin1Char('/') + up->objectName());
+    return path;
 }
 
 QList<MyWidget *> Folder::windowsList() const
@@ -48,6 +89,16 @@ void Folder::removeWindow(MyWidget *window)
         m_activeWindow = nullptr;
 }
 
+int Folder::windowCount(bool recursive) const
+{
+    int count = m_windows.size();
+    if (recursive) {
+        for (const Folder *folder : folders())
+            count += folder->windowCount(true);
+    }
+    return count;
+}
+
 MyWidget *Folder::activeWindow() const
 {
     return m_activeWindow;
@@ -56,6 +107,27 @@ MyWidget *Folder::activeWindow() const
 void Folder::setActiveWindow(MyWidget *window)
 {
     m_activeWindow = window;
+}
+
+FolderListItem *Folder::folderListItem() const
+{
+    return m_folderListItem;
+}
+
+void Folder::setFolderListItem(FolderListItem *item)
+{
+    m_folderListItem = item;
+}
+
+MyWidget *Folder::findWindow(const QString &s, bool windowNames, bool labels, bool caseSensitive,
+                             bool partialMatch) const
+{
+    for (MyWidget *w : m_windows) {
+        if ((windowNames && matches(w->name(), s, caseSensitive, partialMatch))
+            || (labels && matches(w->windowLabel(), s, caseSensitive, partialMatch)))
+            return w;
+    }
+    return nullptr;
 }
 
 MyWidget *Folder::window(const QString &name, const char *cls, bool recursive) const

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "core/Project.h"
 #include "project/Folder.h"
 #include "project/WindowGeometry.h"
 #include "table/Table.h"
@@ -30,13 +31,21 @@ Note *WindowFactory::newNote(const QString &caption)
 void WindowFactory::initNote(Note *note, const QString &caption)
 {
     QString name = caption;
-    while (name.isEmpty() || m_app->alreadyUsedName(name))
+    if (name.isEmpty() || m_app->alreadyUsedName(name))
         name = m_app->makeUniqueWindowName(ApplicationWindow::tr("Notes"));
     note->setWindowTitle(name);
     note->setName(name);
     note->setWindowIcon(QIcon(QStringLiteral(":/note.xpm")));
     note->setConfirmClose(m_app->confirmCloseNotes());
     registerWindow(note);
+}
+
+Table *WindowFactory::newTable(int rows, int columns)
+{
+    auto *window = new Table(m_app->scriptingEnv(), rows, columns, QString());
+    window->setName(m_app->makeUniqueWindowName(ApplicationWindow::tr("Table")));
+    m_app->project()->addChild(window->table());
+    return window;
 }
 
 void WindowFactory::initTable(Table *window)
@@ -52,6 +61,7 @@ void WindowFactory::registerWindow(MyWidget *window)
     m_app->currentFolder()->addWindow(window);
     m_app->workspace()->addWindow(window);
     connectWindow(window);
+    m_app->addListViewItem(window);
     emit m_app->modified();
 }
 

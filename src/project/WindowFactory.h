@@ -30,6 +30,9 @@ public:
     MyWidget *clone(MyWidget *window);
     //! A note made from the name, geometry and label lines that open its project section.
     Note *openNote(const QStringList &lines);
+    //! An empty worksheet of \a rows by \a columns under the next free "Table" name; its part
+    //! joins the project, which has its window registered through initTable.
+    Table *newTable(int rows, int columns);
     //! Files, shows and connects the window of a worksheet part that joined the project.
     void initTable(Table *window);
     //! A statistics window made from the lines between the tags of its section; null when

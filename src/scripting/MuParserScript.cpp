@@ -235,12 +235,13 @@ bool MuParserScript::evalRows(const Interval<int> &rows, RowValues &values)
         return false;
     const std::vector<const Column *> columns = m_boundParser ? boundColumns()
                                                               : std::vector<const Column *>();
-    if (columns.empty())
-        return Script::evalRows(rows, values);
 
-    // The rows where every column read has a number take the variables; the others the
-    // calls, which know what an empty cell gives.
-    QList<Interval<int>> numberRows{rows};
+    // The rows where every column read has a number take the variables; the others, and all
+    // rows of a formula that reads no column through variables, the calls, which know what an
+    // empty cell gives.
+    QList<Interval<int>> numberRows;
+    if (!columns.empty())
+        numberRows << rows;
     for (const Column *column : columns) {
         if (column->rowCount() <= rows.end())
             IntervalBase<int>::cutFromList(numberRows, Interval<int>(column->rowCount(), rows.end()));

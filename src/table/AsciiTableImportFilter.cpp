@@ -43,7 +43,7 @@ struct ImportedColumn {
 class TableReading
 {
 public:
-    enum Outcome { Done, Restart, Failed };
+    enum Outcome { Done, Restart, Failed, TooWide };
 
     TableReading(AsciiLineReader *lines, const QString &separator, AsciiLineSplitter::WhiteSpace whiteSpace,
                  bool numeric, const QLocale &locale)
@@ -87,7 +87,9 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
         line = std::string_view();
     }
 
-    m_splitter.split(line, -1, &m_fields);
+    // A first line wider than a worksheet is refused before its fields are kept.
+    if (m_splitter.split(line, future::Table::MaxColumnCount, &m_fields))
+        return TooWide;
     columns.resize(int(m_fields.size()));
     for (int j = 0; j < columns.size(); ++j) {
         columns[j].name = firstRowNames
@@ -214,6 +216,12 @@ future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
         const TableReading::Outcome outcome = reading.read(m_ignoredLines, m_firstRowNamesColumns);
         if (outcome == TableReading::Restart)
             continue;
+        if (outcome == TableReading::TooWide) {
+            m_errorString = tr("The first line has more than %1 fields: a worksheet holds at most "
+                               "%1 columns.")
+                                .arg(future::Table::MaxColumnCount);
+            return nullptr;
+        }
         if (outcome == TableReading::Failed) {
             switch (lines.status()) {
             case AsciiLineReader::HoldsNul:

@@ -441,6 +441,56 @@ void Table::removeCol(const QStringList &names)
     }
 }
 
+void Table::insertCol()
+{
+    m_table->insertEmptyColumns();
+}
+
+void Table::insertRow()
+{
+    m_table->insertEmptyRows();
+}
+
+void Table::removeCol()
+{
+    m_table->removeSelectedColumns();
+}
+
+void Table::deleteSelectedRows()
+{
+    m_table->removeSelectedRows();
+}
+
+void Table::clearCol()
+{
+    m_table->clearSelectedColumns();
+}
+
+void Table::clearSelection()
+{
+    m_table->clearSelectedCells();
+}
+
+void Table::cutSelection()
+{
+    m_table->cutSelection();
+}
+
+void Table::copySelection()
+{
+    m_table->copySelection();
+}
+
+void Table::pasteSelection()
+{
+    m_table->pasteIntoSelection();
+}
+
+void Table::setPlotDesignation(Kelvaro::PlotDesignation designation)
+{
+    m_table->setSelectionAs(designation);
+}
+
 void Table::setColName(int index, const QString &text)
 {
     if (Column *found = column(index))

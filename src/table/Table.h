@@ -156,6 +156,22 @@ public slots:
     void insertCols(int start, int count);
     //! Removes each column that one of \a names names, one undo step each.
     void removeCol(const QStringList &names);
+
+    // The part's operations on the rows, columns and cells that the selection touches; each
+    // is one undo step, and an empty selection changes nothing.
+    //! As many empty numeric columns before the selected columns as are selected.
+    void insertCol();
+    //! As many empty rows before the selected rows as are selected.
+    void insertRow();
+    void removeCol();
+    void deleteSelectedRows();
+    void clearCol();
+    void clearSelection();
+    void cutSelection();
+    void copySelection();
+    void pasteSelection();
+    //! Gives every selected column \a designation.
+    void setPlotDesignation(Kelvaro::PlotDesignation designation);
     //! Renames the column with the naming rules of the project; nothing outside the table.
     void setColName(int column, const QString &text);
     void setColComment(int column, const QString &comment);

@@ -101,15 +101,17 @@ void Table::importASCII(const QString &fileName, const QString &separator, int i
     }
     if (columns > shared)
         m_table->removeColumns(shared, columns - shared);
+    QList<Column *> added;
     for (int j = shared; j < imported->columnCount(); ++j) {
         const Column *texts = imported->column(j);
         String2DoubleFilter numbers;
         numbers.connectInput(0, texts);
-        auto *added = new Column(texts->name(), Kelvaro::Numeric);
-        added->copy(numbers.output(0));
-        added->setPlotDesignation(Kelvaro::Y);
-        m_table->appendColumns({added});
+        auto *column = new Column(texts->name(), Kelvaro::Numeric);
+        column->copy(numbers.output(0));
+        column->setPlotDesignation(Kelvaro::Y);
+        added << column;
     }
+    m_table->appendColumns(added);
     setWindowLabel(fileName);
 }
 

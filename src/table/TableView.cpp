@@ -159,7 +159,7 @@ void TableView::init()
             &TableView::handleHeaderDataChanged);
     connect(m_table, &AbstractAspect::aspectDescriptionChanged, this,
             &TableView::handleAspectDescriptionChanged);
-    connect(m_table, qOverload<const AbstractAspect *>(&AbstractAspect::aspectAdded), this,
+    connect(m_table, qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAdded), this,
             &TableView::handleAspectAdded);
     connect(m_table,
             qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAboutToBeRemoved), this,
@@ -883,11 +883,13 @@ void TableView::handleAspectDescriptionChanged(const AbstractAspect *aspect)
                                                   columnReference(column->name()));
 }
 
-void TableView::handleAspectAdded(const AbstractAspect *aspect)
+void TableView::handleAspectAdded(const AbstractAspect *parent, int index)
 {
-    if (const Column *column = ownColumn(aspect))
-        m_ui->add_reference_combobox->insertItem(m_table->indexOfChild(column),
-                                                 columnReference(column->name()));
+    // The index comes with the notice: looking the column up would cost a scan per column.
+    if (parent != m_table)
+        return;
+    if (const auto *column = qobject_cast<const Column *>(m_table->child(index)))
+        m_ui->add_reference_combobox->insertItem(index, columnReference(column->name()));
 }
 
 void TableView::handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index)

@@ -135,7 +135,7 @@ protected slots:
     //! Gives every column that the selection touches the chosen type and format.
     void applyType();
     void handleAspectDescriptionChanged(const AbstractAspect *aspect);
-    void handleAspectAdded(const AbstractAspect *aspect);
+    void handleAspectAdded(const AbstractAspect *parent, int index);
     void handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index);
 
 protected:

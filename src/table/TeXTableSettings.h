@@ -9,8 +9,8 @@
 struct TeXTableSettings {
     enum Alignment : int { Left = 0, Center = 1, Right = 2 };
 
-    bool with_caption = true;
-    bool with_labels = true;
+    bool with_caption = false;
+    bool with_labels = false;
     int columns_alignment = Center;
 };
 

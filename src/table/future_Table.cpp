@@ -15,6 +15,7 @@
 #include "table/future_SortDialog.h"
 #include "table/future_TablePrivate.h"
 #include "widgets/ItemSelectionQuery.h"
+#include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
 
 #include <QAction>
@@ -26,10 +27,12 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QToolBar>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -486,9 +489,14 @@ void future::Table::insertColumns(int before, const QList<Column *> &columns)
         return;
     WaitCursor wait;
     beginMacro(QObject::tr("%1: insert %2 column(s)").arg(name()).arg(columns.size()));
-    // The insertion hook puts each column into the table.
-    for (int i = 0; i < columns.size(); ++i)
-        insertChild(columns.at(i), before + i);
+    {
+        // The aspect tree takes the columns one by one, the table as one block, so that its
+        // header texts are made and announced once however many columns come.
+        const QScopedValueRollback<bool> block(m_insertingColumnBlock, true);
+        for (int i = 0; i < columns.size(); ++i)
+            insertChild(columns.at(i), before + i);
+    }
+    exec(new TableInsertColumnsCmd(d, before, columns));
     endMacro();
 }
 
@@ -503,8 +511,10 @@ void future::Table::removeColumns(int first, int count)
         return;
     WaitCursor wait;
     beginMacro(QObject::tr("%1: remove %2 column(s)").arg(name()).arg(count));
-    // The removal hook takes each column out of the table; the aspect tree keeps it for undo.
+    // The table lets go of the block at once; the aspect tree then keeps each column for
+    // undo, and its removal hook finds them out of the table already.
     const QList<Column *> columns = d->columns().mid(first, count);
+    exec(new TableRemoveColumnsCmd(d, first, count, columns));
     for (Column *column : columns)
         removeChild(column);
     endMacro();
@@ -901,22 +911,36 @@ void future::Table::pasteIntoSelection()
 {
     if (!m_view || columnCount() < 1 || rowCount() < 1)
         return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: paste from clipboard").arg(name()));
+    std::optional<WaitCursor> wait(std::in_place);
     const QString text = QGuiApplication::clipboard()->text();
+    const CellBlockText block(text);
+    int firstRow = m_view->firstSelectedRow();
+    int firstColumn = m_view->firstSelectedColumn();
+    int lastRow = m_view->lastSelectedRow();
+    int lastColumn = m_view->lastSelectedColumn();
+    const bool atCurrentCell = firstRow < 0 || (firstRow == lastRow && firstColumn == lastColumn);
+    if (atCurrentCell) {
+        m_view->getCurrentCell(&firstRow, &firstColumn);
+        firstRow = std::max(firstRow, 0);
+        firstColumn = std::max(firstColumn, 0);
+        lastRow = firstRow + block.rowCount() - 1;
+        lastColumn = firstColumn + block.columnCount() - 1;
+        if (!text.isEmpty() && qint64(firstColumn) + block.columnCount() > MaxColumnCount) {
+            wait.reset();
+            MessageBoxHook::show(
+                QMessageBox::Warning, nullptr, tr("Paste"),
+                tr("The clipboard holds %1 columns: pasted at column %2 they would make the "
+                   "worksheet wider than the %3 columns it may have. Nothing was pasted.")
+                    .arg(block.columnCount())
+                    .arg(firstColumn + 1)
+                    .arg(MaxColumnCount));
+            return;
+        }
+    }
+    beginMacro(QObject::tr("%1: paste from clipboard").arg(name()));
     if (!text.isEmpty()) {
-        const CellBlockText block(text);
-        int firstRow = m_view->firstSelectedRow();
-        int firstColumn = m_view->firstSelectedColumn();
-        int lastRow = m_view->lastSelectedRow();
-        int lastColumn = m_view->lastSelectedColumn();
-        if (firstRow < 0 || (firstRow == lastRow && firstColumn == lastColumn)) {
-            m_view->getCurrentCell(&firstRow, &firstColumn);
-            firstRow = std::max(firstRow, 0);
-            firstColumn = std::max(firstColumn, 0);
+        if (atCurrentCell) {
             m_view->setCellSelected(firstRow, firstColumn);
-            lastRow = firstRow + block.rowCount() - 1;
-            lastColumn = firstColumn + block.columnCount() - 1;
             if (lastColumn >= columnCount())
                 appendColumns(newColumns(lastColumn + 1 - columnCount(), Kelvaro::Text));
             if (lastRow >= rowCount())
@@ -1392,7 +1416,8 @@ void future::Table::goToCell()
 
 void future::Table::completeChildInsertion(AbstractAspect *child, int index)
 {
-    if (auto *column = qobject_cast<Column *>(child))
+    auto *column = qobject_cast<Column *>(child);
+    if (column && !m_insertingColumnBlock)
         exec(new TableInsertColumnsCmd(d, index, {column}));
 }
 

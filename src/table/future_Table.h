@@ -11,6 +11,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 class AbstractColumn;
 class ActionManager;
 class CellBlockText;
@@ -46,8 +49,9 @@ public:
 
     //! A new column section is this wide, in pixels.
     static constexpr int DefaultColumnWidth = 120;
-    //! The most columns a table read from a file or a template may have; with the column's
-    //! row limit it keeps a damaged file from making the table take all memory.
+    //! The most columns a table read from a project, a template or a text file, or grown by a
+    //! paste, may have; with the column's row limit it keeps a damaged file from making the
+    //! table take all memory.
     static constexpr int MaxColumnCount = 100000;
 
     //! \a engine is accepted for the callers' sake and not used. Columns are named "1", "2",
@@ -158,7 +162,8 @@ public slots:
     //! invalid cell of the block is an empty field.
     void copySelection();
     //! Into a selection of one cell or none the block goes at the current cell, and the table
-    //! grows to hold it; a larger selection takes what fits in it.
+    //! grows to hold it, unless it would grow wider than MaxColumnCount: then the user is told
+    //! and nothing changes. A larger selection takes what fits in it.
     void pasteIntoSelection();
     void clearSelectedCells();
     void setFormulaForSelection();
@@ -259,8 +264,10 @@ private:
     void pasteColumn(Column *column, const CellBlockText &block, int blockColumn, int row,
                      const QVector<bool> &write, bool formulas);
 
-    //! Readers of the children of "table", each called at the child's start tag.
-    bool readColumnElement(XmlStreamReader *reader);
+    // Readers of the children of "table", each called at the child's start tag.
+    //! Adds the column to \a read, which the caller puts into the table; a column that does
+    //! not read empties \a read and the table.
+    bool readColumnElement(XmlStreamReader *reader, std::vector<std::unique_ptr<Column>> *read);
     bool readColumnWidthElement(XmlStreamReader *reader);
 
     // The columns' signals, received through the record. Each one that changes the table
@@ -282,6 +289,9 @@ private:
 
     QPointer<QMenu> m_plotMenu;
     bool m_undoEnabled = true;
+    //! While insertColumns() hands its columns to the aspect tree, which must not put them
+    //! into the table one by one.
+    bool m_insertingColumnBlock = false;
     QAction *m_cutSelectionAction = nullptr;
     QAction *m_copySelectionAction = nullptr;
     QAction *m_pasteIntoSelectionAction = nullptr;

@@ -57,11 +57,11 @@ void future::Table::Private::insertColumns(int before, const QList<Column *> &co
 
     const int count = columns.size();
     emit m_owner->columnsAboutToBeInserted(before, columns);
-    for (int i = 0; i < count; ++i) {
-        m_columns.insert(before + i, columns.at(i));
-        m_columnWidths.insert(before + i, DefaultColumnWidth);
-        connectColumn(columns.at(i));
-    }
+    // Spliced in whole: inserting one by one would move the columns behind once per column.
+    m_columns = m_columns.mid(0, before) + columns + m_columns.mid(before);
+    m_columnWidths.insert(before, count, DefaultColumnWidth);
+    for (Column *column : columns)
+        connectColumn(column);
     emit m_owner->columnsInserted(before, count);
     updateHorizontalHeader(before, before + count - 1);
 }
@@ -77,10 +77,10 @@ void future::Table::Private::removeColumns(int first, int count)
         return;
     count = std::min(count, columnCount() - first);
     emit m_owner->columnsAboutToBeRemoved(first, count);
-    for (int i = 0; i < count; ++i) {
-        disconnectColumn(m_columns.takeAt(first));
-        m_columnWidths.remove(first);
-    }
+    for (int i = first; i < first + count; ++i)
+        disconnectColumn(m_columns.at(i));
+    m_columns.erase(m_columns.begin() + first, m_columns.begin() + first + count);
+    m_columnWidths.remove(first, count);
     emit m_owner->columnsRemoved(first, count);
     updateHorizontalHeader(first, columnCount() - 1);
 }

@@ -8,6 +8,7 @@
 #include <QtPlugin>
 
 #include <memory>
+#include <vector>
 
 // Wherever worksheets can be written, folders can read them back.
 Q_IMPORT_PLUGIN(TableAspectMaker)
@@ -90,30 +91,48 @@ bool future::Table::load(XmlStreamReader *reader)
     }
     setRowCount(rows);
 
-    const bool read = reader->readChildElements(
+    // The columns join the table as one block when a width needs them or the children end,
+    // so that a wide table is not put together one column at a time.
+    std::vector<std::unique_ptr<Column>> read;
+    const auto appendRead = [this, &read] {
+        QList<Column *> columns;
+        for (std::unique_ptr<Column> &column : read)
+            columns << column.release();
+        read.clear();
+        appendColumns(columns);
+    };
+    const bool childrenRead = reader->readChildElements(
         {
             {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
-            {QLatin1String("column"), [=] { return readColumnElement(reader); }},
-            {QLatin1String("column_width"), [=] { return readColumnWidthElement(reader); }},
+            {QLatin1String("column"), [=, &read] { return readColumnElement(reader, &read); }},
+            {QLatin1String("column_width"),
+             [=] {
+                 appendRead();
+                 return readColumnWidthElement(reader);
+             }},
         },
         tr("unknown element '%1'"));
-    if (!read)
+    appendRead();
+    if (!childrenRead)
         return false;
     if (columns != columnCount())
         reader->raiseWarning(tr("columns attribute and number of read columns do not match"));
     return !reader->hasError();
 }
 
-bool future::Table::readColumnElement(XmlStreamReader *reader)
+bool future::Table::readColumnElement(XmlStreamReader *reader,
+                                      std::vector<std::unique_ptr<Column>> *read)
 {
     // Every column starts with the same name; the one it reads is made unique on insertion.
     auto column = std::make_unique<Column>(tr("Column %1").arg(1), Kelvaro::Text);
     if (!column->load(reader)) {
+        // A table with a broken column keeps none of them.
+        read->clear();
         setColumnCount(0);
         return false;
     }
     keepCheckedName(column.get(), reader);
-    appendColumns({column.release()});
+    read->push_back(std::move(column));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
 #include "common/MessageBoxAnswer.h"
+#include "common/PopupMenuCatcher.h"
 #include "common/ShownMainWindow.h"
 #include "core/Project.h"
 #include "project/Folder.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -31,14 +33,6 @@ class Matrix : public MyWidget
 public:
     using MyWidget::MyWidget;
 };
-
-QStringList entries(const QMenu *menu)
-{
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts << action->text();
-    return texts;
-}
 
 } // namespace
 
@@ -103,6 +97,43 @@ private slots:
         QVERIFY(!IconLoader::iconSizes.isEmpty());
         const QColor c = main->palette().color(QPalette::Window);
         QCOMPARE(IconLoader::paletteLuma, int(0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue()));
+    }
+
+    void newTablesTakeTheNextFreeName()
+    {
+        ApplicationWindow *main = m_main.get();
+        Table *first = main->newTable();
+        Table *second = main->newTable();
+        QCOMPARE(first->name(), QStringLiteral("Table1"));
+        QCOMPARE(second->name(), QStringLiteral("Table2"));
+        QCOMPARE(second->numRows(), 30);
+        QCOMPARE(second->numCols(), 2);
+        QCOMPARE(main->project()->childCount(), 2);
+        QCOMPARE(main->currentFolder()->windowsList(), (QList<MyWidget *>{first, second}));
+        QVERIFY(second->isVisible());
+    }
+
+    void activationFollowsTheStoredMaximizedState_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("maximized") << true;
+        QTest::newRow("normal") << false;
+    }
+
+    void activationFollowsTheStoredMaximizedState()
+    {
+        QFETCH(bool, maximized);
+        QSettings().setValue(QStringLiteral("General/Maximized"), maximized);
+        auto *window = new ApplicationWindow;
+        const QPointer<ApplicationWindow> alive(window);
+        window->activateWindow();
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->isMaximized(), maximized);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->savedProject();
+        window->close();
+        QTRY_VERIFY(alive.isNull());
+        QSettings().remove(QStringLiteral("General/Maximized"));
     }
 
     void closeQuestionAnswers_data()
@@ -247,24 +278,13 @@ private slots:
         auto *other = addWindow<Note>(QStringLiteral("Notes2"));
         main->workspace()->setActiveSubWindow(other->frame());
 
-        QStringList shown;
-        QTimer::singleShot(0, this, [&shown]() {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            shown = entries(menu);
-            for (QAction *action : menu->actions()) {
-                if (action->text() == QLatin1String("&Hide Window"))
-                    action->trigger();
-            }
-            menu->close();
-        });
+        const PopupMenuCatcher menu(QStringLiteral("&Hide Window"));
         QMdiSubWindow *frame = asking->frame();
         const QPoint titleBar(frame->width() / 2, asking->geometry().top() / 2);
         QContextMenuEvent request(QContextMenuEvent::Mouse, titleBar, frame->mapToGlobal(titleBar));
         QCoreApplication::sendEvent(frame, &request);
 
-        QCOMPARE(shown, (QStringList{"Close &Window", "&Hide Window", "Mi&nimize Window", "Ma&ximize Window"}));
+        QCOMPARE(menu.entries(), (QStringList{"Close &Window", "&Hide Window", "Mi&nimize Window", "Ma&ximize Window"}));
         QVERIFY(main->hidden(asking));
         QVERIFY(!main->hidden(other));
         QCOMPARE(asking->status(), MyWidget::Hidden);

@@ -1,12 +1,12 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
-#include "common/ModalDialogAnswerer.h"
+#include "common/FileDialogAnswer.h"
 #include "common/ShownMainWindow.h"
+#include "common/WindowNames.h"
 #include "project/Folder.h"
 #include "scripting/ScriptEdit.h"
 #include "widgets/Note.h"
 
-#include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,14 +16,6 @@
 #include <memory>
 
 namespace {
-
-QStringList names(const QList<MyWidget *> &windows)
-{
-    QStringList result;
-    for (const MyWidget *window : windows)
-        result << window->name();
-    return result;
-}
 
 //! Reads a "<note>" section back as the project reader does: the three lines after "<note>"
 //! open the note, the lines up to "</note>" fill it.
@@ -60,7 +52,7 @@ private slots:
         Note *second = main->newNote();
         Note *memo = main->newNote(QStringLiteral("Memo"));
         Note *taken = main->newNote(QStringLiteral("Memo"));
-        QCOMPARE(names(main->currentFolder()->windowsList()),
+        QCOMPARE(windowNames(main->currentFolder()->windowsList()),
                  (QStringList{"Notes1", "Notes2", "Memo", "Notes3"}));
         QCOMPARE(main->workspace()->subWindowList().size(), 4);
         for (Note *note : {first, second, memo, taken}) {
@@ -278,15 +270,10 @@ private slots:
         Note *note = m_main->newNote();
         note->setText(QStringLiteral("x = 1"));
         m_main->workspace()->setActiveSubWindow(note->frame());
-        ModalDialogAnswerer answer([&dir](QDialog *dialog) {
-            auto *files = qobject_cast<QFileDialog *>(dialog);
-            QVERIFY(files);
-            QCOMPARE(files->windowTitle(), QStringLiteral("Save Text to File"));
-            files->selectFile(dir.filePath(QStringLiteral("saved")));
-            dialog->accept();
-        });
+        const FileDialogAnswer answer(dir.filePath(QStringLiteral("saved")));
         m_main->saveNoteAs();
-        QVERIFY(answer.seen());
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.title, QStringLiteral("Save Text to File"));
         QFile saved(dir.filePath(QStringLiteral("saved.txt")));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("x = 1"));

@@ -19,6 +19,7 @@ public:
     }
 
     bool answered = false;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
     QStringList buttons;
@@ -34,6 +35,7 @@ private:
             return;
         }
         answered = true;
+        icon = box->icon();
         title = box->windowTitle();
         text = box->text();
         for (QAbstractButton *b : box->buttons())

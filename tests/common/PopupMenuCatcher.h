@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QtTest>
 
 // The entries of \a menu as texts: "-" for a separator, "title>" for a submenu followed by its
 // own entries and "<".
@@ -28,29 +29,50 @@ inline QStringList menuEntries(const QMenu &menu)
     return result;
 }
 
-// Closes the next popup menu from inside its own event loop once it shows, as a user pressing
-// Escape would, and keeps what it offered. A test asks entries() afterwards.
+// Answers the next popup menu from inside its own event loop once it shows, and keeps what it
+// offered: chooses the entry with the text \a choose as a user pressing Return on it would, or,
+// without one, closes the menu as Escape would. A test asks entries() and checkedEntries()
+// afterwards.
 class PopupMenuCatcher : public QObject
 {
 public:
-    PopupMenuCatcher()
+    explicit PopupMenuCatcher(const QString &choose = QString())
     {
-        connect(&poll, &QTimer::timeout, this, [this] {
+        connect(&poll, &QTimer::timeout, this, [this, choose] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             if (!menu || !menu->isVisible())
                 return;
             poll.stop();
             shown = menuEntries(*menu);
+            for (const QAction *action : menu->actions()) {
+                if (action->isChecked())
+                    checked << action->text();
+            }
+            if (choose.isEmpty()) {
+                menu->close();
+                return;
+            }
+            for (QAction *action : menu->actions()) {
+                if (action->text() == choose) {
+                    menu->setActiveAction(action);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            }
             menu->close();
+            QFAIL(qPrintable(QStringLiteral("no entry \"%1\" in the menu").arg(choose)));
         });
         poll.start(10);
     }
 
     QStringList entries() const { return shown; }
+    //! The texts of the entries that showed a check mark.
+    QStringList checkedEntries() const { return checked; }
 
 private:
     QTimer poll;
     QStringList shown;
+    QStringList checked;
 };
 
 // The entries of the menu that a mouse request for a context menu on \a widget opens; empty

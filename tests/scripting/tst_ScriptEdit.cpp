@@ -1,3 +1,4 @@
+#include "common/FileDialogAnswer.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/ModalDialogAnswerer.h"
 #include "scripting/MuParserScripting.h"
@@ -537,22 +538,10 @@ private slots:
         std::unique_ptr<MessageBoxAnswer> question;
         if (!replace.isEmpty())
             question = std::make_unique<MessageBoxAnswer>(replace);
-        QStringList filters;
-        ModalDialogAnswerer answer([&](QDialog *dialog) {
-            auto *files = qobject_cast<QFileDialog *>(dialog);
-            QVERIFY(files);
-            filters = files->nameFilters();
-            files->selectNameFilter(filter);
-            emit files->filterSelected(filter);
-            files->selectFile(path(typed));
-            dialog->accept();
-            // Refusing to replace leaves the dialog open; the user then cancels it.
-            if (files->isVisible())
-                files->reject();
-        });
+        const FileDialogAnswer answer(path(typed), filter);
         const QString result = edit.exportASCII();
-        QVERIFY(answer.seen());
-        QCOMPARE(filters, (QStringList{"Text (*.txt *.TXT)", "Fake Source (*.fk)", "All Files (*)"}));
+        QVERIFY(answer.answered());
+        QCOMPARE(answer.filters, (QStringList{"Text (*.txt *.TXT)", "Fake Source (*.fk)", "All Files (*)"}));
         if (question) {
             QVERIFY(question->answered);
             QVERIFY(question->text.contains(QLatin1String("old.txt")));
@@ -566,9 +555,9 @@ private slots:
     void importDialogCancelledChangesNothing()
     {
         auto edit = muParserEdit(QStringLiteral("keep"));
-        ModalDialogAnswerer answer([](QDialog *dialog) { dialog->reject(); });
+        const FileDialogAnswer answer;
         QCOMPARE(edit->importASCII(), QString());
-        QVERIFY(answer.seen());
+        QVERIFY(answer.answered());
         QCOMPARE(edit->toPlainText(), QStringLiteral("keep"));
     }
 

@@ -136,10 +136,10 @@ private slots:
             << 0 << QStringList{"window", "data: T_a", "data: T_b", "data: T_c", "data: T_d", "data: T_e", "window"};
         QTest::newRow("data of columns 2 to 4")
             << 1 << QStringList{"data: T_c", "data: T_d", "data: T_e", "window"};
-        // The part removes the columns one at a time; each removal changes the header too.
+        // The part removes the columns as one block, which changes the header once.
         QTest::newRow("columns 1 and 2 removed")
-            << 2 << QStringList{"about to remove: T_b", "removed: T_b", "window", "window",
-                                "about to remove: T_c", "removed: T_c", "window", "window"};
+            << 2 << QStringList{"about to remove: T_b", "about to remove: T_c", "removed: T_b",
+                                "removed: T_c", "window", "window"};
         QTest::newRow("columns replaced")
             << 3 << QStringList{"data: T_b", "window"};
     }

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -35,6 +36,15 @@ QStringList describe(const Table &window)
         columns << column->name() + QLatin1Char(' ') + mode + QLatin1Char('=') + cells.join(QLatin1Char('|'));
     }
     return columns;
+}
+
+//! A line of \a fields tab-separated fields.
+QByteArray wideLine(int fields)
+{
+    QByteArray line = "0";
+    for (int i = 1; i < fields; ++i)
+        line += "\t" + QByteArray::number(i);
+    return line;
 }
 
 QString designations(const Table &window)
@@ -70,6 +80,9 @@ private slots:
     void constructorReports();
     void importIntoWiderAndNarrowerTables_data();
     void importIntoWiderAndNarrowerTables();
+    void wideImportAnnouncesTheHeaderABoundedNumberOfTimes_data();
+    void wideImportAnnouncesTheHeaderABoundedNumberOfTimes();
+    void importOfALineWiderThanAWorksheetChangesNothing();
     void exportsSelection();
     void exportReportsUnwritablePath();
 
@@ -84,6 +97,7 @@ void tst_TableAsciiIO::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     IconLoader::init();
+    qRegisterMetaType<Qt::Orientation>();
     // Cells show numbers in the default locale.
     QLocale::setDefault(QLocale::c());
 }
@@ -124,6 +138,9 @@ void tst_TableAsciiIO::constructorReports_data()
                              << QStringLiteral("not a text file");
     QTest::newRow("empty separator") << QByteArray("a") << false << QString() << 0
                                      << QStringLiteral("separator is empty");
+    QTest::newRow("a first line wider than a worksheet")
+        << wideLine(future::Table::MaxColumnCount + 1) << false << QStringLiteral("\\t") << 0
+        << QStringLiteral("more than %1 fields").arg(future::Table::MaxColumnCount);
     QTest::newRow("lines cut") << QByteArray("a\n1\t2\n3\t4\t5\n6") << false << QStringLiteral("\\t") << 1
                                << QStringLiteral("2 line(s) had more fields");
 }
@@ -191,6 +208,40 @@ void tst_TableAsciiIO::importIntoWiderAndNarrowerTables()
     while (w.stack()->canUndo())
         w.stack()->undo();
     QCOMPARE(w.window->colNames(), names);
+}
+
+void tst_TableAsciiIO::wideImportAnnouncesTheHeaderABoundedNumberOfTimes_data()
+{
+    QTest::addColumn<int>("fields");
+    QTest::newRow("3 fields") << 3;
+    QTest::newRow("3000 fields") << 3000;
+}
+
+void tst_TableAsciiIO::wideImportAnnouncesTheHeaderABoundedNumberOfTimes()
+{
+    QFETCH(int, fields);
+    TableWindow w({QStringLiteral("p")});
+    const QString fileName = writeFile(wideLine(fields) + '\n' + wideLine(fields));
+    QSignalSpy header(w.window->table(), &future::Table::headerDataChanged);
+    w.window->importASCII(fileName, QStringLiteral("\\t"), 0, true, false, false, false);
+    QCOMPARE(w.window->numCols(), fields);
+    // The first column's new name, then the columns added as one block.
+    QCOMPARE(header.count(), 2);
+}
+
+void tst_TableAsciiIO::importOfALineWiderThanAWorksheetChangesNothing()
+{
+    TableWindow w({QStringLiteral("p"), QStringLiteral("q")});
+    w.window->setCell(0, 1, 5.0);
+    w.stack()->clear();
+    const QStringList before = describe(*w.window);
+    const QString fileName = writeFile(wideLine(future::Table::MaxColumnCount + 1) + "\n1\n");
+    w.window->importASCII(fileName, QStringLiteral("\\t"), 0, true, false, false, false);
+    QCOMPARE(describe(*w.window), before);
+    QCOMPARE(w.stack()->count(), 0);
+    QVERIFY(w.window->windowLabel() != fileName);
+    QVERIFY2(w.window->importReport().contains(QStringLiteral("worksheet holds at most")),
+             qPrintable(w.window->importReport()));
 }
 
 void tst_TableAsciiIO::exportsSelection()

@@ -91,7 +91,7 @@ private slots:
                                       new Column(QStringLiteral("b"), Kelvaro::Numeric)});
         QCOMPARE(shown.header->count(), 4);
         QCOMPARE(comments->count(), 4);
-        QCOMPARE(counted.count(), 2);
+        QCOMPARE(counted.count(), 1);
 
         // The new column's comment row is empty until it gets a comment, then it shows.
         const int before = shown.header->sizeHint().height();

@@ -222,9 +222,9 @@ private slots:
         table.insertColumns(2, {new Column(QStringLiteral("a"), Kelvaro::Numeric),
                                 new Column(QStringLiteral("b"), Kelvaro::Numeric),
                                 new Column(QStringLiteral("c"), Kelvaro::Numeric)});
-        // The part inserts the columns one by one, each announced before it joins.
-        QCOMPARE(announced, QList<QVariantList>({{2, 2, 3}, {3, 3, 4}, {4, 4, 5}}));
-        QCOMPARE(inserted.count(), 3);
+        // The part inserts the columns as one block, announced before it joins.
+        QCOMPARE(announced, QList<QVariantList>({{2, 4, 3}}));
+        QCOMPARE(inserted.count(), 1);
         QCOMPARE(model.columnCount(), 6);
     }
 

@@ -1,4 +1,5 @@
 #include "common/ColumnCells.h"
+#include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/TableInProject.h"
 #include "common/TableWindow.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QUndoStack>
+#include <QVector>
 #include <QtTest>
 
 #include <limits>
@@ -86,7 +88,11 @@ class TestTableSelectionCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { IconLoader::init(); }
+    void initTestCase()
+    {
+        IconLoader::init();
+        qRegisterMetaType<Qt::Orientation>();
+    }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void copySelection_data()
@@ -278,6 +284,38 @@ private slots:
         QVERIFY2(changes.count() <= 6, qPrintable(QString::number(changes.count())));
     }
 
+    // A wide line comes in as one block of new columns, which the header learns of once.
+    void widePasteAddsItsColumnsAsOneBlock()
+    {
+        constexpr int Fields = 3000;
+        TableWindow w({"a"}, 1);
+        QStringList fields;
+        for (int i = 0; i < Fields; ++i)
+            fields << QString::number(i);
+        QSignalSpy inserted(w.window->table(), &future::Table::columnsInserted);
+        QSignalSpy header(w.window->table(), &future::Table::headerDataChanged);
+        paste(w, fields.join(QLatin1Char('\t')));
+        QCOMPARE(w.window->numCols(), Fields);
+        QCOMPARE(w.window->text(0, Fields - 1), QString::number(Fields - 1));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(header.count(), 1);
+        QCOMPARE(w.stack()->count(), 1);
+    }
+
+    void pasteWiderThanAWorksheetIsRefused()
+    {
+        TableWindow w({"a", "b"}, 2);
+        fill(w, {"1 2", "3 4"});
+        w.window->goToCell(0, 1);
+        const MessageBoxRecorder boxes;
+        paste(w, QVector<QString>(future::Table::MaxColumnCount, QStringLiteral("7")).toList().join(QLatin1Char('\t')));
+        QCOMPARE(boxes.boxes.size(), 1);
+        const QString text = boxes.boxes.at(0).text;
+        QVERIFY2(text.contains(QString::number(future::Table::MaxColumnCount)), qPrintable(text));
+        QCOMPARE(contents(w), QStringList({"1 2", "3 4"}));
+        QCOMPARE(w.stack()->count(), 0);
+    }
+
     void pasteNeedsAViewRowsAndColumns()
     {
         TableInProject bare(3, 2);
@@ -290,6 +328,35 @@ private slots:
         TableWindow w({"a"}, 0);
         paste(w, "1");
         QCOMPARE(w.stack()->count(), 0);
+    }
+
+    // The window's slots that scripts and menus call act on the selection through the part,
+    // each as one undo step. Rows 1 and 2 of column b are selected.
+    void selectionSlotsOfTheWindow_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("insertRow") << QByteArray("insertRow") << QStringList{"0 - - 1 2 3", "4 - - 5 6 7"};
+        QTest::newRow("deleteSelectedRows") << QByteArray("deleteSelectedRows") << QStringList{"0 3", "4 7"};
+        QTest::newRow("clearSelection") << QByteArray("clearSelection") << QStringList{"0 1 2 3", "4 - - 7"};
+        QTest::newRow("insertCol") << QByteArray("insertCol") << QStringList{"0 1 2 3", "", "4 5 6 7"};
+        QTest::newRow("removeCol") << QByteArray("removeCol") << QStringList{"0 1 2 3"};
+        QTest::newRow("clearCol") << QByteArray("clearCol") << QStringList{"0 1 2 3", ""};
+    }
+
+    void selectionSlotsOfTheWindow()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QStringList, expected);
+        TableWindow w({"a", "b"}, 4);
+        fill(w, {"0 1 2 3", "4 5 6 7"});
+        w.window->setCellsSelected(1, 1, 2, 1);
+        QVERIFY(QMetaObject::invokeMethod(w.window, slot.constData()));
+        QCOMPARE(contents(w), expected);
+        QCOMPARE(w.stack()->count(), 1);
+        w.stack()->undo();
+        QCOMPARE(contents(w), QStringList({"0 1 2 3", "4 5 6 7"}));
+        QCOMPARE(w.window->numRows(), 4);
     }
 
     void clearSelectedCells_data()

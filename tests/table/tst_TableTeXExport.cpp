@@ -11,13 +11,13 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -204,8 +204,7 @@ void TestTableTeXExport::dialogAppendsTheSuffixOnlyWhenMissing()
             name->setText(typed);
         fileDialog->findChild<QCheckBox *>(QStringLiteral("captionCheckBox"))->setChecked(false);
         fileDialog->findChild<QCheckBox *>(QStringLiteral("labelsCheckBox"))->setChecked(false);
-        fileDialog->findChild<QComboBox *>(QStringLiteral("alignmentComboBox"))
-                ->setCurrentIndex(2);
+        fileDialog->findChild<QRadioButton *>(QStringLiteral("rightButton"))->setChecked(true);
         dialog->accept();
     });
     w.window->table()->showTeXTableExportDialog();

@@ -1,3 +1,4 @@
+#include "common/AspectXml.h"
 #include "common/TableInProject.h"
 
 #include "core/ActionManager.h"
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -191,9 +193,9 @@ private slots:
         QSignalSpy spy(&table, &future::Table::headerDataChanged);
         table.removeColumns(2, 2);
         QCOMPARE(headerTexts(table), QStringList({"A[X]", "B[Y]"}));
-        // The first of the two removals renumbers A and B and moves D into section 2.
+        // The removal of both at once renumbers A and B, the sections left.
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0), QVariantList({QVariant::fromValue(Qt::Horizontal), 0, 2}));
+        QCOMPARE(spy.at(0), QVariantList({QVariant::fromValue(Qt::Horizontal), 0, 1}));
     }
 
     void pairingOfColumns_data()
@@ -477,8 +479,53 @@ private slots:
         QCOMPARE(table.column(2), b);
         QVERIFY(a->name() != QStringLiteral("1"));
         QCOMPARE(headerTexts(table).at(1), a->name());
-        QCOMPARE(aboutToInsert.count(), 2);
-        QCOMPARE(aboutToInsert.at(1).at(0), QVariant(2));
+        QCOMPARE(aboutToInsert.count(), 1);
+        QCOMPARE(aboutToInsert.at(0).at(0), QVariant(1));
+        QCOMPARE(aboutToInsert.at(0).at(1).value<QList<Column *>>(), QList<Column *>({a, b}));
+    }
+
+    // However many columns come, the table takes them as one block: the view learns of them
+    // once, and the header texts are made and announced once.
+    void wideGrowthAnnouncesTheHeaderOnce_data()
+    {
+        QTest::addColumn<Change>("grow");
+        QTest::addColumn<int>("added");
+        for (const int added : {2, 3000}) {
+            const QByteArray count = QByteArray::number(added);
+            QTest::newRow(("insert " + count).constData()) << Change([added](future::Table &table) {
+                QList<Column *> columns;
+                for (int i = 0; i < added; ++i)
+                    columns << new Column(QStringLiteral("c"), Kelvaro::Numeric);
+                table.insertColumns(0, columns);
+            }) << added;
+            QTest::newRow(("column count " + count).constData()) << Change([added](future::Table &table) {
+                table.setColumnCount(table.columnCount() + added);
+            }) << added;
+            QTest::newRow(("load " + count).constData()) << Change([added](future::Table &table) {
+                const future::Table source(nullptr, 2, 1 + added, QStringLiteral("S"));
+                XmlStreamReader reader(savedXml(source));
+                QVERIFY(loadXml(table, reader));
+            }) << added;
+        }
+    }
+
+    void wideGrowthAnnouncesTheHeaderOnce()
+    {
+        QFETCH(Change, grow);
+        QFETCH(int, added);
+        TableInProject fixture(2, 1);
+        QSignalSpy inserted(fixture.table, &future::Table::columnsInserted);
+        QSignalSpy header(fixture.table, &future::Table::headerDataChanged);
+        grow(*fixture.table);
+        QCOMPARE(fixture.table->columnCount(), 1 + added);
+        QCOMPARE(inserted.count(), 1);
+        const auto horizontal = std::count_if(header.cbegin(), header.cend(), [](const QVariantList &notice) {
+            return notice.at(0).value<Qt::Orientation>() == Qt::Horizontal;
+        });
+        QCOMPARE(horizontal, 1);
+        const QStringList names = columnNames(*fixture.table);
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+        QCOMPARE(headerTexts(*fixture.table).size(), names.size());
     }
 
     void childrenAddedOrRemovedDirectlyFollowTheTable()

@@ -100,6 +100,24 @@ private slots:
         }
     }
 
+    // Each icon is looked for and read once, since a worksheet header asks for the icons of
+    // its sections over and over; a change of theme forgets the icons kept.
+    void loadedIconsAreKeptUntilTheThemeChanges()
+    {
+        const QString name = QStringLiteral("number-type");
+        const QIcon dark = IconLoader::load(name, IconLoader::Themed);
+        QVERIFY(!dark.isNull());
+        QCOMPARE(IconLoader::load(name, IconLoader::Themed).cacheKey(), dark.cacheKey());
+        IconLoader::paletteLuma = 200;
+        const QIcon light = IconLoader::load(name, IconLoader::Themed);
+        QVERIFY(light.cacheKey() != dark.cacheKey());
+        QCOMPARE(IconLoader::load(name, IconLoader::Themed).cacheKey(), light.cacheKey());
+        IconLoader::paletteLuma = 0;
+        const QIcon darkAgain = IconLoader::load(name, IconLoader::Themed);
+        QVERIFY(darkAgain.cacheKey() != dark.cacheKey());
+        QCOMPARE(darkAgain.pixmap(16).toImage(), dark.pixmap(16).toImage());
+    }
+
     void emptyNameWarnsOnce()
     {
         const DebugOutput output;

@@ -1,0 +1,128 @@
+#include "Timing.h"
+
+#include "app/ApplicationWindow.h"
+#include "app/Workspace.h"
+#include "project/Folder.h"
+#include "widgets/MyWidget.h"
+#include "widgets/Note.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+// Unique window names and window creation in a large project.
+//
+// BM_MakeUniqueWindowName: makeUniqueWindowName("Table") in a project of 2000 windows in 50
+// folders, against a bare loop over the same 2000 names in a QStringList that counts the
+// names starting with the base and looks the candidate up in a QSet. ratio = ours / bare;
+// target: below 5.
+//
+// BM_CreateWindowsOneByOne: 1000 notes made one by one by the main window, each named by the
+// naming rules, against the same notes given their names directly and registered by hand,
+// with one makeUniqueWindowName call (one walk of the folder tree) each. ratio = ours / bare;
+// target: below 2, so that making a window walks the folders a fixed number of times however
+// many names are taken. (The workspace's own cost per frame grows with the frames it holds,
+// which is why there are fewer windows here.)
+
+namespace {
+
+const int windowCount = 2000;
+const int folderCount = 50;
+const int createdCount = 1000;
+
+QString windowName(int i)
+{
+    static const char *const bases[] = {"Table", "Matrix", "Graph", "Notes"};
+    return QLatin1String(bases[i % 4]) + QString::number(i / 4 + 1);
+}
+
+// The root, seven folders below it and six below each of those.
+QList<Folder *> makeFolders(Folder *root)
+{
+    QList<Folder *> folders{root};
+    for (int i = 0; i < 7; ++i) {
+        auto *folder = new Folder(root, QStringLiteral("f%1").arg(i));
+        folders << folder;
+        for (int j = 0; j < 6; ++j)
+            folders << new Folder(folder, QStringLiteral("f%1-%2").arg(i).arg(j));
+    }
+    return folders;
+}
+
+} // namespace
+
+static void BM_MakeUniqueWindowName(benchmark::State &state)
+{
+    std::vector<std::unique_ptr<MyWidget>> windows;
+    ApplicationWindow main;
+    const QList<Folder *> folders = makeFolders(main.projectFolder());
+    Q_ASSERT(folders.size() == folderCount);
+    QStringList names;
+    for (int i = 0; i < windowCount; ++i) {
+        windows.push_back(std::make_unique<MyWidget>(QString(), nullptr, windowName(i)));
+        folders.at(i % folderCount)->addWindow(windows.back().get());
+        names << windowName(i);
+    }
+    const QSet<QString> taken(names.cbegin(), names.cend());
+    const QString base = QStringLiteral("Table");
+    const int repeats = 200;
+
+    double ourSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        bareSeconds += secondsFor([&] {
+            for (int r = 0; r < repeats; ++r) {
+                int n = 0;
+                for (const QString &name : qAsConst(names)) {
+                    if (name.startsWith(base))
+                        ++n;
+                }
+                const QString candidate = base + QString::number(n + 1);
+                benchmark::DoNotOptimize(taken.contains(candidate));
+            }
+        });
+        ourSeconds += secondsFor([&] {
+            for (int r = 0; r < repeats; ++r)
+                benchmark::DoNotOptimize(main.makeUniqueWindowName(base, true));
+        });
+    }
+    state.counters["ratio"] = ourSeconds / bareSeconds;
+    state.counters["ours_us"] = 1e6 * ourSeconds / double(state.iterations() * repeats);
+    state.counters["bare_us"] = 1e6 * bareSeconds / double(state.iterations() * repeats);
+}
+BENCHMARK(BM_MakeUniqueWindowName)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+static void BM_CreateWindowsOneByOne(benchmark::State &state)
+{
+    double ourSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        {
+            ApplicationWindow main;
+            bareSeconds += secondsFor([&] {
+                for (int i = 0; i < createdCount; ++i) {
+                    auto *note = new Note(main.scriptingEnv(), QString(), nullptr, windowName(4 * i + 3));
+                    benchmark::DoNotOptimize(main.makeUniqueWindowName(QStringLiteral("Notes")));
+                    main.currentFolder()->addWindow(note);
+                    main.workspace()->addWindow(note);
+                    note->setNormal();
+                }
+            });
+        }
+        {
+            ApplicationWindow main;
+            ourSeconds += secondsFor([&] {
+                for (int i = 0; i < createdCount; ++i)
+                    benchmark::DoNotOptimize(main.newNote());
+            });
+        }
+    }
+    state.counters["ratio"] = ourSeconds / bareSeconds;
+    state.counters["ours_ms"] = 1000 * ourSeconds / double(state.iterations());
+    state.counters["bare_ms"] = 1000 * bareSeconds / double(state.iterations());
+}
+BENCHMARK(BM_CreateWindowsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1);

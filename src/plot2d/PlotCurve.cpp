@@ -1,0 +1,6 @@
+#include "plot2d/PlotCurve.h"
+
+PlotCurve::PlotCurve(const QString &title)
+    : QwtPlotCurve(title)
+{
+}

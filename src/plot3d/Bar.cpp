@@ -1,0 +1,109 @@
+#include "plot3d/Bar.h"
+
+#include <qwt3d_plot.h>
+
+#include <utility>
+
+namespace {
+
+void setColor(const Qwt3D::RGBA &rgba)
+{
+    glColor4d(rgba.r, rgba.g, rgba.b, rgba.a);
+}
+
+void vertex(double x, double y, double z)
+{
+    glVertex3d(x, y, z);
+}
+
+} // namespace
+
+Bar::Bar()
+{
+    configure(0);
+}
+
+Bar::Bar(double rad)
+{
+    configure(rad);
+}
+
+Qwt3D::Enrichment *Bar::clone() const
+{
+    return new Bar(*this);
+}
+
+void Bar::configure(double rad)
+{
+    plot = nullptr;
+    radius_ = rad;
+}
+
+void Bar::drawBegin()
+{
+    const Qwt3D::ParallelEpiped hull = plot->hull();
+    diag_ = radius_ * (hull.maxVertex - hull.minVertex).length();
+
+    glLineWidth(plot->meshLineWidth());
+    // The edges are drawn over the faces they bound; the offset keeps them from flickering.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+}
+
+void Bar::draw(const Qwt3D::Triple &pos)
+{
+    const double h = diag_;
+    const double x0 = pos.x - h;
+    const double x1 = pos.x + h;
+    const double y0 = pos.y - h;
+    const double y1 = pos.y + h;
+    const double z = pos.z;
+    const double m = plot->hull().minVertex.z;
+    const Qwt3D::Color &colors = *plot->dataColor();
+    const Qwt3D::RGBA top = colors(pos.x, pos.y, z);
+    const Qwt3D::RGBA foot = colors(pos.x, pos.y, m);
+
+    glBegin(GL_QUADS);
+    for (const auto &[color, height] : {std::make_pair(foot, m), std::make_pair(top, z)}) {
+        setColor(color);
+        vertex(x0, y0, height);
+        vertex(x1, y0, height);
+        vertex(x1, y1, height);
+        vertex(x0, y1, height);
+    }
+    // A side from corner (xa, ya) to corner (xb, yb), foot first.
+    const auto side = [&](double xa, double ya, double xb, double yb) {
+        setColor(foot);
+        vertex(xa, ya, m);
+        vertex(xb, yb, m);
+        setColor(top);
+        vertex(xb, yb, z);
+        vertex(xa, ya, z);
+    };
+    side(x0, y0, x1, y0);
+    side(x0, y1, x1, y1);
+    side(x0, y0, x0, y1);
+    side(x1, y0, x1, y1);
+    glEnd();
+
+    const Qwt3D::RGBA mesh = plot->meshColor();
+    glColor3d(mesh.r, mesh.g, mesh.b);
+    const auto edge = [](double xa, double ya, double za, double xb, double yb, double zb) {
+        vertex(xa, ya, za);
+        vertex(xb, yb, zb);
+    };
+    glBegin(GL_LINES);
+    edge(x0, y0, m, x1, y0, m);
+    edge(x0, y0, z, x1, y0, z);
+    edge(x0, y1, z, x1, y1, z);
+    edge(x0, y1, m, x1, y1, m);
+    edge(x0, y0, m, x0, y1, m);
+    edge(x1, y0, m, x1, y1, m);
+    edge(x1, y0, z, x1, y1, z);
+    edge(x0, y0, z, x0, y1, z);
+    edge(x0, y0, m, x0, y0, z);
+    edge(x1, y0, m, x1, y0, z);
+    edge(x1, y1, m, x1, y1, z);
+    edge(x0, y1, m, x0, y1, z);
+    glEnd();
+}

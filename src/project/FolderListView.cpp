@@ -1,0 +1,183 @@
+#include "project/FolderListView.h"
+
+#include "project/FolderListItem.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QStyle>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+bool isFolderItem(const QTreeWidgetItem *item)
+{
+    return item && item->type() == FolderListItem::FolderType;
+}
+
+} // namespace
+
+FolderListView::FolderListView(QWidget *parent, const QString &name) : QTreeWidget(parent)
+{
+    setObjectName(name);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    // A double click opens a row and F2 asks the main window what to rename, so an editor opens
+    // only where the main window starts one.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QTreeWidget::itemChanged, this, &FolderListView::reportRename);
+}
+
+bool FolderListView::isRenaming() const
+{
+    return state() == QAbstractItemView::EditingState;
+}
+
+void FolderListView::adjustColumns()
+{
+    for (int column = 0; column < columnCount(); ++column)
+        resizeColumnToContents(column);
+}
+
+void FolderListView::reportRename(QTreeWidgetItem *item, int column)
+{
+    // Code sets texts of every column, also while an editor is open; only the name column
+    // is edited in place, and its editor commits while the view is still editing.
+    if (column == 0 && isRenaming())
+        emit itemRenamed(item, column, item->text(column));
+}
+
+void FolderListView::keyPressEvent(QKeyEvent *event)
+{
+    if (isRenaming()) {
+        event->ignore();
+        return;
+    }
+    QTreeWidgetItem *item = currentItem();
+    if (!item) {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && isFolderItem(item)) {
+        emit itemDoubleClicked(item, 0);
+    } else if (key == Qt::Key_F2) {
+        emit renameItem(item);
+    } else if (key == Qt::Key_A && event->modifiers() == Qt::ControlModifier) {
+        selectAll();
+    } else if (key == Qt::Key_F7) {
+        emit addFolderItem();
+    } else if (key == Qt::Key_F8) {
+        emit deleteSelection();
+    } else {
+        QTreeWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void FolderListView::enterEvent(QEvent *)
+{
+    m_mousePressed = false;
+}
+
+bool FolderListView::inExpandArea(const QTreeWidgetItem *item, const QPoint &pos) const
+{
+    int depth = 0;
+    for (const QTreeWidgetItem *up = item->parent(); up; up = up->parent())
+        ++depth;
+    const int levels = rootIsDecorated() ? depth + 1 : depth;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int left = columnViewportPosition(treePosition());
+    return pos.x() >= left && pos.x() <= left + indentation() * levels + margin;
+}
+
+void FolderListView::mousePressEvent(QMouseEvent *event)
+{
+    QTreeWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QTreeWidgetItem *item = itemAt(event->pos());
+    if (item && !inExpandArea(item, event->pos())) {
+        m_pressPosition = event->pos();
+        m_mousePressed = true;
+    }
+}
+
+void FolderListView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_mousePressed
+        || (event->pos() - m_pressPosition).manhattanLength() <= QApplication::startDragDistance())
+        return;
+    m_mousePressed = false;
+    if (itemAt(m_pressPosition))
+        startDrag(Qt::MoveAction);
+}
+
+void FolderListView::mouseReleaseEvent(QMouseEvent *)
+{
+    m_mousePressed = false;
+}
+
+void FolderListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (isRenaming())
+        return;
+    QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void FolderListView::startDrag(Qt::DropActions)
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!item || (rootIsDecorated() && item == topLevelItem(0)))
+        return;
+
+    const QPixmap image = isFolderItem(item) ? QPixmap(QStringLiteral(":/folder_closed.xpm"))
+                                             : item->icon(0).pixmap(16, 16);
+    auto *drag = new QDrag(this);
+    // The rows travel by the signal below; a drop reads nothing from the drag itself.
+    drag->setMimeData(new QMimeData);
+    drag->setPixmap(image);
+    drag->setHotSpot(QPoint(image.width() / 2, image.height() / 2));
+
+    QList<QTreeWidgetItem *> items;
+    for (QTreeWidgetItemIterator it(this, QTreeWidgetItemIterator::Selected); *it; ++it)
+        items.append(*it);
+    emit dragItems(items);
+    drag->exec(Qt::MoveAction);
+}
+
+bool FolderListView::isExplorerDrag(const QDropEvent *event)
+{
+    return qobject_cast<const FolderListView *>(event->source()) != nullptr;
+}
+
+void FolderListView::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void FolderListView::dragMoveEvent(QDragMoveEvent *event)
+{
+    // Anywhere in the view: whether the rows may land is decided by the drop alone.
+    if (isExplorerDrag(event))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void FolderListView::dropEvent(QDropEvent *event)
+{
+    QTreeWidgetItem *item = itemAt(event->pos());
+    if (!isFolderItem(item)) {
+        event->ignore();
+        return;
+    }
+    emit dropItems(item);
+    event->acceptProposedAction();
+}

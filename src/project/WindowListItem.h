@@ -1,0 +1,27 @@
+#ifndef WINDOWLISTITEM_H
+#define WINDOWLISTITEM_H
+
+#include <QTreeWidgetItem>
+
+class MyWidget;
+class QTreeWidget;
+
+/**
+ * \brief The row of a project window in the explorer's list of the current folder.
+ *
+ * It keeps the base item type, which tells window rows from folder rows, and refers to its
+ * window without owning it. It can be dragged but takes no drops.
+ */
+class WindowListItem : public QTreeWidgetItem
+{
+public:
+    WindowListItem(QTreeWidget *view, MyWidget *window);
+
+    MyWidget *window() const;
+    int rtti() const;
+
+private:
+    MyWidget *m_window;
+};
+
+#endif // WINDOWLISTITEM_H

@@ -1,0 +1,57 @@
+#include "common/MessageBoxAnswer.h"
+#include "common/MessageBoxRecorder.h"
+#include "widgets/MessageBoxHook.h"
+
+#include <QtTest>
+
+class TestMessageBoxHook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hookAnswersInPlaceOfTheBox()
+    {
+        QWidget parent;
+        MessageBoxRecorder recorder(QMessageBox::No);
+        const auto answer = MessageBoxHook::show(QMessageBox::Question, &parent,
+                                                 QStringLiteral("Kelvaro"), QStringLiteral("Go?"),
+                                                 QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(answer, QMessageBox::No);
+        QCOMPARE(recorder.boxes.size(), 1);
+        const MessageBoxHook::Request &box = recorder.boxes.first();
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.parent, &parent);
+        QCOMPARE(box.title, QStringLiteral("Kelvaro"));
+        QCOMPARE(box.text, QStringLiteral("Go?"));
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+
+    void innerHookGivesBackTheOuterOne()
+    {
+        MessageBoxRecorder outer;
+        {
+            MessageBoxRecorder inner;
+            MessageBoxHook::show(QMessageBox::Warning, nullptr, QString(), QStringLiteral("a"));
+            QCOMPARE(inner.boxes.size(), 1);
+        }
+        MessageBoxHook::show(QMessageBox::Warning, nullptr, QString(), QStringLiteral("b"));
+        QCOMPARE(outer.boxes.size(), 1);
+        QCOMPARE(outer.boxes.first().text, QStringLiteral("b"));
+    }
+
+    void withoutHookTheBoxRuns()
+    {
+        MessageBoxAnswer user(QStringLiteral("OK"));
+        const auto answer = MessageBoxHook::show(QMessageBox::Critical, nullptr,
+                                                 QStringLiteral("Input function error"),
+                                                 QStringLiteral("Unexpected token"));
+        QVERIFY(user.answered);
+        QCOMPARE(user.title, QStringLiteral("Input function error"));
+        QCOMPARE(user.text, QStringLiteral("Unexpected token"));
+        QCOMPARE(user.buttons, QStringList{"OK"});
+        QCOMPARE(answer, QMessageBox::Ok);
+    }
+};
+
+QTEST_MAIN(TestMessageBoxHook)
+#include "tst_MessageBoxHook.moc"
