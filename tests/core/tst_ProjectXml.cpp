@@ -2,6 +2,7 @@
 #define QT_STATICPLUGIN
 
 #include "common/AspectSignalRecorder.h"
+#include "common/AspectXml.h"
 #include "common/ColumnState.h"
 #include "common/RichColumn.h"
 #include "core/Project.h"
@@ -40,14 +41,6 @@ public:
         return new future::Folder(name);
     }
 };
-
-QString savedProject(const Project &project)
-{
-    QString text;
-    QXmlStreamWriter writer(&text);
-    project.save(&writer);
-    return text;
-}
 
 // Every aspect of the tree, one line each, with all that is saved of it.
 QString treeText(const AbstractAspect *aspect, int depth = 0)
@@ -111,21 +104,21 @@ private slots:
         inner->addChild(richColumn(Kelvaro::Month, QStringLiteral("months")).release());
         inner->addChild(richColumn(Kelvaro::Day, QStringLiteral("days")).release());
         inner->addChild(richColumn(Kelvaro::DateTime, QStringLiteral("times")).release());
-        const QString xml = savedProject(project);
+        const QString xml = savedDocument(project);
 
         Project loaded;
         XmlStreamReader reader(xml);
         QVERIFY2(loaded.load(&reader), qPrintable(reader.errorString()));
         QVERIFY(!reader.hasWarnings());
         QCOMPARE(treeText(&loaded), treeText(&project));
-        QCOMPARE(savedProject(loaded), xml);
+        QCOMPARE(savedDocument(loaded), xml);
     }
 
     void documentStructure()
     {
         Project project;
         project.addChild(new future::Folder(QStringLiteral("F")));
-        const QString xml = savedProject(project);
+        const QString xml = savedDocument(project);
         const QRegularExpression structure(QStringLiteral(
             "^<\\?xml version=\"1.0\"(?: encoding=\"UTF-8\")?\\?><Kelvaro_project version=\"1\"><project_root>"
             "<folder creation_time=\"[^\"]+\" caption_spec=\"[^\"]*\" name=\"Unnamed\">"

@@ -1,3 +1,4 @@
+#include "common/AspectXml.h"
 #include "common/RichColumn.h"
 #include "core/Project.h"
 #include "core/XmlStreamReader.h"
@@ -11,14 +12,6 @@
 #include <QtTest>
 
 namespace {
-
-QString savedProject(const Project &project)
-{
-    QString text;
-    QXmlStreamWriter writer(&text);
-    project.save(&writer);
-    return text;
-}
 
 // The kind and name of every aspect below \a aspect down to the columns, one per line,
 // indented by depth.
@@ -77,7 +70,7 @@ private slots:
     {
         Project project;
         fill(project);
-        const QString xml = savedProject(project);
+        const QString xml = savedDocument(project);
 
         Project loaded;
         XmlStreamReader reader(xml);
@@ -89,7 +82,7 @@ private slots:
                                                   "    Column t\n"
                                                   "    Column d\n"
                                                   "future::Matrix M\n"));
-        QCOMPARE(savedProject(loaded), xml);
+        QCOMPARE(savedDocument(loaded), xml);
     }
 
     void brokenPartFailsWithItsOwnError_data()

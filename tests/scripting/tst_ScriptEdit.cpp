@@ -1,4 +1,5 @@
 #include "common/FileDialogAnswer.h"
+#include "common/FileSizeLimit.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/ModalDialogAnswerer.h"
 #include "scripting/MuParserScripting.h"
@@ -18,10 +19,8 @@
 
 #include <memory>
 
-#include <csignal>
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -125,29 +124,6 @@ void write(const QString &fileName, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// While it lives, the process writes files of at most \a bytes, as on a disk that fills up;
-// a write beyond that fails instead of ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes) : m_oldHandler(std::signal(SIGXFSZ, SIG_IGN))
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
 
 // While it lives, \a folder takes no new file but the files in it stay writable: by its
 // permissions, which bind the superuser too while this thread sets aside its right to
