@@ -42,13 +42,19 @@ test: build
 		xvfb-run -a -n $$((100 + $$(od -An -N2 -tu2 /dev/urandom) % 800)) -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS); \
 	rc=$$?; rm -rf $$cfg; exit $$rc
 
+# The offscreen platform has no OpenGL: the benchmarks of 3D plots (bench_plot3d_*) draw on
+# an X server of their own.
 bench: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target benchmarks
 	@cfg=$$(mktemp -d); \
 	for b in $(BUILD_DIR)/bench/bench_*; do \
 		[ -x "$$b" ] || continue; \
 		echo "== $$b"; \
-		LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg QT_QPA_PLATFORM=offscreen "$$b" || { rm -rf $$cfg; exit 1; }; \
+		case "$$b" in \
+		*/bench_plot3d_*) run="xvfb-run -a";; \
+		*) run="env QT_QPA_PLATFORM=offscreen";; \
+		esac; \
+		LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg $$run "$$b" || { rm -rf $$cfg; exit 1; }; \
 	done; rm -rf $$cfg
 
 # Address and undefined-behaviour sanitizers over the whole test suite, in a build folder of their own.

@@ -62,8 +62,7 @@ void Graph3D::initPlot()
 
     m_surfacePlot->setTitle(m_titleText);
     m_surfacePlot->setTitleColor(Qwt3D::Qt2GL(m_titleTextColor));
-    m_surfacePlot->setTitleFont(m_titleTextFont.family(), m_titleTextFont.pointSize(),
-                                m_titleTextFont.weight(), m_titleTextFont.italic());
+    applyTitleFont();
 
     m_surfacePlot->showColorLegend(m_legendShown);
     m_surfacePlot->legend()->setAutoScale(true);
@@ -109,7 +108,7 @@ void Graph3D::addFunction(const QString &formula, double xl, double xr, double y
     m_formulaSurface->setMaxZ(zr);
     m_formulaSurface->create();
 
-    m_surfacePlot->legend()->setLimits(zl, zr);
+    setLegendLimits(zl, zr);
 
     // A window emptied by a data refresh draws nothing until it gets a style again.
     if (m_surfacePlot->plotStyle() == Qwt3D::NOPLOT) {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,8 @@ public slots:
     void setIgnoreFonts(bool ignore) { m_ignoreFontScaling = ignore; }
 
     bool isOrthogonal() const { return m_surfacePlot->ortho(); }
+    void setOrtho(bool on);
+    void setOrtho() { setOrtho(true); }
 
     // The coordinate system. A direction is 0 x, 1 y or 2 z; a setter acts on the four axes
     // of its direction, a getter reads the first one. Fonts in list form are those of project
@@ -145,6 +148,15 @@ public slots:
     double yShift() const { return m_surfacePlot->yShift(); }
     double zShift() const { return m_surfacePlot->zShift(); }
     double zoom() const { return m_surfacePlot->zoom(); }
+    // The plot ignores unchanged values; a change repaints and comes back as one of the
+    // *Changed() signals below.
+    void setRotation(double x, double y, double z);
+    void setScale(double x, double y, double z);
+    void setShift(double x, double y, double z);
+    void setZoom(double zoom);
+    // As setScale() and setZoom(), but also rebuild the display data under the wait cursor.
+    void updateScaling(double x, double y, double z);
+    void updateZoom(double zoom);
 
     Qwt3D::PLOTSTYLE plotStyle() const { return m_surfacePlot->plotStyle(); }
     Qwt3D::FLOORSTYLE floorStyle() const { return m_surfacePlot->floorStyle(); }
@@ -171,6 +183,48 @@ public slots:
     QColor titleColor() const { return m_titleTextColor; }
     int resolution() const { return m_surfacePlot->resolution(); }
     bool isLegendOn() const { return m_legendShown; }
+    //! The range that the colour legend shows.
+    std::pair<double, double> legendLimits() const { return m_legendLimits; }
+
+    // The colours of mesh, axes, axis numbers, axis titles, background and grid. setColors()
+    // applies those that differ from the stored ones and neither repaints nor says so;
+    // updateColors() then also rebuilds, repaints and marks the window modified.
+    void setColors(const QColor &mesh, const QColor &axes, const QColor &numbers,
+                   const QColor &labels, const QColor &background, const QColor &grid);
+    void updateColors(const QColor &mesh, const QColor &axes, const QColor &numbers,
+                      const QColor &labels, const QColor &background, const QColor &grid);
+    //! A "colors" project line split at tabs without empty fields: the tag, six colours, and
+    //! optionally the two data colours, the data alpha and a colour map file.
+    void setColors(const QStringList &fields);
+    //! A ramp of 255 colours from \a max at the lowest values to \a min at the highest; the
+    //! colour map file stays named. Nothing happens when both are the present ones.
+    void setDataColors(const QColor &min, const QColor &max);
+    //! Reads a colour map: one colour a line, red, green and blue from 0 to 255, the lowest
+    //! values first. False for an empty name or a file that does not open.
+    static bool openColorMap(Qwt3D::ColorVector &table, const QString &fileName);
+    //! Colours the data from a colour map file; a file without colours changes nothing.
+    void setDataColorMap(const QString &fileName);
+    //! The alpha of the data colours, stored and given to the colour table; repaints and
+    //! marks the window modified.
+    void changeTransparency(double alpha);
+    //! Stores the alpha; only one within 0 to 1 reaches the colour table.
+    void setTransparency(double alpha);
+    //! Repaints and marks the window modified when the legend appears or goes.
+    void showColorLegend(bool show);
+    //! Every \a resolution-th data point; a change rebuilds and marks the window modified.
+    void setResolution(int resolution);
+    //! Legend, resolution and axis title distance; marks the window modified.
+    void setOptions(bool legend, int resolution, int distance);
+    //! An "options" project line split at tabs: the tag, legend flag, resolution, distance.
+    void setOptions(const QStringList &fields);
+
+    // The title. setTitle() and setTitleFont() neither repaint nor say so.
+    void setTitle(const QString &text, const QColor &color, const QFont &font);
+    void updateTitle(const QString &text, const QColor &color, const QFont &font);
+    //! A "title" project line split at tabs with empty fields kept: the tag, text, colour
+    //! name, then family, point size, weight and italic of the font.
+    void setTitle(const QStringList &fields);
+    void setTitleFont(const QFont &font);
 
     //! The common refresh after a data or style change: axis titles, display data, repaint.
     void update();
@@ -190,6 +244,9 @@ public slots:
     //! One step of the rotation animation: a degree more about each axis.
     void rotate();
     bool isAnimated() const;
+    //! Starts or stops the rotation animation.
+    void animate(bool on);
+    void animate() { animate(true); }
 
     //! Fits scale factors, zoom and tick lengths to the data box.
     void findBestLayout();
@@ -259,47 +316,59 @@ public slots:
     void setConesOptions(double radius, int quality);
     void updateCones(double radius, int quality);
 
-public:
-    // The rest of the window's interface. Each is defined with the dialogs, toolbar and
-    // project section that use it; until then a call fails to link.
+    // Surfaces from worksheet columns and matrices. A table source is named by the text
+    // "t_A(X),t_B(Y)" or "t_A(X),t_B(Y),t_C(Z)", a matrix source by "matrix<m>"; a row of a
+    // table counts only where every column in use holds a valid cell.
+
+    //! Points of \a zName over its X and Y columns, joined in row order; repaints.
     void insertNewData(Table *table, const QString &zName);
+    //! The whole matrix over its own coordinates; nothing when \a m is shown already.
     void addMatrixData(Matrix *m);
+    //! The matrix re-sampled into the limits, however it was shown before.
     void addMatrixData(Matrix *m, double xl, double xr, double yl, double yr, double zl,
                        double zr);
+    //! Reads \a m again after its cells or coordinates changed; repaints.
     void updateMatrixData(Matrix *m);
+    // A ribbon two rows deep whose heights are the Y values, over X, or points in space.
+    //! The ribbon of \a yName over its X column.
     void addData(Table *table, const QString &yName);
     void addData(Table *table, int xCol, int yCol);
     void addData(Table *table, const QString &xName, const QString &yName);
+    //! The rows with X within the limits, heights clamped, spread evenly over x.
     void addData(Table *table, const QString &xName, const QString &yName, double xl,
                  double xr, double yl, double yr, double zl, double zr);
+    //! Points styled by \a type: 0 dots, 1 a trajectory line, any other bars.
     void addData(Table *table, int xCol, int yCol, int zCol, int type);
+    //! The points with X and Y within the limits, heights clamped; keeps the marker style.
     void addData(Table *table, int xCol, int yCol, int zCol, double xl, double xr, double yl,
                  double yr, double zl, double zr);
+    //! Reads the columns named by the source text from \a table again; repaints.
     void updateData(Table *table);
+    // Refreshes: fewer than two valid rows hide the surface until a refresh finds data again.
     void updateDataXY(Table *table, int xCol, int yCol);
     void updateDataXYZ(Table *table, int xCol, int yCol, int zCol);
     void changeMatrix(Matrix *m);
+    //! The points of the same rows with the heights of \a zName.
     void changeDataColumn(Table *table, const QString &zName);
 
-    void setOrtho(bool on);
-    void setOrtho();
-
+    //! Reads the data source again within the limits; does not repaint.
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr);
+    // The ribbon or the points of the source table within the limits; does not repaint.
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr,
                       int xCol, int yCol);
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr,
                       int xCol, int yCol, int zCol);
+    //! The source matrix re-sampled at its own cell steps into the limits; repaints.
     void updateScalesFromMatrix(double xl, double xr, double yl, double yr, double zl,
                                 double zr);
 
+    //! Shows the source table or matrix maximized.
+    void showWorksheet();
+    void setPlotAssociation(const QString &text);
 
-    void setRotation(double x, double y, double z);
-    void setScale(double x, double y, double z);
-    void setShift(double x, double y, double z);
-    void updateScaling(double x, double y, double z);
-    void setZoom(double zoom);
-    void updateZoom(double zoom);
-
+public:
+    // The rest of the window's interface. Each is defined with the dialogs, toolbar and
+    // project section that use it; until then a call fails to link.
     void copyImage();
     void exportImage(const QString &fileName, int quality, bool transparent);
     void exportImage(const QString &fileName, int quality);
@@ -307,30 +376,6 @@ public:
     void exportVector(const QString &fileName, const QString &format);
     void exportVector(const QString &fileName);
 
-    void setDataColors(const QColor &min, const QColor &max);
-    void updateColors(const QColor &mesh, const QColor &axes, const QColor &numbers,
-                      const QColor &labels, const QColor &background, const QColor &grid);
-    void changeTransparency(double alpha);
-    void setTransparency(double alpha);
-    void setDataColorMap(const QString &fileName);
-    static bool openColorMap(Qwt3D::ColorVector &table, const QString &fileName);
-    void setColors(const QStringList &fields);
-    void setColors(const QColor &mesh, const QColor &axes, const QColor &numbers,
-                   const QColor &labels, const QColor &background, const QColor &grid);
-    void updateTitle(const QString &text, const QColor &color, const QFont &font);
-    void setTitleFont(const QFont &font);
-    void setTitle(const QStringList &fields);
-    void setTitle(const QString &text, const QColor &color, const QFont &font);
-    void setResolution(int resolution);
-    void showColorLegend(bool show);
-    void setOptions(bool legend, int resolution, int distance);
-    void setOptions(const QStringList &fields);
-
-    void showWorksheet();
-    void setPlotAssociation(const QString &text);
-
-    void animate(bool on);
-    void animate();
 
 protected:
     //! A double click on the plot asks for the options dialog.
@@ -366,6 +411,23 @@ private:
     void showCoordinates(Qwt3D::COORDSTYLE coord);
     //! Shows \a marker after its options changed, and says so.
     void showChangedMarker(PointStyle marker);
+    //! Gives the six element colours to the plot; with \a onlyChanged those equal to the
+    //! stored ones are left alone.
+    void applyColors(const QColor (&colors)[6], bool onlyChanged);
+    //! Makes \a colors the plot's data colours.
+    void handColorTable(const Qwt3D::ColorVector &colors);
+    //! The colour table the plot colours its data with.
+    Qwt3D::StandardColor *dataColorTable() const;
+    void applyTitleFont();
+    void redrawPlot();
+
+    //! The colour legend's range, with the window's count of major ticks.
+    void setLegendLimits(double start, double stop);
+    //! Whether a refresh found rows enough to draw; with fewer than two the surface is
+    //! hidden and repainted empty.
+    bool refreshFinds(std::size_t rows);
+    //! The cells of \a m over its coordinates, columns along x and rows along y.
+    void loadMatrixData(const Matrix &m);
 
     Qwt3D::SurfacePlot *m_surfacePlot = nullptr;
     UserFunction *m_formulaSurface = nullptr;
@@ -391,6 +453,7 @@ private:
     QColor m_dataColorMax{Qt::blue};
     int m_axisTitleDistance = 0;
     int m_legendMajorTicks = 5;
+    std::pair<double, double> m_legendLimits{0, 0};
     bool m_ignoreFontScaling = false;
     Qwt3D::StandardColor *m_colorTable = nullptr;
     double m_barsRad = 0.007;

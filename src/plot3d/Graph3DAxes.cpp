@@ -51,12 +51,6 @@ QString numberText(double value)
     return QString::number(value, 'g', 6);
 }
 
-void redraw(Qwt3D::SurfacePlot *plot)
-{
-    plot->makeCurrent();
-    plot->updateGL();
-}
-
 } // namespace
 
 std::vector<Qwt3D::Axis *> Graph3D::axesOf(int direction)
@@ -96,7 +90,7 @@ void Graph3D::updateLabel(int direction, const QString &title, const QFont &font
                 each->setLabelFont(font);
         }
     }
-    redraw(m_surfacePlot);
+    redrawPlot();
     emit modified();
 }
 
@@ -136,7 +130,7 @@ void Graph3D::setZAxisLabelFont(const QStringList &fields)
 void Graph3D::setNumbersFont(const QFont &font)
 {
     m_surfacePlot->coordinates()->setNumberFont(font);
-    redraw(m_surfacePlot);
+    redrawPlot();
 }
 
 void Graph3D::setNumbersFont(const QStringList &fields)
@@ -149,8 +143,7 @@ void Graph3D::scaleFonts(double factor)
     m_surfacePlot->coordinates()->setNumberFont(scaled(numbersFont(), factor));
 
     m_titleTextFont = scaled(m_titleTextFont, factor);
-    m_surfacePlot->setTitleFont(m_titleTextFont.family(), m_titleTextFont.pointSize(),
-                                m_titleTextFont.weight(), m_titleTextFont.italic());
+    applyTitleFont();
 
     for (int direction = 0; direction < 3; ++direction) {
         const QFont font = scaled(axis(directionAxes[direction][0]).labelFont(), factor);
@@ -164,7 +157,7 @@ void Graph3D::adjustLabels(int distance)
     if (distance != m_axisTitleDistance) {
         m_axisTitleDistance = distance;
         m_surfacePlot->coordinates()->adjustLabels(distance);
-        redraw(m_surfacePlot);
+        redrawPlot();
     }
     emit modified();
 }
@@ -207,14 +200,9 @@ void Graph3D::updateScale(int direction, const QStringList &options)
             rebuildCoordinateSystem(Qwt3D::Triple(x.first, y.first, z.first),
                                     Qwt3D::Triple(x.second, y.second, z.second));
         } else {
-            // Called by name, so that the axes do not depend at link time on the data forms
-            // that read a worksheet or matrix again within the limits.
-            QMetaObject::invokeMethod(this, "updateScales", Qt::DirectConnection,
-                                      Q_ARG(double, x.first), Q_ARG(double, x.second),
-                                      Q_ARG(double, y.first), Q_ARG(double, y.second),
-                                      Q_ARG(double, z.first), Q_ARG(double, z.second));
+            updateScales(x.first, x.second, y.first, y.second, z.first, z.second);
         }
-        m_surfacePlot->legend()->setLimits(z.first, z.second);
+        setLegendLimits(z.first, z.second);
     }
 
     const QString scaleType = options.value(4);
@@ -317,5 +305,5 @@ void Graph3D::updateTickLength(int direction, double majorLength, double minorLe
                 each->setTicLength(majorLength, minorLength);
         }
     }
-    redraw(m_surfacePlot);
+    redrawPlot();
 }

@@ -63,6 +63,22 @@ void Graph3D::copy(Graph3D *g)
     }
     setStyle(g->coordStyle(), g->floorStyle(), g->plotStyle(), g->pointType());
     setGrid(g->grids());
+    setTitle(g->plotTitle(), g->titleColor(), g->titleFont());
+    setTransparency(g->transparency());
+    if (!g->colorMap().isEmpty())
+        setDataColorMap(g->colorMap());
+    else
+        setDataColors(g->minDataColor(), g->maxDataColor());
+    setColors(g->meshColor(), g->axesColor(), g->numColor(), g->labelColor(), g->bgColor(),
+              g->gridColor());
+    setAxesLabels(g->axesLabels());
+    setTicks(g->scaleTicks());
+    setTickLengths(g->axisTickLengths());
+    setOptions(g->isLegendOn(), g->resolution(), g->labelsDistance());
+    setNumbersFont(g->numbersFont());
+    setXAxisLabelFont(g->xAxisLabelFont());
+    setYAxisLabelFont(g->yAxisLabelFont());
+    setZAxisLabelFont(g->zAxisLabelFont());
 
     m_surfacePlot->setRotation(g->xRotation(), g->yRotation(), g->zRotation());
     m_surfacePlot->setZoom(g->zoom());
@@ -73,6 +89,7 @@ void Graph3D::copy(Graph3D *g)
     m_surfacePlot->setOrtho(g->isOrthogonal());
 
     update();
+    animate(g->isAnimated());
 }
 
 void Graph3D::setLineGrid()

@@ -1,0 +1,576 @@
+#include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
+#include "plot3d/Graph3D.h"
+#include "plot3d/SampledAxis.h"
+#include "scripting/MuParserScripting.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+
+#include <QtTest>
+
+#include <qwt3d_enrichment.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Columns = QVector<QVector<double>>;
+using Vertices = std::vector<Qwt3D::Triple>;
+
+const double empty = std::numeric_limits<double>::quiet_NaN();
+
+// A worksheet T in a project with the columns A (X), B (Y), C (Z) and D (Z), as many as
+// given, cell by cell; an empty cell is left without a value.
+struct Worksheet {
+    explicit Worksheet(const Columns &columns)
+        : window(new Table(new MuParserScripting(nullptr), columns.first().size(),
+                           columns.size(), QString()))
+    {
+        window->setName(QStringLiteral("T"));
+        const Kelvaro::PlotDesignation designations[] = {Kelvaro::X, Kelvaro::Y, Kelvaro::Z,
+                                                         Kelvaro::Z};
+        for (int i = 0; i < columns.size(); ++i) {
+            window->setColName(i, QString(QChar('A' + i)));
+            window->setColPlotDesignation(i, designations[i]);
+        }
+        fill(columns);
+        project.addChild(window->table());
+    }
+
+    void fill(const Columns &columns)
+    {
+        window->setNumRows(columns.first().size());
+        for (int i = 0; i < columns.size(); ++i) {
+            for (int row = 0; row < columns.at(i).size(); ++row) {
+                if (!std::isnan(columns.at(i).at(row)))
+                    window->setCell(row, i, columns.at(i).at(row));
+            }
+        }
+    }
+
+    Project project;
+    Table *window;
+};
+
+// A matrix window m of rows by columns in a project, cell (r, c) holding 10 r + c + 1.
+struct MatrixWindow {
+    MatrixWindow(int rows, int columns, QVector<double> coordinates,
+                 const QString &name = QStringLiteral("m"))
+        : window(new Matrix(new MuParserScripting(nullptr), rows, columns, QString()))
+    {
+        window->setName(name);
+        project.addChild(window->matrix());
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column)
+                window->setCell(row, column, 10 * row + column + 1);
+        }
+        window->setCoordinates(coordinates[0], coordinates[1], coordinates[2], coordinates[3]);
+    }
+
+    Project project;
+    Matrix *window;
+};
+
+Qwt3D::SurfacePlot *surfaceOf(const Graph3D &graph)
+{
+    return graph.findChild<Qwt3D::SurfacePlot *>();
+}
+
+// A marker that records every vertex the plot draws it at.
+class VertexRecorder : public Qwt3D::VertexEnrichment
+{
+public:
+    Qwt3D::Enrichment *clone() const override { return new VertexRecorder(*this); }
+    void draw(const Qwt3D::Triple &vertex) override { vertices->push_back(vertex); }
+
+    std::shared_ptr<Vertices> vertices = std::make_shared<Vertices>();
+};
+
+// The vertices of the loaded data, once each; the plot shows the recording marker afterwards.
+Vertices drawnVertices(const Graph3D &graph)
+{
+    const VertexRecorder recorder;
+    surfaceOf(graph)->makeCurrent();
+    surfaceOf(graph)->setPlotStyle(recorder);
+    surfaceOf(graph)->updateData();
+    return *recorder.vertices;
+}
+
+// The height drawn at (x, y); NaN when nothing is drawn there.
+double heightAt(const Vertices &vertices, double x, double y)
+{
+    for (const Qwt3D::Triple &vertex : vertices) {
+        if (qFuzzyCompare(vertex.x + 1, x + 1) && qFuzzyCompare(vertex.y + 1, y + 1))
+            return vertex.z;
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+bool allFinite(const Vertices &vertices)
+{
+    return std::all_of(vertices.cbegin(), vertices.cend(), [](const Qwt3D::Triple &v) {
+        return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    });
+}
+
+std::pair<double, double> pair(double first, double second)
+{
+    return {first, second};
+}
+
+} // namespace
+
+class TestGraph3DData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ribbonOfWholeColumns()
+    {
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}});
+        Graph3D graph;
+        graph.addData(sheet.window, 0, 1);
+        QCOMPARE(graph.getTable(), sheet.window);
+        QVERIFY(graph.formula().isEmpty());
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(3, 2));
+        QCOMPARE(pair(graph.xStart(), graph.xStop()), pair(1, 3));
+        QCOMPARE(graph.yStart(), 0.0);
+        QCOMPARE(graph.yStop(), 5.4);
+        QCOMPARE(graph.legendLimits(), pair(5, 9));
+        const Vertices vertices = drawnVertices(graph);
+        QCOMPARE(heightAt(vertices, 2, 0), 7.0);
+        QCOMPARE(heightAt(vertices, 3, 5.4), 9.0);
+    }
+
+    void ribbonWithinLimits()
+    {
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}});
+        Graph3D graph;
+        graph.addData(sheet.window, QStringLiteral("A"), QStringLiteral("B"), 2, 3, 0, 1, 0, 8);
+        QCOMPARE(graph.formula(), QStringLiteral("T_A(X),B(Y)"));
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(2, 2));
+        QCOMPARE(pair(graph.xStart(), graph.xStop()), pair(2, 3));
+        QCOMPARE(pair(graph.zStart(), graph.zStop()), pair(0, 8));
+        QCOMPARE(graph.legendLimits(), pair(0, 8));
+        const Vertices vertices = drawnVertices(graph);
+        QCOMPARE(heightAt(vertices, 2, 1), 7.0);
+        QCOMPARE(heightAt(vertices, 3, 0), 8.0);
+    }
+
+    void sourceTextsNameTheColumns_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ribbon of a Y column") << 0 << "T_A(X),B(Y)";
+        QTest::newRow("ribbon of two names") << 1 << "T_A(X),T_B(Y)";
+        QTest::newRow("points") << 2 << "T_A(X),T_B(Y),T_C(Z)";
+        QTest::newRow("points within limits") << 3 << "T_A(X),T_B(Y),T_C(Z)";
+        QTest::newRow("trajectory of a Z column") << 4 << "T_A(X),T_B(Y),T_C(Z)";
+        QTest::newRow("new Z column") << 5 << "T_A(X),T_B(Y),D(Z)";
+    }
+
+    void sourceTextsNameTheColumns()
+    {
+        QFETCH(int, form);
+        QFETCH(QString, text);
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}, {4, 4, 4}});
+        Table *t = sheet.window;
+        Graph3D graph;
+        switch (form) {
+        case 0: graph.addData(t, QStringLiteral("B")); break;
+        case 1: graph.addData(t, QStringLiteral("A"), QStringLiteral("T_B")); break;
+        case 2: graph.addData(t, 0, 1, 2, 0); break;
+        case 3: graph.addData(t, 0, 1, 2, 0, 9, 0, 9, 0, 9); break;
+        case 4: graph.insertNewData(t, QStringLiteral("C")); break;
+        case 5:
+            graph.addData(t, 0, 1, 2, 0);
+            graph.changeDataColumn(t, QStringLiteral("D"));
+            QCOMPARE(graph.zStop(), 4.0);
+            break;
+        }
+        QCOMPARE(graph.formula(), text);
+        QCOMPARE(graph.getTable(), t);
+        QVERIFY(graph.hasData());
+    }
+
+    void rowsWithEmptyCellsAreSkipped_data()
+    {
+        QTest::addColumn<bool>("points");
+        QTest::addColumn<int>("emptyColumn");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("ribbon, empty Y") << false << 1 << 2;
+        QTest::newRow("ribbon, empty Z") << false << 2 << 3;
+        QTest::newRow("points, empty Y") << true << 1 << 2;
+        QTest::newRow("points, empty Z") << true << 2 << 2;
+    }
+
+    void rowsWithEmptyCellsAreSkipped()
+    {
+        QFETCH(bool, points);
+        QFETCH(int, emptyColumn);
+        QFETCH(int, rows);
+        Columns columns{{1, 2, 3}, {5, 7, 9}, {0, 1, 2}};
+        columns[emptyColumn][1] = empty;
+        Worksheet sheet(columns);
+        Graph3D graph;
+        if (points)
+            graph.addData(sheet.window, 0, 1, 2, 1);
+        else
+            graph.addData(sheet.window, 0, 1);
+        const Vertices vertices = drawnVertices(graph);
+        QCOMPARE(int(vertices.size()), points ? rows : 2 * rows);
+        QCOMPARE(std::isnan(heightAt(vertices, 2, points ? 7 : 0)), rows == 2);
+    }
+
+    void scatterIsOneDotPerRow()
+    {
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
+        Graph3D graph;
+        graph.setAutoscale(false);
+        graph.addData(sheet.window, 0, 1, 2, 0);
+        QCOMPARE(graph.pointType(), Graph3D::Dots);
+        QCOMPARE(graph.plotStyle(), Qwt3D::USER);
+        QCOMPARE(pair(graph.zStart(), graph.zStop()), pair(0, 2));
+        QCOMPARE(graph.legendLimits(), pair(0, 2));
+        const Vertices vertices = drawnVertices(graph);
+        QCOMPARE(int(vertices.size()), 3);
+        QCOMPARE(heightAt(vertices, 2, 7), 1.0);
+    }
+
+    void pointStylesByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("pointType");
+        QTest::addColumn<int>("plotStyle");
+        QTest::newRow("trajectory") << 1 << int(Graph3D::NoPoints) << int(Qwt3D::FILLEDMESH);
+        QTest::newRow("bars") << 2 << int(Graph3D::VerticalBars) << int(Qwt3D::USER);
+    }
+
+    void pointStylesByType()
+    {
+        QFETCH(int, type);
+        QFETCH(int, pointType);
+        QFETCH(int, plotStyle);
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
+        Graph3D graph;
+        graph.addData(sheet.window, 0, 1, 2, type);
+        QCOMPARE(int(graph.pointType()), pointType);
+        QCOMPARE(int(graph.plotStyle()), plotStyle);
+        QVERIFY(!graph.isLegendOn());
+    }
+
+    void pointsWithinLimitsAreClamped()
+    {
+        Worksheet sheet({{1, 2, 3, 4}, {5, 7, 9, 20}, {0, 1, 2, 3}});
+        Graph3D graph;
+        graph.addData(sheet.window, 0, 1, 2, 2, 4, 0, 10, 0, 1.5);
+        QCOMPARE(graph.pointType(), Graph3D::NoPoints);
+        QCOMPARE(pair(graph.xStart(), graph.xStop()), pair(2, 4));
+        QCOMPARE(graph.legendLimits(), pair(0, 1.5));
+        const Vertices vertices = drawnVertices(graph);
+        QCOMPARE(int(vertices.size()), 2);
+        QCOMPARE(heightAt(vertices, 2, 7), 1.0);
+        QCOMPARE(heightAt(vertices, 3, 9), 1.5);
+    }
+
+    void emptySelectionsStillLoadOneEntry_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("ribbon") << 0;
+        QTest::newRow("ribbon within limits") << 1;
+        QTest::newRow("points") << 2;
+        QTest::newRow("points within limits") << 3;
+    }
+
+    void emptySelectionsStillLoadOneEntry()
+    {
+        QFETCH(int, form);
+        Worksheet sheet({{empty, empty}, {empty, empty}, {empty, empty}});
+        Table *t = sheet.window;
+        Graph3D graph;
+        switch (form) {
+        case 0: graph.addData(t, 0, 1); break;
+        case 1: graph.addData(t, QStringLiteral("A"), QStringLiteral("B"), 0, 1, 0, 1, 0, 1); break;
+        case 2: graph.addData(t, 0, 1, 2, 0); break;
+        case 3: graph.addData(t, 0, 1, 2, 0, 1, 0, 1, 0, 1); break;
+        }
+        QVERIFY(graph.hasData());
+        const Vertices vertices = drawnVertices(graph);
+        QVERIFY(!vertices.empty());
+        QVERIFY(allFinite(vertices));
+        QVERIFY(std::isfinite(graph.xStart()) && std::isfinite(graph.xStop()));
+    }
+
+    void refreshFollowsTheRows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("pointType");
+        QTest::newRow("ribbon") << -1 << int(Graph3D::NoPoints);
+        QTest::newRow("scatter") << 0 << int(Graph3D::Dots);
+        QTest::newRow("trajectory, never restyled") << 1 << int(Graph3D::NoPoints);
+    }
+
+    void refreshFollowsTheRows()
+    {
+        QFETCH(int, type);
+        QFETCH(int, pointType);
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
+        Graph3D graph;
+        if (type < 0)
+            graph.addData(sheet.window, QStringLiteral("B"));
+        else
+            graph.addData(sheet.window, 0, 1, 2, type);
+        const Qwt3D::PLOTSTYLE shown = graph.plotStyle();
+        const QString source = graph.formula();
+
+        sheet.window->setNumRows(1);
+        graph.updateData(sheet.window);
+        QCOMPARE(graph.plotStyle(), Qwt3D::NOPLOT);
+        QCOMPARE(graph.getTable(), sheet.window);
+        QCOMPARE(graph.formula(), source);
+
+        sheet.fill({{1, 2, 3, 4}, {5, 7, 9, 11}, {0, 1, 2, 3}});
+        graph.updateData(sheet.window);
+        QCOMPARE(graph.legendLimits(), type < 0 ? pair(5, 11) : pair(0, 3));
+        QCOMPARE(graph.xStop(), 4.0);
+        QCOMPARE(graph.plotStyle(), shown);
+        QCOMPARE(int(graph.pointType()), pointType);
+        QCOMPARE(int(drawnVertices(graph).size()), type < 0 ? 2 * 4 : 4);
+    }
+
+    void removedColumnEmptiesThePlot_data()
+    {
+        QTest::addColumn<bool>("points");
+        QTest::addColumn<int>("removed");
+        QTest::newRow("ribbon without X") << false << 0;
+        QTest::newRow("ribbon without Y") << false << 1;
+        QTest::newRow("points without Y") << true << 1;
+        QTest::newRow("points without Z") << true << 2;
+    }
+
+    void removedColumnEmptiesThePlot()
+    {
+        QFETCH(bool, points);
+        QFETCH(int, removed);
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
+        Graph3D graph;
+        if (points)
+            graph.addData(sheet.window, 0, 1, 2, 0);
+        else
+            graph.addData(sheet.window, QStringLiteral("A"), QStringLiteral("B"));
+        sheet.window->table()->removeColumns(removed, 1);
+        graph.updateData(sheet.window);
+        QCOMPARE(graph.plotStyle(), Qwt3D::NOPLOT);
+
+        graph.updateScales(0, 1, 0, 1, 0, 1);
+        QVERIFY(allFinite(drawnVertices(graph)));
+    }
+
+    void limitsReloadTheSource()
+    {
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
+        Graph3D graph;
+        graph.addData(sheet.window, 0, 1, 2, 0);
+        graph.updateScales(1, 2, 0, 10, 0, 0.5);
+        QCOMPARE(graph.formula(), QStringLiteral("T_A(X),T_B(Y),T_C(Z)"));
+        QCOMPARE(pair(graph.zStart(), graph.zStop()), pair(0, 0.5));
+        Vertices vertices = drawnVertices(graph);
+        QCOMPARE(int(vertices.size()), 2);
+        QCOMPARE(heightAt(vertices, 2, 7), 0.5);
+
+        graph.addData(sheet.window, QStringLiteral("B"));
+        graph.updateScales(2, 3, 0, 1, 0, 100);
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(2, 2));
+        vertices = drawnVertices(graph);
+        QCOMPARE(heightAt(vertices, 2, 0), 7.0);
+        QCOMPARE(heightAt(vertices, 3, 1), 9.0);
+    }
+
+    void formulaIsNotReadFromTheTable()
+    {
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}});
+        Graph3D graph;
+        graph.addData(sheet.window, QStringLiteral("B"));
+        graph.addFunction(QStringLiteral("x"), 0, 1, 0, 1, 0, 1);
+        graph.updateData(sheet.window);
+        graph.updateScales(0, 2, 0, 2, 0, 2);
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(41, 31));
+        QCOMPARE(graph.plotStyle(), Qwt3D::FILLEDMESH);
+    }
+
+    void matrixSurfaceShowsItsCells()
+    {
+        MatrixWindow m(3, 4, {0, 3, 0, 2});
+        Graph3D graph;
+        graph.addMatrixData(m.window);
+        QCOMPARE(graph.matrix(), m.window);
+        QCOMPARE(graph.formula(), QStringLiteral("matrix<m>"));
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(4, 3));
+        QCOMPARE(pair(graph.xStart(), graph.xStop()), pair(0, 3));
+        QCOMPARE(pair(graph.yStart(), graph.yStop()), pair(0, 2));
+        QCOMPARE(graph.legendLimits(), pair(1, 24));
+        const Vertices vertices = drawnVertices(graph);
+        QCOMPARE(heightAt(vertices, 3, 0), 4.0);
+        QCOMPARE(heightAt(vertices, 1, 2), 22.0);
+
+        graph.clearData();
+        QVERIFY(!graph.matrix());
+        QVERIFY(graph.formula().isEmpty());
+        QVERIFY(!graph.hasData());
+    }
+
+    void resampledMatrixKeepsItsCellsInPlace()
+    {
+        MatrixWindow m(3, 4, {0, 3, 0, 2});
+        Graph3D plain;
+        plain.addMatrixData(m.window);
+        const Vertices cells = drawnVertices(plain);
+
+        Graph3D graph;
+        graph.addMatrixData(m.window, 0, 6, 0, 2, 0, 20);
+        QCOMPARE(graph.formula(), QStringLiteral("matrix<m>"));
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(7, 3));
+        QCOMPARE(pair(graph.xStart(), graph.xStop()), pair(0, 6));
+        QCOMPARE(graph.legendLimits(), pair(0, 20));
+        const Vertices vertices = drawnVertices(graph);
+        for (int x = 0; x <= 6; ++x) {
+            for (int y = 0; y <= 2; ++y) {
+                const double expected = x <= 3 ? std::min(heightAt(cells, x, y), 20.0) : 0;
+                QCOMPARE(heightAt(vertices, x, y), expected);
+            }
+        }
+    }
+
+    void degenerateMatricesGiveFiniteGrids_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<QVector<double>>("coordinates");
+        QTest::addColumn<double>("yl");
+        QTest::addColumn<double>("yr");
+        QTest::newRow("one row") << 1 << 4 << QVector<double>{0, 3, 0, 2} << 0.0 << 2.0;
+        QTest::newRow("one column") << 3 << 1 << QVector<double>{0, 3, 0, 2} << 0.0 << 2.0;
+        QTest::newRow("equal y ends") << 3 << 4 << QVector<double>{0, 3, 1, 1} << 1.0 << 1.0;
+    }
+
+    void degenerateMatricesGiveFiniteGrids()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QFETCH(QVector<double>, coordinates);
+        QFETCH(double, yl);
+        QFETCH(double, yr);
+        MatrixWindow m(rows, columns, coordinates);
+        Graph3D graph;
+        graph.addMatrixData(m.window);
+        QVERIFY(allFinite(drawnVertices(graph)));
+        QVERIFY(std::isfinite(graph.yStop()) && std::isfinite(graph.xStop()));
+
+        graph.updateScalesFromMatrix(0, 6, yl, yr, 0, 100);
+        QVERIFY(graph.hasData());
+        const Vertices vertices = drawnVertices(graph);
+        QVERIFY(allFinite(vertices));
+        QVERIFY(vertices.size() <= 7 * 3 * 2);
+        QCOMPARE(heightAt(vertices, 0, yl), 1.0);
+    }
+
+    void unboundedLimitsLeaveTheMatrixSurface_data()
+    {
+        QTest::addColumn<QVector<double>>("limits");
+        const double infinity = std::numeric_limits<double>::infinity();
+        QTest::newRow("x range overflows") << QVector<double>{-1e308, 1e308, 0, 2, 0, 1};
+        QTest::newRow("infinite y") << QVector<double>{0, 3, 0, infinity, 0, 1};
+        QTest::newRow("no z") << QVector<double>{0, 3, 0, 2, empty, 1};
+    }
+
+    void unboundedLimitsLeaveTheMatrixSurface()
+    {
+        QFETCH(QVector<double>, limits);
+        MatrixWindow m(3, 4, {0, 3, 0, 2});
+        Graph3D graph;
+        graph.addMatrixData(m.window);
+        graph.updateScalesFromMatrix(limits[0], limits[1], limits[2], limits[3], limits[4],
+                                     limits[5]);
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(4, 3));
+        QCOMPARE(pair(graph.xStart(), graph.xStop()), pair(0, 3));
+    }
+
+    void resamplingIsBounded_data()
+    {
+        QTest::addColumn<double>("xEnd");
+        QTest::addColumn<QVector<double>>("limits");
+        QTest::newRow("wide x") << 3.0 << QVector<double>{0, 1e12, 0, 2};
+        QTest::newRow("wide both") << 3.0 << QVector<double>{-1e9, 1e9, -1e9, 1e9};
+        QTest::newRow("fine cells") << 1e-300 << QVector<double>{0, 1, 0, 2};
+    }
+
+    void resamplingIsBounded()
+    {
+        QFETCH(double, xEnd);
+        QFETCH(QVector<double>, limits);
+        SampledAxis x(0, xEnd, 4, limits[0], limits[1]);
+        SampledAxis y(0, 2, 3, limits[2], limits[3]);
+        SampledAxis::bound(x, y);
+        const double points = double(x.points()) * y.points();
+        QVERIFY(points <= SampledAxis::maxGridPoints);
+        QVERIFY(points > SampledAxis::maxGridPoints / 8);
+        QVERIFY(x.points() >= 1 && y.points() >= 1);
+        QVERIFY(std::isfinite(x.last()) && std::isfinite(y.last()));
+    }
+
+    void sampledCellsCountFromTheStart_data()
+    {
+        QTest::addColumn<QVector<double>>("axis");
+        QTest::addColumn<double>("position");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("rising") << QVector<double>{0, 3, 4} << 2.0 << 2;
+        QTest::newRow("falling") << QVector<double>{3, 0, 4} << 2.0 << 1;
+        QTest::newRow("the end") << QVector<double>{0, 3, 4} << 3.0 << 3;
+        QTest::newRow("one cell") << QVector<double>{0, 3, 1} << 3.0 << 0;
+        QTest::newRow("no span") << QVector<double>{1, 1, 4} << 1.0 << 0;
+    }
+
+    void sampledCellsCountFromTheStart()
+    {
+        QFETCH(QVector<double>, axis);
+        QFETCH(double, position);
+        QFETCH(int, cell);
+        const SampledAxis sampled(axis[0], axis[1], int(axis[2]), 0, 6);
+        QVERIFY(sampled.covers(position));
+        QCOMPARE(sampled.cellAt(position), cell);
+    }
+
+    void shownMatrixIsNotReloaded()
+    {
+        MatrixWindow m(3, 4, {0, 3, 0, 2});
+        Graph3D graph;
+        graph.addMatrixData(m.window);
+        m.window->setCell(0, 0, 100);
+        graph.addMatrixData(m.window);
+        graph.changeMatrix(m.window);
+        QCOMPARE(graph.zStop(), 24.0);
+
+        graph.addMatrixData(m.window, 0, 3, 0, 2, 0, 200);
+        QCOMPARE(surfaceOf(graph)->hull().maxVertex.z, 100.0);
+        m.window->setCell(0, 0, 50);
+        graph.addMatrixData(m.window, 0, 3, 0, 2, 0, 200);
+        QCOMPARE(surfaceOf(graph)->hull().maxVertex.z, 50.0);
+
+        m.window->setCell(0, 0, 70);
+        graph.updateMatrixData(m.window);
+        QCOMPARE(graph.zStop(), 70.0);
+
+        MatrixWindow other(2, 2, {0, 1, 0, 1}, QStringLiteral("n"));
+        graph.changeMatrix(other.window);
+        QCOMPARE(graph.matrix(), other.window);
+        QCOMPARE(graph.formula(), QStringLiteral("matrix<n>"));
+        QCOMPARE(graph.zStop(), 12.0);
+    }
+};
+
+QTEST_MAIN(TestGraph3DData)
+#include "tst_Graph3DData.moc"
