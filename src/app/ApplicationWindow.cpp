@@ -3,6 +3,7 @@
 #include "app/RenameWindowDialog.h"
 #include "app/Workspace.h"
 #include "core/Project.h"
+#include "plot2d/Graph.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -10,27 +11,40 @@
 #include "project/WindowGeometry.h"
 #include "project/WindowListItem.h"
 #include "project/WindowRegistry.h"
+#include "scripting/ConsoleWidget.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
+#include "settings/SettingsDialog.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
+#include "widgets/QuestionBox.h"
 
 #include "ui_ApplicationWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
+#include <QDockWidget>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmapCache>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
@@ -55,6 +69,23 @@ const WindowKind windowKinds[] = {
     {"Graph3D", QT_TRANSLATE_NOOP("ApplicationWindow", "3D Graph"), ":/trajectory.xpm", false},
 };
 
+// The toolbars' titles, in the order of ApplicationWindow::toolBars().
+const char *const toolBarTitles[] = {
+    QT_TRANSLATE_NOOP("ApplicationWindow", "File"),  QT_TRANSLATE_NOOP("ApplicationWindow", "Edit"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "Graph"), QT_TRANSLATE_NOOP("ApplicationWindow", "Plot"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "Table"), QT_TRANSLATE_NOOP("ApplicationWindow", "Matrix Plot"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "3D Surface"),
+};
+
+// The name of a project that was never saved nor opened; a file name, so never translated.
+const QString untitledName = QStringLiteral("untitled");
+
+QStringList windowListHeaders()
+{
+    return {ApplicationWindow::tr("Name"), ApplicationWindow::tr("Type"), ApplicationWindow::tr("View"),
+            ApplicationWindow::tr("Created"), ApplicationWindow::tr("Label")};
+}
+
 QIcon kindIcon(const WindowKind &kind)
 {
     const QString name = QLatin1String(kind.icon);
@@ -67,35 +98,221 @@ QIcon kindIcon(const WindowKind &kind)
 
 ApplicationWindow::ApplicationWindow()
     : scripted(ScriptingLangManager::newEnv(this)),
+      m_logWindow(new QDockWidget(this)),
+      m_explorerWindow(new QDockWidget(this)),
+      m_results(new QTextEdit(m_logWindow)),
+      m_consoleWindow(new ConsoleWidget(this)),
       m_workspace(new Workspace(this)),
-      m_folderView(new FolderListView(this)),
-      m_windowListView(new FolderListView(this)),
-      m_windowFactory(std::make_unique<WindowFactory>(this)),
+      // Without a parent until the explorer's splitter takes them.
+      m_windowListView(new FolderListView),
+      m_folderView(new FolderListView),
+      m_fileTools(new QToolBar(tr(toolBarTitles[0]), this)),
+      m_editTools(new QToolBar(tr(toolBarTitles[1]), this)),
+      m_graphTools(new QToolBar(tr(toolBarTitles[2]), this)),
+      m_plotTools(new QToolBar(tr(toolBarTitles[3]), this)),
+      m_tableTools(new QToolBar(tr(toolBarTitles[4]), this)),
+      m_matrixPlotTools(new QToolBar(tr(toolBarTitles[5]), this)),
+      m_graph3DTools(new QToolBar(tr(toolBarTitles[6]), this)),
       m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
+      m_projectName(untitledName),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
-      m_project(std::make_unique<Project>()),
+      m_explorerSplitter(new QSplitter(Qt::Horizontal, m_explorerWindow)),
+      m_actionNextWindow(new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),
+      m_actionPrevWindow(
+          new QAction(QIcon(QStringLiteral(":/prev.xpm")), tr("&Previous", "previous window"), this)),
+      m_settingsDialog(new SettingsDialog(this)),
+      m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_appFont(QApplication::font())
 {
     m_ui->setupUi(this);
     IconLoader::init();
-    // The icons are themed once, by the palette the program starts with.
+    // The icons are themed once, by the palette the window starts with.
     const QColor background = palette().color(QPalette::Window);
     IconLoader::paletteLuma =
         int(0.2126 * background.red() + 0.7152 * background.green() + 0.0722 * background.blue());
-    initExplorerViews();
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + tr("untitled"));
-    connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
-    connectScriptingEnv(scriptingEnv());
+    setWindowIcon(QIcon(QStringLiteral(":/appicon-16")));
+    setWindowTitle(QStringLiteral("Kelvaro - ") + tr("untitled"));
+    initFonts();
+    // Raised once for the program: multiplied again by every further main window, the limit
+    // would soon overflow.
+    static const int pixmapCacheLimit = QPixmapCache::cacheLimit() * 20;
+    QPixmapCache::setCacheLimit(pixmapCacheLimit);
+
+    m_project = std::make_unique<Project>();
     using A = AbstractAspect;
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAdded), this,
             &ApplicationWindow::handleAspectAdded);
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
             &ApplicationWindow::handleAspectAboutToBeRemoved);
+
+    initExplorer();
+    initLogAndConsole();
+    createActions();
+    initToolBars();
+    initPlot3DToolBar();
+    initMainMenu();
     // The form's own central area goes: the workspace holds every project window.
     setCentralWidget(m_workspace);
+    setAcceptDrops(true);
     readSettings();
+    createLanguagesList();
+    insertTranslatedStrings();
+    connectWindow();
+}
+
+void ApplicationWindow::initExplorer()
+{
+    m_explorerWindow->setWindowTitle(tr("Project Explorer"));
+    m_explorerWindow->setObjectName(QStringLiteral("explorerWindow"));
+    m_explorerWindow->setMinimumHeight(150);
+    addDockWidget(Qt::BottomDockWidgetArea, m_explorerWindow);
+
+    // A rename in progress is committed when its editor loses the focus, as the toolkit's
+    // editors do.
+    m_folderView->setHeaderLabels({tr("Folder")});
+    m_folderView->header()->setSectionsClickable(false);
+    m_folderView->setRootIsDecorated(true);
+    m_folderView->header()->setStretchLastSection(true);
+    m_folderView->setHeaderHidden(true);
+    m_folderView->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    connect(m_folderView, &QTreeWidget::currentItemChanged, this, &ApplicationWindow::folderItemChanged);
+    connect(m_folderView, &FolderListView::itemRenamed, this, &ApplicationWindow::renameFolder);
+    connect(m_folderView, &FolderListView::contextMenuRequested, this, &ApplicationWindow::showFolderPopupMenu);
+    connectExplorerRequests(m_folderView);
+
+    Folder *root = m_windows->projectFolder();
+    root->setFolderListItem(new FolderListItem(m_folderView, root));
+
+    m_windowListView->setHeaderLabels(windowListHeaders());
+    m_windowListView->header()->setStretchLastSection(true);
+    m_windowListView->setRootIsDecorated(false);
+    m_windowListView->setMinimumHeight(80);
+    m_windowListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+
+    m_explorerSplitter->addWidget(m_folderView);
+    m_explorerSplitter->addWidget(m_windowListView);
+    m_explorerWindow->setWidget(m_explorerSplitter);
+    m_explorerSplitter->setSizes({50, 50});
+    m_explorerWindow->hide();
+}
+
+void ApplicationWindow::initLogAndConsole()
+{
+    m_logWindow->setObjectName(QStringLiteral("logWindow"));
+    m_logWindow->setWindowTitle(tr("Results Log"));
+    addDockWidget(Qt::TopDockWidgetArea, m_logWindow);
+    m_results->setReadOnly(true);
+    m_logWindow->setWidget(m_results);
+    m_logWindow->hide();
+
+    m_consoleWindow->setObjectName(QStringLiteral("consoleWindow"));
+    addDockWidget(Qt::TopDockWidgetArea, m_consoleWindow);
+    m_consoleWindow->hide();
+}
+
+void ApplicationWindow::connectExplorerRequests(FolderListView *view)
+{
+    connect(view, &FolderListView::dragItems, this, &ApplicationWindow::dragFolderItems);
+    connect(view, &FolderListView::dropItems, this, &ApplicationWindow::dropFolderItems);
+    connect(view, &FolderListView::renameItem, this, &ApplicationWindow::startRenameFolder);
+    connect(view, &FolderListView::addFolderItem, this, &ApplicationWindow::addFolder);
+    connect(view, &FolderListView::deleteSelection, this, &ApplicationWindow::deleteSelectedItems);
+}
+
+void ApplicationWindow::connectWindow()
+{
+    m_actionNextWindow->setShortcut(tr("F5", "next window shortcut"));
+    connect(m_actionNextWindow, &QAction::triggered, m_workspace, &QMdiArea::activateNextSubWindow);
+    m_actionPrevWindow->setShortcut(tr("F6", "previous window shortcut"));
+    connect(m_actionPrevWindow, &QAction::triggered, m_workspace, &QMdiArea::activatePreviousSubWindow);
+
+    connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
+    connect(m_workspace, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow *frame) { windowActivated(frame ? frame->widget() : nullptr); });
+    connect(m_windowListView, &QTreeWidget::itemDoubleClicked, this, &ApplicationWindow::folderItemDoubleClicked);
+    connect(m_windowListView, &FolderListView::contextMenuRequested, this, &ApplicationWindow::showWindowPopupMenu);
+    connectExplorerRequests(m_windowListView);
+    connect(m_windowListView, &FolderListView::itemRenamed, this,
+            qOverload<QTreeWidgetItem *, int, const QString &>(&ApplicationWindow::renameWindow));
+    if (ScriptingEnv *env = scriptingEnv()) {
+        connectScriptingEnv(env);
+        env->initialize();
+    }
+
+    QUndoStack *stack = m_project->undoStack();
+    connect(stack, &QUndoStack::canUndoChanged, m_ui->actionUndo, &QAction::setEnabled);
+    connect(stack, &QUndoStack::canRedoChanged, m_ui->actionRedo, &QAction::setEnabled);
+}
+
+void ApplicationWindow::createActions()
+{
+    m_ui->actionUndo->setEnabled(false);
+    m_ui->actionRedo->setEnabled(false);
+    connect(m_ui->actionShowExplorer, &QAction::toggled, m_explorerWindow, &QWidget::setVisible);
+    connect(m_ui->actionShowResultsLog, &QAction::toggled, m_logWindow, &QWidget::setVisible);
+    connect(m_ui->actionShowConsole, &QAction::toggled, m_consoleWindow, &QWidget::setVisible);
+}
+
+void ApplicationWindow::initToolBars()
+{
+    m_statusBarInfo = new QLabel(this);
+    m_statusBarInfo->setContextMenuPolicy(Qt::CustomContextMenu);
+    statusBar()->addWidget(m_statusBarInfo, 1);
+
+    const struct {
+        QToolBar *bar;
+        const char *name;
+        Qt::ToolBarArea area;
+    } placements[] = {{m_fileTools, "file_tools", Qt::TopToolBarArea},
+                      {m_editTools, "edit_tools", Qt::TopToolBarArea},
+                      {m_graphTools, "graph_tools", Qt::TopToolBarArea},
+                      {m_plotTools, "plot_tools", Qt::TopToolBarArea},
+                      {m_tableTools, "table_tools", Qt::TopToolBarArea},
+                      {m_matrixPlotTools, "matrix_plot_tools", Qt::BottomToolBarArea}};
+    for (const auto &placement : placements) {
+        placement.bar->setObjectName(QLatin1String(placement.name));
+        addToolBar(placement.area, placement.bar);
+    }
+}
+
+void ApplicationWindow::initPlot3DToolBar()
+{
+    m_graph3DTools->setObjectName(QStringLiteral("graph_3D_tools"));
+    addToolBar(Qt::TopToolBarArea, m_graph3DTools);
+}
+
+void ApplicationWindow::initMainMenu()
+{
+}
+
+void ApplicationWindow::initFonts()
+{
+}
+
+void ApplicationWindow::createLanguagesList()
+{
+}
+
+void ApplicationWindow::insertTranslatedStrings()
+{
+    if (m_projectName == untitledName)
+        setWindowTitle(tr("Kelvaro - untitled"));
+    m_folderView->setHeaderLabels({tr("Folder")});
+    m_windowListView->setHeaderLabels(windowListHeaders());
+    m_explorerWindow->setWindowTitle(tr("Project Explorer"));
+    m_logWindow->setWindowTitle(tr("Results Log"));
+    m_consoleWindow->setWindowTitle(tr("Scripting Console"));
+    const QList<QToolBar *> bars = toolBars();
+    for (int i = 0; i < bars.size(); ++i)
+        bars.at(i)->setWindowTitle(tr(toolBarTitles[i]));
+}
+
+QList<QToolBar *> ApplicationWindow::toolBars() const
+{
+    return {m_fileTools, m_editTools, m_graphTools, m_plotTools, m_tableTools, m_matrixPlotTools, m_graph3DTools};
 }
 
 // The project goes before the workspace: its parts delete their own windows.
@@ -122,9 +339,69 @@ Ui_ApplicationWindow *ApplicationWindow::ui() const
     return m_ui.get();
 }
 
+QDockWidget *ApplicationWindow::logWindow() const
+{
+    return m_logWindow;
+}
+
+QDockWidget *ApplicationWindow::explorerWindow() const
+{
+    return m_explorerWindow;
+}
+
+ConsoleWidget *ApplicationWindow::consoleWindow() const
+{
+    return m_consoleWindow;
+}
+
 bool ApplicationWindow::isSaved() const
 {
     return m_saved;
+}
+
+QString ApplicationWindow::projectName() const
+{
+    return m_projectName;
+}
+
+QWidget *ApplicationWindow::lastModified() const
+{
+    return m_lastModified;
+}
+
+QString ApplicationWindow::resultsLog() const
+{
+    return m_resultsLog;
+}
+
+int ApplicationWindow::savingTimerId() const
+{
+    return m_savingTimerId;
+}
+
+int ApplicationWindow::showWindowsPolicy() const
+{
+    return m_showWindowsPolicy;
+}
+
+Graph *ApplicationWindow::lastCopiedLayer() const
+{
+    return m_lastCopiedLayer.get();
+}
+
+bool ApplicationWindow::copiedLayer() const
+{
+    return m_copiedLayer;
+}
+
+int ApplicationWindow::copiedMarkerType() const
+{
+    return m_copiedMarkerType;
+}
+
+QList<QPair<QString, QString>> &ApplicationWindow::nameChanges()
+{
+    return m_nameChanges;
 }
 
 bool ApplicationWindow::confirmCloseNotes() const
@@ -275,10 +552,101 @@ void ApplicationWindow::activateWindow()
 
 void ApplicationWindow::readSettings()
 {
+    const QString programFolder = QCoreApplication::applicationDirPath();
     QSettings settings;
     settings.beginGroup(QStringLiteral("General"));
+    m_autoSave = settings.value(QStringLiteral("AutoSave"), true).toBool();
+    m_autoSaveTime = settings.value(QStringLiteral("AutoSaveTime"), 15).toInt();
+    m_recentProjects = settings.value(QStringLiteral("RecentProjects")).toStringList();
     m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang")).toString();
+    m_appLanguage = settings.value(QStringLiteral("Language")).toString();
+    m_showWindowsPolicy = settings.value(QStringLiteral("ShowWindowsPolicy"), 1).toInt();
     m_maximized = settings.value(QStringLiteral("Maximized"), false).toBool();
+    settings.beginGroup(QStringLiteral("Paths"));
+    m_workingDir = settings.value(QStringLiteral("WorkingDir"), programFolder).toString();
+    m_templatesDir = settings.value(QStringLiteral("TemplatesDir"), programFolder).toString();
+    m_asciiDir = settings.value(QStringLiteral("ASCII"), programFolder).toString();
+    m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
+    m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
+    settings.endGroup();
+    settings.endGroup();
+
+    // Checking a dock's action shows the dock.
+    settings.beginGroup(QStringLiteral("View"));
+    for (const auto &toggle : dockToggles())
+        toggle.second->setChecked(settings.value(toggle.first, false).toBool());
+    settings.endGroup();
+}
+
+void ApplicationWindow::saveSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("General"));
+    settings.setValue(QStringLiteral("AutoSave"), m_autoSave);
+    settings.setValue(QStringLiteral("AutoSaveTime"), m_autoSaveTime);
+    settings.setValue(QStringLiteral("RecentProjects"), m_recentProjects);
+    settings.setValue(QStringLiteral("ScriptingLang"), m_defaultScriptingLang);
+    settings.setValue(QStringLiteral("Language"), m_appLanguage);
+    settings.setValue(QStringLiteral("ShowWindowsPolicy"), m_showWindowsPolicy);
+    if (isVisible())
+        settings.setValue(QStringLiteral("Maximized"), isMaximized());
+    settings.beginGroup(QStringLiteral("Paths"));
+    settings.setValue(QStringLiteral("WorkingDir"), m_workingDir);
+    settings.setValue(QStringLiteral("TemplatesDir"), m_templatesDir);
+    settings.setValue(QStringLiteral("ASCII"), m_asciiDir);
+    settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
+    settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
+    settings.endGroup();
+    settings.endGroup();
+
+    settings.beginGroup(QStringLiteral("View"));
+    for (const auto &toggle : dockToggles())
+        settings.setValue(toggle.first, toggle.second->isChecked());
+    settings.endGroup();
+}
+
+QList<QPair<QString, QAction *>> ApplicationWindow::dockToggles() const
+{
+    return {{QStringLiteral("ShowExplorer"), m_ui->actionShowExplorer},
+            {QStringLiteral("ShowResultsLog"), m_ui->actionShowResultsLog},
+            {QStringLiteral("ShowConsole"), m_ui->actionShowConsole}};
+}
+
+void ApplicationWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_saved) {
+        const int answer = QuestionBox::ask(
+                this, tr("Kelvaro"), tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
+                {tr("Yes"), tr("No"), tr("Cancel")});
+        if ((answer == 0 && !saveProject()) || answer == 2) {
+            event->ignore();
+            return;
+        }
+    }
+    saveSettings();
+    event->accept();
+}
+
+bool ApplicationWindow::saveProject()
+{
+    return false;
+}
+
+ApplicationWindow *ApplicationWindow::loadScript(const QString &fileName, bool execute)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto *app = new ApplicationWindow;
+    app->applyUserSettings();
+    const bool python = fileName.endsWith(QLatin1String(".py"), Qt::CaseInsensitive);
+    // A language that no environment provides is refused, and the window keeps its own.
+    app->setScriptingLang(python ? QStringLiteral("Python") : QStringLiteral("muParser"));
+    app->showMaximized();
+    Note *note = app->newNote(fileName);
+    note->importASCII(fileName);
+    QApplication::restoreOverrideCursor();
+    if (execute)
+        note->executeAll();
+    return app;
 }
 
 QString ApplicationWindow::windowGeometryInfo(MyWidget *window) const
@@ -409,32 +777,6 @@ FolderListView *ApplicationWindow::folderView() const
 FolderListView *ApplicationWindow::windowListView() const
 {
     return m_windowListView;
-}
-
-void ApplicationWindow::initExplorerViews()
-{
-    m_folderView->setHeaderLabels({tr("Folder")});
-    m_folderView->header()->setSectionsClickable(false);
-    m_folderView->setHeaderHidden(true);
-    m_folderView->setRootIsDecorated(true);
-    m_folderView->header()->setStretchLastSection(true);
-    m_folderView->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(m_folderView, &QTreeWidget::currentItemChanged, this, &ApplicationWindow::folderItemChanged);
-    Folder *root = m_windows->projectFolder();
-    root->setFolderListItem(new FolderListItem(m_folderView, root));
-
-    m_windowListView->setHeaderLabels({tr("Name"), tr("Type"), tr("View"), tr("Created"), tr("Label")});
-    m_windowListView->header()->setStretchLastSection(true);
-    m_windowListView->setRootIsDecorated(false);
-    m_windowListView->setMinimumHeight(80);
-    m_windowListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(m_windowListView, &QTreeWidget::itemDoubleClicked, this, &ApplicationWindow::folderItemDoubleClicked);
-    connect(m_windowListView, &FolderListView::itemRenamed, this,
-            qOverload<QTreeWidgetItem *, int, const QString &>(&ApplicationWindow::renameWindow));
-
-    // Out of sight until the explorer dock takes them.
-    m_folderView->hide();
-    m_windowListView->hide();
 }
 
 void ApplicationWindow::addListViewItem(MyWidget *window)
@@ -581,10 +923,11 @@ void ApplicationWindow::modifiedProject()
     m_saved = false;
 }
 
-void ApplicationWindow::modifiedProject(QWidget *)
+void ApplicationWindow::modifiedProject(QWidget *window)
 {
     modifiedProject();
     m_ui->actionUndo->setEnabled(true);
+    m_lastModified = window;
 }
 
 void ApplicationWindow::closeWindow(MyWidget *window)
@@ -715,6 +1058,42 @@ void ApplicationWindow::scriptError(const QString &message, const QString &, int
 }
 
 void ApplicationWindow::scriptPrint(const QString &)
+{
+}
+
+void ApplicationWindow::windowActivated(QWidget *)
+{
+}
+
+void ApplicationWindow::renameFolder(QTreeWidgetItem *, int, const QString &)
+{
+}
+
+void ApplicationWindow::startRenameFolder(QTreeWidgetItem *)
+{
+}
+
+void ApplicationWindow::addFolder()
+{
+}
+
+void ApplicationWindow::deleteSelectedItems()
+{
+}
+
+void ApplicationWindow::dragFolderItems(const QList<QTreeWidgetItem *> &)
+{
+}
+
+void ApplicationWindow::dropFolderItems(QTreeWidgetItem *)
+{
+}
+
+void ApplicationWindow::showFolderPopupMenu(QTreeWidgetItem *, const QPoint &)
+{
+}
+
+void ApplicationWindow::showWindowPopupMenu(QTreeWidgetItem *, const QPoint &)
 {
 }
 

@@ -7,18 +7,31 @@
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
+#include <QPair>
+#include <QPointer>
 #include <QStringList>
 
 #include <memory>
 
 class AbstractAspect;
+class ConsoleWidget;
 class Folder;
 class FolderListView;
+class Graph;
 class MyWidget;
 class Note;
 class Project;
+class QAction;
+class QCloseEvent;
+class QDockWidget;
 class QEvent;
+class QLabel;
+class QPoint;
+class QSplitter;
+class QTextEdit;
+class QToolBar;
 class QTreeWidgetItem;
+class SettingsDialog;
 class Table;
 class TableStatistics;
 class Ui_ApplicationWindow;
@@ -30,17 +43,18 @@ class Workspace;
  * \brief The main window: one per open project.
  *
  * It owns the workspace in which every project window lives, the folder tree that lists those
- * windows, and the project's aspect tree with its undo stack. Project windows report to it
- * through their signals when they close, hide, change state or content. It holds the
- * scripting environment of the whole program and shows the errors that scripts report. Its
- * form declares every command of the menus as an action, addressed by object name.
+ * windows, the docks of the results log, the project explorer and the scripting console, and
+ * the project's aspect tree with its undo stack. Project windows report to it through their
+ * signals when they close, hide, change state or content. It holds the scripting environment
+ * of the whole program and shows the errors that scripts report. Its form declares every
+ * command of the menus as an action, addressed by object name.
  */
 class ApplicationWindow : public QMainWindow, public scripted, public SurfaceFunctionHistory
 {
     Q_OBJECT
 
 public:
-    //! Deletes itself when it is closed.
+    //! Not shown yet; deletes itself once a close is accepted.
     ApplicationWindow();
     ~ApplicationWindow() override;
 
@@ -48,8 +62,29 @@ public:
     Project *project() const;
     //! The form: the actions and menus every command is reached by.
     Ui_ApplicationWindow *ui() const;
+    QDockWidget *logWindow() const;
+    QDockWidget *explorerWindow() const;
+    ConsoleWidget *consoleWindow() const;
     //! True while the project has no unsaved change.
     bool isSaved() const;
+    //! The project's file name; "untitled" until it is saved or opened.
+    QString projectName() const;
+    //! The window that last reported a change; null when none did or it is gone.
+    QWidget *lastModified() const;
+    //! The text of the results log.
+    QString resultsLog() const;
+    //! The id of the running autosave timer, 0 when none runs.
+    int savingTimerId() const;
+    //! Which windows the workspace shows: 1 for those of the current folder only.
+    int showWindowsPolicy() const;
+    //! The copy of a graph layer kept for pasting; null when none was copied.
+    Graph *lastCopiedLayer() const;
+    //! Whether the last copy command copied a whole layer.
+    bool copiedLayer() const;
+    //! The kind of marker copied last, -1 for none.
+    int copiedMarkerType() const;
+    //! The pairs of a name a table or matrix asked for and the name it got instead.
+    QList<QPair<QString, QString>> &nameChanges();
     //! Whether closing a note asks first.
     bool confirmCloseNotes() const;
     //! Whether closing a worksheet asks first.
@@ -165,9 +200,20 @@ public slots:
     //! Applies a geometry line to \a window of \a app, recording its state only.
     void restoreWindowGeometry(ApplicationWindow *app, MyWidget *window, const QString &line);
 
+    //! Nothing unsaved: Save Project off and the undo stack clean.
     void savedProject();
+    //! Something unsaved: Save Project on.
     void modifiedProject();
+    //! As modifiedProject(), with Undo on and \a window as the last modified one.
     void modifiedProject(QWidget *window);
+    //! Writes the project to its file; false when nothing was written, which, until projects
+    //! can be written, is always.
+    virtual bool saveProject();
+
+    //! Opens the script file \a fileName in a note of a new main window, shown maximized, in
+    //! the language its suffix asks for when there is one; runs it with \a execute. The new
+    //! window is returned; the calling window stays.
+    static ApplicationWindow *loadScript(const QString &fileName, bool execute = false);
 
     //! Takes a closed window out of every list and its folder, then lets it go: tables and
     //! matrices only leave the workspace (their parts own them), others are deleted later.
@@ -193,6 +239,18 @@ public slots:
     //! Script output is dropped.
     void scriptPrint(const QString &output);
 
+    // The workspace's activation of a window, and the requests of the explorer views; the
+    // window and folder commands and the explorer's menus answer them.
+    void windowActivated(QWidget *window);
+    void renameFolder(QTreeWidgetItem *item, int column, const QString &text);
+    void startRenameFolder(QTreeWidgetItem *item);
+    void addFolder();
+    void deleteSelectedItems();
+    void dragFolderItems(const QList<QTreeWidgetItem *> &items);
+    void dropFolderItems(QTreeWidgetItem *item);
+    void showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+    void showWindowPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+
     //! The surface formulas used before, newest first, which the surface dialog offers.
     QStringList surfaceFunctions() const;
     //! Moves \a formula to the front, keeping at most ten formulas.
@@ -204,6 +262,9 @@ signals:
 
 protected:
     void customEvent(QEvent *event) override;
+    //! Asks whether to save an unsaved project, then writes the settings; a cancelled
+    //! question or a failed save keeps the window open.
+    void closeEvent(QCloseEvent *event) override;
 
 private slots:
     //! Registers the window of a worksheet part that joins the project.
@@ -215,10 +276,32 @@ private slots:
     void removeDependentTableStatistics(const AbstractAspect *aspect);
 
 private:
-    //! The settings that the start of a window uses, from the settings store.
+    //! Gives the form's actions what the form does not: their connections and first states.
+    void createActions();
+    void initToolBars();
+    void initPlot3DToolBar();
+    void initMainMenu();
+    void initFonts();
+    //! Every user setting from the settings store into its member.
     void readSettings();
-    //! Sets up both explorer views with the project folder's row, and connects them.
-    void initExplorerViews();
+    //! Every user setting back into the settings store. A window never shown leaves the
+    //! stored "Maximized" as it is: it has no state of its own to tell.
+    void saveSettings();
+    void createLanguagesList();
+    //! Sets every translated text of the window again.
+    void insertTranslatedStrings();
+    //! The settings keys below "View" of the dock toggles, with the toggles.
+    QList<QPair<QString, QAction *>> dockToggles() const;
+    //! The seven toolbars in the order of their titles.
+    QList<QToolBar *> toolBars() const;
+    //! Sets up the explorer dock with both views, the project folder's row, and connects them.
+    void initExplorer();
+    //! The log and console docks, hidden.
+    void initLogAndConsole();
+    //! Connects the requests that both explorer views make alike.
+    void connectExplorerRequests(FolderListView *view);
+    //! The connections that the window makes once everything exists.
+    void connectWindow();
     //! The window list's first row whose name column reads exactly \a name; null if none.
     QTreeWidgetItem *windowListRow(const QString &name) const;
     void setWindowListText(const QString &name, int column, const QString &text);
@@ -226,21 +309,57 @@ private:
     //! The worksheet window of the child of \a parent at \a index; null for other children.
     static Table *tableChild(const AbstractAspect *parent, int index);
 
+    QDockWidget *m_logWindow;
+    QDockWidget *m_explorerWindow;
+    QTextEdit *m_results;
+    ConsoleWidget *m_consoleWindow;
     Workspace *m_workspace;
-    FolderListView *m_folderView;
     FolderListView *m_windowListView;
-    std::unique_ptr<WindowFactory> m_windowFactory;
+    FolderListView *m_folderView;
+    QPointer<QWidget> m_lastModified;
+    QToolBar *m_fileTools;
+    QToolBar *m_editTools;
+    QToolBar *m_graphTools;
+    QToolBar *m_plotTools;
+    QToolBar *m_tableTools;
+    QToolBar *m_matrixPlotTools;
+    QToolBar *m_graph3DTools;
+    //! The folder tree with the current folder, and the hidden windows.
     std::unique_ptr<WindowRegistry> m_windows;
-    std::unique_ptr<Ui_ApplicationWindow> m_ui;
-    std::unique_ptr<Project> m_project;
+    int m_showWindowsPolicy = 1;
+    QString m_workingDir;
+    QString m_templatesDir;
+    bool m_autoSave = true;
+    int m_autoSaveTime = 15;
+    QString m_projectName;
+    QString m_appLanguage;
+    QString m_resultsLog;
+    QString m_asciiDir;
+    QString m_imagesDirPath;
+    int m_savingTimerId = 0;
+    QStringList m_recentProjects;
     bool m_saved = true;
+    QString m_defaultScriptingLang;
+    std::unique_ptr<Ui_ApplicationWindow> m_ui;
+    QString m_helpFilePath;
+    std::unique_ptr<Graph> m_lastCopiedLayer;
+    bool m_copiedLayer = false;
+    int m_copiedMarkerType = -1;
+    QList<QPair<QString, QString>> m_nameChanges;
+    QLabel *m_statusBarInfo = nullptr;
+    QSplitter *m_explorerSplitter;
+    QAction *m_actionNextWindow;
+    QAction *m_actionPrevWindow;
+    std::unique_ptr<Project> m_project;
+    SettingsDialog *m_settingsDialog;
+
+    std::unique_ptr<WindowFactory> m_windowFactory;
     bool m_confirmCloseTable = true;
     bool m_confirmCloseMatrix = true;
     bool m_confirmClosePlot2D = true;
     bool m_confirmClosePlot3D = true;
     bool m_confirmCloseNotes = true;
     QFont m_appFont;
-    QString m_defaultScriptingLang;
     bool m_maximized = false;
     QStringList m_surfaceFunctions;
 };

@@ -6,7 +6,6 @@
 
 #include "plot3d/UserFunction.h"
 
-#include <QMetaObject>
 #include <QtGlobal>
 
 namespace {

@@ -31,6 +31,7 @@ FolderListView::FolderListView(QWidget *parent, const QString &name) : QTreeWidg
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QTreeWidget::itemChanged, this, &FolderListView::reportRename);
+    connect(this, &QWidget::customContextMenuRequested, this, &FolderListView::reportContextMenuRequest);
 }
 
 bool FolderListView::isRenaming() const
@@ -50,6 +51,12 @@ void FolderListView::reportRename(QTreeWidgetItem *item, int column)
     // is edited in place, and its editor commits while the view is still editing.
     if (column == 0 && isRenaming())
         emit itemRenamed(item, column, item->text(column));
+}
+
+void FolderListView::reportContextMenuRequest(const QPoint &pos)
+{
+    // The request comes in viewport coordinates; menus open at a place on the screen.
+    emit contextMenuRequested(itemAt(pos), viewport()->mapToGlobal(pos));
 }
 
 void FolderListView::keyPressEvent(QKeyEvent *event)

@@ -47,6 +47,8 @@ signals:
     void deleteSelection();
     //! The user changed the text of \a column of \a item in place to \a text.
     void itemRenamed(QTreeWidgetItem *item, int column, const QString &text);
+    //! A context menu was asked for on \a item, null off the rows, at \a globalPos.
+    void contextMenuRequested(QTreeWidgetItem *item, const QPoint &globalPos);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -62,6 +64,7 @@ protected:
 
 private:
     void reportRename(QTreeWidgetItem *item, int column);
+    void reportContextMenuRequest(const QPoint &pos);
     //! True when \a pos, in viewport coordinates, lies on \a item's expand handle or left of it.
     bool inExpandArea(const QTreeWidgetItem *item, const QPoint &pos) const;
     //! Only rows dragged out of an explorer view are taken; anything else is left to others.

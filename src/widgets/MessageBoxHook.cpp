@@ -20,6 +20,14 @@ QMessageBox::StandardButton MessageBoxHook::show(QMessageBox::Icon icon, QWidget
     return QMessageBox::StandardButton(box.exec());
 }
 
+void MessageBoxHook::about(QWidget *parent, const QString &title, const QString &text)
+{
+    if (const Hook &hook = installedHook())
+        hook(Request{QMessageBox::NoIcon, parent, title, text, QMessageBox::Ok});
+    else
+        QMessageBox::about(parent, title, text);
+}
+
 MessageBoxHook::Hook MessageBoxHook::install(Hook hook)
 {
     std::swap(hook, installedHook());

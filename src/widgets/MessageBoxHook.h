@@ -33,6 +33,10 @@ public:
                                             const QString &title, const QString &text,
                                             QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 
+    //! As QMessageBox::about(): the application's icon and an OK button. The hook gets it
+    //! without an icon.
+    static void about(QWidget *parent, const QString &title, const QString &text);
+
     //! Installs \a hook, an empty one bringing back the real boxes; returns the hook before.
     static Hook install(Hook hook);
 };

@@ -3,20 +3,29 @@
 #include "common/MessageBoxAnswer.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/ShownMainWindow.h"
+#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "project/Folder.h"
+#include "project/FolderListItem.h"
+#include "project/FolderListView.h"
+#include "scripting/ConsoleWidget.h"
+#include "settings/SettingsDialog.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
 
+#include "ui_ApplicationWindow.h"
+
 #include <QContextMenuEvent>
+#include <QDockWidget>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -41,6 +50,7 @@ class TestApplicationWindow : public QObject
     Q_OBJECT
 
 private:
+    TemporarySettings m_settings;
     std::unique_ptr<ApplicationWindow> m_main;
 
     // Registers a window in the current folder and the workspace, wired as a note is; a
@@ -78,6 +88,11 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+    }
+
     void init()
     {
         m_main = shownMainWindow();
@@ -89,14 +104,119 @@ private slots:
     void construction()
     {
         ApplicationWindow *main = m_main.get();
+        QCOMPARE(main->windowTitle(), QStringLiteral("Kelvaro - untitled"));
+        QCOMPARE(main->projectName(), QStringLiteral("untitled"));
         QCOMPARE(main->centralWidget(), main->workspace());
+        QVERIFY(main->workspace()->subWindowList().isEmpty());
         QCOMPARE(main->currentFolder(), main->projectFolder());
-        QCOMPARE(main->projectFolder()->objectName(), QStringLiteral("UNTITLED"));
         QCOMPARE(main->project()->childCount(), 0);
         QVERIFY(main->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(main->acceptDrops());
         QVERIFY(!IconLoader::iconSizes.isEmpty());
         const QColor c = main->palette().color(QPalette::Window);
         QCOMPARE(IconLoader::paletteLuma, int(0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue()));
+
+        QCOMPARE(main->savingTimerId(), 0);
+        QCOMPARE(main->copiedMarkerType(), -1);
+        QVERIFY(!main->copiedLayer());
+        QCOMPARE(main->lastCopiedLayer(), nullptr);
+        QCOMPARE(main->lastModified(), nullptr);
+        QVERIFY(main->nameChanges().isEmpty());
+        QCOMPARE(main->showWindowsPolicy(), 1);
+        QVERIFY(main->resultsLog().isEmpty());
+        const auto *settingsDialog = main->findChild<SettingsDialog *>();
+        QVERIFY(settingsDialog && settingsDialog->isHidden());
+    }
+
+    void docksStartHidden_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("area");
+        QTest::newRow("explorer") << "explorerWindow" << "Project Explorer" << int(Qt::BottomDockWidgetArea);
+        QTest::newRow("results log") << "logWindow" << "Results Log" << int(Qt::TopDockWidgetArea);
+        QTest::newRow("console") << "consoleWindow" << "Scripting Console" << int(Qt::TopDockWidgetArea);
+    }
+
+    void docksStartHidden()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(int, area);
+        ApplicationWindow *main = m_main.get();
+        const QList<QDockWidget *> docks{main->explorerWindow(), main->logWindow(), main->consoleWindow()};
+        QDockWidget *dock = main->findChild<QDockWidget *>(name);
+        QVERIFY(docks.contains(dock));
+        QCOMPARE(dock->windowTitle(), title);
+        QCOMPARE(int(main->dockWidgetArea(dock)), area);
+        QVERIFY(dock->isHidden());
+    }
+
+    void explorerDockHoldsBothViews()
+    {
+        ApplicationWindow *main = m_main.get();
+        auto *splitter = qobject_cast<QSplitter *>(main->explorerWindow()->widget());
+        QVERIFY(splitter);
+        QCOMPARE(splitter->orientation(), Qt::Horizontal);
+        QCOMPARE(splitter->widget(0), main->folderView());
+        QCOMPARE(splitter->widget(1), main->windowListView());
+        QCOMPARE(main->explorerWindow()->minimumHeight(), 150);
+        QCOMPARE(main->projectFolder()->folderListItem(), main->folderView()->topLevelItem(0));
+    }
+
+    void viewMenuShowsTheDocks()
+    {
+        ApplicationWindow *main = m_main.get();
+        const Ui_ApplicationWindow *ui = main->ui();
+        const QList<QPair<QAction *, QDockWidget *>> toggles{{ui->actionShowExplorer, main->explorerWindow()},
+                                                             {ui->actionShowResultsLog, main->logWindow()},
+                                                             {ui->actionShowConsole, main->consoleWindow()}};
+        for (const auto &toggle : toggles) {
+            toggle.first->trigger();
+            QVERIFY(toggle.second->isVisible());
+            toggle.first->trigger();
+            QVERIFY(toggle.second->isHidden());
+        }
+    }
+
+    void undoAndRedoFollowTheUndoStack()
+    {
+        ApplicationWindow *main = m_main.get();
+        const Ui_ApplicationWindow *ui = main->ui();
+        QVERIFY(!ui->actionUndo->isEnabled());
+        QVERIFY(!ui->actionRedo->isEnabled());
+        QUndoStack *stack = main->project()->undoStack();
+        stack->push(new QUndoCommand(QStringLiteral("change")));
+        QVERIFY(ui->actionUndo->isEnabled());
+        QVERIFY(!ui->actionRedo->isEnabled());
+        stack->undo();
+        QVERIFY(!ui->actionUndo->isEnabled());
+        QVERIFY(ui->actionRedo->isEnabled());
+    }
+
+    void nextAndPreviousWindowCycleTheWorkspace()
+    {
+        ApplicationWindow *main = m_main.get();
+        auto *first = addWindow<Note>(QStringLiteral("Notes1"));
+        auto *second = addWindow<Note>(QStringLiteral("Notes2"));
+        main->workspace()->setActiveSubWindow(first->frame());
+        const QList<QAction *> actions = main->findChildren<QAction *>();
+        const auto withText = [&actions](const QString &text) {
+            for (QAction *action : actions) {
+                if (action->text() == text)
+                    return action;
+            }
+            return static_cast<QAction *>(nullptr);
+        };
+        QAction *next = withText(QStringLiteral("&Next"));
+        QAction *previous = withText(QStringLiteral("&Previous"));
+        QVERIFY(next && previous);
+        QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(previous->shortcut(), QKeySequence(Qt::Key_F6));
+        next->trigger();
+        QCOMPARE(main->workspace()->activeProjectWindow(), second);
+        previous->trigger();
+        QCOMPARE(main->workspace()->activeProjectWindow(), first);
     }
 
     void newTablesTakeTheNextFreeName()
@@ -262,13 +382,30 @@ private slots:
     void windowModificationMarksProject()
     {
         ApplicationWindow *main = m_main.get();
+        const Ui_ApplicationWindow *ui = main->ui();
         auto *note = addWindow<Note>(QStringLiteral("Notes1"));
+        main->project()->undoStack()->push(new QUndoCommand(QStringLiteral("change")));
         main->savedProject();
         QVERIFY(main->isSaved());
+        QVERIFY(!ui->actionSaveProject->isEnabled());
+        QVERIFY(main->project()->undoStack()->isClean());
+        main->project()->undoStack()->undo();
+        QVERIFY(!ui->actionUndo->isEnabled());
+
         emit note->modifiedWindow(note);
         QVERIFY(!main->isSaved());
+        QVERIFY(ui->actionSaveProject->isEnabled());
+        QVERIFY(ui->actionUndo->isEnabled());
+        QCOMPARE(main->lastModified(), note);
+
         main->savedProject();
+        QVERIFY(!ui->actionSaveProject->isEnabled());
         QVERIFY(main->project()->undoStack()->isClean());
+        // A change that no window reports leaves Undo as it is.
+        emit main->modified();
+        QVERIFY(!main->isSaved());
+        QVERIFY(ui->actionSaveProject->isEnabled());
+        QCOMPARE(main->lastModified(), note);
     }
 
     void titleBarMenuIsForTheAskingWindow()

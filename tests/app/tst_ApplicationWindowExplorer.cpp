@@ -5,6 +5,7 @@
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
+#include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
@@ -16,24 +17,15 @@
 #include "widgets/IconLoader.h"
 #include "widgets/Note.h"
 
-#include <QDockWidget>
+#include "ui_ApplicationWindow.h"
+
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QSplitter>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-// A stand-in for the graph window, which the explorer tells apart by its class name.
-class MultiLayer : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
 
 QStringList rowTexts(const QTreeWidgetItem *row)
 {
@@ -94,15 +86,7 @@ private slots:
     {
         m_main = shownMainWindow();
         QVERIFY(m_main);
-        // Docked here as the explorer will hold them.
-        auto *dock = new QDockWidget(m_main.get());
-        auto *splitter = new QSplitter(dock);
-        for (FolderListView *view : {m_main->folderView(), m_main->windowListView()}) {
-            splitter->addWidget(view);
-            view->show();
-        }
-        dock->setWidget(splitter);
-        m_main->addDockWidget(Qt::BottomDockWidgetArea, dock);
+        m_main->ui()->actionShowExplorer->setChecked(true);
         QTRY_VERIFY(list()->viewport()->height() > 60);
         m_note = m_main->newNote();
         m_main->savedProject();
@@ -171,7 +155,7 @@ private slots:
             window = matrix;
         } else if (kind != QLatin1String("Note")) {
             if (kind == QLatin1String("MultiLayer"))
-                standIn = std::make_unique<MultiLayer>();
+                standIn = std::make_unique<MultiLayer>(QString());
             else if (kind == QLatin1String("Graph3D"))
                 standIn = std::make_unique<Graph3D>();
             else

@@ -5,6 +5,7 @@
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
 #include "core/Project.h"
+#include "plot2d/MultiLayer.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -30,14 +31,6 @@ const QString chooseAnother = QStringLiteral("<p>Please choose another name!");
 
 // Stand-ins for the window kinds that the main window tells apart by class name.
 class Matrix : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
-
-class MultiLayer : public MyWidget
 {
     Q_OBJECT
 
@@ -336,7 +329,7 @@ private slots:
         if (kind == QLatin1String("Matrix"))
             window = std::make_unique<Matrix>();
         else if (kind == QLatin1String("MultiLayer"))
-            window = std::make_unique<MultiLayer>();
+            window = std::make_unique<MultiLayer>(QString());
         else if (kind == QLatin1String("Graph3D"))
             window = std::make_unique<Graph3D>();
         // Windows of subfolders count.

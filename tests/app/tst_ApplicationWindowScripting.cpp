@@ -1,9 +1,13 @@
 #include "app/ApplicationWindow.h"
+#include "app/Workspace.h"
 #include "common/MessageBoxAnswer.h"
+#include "project/Folder.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
+#include "widgets/Note.h"
 
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -107,6 +111,48 @@ private slots:
         QCOMPARE(answer.title, QStringLiteral("Kelvaro - Script Error"));
         QCOMPARE(answer.text, QStringLiteral("Unexpected end of expression"));
         QCOMPARE(answer.buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    void loadScriptOpensTheFileInANewWindow_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("execute");
+        // The suffix asks for a language that no environment provides.
+        QTest::newRow("python suffix, executed") << "x.PY" << true;
+        QTest::newRow("plain text, not executed") << "x.txt" << false;
+    }
+
+    void loadScriptOpensTheFileInANewWindow()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, execute);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath(file);
+        QFile script(fileName);
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Text));
+        // Under muParser an incomplete expression, whose error the run writes below it.
+        script.write("1+");
+        script.close();
+
+        QPointer<ApplicationWindow> loaded = ApplicationWindow::loadScript(fileName, execute);
+        QVERIFY(loaded && loaded != m_main.get());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(loaded->scriptingEnv()->objectName(), QStringLiteral("muParser"));
+        QVERIFY(loaded->isMaximized());
+        QVERIFY(!loaded->isSaved());
+
+        const QList<MyWidget *> windows = loaded->projectFolder()->windowsList();
+        QCOMPARE(windows.size(), 1);
+        auto *note = qobject_cast<Note *>(windows.first());
+        QVERIFY(note);
+        QCOMPARE(note->name(), fileName);
+        QVERIFY(note->text().startsWith(QLatin1String("1+")));
+        QCOMPARE(note->text().contains(QLatin1String("\n#> ")), execute);
+        QVERIFY(m_main->projectFolder()->windowsList().isEmpty());
+
+        loaded->savedProject();
+        loaded->close();
+        QTRY_VERIFY(loaded.isNull());
     }
 };
 

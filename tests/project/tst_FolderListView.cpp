@@ -6,6 +6,7 @@
 #include "widgets/MyWidget.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QLineEdit>
 #include <QMimeData>
@@ -312,6 +313,24 @@ private slots:
         QCOMPARE(dropped.count(), accepted ? 1 : 0);
         if (accepted)
             QCOMPARE(dropped.first().first().value<QTreeWidgetItem *>(), m_folderRow);
+    }
+
+    void contextMenuRequestsNameTheRowAndTheScreenPosition()
+    {
+        showViews();
+        QSignalSpy spy(m_list.get(), &FolderListView::contextMenuRequested);
+        QWidget *viewport = m_list->viewport();
+        const QPoint onRow = m_list->visualItemRect(m_secondRow).center();
+        const QPoint offRows(20, viewport->height() - 5);
+        for (const QPoint &pos : {onRow, offRows}) {
+            QContextMenuEvent request(QContextMenuEvent::Mouse, pos, viewport->mapToGlobal(pos));
+            QApplication::sendEvent(viewport, &request);
+        }
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).value<QTreeWidgetItem *>(), static_cast<QTreeWidgetItem *>(m_secondRow));
+        QCOMPARE(spy.at(0).at(1).toPoint(), viewport->mapToGlobal(onRow));
+        QCOMPARE(spy.at(1).at(0).value<QTreeWidgetItem *>(), nullptr);
+        QCOMPARE(spy.at(1).at(1).toPoint(), viewport->mapToGlobal(offRows));
     }
 
     void dragsFromTheExplorerAreTakenAnywhere()

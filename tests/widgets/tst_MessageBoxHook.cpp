@@ -51,6 +51,22 @@ private slots:
         QCOMPARE(user.buttons, QStringList{"OK"});
         QCOMPARE(answer, QMessageBox::Ok);
     }
+
+    void aboutBoxShowsTheApplicationsIcon()
+    {
+        {
+            MessageBoxRecorder recorder;
+            MessageBoxHook::about(nullptr, QStringLiteral("IO Error"), QStringLiteral("Lost"));
+            QCOMPARE(recorder.boxes.size(), 1);
+            QCOMPARE(recorder.boxes.first().icon, QMessageBox::NoIcon);
+            QCOMPARE(recorder.boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+        MessageBoxAnswer user(QStringLiteral("OK"));
+        MessageBoxHook::about(nullptr, QStringLiteral("IO Error"), QStringLiteral("Lost"));
+        QVERIFY(user.answered);
+        QCOMPARE(user.title, QStringLiteral("IO Error"));
+        QCOMPARE(user.text, QStringLiteral("Lost"));
+    }
 };
 
 QTEST_MAIN(TestMessageBoxHook)
