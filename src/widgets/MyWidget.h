@@ -72,6 +72,9 @@ public:
 
     //! The workspace frame around the window; null outside the workspace.
     QMdiSubWindow *frame() const;
+    //! The frame in the workspace, or the window itself when it stands alone: what is shown,
+    //! hidden and closed in the window's place.
+    QWidget *shownWidget();
 
 public slots:
     void updateCaption();
@@ -96,8 +99,6 @@ protected:
 private:
     enum CloseAnswer { Delete, Hide, Cancel };
     CloseAnswer askOnClose();
-    //! The frame in the workspace, or the window itself when it stands alone.
-    QWidget *shownWidget();
     void showAs(void (QWidget::*show)(), Status status);
     //! Takes the status from the window state of \a holder unless it is hidden.
     void followWindowState(const QWidget *holder);
