@@ -1,4 +1,5 @@
 #include "Timing.h"
+#include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
 
 #include <QLocale>
@@ -11,7 +12,8 @@
 // costs on a plain std::vector<double>, measured in the same run. Each benchmark times the
 // column and the plain loop side by side and reports ratio = column time / plain time.
 // Targets: writing, reading and inserting rows below 3; converting numbers to text and back
-// below 2 against a loop of the same QLocale formatting and parsing calls.
+// below 2 against a loop of the same QLocale formatting and parsing calls; loading a column
+// whose one row lies far ahead below 3 against allocating a zeroed block of the final size.
 
 namespace {
 
@@ -177,8 +179,32 @@ static void BM_NumbersToTextAndBack(benchmark::State &state)
         });
 }
 
+// The rows before the one row of the element stay invalid: loading must cost what the final
+// column's block does, not a flag per row and a second copy of the block.
+static void BM_LoadRowFarAhead(benchmark::State &state)
+{
+    constexpr int last = 10 * rows - 1;
+    const QString xml =
+        QStringLiteral("<column creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"c\" "
+                       "type=\"TypeDouble\" mode=\"Numeric\"><row type=\"TypeDouble\" index=\"%1\">1</row></column>")
+            .arg(last);
+    compare(
+        state,
+        [&] {
+            QVector<double> block(last + 1);
+            benchmark::DoNotOptimize(block.data());
+        },
+        [&] {
+            Column column(QStringLiteral("x"), Kelvaro::Numeric);
+            XmlStreamReader reader(xml);
+            if (!reader.skipToNextTag() || !column.load(&reader) || column.rowCount() != last + 1)
+                state.SkipWithError("the column did not load");
+        });
+}
+
 BENCHMARK(BM_WriteValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadValues)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadValuesThroughInterface)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InsertRowsInTheMiddle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NumbersToTextAndBack)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadRowFarAhead)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -8,6 +8,7 @@
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/ProjectWriter.h"
 #include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
 #include "project/WindowListItem.h"
@@ -24,6 +25,7 @@
 #include "widgets/MessageBoxHook.h"
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
+#include "widgets/QuestionBox.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -657,18 +659,10 @@ QList<QPair<QString, QAction *>> ApplicationWindow::dockToggles() const
 void ApplicationWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_saved) {
-        QMessageBox box(QMessageBox::Information, tr("Kelvaro"),
-                        tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
-                        QMessageBox::NoButton, this);
-        // One role for all three keeps them in this order on every platform.
-        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::ActionRole);
-        QPushButton *no = box.addButton(tr("No"), QMessageBox::ActionRole);
-        QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::ActionRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(cancel);
-        box.exec();
-        const QAbstractButton *answer = box.clickedButton();
-        if ((answer == yes && !saveProject()) || (answer != yes && answer != no)) {
+        const int answer = QuestionBox::ask(
+                this, tr("Kelvaro"), tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
+                {tr("Yes"), tr("No"), tr("Cancel")});
+        if ((answer == 0 && !saveProject()) || answer == 2) {
             event->ignore();
             return;
         }
@@ -709,6 +703,21 @@ void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *
     WindowGeometry::restore(app, window, line);
 }
 
+bool ApplicationWindow::saveFolder(Folder *folder, const QString &fileName)
+{
+    return ProjectWriter(this).saveFolder(folder, fileName);
+}
+
+bool ApplicationWindow::rawSaveFolder(Folder *folder, QIODevice *device)
+{
+    return ProjectWriter(this).writeFolder(folder, device);
+}
+
+bool ApplicationWindow::compressProjectFile(const QString &fileName)
+{
+    return ProjectWriter(this).compressProjectFile(fileName);
+}
+
 Folder *ApplicationWindow::currentFolder() const
 {
     return m_windows->currentFolder();
@@ -734,6 +743,11 @@ MyWidget *ApplicationWindow::window(const QString &name) const
 bool ApplicationWindow::hidden(QWidget *window) const
 {
     return m_windows->isHidden(window);
+}
+
+void ApplicationWindow::addOutsideWindow(MyWidget *window)
+{
+    m_windows->addOutside(window);
 }
 
 bool ApplicationWindow::alreadyUsedName(const QString &name) const

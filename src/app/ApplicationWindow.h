@@ -26,6 +26,7 @@ class QAction;
 class QCloseEvent;
 class QDockWidget;
 class QEvent;
+class QIODevice;
 class QLabel;
 class QMenu;
 class QPoint;
@@ -118,7 +119,11 @@ public slots:
     QList<MyWidget *> windowsList() const;
     //! The project window named exactly \a name; null if none.
     MyWidget *window(const QString &name) const;
+    //! True for the hidden windows and those shown outside the workspace.
     bool hidden(QWidget *window) const;
+    //! Counts \a window, shown outside the workspace, among the hidden windows until it is
+    //! activated or closed.
+    void addOutsideWindow(MyWidget *window);
     //! True when some project window bears exactly \a name.
     bool alreadyUsedName(const QString &name) const;
     //! Gives \a window the name \a text, with "-" for "_", and marks the project modified; a
@@ -205,6 +210,17 @@ public slots:
     QString windowGeometryInfo(MyWidget *window) const;
     //! Applies a geometry line to \a window of \a app, recording its state only.
     void restoreWindowGeometry(ApplicationWindow *app, MyWidget *window, const QString &line);
+
+    //! Writes the project file of \a folder under \a fileName, through a file named with
+    //! ".new" appended, keeping the file it replaces with "~" appended; false, the user told
+    //! why, when \a fileName does not hold the new text.
+    bool saveFolder(Folder *folder, const QString &fileName);
+    //! Writes the sections of \a folder's windows and the blocks of its subfolders to
+    //! \a device; false as soon as the device refuses anything.
+    bool rawSaveFolder(Folder *folder, QIODevice *device);
+    //! Compresses the saved project \a fileName into \a fileName with ".gz" appended and
+    //! removes it; false, the user told why, keeping \a fileName and any older compressed file.
+    bool compressProjectFile(const QString &fileName);
 
     //! Nothing unsaved: Save Project off and the undo stack clean.
     void savedProject();

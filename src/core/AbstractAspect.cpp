@@ -341,6 +341,24 @@ void AbstractAspect::endMacro()
         stack->endMacro();
 }
 
+int AbstractAspect::undoIndex() const
+{
+    const QUndoStack *stack = undoStack();
+    return stack ? stack->index() : 0;
+}
+
+void AbstractAspect::discardUndoStepsSince(int index)
+{
+    QUndoStack *stack = undoStack();
+    if (!stack || stack->index() <= index)
+        return;
+    stack->setIndex(index);
+    // Pushing a command that is obsolete drops the undone steps and leaves nothing itself.
+    auto dropUndoneSteps = new QUndoCommand;
+    dropUndoneSteps->setObsolete(true);
+    stack->push(dropUndoneSteps);
+}
+
 void AbstractAspect::save(QXmlStreamWriter *) const
 {
 }

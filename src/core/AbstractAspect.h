@@ -87,6 +87,11 @@ public:
     bool isUndoStackReplaying() const;
     void beginMacro(const QString &text);
     void endMacro();
+    //! Where the undo history stands, to hand to discardUndoStepsSince(); 0 without one.
+    int undoIndex() const;
+    //! Takes back the steps done since the history stood at \a index and drops them from it,
+    //! as if they had never been done: for an operation that failed part way.
+    void discardUndoStepsSince(int index);
 
     virtual void save(QXmlStreamWriter *writer) const;
     virtual bool load(XmlStreamReader *reader);

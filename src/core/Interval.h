@@ -16,7 +16,10 @@ public:
 
     bool touches(const Interval<T> &other) const override
     {
-        return this->start() == other.end() + 1 || other.start() == this->end() + 1;
+        // Compared without end() + 1, which overflows for an interval that reaches the
+        // largest row number.
+        return (other.end() < this->start() && this->start() - 1 == other.end())
+               || (this->end() < other.start() && other.start() - 1 == this->end());
     }
 };
 

@@ -52,6 +52,11 @@ QString Kelvaro::authorContactString()
     return QStringLiteral("The Kelvaro developers <developers@kelvaro.org>");
 }
 
+QString Kelvaro::bugTrackerUrl()
+{
+    return QStringLiteral("https://bugs.kelvaro.org/");
+}
+
 QString Kelvaro::enumValueToKey(int value, const QString &enumName)
 {
     const QMetaEnum metaEnum = findEnum(enumName);

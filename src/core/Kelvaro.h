@@ -32,6 +32,8 @@ public:
     static QString extraVersion();
     static QString releaseDateString();
     static QString authorContactString();
+    //! Where users report faults, linked from the messages about them.
+    static QString bugTrackerUrl();
 
     //! Key of \a value in the enumeration \a enumName; "invalid" for an unknown enumeration.
     static QString enumValueToKey(int value, const QString &enumName);

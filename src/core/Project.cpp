@@ -80,20 +80,11 @@ void Project::save(QXmlStreamWriter *writer) const
 
 bool Project::load(XmlStreamReader *reader)
 {
-    const int start = undoStack()->index();
+    const int start = undoIndex();
     if (readProjectElement(reader))
         return true;
-    // What the document changed before it failed is taken back, and the steps that did it
-    // leave the history: pushing a command that is obsolete drops them.
-    if (undoStack()->index() > start) {
-        undoStack()->setIndex(start);
-        auto dropUndoneSteps = new QUndoCommand;
-        dropUndoneSteps->setObsolete(true);
-        undoStack()->push(dropUndoneSteps);
-    }
-    // Errors the XML parser found itself say nothing of where they are.
-    if (reader->error() != QXmlStreamReader::CustomError)
-        reader->raiseError(reader->errorString());
+    // What the document changed before it failed is taken back and leaves the history.
+    discardUndoStepsSince(start);
     return false;
 }
 

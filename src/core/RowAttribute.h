@@ -8,6 +8,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <limits>
 
 /**
  * \brief A value attached to runs of rows, such as the formulas of a column.
@@ -100,7 +101,9 @@ private:
                         target = it.value();
                 }
             };
-            consider(byStart, interval.end() + 1);
+            // A member that reaches the largest row has no neighbour after it.
+            if (interval.end() < std::numeric_limits<int>::max())
+                consider(byStart, interval.end() + 1);
             consider(byEnd, interval.start() - 1);
             if (target < 0) {
                 target = m_intervals.size();
@@ -213,7 +216,7 @@ private:
         for (int k = 1; k < order.size(); ++k) {
             const Interval<int> &left = m_intervals.at(order.at(k - 1));
             const Interval<int> &right = m_intervals.at(order.at(k));
-            if (right.start() > left.end() + 1)
+            if (qint64(right.start()) > qint64(left.end()) + 1)
                 continue;
             if (right.start() <= left.end() || later >= 0)
                 return false;

@@ -52,9 +52,23 @@ QString XmlStreamReader::positionText() const
     return QObject::tr("line %1, column %2: ").arg(lineNumber()).arg(columnNumber());
 }
 
+QString XmlStreamReader::errorText(const QString &message) const
+{
+    return m_errorPrefix + positionText() + message + m_errorPostfix;
+}
+
 void XmlStreamReader::raiseError(const QString &message)
 {
-    QXmlStreamReader::raiseError(m_errorPrefix + positionText() + message + m_errorPostfix);
+    QXmlStreamReader::raiseError(errorText(message));
+}
+
+QString XmlStreamReader::errorString() const
+{
+    // A raised error has its place already; the base reader stays where it found its own.
+    const QString message = QXmlStreamReader::errorString();
+    if (error() == NoError || error() == CustomError)
+        return message;
+    return errorText(message);
 }
 
 void XmlStreamReader::raiseWarning(const QString &message)
@@ -66,7 +80,7 @@ void XmlStreamReader::raiseEndError()
 {
     // A document that breaks the XML rules says why; one that just stops is cut short.
     if (error() == NotWellFormedError || error() == UnexpectedElementError)
-        raiseError(errorString());
+        raiseError(QXmlStreamReader::errorString());
     else if (error() != CustomError)
         raiseError(QObject::tr("unexpected end of document"));
 }

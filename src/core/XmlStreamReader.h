@@ -14,7 +14,8 @@ class QIODevice;
  * \brief The XML reader of aspect loaders: errors and warnings carry line and column.
  *
  * Warnings never stop loading; they are collected and shown by the caller afterwards.
- * Errors stop the base reader, and the loader that raised one returns false.
+ * Errors stop the base reader, and the loader that raised one returns false. Every error
+ * text names its place, also those of the errors that the base reader finds in the XML.
  */
 class XmlStreamReader : public QXmlStreamReader
 {
@@ -31,6 +32,8 @@ public:
     void setMessageAffixes();
     void raiseError(const QString &message);
     void raiseWarning(const QString &message);
+    //! Hides the base reader's: its own errors get the line and column as well.
+    QString errorString() const;
 
     //! Reads on to the next start or end element; false with an error at the end of input.
     bool skipToNextTag();
@@ -60,6 +63,7 @@ public:
 
 private:
     QString positionText() const;
+    QString errorText(const QString &message) const;
     //! The error of a reader that stands at its end where a tag was expected.
     void raiseEndError();
 

@@ -99,7 +99,9 @@ AbstractAspect *Folder::makeAspectByPlugin(XmlStreamReader *reader, bool *failed
             continue;
         AbstractAspect *aspect = maker->makeAspect(reader);
         if (!aspect) {
-            reader->raiseError(tr("creation of aspect from element '%1' failed").arg(name));
+            // The error of the part that could not be read says more.
+            if (!reader->hasError())
+                reader->raiseError(tr("creation of aspect from element '%1' failed").arg(name));
             *failed = true;
         }
         return aspect;

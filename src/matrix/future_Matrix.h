@@ -170,8 +170,8 @@ public slots:
     void duplicate();
     //! Asks for an image file and replaces everything by its grey values, as one undo step.
     void importImageDialog();
-    //! The same for the file \a fileName; false, after a message, when it cannot be read or
-    //! the user cancels.
+    //! The same for the file \a fileName; false, after a message, when it cannot be read, is
+    //! larger than a matrix may hold or the user cancels.
     bool importImage(const QString &fileName);
 
 signals:

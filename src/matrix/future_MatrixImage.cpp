@@ -95,7 +95,13 @@ bool future::Matrix::importImage(const QString &fileName)
     // The next import starts in this folder, even when the file turns out unreadable.
     setGlobalSetting(QStringLiteral("images_path"),
                      QFileInfo(fileName).absoluteDir().canonicalPath());
-    const QImage image(fileName);
+    // The header tells the size: an image that no matrix could hold is refused before its
+    // pixels take any memory. A format that does not tell is read, and checked afterwards.
+    QImageReader reader(fileName);
+    const QSize size = reader.size();
+    QImage image;
+    if (!size.isValid() || canHold(size.height(), size.width()))
+        image = reader.read();
     const QPointer<Matrix> target(this);
     std::unique_ptr<Matrix> converted(image.isNull() ? nullptr : fromImage(image));
     if (!target)

@@ -4,6 +4,10 @@
 #include "matrix/future_MatrixPrivate.h"
 
 #include <QXmlStreamWriter>
+#include <QtPlugin>
+
+// Wherever matrices can be written, folders can read them back.
+Q_IMPORT_PLUGIN(MatrixAspectMaker)
 
 // The cells of the "cell" elements as they are read. The columns start out shared with the
 // matrix's own zero columns, so only a column that is written takes memory, and the matrix

@@ -2,6 +2,7 @@
 #define GRAPH_H
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -9,11 +10,16 @@
 #include <QVector>
 #include <QWidget>
 
+class ApplicationWindow;
 class Column;
+class Legend;
 class Plot;
 class PlotToolInterface;
+class QFont;
 class QwtPlotZoomer;
+class ScaleDraw;
 class ScalePicker;
+class Table;
 
 /**
  * \brief One 2D plot layer: a widget filled by its plot widget, with the pickers that turn
@@ -111,6 +117,156 @@ public:
     //! Multiplies the point sizes of the axis numbers, the axis titles and the title.
     void scaleFonts(double factor);
 
+    // Axes and scales. Axes are axis ids; lists in axis id order hold one entry per axis, and
+    // project lines are lists of fields whose first field is the line's key unless said
+    // otherwise. Project-line setters report nothing.
+
+    //! How the labels of an axis are written.
+    enum AxisType {
+        Numeric = 0,
+        Txt = 1, //!< texts of a worksheet column at their 1-based row numbers
+        Day = 2,
+        Month = 3,
+        Time = 4,
+        Date = 5,
+        ColHeader = 6, //!< names of a worksheet's Y columns at their 0-based indexes
+        DateTime = 22
+    };
+
+    //! Also puts the axis against the canvas (margin 0).
+    void enableAxis(int axis, bool on = true);
+    void enableAxes(const QVector<bool> &axesOn);
+    //! Field i + 1, non-zero for on, is axis i.
+    void enableAxes(const QStringList &fields);
+    QVector<bool> enabledAxes() const;
+    //! Applies every option of the axis dialog at once; changes nothing, and reports nothing,
+    //! when every option is as it is. \a formatInfo and \a table serve the label type \a type;
+    //! \a format and \a prec are a numeric format code and precision, or a name style.
+    void showAxis(int axis, int type, const QString &formatInfo, Table *table, bool axisOn,
+                  int majTicksType, int minTicksType, bool labelsOn, const QColor &axisColor,
+                  int format, int prec, int rotation, int baselineDist, const QString &formula,
+                  const QColor &labelsColor);
+
+    QString axisTitle(int axis) const;
+    //! The titles in the order bottom, left, top, right.
+    QStringList scalesTitles() const;
+    QFont axisTitleFont(int axis) const;
+    //! Invalid for an axis outside 0..3.
+    QColor axisTitleColor(int axis) const;
+    //! Qt alignment flags.
+    int axisTitleAlignment(int axis) const;
+    //! Field i is the colour name of axis i - 1.
+    void setAxesTitleColor(const QStringList &fields);
+    //! Field i + 1 is the alignment of axis i.
+    void setAxesTitlesAlignment(const QStringList &fields);
+
+    //! Every axis's title and numbers fonts, without a replot.
+    void initFonts(const QFont &titleFont, const QFont &numbersFont);
+    //! The numbers font.
+    QFont axisFont(int axis) const;
+    void setAxisFont(int axis, const QFont &font);
+    // Colour names, entry i for axis i (no key): the axis line and ticks, and the numbers.
+    void setAxesColors(const QStringList &colors);
+    void setAxesNumColors(const QStringList &colors);
+    QStringList axesColors() const;
+    QStringList axesNumColors() const;
+    QColor axisColor(int axis) const;
+    QColor axisNumbersColor(int axis) const;
+
+    // Tick lengths are shared by all axes; tick types are ScaleDraw::TickStyle values.
+    int minorTickLength() const;
+    int majorTickLength() const;
+    void setAxisTicksLength(int axis, int majTicksType, int minTicksType, int minLength,
+                            int majLength);
+    //! Keeps each axis's tick types.
+    void setTicksLength(int minLength, int majLength);
+    //! Also lays the axes out anew and reports the change.
+    void changeTicksLength(int minLength, int majLength);
+    //! Nothing when the types are the current ones; a type drawn outward gets the shared
+    //! lengths back.
+    void setMajorTicksType(const QList<int> &types);
+    void setMinorTicksType(const QList<int> &types);
+    //! Entry i (no key) is the type of axis i; nothing else changes.
+    void setMajorTicksType(const QStringList &types);
+    void setMinorTicksType(const QStringList &types);
+    //! Entry i (no key) "1" shows the labels of axis i.
+    void setEnabledTickLabels(const QStringList &labelsOn);
+    //! "1" or "0" per axis.
+    QStringList enabledTickLabels() const;
+    //! The bottom and top labels turn their ends to the axis; left and right keep theirs.
+    void setAxisLabelRotation(int axis, int rotation);
+    //! In whole degrees.
+    int labelsRotation(int axis) const;
+
+    //! \a format 0 automatic, 1 decimal, 2 scientific, 3 powers of ten; \a formula turns the
+    //! tick values into the values shown.
+    void setLabelsNumericFormat(int axis, int format, int prec = 6,
+                                const QString &formula = QString());
+    //! Entries 2 axis and 2 axis + 1 (no key) are the format and precision; only for numeric
+    //! labels that are shown.
+    void setLabelsNumericFormat(int axis, const QStringList &formats);
+    void setLabelsNumericFormat(const QStringList &formats);
+    //! \a type Time, Date or DateTime; \a formatInfo is the origin, ";" and a Qt pattern.
+    void setLabelsDateTimeFormat(int axis, int type, const QString &formatInfo);
+    //! \a format is a ScaleDraw::NameStyle value.
+    void setLabelsDayFormat(int axis, int format);
+    void setLabelsMonthFormat(int axis, int format);
+    //! The valid rows of a worksheet column; nothing for a column outside a worksheet.
+    void setLabelsTextFormat(int axis, const Column *column, int startRow, int endRow);
+    //! All rows of the column \a columnName (a full name will do) of \a table.
+    void setLabelsTextFormat(int axis, Table *table, const QString &columnName);
+    void setLabelsColHeaderFormat(int axis, Table *table);
+    //! AxisType values.
+    QList<int> axesType() const;
+    //! What the label type reads from: a full column name, a name style, origin and pattern,
+    //! or a worksheet name; empty for an axis outside 0..3.
+    QString axisFormatInfo(int axis) const;
+    QStringList axesLabelsFormatInfo() const;
+    // Formulas are kept without a redraw.
+    QStringList getAxesFormulas() const;
+    //! Entries past the fourth are ignored; missing ones are empty.
+    void setAxesFormulas(const QStringList &formulas);
+    void setAxisFormula(int axis, const QString &formula);
+
+    //! The distance of each axis from the canvas.
+    void setAxesBaseline(const QList<int> &margins);
+    //! Takes the key off \a fields.
+    void setAxesBaseline(QStringList &fields);
+    QList<int> axesBaseline() const;
+    void setAxesLinewidth(int width);
+    //! Without a redraw.
+    void loadAxesLinewidth(int width);
+    bool axesBackbones() const { return m_drawAxesBackbone; }
+    void drawAxesBackbones(bool on);
+    //! Shows or hides the line of every axis and reports the change.
+    void applyAxesBackbones(bool on);
+    //! Any text but "1" hides the axis lines, without a replot.
+    void loadAxesOptions(const QString &backbones);
+
+    //! A \a type other than 0 is a base-10 logarithmic scale. The scale no longer follows the
+    //! data, and a left or bottom scale passes on to its secondary axis.
+    void setScale(int axis, double start, double end, double step = 0.0, int majorTicks = 5,
+                  int minorTicks = 5, int type = 0, bool inverted = false);
+
+    //! Marker keys of the text markers, the legend among them.
+    QList<int> textMarkerKeys() const { return m_textMarkerKeys; }
+    //! The text marker under \a key; null when the plot has no text marker there.
+    Legend *textMarker(int key) const;
+    //! A text marker with \a text and the text defaults at canvas pixel (5, 5); it becomes the
+    //! selected marker, not the legend. Nothing is repainted or reported.
+    Legend *newLegend(const QString &text);
+    //! Takes the legend off the plot and deletes it; nothing is repainted or reported.
+    void removeLegend();
+    //! Frame style, font and colours of the text markers created from now on.
+    void setTextMarkerDefaults(int frameStyle, const QFont &font, const QColor &textColor,
+                               const QColor &backgroundColor);
+
+    void setTitle(const QString &text);
+
+    //! Tab selects the next marker key, whether or not a marker has it. Public, so that the
+    //! graph window can hand Tab on to its active layer.
+    bool focusNextPrevChild(bool next) override;
+
     //! The step last asked of \a axis (an axis id); 0.0 lets the scale engine choose.
     double axisStep(int axis) const { return m_axisSteps.value(axis); }
     //! Whether a change of data rescales the axes.
@@ -120,6 +276,11 @@ public:
     void updateSecondaryAxis(int axis);
 
 public slots:
+    //! Makes this new layer look like \a source: margin, antialiasing, font scaling,
+    //! backgrounds and frame. Position, size, the print flags and the resize flag stay.
+    //! \a parent is the main window.
+    void copy(ApplicationWindow *parent, const Graph *source);
+
     //! Reports the layer as selected and gives it the keyboard focus.
     void activateGraph();
     void notifyChanges();
@@ -137,6 +298,32 @@ public slots:
     void setAutoScale();
     //! Keeps the steps the engine chose for the bottom and left axes when autoscaling is off.
     void updateScale();
+    //! Redraws after a change of data, rescaling unless autoscaling is off or zoom or a tool
+    //! is on.
+    void updatePlot();
+
+    // Axis titles: text, font and alignment redraw, colour only reports.
+    void setAxisTitle(int axis, const QString &text);
+    void setXAxisTitle(const QString &text);
+    void setYAxisTitle(const QString &text);
+    void setRightAxisTitle(const QString &text);
+    void setTopAxisTitle(const QString &text);
+    void setAxisTitleFont(int axis, const QFont &font);
+    void setXAxisTitleFont(const QFont &font);
+    void setYAxisTitleFont(const QFont &font);
+    void setRightAxisTitleFont(const QFont &font);
+    void setTopAxisTitleFont(const QFont &font);
+    void setAxisTitleColor(int axis, const QColor &color);
+    void setXAxisTitleColor(const QColor &color);
+    void setYAxisTitleColor(const QColor &color);
+    void setRightAxisTitleColor(const QColor &color);
+    void setTopAxisTitleColor(const QColor &color);
+    //! \a alignment holds Qt alignment flags.
+    void setAxisTitleAlignment(int axis, int alignment);
+    void setXAxisTitleAlignment(int alignment);
+    void setYAxisTitleAlignment(int alignment);
+    void setRightAxisTitleAlignment(int alignment);
+    void setTopAxisTitleAlignment(int alignment);
 
     //! The menu of the title of the axis at scale \a alignment.
     void showAxisTitleMenu(int alignment);
@@ -190,14 +377,18 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
-    //! Tab selects the next marker key, whether or not a marker has it.
-    bool focusNextPrevChild(bool next) override;
 
 private:
     //! The plot axis id of the axis whose menu is open.
     int selectedQwtAxis() const;
     void emitAxisTitleDblClicked(int alignment);
     void setZoomBases();
+
+    // Axes and scales.
+    //! Gives \a draw the scale of \a axis and puts it in place of the axis's draw.
+    void installScaleDraw(int axis, ScaleDraw *draw, bool labelsOn = true);
+    //! Without a replot.
+    void showAxesBackbones(bool on);
 
     Plot *m_plot;
     QwtPlotZoomer *m_zoomers[2];
@@ -213,7 +404,17 @@ private:
     //! A scale alignment, set when an axis menu opens.
     int m_selectedAxis = -1;
     int m_selectedMarker = -1;
+    QList<int> m_textMarkerKeys;
+    int m_legendKey = -1;
+    int m_textMarkerFrame = 1;
+    QFont m_textMarkerFont;
+    QColor m_textMarkerColor = Qt::black;
+    QColor m_textMarkerBackground = Qt::white;
     QVector<double> m_axisSteps;
+    QList<int> m_axesTypes{Numeric, Numeric, Numeric, Numeric};
+    QStringList m_axesFormatInfo{QString(), QString(), QString(), QString()};
+    QStringList m_axesFormulas{QString(), QString(), QString(), QString()};
+    bool m_drawAxesBackbone = true;
 };
 
 #endif // GRAPH_H

@@ -60,6 +60,9 @@ public:
     //! Stores the lengths; the scale draws keep theirs until the layer sets them.
     void setTickLength(int minorLength, int majorLength);
 
+    //! The scale draw of \a axis; null for an axis outside 0..3.
+    ScaleDraw *scaleDraw(int axis) const;
+
     //! \a type is a ScaleDraw::TickStyle value; nothing for an axis outside 0..3.
     void setMajorTicksType(int axis, int type);
     void setMinorTicksType(int axis, int type);
@@ -100,7 +103,6 @@ private:
     void drawInwardTicks(QPainter *painter, const QRect &canvas, const QwtScaleMap &map,
                          int axis, bool minorInward, bool majorInward) const;
     QList<int> ticksTypes(int (ScaleDraw::*style)() const) const;
-    ScaleDraw *scaleDraw(int axis) const;
     bool layerAntialiasing() const;
 
     Grid *m_grid;

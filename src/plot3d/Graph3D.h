@@ -18,6 +18,7 @@
 class Matrix;
 class QContextMenuEvent;
 class QEvent;
+class QPixmap;
 class QResizeEvent;
 class QShowEvent;
 class QTimer;
@@ -366,16 +367,25 @@ public slots:
     void showWorksheet();
     void setPlotAssociation(const QString &text);
 
-public:
-    // The rest of the window's interface. Each is defined with the dialogs, toolbar and
-    // project section that use it; until then a call fails to link.
+    // Printing, export and the clipboard; none of them changes the window.
+    //! Prints the view at the top-left of one landscape page, after the print dialog.
+    void print() override;
+    //! Writes the view to \a fileName in the format its suffix names; with \a transparent
+    //! every pure white pixel is left transparent.
+    void exportImage(const QString &fileName, int quality = 100, bool transparent = false);
+    //! Writes the view as EPS, PS or PDF (\a format in any case) with its texts as text.
+    //! Any other format, or a failed write, throws std::runtime_error with \a format
+    //! followed by " not supported".
+    void exportVector(const QString &fileName, const QString &format = QStringLiteral("pdf"));
+    void exportPDF(const QString &fileName) override;
+    //! Puts the view on the clipboard as a pixmap of the window's size.
     void copyImage();
-    void exportImage(const QString &fileName, int quality, bool transparent);
-    void exportImage(const QString &fileName, int quality);
-    void exportImage(const QString &fileName);
-    void exportVector(const QString &fileName, const QString &format);
-    void exportVector(const QString &fileName);
 
+public:
+    //! The "<SurfacePlot>" project section, the geometry line as its third line.
+    QString saveToString(const QString &geometry) const override;
+    //! The project section without the surface's source and without a final line break.
+    QString saveAsTemplate(const QString &geometry) const override;
 
 protected:
     //! A double click on the plot asks for the options dialog.
@@ -404,6 +414,10 @@ private:
     void chooseMarker(PointStyle marker);
     //! Hands \a marker built from the present options to the plot; NoPoints does nothing.
     void applyMarker(PointStyle marker);
+    //! The fields of a "Style" project line after its tag.
+    QStringList styleFields() const;
+    //! The view rendered into a pixmap of the window's size.
+    QPixmap renderedView();
     void hideColorLegend();
     void showPlainStyle(Qwt3D::PLOTSTYLE style);
     void showMarker(PointStyle marker);

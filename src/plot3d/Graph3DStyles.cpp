@@ -25,6 +25,17 @@ const Code *lookUp(const std::pair<const char *, Code> (&tokens)[N], const QStri
     return nullptr;
 }
 
+//! The token of \a code in \a tokens, or an empty text when it has none.
+template <typename Code, std::size_t N>
+QString wordOf(const std::pair<const char *, Code> (&tokens)[N], Code code)
+{
+    for (const auto &token : tokens) {
+        if (token.second == code)
+            return QLatin1String(token.first);
+    }
+    return QString();
+}
+
 const std::pair<const char *, Qwt3D::COORDSTYLE> coordinateTokens[] = {
     {"nocoord", Qwt3D::NOCOORD}, {"frame", Qwt3D::FRAME}, {"box", Qwt3D::BOX}};
 
@@ -34,6 +45,10 @@ const std::pair<const char *, Qwt3D::FLOORSTYLE> floorTokens[] = {
 const std::pair<const char *, Qwt3D::PLOTSTYLE> plainStyleTokens[] = {
     {"filledmesh", Qwt3D::FILLEDMESH}, {"filled", Qwt3D::FILLED},
     {"wireframe", Qwt3D::WIREFRAME}, {"hiddenline", Qwt3D::HIDDENLINE}};
+
+const std::pair<const char *, Graph3D::PointStyle> markerTokens[] = {
+    {"points", Graph3D::Dots}, {"bars", Graph3D::VerticalBars}, {"cones", Graph3D::Cones},
+    {"cross", Graph3D::HairCross}};
 
 } // namespace
 
@@ -223,20 +238,61 @@ void Graph3D::setStyle(const QStringList &items)
     if (const auto *style = lookUp(plainStyleTokens, plot)) {
         // The marker is kept: a plain style read here does not forget it.
         m_surfacePlot->setPlotStyle(*style);
-    } else if (plot == QLatin1String("points")) {
-        setPointOptions(number(4), flag(5));
-        chooseMarker(Dots);
-    } else if (plot == QLatin1String("bars")) {
-        setBarsRadius(number(4));
-        chooseMarker(VerticalBars);
-    } else if (plot == QLatin1String("cones")) {
-        setConesOptions(number(4), items.value(5).toInt());
-        chooseMarker(Cones);
-    } else if (plot == QLatin1String("cross")) {
-        setCrossOptions(number(4), number(5), flag(6), flag(7));
-        chooseMarker(HairCross);
+    } else if (const auto *marker = lookUp(markerTokens, plot)) {
+        switch (*marker) {
+        case Dots:
+            setPointOptions(number(4), flag(5));
+            break;
+        case VerticalBars:
+            setBarsRadius(number(4));
+            break;
+        case Cones:
+            setConesOptions(number(4), items.value(5).toInt());
+            break;
+        case HairCross:
+            setCrossOptions(number(4), number(5), flag(6), flag(7));
+            break;
+        case NoPoints:
+            break;
+        }
+        chooseMarker(*marker);
     }
     m_savedPlotStyle = plotStyle();
+}
+
+QStringList Graph3D::styleFields() const
+{
+    const QString floor = wordOf(floorTokens, floorStyle());
+    QStringList fields{wordOf(coordinateTokens, coordStyle()), floor};
+    if (const QString plain = wordOf(plainStyleTokens, plotStyle()); !plain.isEmpty()) {
+        fields << plain;
+        return fields;
+    }
+    if (plotStyle() != Qwt3D::USER || m_pointStyle == NoPoints) {
+        // A style without a word repeats the floor word, which the reader passes over.
+        fields << floor;
+        return fields;
+    }
+    fields << wordOf(markerTokens, m_pointStyle);
+    switch (m_pointStyle) {
+    case Dots:
+        fields << QString::number(m_pointSize) << QString::number(int(m_pointsSmooth));
+        break;
+    case VerticalBars:
+        fields << QString::number(m_barsRad);
+        break;
+    case Cones:
+        fields << QString::number(m_conesRad) << QString::number(m_conesQuality);
+        break;
+    case HairCross:
+        fields << QString::number(m_crossHairRad) << QString::number(m_crossHairWidth)
+               << QString::number(int(m_crossHairSmooth))
+               << QString::number(int(m_crossHairBoxed));
+        break;
+    case NoPoints:
+        break;
+    }
+    return fields;
 }
 
 void Graph3D::customPlotStyle(int code)

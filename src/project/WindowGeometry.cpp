@@ -32,8 +32,9 @@ QString WindowGeometry::info(const ApplicationWindow *app, MyWidget *window)
     if (window->status() == MyWidget::Maximized)
         return line + (isActiveInFolder(window) ? QStringLiteral("maximized\tactive\n") : QStringLiteral("maximized\n"));
 
-    // A window outside the workspace gets the size a new frame would have.
-    const QRect geometry = window->frame() ? window->frame()->geometry() : QRect(0, 0, 500, 400);
+    // A minimized frame is written where it comes back to. A window outside the workspace
+    // gets the size a new frame would have.
+    const QRect geometry = window->frame() ? window->normalFrameGeometry() : QRect(0, 0, 500, 400);
     for (int value : {geometry.x(), geometry.y(), geometry.width(), geometry.height()})
         line += QString::number(value) + QLatin1Char('\t');
     if (window->status() == MyWidget::Minimized)
@@ -49,12 +50,16 @@ void WindowGeometry::restore(ApplicationWindow *app, MyWidget *window, const QSt
 {
     // The window is being rebuilt: nobody hears of its intermediate states.
     const QSignalBlocker blocker(window);
+    const QString name = window->name();
     const QStringList fields = line.split(QLatin1Char('\t'));
     if (line.contains(QLatin1String("minimized"))) {
         applyGeometry(window, fields);
         window->setStatus(MyWidget::Minimized);
+        // The blocked signal cannot tell the explorer.
+        app->setListView(name, window->statusText());
     } else if (line.contains(QLatin1String("maximized"))) {
         window->setStatus(MyWidget::Maximized);
+        app->setListView(name, window->statusText());
     } else {
         applyGeometry(window, fields);
         window->setStatus(MyWidget::Normal);

@@ -53,11 +53,13 @@ QList<MyWidget *> WindowRegistry::windowsList() const
     // A window's folder lists it, so only a hidden window whose folder is outside the tree can
     // be missing; its folder is compared, never read, since it may be gone.
     const int filed = windows.size();
-    for (MyWidget *window : m_hiddenWindows) {
-        const bool listed = std::find(visited.cbegin(), visited.cend(), window->folder()) != visited.cend()
-                            || std::find(windows.cbegin() + filed, windows.cend(), window) != windows.cend();
-        if (!listed)
-            windows.append(window);
+    for (const QList<MyWidget *> *unfiled : {&m_hiddenWindows, &m_outsideWindows}) {
+        for (MyWidget *window : *unfiled) {
+            const bool listed = std::find(visited.cbegin(), visited.cend(), window->folder()) != visited.cend()
+                                || std::find(windows.cbegin() + filed, windows.cend(), window) != windows.cend();
+            if (!listed)
+                windows.append(window);
+        }
     }
     return windows;
 }
@@ -101,8 +103,9 @@ bool WindowRegistry::hasWindowOf(const char *className) const
 bool WindowRegistry::isHidden(const QWidget *window) const
 {
     // Compared by address only: the caller may ask about any widget.
-    return std::any_of(m_hiddenWindows.cbegin(), m_hiddenWindows.cend(),
-                       [window](const MyWidget *hidden) { return hidden == window; });
+    const auto isWindow = [window](const MyWidget *listed) { return listed == window; };
+    return std::any_of(m_hiddenWindows.cbegin(), m_hiddenWindows.cend(), isWindow)
+           || std::any_of(m_outsideWindows.cbegin(), m_outsideWindows.cend(), isWindow);
 }
 
 void WindowRegistry::addHidden(MyWidget *window)
@@ -114,6 +117,13 @@ void WindowRegistry::addHidden(MyWidget *window)
 void WindowRegistry::removeHidden(MyWidget *window)
 {
     m_hiddenWindows.removeAll(window);
+    m_outsideWindows.removeAll(window);
+}
+
+void WindowRegistry::addOutside(MyWidget *window)
+{
+    if (!m_outsideWindows.contains(window))
+        m_outsideWindows.append(window);
 }
 
 QString WindowRegistry::renameRefusal(const MyWidget *window, const QString &text, QString *newName) const

@@ -34,7 +34,8 @@ public:
     void setCurrentFolder(Folder *folder);
 
     //! Every window once: folder by folder, each folder's windows before its subfolders,
-    //! then the hidden windows that no folder of the tree lists.
+    //! then the hidden windows and those shown outside the workspace that no folder of the
+    //! tree lists.
     QList<MyWidget *> windowsList() const;
     //! The first window of windowsList() named exactly \a name; null if none.
     MyWidget *window(const QString &name) const;
@@ -46,10 +47,14 @@ public:
     //! True when some window inherits the class named \a className.
     bool hasWindowOf(const char *className) const;
 
+    //! True for the hidden windows and for those shown outside the workspace.
     bool isHidden(const QWidget *window) const;
     //! Adds \a window to the hidden windows unless it is there already.
     void addHidden(MyWidget *window);
+    //! \a window counts as hidden no longer, wherever it was.
     void removeHidden(MyWidget *window);
+    //! Adds \a window to the windows shown outside the workspace unless it is there already.
+    void addOutside(MyWidget *window);
 
     //! Why \a text cannot become the name of \a window, as the message that says so; empty
     //! when it can, with the name it becomes in \a newName: a minus sign stands for "_".
@@ -59,6 +64,7 @@ private:
     std::unique_ptr<Folder> m_projectFolder;
     Folder *m_currentFolder;
     QList<MyWidget *> m_hiddenWindows;
+    QList<MyWidget *> m_outsideWindows;
 };
 
 #endif // WINDOWREGISTRY_H

@@ -252,8 +252,7 @@ bool MuParserScript::evalRows(const Interval<int> &rows, RowValues &values)
               [](const Interval<int> &a, const Interval<int> &b) { return a.start() < b.start(); });
 
     double *row = m_row ? m_row : addRowVariable();
-    values.numbers.resize(rows.size());
-    values.others.clear();
+    values.reset(rows.size());
     const auto callRows = [&](int first, int last) {
         for (int r = first; r <= last; ++r) {
             *row = r + 1;

@@ -3,7 +3,9 @@
 #include "scripting/ScriptVariable.h"
 #include "scripting/ScriptingEnv.h"
 
+#include <climits>
 #include <limits>
+#include <new>
 
 Script::Script(ScriptingEnv *env, const QString &code, QObject *context, const QString &name)
     : d_env(env), d_code(code), d_name(name), d_context(context)
@@ -95,11 +97,20 @@ bool Script::exec()
     return false;
 }
 
+void Script::RowValues::reset(int rows)
+{
+    // A block holds at most as many bytes as an int counts; the toolkit would ask the
+    // allocator for an impossible size before it failed.
+    if (size_t(rows) > (size_t(INT_MAX) - sizeof(QArrayData)) / sizeof(double))
+        throw std::bad_alloc();
+    numbers.resize(rows);
+    others.clear();
+}
+
 bool Script::evalRows(const Interval<int> &rows, RowValues &values)
 {
     ScriptVariable row(*this, "i");
-    values.numbers.resize(rows.size());
-    values.others.clear();
+    values.reset(rows.size());
     for (int k = 0; k < rows.size(); ++k) {
         row.setInt(rows.start() + k + 1);
         const QVariant value = eval();

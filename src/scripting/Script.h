@@ -28,6 +28,10 @@ public:
     //! The values of one evaluation per row of a run of rows, counted from the run's first.
     struct RowValues
     {
+        //! Room for the values of \a rows rows, none set yet. More rows than one block holds
+        //! throw std::bad_alloc before any memory is asked for.
+        void reset(int rows);
+
         //! Every row's number; NaN where the value is none.
         QVector<double> numbers;
         //! The values that are no number, by row.

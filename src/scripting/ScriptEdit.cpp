@@ -392,10 +392,11 @@ QString ScriptEdit::exportASCII(const QString &fileName)
         name = dialog.selectedFiles().constFirst();
     }
 
+    // The text goes into a new file that takes the old one's place only once it is whole: a
+    // disk that fills up, or a folder that takes no new file, leaves the old file as it was.
     QSaveFile file(name);
-    // Files the user may write but whose folder he may not still get saved.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toPlainText().toUtf8()) < 0 || !file.commit()) {
+    const QByteArray bytes = toPlainText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         QMessageBox::critical(nullptr, tr("File Save Error"),
                               tr("Could not write to file: <br><h4> %1 </h4><p>Please verify that you "
                                  "have the right to write to this location!")

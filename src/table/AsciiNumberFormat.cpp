@@ -54,6 +54,9 @@ bool halfAtSignificantDigit(quint64 m, int e, int decimals)
 
 bool isExactHalf(double value, char format, int digits)
 {
+    // Zero has no odd mantissa to shift down to.
+    if (value == 0)
+        return false;
     int binaryExponent;
     const double fraction = std::frexp(std::fabs(value), &binaryExponent);
     const auto mantissa = quint64(std::ldexp(fraction, 53));

@@ -226,7 +226,7 @@ public slots:
     //! Evaluates the formulas of \a column on its formula rows, or only on those in rows with
     //! a selected cell; one script per formula interval, one step per interval. False for a
     //! column outside the table, a formula that does not compile, or a row without a value,
-    //! whose interval then stays as it was.
+    //! whose interval then stays as it was. Memory that runs out is reported to the user.
     bool recalculate(int column, bool onlySelectedRows);
     bool recalculate(int column);
     //! Every column from the first to the last one touched by the selection, up to the first
@@ -303,6 +303,9 @@ private:
     void renameFirstColumns(const QStringList &names, const QList<Kelvaro::PlotDesignation> *designations);
     //! Sets \a formula on all rows of \a column.
     void setFormulaOfAllRows(Column *column, const QString &formula);
+    //! recalculate() for one column, letting a failed allocation through to the caller.
+    bool recalculateColumn(int index, bool onlySelectedRows);
+    void reportLackOfMemory();
     //! Evaluates \a script on \a rows of \a column and writes the results as one step.
     bool evaluateRows(Script &script, Column *column, const Interval<int> &rows);
 

@@ -8,11 +8,13 @@
 #include "widgets/WaitCursor.h"
 
 #include <QLocale>
+#include <QMessageBox>
 #include <QVector>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -33,6 +35,16 @@ QList<Interval<int>> selectedFormulaRows(QList<Interval<int>> formulas, const QL
 } // namespace
 
 bool Table::recalculate(int index, bool onlySelectedRows)
+{
+    try {
+        return recalculateColumn(index, onlySelectedRows);
+    } catch (const std::bad_alloc &) {
+        reportLackOfMemory();
+        return false;
+    }
+}
+
+bool Table::recalculateColumn(int index, bool onlySelectedRows)
 {
     WaitCursor wait;
     Column *target = column(index);
@@ -63,11 +75,25 @@ bool Table::recalculate(int index)
 
 bool Table::recalculate()
 {
-    for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
-        if (!recalculate(index, true))
-            return false;
+    try {
+        for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
+            if (!recalculateColumn(index, true))
+                return false;
+        }
+        return true;
+    } catch (const std::bad_alloc &) {
+        reportLackOfMemory();
+        return false;
     }
-    return true;
+}
+
+void Table::reportLackOfMemory()
+{
+    // Results are written only once they are all computed, and a write that cannot be
+    // allocated changes nothing: the interval that ran out of memory stays as it was.
+    QMessageBox::critical(this, tr("Not Enough Memory"),
+                          tr("There is not enough memory to compute the values of the formula. "
+                             "The cells stay as they were."));
 }
 
 bool Table::evaluateRows(Script &script, Column *column, const Interval<int> &rows)
@@ -102,17 +128,28 @@ bool Table::evaluateRows(Script &script, Column *column, const Interval<int> &ro
 void Table::applyFormula()
 {
     WaitCursor wait;
+    const int start = m_table->undoIndex();
     m_table->beginMacro(tr("%1: apply formula to column").arg(name()));
     const QString formula = m_formulaBox->toPlainText();
-    for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
-        Column *target = column(index);
-        // A short column is not first lengthened with empty rows: inserting rows at its end
-        // would move the formulas and masks it keeps beyond its data. The results of all
-        // rows lengthen it anyway.
-        if (numRows() > 0)
-            target->setFormula(Interval<int>(0, numRows() - 1), formula);
-        if (!recalculate(index, false))
-            break;
+    bool outOfMemory = false;
+    try {
+        for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
+            Column *target = column(index);
+            // A short column is not first lengthened with empty rows: inserting rows at its
+            // end would move the formulas and masks it keeps beyond its data. The results of
+            // all rows lengthen it anyway.
+            if (numRows() > 0)
+                target->setFormula(Interval<int>(0, numRows() - 1), formula);
+            if (!recalculateColumn(index, false))
+                break;
+        }
+    } catch (const std::bad_alloc &) {
+        outOfMemory = true;
     }
     m_table->endMacro();
+    if (outOfMemory) {
+        // The formulas given to the columns go as well: the worksheet stays as it was.
+        m_table->discardUndoStepsSince(start);
+        reportLackOfMemory();
+    }
 }

@@ -263,7 +263,8 @@ void TableStatistics::computeRows()
                 && !c->isInvalidAt(r))
                 values.push_back(c->valueAt(r));
         }
-        out[0][i] = r + 1;
+        // The row number counted from 1, also for the largest target a section may name.
+        out[0][i] = double(r) + 1;
         out[1][i] = columns;
         out[8][i] = double(values.size());
         if (values.empty())

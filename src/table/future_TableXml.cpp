@@ -5,9 +5,13 @@
 #include "table/future_TablePrivate.h"
 
 #include <QXmlStreamWriter>
+#include <QtPlugin>
 
 #include <memory>
 #include <vector>
+
+// Wherever worksheets can be written, folders can read them back.
+Q_IMPORT_PLUGIN(TableAspectMaker)
 
 namespace {
 

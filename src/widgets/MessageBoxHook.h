@@ -25,13 +25,20 @@ public:
         QString title;
         QString text;
         QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
     };
     using Hook = std::function<QMessageBox::StandardButton(const Request &)>;
 
     //! Runs the box modally, or hands it to the installed hook; returns the button chosen.
+    //! Without \a defaultButton the box chooses its default itself.
     static QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent,
                                             const QString &title, const QString &text,
-                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+    //! As QMessageBox::about(): the application's icon and an OK button. The hook gets it
+    //! without an icon.
+    static void about(QWidget *parent, const QString &title, const QString &text);
 
     //! Installs \a hook, an empty one bringing back the real boxes; returns the hook before.
     static Hook install(Hook hook);

@@ -1,11 +1,11 @@
 #include "widgets/MyWidget.h"
 
+#include "widgets/QuestionBox.h"
+
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QStringList>
 
 MyWidget::MyWidget(const QString &label, QWidget *parent, const QString &name, Qt::WindowFlags flags)
@@ -161,6 +161,22 @@ QMdiSubWindow *MyWidget::frame() const
     return m_frame;
 }
 
+namespace {
+
+bool isNormal(const QWidget *frame)
+{
+    return !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+} // namespace
+
+QRect MyWidget::normalFrameGeometry() const
+{
+    if (!m_frame)
+        return QRect();
+    return isNormal(m_frame) ? m_frame->geometry() : m_normalFrameGeometry;
+}
+
 QWidget *MyWidget::shownWidget()
 {
     // Hiding only the inner widget would leave an empty frame on the workspace.
@@ -199,27 +215,14 @@ MyWidget::CloseAnswer MyWidget::askOnClose()
     const auto text = [context](const char *source) {
         return QCoreApplication::translate(context, source);
     };
-    QMessageBox box(QMessageBox::Information, text(QT_TR_NOOP("Kelvaro")),
-                    text(QT_TR_NOOP("Do you want to hide or delete")) + QStringLiteral("<p><b>'")
-                        + objectName().toHtmlEscaped() + QStringLiteral("'</b> ?"),
-                    QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::RichText);
-    // One role for all three keeps them in this order on every platform's button layout.
-    const auto addButton = [&box, &text](const char *source) {
-        return box.addButton(text(source), QMessageBox::ActionRole);
-    };
-    QPushButton *deleteButton = addButton(QT_TR_NOOP("Delete"));
-    QPushButton *hideButton = addButton(QT_TR_NOOP("Hide"));
-    QPushButton *cancelButton = addButton(QT_TR_NOOP("Cancel"));
-    box.setDefaultButton(deleteButton);
-    box.setEscapeButton(cancelButton);
-    box.exec();
-    if (box.clickedButton() == deleteButton)
-        return Delete;
-    if (box.clickedButton() == hideButton)
-        return Hide;
-    // Closing the box through its title bar counts as Cancel too.
-    return Cancel;
+    const int answer = QuestionBox::ask(
+            this, text(QT_TR_NOOP("Kelvaro")),
+            text(QT_TR_NOOP("Do you want to hide or delete")) + QStringLiteral("<p><b>'")
+                + objectName().toHtmlEscaped() + QStringLiteral("'</b> ?"),
+            {text(QT_TR_NOOP("Delete")), text(QT_TR_NOOP("Hide")), text(QT_TR_NOOP("Cancel"))},
+            true);
+    // The answers go in the order of the buttons.
+    return CloseAnswer(answer);
 }
 
 void MyWidget::closeEvent(QCloseEvent *event)
@@ -261,8 +264,10 @@ void MyWidget::changeEvent(QEvent *event)
         if (m_frame)
             m_frame->removeEventFilter(this);
         m_frame = qobject_cast<QMdiSubWindow *>(parentWidget());
-        if (m_frame)
+        if (m_frame) {
             m_frame->installEventFilter(this);
+            m_normalFrameGeometry = m_frame->geometry();
+        }
     } else if (event->type() == QEvent::WindowStateChange && !m_frame) {
         followWindowState(this);
     }
@@ -288,6 +293,12 @@ bool MyWidget::eventFilter(QObject *object, QEvent *event)
     case QEvent::WindowStateChange:
         // The frame runs its own state handling in any case; we only follow it.
         followWindowState(m_frame);
+        return false;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The frame is already minimized or maximized when it takes its new size.
+        if (isNormal(m_frame))
+            m_normalFrameGeometry = m_frame->geometry();
         return false;
     default:
         return false;

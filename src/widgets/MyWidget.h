@@ -1,6 +1,7 @@
 #ifndef MYWIDGET_H
 #define MYWIDGET_H
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -75,6 +76,10 @@ public:
     //! The frame in the workspace, or the window itself when it stands alone: what is shown,
     //! hidden and closed in the window's place.
     QWidget *shownWidget();
+    //! Where the frame stands when shown normal: a minimized frame is only its title bar on
+    //! the workspace's shelf, and a maximized one fills the workspace, so for these the frame
+    //! geometry it had when it was last normal. A null rectangle outside the workspace.
+    QRect normalFrameGeometry() const;
 
 public slots:
     void updateCaption();
@@ -104,6 +109,7 @@ private:
     void followWindowState(const QWidget *holder);
 
     QMdiSubWindow *m_frame = nullptr;
+    QRect m_normalFrameGeometry;
     Folder *m_folder = nullptr;
     QString m_label;
     QString m_birthDate;

@@ -5,6 +5,7 @@
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
+#include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
@@ -25,15 +26,6 @@
 #include <memory>
 
 namespace {
-
-// A stand-in for the graph window, which the explorer tells apart by its class name.
-class MultiLayer : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
 
 QStringList rowTexts(const QTreeWidgetItem *row)
 {
@@ -163,7 +155,7 @@ private slots:
             window = matrix;
         } else if (kind != QLatin1String("Note")) {
             if (kind == QLatin1String("MultiLayer"))
-                standIn = std::make_unique<MultiLayer>();
+                standIn = std::make_unique<MultiLayer>(QString());
             else if (kind == QLatin1String("Graph3D"))
                 standIn = std::make_unique<Graph3D>();
             else

@@ -4,6 +4,7 @@
 #include "common/ShownMainWindow.h"
 #include "common/WindowNames.h"
 #include "project/Folder.h"
+#include "project/FolderListView.h"
 #include "scripting/ScriptEdit.h"
 #include "widgets/Note.h"
 
@@ -25,6 +26,14 @@ Note *readSection(ApplicationWindow *main, const QString &section)
     Note *note = main->openNote(main, lines.mid(1, 3));
     note->restore(lines.mid(4, lines.indexOf(QStringLiteral("</note>")) - 4));
     return note;
+}
+
+//! A new note of \a main that takes the geometry line \a line as the project reader passes it.
+Note *noteReading(ApplicationWindow *main, const QString &line)
+{
+    Note *read = main->newNote();
+    main->restoreWindowGeometry(main, read, line.chopped(1));
+    return read;
 }
 
 } // namespace
@@ -180,16 +189,20 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<bool>("active");
+        // The explorer's View column; empty where the line leaves it as it was.
+        QTest::addColumn<QString>("view");
         const QRect untouched(5, 6, 250, 150);
         const QRect read(30, 40, 320, 200);
         QTest::newRow("maximized, active") << "geometry\tmaximized\tactive" << int(MyWidget::Maximized) << untouched
-                                           << false << true;
+                                           << false << true << "Maximized";
         QTest::newRow("minimized wins over hidden") << "geometry\t30\t40\t320\t200\tminimized\thidden"
-                                                    << int(MyWidget::Minimized) << read << false << false;
-        QTest::newRow("hidden") << "geometry\t30\t40\t320\t200\thidden" << int(MyWidget::Hidden) << read << true << false;
-        QTest::newRow("plain") << "geometry\t30\t40\t320\t200\t" << int(MyWidget::Normal) << read << false << false;
-        QTest::newRow("active") << "geometry\t30\t40\t320\t200\tactive" << int(MyWidget::Normal) << read << false << true;
-        QTest::newRow("too short") << "geometry\t30\t40" << int(MyWidget::Normal) << untouched << false << false;
+                                                    << int(MyWidget::Minimized) << read << false << false << "Minimized";
+        QTest::newRow("hidden") << "geometry\t30\t40\t320\t200\thidden" << int(MyWidget::Hidden) << read << true
+                                << false << "";
+        QTest::newRow("plain") << "geometry\t30\t40\t320\t200\t" << int(MyWidget::Normal) << read << false << false << "";
+        QTest::newRow("active") << "geometry\t30\t40\t320\t200\tactive" << int(MyWidget::Normal) << read << false
+                                << true << "";
+        QTest::newRow("too short") << "geometry\t30\t40" << int(MyWidget::Normal) << untouched << false << false << "";
     }
 
     void restoringAGeometryLine()
@@ -199,11 +212,17 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(bool, hidden);
         QFETCH(bool, active);
+        QFETCH(QString, view);
         Note *note = m_main->newNote();
         note->frame()->setGeometry(5, 6, 250, 150);
         // A new note is its folder's active window; here only the line may make it so.
         note->folder()->setActiveWindow(nullptr);
         m_main->savedProject();
+        const auto viewColumn = [this, note]() {
+            return m_main->windowListView()->findItems(note->name(), Qt::MatchExactly).value(0)->text(2);
+        };
+        if (view.isEmpty())
+            view = viewColumn();
         QSignalSpy announced(note, &MyWidget::statusChanged);
         m_main->restoreWindowGeometry(m_main.get(), note, line);
         QCOMPARE(int(note->status()), status);
@@ -211,6 +230,47 @@ private slots:
         QCOMPARE(m_main->hidden(note), hidden);
         QCOMPARE(note->folder()->activeWindow() == note, active);
         QCOMPARE(announced.count(), 0);
+        QCOMPARE(viewColumn(), view);
+    }
+
+    void minimizedWindowIsWrittenWithItsNormalFrame()
+    {
+        Note *note = m_main->newNote();
+        note->frame()->setGeometry(10, 20, 400, 300);
+        note->setMaximized();
+        note->setMinimized();
+        // On the shelf the frame is only its title bar.
+        QVERIFY(note->frame()->size() != QSize(400, 300));
+        note->folder()->setActiveWindow(nullptr);
+        const QString line = m_main->windowGeometryInfo(note);
+        QCOMPARE(line, QStringLiteral("geometry\t10\t20\t400\t300\tminimized\t\n"));
+
+        auto other = shownMainWindow();
+        QVERIFY(other);
+        Note *read = noteReading(other.get(), line);
+        read->setMinimized();
+        read->folder()->setActiveWindow(nullptr);
+        QCOMPARE(other->windowGeometryInfo(read), line);
+        read->setNormal();
+        QCOMPARE(read->frame()->geometry(), QRect(10, 20, 400, 300));
+    }
+
+    void windowOutsideTheWorkspaceIsWrittenAndReadBackHidden()
+    {
+        // Owned by the main window, but a window of its own.
+        auto *outside = new Note(m_main->scriptingEnv(), QString(), m_main.get(), QStringLiteral("Outside"), Qt::Window);
+        m_main->currentFolder()->addWindow(outside);
+        m_main->addOutsideWindow(outside);
+        QVERIFY(m_main->windowsList().contains(outside));
+        const QString line = m_main->windowGeometryInfo(outside);
+        QCOMPARE(line, QStringLiteral("geometry\t0\t0\t500\t400\thidden\n"));
+
+        auto other = shownMainWindow();
+        QVERIFY(other);
+        Note *read = noteReading(other.get(), line);
+        QVERIFY(other->hidden(read));
+        QCOMPARE(read->status(), MyWidget::Hidden);
+        QVERIFY(read->frame()->isHidden());
     }
 
     void noteSectionSurvivesWritingAndReading()

@@ -7,6 +7,7 @@
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
+#include "plot2d/MultiLayer.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -30,15 +31,7 @@ namespace {
 
 const QString chooseAnother = QStringLiteral("<p>Please choose another name!");
 
-// Stand-ins for the window kinds that the main window tells apart by class name.
-class MultiLayer : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
-
+// A stand-in for a window kind that the main window tells apart by class name.
 class Graph3D : public MyWidget
 {
     Q_OBJECT
@@ -332,7 +325,7 @@ private slots:
         if (kind == QLatin1String("Matrix"))
             matrixPart.reset((new Matrix(m_main->scriptingEnv(), 2, 2, QString()))->matrix());
         else if (kind == QLatin1String("MultiLayer"))
-            standIn = std::make_unique<MultiLayer>();
+            standIn = std::make_unique<MultiLayer>(QString());
         else if (kind == QLatin1String("Graph3D"))
             standIn = std::make_unique<Graph3D>();
         MyWidget *window = matrixPart ? matrixPart->view() : standIn.get();

@@ -18,6 +18,15 @@ inline QString savedXml(const AbstractAspect &aspect)
     return text;
 }
 
+// What an aspect that writes a whole document of its own, such as a project, saves.
+inline QString savedDocument(const AbstractAspect &aspect)
+{
+    QString text;
+    QXmlStreamWriter writer(&text);
+    aspect.save(&writer);
+    return text;
+}
+
 // Loads \a aspect from the first element that \a reader finds.
 inline bool loadXml(AbstractAspect &aspect, XmlStreamReader &reader)
 {

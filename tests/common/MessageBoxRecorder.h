@@ -6,14 +6,19 @@
 #include <QList>
 
 // Takes over the program's message boxes while it lives: records each one instead of running
-// it and answers with \a answer, then brings back whatever handled them before.
+// it and answers with \a answer, or with the answers given in turn, the last one repeated;
+// then brings back whatever handled them before.
 class MessageBoxRecorder
 {
 public:
     explicit MessageBoxRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok)
-        : m_before(MessageBoxHook::install([this, answer](const MessageBoxHook::Request &box) {
+        : MessageBoxRecorder(QList<QMessageBox::StandardButton>{answer})
+    {
+    }
+    explicit MessageBoxRecorder(const QList<QMessageBox::StandardButton> &answers)
+        : m_before(MessageBoxHook::install([this, answers](const MessageBoxHook::Request &box) {
               boxes << box;
-              return answer;
+              return answers.value(boxes.size() - 1, answers.last());
           }))
     {
     }

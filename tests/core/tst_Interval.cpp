@@ -24,6 +24,9 @@ private slots:
         QTest::newRow("enclosing the other") << "0..10" << "3..5" << false << true << true;
         QTest::newRow("overlapping an end") << "0..5" << "4..8" << false << true << false;
         QTest::newRow("equal") << "2..4" << "2..4" << false << true << true;
+        QTest::newRow("reaching the largest row") << "0..2147483647" << "3..5" << false << true << true;
+        QTest::newRow("inside one reaching the largest row") << "3..5" << "0..2147483647" << false << false << false;
+        QTest::newRow("next to the largest row") << "0..2147483646" << "2147483647..2147483647" << true << false << false;
     }
 
     void relations()

@@ -2,6 +2,7 @@
 #define QT_STATICPLUGIN
 
 #include "common/AspectSignalRecorder.h"
+#include "common/AspectXml.h"
 #include "common/ColumnState.h"
 #include "common/RichColumn.h"
 #include "core/Project.h"
@@ -40,14 +41,6 @@ public:
         return new future::Folder(name);
     }
 };
-
-QString savedProject(const Project &project)
-{
-    QString text;
-    QXmlStreamWriter writer(&text);
-    project.save(&writer);
-    return text;
-}
 
 // Every aspect of the tree, one line each, with all that is saved of it.
 QString treeText(const AbstractAspect *aspect, int depth = 0)
@@ -111,21 +104,21 @@ private slots:
         inner->addChild(richColumn(Kelvaro::Month, QStringLiteral("months")).release());
         inner->addChild(richColumn(Kelvaro::Day, QStringLiteral("days")).release());
         inner->addChild(richColumn(Kelvaro::DateTime, QStringLiteral("times")).release());
-        const QString xml = savedProject(project);
+        const QString xml = savedDocument(project);
 
         Project loaded;
         XmlStreamReader reader(xml);
         QVERIFY2(loaded.load(&reader), qPrintable(reader.errorString()));
         QVERIFY(!reader.hasWarnings());
         QCOMPARE(treeText(&loaded), treeText(&project));
-        QCOMPARE(savedProject(loaded), xml);
+        QCOMPARE(savedDocument(loaded), xml);
     }
 
     void documentStructure()
     {
         Project project;
         project.addChild(new future::Folder(QStringLiteral("F")));
-        const QString xml = savedProject(project);
+        const QString xml = savedDocument(project);
         const QRegularExpression structure(QStringLiteral(
             "^<\\?xml version=\"1.0\"(?: encoding=\"UTF-8\")?\\?><Kelvaro_project version=\"1\"><project_root>"
             "<folder creation_time=\"[^\"]+\" caption_spec=\"[^\"]*\" name=\"Unnamed\">"
@@ -143,9 +136,9 @@ private slots:
         QTest::newRow("empty child aspect") << wrapped("<child_aspect/><child_aspect></child_aspect>")
                                             << QStringList() << "";
         QTest::newRow("element without a reader")
-            << wrapped("<child_aspect><table name=\"t\"><column/></table></child_aspect><child_aspect>" + goodColumn
+            << wrapped("<child_aspect><graph name=\"g\"><layer/></graph></child_aspect><child_aspect>" + goodColumn
                        + "</child_aspect>")
-            << QStringList{"no plugin to load element 'table' found"} << "c";
+            << QStringList{"no plugin to load element 'graph' found"} << "c";
         QTest::newRow("element a plug-in makes")
             << wrapped("<child_aspect><plugged_part name=\"made\"><x/></plugged_part></child_aspect>")
             << QStringList() << "made";
@@ -192,6 +185,7 @@ private slots:
                        "</child_aspect></folder></child_aspect>")
             << "column mode missing";
         QTest::newRow("document ends") << "<Kelvaro_project><project_root>" << "unexpected end of document";
+        QTest::newRow("document without its last '>'") << wrapped("").chopped(1) << "Premature end of document.";
         QTest::newRow("tags do not match") << wrapped("<child_aspect></folder>")
                                            << "Opening and ending tag mismatch.";
     }
@@ -215,16 +209,25 @@ private slots:
                  QStringLiteral("XML reader error: line 2, column 6: no Kelvaro_project element found (loading failed)"));
     }
 
+    void failedLoadLeavesTheProjectAsItWas_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::newRow("a column fails") << wrapped("<child_aspect>" + goodColumn + "</child_aspect>"
+                                                   "<child_aspect><column name=\"bad\"/></child_aspect>");
+        QTest::newRow("document without its last '>'")
+            << wrapped("<child_aspect>" + goodColumn + "</child_aspect>").chopped(1);
+    }
+
     void failedLoadLeavesTheProjectAsItWas()
     {
+        QFETCH(QString, xml);
         Project project;
         project.addChild(new future::Folder(QStringLiteral("keep")));
         project.undoStack()->undo();
         project.undoStack()->redo();
         const QString before = treeText(&project);
         const int steps = project.undoStack()->count();
-        XmlStreamReader reader(wrapped("<child_aspect>" + goodColumn + "</child_aspect>"
-                                       "<child_aspect><column name=\"bad\"/></child_aspect>"));
+        XmlStreamReader reader(xml);
         QVERIFY(!project.load(&reader));
         QCOMPARE(treeText(&project), before);
         QCOMPARE(project.undoStack()->count(), steps);

@@ -152,6 +152,8 @@ private slots:
         QTest::newRow("insert splits") << "0..9=f; ins 5,2" << "7..11=f, 0..4=f";
         QTest::newRow("insert at start moves") << "3..4=f; ins 3,1" << "4..5=f";
         QTest::newRow("remove across members") << "0..4=f; 5..9=g; 10..14=h; del 3,9" << "0..2=f, 3..5=h";
+        QTest::newRow("remove before a member reaching the largest row")
+            << "10..2147483647=f; 0..4=g; del 0,5" << "5..2147483642=f";
     }
 
     void formulas()

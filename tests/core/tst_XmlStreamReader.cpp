@@ -162,6 +162,25 @@ private slots:
         QCOMPARE(custom.errorString(), QStringLiteral("XML reader error: line 1, column 4: bad (loading failed)"));
     }
 
+    // Every loader reads the errors of the parser itself through the reader.
+    void parserErrorsNameTheirPlace_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not well formed") << "<a>\n <1/></a>" << "XML reader error: line 2, column 3: Unexpected '[0-9]'. (loading failed)";
+        QTest::newRow("cut short") << "<a><b/>" << "XML reader error: line 1, column 7: Premature end of document. (loading failed)";
+        QTest::newRow("tags do not match") << "<a>\n</b>" << "XML reader error: line 2, column 4: Opening and ending tag mismatch. (loading failed)";
+    }
+
+    void parserErrorsNameTheirPlace()
+    {
+        QFETCH(QString, xml);
+        XmlStreamReader reader(xml);
+        while (!reader.atEnd())
+            reader.readNext();
+        QTEST(reader.errorString(), "error");
+    }
+
     void skipToEndElementStopsAtOwnEnd()
     {
         XmlStreamReader reader(QStringLiteral("<r><a><b><c/></b><d/></a><e/></r>"));

@@ -1,3 +1,6 @@
+// The image format below is linked into this test the way image plug-ins are linked in.
+#define QT_STATICPLUGIN
+
 #include "common/MatrixInProject.h"
 #include "common/MessageBoxAnswer.h"
 #include "matrix/Matrix.h"
@@ -6,10 +9,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QImageIOHandler>
+#include <QImageIOPlugin>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtPlugin>
 #include <QtTest>
 
 #include <memory>
@@ -41,6 +47,48 @@ private:
     QTimer m_poll;
 };
 
+// Files of the format "huge" declare more pixels than any matrix may have, and count how
+// often their pixels are decoded.
+class HugeImageHandler : public QImageIOHandler
+{
+public:
+    bool canRead() const override { return true; }
+    bool read(QImage *image) override
+    {
+        ++decodings;
+        *image = QImage(1, 1, QImage::Format_RGB32);
+        return true;
+    }
+    bool supportsOption(ImageOption option) const override { return option == Size; }
+    QVariant option(ImageOption option) const override
+    {
+        return option == Size ? QVariant(QSize(1, future::Matrix::MaxCount + 1)) : QVariant();
+    }
+
+    static int decodings;
+};
+
+int HugeImageHandler::decodings = 0;
+
+class HugeImagePlugin : public QImageIOPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QImageIOHandlerFactoryInterface_iid FILE "tst_future_MatrixImage.json")
+
+public:
+    Capabilities capabilities(QIODevice *, const QByteArray &format) const override
+    {
+        return format == "huge" ? CanRead : Capabilities();
+    }
+    QImageIOHandler *create(QIODevice *device, const QByteArray &format) const override
+    {
+        auto *handler = new HugeImageHandler;
+        handler->setDevice(device);
+        handler->setFormat(format);
+        return handler;
+    }
+};
+
 // A file of \a width by \a height pixels, all of \a colour, in \a folder.
 QString imageFile(const QTemporaryDir &folder, int width, int height, QRgb colour)
 {
@@ -52,6 +100,8 @@ QString imageFile(const QTemporaryDir &folder, int width, int height, QRgb colou
 }
 
 } // namespace
+
+Q_IMPORT_PLUGIN(HugeImagePlugin)
 
 class TestFutureMatrixImage : public QObject
 {
@@ -122,17 +172,26 @@ private slots:
 
     void failedImportChangesNothing_data()
     {
-        QTest::addColumn<bool>("readable");
-        QTest::newRow("unreadable file") << false;
-        QTest::newRow("conversion cancelled") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("unreadable file") << "missing";
+        QTest::newRow("conversion cancelled") << "readable";
+        QTest::newRow("more pixels than a matrix may have") << "huge";
     }
 
     void failedImportChangesNothing()
     {
-        QFETCH(bool, readable);
+        QFETCH(QString, kind);
+        const bool readable = kind == QLatin1String("readable");
         QTemporaryDir folder;
-        const QString file = readable ? imageFile(folder, 50, 4, qRgb(1, 2, 3))
-                                      : folder.filePath(QStringLiteral("none.png"));
+        QString file = folder.filePath(QStringLiteral("none.png"));
+        if (readable) {
+            file = imageFile(folder, 50, 4, qRgb(1, 2, 3));
+        } else if (kind == QLatin1String("huge")) {
+            file = folder.filePath(QStringLiteral("image.huge"));
+            QFile header(file);
+            QVERIFY(header.open(QIODevice::WriteOnly) && header.write("huge") == 4);
+        }
+        HugeImageHandler::decodings = 0;
         MatrixInProject m(2, 2);
         m.fill({{1, 2}, {3, 4}});
         const ProgressCanceller canceller;
@@ -150,6 +209,8 @@ private slots:
             QVERIFY(canceller.cancelled > 0);
             QCOMPARE(canceller.modality, Qt::ApplicationModal);
         }
+        // Its size alone refuses an image too large: its pixels are never decoded.
+        QCOMPARE(HugeImageHandler::decodings, 0);
     }
 
     void targetDeletedDuringTheImport()

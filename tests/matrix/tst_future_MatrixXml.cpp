@@ -288,7 +288,7 @@ private slots:
             << QStringLiteral("invalid column width");
         QTest::newRow("cut short")
             << QStringLiteral("<matrix name=\"m\" columns=\"1\" rows=\"1\"><cell row=\"0\" column=\"0\">1</cell>")
-            << QStringLiteral("Premature end of document");
+            << QStringLiteral("XML reader error: line 1, column 71: Premature end of document. (loading failed)");
     }
 
     void loadErrors()

@@ -1,4 +1,5 @@
 #include "common/CurveThrough.h"
+#include "common/PaintCounter.h"
 #include "common/PopupMenuCatcher.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Grid.h"
@@ -27,20 +28,6 @@ public:
 
 private:
     bool *m_deleted;
-};
-
-// Counts the paintings of a widget.
-class PaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-
-    int count = 0;
 };
 
 // A layer shown on a window canvas, as a graph window holds it.

@@ -1,4 +1,5 @@
 #include "common/MessageBoxRecorder.h"
+#include "common/SurfaceSources.h"
 #include "plot3d/Graph3D.h"
 
 #include <QSignalSpy>
@@ -161,6 +162,22 @@ private slots:
         const QVector<double> logTicks = majorTicks(&graph, Qwt3D::X1);
         graph.updateScale(0, options(1, 100, 5, 9, "0"));
         QVERIFY(majorTicks(&graph, Qwt3D::X1) != logTicks);
+    }
+
+    void newLimitsReadTheWorksheetAgainWithinThem()
+    {
+        Worksheet sheet({{1, 2, 3, 4}, {5, 7, 9, 11}, {0, 1, 2, 3}});
+        Graph3D graph;
+        graph.addData(sheet.window, 0, 1, 2, 0);
+        sheet.window->setCell(1, 2, 2.5);
+        graph.updateScale(0, options(2, 3, 5, 5, "0"));
+        const Qwt3D::ParallelEpiped hull = surfaceOf(&graph)->hull();
+        QCOMPARE(hull.minVertex.x, 2.0);
+        QCOMPARE(hull.maxVertex.x, 3.0);
+        QCOMPARE(hull.minVertex.z, 2.0);
+        QCOMPARE(hull.maxVertex.z, 2.5);
+        QCOMPARE(graph.xStart(), 2.0);
+        QCOMPARE(graph.xStop(), 3.0);
     }
 
     void titlesAndTheirFonts()

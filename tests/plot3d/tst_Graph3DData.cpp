@@ -1,9 +1,7 @@
-#include "core/Project.h"
+#include "common/SurfaceSources.h"
 #include "matrix/Matrix.h"
-#include "matrix/future_Matrix.h"
 #include "plot3d/Graph3D.h"
 #include "plot3d/SampledAxis.h"
-#include "scripting/MuParserScripting.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 
@@ -18,62 +16,9 @@
 
 namespace {
 
-using Columns = QVector<QVector<double>>;
 using Vertices = std::vector<Qwt3D::Triple>;
 
 const double empty = std::numeric_limits<double>::quiet_NaN();
-
-// A worksheet T in a project with the columns A (X), B (Y), C (Z) and D (Z), as many as
-// given, cell by cell; an empty cell is left without a value.
-struct Worksheet {
-    explicit Worksheet(const Columns &columns)
-        : window(new Table(new MuParserScripting(nullptr), columns.first().size(),
-                           columns.size(), QString()))
-    {
-        window->setName(QStringLiteral("T"));
-        const Kelvaro::PlotDesignation designations[] = {Kelvaro::X, Kelvaro::Y, Kelvaro::Z,
-                                                         Kelvaro::Z};
-        for (int i = 0; i < columns.size(); ++i) {
-            window->setColName(i, QString(QChar('A' + i)));
-            window->setColPlotDesignation(i, designations[i]);
-        }
-        fill(columns);
-        project.addChild(window->table());
-    }
-
-    void fill(const Columns &columns)
-    {
-        window->setNumRows(columns.first().size());
-        for (int i = 0; i < columns.size(); ++i) {
-            for (int row = 0; row < columns.at(i).size(); ++row) {
-                if (!std::isnan(columns.at(i).at(row)))
-                    window->setCell(row, i, columns.at(i).at(row));
-            }
-        }
-    }
-
-    Project project;
-    Table *window;
-};
-
-// A matrix window m of rows by columns in a project, cell (r, c) holding 10 r + c + 1.
-struct MatrixWindow {
-    MatrixWindow(int rows, int columns, QVector<double> coordinates,
-                 const QString &name = QStringLiteral("m"))
-        : window(new Matrix(new MuParserScripting(nullptr), rows, columns, QString()))
-    {
-        window->setName(name);
-        project.addChild(window->matrix());
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column)
-                window->setCell(row, column, 10 * row + column + 1);
-        }
-        window->setCoordinates(coordinates[0], coordinates[1], coordinates[2], coordinates[3]);
-    }
-
-    Project project;
-    Matrix *window;
-};
 
 Qwt3D::SurfacePlot *surfaceOf(const Graph3D &graph)
 {
@@ -340,6 +285,32 @@ private slots:
         QCOMPARE(graph.plotStyle(), shown);
         QCOMPARE(int(graph.pointType()), pointType);
         QCOMPARE(int(drawnVertices(graph).size()), type < 0 ? 2 * 4 : 4);
+    }
+
+    void neverRestyledPlotComesBackInThePlotsFirstStyle_data()
+    {
+        QTest::addColumn<bool>("points");
+        QTest::newRow("ribbon") << false;
+        QTest::newRow("trajectory") << true;
+    }
+
+    void neverRestyledPlotComesBackInThePlotsFirstStyle()
+    {
+        QFETCH(bool, points);
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
+        Graph3D graph;
+        if (points)
+            graph.addData(sheet.window, 0, 1, 2, 1);
+        else
+            graph.addData(sheet.window, QStringLiteral("B"));
+
+        sheet.window->setNumRows(0);
+        graph.updateData(sheet.window);
+        QCOMPARE(graph.plotStyle(), Qwt3D::NOPLOT);
+
+        sheet.fill({{1, 2, 3}, {5, 7, 9}, {0, 1, 2}});
+        graph.updateData(sheet.window);
+        QCOMPARE(graph.plotStyle(), Qwt3D::FILLEDMESH);
     }
 
     void removedColumnEmptiesThePlot_data()

@@ -1,3 +1,4 @@
+#include "common/FileSizeLimit.h"
 #include "core/column/Column.h"
 #include "project/PartSection.h"
 #include "table/future_Table.h"
@@ -7,9 +8,7 @@
 #include <QXmlStreamWriter>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -37,30 +36,6 @@ QByteArray writtenSection(const future::Table &table, bool *written = nullptr)
         *written = ok;
     return buffer.data();
 }
-
-// Lets writes to files stop at \a bytes while it lives; a write beyond fails instead of
-// ending the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 } // namespace
 

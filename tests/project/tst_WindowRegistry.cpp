@@ -91,6 +91,22 @@ private slots:
         QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"Table1", "Loose"}));
     }
 
+    void windowsOutsideTheWorkspaceCountAsHidden()
+    {
+        MyWidget *outside = addWindow(QStringLiteral("Outside"), nullptr);
+        MyWidget *both = addWindow(QStringLiteral("Both"), nullptr);
+        m_registry->addOutside(outside);
+        m_registry->addOutside(both);
+        m_registry->addHidden(both);
+        QVERIFY(m_registry->isHidden(outside));
+        QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"Both", "Outside"}));
+        for (MyWidget *window : {outside, both})
+            m_registry->removeHidden(window);
+        QVERIFY(!m_registry->isHidden(outside));
+        QVERIFY(!m_registry->isHidden(both));
+        QCOMPARE(m_registry->windowsList().size(), 0);
+    }
+
     void lookUpByExactName()
     {
         auto *deep = new Folder(new Folder(m_registry->projectFolder(), QStringLiteral("a")), QStringLiteral("b"));

@@ -56,6 +56,9 @@ private slots:
         QTest::newRow("name after letters") << "xcol(1)" << "xcolumn_(1)";
         QTest::newRow("no call") << "sin(x) + cellar(1)" << "sin(x) + cellar(1)";
         QTest::newRow("empty argument") << "col()" << "column_()";
+        QTest::newRow("no call inside a string") << "col(A, \"col(1)\") + \"cell(\"" << "cell(\"A\", \"col(1)\") + \"cell(\"";
+        QTest::newRow("argument holding a call names no column") << "col(col(A))" << "column_(column(\"A\"))";
+        QTest::newRow("table name stays as written") << "tablecol(col(1), 2)" << "column__(col(1), 2)";
     }
 
     void rewritesCalls()
@@ -94,6 +97,18 @@ private slots:
         QString text = formula;
         QVERIFY(!translator.translate(text));
         QCOMPARE(translator.errorMessage(), message);
+        QCOMPARE(text, formula);
+    }
+
+    // Each level of nesting once took a level of recursion and a scan of the whole text.
+    void deepNestingIsTranslated()
+    {
+        constexpr int depth = 30000;
+        MuParserCallTranslator translator(isColumn);
+        QString text = QStringLiteral("col(").repeated(depth) + QStringLiteral("B") + QString(depth, QLatin1Char(')'));
+        QVERIFY(translator.translate(text));
+        QCOMPARE(text, QStringLiteral("column_(").repeated(depth - 1) + QStringLiteral("column(\"B\")")
+                           + QString(depth - 1, QLatin1Char(')')));
     }
 };
 

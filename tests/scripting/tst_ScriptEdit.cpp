@@ -1,4 +1,5 @@
 #include "common/FileDialogAnswer.h"
+#include "common/FileSizeLimit.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/ModalDialogAnswerer.h"
 #include "scripting/MuParserScripting.h"
@@ -17,6 +18,12 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +124,52 @@ void write(const QString &fileName, const QByteArray &bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// While it lives, \a folder takes no new file but the files in it stay writable: by its
+// permissions, which bind the superuser too while this thread sets aside its right to
+// override them.
+class FolderWithoutNewFiles
+{
+public:
+    explicit FolderWithoutNewFiles(const QString &folder) : m_folder(QFile::encodeName(folder))
+    {
+        chmod(m_folder.constData(), 0555);
+        if (takesNewFiles())
+            m_overrideDropped = setPermissionOverride(false);
+    }
+    ~FolderWithoutNewFiles()
+    {
+        if (m_overrideDropped)
+            setPermissionOverride(true);
+        chmod(m_folder.constData(), 0755);
+    }
+
+    bool takesNewFiles() const
+    {
+        const QByteArray probe = m_folder + "/probe";
+        const int fd = open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0)
+            return false;
+        close(fd);
+        unlink(probe.constData());
+        return true;
+    }
+
+private:
+    static bool setPermissionOverride(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return false;
+        const __u32 dacOverride = 1u << CAP_DAC_OVERRIDE;
+        data[0].effective = on ? data[0].effective | dacOverride : data[0].effective & ~dacOverride;
+        return syscall(SYS_capset, &header, data) == 0;
+    }
+
+    QByteArray m_folder;
+    bool m_overrideDropped = false;
+};
 
 } // namespace
 
@@ -396,6 +449,42 @@ private slots:
             QVERIFY(box.text.contains(unwritable));
         }
         QCOMPARE(edit->toPlainText(), QStringLiteral("keep"));
+    }
+
+    // A failed export once replaced the old file by the part written, or wrote into it.
+    void failedExportKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("disk full part way") << "full";
+        QTest::newRow("folder takes no new file") << "folder";
+    }
+
+    void failedExportKeepsTheOldFile()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("note.txt"));
+        write(file, "before");
+        // More than the file's write buffer holds, so that the bytes go out at once.
+        auto edit = muParserEdit(QString(20000, QLatin1Char('x')));
+        QString result = file;
+        {
+            MessageBoxAnswer box(QStringLiteral("OK"));
+            if (failure == QLatin1String("full")) {
+                const FileSizeLimit limit(4096);
+                result = edit->exportASCII(file);
+            } else {
+                const FolderWithoutNewFiles locked(folder.path());
+                if (locked.takesNewFiles())
+                    QSKIP("this folder cannot be kept from taking new files");
+                result = edit->exportASCII(file);
+            }
+            QVERIFY(box.answered);
+            QCOMPARE(box.title, QStringLiteral("File Save Error"));
+        }
+        QCOMPARE(result, QString());
+        QCOMPARE(contents(file), QByteArray("before"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.txt")});
     }
 
     void exportDialogAddsTheSuffixBeforeAskingToReplace_data()

@@ -1,4 +1,5 @@
 #include "common/ColumnCells.h"
+#include "common/MessageBoxAnswer.h"
 #include "common/TableWindow.h"
 
 #include "core/column/Column.h"
@@ -157,6 +158,35 @@ private slots:
         QCOMPARE(fixture.window->column(1)->formulaAt(0), QStringLiteral("old"));
         QCOMPARE(fixture.window->column(2)->rowCount(), 0);
         QCOMPARE(fixture.window->column(2)->formulaAt(0), QString());
+    }
+
+    void formulaBeyondWhatMemoryHoldsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("recalculate") << "recalculate";
+        QTest::newRow("apply formula") << "apply";
+    }
+
+    // Results for more rows than a block of memory may hold cannot be allocated at all.
+    void formulaBeyondWhatMemoryHoldsChangesNothing()
+    {
+        QFETCH(QString, way);
+        TableWindow fixture({"A"}, 3);
+        fixture.window->column(0)->replaceValues(0, {7, 8, 9});
+        setFormula(fixture.window, 0, 0, 300000000, QStringLiteral("i"));
+        fixture.stack()->clear();
+        fixture.window->setCellsSelected(0, 0, 2, 0);
+        MessageBoxAnswer box(QStringLiteral("OK"));
+        // Applying a formula computes the rows of the worksheet first, then the rest.
+        if (way == QLatin1String("recalculate"))
+            QVERIFY(!fixture.window->recalculate(0, false));
+        else
+            applyFormula(fixture.window, QStringLiteral("i * 2"));
+        QVERIFY(box.answered);
+        QCOMPARE(box.title, QStringLiteral("Not Enough Memory"));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("7 8 9"));
+        QCOMPARE(fixture.window->column(0)->formulaAt(0), QStringLiteral("i"));
+        QCOMPARE(fixture.stack()->count(), 0);
     }
 
     void applyFormulaFillsEveryRowOfAShortColumn()

@@ -76,6 +76,7 @@ private slots:
     void columnStatistics();
     void columnRowsCountInvalidCellsButNotN();
     void rowStatistics();
+    void rowBeyondEveryColumnHasNoValues_data();
     void rowBeyondEveryColumnHasNoValues();
     void followsBaseEditsUndoAndRedoWithoutUndoSteps();
     void recomputesOncePerChange();
@@ -171,11 +172,20 @@ void TestTableStatistics::rowStatistics()
     QCOMPARE(s.value(1, "Mean"), 2.5);
 }
 
+void TestTableStatistics::rowBeyondEveryColumnHasNoValues_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<double>("shown");
+    QTest::newRow("a few rows beyond") << 5 << 6.0;
+    QTest::newRow("the largest row a section may name") << 2147483647 << 2147483648.0;
+}
+
 void TestTableStatistics::rowBeyondEveryColumnHasNoValues()
 {
+    QFETCH(int, target);
     TableWindow base({QStringLiteral("a"), QStringLiteral("b")}, 2);
-    Statistics s(base, TableStatistics::Row, {5});
-    QCOMPARE(s.value(0, "Row"), 6.0);
+    Statistics s(base, TableStatistics::Row, {target});
+    QTEST(s.value(0, "Row"), "shown");
     QCOMPARE(s.value(0, "Cols"), 2.0);
     QCOMPARE(s.value(0, "N"), 0.0);
     for (const char *name : {"Mean", "StandardDev", "Variance", "Sum", "Max", "Min"})

@@ -55,7 +55,7 @@ QString messageOf(const QString &text)
     static const QRegularExpression form(
         QStringLiteral("^XML reader (?:error|warning): line \\d+, column \\d+: (.*?)(?: \\(loading failed\\))?$"));
     const QRegularExpressionMatch match = form.match(text);
-    return match.hasMatch() ? match.captured(1) : text;
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("unformatted: ") + text;
 }
 
 QStringList messagesOf(const QStringList &texts)

@@ -24,6 +24,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Kelvaro"));
         QCOMPARE(box.text, QStringLiteral("Go?"));
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::NoButton);
     }
 
     void innerHookGivesBackTheOuterOne()
@@ -50,6 +51,34 @@ private slots:
         QCOMPARE(user.text, QStringLiteral("Unexpected token"));
         QCOMPARE(user.buttons, QStringList{"OK"});
         QCOMPARE(answer, QMessageBox::Ok);
+    }
+
+    void theBoxRunsWithTheDefaultButtonAsked()
+    {
+        MessageBoxAnswer user;
+        const auto answer = MessageBoxHook::show(QMessageBox::Critical, nullptr, QStringLiteral("File save error"),
+                                                 QStringLiteral("read-only"), QMessageBox::Retry | QMessageBox::Abort,
+                                                 QMessageBox::Retry);
+        QVERIFY(user.answered);
+        QCOMPARE(user.defaultButton, QStringLiteral("Retry"));
+        // Escape picks the button that rejects.
+        QCOMPARE(answer, QMessageBox::Abort);
+    }
+
+    void aboutBoxShowsTheApplicationsIcon()
+    {
+        {
+            MessageBoxRecorder recorder;
+            MessageBoxHook::about(nullptr, QStringLiteral("IO Error"), QStringLiteral("Lost"));
+            QCOMPARE(recorder.boxes.size(), 1);
+            QCOMPARE(recorder.boxes.first().icon, QMessageBox::NoIcon);
+            QCOMPARE(recorder.boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+        MessageBoxAnswer user(QStringLiteral("OK"));
+        MessageBoxHook::about(nullptr, QStringLiteral("IO Error"), QStringLiteral("Lost"));
+        QVERIFY(user.answered);
+        QCOMPARE(user.title, QStringLiteral("IO Error"));
+        QCOMPARE(user.text, QStringLiteral("Lost"));
     }
 };
 

@@ -1,7 +1,6 @@
 #include "core/column/Column.h"
 
 #include "core/XmlStreamReader.h"
-#include "core/column/ColumnClearCmd.h"
 #include "core/column/ColumnClearFormulasCmd.h"
 #include "core/column/ColumnClearMasksCmd.h"
 #include "core/column/ColumnClearValidityCmd.h"
@@ -10,6 +9,7 @@
 #include "core/column/ColumnPartialCopyCmd.h"
 #include "core/column/ColumnPrivate.h"
 #include "core/column/ColumnRemoveRowsCmd.h"
+#include "core/column/ColumnReplaceDataCmd.h"
 #include "core/column/ColumnReplaceMasksCmd.h"
 #include "core/column/ColumnReplaceDateTimesCmd.h"
 #include "core/column/ColumnReplaceTextsCmd.h"
@@ -29,6 +29,8 @@
 #include <QIcon>
 #include <QXmlStreamWriter>
 
+#include <iterator>
+#include <map>
 #include <memory>
 
 namespace {
@@ -38,31 +40,78 @@ const QString xmlDateTimeFormat = QStringLiteral("yyyy-dd-MM hh:mm:ss:zzz");
 
 } // namespace
 
-// The cells of the "row" elements as they are read, gathered so that the column takes them
-// as one block, whatever order the rows come in. A row that is never written stays invalid.
+// The cells of the "row" elements as they are read, gathered in one block that the column
+// then takes over as it is, whatever order the rows come in. A row that is never written
+// stays invalid. The invalid rows are kept as runs, so that a row far beyond the others
+// costs no more than its place in the block.
 struct Column::LoadedRows {
+    explicit LoadedRows(Kelvaro::ColumnDataType type) : block(Private::emptyData(type)) {}
+
     template <typename T>
-    void set(QVector<T> &cells, int row, const T &value, bool rowInvalid)
+    void set(int row, const T &value, bool rowInvalid)
     {
+        QVector<T> &cells = std::get<QVector<T>>(*block);
         if (row >= cells.size()) {
+            // The block doubles as it fills, but a row far ahead takes its exact size, so
+            // that the block stays within twice the column's rows.
+            if (row >= cells.capacity())
+                cells.reserve(qMax(row + 1, qMin(2 * cells.capacity(), MaxRowCount)));
+            setInvalid(cells.size(), row - 1, true);
             cells.resize(row + 1);
-            invalid.insert(invalid.end(), row + 1 - invalid.size(), true);
+            rowCount = row + 1;
         }
         cells[row] = value;
-        invalid[row] = rowInvalid;
+        setInvalid(row, row, rowInvalid);
     }
 
-    QList<Interval<int>> invalidIntervals() const
+    //! Marks the rows from \a first to \a last invalid or valid.
+    void setInvalid(int first, int last, bool invalid)
     {
-        return IntervalBase<int>::runsWhere(0, invalid.size(), [this](int row) { return invalid.at(row); });
+        if (first > last)
+            return;
+        // The runs to look at: those that overlap the rows, and to join invalid rows also
+        // those right next to them.
+        const int reach = invalid ? 1 : 0;
+        auto run = invalidRuns.upper_bound(first);
+        if (run != invalidRuns.begin() && std::prev(run)->second >= first - reach)
+            --run;
+        int start = first;
+        int end = last;
+        while (run != invalidRuns.end() && run->first <= last + reach) {
+            const int runStart = run->first;
+            const int runEnd = run->second;
+            run = invalidRuns.erase(run);
+            if (invalid) {
+                start = qMin(start, runStart);
+                end = qMax(end, runEnd);
+                continue;
+            }
+            if (runStart < first)
+                invalidRuns.emplace(runStart, first - 1);
+            if (runEnd > last)
+                invalidRuns.emplace(last + 1, runEnd);
+        }
+        if (invalid)
+            invalidRuns.emplace(start, end);
+    }
+
+    RowAttribute<bool> invalidRows() const
+    {
+        QList<Interval<int>> intervals;
+        intervals.reserve(int(invalidRuns.size()));
+        for (const auto &run : invalidRuns)
+            intervals << Interval<int>(run.first, run.second);
+        RowAttribute<bool> rows;
+        rows.assign(intervals);
+        return rows;
     }
 
     //! The data type key that every row must name.
     QString typeKey;
-    QVector<double> values;
-    QVector<QString> texts;
-    QVector<QDateTime> dateTimes;
-    QVector<bool> invalid;
+    std::unique_ptr<Private::Data> block;
+    int rowCount = 0;
+    //! The first and the last row of each run of invalid rows; runs neither overlap nor touch.
+    std::map<int, int> invalidRuns;
 };
 
 Column::Column(const QString &name, Kelvaro::ColumnMode mode)
@@ -207,7 +256,8 @@ void Column::removeRows(int first, int count)
 
 void Column::clear()
 {
-    exec(new ColumnClearCmd(d));
+    exec(new ColumnReplaceDataCmd(d, Private::emptyData(dataType()), RowAttribute<bool>(),
+                                  tr("%1: clear column").arg(name())));
 }
 
 bool Column::isInvalidAt(int row) const
@@ -487,7 +537,7 @@ bool Column::load(XmlStreamReader *reader)
     clearMasks();
     clearFormulas();
 
-    LoadedRows rows;
+    LoadedRows rows(dataType());
     rows.typeKey = typeText;
     const bool read = reader->readChildElements(
         {
@@ -502,22 +552,10 @@ bool Column::load(XmlStreamReader *reader)
     if (!read)
         return false;
 
-    // The cells arrive as one copy, one step of the history, however many rows there are.
-    const QList<Interval<int>> invalid = rows.invalidIntervals();
-    switch (dataType()) {
-    case Kelvaro::TypeDouble:
-        if (!rows.values.isEmpty())
-            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.values, invalid).get());
-        break;
-    case Kelvaro::TypeQString:
-        if (!rows.texts.isEmpty())
-            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.texts.toList(), invalid).get());
-        break;
-    case Kelvaro::TypeQDateTime:
-        if (!rows.dateTimes.isEmpty())
-            copy(std::make_unique<Column>(QStringLiteral("rows"), rows.dateTimes.toList(), invalid).get());
-        break;
-    }
+    // The cells arrive as one block, one step of the history, however many rows there are.
+    if (rows.rowCount > 0)
+        exec(new ColumnReplaceDataCmd(d, std::move(rows.block), rows.invalidRows(),
+                                      tr("%1: change cell value(s)").arg(name())));
     return true;
 }
 
@@ -532,7 +570,9 @@ bool Column::readRowInterval(XmlStreamReader *reader, Interval<int> *rows)
     bool endOk = false;
     const int start = reader->readAttributeInt(QStringLiteral("start_row"), &startOk);
     const int end = reader->readAttributeInt(QStringLiteral("end_row"), &endOk);
-    if (!startOk || !endOk) {
+    // Rows beyond those a column may have would make masks and formulas reach rows that no
+    // evaluation could hold.
+    if (!startOk || !endOk || start < 0 || start >= MaxRowCount || end >= MaxRowCount) {
         reader->raiseError(tr("invalid or missing start or end row"));
         return false;
     }
@@ -588,11 +628,11 @@ bool Column::readRowElement(XmlStreamReader *reader, LoadedRows *rows)
         return false;
     switch (dataType()) {
     case Kelvaro::TypeQString:
-        rows->set(rows->texts, index, text, markedInvalid);
+        rows->set(index, text, markedInvalid);
         break;
     case Kelvaro::TypeQDateTime: {
         const QDateTime dateTime = QDateTime::fromString(text, xmlDateTimeFormat);
-        rows->set(rows->dateTimes, index, dateTime, markedInvalid || !dateTime.isValid());
+        rows->set(index, dateTime, markedInvalid || !dateTime.isValid());
         break;
     }
     case Kelvaro::TypeDouble: {
@@ -602,7 +642,7 @@ bool Column::readRowElement(XmlStreamReader *reader, LoadedRows *rows)
             reader->raiseError(tr("invalid row value"));
             return false;
         }
-        rows->set(rows->values, index, value, markedInvalid);
+        rows->set(index, value, markedInvalid);
         break;
     }
     }

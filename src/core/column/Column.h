@@ -114,7 +114,8 @@ private:
     bool readMaskElement(XmlStreamReader *reader);
     bool readFormulaElement(XmlStreamReader *reader);
     bool readRowElement(XmlStreamReader *reader, LoadedRows *rows);
-    //! Reads "start_row" and "end_row"; false with the reader's error when either is missing.
+    //! Reads "start_row" and "end_row"; false with the reader's error when either is missing or
+    //! the rows lie outside those a column may have.
     bool readRowInterval(XmlStreamReader *reader, Interval<int> *rows);
 
     void initFilters();

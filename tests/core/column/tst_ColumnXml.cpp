@@ -134,6 +134,7 @@ private slots:
     {
         Column loaded(QStringLiteral("x"), Kelvaro::Text);
         QString xml = numericColumn(QStringLiteral("<mask start_row=\"5\" end_row=\"3\"/><extra><row/></extra>"
+                                                   "<formula start_row=\"1\" end_row=\"99999999\">i</formula>"
                                                    "<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">7</row>"));
         xml.remove(QStringLiteral(" plot_designation=\"Y\""));
         QStringList warnings;
@@ -142,6 +143,7 @@ private slots:
         QVERIFY(warnings.first().contains(QStringLiteral("unknown element 'extra'")));
         QCOMPARE(loaded.valueAt(0), 7.0);
         QVERIFY(!loaded.isMaskedAt(3) && !loaded.isMaskedAt(5) && !loaded.isMaskedAt(4));
+        QCOMPARE(intervalsText(loaded.formulaIntervals()), QStringLiteral("1..99999999"));
         QCOMPARE(loaded.plotDesignation(), Kelvaro::noDesignation);
     }
 
@@ -164,6 +166,13 @@ private slots:
                                           << "invalid or missing start or end row";
         QTest::newRow("formula start no number") << numericColumn("<formula start_row=\"x\" end_row=\"2\">f</formula>")
                                                  << "invalid or missing start or end row";
+        QTest::newRow("formula past the last row")
+            << numericColumn("<formula start_row=\"100\" end_row=\"2147483647\">i</formula>")
+            << "invalid or missing start or end row";
+        QTest::newRow("mask past the row limit") << numericColumn("<mask start_row=\"0\" end_row=\"100000000\"/>")
+                                                 << "invalid or missing start or end row";
+        QTest::newRow("mask before the first row") << numericColumn("<mask start_row=\"-1\" end_row=\"2\"/>")
+                                                   << "invalid or missing start or end row";
         QTest::newRow("row of another type")
             << numericColumn("<row type=\"TypeQString\" index=\"0\" invalid=\"no\">a</row>")
             << "invalid or missing row type";
@@ -194,6 +203,63 @@ private slots:
         const QRegularExpressionMatch match = form.match(message);
         QVERIFY2(match.hasMatch(), qPrintable(message));
         QCOMPARE(match.captured(1), error);
+    }
+
+    // Such a row once took a flag for every row before it and a second copy of the column.
+    void rowFarAheadLeavesTheRowsBeforeItInvalid_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("number") << "TypeDouble" << "Numeric" << "2.5" << QVariant(2.5);
+        QTest::newRow("text") << "TypeQString" << "Text" << "last" << QVariant("last");
+        QTest::newRow("date-time") << "TypeQDateTime" << "DateTime" << "2016-02-03 04:05:06:007"
+                                   << QVariant(QDateTime(QDate(2016, 3, 2), QTime(4, 5, 6, 7)));
+    }
+
+    void rowFarAheadLeavesTheRowsBeforeItInvalid()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, mode);
+        QFETCH(QString, text);
+        const QString xml = QString(columnStart).replace("TypeDouble", type).replace("Numeric", mode)
+                            + QStringLiteral("<row type=\"%1\" index=\"99999999\">%2</row></column>").arg(type, text);
+        Column loaded(QStringLiteral("x"), Kelvaro::Numeric);
+        QCOMPARE(loadError(xml, &loaded), QString());
+        QCOMPARE(loaded.rowCount(), Column::MaxRowCount);
+        QCOMPARE(intervalsText(loaded.invalidIntervals()), QStringLiteral("0..99999998"));
+        QVERIFY(!loaded.isInvalidAt(99999999));
+        const QVariant last = type == QLatin1String("TypeDouble")  ? QVariant(loaded.valueAt(99999999))
+                              : type == QLatin1String("TypeQString") ? QVariant(loaded.textAt(99999999))
+                                                                     : QVariant(loaded.dateTimeAt(99999999));
+        QTEST(last, "value");
+    }
+
+    void invalidRowsFollowEveryWrite_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("invalid");
+        QTest::newRow("gaps") << "1 4 5 9" << "0..0, 2..3, 6..8";
+        QTest::newRow("marked rows join the gaps") << "1! 2 3! 5" << "0..1, 3..4";
+        QTest::newRow("written again valid") << "5 2! 3! 4! 3" << "0..2, 4..4";
+        QTest::newRow("written again invalid") << "0 1 2 3 1!" << "1..1";
+        QTest::newRow("backwards") << "6 4 2 0" << "1..1, 3..3, 5..5";
+    }
+
+    // Rows are "index" or "index!" for one marked invalid, in the order of the file.
+    void invalidRowsFollowEveryWrite()
+    {
+        QFETCH(QString, rows);
+        QString children;
+        for (const QString &row : rows.split(QLatin1Char(' '))) {
+            const bool marked = row.endsWith(QLatin1Char('!'));
+            children += QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"%2\">1</row>")
+                            .arg(QString(row).remove(QLatin1Char('!')), marked ? "yes" : "no");
+        }
+        Column loaded(QStringLiteral("x"), Kelvaro::Numeric);
+        QCOMPARE(loadError(numericColumn(children), &loaded), QString());
+        QTEST(intervalsText(loaded.invalidIntervals()), "invalid");
     }
 
     void loadingRecordsOneCopyOfTheRows()

@@ -1,0 +1,115 @@
+#include "SampleRows.h"
+#include "Timing.h"
+
+#include "app/ApplicationWindow.h"
+#include "core/Project.h"
+#include "core/column/Column.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include <zlib.h>
+
+// Saving a project and compressing it, against what their one big step costs alone.
+//
+// BM_SaveProject: a project holding one numeric worksheet of 1000 rows by 1000 columns saved
+// by the main window (".new", the commit to disk, the backup), against that worksheet's
+// section written into a QBuffer. ratio = save / section; target: below 1.3.
+//
+// BM_CompressProject: the saved file compressed by the main window into its ".gz", against
+// compress2 at level 9 of the same bytes in memory. ratio = ours / compress2; target: below 1.3.
+
+namespace {
+
+constexpr int Rows = 1000;
+constexpr int Columns = 1000;
+
+Table *addSampleTable(ApplicationWindow &main)
+{
+    auto *window = new Table(main.scriptingEnv(), Rows, Columns, QString());
+    window->setName(QStringLiteral("Table1"));
+    for (int c = 0; c < Columns; ++c)
+        window->column(c)->replaceValues(0, sampleValues(Rows, c));
+    main.project()->addChild(window->table());
+    return window;
+}
+
+void BM_SaveProject(benchmark::State &state)
+{
+    ApplicationWindow main;
+    Table *table = addSampleTable(main);
+    const QString geometry = main.windowGeometryInfo(table);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("project.kvw"));
+
+    double sectionSeconds = 0;
+    double saveSeconds = 0;
+    for (auto _ : state) {
+        sectionSeconds += secondsFor([&] {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            table->saveToDevice(&buffer, geometry);
+            benchmark::DoNotOptimize(buffer.size());
+        });
+        bool saved = false;
+        saveSeconds += secondsFor([&] { saved = main.saveFolder(main.projectFolder(), fileName); });
+        if (!saved) {
+            state.SkipWithError("the project was not saved");
+            return;
+        }
+    }
+    state.counters["ratio"] = saveSeconds / sectionSeconds;
+    state.counters["MB"] = double(QFile(fileName).size()) / 1e6;
+}
+
+void BM_CompressProject(benchmark::State &state)
+{
+    ApplicationWindow main;
+    addSampleTable(main);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath(QStringLiteral("project.kvw"));
+    if (!main.saveFolder(main.projectFolder(), fileName)) {
+        state.SkipWithError("the project was not saved");
+        return;
+    }
+    QFile saved(fileName);
+    saved.open(QIODevice::ReadOnly);
+    const QByteArray plain = saved.readAll();
+    saved.close();
+
+    double compress2Seconds = 0;
+    double ourSeconds = 0;
+    for (auto _ : state) {
+        compress2Seconds += secondsFor([&] {
+            uLongf size = compressBound(uLong(plain.size()));
+            std::vector<Bytef> compressed(size);
+            compress2(compressed.data(), &size, reinterpret_cast<const Bytef *>(plain.constData()),
+                      uLong(plain.size()), 9);
+            benchmark::DoNotOptimize(size);
+        });
+        // The plain file goes once it is compressed.
+        QFile again(fileName);
+        again.open(QIODevice::WriteOnly);
+        again.write(plain);
+        again.close();
+        bool compressed = false;
+        ourSeconds += secondsFor([&] { compressed = main.compressProjectFile(fileName); });
+        if (!compressed) {
+            state.SkipWithError("the project was not compressed");
+            return;
+        }
+    }
+    state.counters["ratio"] = ourSeconds / compress2Seconds;
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CompressProject)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,0 +1,110 @@
+// Printing, image and vector export of a 3D plot window, and its picture on the clipboard.
+// The OpenGL view is the source of each: raster output comes from its frame buffer or a
+// rendering into a pixmap, vector output from the 3D library's writer, which records the
+// drawing through gl2ps.
+
+#include "plot3d/Graph3D.h"
+
+#include "widgets/MessageBoxHook.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QClipboard>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <qwt3d_io.h>
+#include <qwt3d_io_gl2ps.h>
+
+#include <stdexcept>
+
+namespace {
+
+// The 3D library names its raster writers as the image writer does, in lower case.
+const QString pngFormat = QStringLiteral("png");
+
+//! The vector formats of the 3D library's writer that leave here; the library has more.
+bool isVectorFormat(const QString &format)
+{
+    return format == QLatin1String("EPS") || format == QLatin1String("PS")
+        || format == QLatin1String("PDF");
+}
+
+} // namespace
+
+void Graph3D::print()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setColorMode(QPrinter::Color);
+    printer.setFullPage(false);
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // A file of the program's own in the temporary folder, so that no file of the user's is
+    // overwritten; it goes when printing ends.
+    QTemporaryFile image(QDir::temp().filePath(QStringLiteral("kelvaro-XXXXXX.png")));
+    QPixmap pixmap;
+    if (!image.open() || !Qwt3D::IO::save(m_surfacePlot, image.fileName(), pngFormat)
+        || !pixmap.load(image.fileName(), "PNG")) {
+        MessageBoxHook::about(nullptr, tr("IO Error"),
+                              tr("Could not print: <h4>") + name() + QLatin1String("</h4>."));
+        return;
+    }
+    QPainter painter(&printer);
+    painter.drawPixmap(QPoint(0, 0), pixmap);
+}
+
+void Graph3D::exportImage(const QString &fileName, int quality, bool transparent)
+{
+    if (!transparent) {
+        m_surfacePlot->grabFrameBuffer(true).save(fileName, nullptr, quality);
+        return;
+    }
+    QPixmap pixmap = renderedView();
+    // For a pixmap, MaskInColor leaves the pixels of the colour transparent.
+    pixmap.setMask(pixmap.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    pixmap.save(fileName, nullptr, quality);
+}
+
+void Graph3D::exportVector(const QString &fileName, const QString &format)
+{
+    if (fileName.isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Error"),
+                             tr("Please provide a valid file name!"));
+        return;
+    }
+    const QString writerFormat = format.toUpper();
+    bool saved = false;
+    if (isVectorFormat(writerFormat)) {
+        if (auto *writer =
+                dynamic_cast<Qwt3D::VectorWriter *>(Qwt3D::IO::outputHandler(writerFormat)))
+            writer->setTextMode(Qwt3D::VectorWriter::NATIVE);
+        saved = Qwt3D::IO::save(m_surfacePlot, fileName, writerFormat);
+    }
+    if (!saved)
+        throw std::runtime_error((format + tr(" not supported")).toLocal8Bit().toStdString());
+}
+
+void Graph3D::exportPDF(const QString &fileName)
+{
+    exportVector(fileName, QStringLiteral("pdf"));
+}
+
+void Graph3D::copyImage()
+{
+    QApplication::clipboard()->setPixmap(renderedView());
+}
+
+QPixmap Graph3D::renderedView()
+{
+    const QPixmap pixmap = m_surfacePlot->renderPixmap(0, 0, false);
+    // The rendering went through a context of its own, so the view rebuilds its display data.
+    m_surfacePlot->updateData();
+    return pixmap;
+}

@@ -1,0 +1,51 @@
+#ifndef PROJECTWRITER_H
+#define PROJECTWRITER_H
+
+#include <QCoreApplication>
+#include <QString>
+
+class ApplicationWindow;
+class Folder;
+class MyWidget;
+class QFile;
+class QIODevice;
+class QTextStream;
+
+/**
+ * \brief Writes the project file of a folder of a main window's windows, and compresses it.
+ *
+ * The file is written beside its name with ".new" appended and forced onto the disk; only
+ * then does the file it replaces become the backup, named with "~" appended, and the new file
+ * take the name. So whatever fails, the last good project stays on the disk. Every failure is
+ * told to the user in a message box before false comes back.
+ */
+class ProjectWriter
+{
+    // Its messages are the main window's.
+    Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
+
+public:
+    explicit ProjectWriter(ApplicationWindow *app);
+
+    //! The project file of \a folder, its windows and subfolders, under \a fileName; true
+    //! when \a fileName holds the new text.
+    bool saveFolder(Folder *folder, const QString &fileName) const;
+    //! The sections of \a folder's windows, then the blocks of its subfolders, in UTF-8;
+    //! false as soon as \a device refuses anything.
+    bool writeFolder(Folder *folder, QIODevice *device) const;
+    //! Compresses the finished file \a fileName with gzip into \a fileName with ".gz"
+    //! appended and removes it; an earlier compressed file is replaced only by a complete one.
+    bool compressProjectFile(const QString &fileName) const;
+
+private:
+    //! Opens \a file for writing, asking to retry while it cannot; false when the user gives up.
+    bool openForWriting(QFile *file) const;
+    //! Header, sections, folder blocks and log into \a file, then onto the disk; why not,
+    //! or empty when everything is there.
+    QString writeProject(Folder *folder, QFile *file) const;
+    bool writeWindow(MyWidget *window, QTextStream &stream) const;
+
+    ApplicationWindow *m_app;
+};
+
+#endif // PROJECTWRITER_H

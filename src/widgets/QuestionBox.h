@@ -1,0 +1,24 @@
+#ifndef QUESTIONBOX_H
+#define QUESTIONBOX_H
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+/**
+ * \brief Asks a question in an information box whose buttons carry texts of their own.
+ *
+ * The buttons stand in the order given on every platform's button layout; the first is the
+ * default and the last answers Escape.
+ */
+class QuestionBox
+{
+public:
+    //! Runs the box modally and returns the index of the button chosen; closing the box
+    //! through its title bar counts as the last button.
+    static int ask(QWidget *parent, const QString &title, const QString &text,
+                   const QStringList &buttons, bool richText = false);
+};
+
+#endif // QUESTIONBOX_H
