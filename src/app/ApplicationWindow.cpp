@@ -358,6 +358,11 @@ ApplicationWindow::~ApplicationWindow()
     // while their frames are torn down must not reach a main window that is half gone.
     for (MyWidget *window : windowsList())
         window->disconnect(this);
+    // The same holds for the workspace and the explorer, which announce activations and
+    // current items while their children go.
+    m_workspace->disconnect(this);
+    m_folderView->disconnect(this);
+    m_windowListView->disconnect(this);
 }
 
 Workspace *ApplicationWindow::workspace() const
