@@ -3,6 +3,7 @@
 #include "app/RenameWindowDialog.h"
 #include "app/Workspace.h"
 #include "core/Project.h"
+#include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
@@ -21,6 +22,7 @@
 #include "table/TableStatistics.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
+#include "widgets/MessageBoxHook.h"
 #include "widgets/MyWidget.h"
 #include "widgets/Note.h"
 #include "widgets/QuestionBox.h"
@@ -38,6 +40,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
@@ -92,6 +95,15 @@ QStringList windowListHeaders()
 {
     return {ApplicationWindow::tr("Name"), ApplicationWindow::tr("Type"), ApplicationWindow::tr("View"),
             ApplicationWindow::tr("Created"), ApplicationWindow::tr("Label")};
+}
+
+//! The windows of every folder below \a folder, at every depth, in the folder tree's order.
+QList<MyWidget *> windowsBelow(const Folder *folder)
+{
+    QList<MyWidget *> windows;
+    for (const Folder *subfolder : folder->folders())
+        windows += subfolder->windowsList() + windowsBelow(subfolder);
+    return windows;
 }
 
 QIcon kindIcon(const WindowKind &kind)
@@ -266,6 +278,26 @@ void ApplicationWindow::createActions()
             Qt::UniqueConnection);
     connect(m_ui->actionSaveProjectAs, &QAction::triggered, this, &ApplicationWindow::saveProjectAs,
             Qt::UniqueConnection);
+    createWindowActions();
+}
+
+void ApplicationWindow::createWindowActions()
+{
+    m_actionRenameWindow = new QAction(tr("&Rename Window"), this);
+    connect(m_actionRenameWindow, &QAction::triggered, this, &ApplicationWindow::renameActiveWindow);
+    m_actionDuplicateWindow = new QAction(QIcon(QStringLiteral(":/duplicate.xpm")), tr("&Duplicate"), this);
+    m_actionDuplicateWindow->setToolTip(tr("Duplicate window"));
+    connect(m_actionDuplicateWindow, &QAction::triggered, this,
+            [this]() { clone(m_workspace->activeProjectWindow()); });
+    m_actionWindowGeometry = new QAction(QIcon(QStringLiteral(":/resize.xpm")), tr("Window &Geometry..."), this);
+    connect(m_actionWindowGeometry, &QAction::triggered, this, &ApplicationWindow::resizeActiveWindow);
+    m_actionHideWindow = new QAction(tr("&Hide Window"), this);
+    connect(m_actionHideWindow, &QAction::triggered, this, &ApplicationWindow::hideActiveWindow);
+    m_actionCloseWindow = new QAction(QIcon(QStringLiteral(":/close.xpm")), tr("Close &Window"), this);
+    m_actionCloseWindow->setShortcut(tr("Ctrl+W"));
+    connect(m_actionCloseWindow, &QAction::triggered, this, &ApplicationWindow::closeActiveWindow);
+    // The Windows menu is filled only when it opens: the shortcuts work while it is closed too.
+    addActions({m_actionNextWindow, m_actionPrevWindow, m_actionCloseWindow});
 }
 
 void ApplicationWindow::initToolBars()
@@ -298,6 +330,9 @@ void ApplicationWindow::initPlot3DToolBar()
 
 void ApplicationWindow::initMainMenu()
 {
+    m_windowsMenu = new QMenu(tr("&Windows"), this);
+    connect(m_windowsMenu, &QMenu::aboutToShow, this, &ApplicationWindow::windowsMenuAboutToShow);
+    menuBar()->insertMenu(m_ui->menuHelp->menuAction(), m_windowsMenu);
 }
 
 void ApplicationWindow::initFonts()
@@ -560,6 +595,14 @@ void ApplicationWindow::activateWindow()
     setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);
     raise();
     show();
+    const auto *row = dynamic_cast<WindowListItem *>(m_windowListView->currentItem());
+    if (!row)
+        return;
+    // Bringing forward the window that the explorer points to changes nothing in the project.
+    const bool saved = m_saved;
+    activateWindow(row->window());
+    if (saved)
+        savedProject();
 }
 
 void ApplicationWindow::readSettings()
@@ -975,6 +1018,11 @@ FolderListView *ApplicationWindow::windowListView() const
     return m_windowListView;
 }
 
+QMenu *ApplicationWindow::windowsMenu() const
+{
+    return m_windowsMenu;
+}
+
 void ApplicationWindow::addListViewItem(MyWidget *window)
 {
     if (!window)
@@ -1095,17 +1143,6 @@ bool ApplicationWindow::changeFolder(Folder *folder, bool force)
     return true;
 }
 
-void ApplicationWindow::activateWindow(MyWidget *window)
-{
-    if (!window)
-        return;
-    window->setNormal();
-    if (QMdiSubWindow *frame = window->frame())
-        m_workspace->setActiveSubWindow(frame);
-    m_windows->removeHidden(window);
-    emit modified();
-}
-
 void ApplicationWindow::savedProject()
 {
     m_ui->actionSaveProject->setEnabled(false);
@@ -1126,18 +1163,62 @@ void ApplicationWindow::modifiedProject(QWidget *window)
     m_lastModified = window;
 }
 
-void ApplicationWindow::closeWindow(MyWidget *window)
+void ApplicationWindow::showWindow(MyWidget *window, void (MyWidget::*show)())
 {
     if (!window)
         return;
-    removeWindowFromLists(window);
-    if (Folder *folder = window->folder())
-        folder->removeWindow(window);
-    delete windowListRow(window->name());
-    m_workspace->removeWindow(window);
-    if (!window->inherits("Table") && !window->inherits("Matrix"))
-        window->deleteLater();
+    (window->*show)();
+    updateWindowLists(window);
     emit modified();
+}
+
+void ApplicationWindow::activateWindow(MyWidget *window)
+{
+    showWindow(window, &MyWidget::setNormal);
+    if (window && window->frame())
+        m_workspace->setActiveSubWindow(window->frame());
+}
+
+void ApplicationWindow::windowActivated(QWidget *widget)
+{
+    auto *window = qobject_cast<MyWidget *>(widget);
+    if (!window)
+        return;
+    customToolBars(window);
+    customMenu(window);
+    // The workspace activates its first window only when the main window shows, after the
+    // project was built or read: a folder's first active window is no change the user made,
+    // only a move from one of its windows to another is.
+    Folder *folder = window->folder();
+    if (!folder || folder->activeWindow() == window)
+        return;
+    const bool changed = folder->activeWindow() != nullptr;
+    folder->setActiveWindow(window);
+    if (changed)
+        emit modified();
+}
+
+void ApplicationWindow::setActiveWindowFromAction()
+{
+    if (const auto *action = qobject_cast<QAction *>(sender()))
+        activateWindow(window(action->text()));
+}
+
+void ApplicationWindow::maximizeWindow(QTreeWidgetItem *item)
+{
+    // Folder rows are no window rows.
+    if (const auto *row = dynamic_cast<WindowListItem *>(item))
+        showWindow(row->window(), &MyWidget::setMaximized);
+}
+
+void ApplicationWindow::maximizeWindow()
+{
+    showWindow(m_workspace->activeProjectWindow(), &MyWidget::setMaximized);
+}
+
+void ApplicationWindow::minimizeWindow()
+{
+    showWindow(m_workspace->activeProjectWindow(), &MyWidget::setMinimized);
 }
 
 void ApplicationWindow::hideWindow(MyWidget *window)
@@ -1149,9 +1230,15 @@ void ApplicationWindow::hideWindow(MyWidget *window)
     emit modified();
 }
 
-void ApplicationWindow::removeWindowFromLists(MyWidget *window)
+void ApplicationWindow::hideActiveWindow()
 {
-    m_windows->removeHidden(window);
+    hideWindow(m_workspace->activeProjectWindow());
+}
+
+void ApplicationWindow::updateWindowLists(MyWidget *window)
+{
+    if (window)
+        m_windows->removeHidden(window);
 }
 
 void ApplicationWindow::updateWindowStatus(MyWidget *window)
@@ -1168,6 +1255,204 @@ void ApplicationWindow::updateWindowStatus(MyWidget *window)
     modifiedProject();
 }
 
+void ApplicationWindow::closeActiveWindow()
+{
+    if (MyWidget *window = m_workspace->activeProjectWindow())
+        window->shownWidget()->close();
+}
+
+void ApplicationWindow::closeWindow(MyWidget *window)
+{
+    if (!window)
+        return;
+    removeWindowFromLists(window);
+    if (Folder *folder = window->folder())
+        folder->removeWindow(window);
+    delete windowListRow(window->name());
+    m_workspace->removeWindow(window);
+    if (!window->inherits("Table") && !window->inherits("Matrix"))
+        window->deleteLater();
+    emit modified();
+}
+
+void ApplicationWindow::removeWindowFromLists(MyWidget *window)
+{
+    if (!window)
+        return;
+    if (auto *table = qobject_cast<Table *>(window)) {
+        for (int column = 0; column < table->numCols(); ++column)
+            removeCurves(table->colName(column));
+        // What is left to undo was done to the table that goes.
+        if (m_lastModified.data() == table) {
+            m_ui->actionUndo->setEnabled(false);
+            m_ui->actionRedo->setEnabled(false);
+        }
+    } else if (auto *matrix = qobject_cast<Matrix *>(window)) {
+        remove3DMatrixPlots(matrix);
+    }
+    m_windows->removeHidden(window);
+}
+
+void ApplicationWindow::hideFolderWindows(Folder *folder)
+{
+    if (!folder)
+        return;
+    for (MyWidget *window : folder->windowsList() + windowsBelow(folder))
+        window->shownWidget()->hide();
+}
+
+void ApplicationWindow::hideAllFolderWindows()
+{
+    QList<MyWidget *> windows = currentFolder()->windowsList();
+    if (m_showWindowsPolicy == FolderAndSubfolderWindows)
+        windows += windowsBelow(currentFolder());
+    for (MyWidget *window : windows)
+        hideWindow(window);
+}
+
+void ApplicationWindow::showAllFolderWindows()
+{
+    const auto showAsRecorded = [this](MyWidget *window) {
+        updateWindowLists(window);
+        QWidget *shown = window->shownWidget();
+        switch (window->status()) {
+        case MyWidget::Minimized:
+            shown->showMinimized();
+            break;
+        case MyWidget::Maximized:
+            shown->showMaximized();
+            break;
+        case MyWidget::Hidden:
+        case MyWidget::Normal:
+            shown->showNormal();
+            break;
+        }
+    };
+    Folder *folder = currentFolder();
+    for (MyWidget *window : folder->windowsList())
+        showAsRecorded(window);
+    const bool subfolders = m_showWindowsPolicy == FolderAndSubfolderWindows;
+    for (MyWidget *window : windowsBelow(folder)) {
+        if (subfolders)
+            showAsRecorded(window);
+        else
+            window->shownWidget()->hide();
+    }
+}
+
+void ApplicationWindow::setShowWindowsPolicy(int policy)
+{
+    if (policy == m_showWindowsPolicy)
+        return;
+    m_showWindowsPolicy = policy;
+    if (policy != HideAllWindows) {
+        showAllFolderWindows();
+        return;
+    }
+    for (MyWidget *window : windowsList()) {
+        m_windows->addHidden(window);
+        window->shownWidget()->hide();
+        setListView(window->name(), tr("Hidden"));
+    }
+}
+
+void ApplicationWindow::cascade()
+{
+    int step = 0;
+    for (QMdiSubWindow *frame : m_workspace->subWindowList(QMdiArea::StackingOrder)) {
+        auto *window = qobject_cast<MyWidget *>(frame->widget());
+        if (!window || frame->isHidden())
+            continue;
+        m_workspace->setActiveSubWindow(frame);
+        window->setNormal();
+        // Frames keep their size: cascading again leaves every window as large as it was.
+        frame->move(13 * step, 20 * step);
+        frame->raise();
+        ++step;
+    }
+    modifiedProject();
+}
+
+void ApplicationWindow::windowsMenuAboutToShow()
+{
+    const QList<QMdiSubWindow *> frames = m_workspace->subWindowList(QMdiArea::CreationOrder);
+    if (frames.isEmpty())
+        return;
+    QMenu *menu = m_windowsMenu;
+    menu->clear();
+    menu->addAction(tr("&Cascade"), this, &ApplicationWindow::cascade);
+    menu->addAction(tr("&Tile"), m_workspace, &QMdiArea::tileSubWindows);
+    menu->addSeparator();
+    menu->addActions({m_actionNextWindow, m_actionPrevWindow});
+    menu->addSeparator();
+    menu->addActions({m_actionRenameWindow, m_actionDuplicateWindow});
+    menu->addSeparator();
+    menu->addActions({m_actionWindowGeometry, m_actionHideWindow, m_actionCloseWindow});
+
+    // Hidden windows are reached through the explorer only.
+    QList<int> listed;
+    for (int index = 0; index < frames.size(); ++index) {
+        const QMdiSubWindow *frame = frames.at(index);
+        if (!frame->isHidden() && qobject_cast<MyWidget *>(frame->widget()))
+            listed << index;
+    }
+    if (listed.isEmpty())
+        return;
+    constexpr int menuEntries = 9;
+    menu->addSeparator();
+    const MyWidget *active = m_workspace->activeProjectWindow();
+    for (int index : listed.mid(0, menuEntries)) {
+        const auto *window = static_cast<MyWidget *>(frames.at(index)->widget());
+        QAction *entry = menu->addAction(window->name());
+        entry->setData(index);
+        entry->setCheckable(true);
+        entry->setChecked(window == active);
+        connect(entry, &QAction::triggered, this, [this, entry]() { windowsMenuActivated(entry->data().toInt()); });
+    }
+    if (listed.size() > menuEntries) {
+        menu->addSeparator();
+        menu->addAction(tr("More windows..."), this, &ApplicationWindow::showMoreWindows);
+    }
+}
+
+void ApplicationWindow::windowsMenuActivated(int index)
+{
+    const QList<QMdiSubWindow *> frames = m_workspace->subWindowList(QMdiArea::CreationOrder);
+    if (index >= 0 && index < frames.size())
+        activateWindow(qobject_cast<MyWidget *>(frames.at(index)->widget()));
+}
+
+void ApplicationWindow::showMoreWindows()
+{
+    if (m_explorerWindow->isVisible()) {
+        MessageBoxHook::show(QMessageBox::Information, this, QStringLiteral("Kelvaro"),
+                             tr("Please use the project explorer to select a window!"));
+        return;
+    }
+    // The toggle keeps the View menu in step; it stays on when the dock's own button closed it.
+    m_ui->actionShowExplorer->setChecked(true);
+    m_explorerWindow->show();
+}
+
+void ApplicationWindow::removeCurves(const QString &)
+{
+}
+
+void ApplicationWindow::remove3DMatrixPlots(Matrix *)
+{
+}
+
+void ApplicationWindow::customToolBars(QWidget *)
+{
+}
+
+void ApplicationWindow::customMenu(QWidget *)
+{
+}
+
+void ApplicationWindow::resizeActiveWindow()
+{
+}
 void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
                                              bool notes)
 {
@@ -1211,8 +1496,7 @@ void ApplicationWindow::showWindowMenu(MyWidget *window)
         m_workspace->setActiveSubWindow(frame);
 
     QMenu menu(this);
-    QWidget *closing = frame ? static_cast<QWidget *>(frame) : window;
-    menu.addAction(tr("Close &Window"), closing, &QWidget::close);
+    menu.addAction(tr("Close &Window"), window->shownWidget(), &QWidget::close);
     if (!hidden(window))
         menu.addAction(tr("&Hide Window"), this, [this, window]() { hideWindow(window); });
     menu.addAction(tr("Mi&nimize Window"), window, &MyWidget::setMinimized);
@@ -1254,10 +1538,6 @@ void ApplicationWindow::scriptError(const QString &message, const QString &, int
 }
 
 void ApplicationWindow::scriptPrint(const QString &)
-{
-}
-
-void ApplicationWindow::windowActivated(QWidget *)
 {
 }
 

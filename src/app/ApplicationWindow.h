@@ -18,6 +18,7 @@ class ConsoleWidget;
 class Folder;
 class FolderListView;
 class Graph;
+class Matrix;
 class MyWidget;
 class Note;
 class Project;
@@ -27,6 +28,7 @@ class QDockWidget;
 class QEvent;
 class QIODevice;
 class QLabel;
+class QMenu;
 class QPoint;
 class QSplitter;
 class QTextEdit;
@@ -56,6 +58,10 @@ class ApplicationWindow : public QMainWindow, public scripted, public SurfaceFun
     Q_OBJECT
 
 public:
+    //! Which windows the workspace shows when a folder opens: none, those of the current folder,
+    //! or those of the current folder and of every folder below it.
+    enum ShowWindowsPolicy { HideAllWindows = 0, ActiveFolderWindows = 1, FolderAndSubfolderWindows = 2 };
+
     //! Not shown yet; deletes itself once a close is accepted.
     ApplicationWindow();
     ~ApplicationWindow() override;
@@ -77,7 +83,7 @@ public:
     QString resultsLog() const;
     //! The id of the running autosave timer, 0 when none runs.
     int savingTimerId() const;
-    //! Which windows the workspace shows: 1 for those of the current folder only.
+    //! One of ShowWindowsPolicy.
     int showWindowsPolicy() const;
     //! The copy of a graph layer kept for pasting; null when none was copied.
     Graph *lastCopiedLayer() const;
@@ -103,6 +109,8 @@ public:
     FolderListView *folderView() const;
     //! The explorer's list of the current folder's subfolders and windows.
     FolderListView *windowListView() const;
+    //! The "&Windows" menu, filled anew each time it opens.
+    QMenu *windowsMenu() const;
 
 public slots:
     Folder *currentFolder() const;
@@ -154,8 +162,6 @@ public slots:
     //! Makes \a folder the current folder and lists its subfolders and windows; false, changing
     //! nothing, when it is current already and \a force is off.
     bool changeFolder(Folder *folder, bool force = false);
-    //! Shows \a window normal, makes it active and takes it out of the hidden windows.
-    void activateWindow(MyWidget *window);
 
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
@@ -198,7 +204,7 @@ public slots:
     //! Handles the arguments the program was started with, its path excluded.
     void parseCommandLineArguments(const QStringList &arguments);
     //! Shows this window and makes it active, maximized when it was maximized when the
-    //! settings were last written.
+    //! settings were last written; then activates the window of the window list's current row.
     void activateWindow();
 
     //! The "geometry" line of \a window's project section, with its line feed.
@@ -251,13 +257,62 @@ public slots:
     //! window is returned; the calling window stays.
     static ApplicationWindow *loadScript(const QString &fileName, bool execute = false);
 
+    // Which project windows are on screen and in which state; the hidden windows and the View
+    // column of the window list follow.
+    //! Shows \a window normal, makes it active and takes it out of the hidden windows.
+    void activateWindow(MyWidget *window);
+    //! Activates the window named by the text of the action that sent the request.
+    void setActiveWindowFromAction();
+    //! Maximizes the window of a window row; folder rows are left alone.
+    void maximizeWindow(QTreeWidgetItem *item);
+    void maximizeWindow();
+    void minimizeWindow();
+    //! Records \a window as hidden and hides it; it stays in its folder and the window list.
+    void hideWindow(MyWidget *window);
+    void hideActiveWindow();
+    //! Takes \a window out of the hidden windows.
+    void updateWindowLists(MyWidget *window);
+    //! Shows the status in the window list; only one window of the current folder keeps the
+    //! status Maximized.
+    void updateWindowStatus(MyWidget *window);
+    //! Asks the active window to close, which it may refuse.
+    void closeActiveWindow();
     //! Takes a closed window out of every list and its folder, then lets it go: tables and
     //! matrices only leave the workspace (their parts own them), others are deleted later.
     void closeWindow(MyWidget *window);
-    void hideWindow(MyWidget *window);
+    //! Drops what depends on \a window (curves of its columns, plots of its matrix) and its entry
+    //! among the hidden windows.
     void removeWindowFromLists(MyWidget *window);
-    //! Only one window of the current folder keeps the status Maximized.
-    void updateWindowStatus(MyWidget *window);
+    //! Makes the windows of \a folder and of every folder below invisible, their status kept.
+    void hideFolderWindows(Folder *folder);
+    //! Hides every window of the current folder and, when the policy shows them, of the
+    //! folders below.
+    void hideAllFolderWindows();
+    //! Shows every window of the current folder as its status says, and those of the folders
+    //! below when the policy asks for them; otherwise those stay invisible.
+    void showAllFolderWindows();
+    //! With HideAllWindows every project window is hidden, its status kept.
+    void setShowWindowsPolicy(int policy);
+    //! Stacks the visible windows from the workspace's top left corner, each a step lower and
+    //! further right, in their stacking order.
+    void cascade();
+    //! Fills the "&Windows" menu with the window commands and the first nine visible windows;
+    //! with no window in the workspace it keeps what it showed last.
+    void windowsMenuAboutToShow();
+    //! Activates the \a index-th window of the workspace in creation order.
+    void windowsMenuActivated(int index);
+    //! The explorer lists every window: it opens, or a box points to it.
+    void showMoreWindows();
+
+    //! Removes every curve that plots the column with the full name \a name.
+    void removeCurves(const QString &name);
+    //! Removes every 3D plot of \a matrix.
+    void remove3DMatrixPlots(Matrix *matrix);
+    //! Adapt the toolbars and the menus to the kind of \a window; null for none.
+    void customToolBars(QWidget *window);
+    void customMenu(QWidget *window);
+    //! Edits the position and size of the active window in a dialog.
+    void resizeActiveWindow();
 
     //! Stores each changed confirmation setting and switches the close question of every window
     //! of that kind.
@@ -343,6 +398,11 @@ private:
     //! The window list's first row whose name column reads exactly \a name; null if none.
     QTreeWidgetItem *windowListRow(const QString &name) const;
     void setWindowListText(const QString &name, int column, const QString &text);
+    //! The actions of the "&Windows" menu that act on the active window.
+    void createWindowActions();
+    //! Shows \a window as \a show does, takes it out of the hidden windows and marks the
+    //! project modified; nothing for null.
+    void showWindow(MyWidget *window, void (MyWidget::*show)());
     void connectScriptingEnv(ScriptingEnv *env);
     //! Asks for the name of a project file to write, under \a title; the folder of the chosen
     //! file becomes the one the next dialog starts in. Empty when the dialog was cancelled.
@@ -369,7 +429,7 @@ private:
     QToolBar *m_graph3DTools;
     //! The folder tree with the current folder, and the hidden windows.
     std::unique_ptr<WindowRegistry> m_windows;
-    int m_showWindowsPolicy = 1;
+    int m_showWindowsPolicy = ActiveFolderWindows;
     QString m_workingDir;
     QString m_templatesDir;
     bool m_autoSave = true;
@@ -396,6 +456,12 @@ private:
     QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;
     QAction *m_actionPrevWindow;
+    QAction *m_actionRenameWindow = nullptr;
+    QAction *m_actionDuplicateWindow = nullptr;
+    QAction *m_actionWindowGeometry = nullptr;
+    QAction *m_actionHideWindow = nullptr;
+    QAction *m_actionCloseWindow = nullptr;
+    QMenu *m_windowsMenu = nullptr;
     std::unique_ptr<Project> m_project;
     SettingsDialog *m_settingsDialog;
 

@@ -2,7 +2,9 @@
 
 #include "widgets/MyWidget.h"
 
+#include <QAction>
 #include <QMdiSubWindow>
+#include <QMenu>
 
 Workspace::Workspace(QWidget *parent) : QMdiArea(parent)
 {
@@ -15,6 +17,14 @@ QMdiSubWindow *Workspace::addWindow(MyWidget *window)
     // Handing the bare window to addSubWindow would give its frame Qt::WA_DeleteOnClose.
     auto *frame = new QMdiSubWindow;
     frame->setWidget(window);
+    // Ctrl+W is the main window's "Close Window", which closes the active frame as the frame's
+    // own close entry does: two actions on one key would make it do nothing.
+    const QKeySequence closeWindow(Qt::CTRL | Qt::Key_W);
+    for (QAction *action : frame->systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(closeWindow))
+            action->setShortcuts(keys);
+    }
     // A window detached during its own close was hidden by that close; it shows with its frame.
     window->show();
     addSubWindow(frame);

@@ -1,6 +1,8 @@
 #ifndef GRAPH_H
 #define GRAPH_H
 
+#include "plot2d/CurveLayout.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -10,13 +12,23 @@
 #include <QVector>
 #include <QWidget>
 
+#include <qwt_plot_item.h>
+
+#include <memory>
+#include <vector>
+
 class ApplicationWindow;
 class Column;
+class DataCurve;
 class Legend;
 class Plot;
 class PlotToolInterface;
+class QBrush;
 class QFont;
+class QPen;
+class QwtPlotCurve;
 class QwtPlotZoomer;
+class QwtSymbol;
 class ScaleDraw;
 class ScalePicker;
 class Table;
@@ -275,6 +287,89 @@ public:
     //! of the bottom one, unless something is plotted on it.
     void updateSecondaryAxis(int axis);
 
+    // Curves. The layer keeps its curves and spectrograms in one list of plot items; an index
+    // is a position in that list, in insertion order. Each item is recorded with a CurveType
+    // and with the key under which the plot widget holds it.
+
+    //! The kinds of plot, as project files, templates and settings number them.
+    enum CurveType {
+        Line = 0,
+        Scatter = 1,
+        LineSymbols = 2,
+        VerticalBars = 3,
+        Area = 4,
+        Pie = 5,
+        VerticalDropLines = 6,
+        Spline = 7,
+        HorizontalSteps = 8,
+        Histogram = 9,
+        HorizontalBars = 10,
+        VectXYXY = 11,
+        ErrorBars = 12,
+        Box = 13,
+        VectXYAM = 14,
+        VerticalSteps = 15,
+        ColorMap = 16,
+        GrayMap = 17,
+        ContourMap = 18,
+        Function = 19 //!< a curve's own type only: the layer records function curves as Line
+    };
+
+    //! The number of items.
+    int curves() const { return int(m_curveKeyList.size()); }
+    //! The recorded type and the plot widget's key of each item.
+    QVector<int> curveTypeList() const { return m_curveTypeList; }
+    QVector<int> curveKeyList() const { return m_curveKeyList; }
+    //! \a index must hold an item.
+    int curveKey(int index) const { return m_curveKeyList.at(index); }
+    //! -1 for an index without an item.
+    int curveType(int index) const { return m_curveTypeList.value(index, -1); }
+    //! True for a layer whose only item is a pie.
+    bool isPiePlot() const;
+
+    // Look-ups give null or -1 where nothing answers.
+    QwtPlotItem *plotItem(int index) const;
+    //! Null for a spectrogram.
+    QwtPlotCurve *curve(int index) const;
+    QwtPlotCurve *curve(const QString &title) const;
+    int plotItemIndex(const QwtPlotItem *item) const;
+    int curveIndex(const QwtPlotCurve *curve) const;
+    int curveIndex(int key) const { return int(m_curveKeyList.indexOf(key)); }
+    //! The first item with that title.
+    int curveIndex(const QString &title) const { return int(plotItemsList().indexOf(title)); }
+    //! The titles of all items, of the curves among them, and of the curves an analysis can
+    //! work on (all but error bars).
+    QStringList plotItemsList() const;
+    QStringList curvesList() const;
+    QStringList analysableCurvesList() const;
+    int visibleCurves() const;
+    //! The first data curve with the plot association of the master of \a errorBars.
+    DataCurve *masterCurve(const DataCurve *errorBars) const;
+    //! The first data curve over the columns of these full names.
+    DataCurve *masterCurve(const QString &xColumnName, const QString &yColumnName) const;
+
+    // The curve the range selector is on: -1 or empty without a range selector.
+    int selectedCurveID() const;
+    int selectedCurveIndex() const;
+    QString selectedCurveTitle() const;
+    //! The first and last x of the curve at \a index and its number of points; 0, with
+    //! \a start and \a end untouched, for a curve without points.
+    int range(int index, double *start, double *end) const;
+
+    //! A thin black solid line without symbol or fill.
+    static CurveLayout initCurveLayout();
+    //! The look of a new curve of plot type \a style, one of \a newCurves inserted together,
+    //! in a colour and with a symbol the layer's curves do not have yet.
+    CurveLayout initCurveLayout(int style, int newCurves = 0);
+    //! A colour index and a symbol index that the items do not use yet, or for a layer that
+    //! ends with error bars, the colour of their master.
+    void guessUniqueCurveLayout(int &colorIndex, int &symbolIndex) const;
+    //! The toolkit brush style of a fill pattern index; solid for an index outside the table,
+    //! so that a damaged file still gives a pattern that can be saved again.
+    static Qt::BrushStyle getBrushStyle(int style);
+    //! The symbol index that an older numbering's \a style stands for.
+    static int obsoleteSymbolStyle(int style);
+
 public slots:
     //! Makes this new layer look like \a source: margin, antialiasing, font scaling,
     //! backgrounds and frame. Position, size, the print flags and the resize flag stay.
@@ -345,6 +440,41 @@ public slots:
     //! vertical lines for the bottom and top axes, the horizontal ones for left and right.
     void showGrid(int alignment);
 
+    // Curves. These change what is drawn without a replot unless said otherwise.
+
+    //! A curve of the full column names \a xColumnName and \a yColumnName of \a table over
+    //! the rows from \a startRow to \a endRow (a negative end is the last row), black and
+    //! solid; replots. False for a style with a creator of its own, or when the columns give
+    //! no point.
+    bool insertCurve(Table *table, const QString &xColumnName, const QString &yColumnName,
+                     int style, int startRow = 0, int endRow = -1);
+    //! The column over its X column; reports the change.
+    bool insertCurve(Table *table, const QString &columnName, int style, int startRow = 0,
+                     int endRow = -1);
+    //! The column over the column at \a xColumn, on all rows.
+    bool insertCurve(Table *table, int xColumn, const QString &columnName, int style);
+    //! A curve of each named column that is not an error column, each in its own colour and
+    //! symbol; stops at the first that fails. Replots once all are in.
+    bool insertCurvesList(Table *table, const QStringList &names, int style, int lineWidth,
+                          int symbolSize, int startRow = 0, int endRow = -1);
+    //! Appends an item made elsewhere, such as the result of an analysis.
+    void insertPlotItem(QwtPlotItem *item, int type);
+
+    void updateCurveLayout(int index, const CurveLayout *layout);
+    //! \a style is a connection code of CurveLayout, or 6 for steps that rise first.
+    void setCurveStyle(int index, int style);
+    void setCurveSymbol(int index, const QwtSymbol &symbol);
+    void setCurvePen(int index, const QPen &pen);
+    void setCurveBrush(int index, const QBrush &brush);
+
+    //! Reports the change.
+    void showCurve(int index, bool visible = true);
+    //! Reloads the curve at \a index on every row of its table, replots and reports.
+    void setCurveFullRange(int index);
+    //! Takes the item at \a index and its error bars out of the layer without destroying
+    //! them at once, and reports the change.
+    void removeCurve(int index);
+
 signals:
     void selectedGraph(Graph *layer);
     void closedGraph();
@@ -390,6 +520,17 @@ private:
     //! Without a replot.
     void showAxesBackbones(bool on);
 
+    // Curves.
+    //! Records \a item as the last one, of type \a type.
+    void appendItem(QwtPlotItem *item, int type);
+    //! The data curve whose error bars \a errorBars are.
+    DataCurve *masterOf(const DataCurve *errorBars) const;
+    //! The first data curve whose plot association is \a association.
+    DataCurve *curveWithAssociation(const QString &association) const;
+    //! Keeps a removed item until the event loop runs again, so that an operation of the
+    //! item that led to its removal can finish.
+    void keepUntilIdle(QwtPlotItem *item);
+
     Plot *m_plot;
     QwtPlotZoomer *m_zoomers[2];
     ScalePicker *m_scalePicker;
@@ -415,6 +556,11 @@ private:
     QStringList m_axesFormatInfo{QString(), QString(), QString(), QString()};
     QStringList m_axesFormulas{QString(), QString(), QString(), QString()};
     bool m_drawAxesBackbone = true;
+
+    // Curves.
+    QVector<int> m_curveTypeList;
+    QVector<int> m_curveKeyList;
+    std::vector<std::unique_ptr<QwtPlotItem>> m_removedItems;
 };
 
 #endif // GRAPH_H

@@ -1,6 +1,39 @@
 #include "plot2d/PlotCurve.h"
 
+#include <qwt_plot.h>
+#include <qwt_scale_map.h>
+#include <qwt_symbol.h>
+
+#include <cmath>
+
 PlotCurve::PlotCurve(const QString &title)
     : QwtPlotCurve(title)
 {
+}
+
+QRectF PlotCurve::boundingRect() const
+{
+    const QRectF rect = QwtPlotCurve::boundingRect();
+    const QwtSymbol *curveSymbol = symbol();
+    const QwtPlot *canvasPlot = plot();
+    // A rectangle of negative size stands for a curve without points.
+    if (!curveSymbol || curveSymbol->style() == QwtSymbol::NoSymbol || !canvasPlot
+        || rect.width() < 0 || rect.height() < 0)
+        return rect;
+
+    const QwtScaleMap xMap = canvasPlot->canvasMap(xAxis());
+    const QwtScaleMap yMap = canvasPlot->canvasMap(yAxis());
+    // A canvas not laid out yet has no pixels to measure the symbol with.
+    if (xMap.pDist() == 0 || yMap.pDist() == 0)
+        return rect;
+
+    const int margin = curveSymbol->size().width() + 1;
+    auto pixel = [](const QwtScaleMap &map, double value) {
+        return double(std::lround(map.transform(value)));
+    };
+    const double left = xMap.invTransform(pixel(xMap, rect.left()) - margin);
+    const double right = xMap.invTransform(pixel(xMap, rect.right()) + margin);
+    const double top = yMap.invTransform(pixel(yMap, rect.top()) + margin);
+    const double bottom = yMap.invTransform(pixel(yMap, rect.bottom()) - margin);
+    return QRectF(left, top, std::abs(right - left), std::abs(bottom - top));
 }

@@ -8,7 +8,8 @@
  * plot it is, as a Graph::CurveType value.
  *
  * Every curve class keeps the toolkit's curve run-time type, so the recorded type is what tells
- * error bars, bars or pies from lines.
+ * error bars, bars or pies from lines. Its bounding rectangle makes room for the symbols, so
+ * that autoscaled axes never cut a symbol at the first or last point in half.
  */
 class PlotCurve : public QwtPlotCurve
 {
@@ -18,6 +19,10 @@ public:
 
     int type() const { return m_type; }
     void setType(int type) { m_type = type; }
+
+    //! The rectangle of the points, widened on every side by the symbol's width and one more
+    //! pixel on the canvas of the curve's plot. Without a symbol or a plot, that of the points.
+    QRectF boundingRect() const override;
 
 private:
     int m_type = 0;

@@ -73,6 +73,9 @@ public:
 
     //! The workspace frame around the window; null outside the workspace.
     QMdiSubWindow *frame() const;
+    //! The frame in the workspace, or the window itself when it stands alone: what is shown,
+    //! hidden and closed in the window's place.
+    QWidget *shownWidget();
     //! Where the frame stands when shown normal: a minimized frame is only its title bar on
     //! the workspace's shelf, and a maximized one fills the workspace, so for these the frame
     //! geometry it had when it was last normal. A null rectangle outside the workspace.
@@ -101,8 +104,6 @@ protected:
 private:
     enum CloseAnswer { Delete, Hide, Cancel };
     CloseAnswer askOnClose();
-    //! The frame in the workspace, or the window itself when it stands alone.
-    QWidget *shownWidget();
     void showAs(void (QWidget::*show)(), Status status);
     //! Takes the status from the window state of \a holder unless it is hidden.
     void followWindowState(const QWidget *holder);

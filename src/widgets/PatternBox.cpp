@@ -54,10 +54,7 @@ PatternBox::PatternBox(QWidget *parent)
 
 Qt::BrushStyle PatternBox::selectedPattern() const
 {
-    const int index = currentIndex();
-    if (index < 0 || index >= patternTableSize)
-        return Qt::SolidPattern;
-    return patternTable[index].style;
+    return brushStyle(currentIndex());
 }
 
 void PatternBox::setPattern(Qt::BrushStyle style)
@@ -72,4 +69,11 @@ int PatternBox::patternIndex(Qt::BrushStyle style)
             return i;
     }
     return 0;
+}
+
+Qt::BrushStyle PatternBox::brushStyle(int index)
+{
+    if (index < 0 || index >= patternTableSize)
+        return Qt::SolidPattern;
+    return patternTable[index].style;
 }

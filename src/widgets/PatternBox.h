@@ -23,6 +23,8 @@ public:
 
     //! The index of \a style; 0 when the table lacks it (for instance Qt::NoBrush).
     static int patternIndex(Qt::BrushStyle style);
+    //! The brush style at \a index; Qt::SolidPattern outside the table.
+    static Qt::BrushStyle brushStyle(int index);
 };
 
 #endif // PATTERNBOX_H

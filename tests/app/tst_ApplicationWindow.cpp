@@ -5,6 +5,8 @@
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -32,19 +34,6 @@
 #include <memory>
 #include <type_traits>
 
-namespace {
-
-// A stand-in for a window kind that the main window tells apart by class name.
-class Matrix : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
-
-} // namespace
-
 class TestApplicationWindow : public QObject
 {
     Q_OBJECT
@@ -55,6 +44,7 @@ private:
 
     // Registers a window in the current folder and the workspace, wired as a note is; a
     // worksheet's part joins the project, which registers the window in the current folder.
+    // A matrix part joins the project too, which owns it, but leaves the registering to us.
     template<class Window>
     Window *addWindow(const QString &name, Folder *folder = nullptr)
     {
@@ -64,6 +54,10 @@ private:
             window->setName(name);
             m_main->project()->addChild(window->table());
             return window;
+        } else if constexpr (std::is_same_v<Window, Matrix>) {
+            window = new Matrix(m_main->scriptingEnv(), 2, 2, QString());
+            window->setName(name);
+            m_main->project()->addChild(window->matrix());
         } else if constexpr (std::is_same_v<Window, Note>) {
             window = new Note(m_main->scriptingEnv(), QString(), nullptr, name);
         } else {
@@ -217,6 +211,21 @@ private slots:
         QCOMPARE(main->workspace()->activeProjectWindow(), second);
         previous->trigger();
         QCOMPARE(main->workspace()->activeProjectWindow(), first);
+    }
+
+    void windowShortcutsWorkWhileTheWindowsMenuIsClosed()
+    {
+        ApplicationWindow *main = m_main.get();
+        auto *first = addWindow<Note>(QStringLiteral("Notes1"));
+        auto *second = addWindow<Note>(QStringLiteral("Notes2"));
+        main->workspace()->setActiveSubWindow(first->frame());
+        main->QWidget::activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QTest::keyClick(main, Qt::Key_F5);
+        QCOMPARE(main->workspace()->activeProjectWindow(), second);
+        second->setConfirmClose(false);
+        QTest::keyClick(main, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(main->windowsList(), QList<MyWidget *>{first});
     }
 
     void newTablesTakeTheNextFreeName()

@@ -172,8 +172,8 @@ private slots:
         note->frame()->setGeometry(10, 20, 400, 300);
         // Only the recorded state counts.
         note->setStatus(MyWidget::Status(status));
-        if (active)
-            note->folder()->setActiveWindow(note);
+        // A new note is the workspace's active window, and so its folder's.
+        note->folder()->setActiveWindow(active ? note : nullptr);
         if (hidden)
             m_main->hideWindow(note);
         QCOMPARE(m_main->windowGeometryInfo(note), line);
@@ -215,6 +215,8 @@ private slots:
         QFETCH(QString, view);
         Note *note = m_main->newNote();
         note->frame()->setGeometry(5, 6, 250, 150);
+        // A new note is its folder's active window; here only the line may make it so.
+        note->folder()->setActiveWindow(nullptr);
         m_main->savedProject();
         const auto viewColumn = [this, note]() {
             return m_main->windowListView()->findItems(note->name(), Qt::MatchExactly).value(0)->text(2);

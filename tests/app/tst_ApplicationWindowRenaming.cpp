@@ -5,6 +5,8 @@
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
 #include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
@@ -29,15 +31,7 @@ namespace {
 
 const QString chooseAnother = QStringLiteral("<p>Please choose another name!");
 
-// Stand-ins for the window kinds that the main window tells apart by class name.
-class Matrix : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
-
+// A stand-in for a window kind that the main window tells apart by class name.
 class Graph3D : public MyWidget
 {
     Q_OBJECT
@@ -325,22 +319,25 @@ private slots:
         QFETCH(bool, matrices);
         QFETCH(bool, plots2D);
         QFETCH(bool, plots3D);
-        std::unique_ptr<MyWidget> window;
+        std::unique_ptr<MyWidget> standIn;
+        // A matrix part deletes its window.
+        std::unique_ptr<future::Matrix> matrixPart;
         if (kind == QLatin1String("Matrix"))
-            window = std::make_unique<Matrix>();
+            matrixPart.reset((new Matrix(m_main->scriptingEnv(), 2, 2, QString()))->matrix());
         else if (kind == QLatin1String("MultiLayer"))
-            window = std::make_unique<MultiLayer>(QString());
+            standIn = std::make_unique<MultiLayer>(QString());
         else if (kind == QLatin1String("Graph3D"))
-            window = std::make_unique<Graph3D>();
+            standIn = std::make_unique<Graph3D>();
+        MyWidget *window = matrixPart ? matrixPart->view() : standIn.get();
         // Windows of subfolders count.
         auto *sub = new Folder(m_main->projectFolder(), QStringLiteral("sub"));
         if (window)
-            sub->addWindow(window.get());
+            sub->addWindow(window);
         QCOMPARE(m_main->projectHasMatrices(), matrices);
         QCOMPARE(m_main->projectHas2DPlots(), plots2D);
         QCOMPARE(m_main->projectHas3DPlots(), plots3D);
         if (window)
-            sub->removeWindow(window.get());
+            sub->removeWindow(window);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "common/FileDialogAnswer.h"
+#include "common/Gunzip.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/TemporarySettings.h"
 #include "core/Kelvaro.h"
@@ -21,8 +22,6 @@
 #include <QtTest>
 
 #include <memory>
-
-#include <zlib.h>
 
 namespace {
 
@@ -52,21 +51,6 @@ int timerInterval(QObject *object, int id)
     return -1;
 }
 
-//! What \a fileName holds, unpacked when it is compressed.
-QByteArray contents(const QString &fileName)
-{
-    QByteArray bytes;
-    gzFile file = gzopen(QFile::encodeName(fileName).constData(), "rb");
-    if (!file)
-        return bytes;
-    char block[4096];
-    int size = 0;
-    while ((size = gzread(file, block, sizeof block)) > 0)
-        bytes.append(block, size);
-    gzclose(file);
-    return bytes;
-}
-
 bool isGzip(const QString &fileName)
 {
     QFile file(fileName);
@@ -75,7 +59,7 @@ bool isGzip(const QString &fileName)
 
 bool isProjectFile(const QString &fileName)
 {
-    return contents(fileName).startsWith((Kelvaro::versionString() + QStringLiteral(" project file\n")).toUtf8());
+    return gunzip(fileName).startsWith((Kelvaro::versionString() + QStringLiteral(" project file\n")).toUtf8());
 }
 
 QStringList menuTexts(const QMenu *menu)
@@ -412,7 +396,7 @@ private slots:
         const QString fileName = path(saved);
         QCOMPARE(isGzip(fileName), saved.endsWith(QLatin1String(".gz")));
         QVERIFY(isProjectFile(fileName));
-        const QByteArray text = contents(fileName);
+        const QByteArray text = gunzip(fileName);
         QVERIFY(text.contains("<windows>\t1\n<note>\ninside\t"));
         QVERIFY(!text.contains("outside"));
 

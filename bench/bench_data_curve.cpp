@@ -1,0 +1,110 @@
+#include "core/column/Column.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/Graph.h"
+#include "scripting/MuParserScripting.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+
+#include "Timing.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+// Loading a curve of two numeric worksheet columns of a million rows on a layer, against
+// copying both columns with valueAt() into std::vector<double>, timed in the same run.
+//
+// BM_LoadData: every row valid; the target "ratio" is below 2.
+// BM_LoadDataInvalidY: the Y column has 10^3 runs of invalid rows; the target "ratio" is
+// below 3.
+
+namespace {
+
+constexpr int Rows = 1000000;
+constexpr int InvalidRuns = 1000;
+
+struct Worksheet
+{
+    explicit Worksheet(bool gaps)
+        : window(new Table(new MuParserScripting(nullptr), 0, 0, QString()))
+    {
+        window->setName(QStringLiteral("Table1"));
+        QVector<double> x(Rows);
+        QVector<double> y(Rows);
+        for (int i = 0; i < Rows; ++i) {
+            x[i] = i * 1e-3;
+            y[i] = (i % 977) * 0.5;
+        }
+        QList<Interval<int>> invalid;
+        if (gaps) {
+            for (int run = 0; run < InvalidRuns; ++run)
+                invalid << Interval<int>(run * (Rows / InvalidRuns) + 10,
+                                         run * (Rows / InvalidRuns) + 12);
+        }
+        window->table()->appendColumns(
+                {new Column(QStringLiteral("A"), x), new Column(QStringLiteral("B"), y, invalid)});
+    }
+
+    ~Worksheet() { delete window->table(); }
+
+    Table *window;
+};
+
+double copyTime(const Worksheet &sheet)
+{
+    std::vector<double> x;
+    std::vector<double> y;
+    const double seconds = secondsFor([&] {
+        const Column *a = sheet.window->column(0);
+        const Column *b = sheet.window->column(1);
+        x.resize(size_t(a->rowCount()));
+        y.resize(size_t(b->rowCount()));
+        for (int row = 0; row < a->rowCount(); ++row)
+            x[size_t(row)] = a->valueAt(row);
+        for (int row = 0; row < b->rowCount(); ++row)
+            y[size_t(row)] = b->valueAt(row);
+    });
+    benchmark::DoNotOptimize(x.data());
+    benchmark::DoNotOptimize(y.data());
+    return seconds;
+}
+
+void loadAgainstCopy(benchmark::State &state, bool gaps)
+{
+    Worksheet sheet(gaps);
+    Graph layer;
+    auto *curve = new DataCurve(sheet.window, QStringLiteral("Table1_A"),
+                                QStringLiteral("Table1_B"));
+    layer.insertPlotItem(curve, Graph::Line);
+
+    double loadTotal = 0;
+    double copyTotal = 0;
+    for (auto _ : state) {
+        bool loaded = false;
+        const double load = secondsFor([&] { loaded = curve->loadData(); });
+        if (!loaded) {
+            state.SkipWithError("the curve did not load");
+            return;
+        }
+        loadTotal += load;
+        copyTotal += copyTime(sheet);
+        state.SetIterationTime(load);
+    }
+    state.counters["ratio"] = loadTotal / copyTotal;
+}
+
+void BM_LoadData(benchmark::State &state)
+{
+    loadAgainstCopy(state, false);
+}
+
+void BM_LoadDataInvalidY(benchmark::State &state)
+{
+    loadAgainstCopy(state, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadData)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_LoadDataInvalidY)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

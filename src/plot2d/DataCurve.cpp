@@ -1,0 +1,246 @@
+#include "plot2d/DataCurve.h"
+
+#include "core/column/Column.h"
+#include "core/filters/DateTime2StringFilter.h"
+#include "plot2d/Graph.h"
+#include "table/Table.h"
+
+#include <QDateTime>
+
+#include <qwt_plot.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Read and written as it stands, so that an origin written here reads back the same.
+const QString originPattern = QStringLiteral("YYYY-MM-DDTHH:MM:SS");
+
+// Noon is the whole Julian day, midnight half a day before it.
+double julianDay(const QDateTime &dateTime)
+{
+    constexpr double msecsPerDay = 86400000.0;
+    return double(dateTime.date().toJulianDay())
+            + QTime(12, 0).msecsTo(dateTime.time()) / msecsPerDay;
+}
+
+// The rows from \a first to \a last that no column marks invalid, in ascending order.
+QVector<int> validRows(const QList<Column *> &columns, int first, int last)
+{
+    QVector<int> rows;
+    if (last < first)
+        return rows;
+    std::vector<char> invalid(size_t(last - first + 1), 0);
+    for (const Column *column : columns) {
+        for (const Interval<int> &interval : column->invalidIntervals()) {
+            const int start = qMax(interval.start(), first);
+            const int end = qMin(interval.end(), last);
+            if (start <= end)
+                std::fill(invalid.begin() + (start - first), invalid.begin() + (end - first + 1), 1);
+        }
+    }
+    rows.reserve(int(std::count(invalid.cbegin(), invalid.cend(), 0)));
+    for (int row = first; row <= last; ++row) {
+        if (!invalid[size_t(row - first)])
+            rows.append(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+DataCurve::DataCurve(Table *table, const QString &xColumnName, const QString &name,
+                     int startRow, int endRow)
+    : PlotCurve(name),
+      m_table(table),
+      m_xColumnName(xColumnName),
+      m_startRow(startRow),
+      m_endRow(table && endRow < 0 ? table->numRows() - 1 : endRow)
+{
+}
+
+Graph *DataCurve::layer() const
+{
+    return plot() ? qobject_cast<Graph *>(plot()->parent()) : nullptr;
+}
+
+bool DataCurve::loadData()
+{
+    Column *xColumn = m_table ? m_table->column(m_xColumnName) : nullptr;
+    Column *yColumn = m_table ? m_table->column(title().text()) : nullptr;
+    if (!xColumn || !yColumn) {
+        remove();
+        return false;
+    }
+
+    // Horizontal bars lay the Y values out along the x axis.
+    QList<Column *> columns{xColumn, yColumn};
+    if (type() == Graph::HorizontalBars)
+        columns.swapItemsAt(0, 1);
+    const QList<QVector<double>> data = loadColumnData(columns, {xAxis(), yAxis()});
+    if (data.isEmpty() || data.first().isEmpty()) {
+        remove();
+        return false;
+    }
+
+    setSamples(data.at(0), data.at(1));
+    for (DataCurve *errorBars : qAsConst(m_errorBars))
+        errorBars->setSamples(data.at(0), data.at(1));
+    return true;
+}
+
+QList<QVector<double>> DataCurve::loadColumnData(const QList<Column *> &columns,
+                                                 const QList<int> &axes)
+{
+    Graph *graph = layer();
+    int end = m_endRow;
+    for (const Column *column : columns)
+        end = qMin(end, column->rowCount() - 1);
+    m_rowIndex = validRows(columns, qMax(0, m_startRow), end);
+
+    QList<QVector<double>> data;
+    for (int i = 0; i < columns.size(); ++i) {
+        const Column *column = columns.at(i);
+        QVector<double> values(m_rowIndex.size());
+        double *value = values.data();
+        switch (column->columnMode()) {
+        case Kelvaro::Text:
+            if (graph)
+                graph->setLabelsTextFormat(axes.value(i), column, m_startRow, end);
+            for (const int row : qAsConst(m_rowIndex))
+                *value++ = row + 1;
+            break;
+        case Kelvaro::DateTime:
+            if (graph)
+                setDateTimeLabels(graph, axes.value(i), column, m_rowIndex);
+            for (const int row : qAsConst(m_rowIndex))
+                *value++ = julianDay(column->dateTimeAt(row));
+            break;
+        default:
+            for (const int row : qAsConst(m_rowIndex))
+                *value++ = column->valueAt(row);
+            break;
+        }
+        data << values;
+    }
+    return data;
+}
+
+void DataCurve::setDateTimeLabels(Graph *graph, int axis, const Column *column,
+                                  const QVector<int> &rows) const
+{
+    QDateTime origin;
+    QString format;
+    if (graph->axesType().value(axis) == Graph::DateTime) {
+        const QStringList parts = graph->axisFormatInfo(axis).split(QLatin1Char(';'));
+        origin = QDateTime::fromString(parts.value(0), originPattern);
+        format = parts.value(1);
+    }
+    for (int i = 0; !origin.isValid() && i < rows.size(); ++i)
+        origin = column->dateTimeAt(rows.at(i));
+    if (format.isEmpty()) {
+        if (const auto *display = qobject_cast<const DateTime2StringFilter *>(column->outputFilter()))
+            format = display->format();
+    }
+    graph->setLabelsDateTimeFormat(axis, Graph::DateTime,
+                                   origin.toString(originPattern) + QLatin1Char(';') + format);
+}
+
+bool DataCurve::updateData(Table *table, const QString &columnName)
+{
+    if (table != m_table || (columnName != title().text() && columnName != m_xColumnName))
+        return false;
+    loadData();
+    return true;
+}
+
+QString DataCurve::plotAssociation() const
+{
+    if (m_xColumnName.isEmpty())
+        return title().text();
+    return m_xColumnName + QStringLiteral("(X),") + title().text() + QStringLiteral("(Y)");
+}
+
+void DataCurve::updateColumnNames(const QString &oldName, const QString &newName, bool tableName)
+{
+    auto follow = [&](const QString &name) {
+        if (!tableName)
+            return name == oldName ? newName : name;
+        const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+        if (parts.size() < 2 || parts.first() != oldName)
+            return name;
+        return newName + QLatin1Char('_') + parts.at(1);
+    };
+    setTitle(follow(title().text()));
+    m_xColumnName = follow(m_xColumnName);
+}
+
+void DataCurve::setVisible(bool on)
+{
+    PlotCurve::setVisible(on);
+    for (DataCurve *errorBars : qAsConst(m_errorBars))
+        errorBars->setVisible(on);
+}
+
+bool DataCurve::isFullRange() const
+{
+    return m_startRow == 0 && m_table && m_endRow == m_table->numRows() - 1;
+}
+
+void DataCurve::setFullRange()
+{
+    loadRows(0, m_table ? m_table->numRows() - 1 : -1);
+}
+
+void DataCurve::setRowRange(int startRow, int endRow)
+{
+    if (startRow != m_startRow || endRow != m_endRow)
+        loadRows(startRow, endRow);
+}
+
+void DataCurve::loadRows(int startRow, int endRow)
+{
+    m_startRow = startRow;
+    m_endRow = endRow;
+    loadData();
+    // A reload that fails takes error bars out of the list.
+    const QList<DataCurve *> attached = m_errorBars;
+    for (DataCurve *errorBars : attached) {
+        if (!m_errorBars.contains(errorBars))
+            continue;
+        errorBars->m_startRow = startRow;
+        errorBars->m_endRow = endRow;
+        errorBars->loadData();
+    }
+}
+
+int DataCurve::tableRow(int point) const
+{
+    return m_rowIndex.value(point, -1);
+}
+
+void DataCurve::remove()
+{
+    if (Graph *graph = layer())
+        graph->removeCurve(graph->plotItemIndex(this));
+}
+
+void DataCurve::addErrorBars(DataCurve *errorBars)
+{
+    if (errorBars)
+        m_errorBars.append(errorBars);
+}
+
+void DataCurve::removeErrorBars(DataCurve *errorBars)
+{
+    m_errorBars.removeOne(errorBars);
+}
+
+void DataCurve::clearErrorBars()
+{
+    // Each removal drops the curve from the list.
+    const QList<DataCurve *> attached = m_errorBars;
+    for (DataCurve *errorBars : attached)
+        errorBars->remove();
+}

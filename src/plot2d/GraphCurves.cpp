@@ -1,0 +1,512 @@
+#include "plot2d/Graph.h"
+
+#include "core/Kelvaro.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/Plot.h"
+#include "table/Table.h"
+#include "widgets/ColorBox.h"
+#include "widgets/PatternBox.h"
+#include "widgets/SymbolBox.h"
+
+#include <QTimer>
+
+#include <qwt_plot_curve.h>
+#include <qwt_symbol.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int defaultCurveLineWidth = 1;
+// Automatic colours step through the first 16 of the colour table.
+constexpr int guessedColors = 16;
+// The automatic colours leave this one out.
+constexpr int skippedColor = 13;
+constexpr int guessedSymbols = 15;
+
+// Stored connection codes start at "none", one below the toolkit's styles.
+QwtPlotCurve::CurveStyle qwtCurveStyle(int connectType)
+{
+    return QwtPlotCurve::CurveStyle(connectType - 1);
+}
+
+Qt::PenStyle penStyle(int lineStyle)
+{
+    return lineStyle >= 0 && lineStyle <= 4 ? Qt::PenStyle(Qt::SolidLine + lineStyle)
+                                            : Qt::SolidLine;
+}
+
+} // namespace
+
+bool Graph::isPiePlot() const
+{
+    return curves() == 1 && m_curveTypeList.first() == Pie;
+}
+
+QwtPlotItem *Graph::plotItem(int index) const
+{
+    if (index < 0 || index >= curves())
+        return nullptr;
+    return m_plot->curves().value(m_curveKeyList.at(index));
+}
+
+QwtPlotCurve *Graph::curve(int index) const
+{
+    if (index < 0 || index >= curves())
+        return nullptr;
+    return m_plot->curve(m_curveKeyList.at(index));
+}
+
+QwtPlotCurve *Graph::curve(const QString &title) const
+{
+    return curve(curveIndex(title));
+}
+
+int Graph::plotItemIndex(const QwtPlotItem *item) const
+{
+    for (int index = 0; index < curves(); ++index) {
+        if (plotItem(index) == item)
+            return index;
+    }
+    return -1;
+}
+
+int Graph::curveIndex(const QwtPlotCurve *curve) const
+{
+    return plotItemIndex(curve);
+}
+
+QStringList Graph::plotItemsList() const
+{
+    QStringList titles;
+    for (int index = 0; index < curves(); ++index)
+        titles << plotItem(index)->title().text();
+    return titles;
+}
+
+QStringList Graph::curvesList() const
+{
+    QStringList titles;
+    for (int index = 0; index < curves(); ++index) {
+        if (const QwtPlotCurve *c = curve(index))
+            titles << c->title().text();
+    }
+    return titles;
+}
+
+QStringList Graph::analysableCurvesList() const
+{
+    QStringList titles;
+    for (int index = 0; index < curves(); ++index) {
+        const QwtPlotCurve *c = curve(index);
+        if (c && m_curveTypeList.at(index) != ErrorBars)
+            titles << c->title().text();
+    }
+    return titles;
+}
+
+int Graph::visibleCurves() const
+{
+    int visible = 0;
+    for (int index = 0; index < curves(); ++index)
+        visible += plotItem(index)->isVisible() ? 1 : 0;
+    return visible;
+}
+
+DataCurve *Graph::masterOf(const DataCurve *errorBars) const
+{
+    for (int index = 0; index < curves(); ++index) {
+        auto *master = dynamic_cast<DataCurve *>(plotItem(index));
+        if (master && master->errorBarsList().contains(const_cast<DataCurve *>(errorBars)))
+            return master;
+    }
+    return nullptr;
+}
+
+DataCurve *Graph::curveWithAssociation(const QString &association) const
+{
+    for (int index = 0; index < curves(); ++index) {
+        auto *c = dynamic_cast<DataCurve *>(plotItem(index));
+        if (c && c->plotAssociation() == association)
+            return c;
+    }
+    return nullptr;
+}
+
+DataCurve *Graph::masterCurve(const DataCurve *errorBars) const
+{
+    const DataCurve *master = errorBars ? masterOf(errorBars) : nullptr;
+    return master ? curveWithAssociation(master->plotAssociation()) : nullptr;
+}
+
+DataCurve *Graph::masterCurve(const QString &xColumnName, const QString &yColumnName) const
+{
+    return curveWithAssociation(xColumnName + QStringLiteral("(X),") + yColumnName
+                                + QStringLiteral("(Y)"));
+}
+
+int Graph::selectedCurveID() const
+{
+    // The layer holds no range selector.
+    return -1;
+}
+
+int Graph::selectedCurveIndex() const
+{
+    return curveIndex(selectedCurveID());
+}
+
+QString Graph::selectedCurveTitle() const
+{
+    const QwtPlotCurve *selected = curve(selectedCurveIndex());
+    return selected ? selected->title().text() : QString();
+}
+
+int Graph::range(int index, double *start, double *end) const
+{
+    const QwtPlotCurve *c = curve(index);
+    const int points = c ? int(c->dataSize()) : 0;
+    if (points == 0)
+        return 0;
+    *start = c->sample(0).x();
+    *end = c->sample(points - 1).x();
+    return points;
+}
+
+void Graph::appendItem(QwtPlotItem *item, int type)
+{
+    // An item may come back after a removal; it is then the plot's again.
+    const auto removed = std::find_if(m_removedItems.begin(), m_removedItems.end(),
+                                      [item](const auto &kept) { return kept.get() == item; });
+    if (removed != m_removedItems.end()) {
+        removed->release();
+        m_removedItems.erase(removed);
+    }
+    m_curveTypeList.append(type);
+    m_curveKeyList.append(m_plot->insertCurve(item));
+}
+
+void Graph::insertPlotItem(QwtPlotItem *item, int type)
+{
+    appendItem(item, type);
+}
+
+bool Graph::insertCurve(Table *table, const QString &xColumnName, const QString &yColumnName,
+                        int style, int startRow, int endRow)
+{
+    if (!table)
+        return false;
+    switch (style) {
+    case VerticalBars:
+    case HorizontalBars:
+    case Pie:
+    case Histogram:
+    case Box:
+        return false;
+    default:
+        break;
+    }
+
+    auto *c = new DataCurve(table, xColumnName, yColumnName, startRow, endRow);
+    appendItem(c, style);
+    c->setPen(QPen(Qt::black, defaultCurveLineWidth));
+    // A curve without points has already left the layer.
+    if (!c->loadData())
+        return false;
+    updatePlot();
+    return true;
+}
+
+bool Graph::insertCurve(Table *table, const QString &columnName, int style, int startRow,
+                        int endRow)
+{
+    const int column = table ? table->colIndex(columnName) : -1;
+    if (column < 0)
+        return false;
+    const bool inserted = insertCurve(table, table->colName(table->colX(column)),
+                                      table->colName(column), style, startRow, endRow);
+    if (inserted)
+        emit modifiedGraph();
+    return inserted;
+}
+
+bool Graph::insertCurve(Table *table, int xColumn, const QString &columnName, int style)
+{
+    if (!table)
+        return false;
+    return insertCurve(table, table->colName(xColumn), table->colName(table->colIndex(columnName)),
+                       style);
+}
+
+bool Graph::insertCurvesList(Table *table, const QStringList &names, int style, int lineWidth,
+                             int symbolSize, int startRow, int endRow)
+{
+    if (!table)
+        return false;
+    switch (style) {
+    case Pie:
+    case Box:
+    case Histogram:
+    case VectXYXY:
+    case VectXYAM:
+        return false;
+    default:
+        break;
+    }
+
+    // Error columns are drawn as error bars on these curves, not as curves of their own.
+    QStringList drawable;
+    for (const QString &name : names) {
+        const int column = table->colIndex(name);
+        if (column < 0)
+            continue;
+        const Kelvaro::PlotDesignation designation = table->colPlotDesignation(column);
+        if (designation != Kelvaro::xErr && designation != Kelvaro::yErr)
+            drawable << name;
+    }
+
+    for (const QString &name : qAsConst(drawable)) {
+        if (!insertCurve(table, name, style, startRow, endRow))
+            return false;
+        CurveLayout layout = initCurveLayout(style, drawable.size());
+        layout.lineWidth = lineWidth;
+        layout.symbolSize = symbolSize;
+        updateCurveLayout(curves() - 1, &layout);
+    }
+    updatePlot();
+    return true;
+}
+
+CurveLayout Graph::initCurveLayout()
+{
+    return CurveLayout();
+}
+
+CurveLayout Graph::initCurveLayout(int style, int newCurves)
+{
+    CurveLayout layout;
+    const int count = curves();
+    int color = 0;
+    guessUniqueCurveLayout(color, layout.symbolStyle);
+    layout.lineColor = color;
+    layout.symbolColor = color;
+    layout.symbolFillColor = color;
+
+    switch (style) {
+    case Line:
+        layout.symbolStyle = 0;
+        break;
+    case VerticalDropLines:
+        layout.connectType = 2;
+        break;
+    case Spline:
+        layout.connectType = 5;
+        break;
+    case HorizontalSteps:
+    case VerticalSteps:
+        layout.connectType = 3;
+        layout.symbolStyle = 0;
+        break;
+    case VerticalBars:
+    case HorizontalBars:
+        if (newCurves) {
+            layout.filledArea = 1;
+            layout.lineColor = 0;
+            layout.areaColor = count;
+            layout.symbolStyle = 0;
+        }
+        break;
+    case Histogram:
+        layout.filledArea = 1;
+        layout.lineColor = count;
+        layout.areaColor = count;
+        layout.areaStyle = 4;
+        layout.symbolStyle = 0;
+        break;
+    case Area:
+        layout.filledArea = 1;
+        layout.areaColor = color;
+        layout.symbolStyle = 0;
+        break;
+    default:
+        break;
+    }
+    return layout;
+}
+
+void Graph::guessUniqueCurveLayout(int &colorIndex, int &symbolIndex) const
+{
+    colorIndex = 0;
+    symbolIndex = 0;
+
+    // Error bars take the colour of the curve they belong to.
+    if (curves() > 0 && m_curveTypeList.last() == ErrorBars) {
+        const auto *errorBars = dynamic_cast<const DataCurve *>(plotItem(curves() - 1));
+        if (const DataCurve *master = errorBars ? masterOf(errorBars) : nullptr) {
+            colorIndex = ColorBox::colorIndex(master->pen().color());
+            return;
+        }
+    }
+
+    for (int index = 0; index < curves(); ++index) {
+        const QwtPlotCurve *c = curve(index);
+        if (!c)
+            continue;
+        const QwtSymbol *symbol = c->symbol();
+        colorIndex = qMax(colorIndex, ColorBox::colorIndex(c->pen().color()));
+        symbolIndex = qMax(symbolIndex,
+                           SymbolBox::symbolIndex(symbol ? symbol->style() : QwtSymbol::NoSymbol));
+    }
+    if (curves() > 1)
+        colorIndex = (colorIndex + 1) % guessedColors;
+    if (colorIndex == skippedColor)
+        colorIndex = 0;
+    symbolIndex = (symbolIndex + 1) % guessedSymbols;
+    if (symbolIndex == 0)
+        symbolIndex = 1;
+}
+
+void Graph::updateCurveLayout(int index, const CurveLayout *layout)
+{
+    QwtPlotCurve *c = curve(index);
+    if (!c || !layout)
+        return;
+
+    const QBrush symbolBrush = layout->symbolFillColor == -1
+            ? QBrush()
+            : QBrush(ColorBox::color(layout->symbolFillColor));
+    c->setSymbol(new QwtSymbol(SymbolBox::style(layout->symbolStyle), symbolBrush,
+                               QPen(ColorBox::color(layout->symbolColor), layout->symbolPenWidth),
+                               QSize(layout->symbolSize, layout->symbolSize)));
+    c->setPen(QPen(ColorBox::color(layout->lineColor), layout->lineWidth,
+                   penStyle(layout->lineStyle)));
+
+    switch (m_curveTypeList.at(index)) {
+    case Scatter:
+        c->setStyle(QwtPlotCurve::NoCurve);
+        break;
+    case Spline:
+        c->setStyle(QwtPlotCurve::Lines);
+        c->setCurveAttribute(QwtPlotCurve::Fitted);
+        break;
+    case VerticalSteps:
+        c->setStyle(QwtPlotCurve::Steps);
+        c->setCurveAttribute(QwtPlotCurve::Inverted);
+        break;
+    default:
+        c->setStyle(qwtCurveStyle(layout->connectType));
+        break;
+    }
+
+    c->setBrush(layout->filledArea == 1
+                        ? QBrush(ColorBox::color(layout->areaColor), getBrushStyle(layout->areaStyle))
+                        : QBrush());
+}
+
+void Graph::setCurveStyle(int index, int style)
+{
+    QwtPlotCurve *c = curve(index);
+    if (!c)
+        return;
+    switch (style) {
+    case 5:
+        c->setCurveAttribute(QwtPlotCurve::Fitted, true);
+        m_curveTypeList[index] = Spline;
+        c->setStyle(QwtPlotCurve::Lines);
+        break;
+    case 1:
+        c->setCurveAttribute(QwtPlotCurve::Fitted, false);
+        c->setStyle(QwtPlotCurve::Lines);
+        break;
+    case 6:
+        c->setCurveAttribute(QwtPlotCurve::Inverted, true);
+        m_curveTypeList[index] = VerticalSteps;
+        c->setStyle(QwtPlotCurve::Steps);
+        break;
+    case 3:
+        c->setCurveAttribute(QwtPlotCurve::Inverted, false);
+        m_curveTypeList[index] = HorizontalSteps;
+        c->setStyle(QwtPlotCurve::Steps);
+        break;
+    default:
+        c->setStyle(qwtCurveStyle(style));
+        break;
+    }
+}
+
+void Graph::setCurveSymbol(int index, const QwtSymbol &symbol)
+{
+    if (QwtPlotCurve *c = curve(index))
+        c->setSymbol(new QwtSymbol(symbol.style(), symbol.brush(), symbol.pen(), symbol.size()));
+}
+
+void Graph::setCurvePen(int index, const QPen &pen)
+{
+    if (QwtPlotCurve *c = curve(index))
+        c->setPen(pen);
+}
+
+void Graph::setCurveBrush(int index, const QBrush &brush)
+{
+    if (QwtPlotCurve *c = curve(index))
+        c->setBrush(brush);
+}
+
+Qt::BrushStyle Graph::getBrushStyle(int style)
+{
+    return PatternBox::brushStyle(style);
+}
+
+int Graph::obsoleteSymbolStyle(int style)
+{
+    return style <= 4 ? style + 1 : style + 2;
+}
+
+void Graph::showCurve(int index, bool visible)
+{
+    if (QwtPlotItem *item = plotItem(index))
+        item->setVisible(visible);
+    emit modifiedGraph();
+}
+
+void Graph::setCurveFullRange(int index)
+{
+    auto *c = dynamic_cast<DataCurve *>(curve(index));
+    if (!c)
+        return;
+    c->setFullRange();
+    updatePlot();
+    emit modifiedGraph();
+}
+
+void Graph::removeCurve(int index)
+{
+    QwtPlotItem *item = plotItem(index);
+    if (!item)
+        return;
+    const int key = m_curveKeyList.at(index);
+
+    if (auto *c = dynamic_cast<DataCurve *>(item)) {
+        if (c->type() == ErrorBars) {
+            if (DataCurve *master = masterOf(c))
+                master->removeErrorBars(c);
+        } else {
+            // Each error-bar curve comes back here through its own removal.
+            c->clearErrorBars();
+        }
+    }
+
+    m_plot->removeCurve(key);
+    index = curveIndex(key);
+    m_curveKeyList.remove(index);
+    m_curveTypeList.remove(index);
+    keepUntilIdle(item);
+    emit modifiedGraph();
+}
+
+void Graph::keepUntilIdle(QwtPlotItem *item)
+{
+    if (m_removedItems.empty())
+        QTimer::singleShot(0, this, [this] { m_removedItems.clear(); });
+    m_removedItems.emplace_back(item);
+}

@@ -1,0 +1,463 @@
+#include "common/NumbersTable.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Plot.h"
+#include "widgets/ColorBox.h"
+#include "widgets/IconLoader.h"
+#include "widgets/SymbolBox.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <qwt_symbol.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double empty = std::nan("");
+
+// Columns A (X), B, C, D (Y) of three rows.
+NumbersTable *fourColumns()
+{
+    return new NumbersTable({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}, {0, 1, 0}});
+}
+
+int symbolIndex(const QwtPlotCurve *curve)
+{
+    return curve->symbol() ? SymbolBox::symbolIndex(curve->symbol()->style()) : 0;
+}
+
+// An error-bar curve of column D attached to \a master; it reads like a curve of its own.
+DataCurve *errorBarsOn(Graph &layer, DataCurve *master)
+{
+    auto *errorBars = new DataCurve(master->table(), QStringLiteral("Table1_A"),
+                                    QStringLiteral("Table1_D"));
+    errorBars->setType(Graph::ErrorBars);
+    master->addErrorBars(errorBars);
+    layer.insertPlotItem(errorBars, Graph::ErrorBars);
+    errorBars->loadData();
+    return errorBars;
+}
+
+// Line curves of B and C over A; the first carries error bars of D.
+struct LayerWithErrorBars {
+    LayerWithErrorBars()
+    {
+        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::Line, 1, 7);
+        master = static_cast<DataCurve *>(layer.curve(0));
+        errorBars = errorBarsOn(layer, master);
+    }
+
+    std::unique_ptr<NumbersTable> table{fourColumns()};
+    Graph layer;
+    DataCurve *master;
+    DataCurve *errorBars;
+};
+
+// The colour and symbol indexes the layer guesses for its next curve.
+QPair<int, int> guess(const Graph &layer)
+{
+    int color = -1;
+    int symbol = -1;
+    layer.guessUniqueCurveLayout(color, symbol);
+    return {color, symbol};
+}
+
+} // namespace
+
+class TestGraphCurves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        IconLoader::init();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void columnsGetDistinctColoursAndSymbols()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        QVERIFY(layer.insertCurvesList(table->window, {"Table1_B", "Table1_C", "Table1_D"},
+                                       Graph::LineSymbols, 2, 9));
+        QCOMPARE(layer.curves(), 3);
+        for (int index = 0; index < 3; ++index) {
+            const QwtPlotCurve *curve = layer.curve(index);
+            QCOMPARE(curve->pen().color(), ColorBox::color(index));
+            QCOMPARE(curve->pen().width(), 2);
+            QCOMPARE(symbolIndex(curve), index + 1);
+            QCOMPARE(curve->symbol()->size(), QSize(9, 9));
+            QCOMPARE(curve->style(), QwtPlotCurve::Lines);
+            QCOMPARE(layer.curveType(index), int(Graph::LineSymbols));
+        }
+        QCOMPARE(static_cast<DataCurve *>(layer.curve(0))->plotAssociation(),
+                 QStringLiteral("Table1_A(X),Table1_B(Y)"));
+    }
+
+    void errorColumnsAreNoCurvesOfTheirOwn()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        table->column(3)->setPlotDesignation(Kelvaro::yErr);
+        Graph layer;
+        QVERIFY(layer.insertCurvesList(table->window, {"Table1_D", "Table1_B", "Table1_none"},
+                                       Graph::Line, 1, 7));
+        QCOMPARE(layer.curvesList(), QStringList{"Table1_B"});
+    }
+
+    void insertionFails_data()
+    {
+        QTest::addColumn<bool>("withTable");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("style");
+
+        QTest::newRow("no table") << false << "Table1_B" << int(Graph::Line);
+        QTest::newRow("no such column") << true << "Table1_Z" << int(Graph::Line);
+        QTest::newRow("no valid row") << true << "Table1_E" << int(Graph::Line);
+        QTest::newRow("pie") << true << "Table1_B" << int(Graph::Pie);
+        QTest::newRow("histogram") << true << "Table1_B" << int(Graph::Histogram);
+        QTest::newRow("box") << true << "Table1_B" << int(Graph::Box);
+    }
+
+    void insertionFails()
+    {
+        QFETCH(bool, withTable);
+        QFETCH(QString, column);
+        QFETCH(int, style);
+
+        NumbersTable table({{1, 2}, {3, 4}, {5, 6}, {7, 8}, {empty, empty}});
+        Graph layer;
+        QSignalSpy modified(&layer, &Graph::modifiedGraph);
+        QVERIFY(!layer.insertCurve(withTable ? table.window.data() : nullptr, column, style));
+        QCOMPARE(layer.curves(), 0);
+        QCOMPARE(layer.plotWidget()->curveKeys().size(), 0);
+        QVERIFY(layer.curveTypeList().isEmpty());
+        QCOMPARE(modified.count(), column == "Table1_E" ? 1 : 0);
+    }
+
+    void insertionFormsAgree()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        QSignalSpy modified(&layer, &Graph::modifiedGraph);
+        QVERIFY(layer.insertCurve(table->window, "Table1_A", "Table1_B", Graph::Scatter, 1));
+        QVERIFY(layer.insertCurve(table->window, 2, "Table1_D", Graph::Line));
+        QCOMPARE(modified.count(), 0);
+        QVERIFY(layer.insertCurve(table->window, "C", Graph::Area));
+        QCOMPARE(modified.count(), 1);
+
+        QCOMPARE(layer.plotItemsList(), (QStringList{"Table1_B", "Table1_D", "Table1_C"}));
+        QCOMPARE(layer.curveTypeList(), (QVector<int>{Graph::Scatter, Graph::Line, Graph::Area}));
+        QCOMPARE(layer.curve(0)->dataSize(), size_t(2));
+        QCOMPARE(layer.curve(1)->sample(0), QPointF(5, 0));
+        QCOMPARE(layer.curve(2)->pen(), QPen(Qt::black, 1));
+    }
+
+    void lookUps()
+    {
+        LayerWithErrorBars fixture;
+        Graph &layer = fixture.layer;
+        DataCurve *master = fixture.master;
+        DataCurve *errorBars = fixture.errorBars;
+
+        QCOMPARE(layer.curveType(-1), -1);
+        QCOMPARE(layer.curveType(layer.curves()), -1);
+        QVERIFY(!layer.plotItem(layer.curves()));
+        QVERIFY(!layer.curve(-1));
+
+        const int key = layer.curveKey(1);
+        QCOMPARE(layer.curveIndex(key), 1);
+        QCOMPARE(layer.curveIndex(-5), -1);
+        QCOMPARE(layer.curveIndex(layer.curve(1)), 1);
+        QCOMPARE(layer.plotItemIndex(errorBars), 2);
+        QCOMPARE(layer.curveIndex(QStringLiteral("Table1_C")), 1);
+        QCOMPARE(layer.curve(QStringLiteral("Table1_C")), layer.curve(1));
+        QVERIFY(!layer.curve(QStringLiteral("Table1_Z")));
+        QCOMPARE(layer.analysableCurvesList(), (QStringList{"Table1_B", "Table1_C"}));
+
+        QCOMPARE(layer.masterCurve(errorBars), master);
+        QVERIFY(!layer.masterCurve(master));
+        QCOMPARE(layer.masterCurve(QStringLiteral("Table1_A"), QStringLiteral("Table1_C")),
+                 static_cast<DataCurve *>(layer.curve(1)));
+        QVERIFY(!layer.masterCurve(QStringLiteral("Table1_C"), QStringLiteral("Table1_A")));
+        QVERIFY(!layer.isPiePlot());
+
+        QCOMPARE(layer.selectedCurveID(), -1);
+        QCOMPARE(layer.selectedCurveIndex(), -1);
+        QVERIFY(layer.selectedCurveTitle().isEmpty());
+    }
+
+    void showCurveReportsEvenWithoutItem()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::Line, 1, 7);
+        QSignalSpy modified(&layer, &Graph::modifiedGraph);
+        layer.showCurve(1, false);
+        QCOMPARE(layer.visibleCurves(), 1);
+        layer.showCurve(7, false);
+        QCOMPARE(modified.count(), 2);
+    }
+
+    void rangeWithoutRangeSelector()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurve(table->window, "Table1_B", Graph::Line);
+        double start = -1;
+        double end = -1;
+        QCOMPARE(layer.range(0, &start, &end), 3);
+        QCOMPARE(start, 1.0);
+        QCOMPARE(end, 3.0);
+
+        start = end = -1;
+        QCOMPARE(layer.range(1, &start, &end), 0);
+        QCOMPARE(start, -1.0);
+        QCOMPARE(end, -1.0);
+    }
+
+    void connectionStyles_data()
+    {
+        QTest::addColumn<QList<int>>("styles");
+        QTest::addColumn<int>("qwtStyle");
+        QTest::addColumn<bool>("fitted");
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<int>("recorded");
+
+        QTest::newRow("spline") << QList<int>{5} << int(QwtPlotCurve::Lines) << true << false
+                                << int(Graph::Spline);
+        QTest::newRow("spline, then straight lines")
+                << QList<int>{5, 1} << int(QwtPlotCurve::Lines) << false << false
+                << int(Graph::Spline);
+        QTest::newRow("steps rising first") << QList<int>{6} << int(QwtPlotCurve::Steps) << false
+                                            << true << int(Graph::VerticalSteps);
+        QTest::newRow("steps, after rising first")
+                << QList<int>{6, 3} << int(QwtPlotCurve::Steps) << false << false
+                << int(Graph::HorizontalSteps);
+        QTest::newRow("none") << QList<int>{0} << int(QwtPlotCurve::NoCurve) << false << false
+                              << int(Graph::Line);
+        QTest::newRow("sticks") << QList<int>{2} << int(QwtPlotCurve::Sticks) << false << false
+                                << int(Graph::Line);
+        QTest::newRow("dots") << QList<int>{4} << int(QwtPlotCurve::Dots) << false << false
+                              << int(Graph::Line);
+    }
+
+    void connectionStyles()
+    {
+        QFETCH(QList<int>, styles);
+        QFETCH(int, qwtStyle);
+        QFETCH(bool, fitted);
+        QFETCH(bool, inverted);
+        QFETCH(int, recorded);
+
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurve(table->window, "Table1_B", Graph::Line);
+        for (const int style : styles)
+            layer.setCurveStyle(0, style);
+        const QwtPlotCurve *curve = layer.curve(0);
+        QCOMPARE(int(curve->style()), qwtStyle);
+        QCOMPARE(curve->testCurveAttribute(QwtPlotCurve::Fitted), fitted);
+        QCOMPARE(curve->testCurveAttribute(QwtPlotCurve::Inverted), inverted);
+        QCOMPARE(layer.curveType(0), recorded);
+        layer.setCurveStyle(1, 5);
+        QCOMPARE(layer.curves(), 1);
+    }
+
+    void layoutIsApplied()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurve(table->window, "Table1_B", Graph::Line);
+        layer.insertCurve(table->window, "Table1_C", Graph::Scatter);
+        CurveLayout layout;
+        layout.lineColor = 1;
+        layout.lineWidth = 3;
+        layout.lineStyle = 2;
+        layout.filledArea = 1;
+        layout.areaColor = 4;
+        layout.areaStyle = 5;
+        layout.symbolColor = 2;
+        layout.symbolFillColor = -1;
+        layout.symbolPenWidth = 2;
+        layout.symbolSize = 11;
+        layout.symbolStyle = 3;
+        layout.connectType = 2;
+        for (int index = 0; index < 2; ++index)
+            layer.updateCurveLayout(index, &layout);
+
+        const QwtPlotCurve *line = layer.curve(0);
+        QCOMPARE(line->pen(), QPen(ColorBox::color(1), 3, Qt::DotLine));
+        QCOMPARE(line->brush(), QBrush(ColorBox::color(4), Qt::FDiagPattern));
+        QCOMPARE(line->style(), QwtPlotCurve::Sticks);
+        const QwtSymbol *symbol = line->symbol();
+        QCOMPARE(symbol->style(), SymbolBox::style(3));
+        QCOMPARE(symbol->pen(), QPen(ColorBox::color(2), 2));
+        QCOMPARE(symbol->brush().style(), Qt::NoBrush);
+        QCOMPARE(symbol->size(), QSize(11, 11));
+        // The recorded type decides where it has its own style.
+        QCOMPARE(layer.curve(1)->style(), QwtPlotCurve::NoCurve);
+
+        layout.filledArea = 0;
+        layout.symbolFillColor = 5;
+        layer.updateCurveLayout(0, &layout);
+        QCOMPARE(line->brush().style(), Qt::NoBrush);
+        QCOMPARE(line->symbol()->brush(), QBrush(ColorBox::color(5)));
+    }
+
+    void layoutOfANewCurve_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QList<int>>("expected");
+
+        // filledArea, areaColor, areaStyle, lineColor, symbolStyle, connectType; the layer
+        // holds one black curve with symbol 1, so the next guess is colour 1, symbol 2.
+        QTest::newRow("line") << int(Graph::Line) << QList<int>{0, 0, 0, 1, 0, 1};
+        QTest::newRow("line and symbols") << int(Graph::LineSymbols) << QList<int>{0, 0, 0, 1, 2, 1};
+        QTest::newRow("drop lines") << int(Graph::VerticalDropLines) << QList<int>{0, 0, 0, 1, 2, 2};
+        QTest::newRow("spline") << int(Graph::Spline) << QList<int>{0, 0, 0, 1, 2, 5};
+        QTest::newRow("steps") << int(Graph::HorizontalSteps) << QList<int>{0, 0, 0, 1, 0, 3};
+        QTest::newRow("vertical steps") << int(Graph::VerticalSteps) << QList<int>{0, 0, 0, 1, 0, 3};
+        QTest::newRow("area") << int(Graph::Area) << QList<int>{1, 1, 0, 1, 0, 1};
+        QTest::newRow("histogram") << int(Graph::Histogram) << QList<int>{1, 2, 4, 2, 0, 1};
+        QTest::newRow("bars") << int(Graph::VerticalBars) << QList<int>{1, 2, 0, 0, 0, 1};
+    }
+
+    void layoutOfANewCurve()
+    {
+        QFETCH(int, style);
+        QFETCH(QList<int>, expected);
+
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurvesList(table->window, {"Table1_B"}, Graph::LineSymbols, 1, 7);
+        layer.insertCurve(table->window, "Table1_C", Graph::Line);
+        const CurveLayout layout = layer.initCurveLayout(style, 1);
+        QCOMPARE((QList<int>{layout.filledArea, layout.areaColor, layout.areaStyle,
+                             layout.lineColor, layout.symbolStyle, layout.connectType}),
+                 expected);
+        QCOMPARE(layout.symbolColor, 1);
+    }
+
+    void guessesWrapAround()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurve(table->window, "Table1_B", Graph::Line);
+        layer.insertCurve(table->window, "Table1_C", Graph::Line);
+        const QList<QPair<int, int>> lastAndNext{{12, 0}, {15, 0}, {3, 4}};
+        for (const auto &[last, next] : lastAndNext) {
+            layer.setCurvePen(0, QPen(ColorBox::color(last)));
+            layer.setCurveSymbol(0, QwtSymbol(SymbolBox::style(14)));
+            QCOMPARE(guess(layer), qMakePair(next, 1));
+        }
+    }
+
+    void errorBarsTakeTheirMastersColour()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::LineSymbols, 1, 7);
+        auto *master = static_cast<DataCurve *>(layer.curve(1));
+        errorBarsOn(layer, master);
+        QCOMPARE(guess(layer), qMakePair(1, 0));
+    }
+
+    void removingACurveTakesItsErrorBars()
+    {
+        LayerWithErrorBars fixture;
+        Graph &layer = fixture.layer;
+        DataCurve *master = fixture.master;
+        DataCurve *errorBars = fixture.errorBars;
+        const int lastKey = layer.curveKey(2);
+
+        QSignalSpy modified(&layer, &Graph::modifiedGraph);
+        layer.removeCurve(1);
+        QCOMPARE(layer.curveKeyList().last(), lastKey);
+        layer.removeCurve(1);
+        QVERIFY(master->errorBarsList().isEmpty());
+        QCOMPARE(layer.curves(), 1);
+
+        errorBarsOn(layer, master);
+        layer.removeCurve(0);
+        QCOMPARE(layer.curves(), 0);
+        QVERIFY(layer.plotWidget()->curves().isEmpty());
+        QCOMPARE(modified.count(), 4);
+        layer.removeCurve(0);
+        QCOMPARE(modified.count(), 4);
+
+        // Removed items stay readable until the event loop runs.
+        QVERIFY(!master->plot());
+        QCOMPARE(errorBars->title().text(), QStringLiteral("Table1_D"));
+    }
+
+    void aCurveWithoutPointsLeavesTheLayer()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::Line, 1, 7);
+        auto *curve = static_cast<DataCurve *>(layer.curve(0));
+        for (int row = 0; row < 3; ++row)
+            table->column(1)->setInvalidAt(row);
+        QVERIFY(!curve->loadData());
+        QCOMPARE(layer.curvesList(), QStringList{"Table1_C"});
+        QCOMPARE(curve->title().text(), QStringLiteral("Table1_B"));
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(0);
+        QCOMPARE(layer.curves(), 1);
+    }
+
+    void fullRangeOfACurve()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurve(table->window, "Table1_B", Graph::Line, 1, 1);
+        QSignalSpy modified(&layer, &Graph::modifiedGraph);
+        layer.setCurveFullRange(0);
+        QCOMPARE(layer.curve(0)->dataSize(), size_t(3));
+        QCOMPARE(modified.count(), 1);
+        layer.setCurveFullRange(1);
+        QCOMPARE(modified.count(), 1);
+    }
+
+    void brushStyleOfAPatternIndex_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("style");
+
+        QTest::newRow("solid") << 0 << int(Qt::SolidPattern);
+        QTest::newRow("backward diagonals") << 4 << int(Qt::BDiagPattern);
+        QTest::newRow("densest last") << 13 << int(Qt::Dense7Pattern);
+        QTest::newRow("negative, from a damaged file") << -1 << int(Qt::SolidPattern);
+        QTest::newRow("past the table") << 14 << int(Qt::SolidPattern);
+    }
+
+    void brushStyleOfAPatternIndex()
+    {
+        QFETCH(int, index);
+        QFETCH(int, style);
+        QCOMPARE(int(Graph::getBrushStyle(index)), style);
+    }
+
+    void olderSymbolNumbers_data()
+    {
+        QTest::addColumn<int>("old");
+        QTest::addColumn<int>("index");
+
+        QTest::newRow("first") << 0 << 1;
+        QTest::newRow("last of the first run") << 4 << 5;
+        QTest::newRow("after the gap") << 5 << 7;
+    }
+
+    void olderSymbolNumbers()
+    {
+        QFETCH(int, old);
+        QFETCH(int, index);
+        QCOMPARE(Graph::obsoleteSymbolStyle(old), index);
+    }
+};
+
+QTEST_MAIN(TestGraphCurves)
+#include "tst_GraphCurves.moc"
