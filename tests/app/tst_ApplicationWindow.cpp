@@ -242,6 +242,30 @@ private slots:
         QVERIFY(second->isVisible());
     }
 
+    void matrixFollowsTheNamesMatricesGotInstead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("own name") << "M" << "M";
+        QTest::newRow("name asked for") << "Old" << "M1";
+        QTest::newRow("name given") << "M1" << "M1";
+        QTest::newRow("name of a worksheet") << "T" << "";
+        QTest::newRow("none") << "Q" << "";
+    }
+
+    void matrixFollowsTheNamesMatricesGotInstead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        addWindow<Matrix>(QStringLiteral("M"));
+        addWindow<Matrix>(QStringLiteral("M1"));
+        addWindow<Table>(QStringLiteral("T"));
+        m_main->nameChanges() << qMakePair(QStringLiteral("Old"), QStringLiteral("M1"))
+                              << qMakePair(QStringLiteral("Old"), QStringLiteral("M"));
+        const Matrix *matrix = m_main->matrix(name);
+        QCOMPARE(matrix ? matrix->name() : QString(), found);
+    }
+
     void activationFollowsTheStoredMaximizedState_data()
     {
         QTest::addColumn<bool>("maximized");
