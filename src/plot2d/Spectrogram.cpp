@@ -6,7 +6,6 @@
 
 #include <QImage>
 #include <QPen>
-#include <QTextStream>
 
 #include <qwt_color_map.h>
 #include <qwt_plot.h>
@@ -294,4 +293,14 @@ QImage Spectrogram::renderImage(const QwtScaleMap &xMap, const QwtScaleMap &yMap
         previousRow = row;
     }
     return image;
+}
+
+QSize Spectrogram::contourRasterSize(const QRectF &area, const QRect &rect) const
+{
+    QSize raster = rect.size() / 2;
+    const MatrixData *cells = matrixData();
+    if (cells && cells->dx() != 0.0 && cells->dy() != 0.0)
+        raster = raster.boundedTo(QSize(int(std::ceil(std::abs(area.width() / cells->dx()))),
+                                        int(std::ceil(std::abs(area.height() / cells->dy())))));
+    return raster;
 }

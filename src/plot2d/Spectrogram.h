@@ -77,10 +77,13 @@ public:
     QString saveToString() const;
 
 protected:
-    //! Paints cell (r, c) into the image pixels whose centres it covers, so that row 0 is the
-    //! bottom band.
+    //! Gives each image pixel the colour of the cell under the point the maps place it at,
+    //! so that row 0 is the bottom band whatever the toolkit samples.
     QImage renderImage(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &area,
                        const QSize &imageSize) const override;
+    //! One sample per cell of \a area, so that contour lines run smoothly between the cells
+    //! instead of tracing their edges; at most one per two pixels of \a rect.
+    QSize contourRasterSize(const QRectF &area, const QRect &rect) const override;
 
 private:
     //! Draws \a map, keeps a copy of it, and gives the colour bar one when the item has one.

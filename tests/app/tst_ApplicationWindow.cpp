@@ -7,6 +7,8 @@
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Spectrogram.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -264,6 +266,17 @@ private slots:
                               << qMakePair(QStringLiteral("Old"), QStringLiteral("M"));
         const Matrix *matrix = m_main->matrix(name);
         QCOMPARE(matrix ? matrix->name() : QString(), found);
+    }
+
+    void spectrogramBlocksFindRenamedMatrices()
+    {
+        Matrix *renamed = addWindow<Matrix>(QStringLiteral("M1"));
+        m_main->nameChanges() << qMakePair(QStringLiteral("M"), QStringLiteral("M1"));
+        Graph layer;
+        layer.restoreSpectrogram(m_main.get(), {QStringLiteral("\t<matrix>M</matrix>")});
+        const auto *spectrogram = dynamic_cast<const Spectrogram *>(layer.plotItem(0));
+        QVERIFY(spectrogram);
+        QCOMPARE(spectrogram->matrix(), renamed);
     }
 
     void activationFollowsTheStoredMaximizedState_data()

@@ -88,6 +88,7 @@ const QStringList defaultBlock{"\t<matrix>M</matrix>", "\t<ColorPolicy>1</ColorP
 struct Renderer : Spectrogram {
     using Spectrogram::Spectrogram;
     using Spectrogram::imageMap;
+    using Spectrogram::contourRasterSize;
     using Spectrogram::renderImage;
 };
 
@@ -447,6 +448,27 @@ private slots:
             }
         }
         QCOMPARE(values, image);
+    }
+
+    void contoursSampleEachCellOnce_data()
+    {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QSize>("raster");
+        QTest::newRow("whole matrix") << QRectF(0, 0, 2, 2) << QSize(700, 500) << QSize(2, 2);
+        QTest::newRow("part of a cell") << QRectF(0.5, 0.5, 0.25, 1) << QSize(700, 500)
+                                        << QSize(1, 1);
+        QTest::newRow("few pixels") << QRectF(0, 0, 2, 2) << QSize(2, 2) << QSize(1, 1);
+    }
+
+    void contoursSampleEachCellOnce()
+    {
+        QFETCH(QRectF, area);
+        QFETCH(QSize, pixels);
+        QFETCH(QSize, raster);
+        Layer fixture;
+        const Renderer item(fixture.matrix.window);
+        QCOMPARE(item.contourRasterSize(area, QRect(QPoint(0, 0), pixels)), raster);
     }
 
     void matrixChangesRedrawWithTheSameBands()
