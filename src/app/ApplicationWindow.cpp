@@ -34,6 +34,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -43,15 +45,20 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -279,6 +286,10 @@ void ApplicationWindow::createActions()
     connect(m_ui->actionShowExplorer, &QAction::toggled, m_explorerWindow, &QWidget::setVisible);
     connect(m_ui->actionShowResultsLog, &QAction::toggled, m_logWindow, &QWidget::setVisible);
     connect(m_ui->actionShowConsole, &QAction::toggled, m_consoleWindow, &QWidget::setVisible);
+    connect(m_ui->actionSaveProject, &QAction::triggered, this, &ApplicationWindow::saveProject,
+            Qt::UniqueConnection);
+    connect(m_ui->actionSaveProjectAs, &QAction::triggered, this, &ApplicationWindow::saveProjectAs,
+            Qt::UniqueConnection);
     createWindowActions();
 }
 
@@ -370,6 +381,11 @@ ApplicationWindow::~ApplicationWindow()
     // while their frames are torn down must not reach a main window that is half gone.
     for (MyWidget *window : windowsList())
         window->disconnect(this);
+    // The same holds for the workspace and the explorer, which announce activations and
+    // current items while their children go.
+    m_workspace->disconnect(this);
+    m_folderView->disconnect(this);
+    m_windowListView->disconnect(this);
 }
 
 Workspace *ApplicationWindow::workspace() const
@@ -638,6 +654,7 @@ void ApplicationWindow::readSettings()
     for (const auto &toggle : dockToggles())
         toggle.second->setChecked(settings.value(toggle.first, false).toBool());
     settings.endGroup();
+    updateRecentProjectsList();
 }
 
 void ApplicationWindow::saveSettings()
@@ -689,9 +706,172 @@ void ApplicationWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+namespace {
+
+//! Whether \a name is that of another program's project, which a save never overwrites.
+bool isForeignProjectName(const QString &name)
+{
+    const char *const endings[] = {".opj", ".ogm", ".ogw", ".ogg"};
+    return std::any_of(std::begin(endings), std::end(endings), [&name](const char *ending) {
+        return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+    });
+}
+
+//! Whether the file name in \a path, its folders aside, carries a project extension.
+bool hasProjectExtension(const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    return fileName.endsWith(QLatin1String(".kvw")) || fileName.endsWith(QLatin1String(".kvw.gz"));
+}
+
+//! Takes ".gz" off the end of \a name; true when it was there.
+bool takeCompressedSuffix(QString *name)
+{
+    if (!name->endsWith(QLatin1String(".gz")))
+        return false;
+    name->chop(3);
+    return true;
+}
+
+bool isCompressedFilter(const QString &filter)
+{
+    return filter.contains(QLatin1String(".gz"));
+}
+
+} // namespace
+
 bool ApplicationWindow::saveProject()
 {
-    return false;
+    if (m_projectName == untitledName || isForeignProjectName(m_projectName))
+        return saveProjectAs();
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    QString fileName = m_projectName;
+    const bool compressed = takeCompressedSuffix(&fileName);
+    if (!saveFolder(projectFolder(), fileName) || (compressed && !compressProjectFile(fileName)))
+        return false;
+    setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + m_projectName);
+    savedProject();
+    m_ui->actionUndo->setEnabled(false);
+    m_ui->actionRedo->setEnabled(false);
+    restartAutoSaveTimer();
+    return true;
+}
+
+bool ApplicationWindow::saveProjectAs()
+{
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    QString selectedFilter;
+    QString fileName = askProjectFileName(tr("Save Project As"), &selectedFilter);
+    if (fileName.isEmpty())
+        return false;
+    // The filter chooses the extension only of a name typed without one.
+    if (!hasProjectExtension(fileName))
+        fileName += isCompressedFilter(selectedFilter) ? QLatin1String(".kvw.gz") : QLatin1String(".kvw");
+    m_projectName = fileName;
+    if (!saveProject())
+        return false;
+    m_recentProjects.removeAll(fileName);
+    m_recentProjects.prepend(fileName);
+    updateRecentProjectsList();
+    // The explorer's top entry shows the project's name.
+    const QString baseName = QFileInfo(fileName).baseName();
+    Folder *root = projectFolder();
+    root->setObjectName(baseName);
+    if (FolderListItem *item = root->folderListItem())
+        item->setText(0, baseName);
+    return true;
+}
+
+void ApplicationWindow::saveFolderAsProject(Folder *folder)
+{
+    if (!folder)
+        return;
+    QString selectedFilter;
+    QString fileName = askProjectFileName(tr("Save project as"), &selectedFilter);
+    if (fileName.isEmpty())
+        return;
+    if (!hasProjectExtension(fileName))
+        fileName += QLatin1String(".kvw");
+    // Here the compressed filter compresses whatever extension was typed.
+    const bool compressed = takeCompressedSuffix(&fileName) || isCompressedFilter(selectedFilter);
+    if (saveFolder(folder, fileName) && compressed)
+        compressProjectFile(fileName);
+}
+
+void ApplicationWindow::saveAsProject()
+{
+    saveFolderAsProject(currentFolder());
+}
+
+QString ApplicationWindow::askProjectFileName(const QString &title, QString *selectedFilter)
+{
+    const QString filters = tr("Kelvaro project") + QLatin1String(" (*.kvw);;") + tr("Compressed Kelvaro project")
+                            + QLatin1String(" (*.kvw.gz)");
+    const QString fileName = QFileDialog::getSaveFileName(this, title, m_workingDir, filters, selectedFilter);
+    if (!fileName.isEmpty())
+        m_workingDir = QFileInfo(fileName).absolutePath();
+    return fileName;
+}
+
+void ApplicationWindow::setSaveSettings(bool autoSaving, int minutes)
+{
+    if (autoSaving == m_autoSave && minutes == m_autoSaveTime)
+        return;
+    m_autoSave = autoSaving;
+    m_autoSaveTime = minutes;
+    restartAutoSaveTimer();
+}
+
+void ApplicationWindow::restartAutoSaveTimer()
+{
+    if (m_savingTimerId != 0)
+        killTimer(m_savingTimerId);
+    // The stored minutes are taken within the range the preferences offer: none would save
+    // without a pause, too many would overflow the milliseconds.
+    constexpr int minuteMs = 60000;
+    m_savingTimerId = m_autoSave ? startTimer(std::clamp(m_autoSaveTime, 1, 100) * minuteMs) : 0;
+}
+
+void ApplicationWindow::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_savingTimerId) {
+        QMainWindow::timerEvent(event);
+        return;
+    }
+    // A save waiting in its file dialog or message box goes on; a second one would stack
+    // another dialog on the first at every expiry.
+    if (!m_saving)
+        saveProject();
+}
+
+void ApplicationWindow::updateRecentProjectsList()
+{
+    constexpr int kept = 10;
+    while (m_recentProjects.size() > kept)
+        m_recentProjects.removeLast();
+    QMenu *menu = m_ui->menuRecentProjects;
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        menu->removeAction(entry);
+        // The entry may be the one whose trigger asked for this rebuild.
+        entry->deleteLater();
+    }
+    for (int i = 0; i < m_recentProjects.size(); ++i) {
+        // A file name's own "&" is shown, not taken as the entry's shortcut key.
+        QString shown = m_recentProjects.at(i);
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        menu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
+    }
+}
+
+QStringList ApplicationWindow::recentProjects() const
+{
+    return m_recentProjects;
+}
+
+void ApplicationWindow::setProjectName(const QString &name)
+{
+    m_projectName = name;
 }
 
 ApplicationWindow *ApplicationWindow::loadScript(const QString &fileName, bool execute)

@@ -33,6 +33,7 @@ class QMenu;
 class QPoint;
 class QSplitter;
 class QTextEdit;
+class QTimerEvent;
 class QToolBar;
 class QTreeWidgetItem;
 class SettingsDialog;
@@ -235,9 +236,28 @@ public slots:
     void modifiedProject();
     //! As modifiedProject(), with Undo on and \a window as the last modified one.
     void modifiedProject(QWidget *window);
-    //! Writes the project to its file; false when nothing was written, which, until projects
-    //! can be written, is always.
+    //! Writes the project to its file, compressed when the name ends with ".gz"; an untitled
+    //! project, or one named as another program's, is saved through saveProjectAs(). False
+    //! when nothing was written: the title, the saved state and the autosave timer then stay.
     virtual bool saveProject();
+    //! Asks for a file name, makes it the project's name and saves the project there; true
+    //! when it was saved, when the project also comes first among the recent ones and its
+    //! folder takes the file's base name.
+    bool saveProjectAs();
+    //! Asks for a file name and writes \a folder there as a project of its own; the project
+    //! itself keeps its name, its title and its saved state.
+    void saveFolderAsProject(Folder *folder);
+    //! Saves the current folder as a project of its own.
+    void saveAsProject();
+    //! Stores the autosave settings; a change of either restarts the autosave timer, or stops
+    //! it when autosave goes off.
+    void setSaveSettings(bool autoSaving, int minutes);
+    //! Keeps the ten newest recent projects and lists them in the recent-projects menu.
+    void updateRecentProjectsList();
+    //! The recently saved or opened project files, newest first.
+    QStringList recentProjects() const;
+    //! The project's file name, as a project read from a file takes it.
+    void setProjectName(const QString &name);
 
     //! Opens the script file \a fileName in a note of a new main window, shown maximized, in
     //! the language its suffix asks for when there is one; runs it with \a execute. The new
@@ -343,6 +363,8 @@ protected:
     //! Asks whether to save an unsaved project, then writes the settings; a cancelled
     //! question or a failed save keeps the window open.
     void closeEvent(QCloseEvent *event) override;
+    //! The autosave timer saves the project, unless a save is under way already.
+    void timerEvent(QTimerEvent *event) override;
 
 private slots:
     //! Registers the window of a worksheet part that joins the project.
@@ -389,6 +411,11 @@ private:
     //! project modified; nothing for null.
     void showWindow(MyWidget *window, void (MyWidget::*show)());
     void connectScriptingEnv(ScriptingEnv *env);
+    //! Asks for the name of a project file to write, under \a title; the folder of the chosen
+    //! file becomes the one the next dialog starts in. Empty when the dialog was cancelled.
+    QString askProjectFileName(const QString &title, QString *selectedFilter);
+    //! Stops the autosave timer and, while autosave is on, starts it anew.
+    void restartAutoSaveTimer();
     //! The worksheet window of the child of \a parent at \a index; null for other children.
     static Table *tableChild(const AbstractAspect *parent, int index);
 
@@ -420,6 +447,9 @@ private:
     QString m_asciiDir;
     QString m_imagesDirPath;
     int m_savingTimerId = 0;
+    //! Set while saveProject() runs, so that the autosave timer never starts a second save
+    //! from inside the first one's dialogs.
+    bool m_saving = false;
     QStringList m_recentProjects;
     bool m_saved = true;
     QString m_defaultScriptingLang;

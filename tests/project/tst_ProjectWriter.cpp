@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "common/Gunzip.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "core/Kelvaro.h"
@@ -16,8 +17,6 @@
 
 #include <memory>
 
-#include <zlib.h>
-
 namespace {
 
 QByteArray contents(const QString &fileName)
@@ -31,20 +30,6 @@ void write(const QString &fileName, const QByteArray &bytes)
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QByteArray gunzip(const QString &fileName)
-{
-    gzFile file = gzopen(QFile::encodeName(fileName).constData(), "rb");
-    QByteArray bytes;
-    if (!file)
-        return bytes;
-    char block[4096];
-    int size = 0;
-    while ((size = gzread(file, block, sizeof block)) > 0)
-        bytes.append(block, size);
-    gzclose(file);
-    return bytes;
 }
 
 } // namespace
