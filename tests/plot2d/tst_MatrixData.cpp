@@ -80,8 +80,9 @@ private slots:
     {
         MatrixWindow matrix({{5, notANumber}, {-1, 7}}, 10, 14, -3, 3);
         const MatrixData data(matrix.window);
-        QCOMPARE(data.interval(Qt::XAxis), QwtInterval(10, 14));
-        QCOMPARE(data.interval(Qt::YAxis), QwtInterval(-3, 3));
+        // The ends belong to no cell.
+        QCOMPARE(data.interval(Qt::XAxis), QwtInterval(10, 14, QwtInterval::ExcludeMaximum));
+        QCOMPARE(data.interval(Qt::YAxis), QwtInterval(-3, 3, QwtInterval::ExcludeMaximum));
         // The cell that is not a number stores (0 + 0 - 1 + 0) / 4.
         QCOMPARE(data.interval(Qt::ZAxis), QwtInterval(-1, 7));
         QCOMPARE(data.pixelHint(QRectF()), QRectF(10, -3, 2, 3));
