@@ -4,6 +4,7 @@
 #include "app/Workspace.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
@@ -463,9 +464,9 @@ int ApplicationWindow::copiedMarkerType() const
     return m_copiedMarkerType;
 }
 
-QList<QPair<QString, QString>> &ApplicationWindow::nameChanges()
+QList<QPair<QString, QString>> &ApplicationWindow::changedWindowNames()
 {
-    return m_nameChanges;
+    return m_changedWindowNames;
 }
 
 bool ApplicationWindow::confirmCloseNotes() const
@@ -476,6 +477,34 @@ bool ApplicationWindow::confirmCloseNotes() const
 bool ApplicationWindow::confirmCloseTables() const
 {
     return m_confirmCloseTable;
+}
+
+bool ApplicationWindow::confirmCloseMatrices() const
+{
+    return m_confirmCloseMatrix;
+}
+
+QChar ApplicationWindow::defaultNumericFormat() const
+{
+    return m_defaultNumericFormat;
+}
+
+int ApplicationWindow::decimalDigits() const
+{
+    return m_decimalDigits;
+}
+
+QMenu *ApplicationWindow::plotMenu() const
+{
+    return m_ui->menuPlot;
+}
+
+QStringList ApplicationWindow::projectTableNames() const
+{
+    QStringList names;
+    for (const AbstractAspect *part : AbstractAspect::aspectsInheriting(m_project.get(), "future::Table"))
+        names << part->name();
+    return names;
 }
 
 Table *ApplicationWindow::table(const QString &name) const
@@ -498,6 +527,16 @@ Matrix *ApplicationWindow::matrix(const QString &name) const
 void ApplicationWindow::initTable(Table *window)
 {
     m_windowFactory->initTable(window);
+}
+
+void ApplicationWindow::connectTable(Table *window)
+{
+    m_windowFactory->connectTable(window);
+}
+
+void ApplicationWindow::initMatrix(Matrix *window)
+{
+    m_windowFactory->initMatrix(window);
 }
 
 TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
@@ -527,13 +566,16 @@ TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &li
 
 void ApplicationWindow::handleAspectAdded(const AbstractAspect *parent, int index)
 {
-    if (Table *window = tableChild(parent, index))
-        initTable(window);
+    MyWidget *window = partWindow(parent, index);
+    if (auto *matrix = qobject_cast<Matrix *>(window))
+        initMatrix(matrix);
+    else if (auto *table = qobject_cast<Table *>(window))
+        initTable(table);
 }
 
 void ApplicationWindow::handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index)
 {
-    if (Table *window = tableChild(parent, index))
+    if (MyWidget *window = partWindow(parent, index))
         closeWindow(window);
 }
 
@@ -549,10 +591,14 @@ void ApplicationWindow::removeDependentTableStatistics(const AbstractAspect *asp
     }
 }
 
-Table *ApplicationWindow::tableChild(const AbstractAspect *parent, int index)
+MyWidget *ApplicationWindow::partWindow(const AbstractAspect *parent, int index)
 {
-    const auto *part = qobject_cast<const future::Table *>(parent->child(index));
-    return part ? qobject_cast<Table *>(part->view()) : nullptr;
+    const AbstractAspect *child = parent->child(index);
+    if (const auto *matrix = qobject_cast<const future::Matrix *>(child))
+        return qobject_cast<Matrix *>(matrix->view());
+    if (const auto *table = qobject_cast<const future::Table *>(child))
+        return qobject_cast<Table *>(table->view());
+    return nullptr;
 }
 
 Note *ApplicationWindow::newNote(const QString &caption)
@@ -594,6 +640,44 @@ void ApplicationWindow::executeNotes()
 Table *ApplicationWindow::newTable()
 {
     return m_windowFactory->newTable(30, 2);
+}
+
+Table *ApplicationWindow::newTable(int rows, int columns, const QString &name, const QString &legend)
+{
+    return m_windowFactory->newTable(rows, columns, name, legend);
+}
+
+Table *ApplicationWindow::newTable(const QString &caption, int rows, int columns)
+{
+    return m_windowFactory->newTable(caption, rows, columns);
+}
+
+Table *ApplicationWindow::newTable(const QString &fileName, const QString &separator, int ignoredLines,
+                                   bool renameCols, bool stripSpaces, bool simplifySpaces,
+                                   bool convertToNumeric, const QLocale &numericLocale)
+{
+    return m_windowFactory->newTable(fileName, separator, ignoredLines, renameCols, stripSpaces, simplifySpaces,
+                                     convertToNumeric, numericLocale);
+}
+
+Table *ApplicationWindow::newTable(const QString &name, const QString &legend, const QList<Column *> &columns)
+{
+    return m_windowFactory->newTable(name, legend, columns);
+}
+
+Table *ApplicationWindow::newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns)
+{
+    return m_windowFactory->newHiddenTable(name, label, columns);
+}
+
+Matrix *ApplicationWindow::newMatrix(int rows, int columns)
+{
+    return m_windowFactory->newMatrix(rows, columns);
+}
+
+Matrix *ApplicationWindow::newMatrix(const QString &caption, int rows, int columns)
+{
+    return m_windowFactory->newMatrix(caption, rows, columns);
 }
 
 void ApplicationWindow::applyUserSettings()
@@ -640,6 +724,12 @@ void ApplicationWindow::readSettings()
     m_appLanguage = settings.value(QStringLiteral("Language")).toString();
     m_showWindowsPolicy = settings.value(QStringLiteral("ShowWindowsPolicy"), 1).toInt();
     m_maximized = settings.value(QStringLiteral("Maximized"), false).toBool();
+    // Read only: the columns read the same keys with defaults of their own, which writing
+    // these back would change.
+    const QString numericFormat = settings.value(QStringLiteral("DefaultNumericFormat")).toString();
+    if (!numericFormat.isEmpty())
+        m_defaultNumericFormat = numericFormat.at(0);
+    m_decimalDigits = settings.value(QStringLiteral("DecimalDigits"), 6).toInt();
     settings.beginGroup(QStringLiteral("Paths"));
     m_workingDir = settings.value(QStringLiteral("WorkingDir"), programFolder).toString();
     m_templatesDir = settings.value(QStringLiteral("TemplatesDir"), programFolder).toString();
@@ -1461,6 +1551,30 @@ void ApplicationWindow::removeCurves(const QString &)
 {
 }
 
+void ApplicationWindow::updateCurves(Table *, const QString &)
+{
+}
+
+void ApplicationWindow::updateColNames(const QString &, const QString &)
+{
+}
+
+void ApplicationWindow::updateMatrixPlots(QWidget *)
+{
+}
+
+void ApplicationWindow::showRowStatistics()
+{
+}
+
+void ApplicationWindow::showColStatistics()
+{
+}
+
+void ApplicationWindow::customTable(Table *)
+{
+}
+
 void ApplicationWindow::remove3DMatrixPlots(Matrix *)
 {
 }
@@ -1510,6 +1624,10 @@ void ApplicationWindow::showWindowTitleBarMenu()
         window = m_workspace->activeProjectWindow();
     if (window)
         showWindowMenu(window);
+}
+
+void ApplicationWindow::showWindowContextMenu()
+{
 }
 
 void ApplicationWindow::showWindowMenu(MyWidget *window)

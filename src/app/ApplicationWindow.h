@@ -5,6 +5,7 @@
 #include "matrix/MatrixLookup.h"
 #include "scripting/scripted.h"
 
+#include <QChar>
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include <memory>
 
 class AbstractAspect;
+class Column;
 class ConsoleWidget;
 class Folder;
 class FolderListView;
@@ -29,6 +31,7 @@ class QDockWidget;
 class QEvent;
 class QIODevice;
 class QLabel;
+class QLocale;
 class QMenu;
 class QPoint;
 class QSplitter;
@@ -95,12 +98,21 @@ public:
     bool copiedLayer() const;
     //! The kind of marker copied last, -1 for none.
     int copiedMarkerType() const;
-    //! The pairs of a name a table or matrix asked for and the name it got instead.
-    QList<QPair<QString, QString>> &nameChanges();
+    //! The pairs of a name a table or matrix asked for and the name it got instead, kept
+    //! until a project has been opened or appended.
+    QList<QPair<QString, QString>> &changedWindowNames();
     //! Whether closing a note asks first.
     bool confirmCloseNotes() const;
     //! Whether closing a worksheet asks first.
     bool confirmCloseTables() const;
+    bool confirmCloseMatrices() const;
+    //! The format letter and the decimal digits that new matrices show their cells with.
+    QChar defaultNumericFormat() const;
+    int decimalDigits() const;
+    //! The "&Plot" menu, which worksheets offer in their own menus.
+    QMenu *plotMenu() const;
+    //! The names of the project's worksheets, depth first, a parent before its children.
+    QStringList projectTableNames() const;
 
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count
@@ -177,6 +189,10 @@ public slots:
     //! Registers the window of a worksheet part just added to the project: in the current
     //! folder and the workspace, shown, reporting to this window.
     void initTable(Table *window);
+    //! The connections through which \a window reports to this window, each made once.
+    void connectTable(Table *window);
+    //! Registers the window of a matrix part just added to the project as initTable() does.
+    void initMatrix(Matrix *window);
     //! A statistics window on \a base for its rows (\a type 0) or columns (1) \a targets,
     //! named \a caption unless that is empty; its part joins the project, and it follows the
     //! base's changes, renames and removals, and goes when the base leaves the project.
@@ -199,9 +215,27 @@ public slots:
     //! Runs every note of the top folder that is marked to be run when its project opens.
     void executeNotes();
 
-    //! An empty worksheet of 30 rows and 2 columns named "Table" and the next free number;
-    //! its part joins the project, which shows it in the current folder.
+    // The worksheet and matrix creators. Each part joins the project, which shows its window
+    // in the current folder before the creator returns.
+    //! An empty worksheet of 30 rows and 2 columns named "Table" and the next free number.
     Table *newTable();
+    //! A worksheet named \a name, or "Table" and the next free number when it is empty.
+    Table *newTable(int rows, int columns, const QString &name = QString(), const QString &legend = QString());
+    //! A worksheet named \a caption; when another table or matrix bears that name it gets
+    //! another one, the user is told, and the pair joins changedWindowNames().
+    Table *newTable(const QString &caption, int rows, int columns);
+    //! A worksheet of the data of the delimited text file \a fileName, labelled with its name.
+    Table *newTable(const QString &fileName, const QString &separator, int ignoredLines, bool renameCols,
+                    bool stripSpaces, bool simplifySpaces, bool convertToNumeric, const QLocale &numericLocale);
+    //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
+    Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
+    //! As newTable(name, label, columns), then hidden: for results kept out of sight.
+    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns);
+    //! A matrix named "Matrix" and the next free number, in the default numeric format.
+    Matrix *newMatrix(int rows = 32, int columns = 32);
+    //! A matrix named \a caption, or \a caption and a number when some window bears it; that
+    //! pair joins changedWindowNames() without a message.
+    Matrix *newMatrix(const QString &caption, int rows, int columns);
 
     //! Applies the settings read when the window was built: the fonts, then the scripting
     //! language.
@@ -312,7 +346,18 @@ public slots:
     void showMoreWindows();
 
     //! Removes every curve that plots the column with the full name \a name.
-    void removeCurves(const QString &name);
+    virtual void removeCurves(const QString &name);
+    //! Redraws the curves of the column \a name of \a table.
+    void updateCurves(Table *table, const QString &name);
+    //! Makes curves follow the rename of a column from \a oldName to \a newName.
+    void updateColNames(const QString &oldName, const QString &newName);
+    //! Redraws the 3D plots of the matrix \a window.
+    void updateMatrixPlots(QWidget *window);
+    //! Statistics of the selected rows or columns of the active worksheet.
+    void showRowStatistics();
+    void showColStatistics();
+    //! The table fonts and the comments setting applied to \a window.
+    void customTable(Table *window);
     //! Removes every 3D plot of \a matrix.
     void remove3DMatrixPlots(Matrix *matrix);
     //! Adapt the toolbars and the menus to the kind of \a window; null for none.
@@ -326,6 +371,8 @@ public slots:
     void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D, bool notes);
 
     void showWindowTitleBarMenu();
+    //! The context menu of the active project window.
+    void showWindowContextMenu();
     void showWindowMenu(MyWidget *window);
 
     //! Switches every scriptable object to a new environment of \a lang; without \a force
@@ -367,9 +414,10 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private slots:
-    //! Registers the window of a worksheet part that joins the project.
+    //! Registers the window of a worksheet or matrix part that joins the project.
     void handleAspectAdded(const AbstractAspect *parent, int index);
-    //! Takes the window of a worksheet part that leaves the project out of every list.
+    //! Takes the window of a worksheet or matrix part that leaves the project out of every
+    //! list and the workspace; the part keeps it.
     void handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index);
     //! Removes the statistics windows of a worksheet part that leaves the project, each as
     //! one undo step.
@@ -416,8 +464,9 @@ private:
     QString askProjectFileName(const QString &title, QString *selectedFilter);
     //! Stops the autosave timer and, while autosave is on, starts it anew.
     void restartAutoSaveTimer();
-    //! The worksheet window of the child of \a parent at \a index; null for other children.
-    static Table *tableChild(const AbstractAspect *parent, int index);
+    //! The window of the child of \a parent at \a index when that is a worksheet or a matrix;
+    //! null for other children.
+    static MyWidget *partWindow(const AbstractAspect *parent, int index);
 
     QDockWidget *m_logWindow;
     QDockWidget *m_explorerWindow;
@@ -458,7 +507,7 @@ private:
     std::unique_ptr<Graph> m_lastCopiedLayer;
     bool m_copiedLayer = false;
     int m_copiedMarkerType = -1;
-    QList<QPair<QString, QString>> m_nameChanges;
+    QList<QPair<QString, QString>> m_changedWindowNames;
     QLabel *m_statusBarInfo = nullptr;
     QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;
@@ -478,6 +527,8 @@ private:
     bool m_confirmClosePlot2D = true;
     bool m_confirmClosePlot3D = true;
     bool m_confirmCloseNotes = true;
+    QChar m_defaultNumericFormat = QLatin1Char('g');
+    int m_decimalDigits = 6;
     QFont m_appFont;
     bool m_maximized = false;
     QStringList m_surfaceFunctions;

@@ -160,6 +160,11 @@ public slots:
     void handleChange();
     void handleAspectDescriptionChange(const AbstractAspect *aspect);
 
+signals:
+    //! Asks the main window for the window's context menu; the menus of the cells and the
+    //! headers are the part's own, so nothing here asks yet.
+    void showContextMenu();
+
 protected slots:
     //! Stores the formula box's text as the formula and recalculates, as one undo step.
     void applyFormula();

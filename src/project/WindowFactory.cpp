@@ -3,16 +3,21 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
 #include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "project/Folder.h"
 #include "project/WindowGeometry.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/TableTemplate.h"
 #include "table/future_Table.h"
+#include "widgets/IconLoader.h"
+#include "widgets/MessageBoxHook.h"
 #include "widgets/Note.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
 
@@ -37,42 +42,149 @@ void WindowFactory::initNote(Note *note, const QString &caption)
     note->setName(name);
     note->setWindowIcon(QIcon(QStringLiteral(":/note.xpm")));
     note->setConfirmClose(m_app->confirmCloseNotes());
-    registerWindow(note);
+    fileWindow(note);
+    connectWindow(note);
+    QObject::connect(note, &MyWidget::closedWindow, m_app, &ApplicationWindow::closeWindow, Qt::UniqueConnection);
+    emit m_app->modified();
 }
 
-Table *WindowFactory::newTable(int rows, int columns)
+Table *WindowFactory::newTable(int rows, int columns, const QString &name, const QString &legend)
 {
-    auto *window = new Table(m_app->scriptingEnv(), rows, columns, QString());
-    window->setName(m_app->makeUniqueWindowName(ApplicationWindow::tr("Table")));
+    return addTable(new Table(m_app->scriptingEnv(), rows, columns, legend), tableName(name));
+}
+
+Table *WindowFactory::newTable(const QString &caption, int rows, int columns)
+{
+    Table *window = addTable(new Table(m_app->scriptingEnv(), rows, columns, QString()), caption);
+    const QString name = window->name();
+    if (name != caption) {
+        m_app->changedWindowNames() << qMakePair(caption, name);
+        MessageBoxHook::show(QMessageBox::Warning, m_app, ApplicationWindow::tr("Renamed Window"),
+                             ApplicationWindow::tr("The table '%1' already exists. It has been renamed '%2'.")
+                                 .arg(caption, name));
+    }
+    return window;
+}
+
+Table *WindowFactory::newTable(const QString &fileName, const QString &separator, int ignoredLines,
+                               bool renameCols, bool stripSpaces, bool simplifySpaces,
+                               bool convertToNumeric, const QLocale &numericLocale)
+{
+    auto *window = new Table(m_app->scriptingEnv(), fileName, separator, ignoredLines, renameCols, stripSpaces,
+                             simplifySpaces, convertToNumeric, numericLocale, QString());
+    return addTable(window, tableName(QString()));
+}
+
+Table *WindowFactory::newTable(const QString &name, const QString &legend, const QList<Column *> &columns)
+{
+    auto *window = new Table(m_app->scriptingEnv(), 0, 0, legend);
+    window->table()->appendColumns(columns);
+    return addTable(window, tableName(name));
+}
+
+Table *WindowFactory::newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns)
+{
+    Table *window = newTable(name, label, columns);
+    m_app->hideWindow(window);
+    return window;
+}
+
+Table *WindowFactory::addTable(Table *window, const QString &name)
+{
+    window->setName(name);
     m_app->project()->addChild(window->table());
     return window;
 }
 
-void WindowFactory::initTable(Table *window)
+QString WindowFactory::tableName(const QString &name) const
 {
-    window->setWindowIcon(window->table()->icon());
-    window->setConfirmClose(m_app->confirmCloseTables());
-    registerWindow(window);
-    window->setNormal();
+    // Without a name the part would be called "1", and its columns "1_1", "1_2", ...
+    return name.isEmpty() ? m_app->makeUniqueWindowName(ApplicationWindow::tr("Table")) : name;
 }
 
-void WindowFactory::registerWindow(MyWidget *window)
+void WindowFactory::initTable(Table *window)
+{
+    window->setWindowIcon(IconLoader::load(QStringLiteral("table"), IconLoader::Themed));
+    fileWindow(window);
+    window->setNormal();
+    connectTable(window);
+    m_app->customTable(window);
+    window->table()->setPlotMenu(m_app->plotMenu());
+    emit m_app->modified();
+}
+
+void WindowFactory::connectTable(Table *window)
+{
+    ApplicationWindow *app = m_app;
+    connectWindow(window);
+    const auto unique = Qt::UniqueConnection;
+    QObject::connect(window, &MyWidget::closedWindow, app, &ApplicationWindow::closeWindow, unique);
+    QObject::connect(window, &Table::aboutToRemoveCol, app, &ApplicationWindow::removeCurves, unique);
+    QObject::connect(window, &Table::modifiedData, app, &ApplicationWindow::updateCurves, unique);
+    QObject::connect(window, &Table::changedColHeader, app, &ApplicationWindow::updateColNames, unique);
+    future::Table *part = window->table();
+    QObject::connect(part, &future::Table::requestRowStatistics, app, &ApplicationWindow::showRowStatistics, unique);
+    QObject::connect(part, &future::Table::requestColumnStatistics, app, &ApplicationWindow::showColStatistics,
+                     unique);
+    window->setConfirmClose(app->confirmCloseTables());
+}
+
+Matrix *WindowFactory::newMatrix(int rows, int columns)
+{
+    return addMatrix(rows, columns, m_app->makeUniqueWindowName(ApplicationWindow::tr("Matrix")));
+}
+
+Matrix *WindowFactory::newMatrix(const QString &caption, int rows, int columns)
+{
+    const QString name = m_app->alreadyUsedName(caption) ? m_app->makeUniqueWindowName(caption) : caption;
+    Matrix *window = addMatrix(rows, columns, name);
+    if (window->name() != caption)
+        m_app->changedWindowNames() << qMakePair(caption, window->name());
+    return window;
+}
+
+Matrix *WindowFactory::addMatrix(int rows, int columns, const QString &name)
+{
+    auto *window = new Matrix(m_app->scriptingEnv(), rows, columns, QString());
+    window->setName(name);
+    // While the part is outside the project the format is no undo step: registration runs
+    // again inside undo and redo, where a new step would break the history.
+    window->setNumericFormat(m_app->defaultNumericFormat(), m_app->decimalDigits());
+    m_app->project()->addChild(window->matrix());
+    return window;
+}
+
+void WindowFactory::initMatrix(Matrix *window)
+{
+    ApplicationWindow *app = m_app;
+    window->setWindowIcon(QIcon(QStringLiteral(":/matrix.xpm")));
+    window->setConfirmClose(app->confirmCloseMatrices());
+    fileWindow(window);
+    window->setNormal();
+    connectWindow(window);
+    const auto unique = Qt::UniqueConnection;
+    QObject::connect(window, &MyWidget::modifiedWindow, app, &ApplicationWindow::updateMatrixPlots, unique);
+    QObject::connect(window, &Matrix::showContextMenu, app, &ApplicationWindow::showWindowContextMenu, unique);
+    emit app->modified();
+}
+
+void WindowFactory::fileWindow(MyWidget *window)
 {
     m_app->currentFolder()->addWindow(window);
     m_app->workspace()->addWindow(window);
-    connectWindow(window);
     m_app->addListViewItem(window);
-    emit m_app->modified();
 }
 
 void WindowFactory::connectWindow(MyWidget *window)
 {
     ApplicationWindow *app = m_app;
-    QObject::connect(window, &MyWidget::modifiedWindow, app, qOverload<QWidget *>(&ApplicationWindow::modifiedProject));
-    QObject::connect(window, &MyWidget::closedWindow, app, &ApplicationWindow::closeWindow);
-    QObject::connect(window, &MyWidget::hiddenWindow, app, &ApplicationWindow::hideWindow);
-    QObject::connect(window, &MyWidget::statusChanged, app, &ApplicationWindow::updateWindowStatus);
-    QObject::connect(window, &MyWidget::showTitleBarMenu, app, &ApplicationWindow::showWindowTitleBarMenu);
+    // Worksheets and matrices are registered again each time their parts come back.
+    const auto unique = Qt::UniqueConnection;
+    QObject::connect(window, &MyWidget::showTitleBarMenu, app, &ApplicationWindow::showWindowTitleBarMenu, unique);
+    QObject::connect(window, &MyWidget::modifiedWindow, app, qOverload<QWidget *>(&ApplicationWindow::modifiedProject),
+                     unique);
+    QObject::connect(window, &MyWidget::hiddenWindow, app, &ApplicationWindow::hideWindow, unique);
+    QObject::connect(window, &MyWidget::statusChanged, app, &ApplicationWindow::updateWindowStatus, unique);
 }
 
 MyWidget *WindowFactory::clone(MyWidget *window)

@@ -1,12 +1,16 @@
 #ifndef WINDOWFACTORY_H
 #define WINDOWFACTORY_H
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class ApplicationWindow;
+class Column;
+class Matrix;
 class MyWidget;
 class Note;
+class QLocale;
 class Table;
 class TableStatistics;
 
@@ -14,7 +18,9 @@ class TableStatistics;
  * \brief Creates the project windows of a main window, registers them with it and its
  * current folder, and makes them again from the header of their project section.
  *
- * Every window it registers reports to the main window through its signals.
+ * Worksheets and matrices are registered when their parts join the project, which also
+ * happens when an undo or a redo brings a part back; every window it registers reports to
+ * the main window through its signals, once however often it is registered.
  */
 class WindowFactory
 {
@@ -30,18 +36,53 @@ public:
     MyWidget *clone(MyWidget *window);
     //! A note made from the name, geometry and label lines that open its project section.
     Note *openNote(const QStringList &lines);
-    //! An empty worksheet of \a rows by \a columns under the next free "Table" name; its part
-    //! joins the project, which has its window registered through initTable.
-    Table *newTable(int rows, int columns);
+
+    // The worksheet creators. Each part joins the project, which has its window registered
+    // through initTable before the creator returns.
+    //! A worksheet of \a rows by \a columns named \a name, or by the next free "Table" name
+    //! when \a name is empty.
+    Table *newTable(int rows, int columns, const QString &name = QString(),
+                    const QString &legend = QString());
+    //! A worksheet named \a caption, unless another part bears that name: then it gets
+    //! another, the user is told and the pair is recorded among the changed window names.
+    Table *newTable(const QString &caption, int rows, int columns);
+    //! A worksheet read from the delimited text file \a fileName, labelled with the file name,
+    //! under the next free "Table" name.
+    Table *newTable(const QString &fileName, const QString &separator, int ignoredLines,
+                    bool renameCols, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
+                    const QLocale &numericLocale);
+    //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
+    Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
+    //! As newTable(name, label, columns), then hidden.
+    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns);
     //! Files, shows and connects the window of a worksheet part that joined the project.
     void initTable(Table *window);
+    //! The connections through which a worksheet reports to the main window.
+    void connectTable(Table *window);
+
+    //! A matrix of \a rows by \a columns under the next free "Matrix" name, in the default
+    //! numeric format.
+    Matrix *newMatrix(int rows, int columns);
+    //! A matrix named \a caption, or \a caption and a number when some window bears it; the
+    //! pair is then recorded among the changed window names.
+    Matrix *newMatrix(const QString &caption, int rows, int columns);
+    //! Files, shows and connects the window of a matrix part that joined the project. It
+    //! changes nothing undoable: it also runs inside undo and redo.
+    void initMatrix(Matrix *window);
+
     //! A statistics window made from the lines between the tags of its section; null when
     //! they name no worksheet of the main window.
     TableStatistics *openTableStatistics(const QStringList &lines);
 
 private:
-    //! Puts \a window into the current folder and the workspace and connects it.
-    void registerWindow(MyWidget *window);
+    //! Names \a window \a name and adds its part to the project, which registers it.
+    Table *addTable(Table *window, const QString &name);
+    //! \a name, or the next free "Table" name when it is empty.
+    QString tableName(const QString &name) const;
+    Matrix *addMatrix(int rows, int columns, const QString &name);
+    //! Puts \a window into the current folder, the workspace and the window list.
+    void fileWindow(MyWidget *window);
+    //! The requests that windows of every kind make of the main window.
     void connectWindow(MyWidget *window);
 
     ApplicationWindow *m_app;

@@ -44,22 +44,25 @@ private:
     TemporarySettings m_settings;
     std::unique_ptr<ApplicationWindow> m_main;
 
-    // Registers a window in the current folder and the workspace, wired as a note is; a
-    // worksheet's part joins the project, which registers the window in the current folder.
-    // A matrix part joins the project too, which owns it, but leaves the registering to us.
+    // Registers a window in \a folder, or the current one, and the workspace, wired as a note
+    // is; the part of a worksheet or matrix joins the project, which registers the window in
+    // the folder current at that moment.
     template<class Window>
     Window *addWindow(const QString &name, Folder *folder = nullptr)
     {
         Window *window = nullptr;
-        if constexpr (std::is_same_v<Window, Table>) {
-            window = new Table(m_main->scriptingEnv(), 1, 1, QString());
+        if constexpr (std::is_same_v<Window, Table> || std::is_same_v<Window, Matrix>) {
+            Folder *current = m_main->currentFolder();
+            if (folder)
+                m_main->changeFolder(folder);
+            window = new Window(m_main->scriptingEnv(), 1, 1, QString());
             window->setName(name);
-            m_main->project()->addChild(window->table());
+            if constexpr (std::is_same_v<Window, Table>)
+                m_main->project()->addChild(window->table());
+            else
+                m_main->project()->addChild(window->matrix());
+            m_main->changeFolder(current);
             return window;
-        } else if constexpr (std::is_same_v<Window, Matrix>) {
-            window = new Matrix(m_main->scriptingEnv(), 2, 2, QString());
-            window->setName(name);
-            m_main->project()->addChild(window->matrix());
         } else if constexpr (std::is_same_v<Window, Note>) {
             window = new Note(m_main->scriptingEnv(), QString(), nullptr, name);
         } else {
@@ -117,7 +120,7 @@ private slots:
         QVERIFY(!main->copiedLayer());
         QCOMPARE(main->lastCopiedLayer(), nullptr);
         QCOMPARE(main->lastModified(), nullptr);
-        QVERIFY(main->nameChanges().isEmpty());
+        QVERIFY(main->changedWindowNames().isEmpty());
         QCOMPARE(main->showWindowsPolicy(), 1);
         QVERIFY(main->resultsLog().isEmpty());
         const auto *settingsDialog = main->findChild<SettingsDialog *>();

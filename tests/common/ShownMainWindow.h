@@ -8,9 +8,10 @@
 #include <memory>
 
 //! A main window shown as the user meets it, with nothing unsaved; null when it never shows.
-inline std::unique_ptr<ApplicationWindow> shownMainWindow()
+template <class Window = ApplicationWindow>
+std::unique_ptr<Window> shownMainWindow()
 {
-    auto main = std::make_unique<ApplicationWindow>();
+    auto main = std::make_unique<Window>();
     main->resize(900, 700);
     main->show();
     if (!QTest::qWaitForWindowExposed(main.get()))

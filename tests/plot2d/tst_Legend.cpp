@@ -1,0 +1,354 @@
+#include "common/NumbersTable.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Legend.h"
+#include "plot2d/Plot.h"
+#include "widgets/IconLoader.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <qwt_scale_map.h>
+#include <qwt_symbol.h>
+
+#include <memory>
+
+namespace {
+
+const QColor lineColor(Qt::red);
+const QColor symbolColor(Qt::blue);
+
+// A layer over 0..10 on both axes with a red line curve of column B (no symbol) and a
+// scatter curve of column C with blue square symbols, and a text marker in a pinned font
+// without frame.
+struct LegendLayer {
+    explicit LegendLayer(int symbolSize = 9)
+    {
+        layer.insertCurvesList(table->window, {"Table1_B"}, Graph::Line, 1, symbolSize);
+        layer.insertCurvesList(table->window, {"Table1_C"}, Graph::Scatter, 1, symbolSize);
+        layer.setCurvePen(0, QPen(lineColor, 1));
+        layer.setCurveSymbol(1, QwtSymbol(QwtSymbol::Rect, QBrush(symbolColor),
+                                          QPen(symbolColor), QSize(symbolSize, symbolSize)));
+        layer.setScale(QwtPlot::xBottom, 0, 10);
+        layer.setScale(QwtPlot::yLeft, 0, 10);
+        plot()->updateLayout();
+
+        legend = layer.newLegend(QString());
+        legend->setFont(font);
+        legend->setFrameStyle(0);
+        legend->setOrigin(QPoint(20, 20));
+    }
+
+    Plot *plot() const { return layer.plotWidget(); }
+    QwtScaleMap xMap() const { return plot()->canvasMap(QwtPlot::xBottom); }
+    QwtScaleMap yMap() const { return plot()->canvasMap(QwtPlot::yLeft); }
+
+    // The marker alone, drawn on white as the canvas would draw it.
+    QImage drawn(const Legend *marker) const
+    {
+        QImage image(plot()->canvas()->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        marker->draw(&painter, xMap(), yMap(), image.rect());
+        return image;
+    }
+    QImage drawn() const { return drawn(legend); }
+
+    QSize lineSize(const QString &text) const
+    {
+        const QSizeF size = QwtText(text).textSize(font);
+        return QSize(qRound(size.width()), qRound(size.height()));
+    }
+
+    std::unique_ptr<NumbersTable> table{
+        new NumbersTable({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}})};
+    Graph layer;
+    const QFont font{QStringLiteral("DejaVu Sans"), 12};
+    Legend *legend;
+};
+
+// The bounding rectangle of the pixels within \a area that pass \a test.
+template<typename Test>
+QRect inkWhere(const QImage &image, const QRect &area, Test test)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (test(QColor(image.pixel(x, y))))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+QRect inkOf(const QImage &image, const QColor &color)
+{
+    return inkWhere(image, image.rect(), [&](const QColor &c) { return c == color; });
+}
+
+// Text, frames and shadows: the dark pixels, not the samples' red or blue.
+QRect darkInk(const QImage &image, const QRect &area)
+{
+    return inkWhere(image, area, [](const QColor &c) {
+        return c.red() < 128 && c.green() < 128 && c.blue() < 128;
+    });
+}
+
+QRect anyInk(const QImage &image)
+{
+    return inkWhere(image, image.rect(), [](const QColor &c) { return c != Qt::white; });
+}
+
+} // namespace
+
+class TestLegend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        IconLoader::init();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void curveSamplesStandBeforeTheirTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("braces") << "\\c{1}Data\n\\c{2}Fit";
+        QTest::newRow("parentheses") << "\\c{1}Data\n\\l(2)Fit";
+    }
+
+    void curveSamplesStandBeforeTheirTexts()
+    {
+        QFETCH(QString, text);
+        LegendLayer fixture;
+        fixture.legend->setText(text);
+        const QStringList lines = text.split('\n');
+        QCOMPARE(fixture.legend->displayText(lines.at(0)), QStringLiteral("Data"));
+        QCOMPARE(fixture.legend->displayText(lines.at(1)), QStringLiteral("Fit"));
+        // The scatter curve's symbol is the widest.
+        const int samples = 9;
+        QCOMPARE(fixture.legend->sampleWidth(), samples);
+
+        const QImage image = fixture.drawn();
+        const QPoint topLeft = fixture.legend->rect().topLeft();
+        QCOMPARE(topLeft, QPoint(20, 20));
+        const int left = topLeft.x() + 10;
+        const int length = samples + 20;
+        const QSize data = fixture.lineSize(QStringLiteral("Data"));
+        const QSize fit = fixture.lineSize(QStringLiteral("Fit"));
+        const int firstCentre = topLeft.y() + 5 + data.height() / 2;
+        const int secondCentre = topLeft.y() + 5 + data.height() + fit.height() / 2;
+
+        QCOMPARE(inkOf(image, lineColor), QRect(left, firstCentre, length + 1, 1));
+        QCOMPARE(inkOf(image, symbolColor).center(), QPoint(left + length / 2, secondCentre));
+
+        const int textLeft = left + samples + 30;
+        const int width = fixture.legend->rect().width();
+        const QRect firstText = darkInk(image, QRect(topLeft.x(), topLeft.y() + 5, width,
+                                                     data.height()));
+        const QRect secondText = darkInk(image, QRect(topLeft.x(), topLeft.y() + 5 + data.height(),
+                                                      width, fit.height()));
+        for (const QRect &ink : {firstText, secondText}) {
+            QVERIFY2(ink.left() >= textLeft && ink.left() <= textLeft + 3,
+                     qPrintable(QString::number(ink.left())));
+        }
+        QCOMPARE(width + 1, textLeft - topLeft.x() + data.width() + 10);
+    }
+
+    void sampleWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("symbolSize");
+        QTest::addColumn<int>("width");
+
+        QTest::newRow("line without symbol") << "\\c{1}Data" << 9 << 0;
+        QTest::newRow("scatter symbol") << "\\c{1}Data\n\\c{2}Fit" << 9 << 9;
+        QTest::newRow("parentheses") << "\\l(2)Fit" << 9 << 9;
+        QTest::newRow("no such curve") << "\\c{3}x" << 9 << 0;
+        QTest::newRow("not a number") << "\\c{two}x" << 9 << 0;
+        QTest::newRow("title reference only") << "%(2)" << 9 << 0;
+        QTest::newRow("wide symbol") << "\\c{2}Fit" << 20 << 15;
+        QTest::newRow("small symbol") << "\\c{2}Fit" << 1 << 3;
+        QTest::newRow("pie line after") << "\\c{2}Fit\n\\p{1} 1" << 20 << 10;
+        QTest::newRow("pie line before") << "\\p{1} 1\n\\c{2}Fit" << 20 << 15;
+    }
+
+    void sampleWidth()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, symbolSize);
+        QFETCH(int, width);
+
+        LegendLayer fixture(symbolSize);
+        fixture.legend->setText(text);
+        QCOMPARE(fixture.legend->sampleWidth(), width);
+    }
+
+    void displayText_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("curve code") << "\\c{1}Data" << "Data";
+        QTest::newRow("parentheses") << "\\l(2)Fit" << "Fit";
+        QTest::newRow("pie slice") << "\\p{3} 3" << " 3";
+        QTest::newRow("missing curve keeps its code cut") << "\\c{7}Gone" << "Gone";
+        QTest::newRow("title") << "%(2) fitted" << "Table1_C fitted";
+        QTest::newRow("second title stays") << "%(2) and %(1)" << "Table1_C and %(1)";
+        QTest::newRow("title after code") << "\\c{1}%(1)" << "Table1_B";
+        QTest::newRow("title of no curve") << "%(3) x" << "%(3) x";
+        QTest::newRow("title of curve 0") << "%(0) x" << "%(0) x";
+        QTest::newRow("unclosed title") << "%(2 x" << "%(2 x";
+        QTest::newRow("plain") << "a) b}" << "a) b}";
+    }
+
+    void displayText()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+
+        LegendLayer fixture;
+        QCOMPARE(fixture.legend->displayText(line), shown);
+    }
+
+    void framesAroundTheBox_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("filled");
+        QTest::addColumn<bool>("outlined");
+        QTest::addColumn<int>("shadow");
+
+        QTest::newRow("none") << 0 << true << false << 0;
+        QTest::newRow("rectangle") << 1 << true << true << 0;
+        QTest::newRow("shadow") << 2 << true << true << 4;
+        QTest::newRow("unknown") << 3 << false << false << 0;
+    }
+
+    // The box that draw() paints is one pixel wider and higher than rect().
+    void framesAroundTheBox()
+    {
+        QFETCH(int, style);
+        QFETCH(bool, filled);
+        QFETCH(bool, outlined);
+        QFETCH(int, shadow);
+
+        LegendLayer fixture;
+        fixture.legend->setText(QStringLiteral("\\c{1}Data"));
+        fixture.legend->setFrameStyle(style);
+        fixture.legend->setBackgroundColor(Qt::yellow);
+        const QImage image = fixture.drawn();
+        const QRect rect = fixture.legend->rect();
+        const QRect box(rect.topLeft(), rect.size() + QSize(1, 1));
+
+        if (filled)
+            QCOMPARE(anyInk(image), box.adjusted(0, 0, shadow, shadow));
+        QCOMPARE(QColor(image.pixel(box.left() + 1, box.top() + 1)),
+                 QColor(filled ? Qt::yellow : Qt::white));
+        QCOMPARE(QColor(image.pixel(box.left(), box.center().y())),
+                 QColor(outlined ? Qt::black : filled ? Qt::yellow : Qt::white));
+        if (shadow) {
+            QCOMPARE(QColor(image.pixel(box.right() + 4, box.top() + 4)), QColor(Qt::white));
+            QCOMPARE(QColor(image.pixel(box.right() + 4, box.top() + 5)), QColor(Qt::black));
+            QCOMPARE(QColor(image.pixel(box.left() + 4, box.bottom() + 4)), QColor(Qt::white));
+            QCOMPARE(QColor(image.pixel(box.left() + 5, box.bottom() + 4)), QColor(Qt::black));
+        }
+
+        const QwtScaleMap xMap = fixture.xMap();
+        const QwtScaleMap yMap = fixture.yMap();
+        const double left = xMap.invTransform(rect.left());
+        const double top = yMap.invTransform(rect.top());
+        QCOMPARE(fixture.legend->boundingRect(),
+                 QRectF(left, top, xMap.invTransform(rect.right()) - left,
+                        top - yMap.invTransform(rect.bottom())));
+    }
+
+    void backgroundColor_data()
+    {
+        QTest::addColumn<QList<QColor>>("colors");
+        QTest::addColumn<QColor>("fill");
+
+        QTest::newRow("opaque black") << QList<QColor>{Qt::black} << QColor(Qt::white);
+        QTest::newRow("red") << QList<QColor>{Qt::red} << QColor(Qt::red);
+        QTest::newRow("black after red") << QList<QColor>{Qt::red, Qt::black}
+                                         << QColor(Qt::black);
+    }
+
+    // Stored files keep "no fill" as opaque black, the colour of a fresh marker's empty brush.
+    void backgroundColor()
+    {
+        QFETCH(QList<QColor>, colors);
+        QFETCH(QColor, fill);
+
+        LegendLayer fixture;
+        Legend marker(fixture.plot());
+        marker.setText(QStringLiteral("x"));
+        marker.setOrigin(QPoint(20, 20));
+        for (const QColor &color : colors)
+            marker.setBackgroundColor(color);
+        QCOMPARE(marker.backgroundColor(), colors.last());
+        const QImage image = fixture.drawn(&marker);
+        const QPoint inside = marker.rect().topLeft() + QPoint(2, 2);
+        QCOMPARE(QColor(image.pixel(inside)), fill);
+    }
+
+    void originReturnsWhileInsideTheAxes_data()
+    {
+        QTest::addColumn<bool>("nearRightEdge");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("follows");
+
+        QTest::newRow("inside both axes") << false << 40 << true;
+        // The zoom gives the left axis longer labels, which narrows the canvas.
+        QTest::newRow("beyond the narrowed canvas") << true << 40 << false;
+        QTest::newRow("above the canvas") << false << -10 << false;
+    }
+
+    void originReturnsWhileInsideTheAxes()
+    {
+        QFETCH(bool, nearRightEdge);
+        QFETCH(int, y);
+        QFETCH(bool, follows);
+
+        LegendLayer fixture;
+        fixture.legend->setText(QStringLiteral("note"));
+        const int canvasWidth = fixture.plot()->canvas()->width();
+        const QPoint origin(nearRightEdge ? canvasWidth - 5 : 40, y);
+        fixture.legend->setOrigin(origin);
+        const QPointF before = fixture.legend->value();
+
+        fixture.layer.setScale(QwtPlot::yLeft, 999990, 1000010);
+        fixture.plot()->updateLayout();
+        if (nearRightEdge)
+            QVERIFY(fixture.plot()->canvas()->width() < origin.x());
+        fixture.legend->updateOrigin();
+        QCOMPARE(fixture.legend->origin(), origin);
+        if (follows)
+            QCOMPARE(fixture.legend->rect().topLeft(), origin);
+        else
+            QCOMPARE(fixture.legend->value(), before);
+
+        fixture.layer.setScale(QwtPlot::yLeft, 0, 10);
+        fixture.plot()->updateLayout();
+        fixture.legend->updateOrigin();
+        QCOMPARE(fixture.legend->rect().topLeft(), origin);
+    }
+
+    void originCoordKeepsItsPixel()
+    {
+        LegendLayer fixture;
+        fixture.legend->setOriginCoord(2.5, 7.5);
+        const QPoint pixel(qRound(fixture.xMap().transform(2.5)),
+                           qRound(fixture.yMap().transform(7.5)));
+        QCOMPARE(fixture.legend->origin(), pixel);
+        QCOMPARE(fixture.legend->rect().topLeft(), pixel);
+
+        fixture.layer.setScale(QwtPlot::xBottom, 0, 20);
+        fixture.legend->setOriginCoord(2.5, 7.5);
+        QCOMPARE(fixture.legend->origin(), pixel);
+    }
+};
+
+QTEST_MAIN(TestLegend)
+#include "tst_Legend.moc"
