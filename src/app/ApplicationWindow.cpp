@@ -515,7 +515,7 @@ Table *ApplicationWindow::table(const QString &name) const
 Matrix *ApplicationWindow::matrix(const QString &name) const
 {
     QString current = name;
-    for (const auto &change : m_nameChanges) {
+    for (const auto &change : m_changedWindowNames) {
         if (change.first == name) {
             current = change.second;
             break;

@@ -183,7 +183,7 @@ public slots:
     //! name of a column finds its worksheet; null when there is none.
     Table *table(const QString &name) const;
     //! The first matrix window named \a name; when a matrix asked for that name and got
-    //! another one (nameChanges()), the first named as it got. Null when there is none.
+    //! another one (changedWindowNames()), the first named as it got. Null when there is none.
     Matrix *matrix(const QString &name) const override;
 
     //! Registers the window of a worksheet part just added to the project: in the current

@@ -265,7 +265,7 @@ private slots:
         addWindow<Matrix>(QStringLiteral("M"));
         addWindow<Matrix>(QStringLiteral("M1"));
         addWindow<Table>(QStringLiteral("T"));
-        m_main->nameChanges() << qMakePair(QStringLiteral("Old"), QStringLiteral("M1"))
+        m_main->changedWindowNames() << qMakePair(QStringLiteral("Old"), QStringLiteral("M1"))
                               << qMakePair(QStringLiteral("Old"), QStringLiteral("M"));
         const Matrix *matrix = m_main->matrix(name);
         QCOMPARE(matrix ? matrix->name() : QString(), found);
@@ -274,7 +274,7 @@ private slots:
     void spectrogramBlocksFindRenamedMatrices()
     {
         Matrix *renamed = addWindow<Matrix>(QStringLiteral("M1"));
-        m_main->nameChanges() << qMakePair(QStringLiteral("M"), QStringLiteral("M1"));
+        m_main->changedWindowNames() << qMakePair(QStringLiteral("M"), QStringLiteral("M1"));
         Graph layer;
         layer.restoreSpectrogram(m_main.get(), {QStringLiteral("\t<matrix>M</matrix>")});
         const auto *spectrogram = dynamic_cast<const Spectrogram *>(layer.plotItem(0));
