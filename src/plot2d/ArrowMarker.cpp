@@ -53,11 +53,9 @@ QColor ArrowMarker::color() const
 
 void ArrowMarker::setColor(const QColor &color)
 {
-    if (linePen().color() == color)
-        return;
     QPen pen = linePen();
     pen.setColor(color);
-    setLinePen(pen);
+    changeLinePen(pen);
 }
 
 int ArrowMarker::width() const
@@ -67,11 +65,9 @@ int ArrowMarker::width() const
 
 void ArrowMarker::setWidth(int width)
 {
-    if (linePen().width() == width)
-        return;
     QPen pen = linePen();
     pen.setWidth(width);
-    setLinePen(pen);
+    changeLinePen(pen);
 }
 
 Qt::PenStyle ArrowMarker::style() const
@@ -81,11 +77,15 @@ Qt::PenStyle ArrowMarker::style() const
 
 void ArrowMarker::setStyle(Qt::PenStyle style)
 {
-    if (linePen().style() == style)
-        return;
     QPen pen = linePen();
     pen.setStyle(style);
-    setLinePen(pen);
+    changeLinePen(pen);
+}
+
+void ArrowMarker::changeLinePen(const QPen &pen)
+{
+    if (pen != linePen())
+        setLinePen(pen);
 }
 
 int ArrowMarker::headHalfWidth() const

@@ -4,6 +4,7 @@
 #include "plot2d/PlotEnrichement.h"
 
 #include <QColor>
+#include <QPen>
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
@@ -97,6 +98,9 @@ signals:
 
 private:
     enum Drag { NoDrag, StartDrag, EndDrag, LineDrag };
+
+    //! A pen equal to the line pen changes nothing.
+    void changeLinePen(const QPen &pen);
 
     //! The half width of a head, in pixels.
     int headHalfWidth() const;
