@@ -291,6 +291,7 @@ void ApplicationWindow::createActions()
             Qt::UniqueConnection);
     connect(m_ui->actionSaveProjectAs, &QAction::triggered, this, &ApplicationWindow::saveProjectAs,
             Qt::UniqueConnection);
+    connect(m_ui->actionImportASCII, &QAction::triggered, this, qOverload<>(&ApplicationWindow::importASCII));
     createWindowActions();
 }
 
@@ -737,7 +738,11 @@ void ApplicationWindow::readSettings()
     m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
     m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("Dialogs"));
+    m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
     settings.endGroup();
+    settings.endGroup();
+    readAsciiImportSettings(&settings);
 
     // Checking a dock's action shows the dock.
     settings.beginGroup(QStringLiteral("View"));
@@ -766,7 +771,11 @@ void ApplicationWindow::saveSettings()
     settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
     settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("Dialogs"));
+    settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
     settings.endGroup();
+    settings.endGroup();
+    saveAsciiImportSettings(&settings);
 
     settings.beginGroup(QStringLiteral("View"));
     for (const auto &toggle : dockToggles())
