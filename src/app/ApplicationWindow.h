@@ -1,6 +1,8 @@
 #ifndef APPLICATIONWINDOW_H
 #define APPLICATIONWINDOW_H
 
+#include "analysis/AnalysisHost.h"
+#include "analysis/FitSettings.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "scripting/scripted.h"
 
@@ -56,7 +58,10 @@ class Workspace;
  * of the whole program and shows the errors that scripts report. Its form declares every
  * command of the menus as an action, addressed by object name.
  */
-class ApplicationWindow : public QMainWindow, public scripted, public SurfaceFunctionHistory
+class ApplicationWindow : public QMainWindow,
+                          public scripted,
+                          public SurfaceFunctionHistory,
+                          public AnalysisHost
 {
     Q_OBJECT
 
@@ -110,10 +115,19 @@ public:
     //! The names of the project's worksheets, depth first, a parent before its children.
     QStringList projectTableNames() const;
 
+    // What the analysis operations ask of the main window.
+    //! This window.
+    QWidget *hostWindow() override;
+    //! As read from the settings group "Fitting" when the window was built.
+    const FitSettings &fitSettings() const override;
+    //! Appends \a text to the results log, shows the log and marks the project modified; an
+    //! empty text does nothing.
+    void updateLog(const QString &text) override;
+
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count
     //! itself, and \a base alone for none), raised further while it is still taken.
-    QString makeUniqueWindowName(const QString &base, bool increment = true) const;
+    QString makeUniqueWindowName(const QString &base, bool increment = true) const override;
     //! The top-level widget, which the look-up by name would hide.
     using QMainWindow::window;
 
@@ -223,7 +237,7 @@ public slots:
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
     Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
     //! As newTable(name, label, columns), then hidden: for results kept out of sight.
-    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns);
+    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns) override;
     //! A matrix named "Matrix" and the next free number, in the default numeric format.
     Matrix *newMatrix(int rows = 32, int columns = 32);
     //! A matrix named \a caption, or \a caption and a number when some window bears it; that
@@ -525,6 +539,7 @@ private:
     QFont m_appFont;
     bool m_maximized = false;
     QStringList m_surfaceFunctions;
+    FitSettings m_fitSettings;
 };
 
 #endif // APPLICATIONWINDOW_H
