@@ -107,6 +107,18 @@ QList<MyWidget *> windowsBelow(const Folder *folder)
     return windows;
 }
 
+//! The first of \a windows that is a \a Window named \a name.
+template <typename Window>
+Window *namedWindow(const QList<MyWidget *> &windows, const QString &name)
+{
+    for (MyWidget *window : windows) {
+        auto *found = qobject_cast<Window *>(window);
+        if (found && found->name() == name)
+            return found;
+    }
+    return nullptr;
+}
+
 QIcon kindIcon(const WindowKind &kind)
 {
     const QString name = QLatin1String(kind.icon);
@@ -497,13 +509,19 @@ QStringList ApplicationWindow::projectTableNames() const
 
 Table *ApplicationWindow::table(const QString &name) const
 {
-    const QString tableName = name.section(QLatin1Char('_'), 0, 0);
-    for (MyWidget *window : windowsList()) {
-        auto *found = qobject_cast<Table *>(window);
-        if (found && found->name() == tableName)
-            return found;
+    return namedWindow<Table>(windowsList(), name.section(QLatin1Char('_'), 0, 0));
+}
+
+Matrix *ApplicationWindow::matrix(const QString &name) const
+{
+    QString current = name;
+    for (const auto &change : m_changedWindowNames) {
+        if (change.first == name) {
+            current = change.second;
+            break;
+        }
     }
-    return nullptr;
+    return namedWindow<Matrix>(windowsList(), current);
 }
 
 void ApplicationWindow::initTable(Table *window)

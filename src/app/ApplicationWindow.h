@@ -4,6 +4,7 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
 #include "dialogs/SurfaceFunctionHistory.h"
+#include "matrix/MatrixLookup.h"
 #include "scripting/scripted.h"
 
 #include <QChar>
@@ -61,6 +62,7 @@ class Workspace;
 class ApplicationWindow : public QMainWindow,
                           public scripted,
                           public SurfaceFunctionHistory,
+                          public MatrixLookup,
                           public AnalysisHost
 {
     Q_OBJECT
@@ -192,6 +194,9 @@ public slots:
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
     Table *table(const QString &name) const;
+    //! The first matrix window named \a name; when a matrix asked for that name and got
+    //! another one (changedWindowNames()), the first named as it got. Null when there is none.
+    Matrix *matrix(const QString &name) const override;
 
     //! Registers the window of a worksheet part just added to the project: in the current
     //! folder and the workspace, shown, reporting to this window.

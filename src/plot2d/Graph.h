@@ -21,6 +21,7 @@ class ApplicationWindow;
 class Column;
 class DataCurve;
 class Legend;
+class MatrixLookup;
 class Plot;
 class PlotToolInterface;
 class QBrush;
@@ -31,6 +32,7 @@ class QwtPlotZoomer;
 class QwtSymbol;
 class ScaleDraw;
 class ScalePicker;
+class Spectrogram;
 class Table;
 
 /**
@@ -295,7 +297,8 @@ public:
     //! Whether a change of data rescales the axes.
     void enableAutoscaling(bool on) { m_autoscale = on; }
     //! The right axis (\a axis 1) takes the scale of the left one and the top axis (3) that
-    //! of the bottom one, unless something is plotted on it.
+    //! of the bottom one, unless something is plotted on it or it carries a spectrogram's
+    //! colour bar.
     void updateSecondaryAxis(int axis);
 
     // Curves. The layer keeps its curves and spectrograms in one list of plot items; an index
@@ -392,6 +395,7 @@ public slots:
     void notifyChanges();
     void replot();
 
+    //! The zoomer on the side of a spectrogram's colour bar stays off.
     void zoom(bool on);
     void zoomOut();
     void zoomed(const QRectF &rect);
@@ -486,6 +490,14 @@ public slots:
     //! them at once, and reports the change.
     void removeCurve(int index);
 
+    // Spectrograms.
+
+    //! Adds the spectrogram of a block of the project text, given the lines between
+    //! "<spectrogram>" and "</spectrogram>", on the matrix that its first line names; nothing
+    //! when \a matrices has no such matrix. A block cut short keeps what it holds. Reports
+    //! nothing and does not replot.
+    void restoreSpectrogram(const MatrixLookup *matrices, const QStringList &lines);
+
 signals:
     void selectedGraph(Graph *layer);
     void closedGraph();
@@ -546,6 +558,9 @@ private:
     //! A text marker at canvas pixel \a origin with \a text and the text defaults, in the
     //! list of text markers; its key.
     int addTextMarker(const QPoint &origin, const QString &text);
+
+    // Spectrograms.
+    QList<const Spectrogram *> spectrograms() const;
 
     Plot *m_plot;
     QwtPlotZoomer *m_zoomers[2];
