@@ -24,21 +24,23 @@
 #include <utility>
 
 Filter::Filter(AnalysisHost *parent, Graph *graph, const QString &name)
-    : QObject(parent->hostWindow()),
-      m_host(parent)
+    : Filter(parent, name)
 {
-    setObjectName(name);
-    init();
     this->graph = graph;
 }
 
 Filter::Filter(AnalysisHost *parent, Table *table, const QString &name)
+    : Filter(parent, name)
+{
+    this->table = table;
+}
+
+Filter::Filter(AnalysisHost *parent, const QString &name)
     : QObject(parent->hostWindow()),
       m_host(parent)
 {
     setObjectName(name);
     init();
-    this->table = table;
 }
 
 void Filter::init()

@@ -125,6 +125,7 @@ protected:
     QString explanation;
 
 private:
+    Filter(AnalysisHost *parent, const QString &name);
     //! The defaults that depend on the name and on the main window.
     void init();
     //! Puts into fromX and toX the range selector's range when it is on the layer's curve at
