@@ -1,6 +1,8 @@
 #ifndef APPLICATIONWINDOW_H
 #define APPLICATIONWINDOW_H
 
+#include "analysis/AnalysisHost.h"
+#include "analysis/FitSettings.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
@@ -62,7 +64,8 @@ class Workspace;
 class ApplicationWindow : public QMainWindow,
                           public scripted,
                           public SurfaceFunctionHistory,
-                          public MatrixLookup
+                          public MatrixLookup,
+                          public AnalysisHost
 {
     Q_OBJECT
 
@@ -118,10 +121,19 @@ public:
     //! The options the ASCII import starts from, kept between imports.
     const AsciiImportOptions &asciiImportOptions() const;
 
+    // What the analysis operations ask of the main window.
+    //! This window.
+    QWidget *hostWindow() override;
+    //! As read from the settings group "Fitting" when the window was built.
+    const FitSettings &fitSettings() const override;
+    //! Appends \a text to the results log, shows the log and marks the project modified; an
+    //! empty text does nothing.
+    void updateLog(const QString &text) override;
+
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count
     //! itself, and \a base alone for none), raised further while it is still taken.
-    QString makeUniqueWindowName(const QString &base, bool increment = true) const;
+    QString makeUniqueWindowName(const QString &base, bool increment = true) const override;
     //! The top-level widget, which the look-up by name would hide.
     using QMainWindow::window;
 
@@ -234,7 +246,7 @@ public slots:
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
     Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
     //! As newTable(name, label, columns), then hidden: for results kept out of sight.
-    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns);
+    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns) override;
     // The ASCII import.
     //! Asks for the files and the options, remembers the options when the user wants them
     //! kept, and imports the files.
@@ -555,6 +567,7 @@ private:
     AsciiImportOptions m_asciiImportOptions;
     QString m_asciiFileTypeFilter = QStringLiteral("*");
     bool m_extendedImportAsciiDialog = true;
+    FitSettings m_fitSettings;
 };
 
 #endif // APPLICATIONWINDOW_H
