@@ -8,6 +8,7 @@
 class ApplicationWindow;
 class Column;
 class Matrix;
+class MultiLayer;
 class MyWidget;
 class Note;
 class QLocale;
@@ -69,6 +70,10 @@ public:
     //! Files, shows and connects the window of a matrix part that joined the project. It
     //! changes nothing undoable: it also runs inside undo and redo.
     void initMatrix(Matrix *window);
+
+    //! A graph window named \a caption and the next free number, with one layer that has a
+    //! legend; registered and shown.
+    MultiLayer *newGraph(const QString &caption);
 
     //! A statistics window made from the lines between the tags of its section; null when
     //! they name no worksheet of the main window.

@@ -53,7 +53,7 @@ protected:
             y[i] = 2.0 * i;
         }
     }
-    QString logInfo() const override { return QStringLiteral("doubled\n"); }
+    QString logInfo() override { return QStringLiteral("doubled\n"); }
 };
 
 QVector<QPointF> alongDiagonal(const QVector<double> &x)
