@@ -2,6 +2,9 @@
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtPieCurve.h"
+#include "plot2d/VectorCurve.h"
+#include "widgets/ColorBox.h"
 #include "widgets/IconLoader.h"
 
 #include <QImage>
@@ -99,6 +102,47 @@ QRect anyInk(const QImage &image)
     return inkWhere(image, image.rect(), [](const QColor &c) { return c != Qt::white; });
 }
 
+// A layer over 0..10 on both axes with a legend of \a text at canvas pixel (20, 20), the
+// given items inserted before it.
+struct SampleLayer {
+    SampleLayer()
+    {
+        layer.setScale(QwtPlot::xBottom, 0, 10);
+        layer.setScale(QwtPlot::yLeft, 0, 10);
+        layer.plotWidget()->updateLayout();
+    }
+
+    Legend *legendOf(const QString &text)
+    {
+        Legend *legend = layer.newLegend(text);
+        legend->setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        legend->setFrameStyle(0);
+        legend->setOrigin(QPoint(20, 20));
+        return legend;
+    }
+
+    QImage drawn(const Legend *legend) const
+    {
+        const Plot *plot = layer.plotWidget();
+        QImage image(plot->canvas()->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        legend->draw(&painter, plot->canvasMap(QwtPlot::xBottom), plot->canvasMap(QwtPlot::yLeft),
+                     image.rect());
+        return image;
+    }
+
+    std::unique_ptr<NumbersTable> table{new NumbersTable({{1, 2}, {1, 1}, {3, 3}, {2, 2}})};
+    Graph layer;
+};
+
+// The vertical centre of the first line of a box at y = 20.
+int firstCentre(const Legend *legend, const QString &firstLine)
+{
+    const QSizeF size = QwtText(legend->displayText(firstLine)).textSize(legend->font());
+    return 20 + 5 + qRound(size.height()) / 2;
+}
+
 } // namespace
 
 class TestLegend : public QObject
@@ -155,6 +199,81 @@ private slots:
                      qPrintable(QString::number(ink.left())));
         }
         QCOMPARE(width + 1, textLeft - topLeft.x() + data.width() + 10);
+    }
+
+    void pieSlicesShowTheirColours_data()
+    {
+        QTest::addColumn<bool>("onlyThePie");
+
+        QTest::newRow("pie layer") << true;
+        QTest::newRow("pie among other curves") << false;
+    }
+
+    void pieSlicesShowTheirColours()
+    {
+        QFETCH(bool, onlyThePie);
+
+        SampleLayer fixture;
+        auto *pie = new QwtPieCurve(fixture.table->window, QStringLiteral("Table1_A"));
+        pie->setFirstColor(3);
+        pie->setBrushStyle(Qt::SolidPattern);
+        pie->setPen(QPen(Qt::red, 3));
+        fixture.layer.insertPlotItem(pie, Graph::Pie);
+        pie->loadData();
+        if (!onlyThePie)
+            fixture.layer.insertCurve(fixture.table->window, "Table1_A", "Table1_B", Graph::Line);
+        const QString first = QStringLiteral("\\p{1} 1");
+        const Legend *legend = fixture.legendOf(first + QStringLiteral("\n\\p{2} 2"));
+        QCOMPARE(legend->sampleWidth(), 10);
+
+        const QImage image = fixture.drawn(legend);
+        const int centre = firstCentre(legend, first);
+        // The box runs from the left margin over the sample length of 10 + 20 pixels.
+        const QRect box(30, centre - 4, 31, 11);
+        QCOMPARE(QColor(image.pixel(box.center())),
+                 QColor(onlyThePie ? ColorBox::color(3) : QColor(Qt::white)));
+        if (onlyThePie) {
+            QCOMPARE(QColor(image.pixel(box.topLeft())), QColor(Qt::red));
+            QCOMPARE(QColor(image.pixel(box.bottomRight())), QColor(Qt::red));
+            QCOMPARE(QColor(image.pixel(box.bottomRight() + QPoint(1, 1))), QColor(Qt::white));
+            const int lineHeight = 2 * (centre - 25);
+            QCOMPARE(QColor(image.pixel(box.center() + QPoint(0, lineHeight))),
+                     ColorBox::color(4));
+        }
+    }
+
+    void vectorSampleIsAnArrow_data()
+    {
+        QTest::addColumn<bool>("filled");
+
+        QTest::newRow("filled head") << true;
+        QTest::newRow("open head") << false;
+    }
+
+    void vectorSampleIsAnArrow()
+    {
+        QFETCH(bool, filled);
+
+        SampleLayer fixture;
+        auto *vectors = new VectorCurve(VectorCurve::XYXY, fixture.table->window, "Table1_A",
+                                        "Table1_B", "Table1_C", "Table1_D");
+        vectors->setColor(Qt::blue);
+        vectors->fillArrowHead(filled);
+        // The start points' symbols do not show in the sample.
+        vectors->setSymbol(new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::red), QPen(Qt::red),
+                                         QSize(9, 9)));
+        fixture.layer.insertPlotItem(vectors, Graph::VectXYXY);
+        QVERIFY(vectors->loadData());
+        const QString first = QStringLiteral("\\c{1}Vectors");
+        const Legend *legend = fixture.legendOf(first);
+
+        const QImage image = fixture.drawn(legend);
+        const int centre = firstCentre(legend, first);
+        const int tip = 30 + legend->sampleWidth() + 20;
+        QCOMPARE(inkOf(image, QColor(Qt::blue)),
+                 QRect(QPoint(30, centre - 4), QPoint(tip, centre + 4)));
+        QCOMPARE(inkOf(image, QColor(Qt::red)), QRect());
+        QCOMPARE(QColor(image.pixel(tip - 2, centre - 1)), QColor(filled ? Qt::blue : Qt::white));
     }
 
     void sampleWidth_data()
