@@ -269,6 +269,17 @@ public:
     //! A text marker with \a text and the text defaults at canvas pixel (5, 5); it becomes the
     //! selected marker, not the legend. Nothing is repainted or reported.
     Legend *newLegend(const QString &text);
+    //! The layer's legend: a text marker at canvas pixel (10, 10) listing the curves, with
+    //! the text defaults; not selected. A legend made before stays as a plain text marker.
+    //! Replots and reports the change.
+    Legend *newLegend();
+    //! Null when the layer has no legend.
+    Legend *legend() const;
+    //! A line "\c{n}" and the title for each curve n (from 1) that is neither a spectrogram
+    //! nor error bars.
+    QString legendText() const;
+    //! A line "\p{n} n" for each point of the pie.
+    QString pieLegendText() const;
     //! Takes the legend off the plot and deletes it; nothing is repainted or reported.
     void removeLegend();
     //! Frame style, font and colours of the text markers created from now on.
@@ -542,6 +553,11 @@ private:
     //! Keeps a removed item until the event loop runs again, so that an operation of the
     //! item that led to its removal can finish.
     void keepUntilIdle(QwtPlotItem *item);
+
+    // Markers.
+    //! A text marker at canvas pixel \a origin with \a text and the text defaults, in the
+    //! list of text markers; its key.
+    int addTextMarker(const QPoint &origin, const QString &text);
 
     // Spectrograms.
     QList<const Spectrogram *> spectrograms() const;

@@ -40,6 +40,11 @@ struct ShownPlot {
         graph.setTitle(QStringLiteral("Heat map"), Qt::black, graph.titleFont());
         graph.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graph));
+        // Exposed is not yet drawn: on a loaded machine the first frame can come later, and
+        // until then the frame buffer is black where the white background belongs.
+        QVERIFY(QTest::qWaitFor([this] {
+            return surfaceOf(graph)->grabFrameBuffer().pixel(0, 0) == qRgb(255, 255, 255);
+        }));
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
