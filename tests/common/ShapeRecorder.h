@@ -1,6 +1,8 @@
 #ifndef SHAPERECORDER_H
 #define SHAPERECORDER_H
 
+#include "common/DeviceMetric.h"
+
 #include <QBrush>
 #include <QLineF>
 #include <QList>
@@ -43,30 +45,7 @@ public:
 protected:
     int metric(PaintDeviceMetric metric) const override
     {
-        switch (metric) {
-        case PdmWidth:
-            return m_width;
-        case PdmHeight:
-            return m_height;
-        case PdmWidthMM:
-            return m_width * 254 / 960;
-        case PdmHeightMM:
-            return m_height * 254 / 960;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
+        return deviceMetric(metric, m_width, m_height, 96);
     }
 
 private:

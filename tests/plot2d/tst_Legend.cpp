@@ -22,25 +22,29 @@ namespace {
 const QColor lineColor(Qt::red);
 const QColor symbolColor(Qt::blue);
 
-// A layer over 0..10 on both axes with a red line curve of column B (no symbol) and a
-// scatter curve of column C with blue square symbols, and a text marker in a pinned font
-// without frame.
-struct LegendLayer {
-    explicit LegendLayer(int symbolSize = 9)
+// A layer over 0..10 on both axes once fixScales() has run, over a worksheet of
+// \a columns, whose text markers get a pinned font and no frame.
+struct LegendFixture {
+    explicit LegendFixture(const QList<QVector<double>> &columns)
+        : table(new NumbersTable(columns))
     {
-        layer.insertCurvesList(table->window, {"Table1_B"}, Graph::Line, 1, symbolSize);
-        layer.insertCurvesList(table->window, {"Table1_C"}, Graph::Scatter, 1, symbolSize);
-        layer.setCurvePen(0, QPen(lineColor, 1));
-        layer.setCurveSymbol(1, QwtSymbol(QwtSymbol::Rect, QBrush(symbolColor),
-                                          QPen(symbolColor), QSize(symbolSize, symbolSize)));
+    }
+
+    void fixScales()
+    {
         layer.setScale(QwtPlot::xBottom, 0, 10);
         layer.setScale(QwtPlot::yLeft, 0, 10);
         plot()->updateLayout();
+    }
 
-        legend = layer.newLegend(QString());
-        legend->setFont(font);
-        legend->setFrameStyle(0);
-        legend->setOrigin(QPoint(20, 20));
+    //! A text marker of \a text at canvas pixel (20, 20).
+    Legend *pinnedLegend(const QString &text)
+    {
+        Legend *marker = layer.newLegend(text);
+        marker->setFont(font);
+        marker->setFrameStyle(0);
+        marker->setOrigin(QPoint(20, 20));
+        return marker;
     }
 
     Plot *plot() const { return layer.plotWidget(); }
@@ -56,7 +60,6 @@ struct LegendLayer {
         marker->draw(&painter, xMap(), yMap(), image.rect());
         return image;
     }
-    QImage drawn() const { return drawn(legend); }
 
     QSize lineSize(const QString &text) const
     {
@@ -64,10 +67,29 @@ struct LegendLayer {
         return QSize(qRound(size.width()), qRound(size.height()));
     }
 
-    std::unique_ptr<NumbersTable> table{
-        new NumbersTable({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}})};
+    std::unique_ptr<NumbersTable> table;
     Graph layer;
     const QFont font{QStringLiteral("DejaVu Sans"), 12};
+};
+
+// A red line curve of column B (no symbol) and a scatter curve of column C with blue square
+// symbols, and a text marker.
+struct LegendLayer : LegendFixture {
+    explicit LegendLayer(int symbolSize = 9)
+        : LegendFixture({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}})
+    {
+        layer.insertCurvesList(table->window, {"Table1_B"}, Graph::Line, 1, symbolSize);
+        layer.insertCurvesList(table->window, {"Table1_C"}, Graph::Scatter, 1, symbolSize);
+        layer.setCurvePen(0, QPen(lineColor, 1));
+        layer.setCurveSymbol(1, QwtSymbol(QwtSymbol::Rect, QBrush(symbolColor),
+                                          QPen(symbolColor), QSize(symbolSize, symbolSize)));
+        fixScales();
+        legend = pinnedLegend(QString());
+    }
+
+    using LegendFixture::drawn;
+    QImage drawn() const { return drawn(legend); }
+
     Legend *legend;
 };
 
@@ -103,46 +125,16 @@ QRect anyInk(const QImage &image)
     return inkWhere(image, image.rect(), [](const QColor &c) { return c != Qt::white; });
 }
 
-// A layer over 0..10 on both axes with a legend of \a text at canvas pixel (20, 20), the
-// given items inserted before it.
-struct SampleLayer {
-    SampleLayer()
-    {
-        layer.setScale(QwtPlot::xBottom, 0, 10);
-        layer.setScale(QwtPlot::yLeft, 0, 10);
-        layer.plotWidget()->updateLayout();
-    }
+// Four rows of start points, end points and values, for pies and vector fields.
+struct SampleLayer : LegendFixture {
+    SampleLayer() : LegendFixture({{1, 2}, {1, 1}, {3, 3}, {2, 2}}) { fixScales(); }
 
-    Legend *legendOf(const QString &text)
+    // The vertical centre of the first line of a text marker at y = 20.
+    int firstCentre(const Legend *marker, const QString &firstLine) const
     {
-        Legend *legend = layer.newLegend(text);
-        legend->setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
-        legend->setFrameStyle(0);
-        legend->setOrigin(QPoint(20, 20));
-        return legend;
+        return 20 + 5 + lineSize(marker->displayText(firstLine)).height() / 2;
     }
-
-    QImage drawn(const Legend *legend) const
-    {
-        const Plot *plot = layer.plotWidget();
-        QImage image(plot->canvas()->size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        legend->draw(&painter, plot->canvasMap(QwtPlot::xBottom), plot->canvasMap(QwtPlot::yLeft),
-                     image.rect());
-        return image;
-    }
-
-    std::unique_ptr<NumbersTable> table{new NumbersTable({{1, 2}, {1, 1}, {3, 3}, {2, 2}})};
-    Graph layer;
 };
-
-// The vertical centre of the first line of a box at y = 20.
-int firstCentre(const Legend *legend, const QString &firstLine)
-{
-    const QSizeF size = QwtText(legend->displayText(firstLine)).textSize(legend->font());
-    return 20 + 5 + qRound(size.height()) / 2;
-}
 
 } // namespace
 
@@ -224,11 +216,11 @@ private slots:
         if (!onlyThePie)
             fixture.layer.insertCurve(fixture.table->window, "Table1_A", "Table1_B", Graph::Line);
         const QString first = QStringLiteral("\\p{1} 1");
-        const Legend *legend = fixture.legendOf(first + QStringLiteral("\n\\p{2} 2"));
+        const Legend *legend = fixture.pinnedLegend(first + QStringLiteral("\n\\p{2} 2"));
         QCOMPARE(legend->sampleWidth(), 10);
 
         const QImage image = fixture.drawn(legend);
-        const int centre = firstCentre(legend, first);
+        const int centre = fixture.firstCentre(legend, first);
         // The box runs from the left margin over the sample length of 10 + 20 pixels.
         const QRect box(30, centre - 4, 31, 11);
         QCOMPARE(QColor(image.pixel(box.center())),
@@ -266,10 +258,10 @@ private slots:
         fixture.layer.insertPlotItem(vectors, Graph::VectXYXY);
         QVERIFY(vectors->loadData());
         const QString first = QStringLiteral("\\c{1}Vectors");
-        const Legend *legend = fixture.legendOf(first);
+        const Legend *legend = fixture.pinnedLegend(first);
 
         const QImage image = fixture.drawn(legend);
-        const int centre = firstCentre(legend, first);
+        const int centre = fixture.firstCentre(legend, first);
         const int tip = 30 + legend->sampleWidth() + 20;
         QCOMPARE(inkOf(image, QColor(Qt::blue)),
                  QRect(QPoint(30, centre - 4), QPoint(tip, centre + 4)));
