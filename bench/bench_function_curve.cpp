@@ -82,8 +82,8 @@ void BM_FunctionCurveDampedWave(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_FunctionCurveSquare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_FunctionCurveSquare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_FunctionCurveDampedWave)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(20);
+        ->Iterations(50);

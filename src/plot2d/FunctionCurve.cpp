@@ -5,7 +5,6 @@
 #include "scripting/ScriptingLangManager.h"
 
 #include <QMessageBox>
-#include <QVariant>
 #include <QVector>
 
 #include <cmath>
@@ -46,29 +45,9 @@ bool FunctionCurve::loadData(int points)
         points = int(dataSize());
     if (m_functionType < Normal || m_functionType > Polar)
         return false;
-    const int formulas = m_functionType == Normal ? 1 : 2;
-    if (m_formulas.size() < formulas)
+    std::vector<Formula> formulas = prepareFormulas(m_functionType == Normal ? 1 : 2);
+    if (formulas.empty())
         return false;
-
-    const QByteArray name = m_variable.toUtf8();
-    std::vector<std::unique_ptr<Script>> scripts;
-    // Where each script keeps the parameter: the scripts of the curve's own muParser
-    // environment bind it by address, so that setting it costs no look-up per point. A name
-    // the parser refuses is reported once and ends the load.
-    std::vector<double *> parameters;
-    for (int k = 0; k < formulas; ++k) {
-        scripts.push_back(newScript(m_formulas.at(k), nullptr, title().text()));
-        auto *script = dynamic_cast<MuParserScript *>(scripts.back().get());
-        if (!script)
-            return false;
-        // Only a plain function tells the user why it failed; the layer decides about the
-        // others.
-        if (m_functionType == Normal)
-            connect(script, &Script::error, this, &FunctionCurve::scriptError);
-        parameters.push_back(script->variable(name.constData()));
-        if (!parameters.back())
-            return false;
-    }
 
     QVector<double> xs(points);
     QVector<double> ys(points);
@@ -79,12 +58,10 @@ bool FunctionCurve::loadData(int points)
     double parameter = m_rangeStart;
     double results[2] = {0.0, 0.0};
     for (int i = 0; i < points; ++i) {
-        for (int k = 0; k < formulas; ++k) {
-            *parameters[size_t(k)] = parameter;
-            const QVariant result = scripts[size_t(k)]->eval();
-            if (result.userType() != QMetaType::Double)
+        for (size_t k = 0; k < formulas.size(); ++k) {
+            *formulas[k].parameter = parameter;
+            if (!formulas[k].script->evalNumber(results[k]))
                 return false;
-            results[k] = result.toDouble();
         }
         switch (m_functionType) {
         case Normal:
@@ -104,6 +81,31 @@ bool FunctionCurve::loadData(int points)
     }
     setSamples(xs, ys);
     return true;
+}
+
+std::vector<FunctionCurve::Formula> FunctionCurve::prepareFormulas(int count)
+{
+    std::vector<Formula> formulas;
+    if (m_formulas.size() < count)
+        return formulas;
+    const QByteArray name = m_variable.toUtf8();
+    for (int k = 0; k < count; ++k) {
+        std::unique_ptr<Script> made = newScript(m_formulas.at(k), nullptr, title().text());
+        Formula formula{std::unique_ptr<MuParserScript>(dynamic_cast<MuParserScript *>(made.get())),
+                        nullptr};
+        if (!formula.script)
+            return {};
+        made.release();
+        // Only a plain function tells the user why it failed; the layer decides about the
+        // others.
+        if (m_functionType == Normal)
+            connect(formula.script.get(), &Script::error, this, &FunctionCurve::scriptError);
+        formula.parameter = formula.script->variable(name.constData());
+        if (!formula.parameter)
+            return {};
+        formulas.push_back(std::move(formula));
+    }
+    return formulas;
 }
 
 QString FunctionCurve::legend() const

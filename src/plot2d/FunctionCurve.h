@@ -8,7 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+#include <vector>
+
 class ApplicationWindow;
+class MuParserScript;
 
 /**
  * \brief A curve computed from formulas over a range of one parameter: y of x, x and y of
@@ -58,6 +62,17 @@ public slots:
     void scriptError(const QString &message, const QString &scriptName, int lineNumber);
 
 private:
+    //! A formula made into a script of the curve's muParser environment, which binds the
+    //! parameter by address and gives its number alone, so that a point costs no look-up
+    //! and no conversion.
+    struct Formula {
+        std::unique_ptr<MuParserScript> script;
+        double *parameter;
+    };
+    //! The first \a count formulas; none when there are fewer or one refuses the parameter's
+    //! name, which it reports once.
+    std::vector<Formula> prepareFormulas(int count);
+
     int m_functionType;
     QString m_variable = QStringLiteral("x");
     QStringList m_formulas;
