@@ -291,6 +291,7 @@ void ApplicationWindow::createActions()
             Qt::UniqueConnection);
     connect(m_ui->actionSaveProjectAs, &QAction::triggered, this, &ApplicationWindow::saveProjectAs,
             Qt::UniqueConnection);
+    connect(m_ui->actionImportASCII, &QAction::triggered, this, qOverload<>(&ApplicationWindow::importASCII));
     createWindowActions();
 }
 
@@ -712,6 +713,48 @@ void ApplicationWindow::activateWindow()
         savedProject();
 }
 
+namespace {
+
+FitSettings readFitSettings(QSettings &settings)
+{
+    // Each member starts at its default.
+    FitSettings fit;
+    settings.beginGroup(QStringLiteral("Fitting"));
+    fit.outputPrecision = settings.value(QStringLiteral("OutputPrecision"), fit.outputPrecision).toInt();
+    fit.writeResultsToLog = settings.value(QStringLiteral("WriteResultsToLog"), fit.writeResultsToLog).toBool();
+    fit.pasteResultsToPlot = settings.value(QStringLiteral("PasteResultsToPlot"), fit.pasteResultsToPlot).toBool();
+    fit.generateFunction = settings.value(QStringLiteral("GenerateFunction"), fit.generateFunction).toBool();
+    fit.points = settings.value(QStringLiteral("Points"), fit.points).toInt();
+    fit.scaleErrors = settings.value(QStringLiteral("ScaleErrors"), fit.scaleErrors).toBool();
+    fit.twoPointsLinearFit = settings.value(QStringLiteral("TwoPointsLinearFit"), fit.twoPointsLinearFit).toBool();
+    settings.endGroup();
+    return fit;
+}
+
+} // namespace
+
+QWidget *ApplicationWindow::hostWindow()
+{
+    return this;
+}
+
+const FitSettings &ApplicationWindow::fitSettings() const
+{
+    return m_fitSettings;
+}
+
+void ApplicationWindow::updateLog(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_resultsLog += text;
+    m_results->setPlainText(m_resultsLog);
+    m_results->moveCursor(QTextCursor::End);
+    m_ui->actionShowResultsLog->setChecked(true);
+    m_logWindow->show();
+    modifiedProject();
+}
+
 void ApplicationWindow::readSettings()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -737,13 +780,18 @@ void ApplicationWindow::readSettings()
     m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
     m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("Dialogs"));
+    m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
     settings.endGroup();
+    settings.endGroup();
+    readAsciiImportSettings(&settings);
 
     // Checking a dock's action shows the dock.
     settings.beginGroup(QStringLiteral("View"));
     for (const auto &toggle : dockToggles())
         toggle.second->setChecked(settings.value(toggle.first, false).toBool());
     settings.endGroup();
+    m_fitSettings = readFitSettings(settings);
     updateRecentProjectsList();
 }
 
@@ -766,7 +814,11 @@ void ApplicationWindow::saveSettings()
     settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
     settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("Dialogs"));
+    settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
     settings.endGroup();
+    settings.endGroup();
+    saveAsciiImportSettings(&settings);
 
     settings.beginGroup(QStringLiteral("View"));
     for (const auto &toggle : dockToggles())

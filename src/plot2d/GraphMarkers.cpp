@@ -1,6 +1,7 @@
 #include "plot2d/Graph.h"
 
 #include "plot2d/ArrowMarker.h"
+#include "plot2d/FunctionCurve.h"
 #include "plot2d/ImageMarker.h"
 #include "plot2d/Legend.h"
 #include "plot2d/Plot.h"
@@ -503,8 +504,12 @@ QString Graph::legendText() const
     QString text;
     for (int index = 0; index < curves(); ++index) {
         const QwtPlotCurve *c = curve(index);
-        if (c && curveType(index) != ErrorBars)
-            text += curveLegendCode(index + 1) + c->title().text() + QLatin1Char('\n');
+        if (!c || curveType(index) == ErrorBars)
+            continue;
+        // A function curve shows its formulas beside its title.
+        const auto *function = dynamic_cast<const FunctionCurve *>(c);
+        text += curveLegendCode(index + 1) + (function ? function->legend() : c->title().text())
+                + QLatin1Char('\n');
     }
     return text;
 }

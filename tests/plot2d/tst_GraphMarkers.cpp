@@ -2,6 +2,7 @@
 #include "common/MessageBoxRecorder.h"
 #include "common/NumbersTable.h"
 #include "plot2d/ArrowMarker.h"
+#include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/ImageMarker.h"
 #include "plot2d/Legend.h"
@@ -134,13 +135,17 @@ private slots:
         QCOMPARE(legend->text(), QStringLiteral("Data\n\\c{1}Table1_B\n"));
     }
 
-    void legendLeavesOutErrorBars()
+    void legendLeavesOutErrorBarsAndShowsFormulas()
     {
         Graph layer;
         insertTitled(layer, QStringLiteral("one"), Graph::Line);
         insertTitled(layer, QStringLiteral("bars"), Graph::ErrorBars);
         insertTitled(layer, QStringLiteral("three"), Graph::Scatter);
-        QCOMPARE(layer.legendText(), QStringLiteral("\\c{1}one\n\\c{3}three\n"));
+        auto *function = new FunctionCurve(nullptr, FunctionCurve::Normal, QStringLiteral("F1"));
+        function->setFormulas({QStringLiteral("x")});
+        layer.insertPlotItem(function, Graph::Line);
+        QCOMPARE(layer.legendText(),
+                 QStringLiteral("\\c{1}one\n\\c{3}three\n\\c{4}F1: x\n"));
     }
 
     void removedCurveRenumbersTheLaterOnes()
