@@ -94,7 +94,9 @@ public:
     //! -1 when no marker is selected.
     int selectedMarkerKey() const { return m_selectedMarker; }
     bool markerSelected() const { return m_selectedMarker >= 0; }
-    //! Selects the marker key \a key, which need not belong to a marker.
+    //! Selects the marker key \a key, which need not belong to a marker. A listed marker
+    //! gets the selection frame; with \a add it joins the frame there is, and without, a
+    //! marker already framed keeps the frame as it is.
     void setSelectedMarker(int key, bool add = false);
     //! Drops every selection: the marker, and the title or labels of an axis.
     void deselect();

@@ -223,7 +223,10 @@ void Graph::removeLegend()
 {
     if (m_legendKey < 0)
         return;
-    QwtPlotMarker *legend = m_plot->markers().value(m_legendKey);
+    Legend *legend = this->legend();
+    // The frame must not keep the deleted legend.
+    if (m_markersFrame && legend)
+        m_markersFrame->removeAll(legend);
     m_textMarkerKeys.removeAll(m_legendKey);
     m_plot->removeMarker(m_legendKey);
     delete legend;

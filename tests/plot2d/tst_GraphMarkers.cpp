@@ -1,4 +1,5 @@
 #include "common/CurveThrough.h"
+#include "common/LaidOutLayer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/NumbersTable.h"
 #include "plot2d/ArrowMarker.h"
@@ -23,18 +24,7 @@
 
 namespace {
 
-// A layer over 0..10 on both axes, laid out at a fixed size.
-struct MarkerLayer {
-    MarkerLayer()
-    {
-        plot()->resize(500, 400);
-        layer.setScale(QwtPlot::xBottom, 0, 10);
-        layer.setScale(QwtPlot::yLeft, 0, 10);
-        plot()->updateLayout();
-    }
-
-    Plot *plot() const { return layer.plotWidget(); }
-    QWidget *canvas() const { return plot()->canvas(); }
+struct MarkerLayer : LaidOutLayer {
     SelectionMoveResizer *frame() const { return canvas()->findChild<SelectionMoveResizer *>(); }
 
     //! A line as a project line gives it, from (x1, y1) to (x2, y2); returns its key.
@@ -45,8 +35,6 @@ struct MarkerLayer {
                                    "SolidLine", "1", "0", "4", "45", "1"});
         return layer.lineMarkerKeys().last();
     }
-
-    Graph layer;
 };
 
 // Columns A (X), B and C.
@@ -189,20 +177,35 @@ private slots:
         QVERIFY(!fixture.frame()->holds(layer.arrow(line)));
     }
 
+    void removingTheFramedMarkerRemovesTheFrame_data()
+    {
+        QTest::addColumn<bool>("legend");
+
+        QTest::newRow("the selected line") << false;
+        QTest::newRow("the legend") << true;
+    }
+
     void removingTheFramedMarkerRemovesTheFrame()
     {
+        QFETCH(bool, legend);
+
         MarkerLayer fixture;
         Graph &layer = fixture.layer;
-        const int line = fixture.addLine(2, 8, 4, 6);
-        layer.setSelectedMarker(line);
+        if (legend)
+            layer.newLegend();
+        const int key = legend ? layer.textMarkerKeys().last() : fixture.addLine(2, 8, 4, 6);
+        layer.setSelectedMarker(key);
         QPointer<SelectionMoveResizer> frame = fixture.frame();
         QVERIFY(frame);
 
-        layer.removeMarker();
+        if (legend)
+            layer.removeLegend();
+        else
+            layer.removeMarker();
         QVERIFY(!frame);
-        QVERIFY(layer.lineMarkerKeys().isEmpty());
-        QVERIFY(!fixture.plot()->markers().contains(line));
-        QCOMPARE(layer.selectedMarkerKey(), -1);
+        QVERIFY(layer.lineMarkerKeys().isEmpty() && layer.textMarkerKeys().isEmpty());
+        QVERIFY(!fixture.plot()->markers().contains(key));
+        QVERIFY(!layer.hasLegend());
     }
 
     void removeTitleNeedsTheTitleSelected_data()

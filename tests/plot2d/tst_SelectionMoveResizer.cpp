@@ -1,3 +1,4 @@
+#include "common/LaidOutLayer.h"
 #include "plot2d/ArrowMarker.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
@@ -10,22 +11,16 @@
 
 namespace {
 
-// A layer over 0..10 on both axes with two lines on its canvas: a long one from (100, 100) to
-// (200, 150) and a short one within its box, from (180, 110) to (190, 120).
-struct TwoLines {
+// Two lines on the canvas: a long one from (100, 100) to (200, 150) and a short one within
+// its box, from (180, 110) to (190, 120).
+struct TwoLines : LaidOutLayer {
     TwoLines()
     {
-        plot()->resize(500, 400);
-        layer.setScale(QwtPlot::xBottom, 0, 10);
-        layer.setScale(QwtPlot::yLeft, 0, 10);
-        plot()->updateLayout();
         longLine = addLine(QPoint(100, 100), QPoint(200, 150));
         shortLine = addLine(QPoint(180, 110), QPoint(190, 120));
         frame = new SelectionMoveResizer(longLine);
         frame->add(shortLine);
     }
-
-    Plot *plot() const { return layer.plotWidget(); }
 
     ArrowMarker *addLine(const QPoint &start, const QPoint &end) const
     {
@@ -50,7 +45,6 @@ struct TwoLines {
         return {line->startPoint(), line->endPoint()};
     }
 
-    Graph layer;
     ArrowMarker *longLine;
     ArrowMarker *shortLine;
     QPointer<SelectionMoveResizer> frame;
@@ -103,10 +97,8 @@ private slots:
 
     void textGrowsWithTheAreaOfItsBox()
     {
-        Graph layer;
-        layer.plotWidget()->resize(500, 400);
-        layer.plotWidget()->updateLayout();
-        Legend *text = layer.newLegend(QStringLiteral("note"));
+        LaidOutLayer fixture;
+        Legend *text = fixture.layer.newLegend(QStringLiteral("note"));
         text->setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
         text->setOrigin(QPoint(20, 20));
         const QRect box = text->rect();
