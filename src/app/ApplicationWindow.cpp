@@ -9,6 +9,7 @@
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
 #include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
@@ -529,7 +530,8 @@ TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
         return nullptr;
     auto *window = new TableStatistics(scriptingEnv(), m_workspace, base,
                                        TableStatistics::Type(type), targets);
-    if (!caption.isEmpty())
+    // A name that breaks the rule keeps the one the window made from its base's.
+    if (WindowRegistry::isWindowName(caption))
         window->setName(caption);
     // The project registers the window; a name a sibling bears is changed there.
     m_project->addChild(window->table());
@@ -539,11 +541,6 @@ TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
     connect(base->table(), qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved),
             this, &ApplicationWindow::removeDependentTableStatistics, Qt::UniqueConnection);
     return window;
-}
-
-TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &lines)
-{
-    return m_windowFactory->openTableStatistics(lines);
 }
 
 void ApplicationWindow::handleAspectAdded(const AbstractAspect *parent, int index)
@@ -598,9 +595,24 @@ MyWidget *ApplicationWindow::clone(MyWidget *window)
     return m_windowFactory->clone(window);
 }
 
+Table *ApplicationWindow::openTableKvw(ApplicationWindow *app, QTextStream &stream)
+{
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openTable(stream);
+}
+
+Matrix *ApplicationWindow::openMatrixKvw(ApplicationWindow *app, const QStringList &lines)
+{
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openMatrix(lines);
+}
+
+TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &lines)
+{
+    return ProjectSectionReader(this, m_windowFactory.get(), this).openTableStatistics(lines);
+}
+
 Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lines)
 {
-    return app->m_windowFactory->openNote(lines);
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openNote(lines);
 }
 
 void ApplicationWindow::saveNoteAs()
