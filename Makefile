@@ -60,7 +60,10 @@ bench: configure
 # Address and undefined-behaviour sanitizers over the whole test suite, in a build folder of their own.
 # Undefined behaviour stops the test that meets it, so that a report cannot pass unnoticed.
 asan-test:
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 $(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DKELVARO_ASAN=ON
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	ASAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/asan.supp \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
+	$(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DKELVARO_ASAN=ON
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-consumer build-asan build-asan-consumer

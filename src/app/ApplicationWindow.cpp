@@ -108,6 +108,18 @@ QList<MyWidget *> windowsBelow(const Folder *folder)
     return windows;
 }
 
+//! The first of \a windows that is a \a Window named \a name.
+template <typename Window>
+Window *namedWindow(const QList<MyWidget *> &windows, const QString &name)
+{
+    for (MyWidget *window : windows) {
+        auto *found = qobject_cast<Window *>(window);
+        if (found && found->name() == name)
+            return found;
+    }
+    return nullptr;
+}
+
 QIcon kindIcon(const WindowKind &kind)
 {
     const QString name = QLatin1String(kind.icon);
@@ -280,6 +292,7 @@ void ApplicationWindow::createActions()
             Qt::UniqueConnection);
     connect(m_ui->actionSaveProjectAs, &QAction::triggered, this, &ApplicationWindow::saveProjectAs,
             Qt::UniqueConnection);
+    connect(m_ui->actionImportASCII, &QAction::triggered, this, qOverload<>(&ApplicationWindow::importASCII));
     createWindowActions();
 }
 
@@ -498,13 +511,19 @@ QStringList ApplicationWindow::projectTableNames() const
 
 Table *ApplicationWindow::table(const QString &name) const
 {
-    const QString tableName = name.section(QLatin1Char('_'), 0, 0);
-    for (MyWidget *window : windowsList()) {
-        auto *found = qobject_cast<Table *>(window);
-        if (found && found->name() == tableName)
-            return found;
+    return namedWindow<Table>(windowsList(), name.section(QLatin1Char('_'), 0, 0));
+}
+
+Matrix *ApplicationWindow::matrix(const QString &name) const
+{
+    QString current = name;
+    for (const auto &change : m_changedWindowNames) {
+        if (change.first == name) {
+            current = change.second;
+            break;
+        }
     }
-    return nullptr;
+    return namedWindow<Matrix>(windowsList(), current);
 }
 
 void ApplicationWindow::initTable(Table *window)
@@ -706,6 +725,48 @@ void ApplicationWindow::activateWindow()
         savedProject();
 }
 
+namespace {
+
+FitSettings readFitSettings(QSettings &settings)
+{
+    // Each member starts at its default.
+    FitSettings fit;
+    settings.beginGroup(QStringLiteral("Fitting"));
+    fit.outputPrecision = settings.value(QStringLiteral("OutputPrecision"), fit.outputPrecision).toInt();
+    fit.writeResultsToLog = settings.value(QStringLiteral("WriteResultsToLog"), fit.writeResultsToLog).toBool();
+    fit.pasteResultsToPlot = settings.value(QStringLiteral("PasteResultsToPlot"), fit.pasteResultsToPlot).toBool();
+    fit.generateFunction = settings.value(QStringLiteral("GenerateFunction"), fit.generateFunction).toBool();
+    fit.points = settings.value(QStringLiteral("Points"), fit.points).toInt();
+    fit.scaleErrors = settings.value(QStringLiteral("ScaleErrors"), fit.scaleErrors).toBool();
+    fit.twoPointsLinearFit = settings.value(QStringLiteral("TwoPointsLinearFit"), fit.twoPointsLinearFit).toBool();
+    settings.endGroup();
+    return fit;
+}
+
+} // namespace
+
+QWidget *ApplicationWindow::hostWindow()
+{
+    return this;
+}
+
+const FitSettings &ApplicationWindow::fitSettings() const
+{
+    return m_fitSettings;
+}
+
+void ApplicationWindow::updateLog(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_resultsLog += text;
+    m_results->setPlainText(m_resultsLog);
+    m_results->moveCursor(QTextCursor::End);
+    m_ui->actionShowResultsLog->setChecked(true);
+    m_logWindow->show();
+    modifiedProject();
+}
+
 void ApplicationWindow::readSettings()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -731,13 +792,18 @@ void ApplicationWindow::readSettings()
     m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
     m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("Dialogs"));
+    m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
     settings.endGroup();
+    settings.endGroup();
+    readAsciiImportSettings(&settings);
 
     // Checking a dock's action shows the dock.
     settings.beginGroup(QStringLiteral("View"));
     for (const auto &toggle : dockToggles())
         toggle.second->setChecked(settings.value(toggle.first, false).toBool());
     settings.endGroup();
+    m_fitSettings = readFitSettings(settings);
     updateRecentProjectsList();
 }
 
@@ -760,7 +826,11 @@ void ApplicationWindow::saveSettings()
     settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
     settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("Dialogs"));
+    settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
     settings.endGroup();
+    settings.endGroup();
+    saveAsciiImportSettings(&settings);
 
     settings.beginGroup(QStringLiteral("View"));
     for (const auto &toggle : dockToggles())

@@ -1,7 +1,11 @@
 #ifndef APPLICATIONWINDOW_H
 #define APPLICATIONWINDOW_H
 
+#include "analysis/AnalysisHost.h"
+#include "analysis/FitSettings.h"
+#include "dialogs/AsciiImportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
+#include "matrix/MatrixLookup.h"
 #include "scripting/scripted.h"
 
 #include <QChar>
@@ -33,6 +37,7 @@ class QLabel;
 class QLocale;
 class QMenu;
 class QPoint;
+class QSettings;
 class QSplitter;
 class QTextEdit;
 class QTextStream;
@@ -57,7 +62,11 @@ class Workspace;
  * of the whole program and shows the errors that scripts report. Its form declares every
  * command of the menus as an action, addressed by object name.
  */
-class ApplicationWindow : public QMainWindow, public scripted, public SurfaceFunctionHistory
+class ApplicationWindow : public QMainWindow,
+                          public scripted,
+                          public SurfaceFunctionHistory,
+                          public MatrixLookup,
+                          public AnalysisHost
 {
     Q_OBJECT
 
@@ -110,11 +119,22 @@ public:
     QMenu *plotMenu() const;
     //! The names of the project's worksheets, depth first, a parent before its children.
     QStringList projectTableNames() const;
+    //! The options the ASCII import starts from, kept between imports.
+    const AsciiImportOptions &asciiImportOptions() const;
+
+    // What the analysis operations ask of the main window.
+    //! This window.
+    QWidget *hostWindow() override;
+    //! As read from the settings group "Fitting" when the window was built.
+    const FitSettings &fitSettings() const override;
+    //! Appends \a text to the results log, shows the log and marks the project modified; an
+    //! empty text does nothing.
+    void updateLog(const QString &text) override;
 
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count
     //! itself, and \a base alone for none), raised further while it is still taken.
-    QString makeUniqueWindowName(const QString &base, bool increment = true) const;
+    QString makeUniqueWindowName(const QString &base, bool increment = true) const override;
     //! The top-level widget, which the look-up by name would hide.
     using QMainWindow::window;
 
@@ -179,6 +199,9 @@ public slots:
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
     Table *table(const QString &name) const;
+    //! The first matrix window named \a name; when a matrix asked for that name and got
+    //! another one (changedWindowNames()), the first named as it got. Null when there is none.
+    Matrix *matrix(const QString &name) const override;
 
     //! Registers the window of a worksheet part just added to the project: in the current
     //! folder and the workspace, shown, reporting to this window.
@@ -233,7 +256,18 @@ public slots:
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
     Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
     //! As newTable(name, label, columns), then hidden: for results kept out of sight.
-    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns);
+    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns) override;
+    // The ASCII import.
+    //! Asks for the files and the options, remembers the options when the user wants them
+    //! kept, and imports the files.
+    void importASCII();
+    //! Imports \a files as new tables, or into the active worksheet as new columns, as rows
+    //! below its own or over its first rows and columns, by \a importMode (one of
+    //! ImportASCIIDialog::ImportMode); without an active worksheet only as new tables.
+    void importASCII(const QStringList &files, int importMode, const QString &separator, int ignoredLines,
+                     bool renameColumns, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
+                     const QLocale &numericLocale);
+
     //! A matrix named "Matrix" and the next free number, in the default numeric format.
     Matrix *newMatrix(int rows = 32, int columns = 32);
     //! A matrix named \a caption, or \a caption and a number when some window bears it; that
@@ -438,6 +472,9 @@ private:
     //! Every user setting back into the settings store. A window never shown leaves the
     //! stored "Maximized" as it is: it has no state of its own to tell.
     void saveSettings();
+    //! The remembered ASCII import options, in the group "ImportASCII".
+    void readAsciiImportSettings(QSettings *settings);
+    void saveAsciiImportSettings(QSettings *settings) const;
     void createLanguagesList();
     //! Sets every translated text of the window again.
     void insertTranslatedStrings();
@@ -535,6 +572,12 @@ private:
     QFont m_appFont;
     bool m_maximized = false;
     QStringList m_surfaceFunctions;
+
+    // The remembered options of the ASCII import and the state its dialog was left in.
+    AsciiImportOptions m_asciiImportOptions;
+    QString m_asciiFileTypeFilter = QStringLiteral("*");
+    bool m_extendedImportAsciiDialog = true;
+    FitSettings m_fitSettings;
 };
 
 #endif // APPLICATIONWINDOW_H

@@ -4,6 +4,7 @@
 #include "plot2d/Plot.h"
 #include "plot2d/PlotToolInterface.h"
 #include "plot2d/ScalePicker.h"
+#include "plot2d/Spectrogram.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -160,6 +161,11 @@ void Graph::zoom(bool on)
 {
     for (QwtPlotZoomer *zoomer : m_zoomers)
         zoomer->setEnabled(on);
+    // A colour bar's axis shows values, not positions to zoom into.
+    for (const Spectrogram *spectrogram : spectrograms()) {
+        const int axis = spectrogram->colorScaleAxis();
+        m_zoomers[axis == QwtPlot::yRight || axis == QwtPlot::xTop ? 1 : 0]->setEnabled(false);
+    }
     QWidget *canvas = m_plot->canvas();
     if (on)
         canvas->setCursor(QCursor(QPixmap(QStringLiteral(":/lens.xpm")), -1, -1));
@@ -244,6 +250,10 @@ void Graph::updateScale()
 
 void Graph::updateSecondaryAxis(int axis)
 {
+    for (const Spectrogram *spectrogram : spectrograms()) {
+        if (spectrogram->colorScaleAxis() == axis)
+            return;
+    }
     for (const QwtPlotItem *item : m_plot->curves()) {
         if ((axis == QwtPlot::yRight && item->yAxis() == QwtPlot::yRight)
             || (axis == QwtPlot::xTop && item->xAxis() == QwtPlot::xTop))

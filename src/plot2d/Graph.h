@@ -21,6 +21,7 @@ class ApplicationWindow;
 class Column;
 class DataCurve;
 class Legend;
+class MatrixLookup;
 class Plot;
 class PlotToolInterface;
 class QBrush;
@@ -31,6 +32,7 @@ class QwtPlotZoomer;
 class QwtSymbol;
 class ScaleDraw;
 class ScalePicker;
+class Spectrogram;
 class Table;
 
 /**
@@ -267,6 +269,17 @@ public:
     //! A text marker with \a text and the text defaults at canvas pixel (5, 5); it becomes the
     //! selected marker, not the legend. Nothing is repainted or reported.
     Legend *newLegend(const QString &text);
+    //! The layer's legend: a text marker at canvas pixel (10, 10) listing the curves, with
+    //! the text defaults; not selected. A legend made before stays as a plain text marker.
+    //! Replots and reports the change.
+    Legend *newLegend();
+    //! Null when the layer has no legend.
+    Legend *legend() const;
+    //! A line "\c{n}" and the title for each curve n (from 1) that is neither a spectrogram
+    //! nor error bars.
+    QString legendText() const;
+    //! A line "\p{n} n" for each point of the pie.
+    QString pieLegendText() const;
     //! Takes the legend off the plot and deletes it; nothing is repainted or reported.
     void removeLegend();
     //! Frame style, font and colours of the text markers created from now on.
@@ -284,7 +297,8 @@ public:
     //! Whether a change of data rescales the axes.
     void enableAutoscaling(bool on) { m_autoscale = on; }
     //! The right axis (\a axis 1) takes the scale of the left one and the top axis (3) that
-    //! of the bottom one, unless something is plotted on it.
+    //! of the bottom one, unless something is plotted on it or it carries a spectrogram's
+    //! colour bar.
     void updateSecondaryAxis(int axis);
 
     // Curves. The layer keeps its curves and spectrograms in one list of plot items; an index
@@ -381,6 +395,7 @@ public slots:
     void notifyChanges();
     void replot();
 
+    //! The zoomer on the side of a spectrogram's colour bar stays off.
     void zoom(bool on);
     void zoomOut();
     void zoomed(const QRectF &rect);
@@ -475,6 +490,14 @@ public slots:
     //! them at once, and reports the change.
     void removeCurve(int index);
 
+    // Spectrograms.
+
+    //! Adds the spectrogram of a block of the project text, given the lines between
+    //! "<spectrogram>" and "</spectrogram>", on the matrix that its first line names; nothing
+    //! when \a matrices has no such matrix. A block cut short keeps what it holds. Reports
+    //! nothing and does not replot.
+    void restoreSpectrogram(const MatrixLookup *matrices, const QStringList &lines);
+
 signals:
     void selectedGraph(Graph *layer);
     void closedGraph();
@@ -530,6 +553,14 @@ private:
     //! Keeps a removed item until the event loop runs again, so that an operation of the
     //! item that led to its removal can finish.
     void keepUntilIdle(QwtPlotItem *item);
+
+    // Markers.
+    //! A text marker at canvas pixel \a origin with \a text and the text defaults, in the
+    //! list of text markers; its key.
+    int addTextMarker(const QPoint &origin, const QString &text);
+
+    // Spectrograms.
+    QList<const Spectrogram *> spectrograms() const;
 
     Plot *m_plot;
     QwtPlotZoomer *m_zoomers[2];

@@ -3,15 +3,17 @@
 #include "plot2d/Legend.h"
 #include "plot2d/Plot.h"
 
+#include <qwt_plot_curve.h>
+
 Legend *Graph::textMarker(int key) const
 {
     return dynamic_cast<Legend *>(m_plot->markers().value(key));
 }
 
-Legend *Graph::newLegend(const QString &text)
+int Graph::addTextMarker(const QPoint &origin, const QString &text)
 {
     auto *marker = new Legend(m_plot);
-    marker->setOrigin(QPoint(5, 5));
+    marker->setOrigin(origin);
     marker->setText(text);
     marker->setFrameStyle(m_textMarkerFrame);
     marker->setFont(m_textMarkerFont);
@@ -20,8 +22,47 @@ Legend *Graph::newLegend(const QString &text)
 
     const int key = m_plot->insertMarker(marker);
     m_textMarkerKeys << key;
-    m_selectedMarker = key;
-    return marker;
+    return key;
+}
+
+Legend *Graph::newLegend(const QString &text)
+{
+    m_selectedMarker = addTextMarker(QPoint(5, 5), text);
+    return textMarker(m_selectedMarker);
+}
+
+Legend *Graph::newLegend()
+{
+    m_legendKey = addTextMarker(QPoint(10, 10), isPiePlot() ? pieLegendText() : legendText());
+    emit modifiedGraph();
+    m_plot->replot();
+    return legend();
+}
+
+Legend *Graph::legend() const
+{
+    return m_legendKey < 0 ? nullptr : textMarker(m_legendKey);
+}
+
+QString Graph::legendText() const
+{
+    QString text;
+    for (int index = 0; index < curves(); ++index) {
+        const QwtPlotCurve *c = curve(index);
+        if (c && curveType(index) != ErrorBars)
+            text += QStringLiteral("\\c{%1}").arg(index + 1) + c->title().text() + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString Graph::pieLegendText() const
+{
+    const QList<int> keys = m_plot->curveKeys();
+    const QwtPlotCurve *pie = keys.isEmpty() ? nullptr : m_plot->curve(keys.first());
+    QString text;
+    for (size_t point = 1; pie && point <= pie->dataSize(); ++point)
+        text += QStringLiteral("\\p{%1} %1\n").arg(point);
+    return text;
 }
 
 void Graph::removeLegend()

@@ -68,11 +68,6 @@ QSize measured(const QwtText &text)
     return QSize(qRound(size.width()), qRound(size.height()));
 }
 
-QPoint anchor(const QwtScaleMap &xMap, const QwtScaleMap &yMap, double x, double y)
-{
-    return QPoint(qRound(xMap.transform(x)), qRound(yMap.transform(y)));
-}
-
 } // namespace
 
 Legend::Legend(Plot *plot)
@@ -146,7 +141,7 @@ void Legend::setOriginCoord(double x, double y)
     if (xValue() == x && yValue() == y)
         return;
     setValue(x, y);
-    m_origin = anchor(m_plot->canvasMap(xAxis()), m_plot->canvasMap(yAxis()), x, y);
+    m_origin = pixelOf(m_plot->canvasMap(xAxis()), m_plot->canvasMap(yAxis()), x, y);
 }
 
 void Legend::updateOrigin()
@@ -163,7 +158,7 @@ void Legend::updateOrigin()
 QRect Legend::rect() const
 {
     const QPoint topLeft =
-        anchor(m_plot->canvasMap(xAxis()), m_plot->canvasMap(yAxis()), xValue(), yValue());
+        pixelOf(m_plot->canvasMap(xAxis()), m_plot->canvasMap(yAxis()), xValue(), yValue());
     int width, height;
     layoutLines(topLeft.y(), sampleWidth(), width, height);
     return QRect(topLeft, QSize(width - 1, height - 1));
@@ -340,7 +335,7 @@ void Legend::paintLines(QPainter *painter, const QRect &box, const QList<int> &c
 void Legend::draw(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                   const QRectF &) const
 {
-    const QPoint topLeft = anchor(xMap, yMap, xValue(), yValue());
+    const QPoint topLeft = pixelOf(xMap, yMap, xValue(), yValue());
     const int samples = sampleWidth();
     int width, height;
     const QList<int> centres = layoutLines(topLeft.y(), samples, width, height);

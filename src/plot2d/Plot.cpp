@@ -3,6 +3,7 @@
 #include "plot2d/Grid.h"
 #include "plot2d/PlotCurve.h"
 #include "plot2d/ScaleDraw.h"
+#include "plot2d/Spectrogram.h"
 
 #include <QPainter>
 
@@ -114,6 +115,8 @@ void Plot::removeCurve(int key)
     QwtPlotItem *item = m_curves.value(key);
     if (!item)
         return;
+    if (const auto *spectrogram = dynamic_cast<const Spectrogram *>(item))
+        axisWidget(spectrogram->colorScaleAxis())->setColorBarEnabled(false);
     item->detach();
     m_curves.remove(key);
 }

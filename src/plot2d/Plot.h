@@ -39,7 +39,8 @@ public:
 
     //! Attaches \a item and returns its new curve key.
     int insertCurve(QwtPlotItem *item);
-    //! Detaches the item under \a key without deleting it; nothing for an unknown key.
+    //! Detaches the item under \a key without deleting it; nothing for an unknown key. A
+    //! spectrogram takes its colour bar with it.
     void removeCurve(int key);
     //! The curve under \a key; null when there is none or the item is a spectrogram.
     QwtPlotCurve *curve(int key) const;

@@ -48,7 +48,9 @@ void WindowFactory::initNote(Note *note, const QString &caption)
 
 Table *WindowFactory::newTable(int rows, int columns, const QString &name, const QString &legend)
 {
-    return addTable(new Table(m_app->scriptingEnv(), rows, columns, legend), tableName(name));
+    auto *window = new Table(m_app->scriptingEnv(), rows, columns, legend);
+    window->setWindowLabel(legend);
+    return addTable(window, tableName(name));
 }
 
 Table *WindowFactory::newTable(const QString &caption, int rows, int columns)
@@ -81,6 +83,7 @@ Table *WindowFactory::newTable(const QString &fileName, const QString &separator
 Table *WindowFactory::newTable(const QString &name, const QString &legend, const QList<Column *> &columns)
 {
     auto *window = new Table(m_app->scriptingEnv(), 0, 0, legend);
+    window->setWindowLabel(legend);
     window->table()->appendColumns(columns);
     return addTable(window, tableName(name));
 }

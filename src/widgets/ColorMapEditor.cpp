@@ -1,5 +1,7 @@
 #include "widgets/ColorMapEditor.h"
 
+#include "widgets/ColorMapCopy.h"
+
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QEvent>
@@ -14,30 +16,10 @@
 #include <QVBoxLayout>
 
 #include <qwt_color_map.h>
-#include <qwt_interval.h>
 
 #include <cmath>
 
 namespace {
-
-// Stop positions are relative to the map's own interval.
-const QwtInterval unitInterval(0.0, 1.0);
-
-QColor stopColor(const QwtLinearColorMap &map, double position)
-{
-    return QColor::fromRgba(map.rgb(unitInterval, position));
-}
-
-// Qwt colour maps cannot be copied; a copy is rebuilt from the stops and the mode.
-QwtLinearColorMap *copyOf(const QwtLinearColorMap &map)
-{
-    auto *copy = new QwtLinearColorMap(map.color1(), map.color2(), map.format());
-    copy->setMode(map.mode());
-    const QVector<double> stops = map.colorStops();
-    for (int i = 1; i < stops.size() - 1; ++i)
-        copy->addColorStop(stops[i], stopColor(map, stops[i]));
-    return copy;
-}
 
 // Levels may be typed with a decimal comma. A text that is not wholly a finite number is
 // refused, so that a level stored in the table is always the one the map uses.
@@ -121,14 +103,14 @@ void ColorMapEditor::setColorMap(const QwtLinearColorMap &map)
         const QSignalBlocker blocker(table);
         table->setRowCount(stops.size());
         for (int i = 0; i < stops.size(); ++i)
-            setRow(i, rangeMin + stops[i] * rangeWidth(), stopColor(map, stops[i]));
+            setRow(i, rangeMin + stops[i] * rangeWidth(), colorMapColor(map, stops[i]));
     }
-    editedMap.reset(copyOf(map));
+    editedMap.reset(copyColorMap(map));
 }
 
 QwtLinearColorMap *ColorMapEditor::colorMap() const
 {
-    return copyOf(*editedMap);
+    return copyColorMap(*editedMap);
 }
 
 void ColorMapEditor::updateColorMap()
@@ -215,7 +197,7 @@ void ColorMapEditor::insertLevel()
     const double newLevel = 0.5 * (level(row) + level(row - 1));
     // The new stop takes the colour the map already shows there, so the map's look is kept.
     const double width = rangeWidth();
-    const QColor newColor = width > 0 ? stopColor(*editedMap, (newLevel - rangeMin) / width)
+    const QColor newColor = width > 0 ? colorMapColor(*editedMap, (newLevel - rangeMin) / width)
                                       : color(row - 1);
     {
         const QSignalBlocker blocker(table);

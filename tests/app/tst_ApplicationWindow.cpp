@@ -7,6 +7,8 @@
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Spectrogram.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -243,6 +245,41 @@ private slots:
         QCOMPARE(main->project()->childCount(), 2);
         QCOMPARE(main->currentFolder()->windowsList(), (QList<MyWidget *>{first, second}));
         QVERIFY(second->isVisible());
+    }
+
+    void matrixFollowsTheNamesMatricesGotInstead_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("own name") << "M" << "M";
+        QTest::newRow("name asked for") << "Old" << "M1";
+        QTest::newRow("name given") << "M1" << "M1";
+        QTest::newRow("name of a worksheet") << "T" << "";
+        QTest::newRow("none") << "Q" << "";
+    }
+
+    void matrixFollowsTheNamesMatricesGotInstead()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, found);
+        addWindow<Matrix>(QStringLiteral("M"));
+        addWindow<Matrix>(QStringLiteral("M1"));
+        addWindow<Table>(QStringLiteral("T"));
+        m_main->changedWindowNames() << qMakePair(QStringLiteral("Old"), QStringLiteral("M1"))
+                              << qMakePair(QStringLiteral("Old"), QStringLiteral("M"));
+        const Matrix *matrix = m_main->matrix(name);
+        QCOMPARE(matrix ? matrix->name() : QString(), found);
+    }
+
+    void spectrogramBlocksFindRenamedMatrices()
+    {
+        Matrix *renamed = addWindow<Matrix>(QStringLiteral("M1"));
+        m_main->changedWindowNames() << qMakePair(QStringLiteral("M"), QStringLiteral("M1"));
+        Graph layer;
+        layer.restoreSpectrogram(m_main.get(), {QStringLiteral("\t<matrix>M</matrix>")});
+        const auto *spectrogram = dynamic_cast<const Spectrogram *>(layer.plotItem(0));
+        QVERIFY(spectrogram);
+        QCOMPARE(spectrogram->matrix(), renamed);
     }
 
     void activationFollowsTheStoredMaximizedState_data()

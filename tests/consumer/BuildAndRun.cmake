@@ -24,4 +24,4 @@ run("Configuring the consumer" ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR
     -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER} -DKELVARO_ASAN=${ASAN})
 cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
 run("Building the consumer" ${CMAKE_COMMAND} --build ${BINARY_DIR} --target consumer --parallel ${jobs})
-run("Loading an icon in the consumer" ${BINARY_DIR}/consumer -platform offscreen)
+run("Loading an icon in the consumer" ${BINARY_DIR}/consumer -platform minimal)

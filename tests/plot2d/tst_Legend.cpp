@@ -1,3 +1,4 @@
+#include "common/CurveThrough.h"
 #include "common/NumbersTable.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
@@ -333,6 +334,34 @@ private slots:
         fixture.plot()->updateLayout();
         fixture.legend->updateOrigin();
         QCOMPARE(fixture.legend->rect().topLeft(), origin);
+    }
+
+    void layerLegendListsItsCurves()
+    {
+        LegendLayer f;
+        const int textMarker = f.layer.selectedMarkerKey();
+        QVERIFY(!f.layer.legend());
+        QSignalSpy changes(&f.layer, &Graph::modifiedGraph);
+
+        Legend *first = f.layer.newLegend();
+        QCOMPARE(first->text(), QStringLiteral("\\c{1}Table1_B\n\\c{2}Table1_C\n"));
+        QCOMPARE(first->origin(), QPoint(10, 10));
+        QCOMPARE(f.layer.legend(), first);
+        QCOMPARE(f.layer.selectedMarkerKey(), textMarker);
+        QCOMPARE(changes.count(), 1);
+
+        // The older legend stays as a text marker.
+        Legend *second = f.layer.newLegend();
+        QCOMPARE(f.layer.legend(), second);
+        QCOMPARE(f.layer.textMarkerKeys().size(), 3);
+        QCOMPARE(f.layer.textMarker(f.layer.textMarkerKeys().at(1)), first);
+    }
+
+    void pieLegendNumbersItsSlices()
+    {
+        Graph layer;
+        layer.insertPlotItem(curveThrough({{0, 4}, {1, 5}, {2, 6}}, Graph::Pie), Graph::Pie);
+        QCOMPARE(layer.newLegend()->text(), QStringLiteral("\\p{1} 1\n\\p{2} 2\n\\p{3} 3\n"));
     }
 
     void originCoordKeepsItsPixel()

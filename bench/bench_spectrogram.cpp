@@ -1,0 +1,146 @@
+#include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
+#include "plot2d/MatrixData.h"
+#include "plot2d/Spectrogram.h"
+#include "scripting/MuParserScripting.h"
+
+#include "Timing.h"
+
+#include <QImage>
+
+#include <qwt_color_map.h>
+#include <qwt_matrix_raster_data.h>
+#include <qwt_scale_map.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+// The raster data of a spectrogram of a 2000 x 2000 matrix window, timed in the same run
+// against a baseline ("ratio": the program over the baseline):
+//
+// BM_BuildMatrixData: building the data, against copying the cells with Matrix::cell into a
+// std::vector<double>; the target is below 2.
+// BM_RenderImage: rendering the whole matrix into an image of one pixel per cell, against the
+// toolkit's spectrogram on QwtMatrixRasterData of the same cells and colour map; the target is
+// below 1.5.
+
+namespace {
+
+constexpr int Size = 2000;
+
+struct MatrixWindow {
+    MatrixWindow()
+        : window(new Matrix(new MuParserScripting(nullptr), Size, Size, QStringLiteral("M")))
+    {
+        project.addChild(window->matrix());
+        window->setCoordinates(0, Size, 0, Size);
+        QVector<QVector<double>> columns(Size, QVector<double>(Size));
+        for (int column = 0; column < Size; ++column)
+            for (int row = 0; row < Size; ++row)
+                columns[column][row] = std::sin(row * 0.01) * std::cos(column * 0.013);
+        // A few cells that are not numbers take their neighbours' mean.
+        for (int k = 1; k < 100; ++k)
+            columns[k * 17][k * 19] = std::nan("");
+        window->matrix()->setCells(0, 0, columns);
+    }
+
+    QVector<double> rowMajorCells() const
+    {
+        QVector<double> cells;
+        cells.reserve(Size * Size);
+        for (int row = 0; row < Size; ++row)
+            for (int column = 0; column < Size; ++column)
+                cells << window->cell(row, column);
+        return cells;
+    }
+
+    Project project;
+    Matrix *window;
+};
+
+// Opens the rendering of both items to the benchmark.
+template <typename Item>
+struct Renderer : Item {
+    using Item::Item;
+    using Item::imageMap;
+    using Item::renderImage;
+};
+
+// The maps the toolkit hands over for an image of one pixel per cell.
+template <typename Item>
+QImage render(const Renderer<Item> &item)
+{
+    const QRectF area(0, 0, Size, Size);
+    const QSize size(Size, Size);
+    QwtScaleMap xMap;
+    xMap.setPaintInterval(0, Size);
+    xMap.setScaleInterval(0, Size);
+    QwtScaleMap yMap;
+    yMap.setPaintInterval(Size, 0);
+    yMap.setScaleInterval(0, Size);
+    return item.renderImage(item.imageMap(Qt::Horizontal, xMap, area, size, 1.0),
+                            item.imageMap(Qt::Vertical, yMap, area, size, 1.0), area, size);
+}
+
+void BM_BuildMatrixData(benchmark::State &state)
+{
+    const MatrixWindow matrix;
+    double buildTime = 0;
+    double copyTime = 0;
+    for (auto _ : state) {
+        const double builds = secondsFor([&] {
+            const MatrixData data(matrix.window);
+            benchmark::DoNotOptimize(data.cell(Size - 1, Size - 1));
+        });
+        buildTime += builds;
+        copyTime += secondsFor([&] {
+            std::vector<double> cells(size_t(Size) * Size);
+            for (int row = 0; row < Size; ++row)
+                for (int column = 0; column < Size; ++column)
+                    cells[size_t(row) * Size + size_t(column)] = matrix.window->cell(row, column);
+            benchmark::DoNotOptimize(cells.data());
+        });
+        state.SetIterationTime(builds);
+    }
+    state.counters["ratio"] = buildTime / copyTime;
+}
+
+void BM_RenderImage(benchmark::State &state)
+{
+    const MatrixWindow matrix;
+    Renderer<Spectrogram> item(matrix.window);
+    item.setDefaultColorMap();
+
+    Renderer<QwtPlotSpectrogram> baseline;
+    auto *data = new QwtMatrixRasterData;
+    data->setValueMatrix(matrix.rowMajorCells(), Size);
+    data->setInterval(Qt::XAxis, QwtInterval(0, Size, QwtInterval::ExcludeMaximum));
+    data->setInterval(Qt::YAxis, QwtInterval(0, Size, QwtInterval::ExcludeMaximum));
+    data->setInterval(Qt::ZAxis, item.data()->interval(Qt::ZAxis));
+    baseline.setData(data);
+    baseline.setColorMap(Spectrogram::defaultColorMap());
+
+    double renderTime = 0;
+    double baselineTime = 0;
+    for (auto _ : state) {
+        QImage image;
+        const double renders = secondsFor([&] { image = render(item); });
+        renderTime += renders;
+        QImage expected;
+        baselineTime += secondsFor([&] { expected = render(baseline); });
+        if (image.size() != expected.size()) {
+            state.SkipWithError("the images differ in size");
+            return;
+        }
+        state.SetIterationTime(renders);
+    }
+    state.counters["ratio"] = renderTime / baselineTime;
+}
+
+} // namespace
+
+BENCHMARK(BM_BuildMatrixData)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RenderImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

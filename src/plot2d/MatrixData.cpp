@@ -1,0 +1,87 @@
+#include "plot2d/MatrixData.h"
+
+#include "matrix/Matrix.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+// A cell that is not finite takes the mean of its finite diagonal neighbours; positions
+// outside the matrix read as 0 and count.
+double replacement(const Matrix &matrix, int row, int column)
+{
+    double sum = 0.0;
+    int count = 0;
+    for (const int r : {row - 1, row + 1}) {
+        for (const int c : {column - 1, column + 1}) {
+            const double neighbour = matrix.cell(r, c);
+            if (std::isfinite(neighbour)) {
+                sum += neighbour;
+                ++count;
+            }
+        }
+    }
+    return count ? sum / count : 0.0;
+}
+
+} // namespace
+
+MatrixData::MatrixData(const Matrix *matrix)
+    : m_matrix(matrix),
+      m_rows(matrix ? matrix->numRows() : 0),
+      m_columns(matrix ? matrix->numCols() : 0),
+      m_dx(0.0),
+      m_dy(0.0),
+      m_xStart(matrix ? matrix->xStart() : 0.0),
+      m_yStart(matrix ? matrix->yStart() : 0.0)
+{
+    if (!matrix)
+        return;
+    if (m_columns > 0)
+        m_dx = (matrix->xEnd() - m_xStart) / m_columns;
+    if (m_rows > 0)
+        m_dy = (matrix->yEnd() - m_yStart) / m_rows;
+
+    double minimum = DBL_MAX;
+    double maximum = -DBL_MAX;
+    m_values.resize(size_t(m_rows) * size_t(m_columns));
+    auto stored = m_values.begin();
+    for (int row = 0; row < m_rows; ++row) {
+        for (int column = 0; column < m_columns; ++column, ++stored) {
+            const double value = matrix->cell(row, column);
+            *stored = std::isfinite(value) ? value : replacement(*matrix, row, column);
+            minimum = std::min(minimum, *stored);
+            maximum = std::max(maximum, *stored);
+        }
+    }
+
+    // The ends belong to no cell: the image has one pixel per cell, not one more.
+    setInterval(Qt::XAxis, QwtInterval(m_xStart, matrix->xEnd(), QwtInterval::ExcludeMaximum));
+    setInterval(Qt::YAxis, QwtInterval(m_yStart, matrix->yEnd(), QwtInterval::ExcludeMaximum));
+    // Without cells the range is invalid, and no image is drawn.
+    setInterval(Qt::ZAxis, QwtInterval(minimum, maximum));
+}
+
+MatrixData *MatrixData::copy() const
+{
+    return new MatrixData(m_matrix);
+}
+
+double MatrixData::value(double x, double y) const
+{
+    if (m_values.empty() || m_dx == 0.0 || m_dy == 0.0)
+        return 0.0;
+    const double column = std::abs(std::floor((x - m_xStart) / m_dx));
+    const double row = std::abs(std::floor((y - m_yStart) / m_dy - 1.0));
+    // Written to be false for a coordinate that is not a number, too.
+    if (!(row < m_rows && column < m_columns))
+        return 0.0;
+    return cell(int(row), int(column));
+}
+
+QRectF MatrixData::pixelHint(const QRectF &) const
+{
+    return QRectF(m_xStart, m_yStart, m_dx, m_dy);
+}
