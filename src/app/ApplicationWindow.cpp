@@ -549,8 +549,7 @@ TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
         return nullptr;
     auto *window = new TableStatistics(scriptingEnv(), m_workspace, base,
                                        TableStatistics::Type(type), targets);
-    // A name that breaks the rule keeps the one the window made from its base's.
-    if (WindowRegistry::isWindowName(caption))
+    if (!caption.isEmpty())
         window->setName(caption);
     // The project registers the window; a name a sibling bears is changed there.
     m_project->addChild(window->table());

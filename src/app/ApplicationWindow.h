@@ -211,9 +211,8 @@ public slots:
     //! Registers the window of a matrix part just added to the project as initTable() does.
     void initMatrix(Matrix *window);
     //! A statistics window on \a base for its rows (\a type 0) or columns (1) \a targets,
-    //! named \a caption unless it breaks the rule of window names; its part joins the
-    //! project, and it follows the base's changes, renames and removals, and goes when the
-    //! base leaves the project.
+    //! named \a caption unless that is empty; its part joins the project, and it follows the
+    //! base's changes, renames and removals, and goes when the base leaves the project.
     TableStatistics *newTableStatistics(Table *base, int type, const QList<int> &targets,
                                         const QString &caption = QString());
 
@@ -223,6 +222,7 @@ public slots:
     void initNote(Note *note, const QString &caption);
     //! A copy of \a window under the next free name, shown; null for a kind not copied yet.
     MyWidget *clone(MyWidget *window);
+
     // The readers of the window sections of a project file. The table, matrix and note readers
     // build their window in \a app and tell of damaged sections in boxes of this window.
     //! A worksheet of \a app read from \a stream, which stands on the line after "<table>";

@@ -34,7 +34,7 @@ Note *WindowFactory::newNote(const QString &caption)
 void WindowFactory::initNote(Note *note, const QString &caption)
 {
     QString name = caption;
-    if (!WindowRegistry::isWindowName(name) || m_app->alreadyUsedName(name))
+    if (name.isEmpty() || m_app->alreadyUsedName(name))
         name = m_app->makeUniqueWindowName(ApplicationWindow::tr("Notes"));
     note->setWindowTitle(name);
     note->setName(name);

@@ -25,8 +25,8 @@ class WindowFactory
 public:
     explicit WindowFactory(ApplicationWindow *app);
 
-    //! A note named \a caption, or by the next free "Notes" name when it is taken or breaks
-    //! the rule of window names; registered and shown.
+    //! A note named \a caption, or by the next free "Notes" name when it is empty or taken;
+    //! registered and shown.
     Note *newNote(const QString &caption = QString());
     //! Names, files and connects \a note; it is not shown yet.
     void initNote(Note *note, const QString &caption);

@@ -259,11 +259,12 @@ private slots:
             noFiles.emplace();
         const MessageBoxRecorder recorder;
         ProjectText text(tableText(xml, length) + following);
-        const Table *read = m_main->openTableKvw(m_main.get(), text.stream);
+        Table *read = m_main->openTableKvw(m_main.get(), text.stream);
         QCOMPARE(titles(recorder), boxes);
-        QCOMPARE(recorder.boxes.first().icon, boxes.first() == tableError ? QMessageBox::Critical : QMessageBox::Warning);
+        const bool error = boxes.first() == tableError;
+        QCOMPARE(recorder.boxes.first().icon, error ? QMessageBox::Critical : QMessageBox::Warning);
         QVERIFY(!recorder.boxes.first().text.isEmpty());
-        QVERIFY(m_main->windowsList().contains(const_cast<Table *>(read)));
+        QVERIFY(m_main->windowsList().contains(read));
         if (!restOfFileRead) {
             QVERIFY(text.stream.atEnd());
             return;
@@ -273,10 +274,10 @@ private slots:
         // The project reader goes on with the next section.
         QCOMPARE(text.stream.readLine(), QStringLiteral("</table>"));
         QCOMPARE(text.stream.readLine(), QStringLiteral("<matrix>"));
-        const Matrix *next = m_main->openMatrixKvw(m_main.get(), linesBetweenTags(text.stream.readAll()
-                                                                                        .prepend("<matrix>\n")));
+        const QString rest = QStringLiteral("<matrix>\n") + text.stream.readAll();
+        Matrix *next = m_main->openMatrixKvw(m_main.get(), linesBetweenTags(rest));
         QCOMPARE(recorder.boxes.size(), boxes.size());
-        QCOMPARE(sameGeometrySection(const_cast<Matrix *>(next)), sameGeometrySection(matrix));
+        QCOMPARE(sameGeometrySection(next), sameGeometrySection(matrix));
     }
 
     void matrixSectionOverSeveralLinesLoadsWhole()
@@ -311,10 +312,10 @@ private slots:
     {
         QFETCH(QStringList, lines);
         const MessageBoxRecorder boxes;
-        const Matrix *read = m_main->openMatrixKvw(m_main.get(), lines);
+        Matrix *read = m_main->openMatrixKvw(m_main.get(), lines);
         QCOMPARE(titles(boxes), QStringList{"Error reading matrix from project file"});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
-        QVERIFY(m_main->windowsList().contains(const_cast<Matrix *>(read)));
+        QVERIFY(m_main->windowsList().contains(read));
     }
 
     void namesFromTheFile_data()
@@ -368,8 +369,6 @@ private slots:
                                               << "Memo" << "day one" << QString() << int(MyWidget::Both);
         QTest::newRow("three fields give no date") << QStringList{"Memo\tday one\tx", geometry, "WindowLabel\t\t0"}
                                                    << "Memo" << QString() << QString() << int(MyWidget::Name);
-        QTest::newRow("name breaks the rule") << QStringList{"../x", geometry, "WindowLabel\t\t0"} << "Notes1"
-                                              << QString() << QString() << int(MyWidget::Name);
         QTest::newRow("header only") << QStringList{"Memo"} << "Memo" << QString() << QString()
                                      << int(MyWidget::Both);
     }
@@ -401,11 +400,10 @@ private slots:
         ApplicationWindow target;
         const MessageBoxRecorder boxes;
         ProjectText text(tableText(QStringLiteral("<table")));
-        const Table *read = m_main->openTableKvw(&target, text.stream);
-        const Note *note = m_main->openNote(&target, {QStringLiteral("Memo")});
-        const Matrix *matrix = m_main->openMatrixKvw(&target, {QStringLiteral("1"), QStringLiteral("<")});
-        QCOMPARE(target.windowsList(), (QList<MyWidget *>{const_cast<Table *>(read), const_cast<Note *>(note),
-                                                          const_cast<Matrix *>(matrix)}));
+        Table *read = m_main->openTableKvw(&target, text.stream);
+        Note *note = m_main->openNote(&target, {QStringLiteral("Memo")});
+        Matrix *matrix = m_main->openMatrixKvw(&target, {QStringLiteral("1"), QStringLiteral("<")});
+        QCOMPARE(target.windowsList(), (QList<MyWidget *>{read, note, matrix}));
         QVERIFY(m_main->windowsList().isEmpty());
         QCOMPARE(boxes.boxes.size(), 2);
         for (const MessageBoxHook::Request &box : boxes.boxes)
