@@ -9,6 +9,7 @@
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
 #include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
@@ -560,11 +561,6 @@ TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
     return window;
 }
 
-TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &lines)
-{
-    return m_windowFactory->openTableStatistics(lines);
-}
-
 void ApplicationWindow::handleAspectAdded(const AbstractAspect *parent, int index)
 {
     MyWidget *window = partWindow(parent, index);
@@ -617,9 +613,24 @@ MyWidget *ApplicationWindow::clone(MyWidget *window)
     return m_windowFactory->clone(window);
 }
 
+Table *ApplicationWindow::openTableKvw(ApplicationWindow *app, QTextStream &stream)
+{
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openTable(stream);
+}
+
+Matrix *ApplicationWindow::openMatrixKvw(ApplicationWindow *app, const QStringList &lines)
+{
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openMatrix(lines);
+}
+
+TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &lines)
+{
+    return ProjectSectionReader(this, m_windowFactory.get(), this).openTableStatistics(lines);
+}
+
 Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lines)
 {
-    return app->m_windowFactory->openNote(lines);
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openNote(lines);
 }
 
 void ApplicationWindow::saveNoteAs()

@@ -40,6 +40,7 @@ class QPoint;
 class QSettings;
 class QSplitter;
 class QTextEdit;
+class QTextStream;
 class QTimerEvent;
 class QToolBar;
 class QTreeWidgetItem;
@@ -214,9 +215,6 @@ public slots:
     //! base's changes, renames and removals, and goes when the base leaves the project.
     TableStatistics *newTableStatistics(Table *base, int type, const QList<int> &targets,
                                         const QString &caption = QString());
-    //! A statistics window made from the lines between the tags of its project section, on
-    //! the worksheet the section names; null, reading nothing, when that worksheet is missing.
-    TableStatistics *openTableStatisticsKvw(const QStringList &lines);
 
     //! A new note named \a caption, or "Notes" and the next free number; registered and shown.
     Note *newNote(const QString &caption = QString());
@@ -224,8 +222,20 @@ public slots:
     void initNote(Note *note, const QString &caption);
     //! A copy of \a window under the next free name, shown; null for a kind not copied yet.
     MyWidget *clone(MyWidget *window);
+
+    // The readers of the window sections of a project file. The table, matrix and note readers
+    // build their window in \a app and tell of damaged sections in boxes of this window.
+    //! A worksheet of \a app read from \a stream, which stands on the line after "<table>";
+    //! the section is consumed up to and with the line after its geometry line. Never null.
+    Table *openTableKvw(ApplicationWindow *app, QTextStream &stream);
+    //! A matrix of \a app made from the lines between "<matrix>" and "</matrix>". Never null.
+    Matrix *openMatrixKvw(ApplicationWindow *app, const QStringList &lines);
+    //! A statistics window made from the lines between the tags of its project section, on
+    //! the worksheet the section names; null, with a warning, when that worksheet is missing.
+    TableStatistics *openTableStatisticsKvw(const QStringList &lines);
     //! A note of \a app made from the three lines that follow "<note>" in a project file.
     Note *openNote(ApplicationWindow *app, const QStringList &lines);
+
     //! Exports the text of the active note, asking for the file.
     void saveNoteAs();
     //! Runs every note of the top folder that is marked to be run when its project opens.
