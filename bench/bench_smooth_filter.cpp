@@ -51,9 +51,26 @@ public:
                 smoothByMovingAverage(nullptr, y.data());
             else
                 smoothBySavitzkyGolay(nullptr, y.data());
+            benchmark::DoNotOptimize(y.data());
         });
     }
 };
+
+// Times \a program and \a baseline once an iteration each; the program's time is the
+// iteration's, and "ratio" that of the two totals.
+template <typename Program, typename Baseline>
+void timeAgainst(benchmark::State &state, Program program, Baseline baseline)
+{
+    double programTotal = 0;
+    double baselineTotal = 0;
+    for (auto _ : state) {
+        const double seconds = program();
+        programTotal += seconds;
+        baselineTotal += baseline();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["ratio"] = programTotal / baselineTotal;
+}
 
 void BM_MovingAverageWideWindow(benchmark::State &state)
 {
@@ -62,17 +79,8 @@ void BM_MovingAverageWideWindow(benchmark::State &state)
     Smoothing wide(&host, SmoothFilter::Average, 100001, 0, y);
     Smoothing narrow(&host, SmoothFilter::Average, 5, 0, y);
     std::vector<double> smoothed;
-    double wideTotal = 0;
-    double narrowTotal = 0;
-    for (auto _ : state) {
-        const double seconds = wide.seconds(smoothed);
-        benchmark::DoNotOptimize(smoothed.data());
-        wideTotal += seconds;
-        narrowTotal += narrow.seconds(smoothed);
-        benchmark::DoNotOptimize(smoothed.data());
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = wideTotal / narrowTotal;
+    timeAgainst(state, [&] { return wide.seconds(smoothed); },
+                [&] { return narrow.seconds(smoothed); });
 }
 
 // The interior of the smoothing alone: each point a weighted sum of its 51 neighbours.
@@ -91,6 +99,7 @@ double bareLoopSeconds(const std::vector<double> &y, std::vector<double> &result
                 sum += weights[size_t(k)] * y[size_t(i - Side + k)];
             result[size_t(i)] = sum;
         }
+        benchmark::DoNotOptimize(result.data());
     });
 }
 
@@ -102,17 +111,8 @@ void BM_SavitzkyGolay(benchmark::State &state)
     smoothing.setPolynomOrder(4);
     std::vector<double> smoothed;
     std::vector<double> bare;
-    double smoothTotal = 0;
-    double bareTotal = 0;
-    for (auto _ : state) {
-        const double seconds = smoothing.seconds(smoothed);
-        benchmark::DoNotOptimize(smoothed.data());
-        smoothTotal += seconds;
-        bareTotal += bareLoopSeconds(y, bare);
-        benchmark::DoNotOptimize(bare.data());
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = smoothTotal / bareTotal;
+    timeAgainst(state, [&] { return smoothing.seconds(smoothed); },
+                [&] { return bareLoopSeconds(y, bare); });
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "analysis/SmoothFilter.h"
 #include "app/ApplicationWindow.h"
+#include "common/CurveAnalysisTest.h"
 #include "common/CurveThrough.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "plot2d/Graph.h"
-#include "plot2d/MultiLayer.h"
 #include "table/Table.h"
 
 #include <QtTest>
@@ -15,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numeric>
 
 namespace {
@@ -56,26 +53,18 @@ QStringList texts(const MessageBoxRecorder &recorder)
 
 } // namespace
 
-class TestSmoothFilter : public QObject
+class TestSmoothFilter : public CurveAnalysisTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-    std::unique_ptr<MultiLayer> m_plot;
-    Graph *m_layer = nullptr;
-
     // The layer's only curve, through the stored points (x[i], y[i]).
     void plot(const QVector<double> &x, const QVector<double> &y)
     {
         QVector<QPointF> points;
         for (int i = 0; i < x.size(); ++i)
             points << QPointF(x[i], y[i]);
-        PlotCurve *curve = curveThrough(points);
-        curve->setTitle(sourceTitle);
-        m_layer->insertPlotItem(curve, Graph::Line);
-        m_layer->updatePlot();
+        plotCurveThrough(m_layer, points, sourceTitle);
     }
 
     QVector<double> values(const QString &tableName, int column) const
@@ -105,25 +94,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_settings.isValid());
         gsl_set_error_handler_off();
-    }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-        m_plot = std::make_unique<MultiLayer>(QString());
-        m_layer = m_plot->addLayer();
-        m_plot->resize(500, 400);
-        m_plot->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
-    }
-
-    void cleanup()
-    {
-        m_plot.reset();
-        m_main.reset();
     }
 
     void savitzkyGolayKeepsPolynomialsOfItsOrder_data()
