@@ -484,7 +484,9 @@ private slots:
         QCOMPARE(fixture.legend->origin(), pixel);
         QCOMPARE(fixture.legend->rect().topLeft(), pixel);
 
-        fixture.layer.setScale(QwtPlot::xBottom, 0, 20);
+        // The plot's own rescale: the layer's would put the marker back at its pixel.
+        fixture.plot()->setAxisScale(QwtPlot::xBottom, 0, 20);
+        fixture.plot()->replot();
         fixture.legend->setOriginCoord(2.5, 7.5);
         QCOMPARE(fixture.legend->origin(), pixel);
     }
