@@ -17,14 +17,6 @@ namespace {
 // Read and written as it stands, so that an origin written here reads back the same.
 const QString originPattern = QStringLiteral("YYYY-MM-DDTHH:MM:SS");
 
-// Noon is the whole Julian day, midnight half a day before it.
-double julianDay(const QDateTime &dateTime)
-{
-    constexpr double msecsPerDay = 86400000.0;
-    return double(dateTime.date().toJulianDay())
-            + QTime(12, 0).msecsTo(dateTime.time()) / msecsPerDay;
-}
-
 // The rows from \a first to \a last that no column marks invalid, in ascending order.
 QVector<int> validRows(const QList<Column *> &columns, int first, int last)
 {
@@ -58,6 +50,13 @@ DataCurve::DataCurve(Table *table, const QString &xColumnName, const QString &na
       m_startRow(startRow),
       m_endRow(table && endRow < 0 ? table->numRows() - 1 : endRow)
 {
+}
+
+double DataCurve::julianDay(const QDateTime &dateTime)
+{
+    constexpr double msecsPerDay = 86400000.0;
+    return double(dateTime.date().toJulianDay())
+            + QTime(12, 0).msecsTo(dateTime.time()) / msecsPerDay;
 }
 
 Graph *DataCurve::layer() const
@@ -162,18 +161,21 @@ QString DataCurve::plotAssociation() const
     return m_xColumnName + QStringLiteral("(X),") + title().text() + QStringLiteral("(Y)");
 }
 
+QString DataCurve::followedName(const QString &name, const QString &oldName,
+                                const QString &newName, bool tableName)
+{
+    if (!tableName)
+        return name == oldName ? newName : name;
+    const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (parts.size() < 2 || parts.first() != oldName)
+        return name;
+    return newName + QLatin1Char('_') + parts.at(1);
+}
+
 void DataCurve::updateColumnNames(const QString &oldName, const QString &newName, bool tableName)
 {
-    auto follow = [&](const QString &name) {
-        if (!tableName)
-            return name == oldName ? newName : name;
-        const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-        if (parts.size() < 2 || parts.first() != oldName)
-            return name;
-        return newName + QLatin1Char('_') + parts.at(1);
-    };
-    setTitle(follow(title().text()));
-    m_xColumnName = follow(m_xColumnName);
+    setTitle(followedName(title().text(), oldName, newName, tableName));
+    m_xColumnName = followedName(m_xColumnName, oldName, newName, tableName);
 }
 
 void DataCurve::setVisible(bool on)

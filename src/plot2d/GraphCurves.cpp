@@ -189,6 +189,8 @@ void Graph::appendItem(QwtPlotItem *item, int type)
 void Graph::insertPlotItem(QwtPlotItem *item, int type)
 {
     appendItem(item, type);
+    if (item->rtti() != QwtPlotItem::Rtti_PlotSpectrogram)
+        addLegendItem(item->title().text());
 }
 
 bool Graph::insertCurve(Table *table, const QString &xColumnName, const QString &yColumnName,
@@ -213,6 +215,7 @@ bool Graph::insertCurve(Table *table, const QString &xColumnName, const QString 
     // A curve without points has already left the layer.
     if (!c->loadData())
         return false;
+    addLegendItem(yColumnName);
     updatePlot();
     return true;
 }
@@ -484,6 +487,7 @@ void Graph::removeCurve(int index)
     QwtPlotItem *item = plotItem(index);
     if (!item)
         return;
+    removeLegendItem(index);
     const int key = m_curveKeyList.at(index);
 
     if (auto *c = dynamic_cast<DataCurve *>(item)) {

@@ -2,6 +2,8 @@
 
 #include "plot2d/Graph.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtPieCurve.h"
+#include "plot2d/VectorCurve.h"
 
 #include <QPainter>
 
@@ -284,10 +286,43 @@ void Legend::paintSamples(QPainter *painter, const QRect &box, const QList<int> 
     const QStringList texts = lines();
     for (int i = 0; i < texts.size(); ++i) {
         const LineSample sample = sampleOf(texts.at(i));
+        const QPoint start(x, centres.at(i));
+        const int length = sampleWidth + sampleOverhang;
         if (sample.kind == LineSample::Curve)
-            paintCurveSample(painter, graph, sample.number - 1, QPoint(x, centres.at(i)),
-                             sampleWidth + sampleOverhang);
+            paintCurveSample(painter, graph, sample.number - 1, start, length);
+        else if (sample.kind == LineSample::PieSlice && graph->isPiePlot())
+            paintPieSample(painter, graph, sample.number - 1, start, length);
     }
+}
+
+void Legend::paintPieSample(QPainter *painter, const Graph *graph, int slice,
+                            const QPoint &start, int length) const
+{
+    // The layer's only curve is the pie, whatever key it was given.
+    const auto *pie = dynamic_cast<const QwtPieCurve *>(graph->curve(0));
+    if (!pie || slice < 0)
+        return;
+    painter->save();
+    painter->setBrush(QBrush(pie->color(slice), pie->brush().style()));
+    painter->setPen(QPen(pie->pen().color(), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QwtPainter::drawRect(painter, start.x(), start.y() - sampleBoxOffset, length, sampleBoxHeight);
+    painter->restore();
+}
+
+void Legend::paintVectorSample(QPainter *painter, const Graph *graph, int index,
+                               const QPoint &start, int length) const
+{
+    const auto *vectors = dynamic_cast<const VectorCurve *>(graph->curve(index));
+    if (!vectors)
+        return;
+    painter->save();
+    painter->setPen(QPen(vectors->color(), vectors->width(), Qt::SolidLine, Qt::SquareCap,
+                         Qt::BevelJoin));
+    QwtPainter::drawLine(painter, start.x(), start.y(), start.x() + length, start.y());
+    painter->translate(start.x() + length, start.y());
+    painter->setBrush(vectors->filledArrowHead() ? QBrush(vectors->color()) : QBrush());
+    QwtPainter::drawPolygon(painter, vectors->arrowHead());
+    painter->restore();
 }
 
 void Legend::paintCurveSample(QPainter *painter, const Graph *graph, int index,
@@ -295,8 +330,10 @@ void Legend::paintCurveSample(QPainter *painter, const Graph *graph, int index,
 {
     const int type = graph->curveType(index);
     // A vector field stands for arrows, which a line and symbol sample would misrepresent.
-    if (type == Graph::VectXYXY || type == Graph::VectXYAM)
+    if (type == Graph::VectXYXY || type == Graph::VectXYAM) {
+        paintVectorSample(painter, graph, index, start, length);
         return;
+    }
     const QwtPlotCurve *curve = graph->curve(index);
     if (!curve)
         return;
