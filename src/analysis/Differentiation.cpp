@@ -32,6 +32,9 @@ Differentiation::Differentiation(AnalysisHost *parent, Graph *graph, const QStri
 
 void Differentiation::output()
 {
+    // Nothing to differentiate, and no curve either when no data were taken.
+    if (pointCount <= 2)
+        return;
     const auto slope = [this](int from, int to) {
         return (yData[size_t(to)] - yData[size_t(from)]) / (xData[size_t(to)] - xData[size_t(from)]);
     };

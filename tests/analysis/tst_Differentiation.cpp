@@ -115,6 +115,15 @@ private slots:
         QVERIFY(m_main->projectTableNames().isEmpty());
         QVERIFY(!m_main->window(QStringLiteral("PlotDerivative1")));
     }
+
+    void runWithoutACurveMakesNothing()
+    {
+        Graph *source = curveOnNewGraph(m_main.get(), {{0, 0}, {1, 1}, {2, 4}, {3, 9}});
+        Differentiation(m_main.get(), source).run();
+
+        QVERIFY(m_main->projectTableNames().isEmpty());
+        QVERIFY(!m_main->window(QStringLiteral("PlotDerivative1")));
+    }
 };
 
 QTEST_MAIN(TestDifferentiation)
