@@ -1,10 +1,9 @@
 #include "analysis/Differentiation.h"
 #include "app/ApplicationWindow.h"
 #include "common/ColumnCells.h"
-#include "common/CurveOnNewGraph.h"
+#include "common/CurveAnalysisTest.h"
+#include "common/CurveThrough.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
@@ -16,30 +15,12 @@
 
 #include <gsl/gsl_errno.h>
 
-#include <memory>
-
-class TestDifferentiation : public QObject
+class TestDifferentiation : public CurveAnalysisTest
 {
     Q_OBJECT
 
-private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settings.isValid());
-        gsl_set_error_handler_off();
-    }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
+    void initTestCase() { gsl_set_error_handler_off(); }
 
     void meanOfTheSlopesOnBothSides_data()
     {
@@ -59,9 +40,9 @@ private slots:
         QFETCH(QVector<QPointF>, points);
         QFETCH(QVector<double>, x);
         QFETCH(QVector<double>, derivative);
-        Graph *source = curveOnNewGraph(m_main.get(), points, QStringLiteral("data1_y"));
+        plotCurveThrough(m_layer, points, QStringLiteral("data1_y"));
 
-        QVERIFY(Differentiation(m_main.get(), source, QStringLiteral("data1_y")).run());
+        QVERIFY(Differentiation(m_main.get(), m_layer, QStringLiteral("data1_y")).run());
 
         Table *result = m_main->table(QStringLiteral("Derivative1"));
         QVERIFY(result);
@@ -72,7 +53,7 @@ private slots:
         QCOMPARE(values(*result->column(1)), derivative);
 
         // Drawn in a window of its own, not in the source layer.
-        QCOMPARE(source->curves(), 1);
+        QCOMPARE(m_layer->curves(), 1);
         auto *plot = qobject_cast<MultiLayer *>(m_main->window(QStringLiteral("PlotDerivative1")));
         QVERIFY(plot);
         QVERIFY(!m_main->hidden(plot));
@@ -93,9 +74,9 @@ private slots:
 
     void everyRunOpensAGraphWindowOfItsOwn()
     {
-        Graph *source = curveOnNewGraph(m_main.get(), {{0, 0}, {1, 1}, {2, 4}, {3, 9}});
-        QVERIFY(Differentiation(m_main.get(), source, QStringLiteral("Table1_B")).run());
-        QVERIFY(Differentiation(m_main.get(), source, QStringLiteral("Table1_B"), 3, 0).run());
+        plotCurveThrough(m_layer, {{0, 0}, {1, 1}, {2, 4}, {3, 9}}, QStringLiteral("Table1_B"));
+        QVERIFY(Differentiation(m_main.get(), m_layer, QStringLiteral("Table1_B")).run());
+        QVERIFY(Differentiation(m_main.get(), m_layer, QStringLiteral("Table1_B"), 3, 0).run());
 
         QCOMPARE(m_main->projectTableNames(), (QStringList{"Derivative1", "Derivative2"}));
         QVERIFY(qobject_cast<MultiLayer *>(m_main->window(QStringLiteral("PlotDerivative2"))));
@@ -104,9 +85,9 @@ private slots:
 
     void refusesFewerThanFourPoints()
     {
-        Graph *source = curveOnNewGraph(m_main.get(), {{0, 0}, {1, 1}, {2, 4}});
+        plotCurveThrough(m_layer, {{0, 0}, {1, 1}, {2, 4}}, QStringLiteral("Table1_B"));
         MessageBoxRecorder recorder;
-        Differentiation differentiation(m_main.get(), source, QStringLiteral("Table1_B"));
+        Differentiation differentiation(m_main.get(), m_layer, QStringLiteral("Table1_B"));
 
         QVERIFY(!differentiation.run());
         QCOMPARE(recorder.boxes.size(), 1);
@@ -118,8 +99,8 @@ private slots:
 
     void runWithoutACurveMakesNothing()
     {
-        Graph *source = curveOnNewGraph(m_main.get(), {{0, 0}, {1, 1}, {2, 4}, {3, 9}});
-        Differentiation(m_main.get(), source).run();
+        plotCurveThrough(m_layer, {{0, 0}, {1, 1}, {2, 4}, {3, 9}}, QStringLiteral("Table1_B"));
+        Differentiation(m_main.get(), m_layer).run();
 
         QVERIFY(m_main->projectTableNames().isEmpty());
         QVERIFY(!m_main->window(QStringLiteral("PlotDerivative1")));

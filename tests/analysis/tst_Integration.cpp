@@ -1,15 +1,12 @@
 #include "analysis/Integration.h"
 #include "app/ApplicationWindow.h"
-#include "common/CurveOnNewGraph.h"
+#include "common/CurveAnalysisTest.h"
+#include "common/CurveThrough.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 
 #include <QtTest>
 
 #include <gsl/gsl_errno.h>
-
-#include <memory>
 
 namespace {
 
@@ -17,38 +14,14 @@ const QString title = QStringLiteral("Table1_B");
 const QVector<QPointF> parabola{{0, 0}, {1, 1}, {2, 4}, {3, 9}, {4, 16}};
 const QString dashes = QString(61, QLatin1Char('-'));
 
-QStringList messages(const MessageBoxRecorder &recorder)
-{
-    QStringList texts;
-    for (const MessageBoxHook::Request &box : recorder.boxes)
-        texts << box.title + QStringLiteral(": ") + box.text;
-    return texts;
-}
-
 } // namespace
 
-class TestIntegration : public QObject
+class TestIntegration : public CurveAnalysisTest
 {
     Q_OBJECT
 
-private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settings.isValid());
-        gsl_set_error_handler_off();
-    }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
+    void initTestCase() { gsl_set_error_handler_off(); }
 
     void reportsTheAreaAndThePeak_data()
     {
@@ -85,21 +58,21 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, end);
         QFETCH(QString, report);
-        Graph *layer = curveOnNewGraph(m_main.get(), points);
-        Integration integration(m_main.get(), layer, title, start, end);
+        plotCurveThrough(m_layer, points, title);
+        Integration integration(m_main.get(), m_layer, title, start, end);
         integration.setMethod(method);
         QVERIFY(integration.run());
 
         const QString log = m_main->resultsLog();
         QVERIFY2(log.startsWith(QLatin1Char('[')), qPrintable(log));
-        const QString plotLine = QStringLiteral("\tPlot: ''Graph1'']\n\n");
+        const QString plotLine = QStringLiteral("\tPlot: ''%1'']\n\n").arg(m_plot->name());
         const int body = log.indexOf(plotLine);
         QVERIFY2(body > 0, qPrintable(log));
         const QString text = log.mid(body + plotLine.size());
         QVERIFY2(text.startsWith(report), qPrintable(text));
         QVERIFY2(text.endsWith(QLatin1Char('\n') + dashes + QLatin1Char('\n')), qPrintable(text));
         QVERIFY(m_main->projectTableNames().isEmpty());
-        QCOMPARE(layer->curves(), 1);
+        QCOMPARE(m_layer->curves(), 1);
     }
 
     void refusals_data()
@@ -128,13 +101,13 @@ private slots:
     {
         QFETCH(QVector<QPointF>, points);
         QFETCH(int, method);
-        Graph *layer = curveOnNewGraph(m_main.get(), points);
+        plotCurveThrough(m_layer, points, title);
         MessageBoxRecorder recorder;
-        Integration integration(m_main.get(), layer, title);
+        Integration integration(m_main.get(), m_layer, title);
         integration.setMethod(method);
 
         QVERIFY(!integration.run());
-        QTEST(messages(recorder), "messages");
+        QTEST(recorder.texts(), "messages");
         QVERIFY(m_main->resultsLog().isEmpty());
     }
 };

@@ -1,10 +1,9 @@
 #include "analysis/Interpolation.h"
 #include "app/ApplicationWindow.h"
 #include "common/ColumnCells.h"
-#include "common/CurveOnNewGraph.h"
+#include "common/CurveAnalysisTest.h"
+#include "common/CurveThrough.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
@@ -15,7 +14,6 @@
 #include <gsl/gsl_errno.h>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -30,26 +28,15 @@ QVector<QPointF> parabola(const QVector<double> &x)
     return points;
 }
 
-QStringList messages(const MessageBoxRecorder &recorder)
-{
-    QStringList texts;
-    for (const MessageBoxHook::Request &box : recorder.boxes)
-        texts << box.title + QStringLiteral(": ") + box.text;
-    return texts;
-}
-
 const QString tooFew = QStringLiteral("Kelvaro - Error: You need at least %1 points in order to perform this operation!");
 
 } // namespace
 
-class TestInterpolation : public QObject
+class TestInterpolation : public CurveAnalysisTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     // The values of the result worksheet \a name, x and y.
     QPair<QVector<double>, QVector<double>> result(const QString &name) const
     {
@@ -60,19 +47,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settings.isValid());
-        gsl_set_error_handler_off();
-    }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
+    void initTestCase() { gsl_set_error_handler_off(); }
 
     void methodsAndTheirPoints_data()
     {
@@ -104,15 +79,15 @@ private slots:
         QFETCH(int, method);
         QFETCH(QVector<double>, x);
         QFETCH(QStringList, messages);
-        Graph *layer = curveOnNewGraph(m_main.get(), parabola(x));
+        plotCurveThrough(m_layer, parabola(x), title);
         MessageBoxRecorder recorder;
 
-        const bool done = Interpolation(m_main.get(), layer, title, method).run();
+        const bool done = Interpolation(m_main.get(), m_layer, title, method).run();
 
-        QCOMPARE(::messages(recorder), messages);
+        QCOMPARE(recorder.texts(), messages);
         QCOMPARE(done, messages.isEmpty());
         QCOMPARE(m_main->projectTableNames().size(), done ? 1 : 0);
-        QCOMPARE(layer->curves(), done ? 2 : 1);
+        QCOMPARE(m_layer->curves(), done ? 2 : 1);
     }
 
     void evenlySpacedFromTheFirstToTheLastX_data()
@@ -134,7 +109,8 @@ private slots:
         QVector<QPointF> line;
         for (double x : {from, 0.5 * (from + to), 0.75 * (from + to), to})
             line << QPointF(x, 2 * x + 1);
-        Interpolation interpolation(m_main.get(), curveOnNewGraph(m_main.get(), line), title,
+        plotCurveThrough(m_layer, line, title);
+        Interpolation interpolation(m_main.get(), m_layer, title,
                                     Interpolation::Linear);
         interpolation.setOutputPoints(points);
         QVERIFY(interpolation.run());
@@ -152,13 +128,13 @@ private slots:
 
     void storedOrderMakesNoDifference()
     {
-        Graph *layer = curveOnNewGraph(m_main.get(), parabola({3, 1, 2}));
+        plotCurveThrough(m_layer, parabola({3, 1, 2}), title);
         PlotCurve *sorted = curveThrough(parabola({1, 2, 3}));
         sorted->setTitle(QStringLiteral("Table2_B"));
-        layer->insertPlotItem(sorted, Graph::Line);
+        m_layer->insertPlotItem(sorted, Graph::Line);
 
         for (const QString &curve : {title, QStringLiteral("Table2_B")}) {
-            Interpolation interpolation(m_main.get(), layer, curve, Interpolation::Linear);
+            Interpolation interpolation(m_main.get(), m_layer, curve, Interpolation::Linear);
             interpolation.setOutputPoints(5);
             QVERIFY(interpolation.run());
         }
@@ -184,9 +160,9 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, label);
         // Five points within 1 to 4, as many as the Akima spline needs.
-        Graph *layer = curveOnNewGraph(m_main.get(), parabola({0, 1, 1.5, 2, 3, 4, 5}));
+        plotCurveThrough(m_layer, parabola({0, 1, 1.5, 2, 3, 4, 5}), title);
         for (int run = 0; run < 2; ++run)
-            QVERIFY(Interpolation(m_main.get(), layer, title, 1, 4, method).run());
+            QVERIFY(Interpolation(m_main.get(), m_layer, title, 1, 4, method).run());
 
         QCOMPARE(m_main->projectTableNames(), (QStringList{base + "1", base + "2"}));
         Table *first = m_main->table(base + "1");
@@ -194,7 +170,7 @@ private slots:
         QVERIFY(m_main->hidden(first));
         QCOMPARE(result(base + "1").first.first(), 1.0);
         QCOMPARE(result(base + "1").first.last(), 4.0);
-        auto *curve = dynamic_cast<DataCurve *>(layer->curve(2));
+        auto *curve = dynamic_cast<DataCurve *>(m_layer->curve(2));
         QVERIFY(curve);
         QCOMPARE(curve->table(), m_main->table(base + "2"));
         QCOMPARE(int(curve->dataSize()), 100);
@@ -204,10 +180,10 @@ private slots:
     void anotherMethodForTheSamePoints()
     {
         const QVector<QPointF> cubic{{0, 0}, {1, 1}, {2, 8}, {3, 27}};
-        Graph *layer = curveOnNewGraph(m_main.get(), cubic);
-        QVERIFY(Interpolation(m_main.get(), layer, title, Interpolation::Cubic).run());
+        plotCurveThrough(m_layer, cubic, title);
+        QVERIFY(Interpolation(m_main.get(), m_layer, title, Interpolation::Cubic).run());
 
-        Interpolation changed(m_main.get(), layer, title, Interpolation::Linear);
+        Interpolation changed(m_main.get(), m_layer, title, Interpolation::Linear);
         changed.setMethod(Interpolation::Cubic);
         QVERIFY(changed.run());
         // The name and label stay those of the first method.
@@ -230,11 +206,12 @@ private slots:
     {
         QFETCH(int, method);
         QFETCH(QString, message);
-        Interpolation interpolation(m_main.get(), curveOnNewGraph(m_main.get(), parabola({0, 1, 2, 3})), title,
+        plotCurveThrough(m_layer, parabola({0, 1, 2, 3}), title);
+        Interpolation interpolation(m_main.get(), m_layer, title,
                                     Interpolation::Linear);
         MessageBoxRecorder recorder;
         interpolation.setMethod(method);
-        QCOMPARE(messages(recorder), QStringList{message});
+        QCOMPARE(recorder.texts(), QStringList{message});
         QVERIFY(!interpolation.run());
         QVERIFY(m_main->projectTableNames().isEmpty());
     }
