@@ -1,3 +1,4 @@
+#include "CurveInLayer.h"
 #include "Timing.h"
 
 #include "analysis/FFT.h"
@@ -5,9 +6,7 @@
 #include "app/ApplicationWindow.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
-#include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
-#include "plot2d/PlotCurve.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 
@@ -89,18 +88,6 @@ double bareForwardInverseSeconds(const QVector<double> &y)
     });
 }
 
-// Takes the result table \a name out of the project, and its graph window \a plot unless
-// null, so that every round starts alike.
-void removeResults(ApplicationWindow &main, const QString &name, MultiLayer *plot)
-{
-    if (plot) {
-        main.closeWindow(plot);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    main.table(name)->table()->remove();
-    main.project()->undoStack()->clear();
-}
-
 void BM_ForwardFFTOfColumn(benchmark::State &state)
 {
     gsl_set_error_handler_off();
@@ -110,22 +97,24 @@ void BM_ForwardFFTOfColumn(benchmark::State &state)
     data->column(0)->replaceValues(0, y);
     const QString column = data->colName(0);
 
-    double programTotal = 0;
-    double bareTotal = 0;
-    for (auto _ : state) {
-        const double seconds = secondsFor([&] { FFT(&main, data, column).run(); });
-        Table *result = main.table(QStringLiteral("FFT1"));
-        auto *plot = qobject_cast<MultiLayer *>(main.window(QStringLiteral("Graph1")));
-        if (!result || result->numRows() != Points || !plot) {
-            state.SkipWithError("the transform made no result of every row");
-            return;
-        }
-        removeResults(main, QStringLiteral("FFT1"), plot);
-        programTotal += seconds;
-        bareTotal += bareForwardSeconds(y);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = programTotal / bareTotal;
+    timeAgainst(
+        state,
+        [&] {
+            const double seconds = secondsFor([&] { FFT(&main, data, column).run(); });
+            Table *result = main.table(QStringLiteral("FFT1"));
+            auto *plot = qobject_cast<MultiLayer *>(main.window(QStringLiteral("Graph1")));
+            if (!result || result->numRows() != Points || !plot) {
+                state.SkipWithError("the transform made no result of every row");
+                return seconds;
+            }
+            // The results and the history of their removal go, so that every round starts alike.
+            main.closeWindow(plot);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            result->table()->remove();
+            main.project()->undoStack()->clear();
+            return seconds;
+        },
+        [&] { return bareForwardSeconds(y); });
 }
 BENCHMARK(BM_ForwardFFTOfColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -136,33 +125,15 @@ void BM_LowPassOfCurve(benchmark::State &state)
     QVector<double> x(Points);
     for (int i = 0; i < Points; ++i)
         x[i] = 1e-3 * i;
-    ApplicationWindow main;
-    Graph *layer = main.newGraph(QStringLiteral("Graph"))->activeGraph();
-    auto *source = new PlotCurve;
-    source->setSamples(x, y);
-    source->setTitle(QStringLiteral("Table1_B"));
-    layer->insertPlotItem(source, Graph::Line);
-
-    double programTotal = 0;
-    double bareTotal = 0;
-    for (auto _ : state) {
-        const double seconds = secondsFor([&] {
-            FFTFilter filter(&main, layer, QStringLiteral("Table1_B"), FFTFilter::LowPass);
+    CurveInLayer source(x, y);
+    source.timeAgainst(
+        state,
+        [&] {
+            FFTFilter filter(&source.main, source.layer, source.title, FFTFilter::LowPass);
             filter.setCutoff(10);
             filter.run();
-        });
-        Table *result = main.table(QStringLiteral("FFTFiltered1"));
-        if (!result || result->numRows() != Points || layer->curves() != 2) {
-            state.SkipWithError("the filter made no result of every point");
-            return;
-        }
-        layer->removeCurve(1);
-        removeResults(main, QStringLiteral("FFTFiltered1"), nullptr);
-        programTotal += seconds;
-        bareTotal += bareForwardInverseSeconds(y);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = programTotal / bareTotal;
+        },
+        QStringLiteral("FFTFiltered1"), Points, [&] { return bareForwardInverseSeconds(y); });
 }
 BENCHMARK(BM_LowPassOfCurve)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

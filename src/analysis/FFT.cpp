@@ -27,36 +27,39 @@ namespace {
 template <typename T>
 using GslPointer = std::unique_ptr<T, void (*)(T *)>;
 
+//! Runs \a transform in place over the \a n values at \a data with a workspace and a
+//! wavetable for \a n made and freed by the given functions.
+template <typename Work, typename Table>
+bool transformed(double *data, size_t n, Work *(*allocateWork)(size_t), void (*freeWork)(Work *),
+                 Table *(*allocateTable)(size_t), void (*freeTable)(Table *),
+                 int (*transform)(double *, size_t, size_t, const Table *, Work *))
+{
+    const GslPointer<Work> work(allocateWork(n), freeWork);
+    const GslPointer<Table> table(allocateTable(n), freeTable);
+    return work && table && transform(data, 1, n, table.get(), work.get()) == 0;
+}
+
 } // namespace
 
 bool realForwardTransform(double *data, size_t n)
 {
-    const GslPointer<gsl_fft_real_workspace> work(gsl_fft_real_workspace_alloc(n),
-                                                  gsl_fft_real_workspace_free);
-    const GslPointer<gsl_fft_real_wavetable> table(gsl_fft_real_wavetable_alloc(n),
-                                                   gsl_fft_real_wavetable_free);
-    return work && table && gsl_fft_real_transform(data, 1, n, table.get(), work.get()) == 0;
+    return transformed(data, n, gsl_fft_real_workspace_alloc, gsl_fft_real_workspace_free,
+                       gsl_fft_real_wavetable_alloc, gsl_fft_real_wavetable_free,
+                       gsl_fft_real_transform);
 }
 
 bool halfComplexInverseTransform(double *data, size_t n)
 {
-    const GslPointer<gsl_fft_real_workspace> work(gsl_fft_real_workspace_alloc(n),
-                                                  gsl_fft_real_workspace_free);
-    const GslPointer<gsl_fft_halfcomplex_wavetable> table(gsl_fft_halfcomplex_wavetable_alloc(n),
-                                                          gsl_fft_halfcomplex_wavetable_free);
-    return work && table && gsl_fft_halfcomplex_inverse(data, 1, n, table.get(), work.get()) == 0;
+    return transformed(data, n, gsl_fft_real_workspace_alloc, gsl_fft_real_workspace_free,
+                       gsl_fft_halfcomplex_wavetable_alloc, gsl_fft_halfcomplex_wavetable_free,
+                       gsl_fft_halfcomplex_inverse);
 }
 
 bool complexTransform(double *data, size_t n, bool inverse)
 {
-    const GslPointer<gsl_fft_complex_workspace> work(gsl_fft_complex_workspace_alloc(n),
-                                                     gsl_fft_complex_workspace_free);
-    const GslPointer<gsl_fft_complex_wavetable> table(gsl_fft_complex_wavetable_alloc(n),
-                                                      gsl_fft_complex_wavetable_free);
-    if (!work || !table)
-        return false;
-    const auto transform = inverse ? gsl_fft_complex_inverse : gsl_fft_complex_forward;
-    return transform(data, 1, n, table.get(), work.get()) == 0;
+    return transformed(data, n, gsl_fft_complex_workspace_alloc, gsl_fft_complex_workspace_free,
+                       gsl_fft_complex_wavetable_alloc, gsl_fft_complex_wavetable_free,
+                       inverse ? gsl_fft_complex_inverse : gsl_fft_complex_forward);
 }
 
 FFT::FFT(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
