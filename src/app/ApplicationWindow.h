@@ -32,6 +32,7 @@ class QAction;
 class QCloseEvent;
 class QDockWidget;
 class QEvent;
+class QIcon;
 class QIODevice;
 class QLabel;
 class QLocale;
@@ -147,6 +148,80 @@ public:
     //! The "&Windows" menu, filled anew each time it opens.
     QMenu *windowsMenu() const;
 
+    // The main window's own commands, which the form does not declare: placed by the menus,
+    // toolbars and context menus, enabled, never checkable, without object names. Each
+    // triggers the slot of its name where that slot exists already.
+    // Analyses of curves.
+    QAction *actionDifferentiate = nullptr;
+    QAction *actionIntegrate = nullptr;
+    QAction *actionInterpolate = nullptr;
+    QAction *actionTranslateHorizontal = nullptr;
+    QAction *actionTranslateVertical = nullptr;
+    QAction *actionSmoothSavGol = nullptr;
+    QAction *actionSmoothFFT = nullptr;
+    QAction *actionSmoothAverage = nullptr;
+    QAction *actionLowPassFilter = nullptr;
+    QAction *actionHighPassFilter = nullptr;
+    QAction *actionBandPassFilter = nullptr;
+    QAction *actionBandBlockFilter = nullptr;
+    QAction *actionFFT = nullptr;
+    QAction *actionFitLinear = nullptr;
+    QAction *actionFitPolynomial = nullptr;
+    QAction *actionFitExpDecay1 = nullptr;
+    QAction *actionFitExpDecay2 = nullptr;
+    QAction *actionFitExpDecay3 = nullptr;
+    QAction *actionFitExpGrowth = nullptr;
+    QAction *actionFitBoltzmann = nullptr;
+    QAction *actionFitGauss = nullptr;
+    QAction *actionFitLorentz = nullptr;
+    QAction *actionFitMultiPeakGauss = nullptr;
+    QAction *actionFitMultiPeakLorentz = nullptr;
+    QAction *actionFitWizard = nullptr;
+    // Worksheets and matrices.
+    QAction *actionStatisticsOnColumns = nullptr;
+    QAction *actionStatisticsOnRows = nullptr;
+    QAction *actionCorrelate = nullptr;
+    QAction *actionAutoCorrelate = nullptr;
+    QAction *actionConvolute = nullptr;
+    QAction *actionDeconvolute = nullptr;
+    QAction *actionConvertTableToMatrix = nullptr;
+    QAction *actionConvertMatrixToTable = nullptr;
+    QAction *actionInvertMatrix = nullptr;
+    QAction *actionMatrixDeterminant = nullptr;
+    // Graph formats and export.
+    QAction *actionShowPlotDialog = nullptr;
+    QAction *actionShowScaleDialog = nullptr;
+    QAction *actionShowAxisDialog = nullptr;
+    QAction *actionShowGridDialog = nullptr;
+    QAction *actionShowTitleDialog = nullptr;
+    QAction *actionRescaleToShowAll = nullptr;
+    QAction *actionLayerGeometry = nullptr;
+    QAction *actionExportPDF = nullptr;
+    // The active window.
+    QAction *actionDuplicateWindow = nullptr;
+    QAction *actionRenameWindow = nullptr;
+    QAction *actionCloseWindow = nullptr;
+    QAction *actionWindowGeometry = nullptr;
+    QAction *actionHideWindow = nullptr;
+    QAction *actionActivateWindow = nullptr;
+    QAction *actionMinimizeWindow = nullptr;
+    QAction *actionMaximizeWindow = nullptr;
+    QAction *actionResizeWindow = nullptr;
+    QAction *actionEditSurfacePlot = nullptr;
+    QAction *actionAdd3DData = nullptr;
+    QAction *actionSaveNoteAs = nullptr;
+    // Curves and the status bar.
+    QAction *actionShowCurvePlotDialog = nullptr;
+    QAction *actionShowCurveWorksheet = nullptr;
+    QAction *actionEditFunction = nullptr;
+    QAction *actionEditCurveRange = nullptr;
+    QAction *actionCurveFullRange = nullptr;
+    QAction *actionRemoveCurve = nullptr;
+    QAction *actionHideCurve = nullptr;
+    QAction *actionHideOtherCurves = nullptr;
+    QAction *actionShowAllCurves = nullptr;
+    QAction *actionCopyStatusBarText = nullptr;
+
 public slots:
     Folder *currentFolder() const;
     Folder *projectFolder() const;
@@ -169,7 +244,7 @@ public slots:
     //! The rename of a window row in place; a refused name opens the row's editor again.
     void renameWindow(QTreeWidgetItem *item, int column, const QString &text);
     //! Asks for a new name, label and caption policy of the active window.
-    void renameActiveWindow();
+    virtual void renameActiveWindow();
     bool projectHasMatrices() const;
     bool projectHas2DPlots() const;
     bool projectHas3DPlots() const;
@@ -223,7 +298,7 @@ public slots:
     //! Names and registers \a note in the current folder and the workspace.
     void initNote(Note *note, const QString &caption);
     //! A copy of \a window under the next free name, shown; null for a kind not copied yet.
-    MyWidget *clone(MyWidget *window);
+    virtual MyWidget *clone(MyWidget *window);
 
     // The readers of the window sections of a project file. The table, matrix and note readers
     // build their window in \a app and tell of damaged sections in boxes of this window.
@@ -239,7 +314,7 @@ public slots:
     Note *openNote(ApplicationWindow *app, const QStringList &lines);
 
     //! Exports the text of the active note, asking for the file.
-    void saveNoteAs();
+    virtual void saveNoteAs();
     //! Runs every note of the top folder that is marked to be run when its project opens.
     void executeNotes();
 
@@ -285,7 +360,7 @@ public slots:
     void parseCommandLineArguments(const QStringList &arguments);
     //! Shows this window and makes it active, maximized when it was maximized when the
     //! settings were last written; then activates the window of the window list's current row.
-    void activateWindow();
+    virtual void activateWindow();
 
     //! The "geometry" line of \a window's project section, with its line feed.
     QString windowGeometryInfo(MyWidget *window) const;
@@ -345,18 +420,18 @@ public slots:
     void setActiveWindowFromAction();
     //! Maximizes the window of a window row; folder rows are left alone.
     void maximizeWindow(QTreeWidgetItem *item);
-    void maximizeWindow();
-    void minimizeWindow();
+    virtual void maximizeWindow();
+    virtual void minimizeWindow();
     //! Records \a window as hidden and hides it; it stays in its folder and the window list.
     void hideWindow(MyWidget *window);
-    void hideActiveWindow();
+    virtual void hideActiveWindow();
     //! Takes \a window out of the hidden windows.
     void updateWindowLists(MyWidget *window);
     //! Shows the status in the window list; only one window of the current folder keeps the
     //! status Maximized.
     void updateWindowStatus(MyWidget *window);
     //! Asks the active window to close, which it may refuse.
-    void closeActiveWindow();
+    virtual void closeActiveWindow();
     //! Takes a closed window out of every list and its folder, then lets it go: tables and
     //! matrices only leave the workspace (their parts own them), others are deleted later.
     void closeWindow(MyWidget *window);
@@ -393,8 +468,8 @@ public slots:
     //! Redraws the 3D plots of the matrix \a window.
     void updateMatrixPlots(QWidget *window);
     //! Statistics of the selected rows or columns of the active worksheet.
-    void showRowStatistics();
-    void showColStatistics();
+    virtual void showRowStatistics();
+    virtual void showColStatistics();
     //! The table fonts and the comments setting applied to \a window.
     void customTable(Table *window);
     //! Removes every 3D plot of \a matrix.
@@ -403,15 +478,17 @@ public slots:
     void customToolBars(QWidget *window);
     void customMenu(QWidget *window);
     //! Edits the position and size of the active window in a dialog.
-    void resizeActiveWindow();
+    virtual void resizeActiveWindow();
 
     //! Stores each changed confirmation setting and switches the close question of every window
     //! of that kind.
     void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D, bool notes);
 
+    //! The window menu of the window whose title bar asked, else of the active one.
     void showWindowTitleBarMenu();
-    //! The context menu of the active project window.
+    //! The context menu of the active graph window or 3D plot; nothing for other kinds.
     void showWindowContextMenu();
+    //! Makes \a window active and offers the commands on the active window.
     void showWindowMenu(MyWidget *window);
 
     //! Switches every scriptable object to a new environment of \a lang; without \a force
@@ -433,7 +510,12 @@ public slots:
     void dragFolderItems(const QList<QTreeWidgetItem *> &items);
     void dropFolderItems(QTreeWidgetItem *item);
     void showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+    //! The window menu for a window row of the window list.
     void showWindowPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+
+    //! Sets the texts, shortcuts and tool tips of the window's own commands anew, in the
+    //! current language; the form's actions keep theirs, and so does "Save Note As...".
+    void translateActionsStrings();
 
     //! The surface formulas used before, newest first, which the surface dialog offers.
     QStringList surfaceFunctions() const;
@@ -578,8 +660,11 @@ private:
     //! The window list's first row whose name column reads exactly \a name; null if none.
     QTreeWidgetItem *windowListRow(const QString &name) const;
     void setWindowListText(const QString &name, int column, const QString &text);
-    //! The actions of the "&Windows" menu that act on the active window.
-    void createWindowActions();
+    //! Creates the window's own commands with their icons, texts and connections.
+    void createOwnActions();
+    //! The icon of a command: \a name a picture compiled in when it starts with ":/", else a
+    //! themed icon; none for null.
+    static QIcon actionIcon(const char *name);
     //! Shows \a window as \a show does, takes it out of the hidden windows and marks the
     //! project modified; nothing for null.
     void showWindow(MyWidget *window, void (MyWidget::*show)());
@@ -637,11 +722,6 @@ private:
     QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;
     QAction *m_actionPrevWindow;
-    QAction *m_actionRenameWindow = nullptr;
-    QAction *m_actionDuplicateWindow = nullptr;
-    QAction *m_actionWindowGeometry = nullptr;
-    QAction *m_actionHideWindow = nullptr;
-    QAction *m_actionCloseWindow = nullptr;
     QMenu *m_windowsMenu = nullptr;
     std::unique_ptr<Project> m_project;
     SettingsDialog *m_settingsDialog;
