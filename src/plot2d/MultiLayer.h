@@ -146,6 +146,8 @@ signals:
     void createIntensityTable(const QString &imageFileName);
     //! A layer with zooming or a tool on is going away.
     void setPointerCursor();
+    //! A layer's items may name worksheets, columns or matrices they did not name before.
+    void curveNamesAdded();
 
 protected:
     //! Watches the canvas for resizes and for the press that adds a text layer.

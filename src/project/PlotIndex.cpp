@@ -1,0 +1,103 @@
+#include "project/PlotIndex.h"
+
+#include "core/WholeName.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
+#include "plot3d/Graph3D.h"
+
+#include <qwt_plot_item.h>
+
+PlotIndex::PlotIndex(QObject *parent) : QObject(parent)
+{
+}
+
+void PlotIndex::addWindow(MyWidget *window)
+{
+    if (auto *graph = qobject_cast<MultiLayer *>(window)) {
+        if (m_graphWindows.contains(graph))
+            return;
+        m_graphWindows << graph;
+        m_changed << graph;
+        connect(graph, &MultiLayer::curveNamesAdded, this, [this, graph] { markChanged(graph); });
+        // The pointer only names the window here: it is not a graph window any more.
+        connect(graph, &QObject::destroyed, this, [this, graph] { forget(graph); });
+    } else if (auto *plot = qobject_cast<Graph3D *>(window)) {
+        if (m_plots3D.contains(plot))
+            return;
+        m_plots3D << plot;
+        connect(plot, &QObject::destroyed, this, [this, plot] { forget(plot); });
+    }
+}
+
+void PlotIndex::removeWindow(MyWidget *window)
+{
+    if (!window)
+        return;
+    disconnect(window, nullptr, this, nullptr);
+    if (auto *graph = qobject_cast<MultiLayer *>(window))
+        forget(graph);
+    else if (auto *plot = qobject_cast<Graph3D *>(window))
+        forget(plot);
+}
+
+void PlotIndex::markChanged(MultiLayer *window)
+{
+    if (m_graphWindows.contains(window))
+        m_changed << window;
+}
+
+void PlotIndex::forget(MultiLayer *window)
+{
+    m_graphWindows.removeOne(window);
+    m_changed.remove(window);
+    for (auto entry = m_windowsByName.begin(); entry != m_windowsByName.end();) {
+        entry->remove(window);
+        entry = entry->isEmpty() ? m_windowsByName.erase(entry) : std::next(entry);
+    }
+}
+
+void PlotIndex::forget(Graph3D *plot)
+{
+    m_plots3D.removeOne(plot);
+}
+
+void PlotIndex::readChanged()
+{
+    for (MultiLayer *window : qAsConst(m_changed)) {
+        for (int number = 1; number <= window->layers(); ++number) {
+            const Graph *layer = window->layerAt(number);
+            for (int index = 0; index < layer->curves(); ++index) {
+                const QwtPlotItem *item = layer->plotItem(index);
+                QString names = item->title().text();
+                if (const auto *curve = dynamic_cast<const DataCurve *>(item))
+                    names += QLatin1Char(',') + curve->plotAssociation();
+                for (const QString &name : WholeName::runs(names))
+                    m_windowsByName[name] << window;
+            }
+        }
+    }
+    m_changed.clear();
+}
+
+QList<MultiLayer *> PlotIndex::graphWindowsNaming(const QString &name)
+{
+    readChanged();
+    const QString key = WholeName::leadingRun(name);
+    if (key.isEmpty())
+        return m_graphWindows;
+    const auto found = m_windowsByName.constFind(key);
+    if (found == m_windowsByName.cend())
+        return {};
+    return QList<MultiLayer *>(found->cbegin(), found->cend());
+}
+
+QList<Graph3D *> PlotIndex::plots3DNaming(const QString &name) const
+{
+    QList<Graph3D *> naming;
+    for (Graph3D *plot : m_plots3D) {
+        if (WholeName::contains(plot->formula(), name))
+            naming << plot;
+    }
+    return naming;
+}
