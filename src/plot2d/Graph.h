@@ -657,10 +657,9 @@ signals:
     void createIntensityTable(const QString &imageFileName);
     void dataRangeChanged();
     void showFitResults(const QString &text);
-    //! The items may name worksheets, columns or matrices they did not name before: an item
-    //! joined the layer or its columns were renamed. A removal only drops names and is not
-    //! told.
-    void curveNamesAdded();
+    //! The worksheets, columns and matrices that the items name may have changed: an item
+    //! joined or left the layer, or its columns were renamed.
+    void curveNamesChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -185,7 +185,7 @@ void Graph::appendItem(QwtPlotItem *item, int type)
     }
     m_curveTypeList.append(type);
     m_curveKeyList.append(m_plot->insertCurve(item));
-    emit curveNamesAdded();
+    emit curveNamesChanged();
 }
 
 void Graph::insertPlotItem(QwtPlotItem *item, int type)
@@ -507,6 +507,7 @@ void Graph::removeCurve(int index)
     m_curveKeyList.remove(index);
     m_curveTypeList.remove(index);
     keepUntilIdle(item);
+    emit curveNamesChanged();
     emit modifiedGraph();
 }
 
@@ -541,7 +542,7 @@ void Graph::updateCurveNames(const QString &oldName, const QString &newName, boo
         renamed = renamed || c->plotAssociation() != association;
     }
     if (renamed)
-        emit curveNamesAdded();
+        emit curveNamesChanged();
 }
 
 void Graph::updateCurvesData(Table *table, const QString &columnName)

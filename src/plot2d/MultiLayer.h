@@ -146,8 +146,9 @@ signals:
     void createIntensityTable(const QString &imageFileName);
     //! A layer with zooming or a tool on is going away.
     void setPointerCursor();
-    //! A layer's items may name worksheets, columns or matrices they did not name before.
-    void curveNamesAdded();
+    //! The worksheets, columns and matrices that the items of the layers name may have
+    //! changed: a layer's items changed (Graph::curveNamesChanged()) or a layer went.
+    void curveNamesChanged();
 
 protected:
     //! Watches the canvas for resizes and for the press that adds a text layer.

@@ -19,7 +19,7 @@ void PlotIndex::addWindow(MyWidget *window)
             return;
         m_graphWindows << graph;
         m_changed << graph;
-        connect(graph, &MultiLayer::curveNamesAdded, this, [this, graph] { markChanged(graph); });
+        connect(graph, &MultiLayer::curveNamesChanged, this, [this, graph] { markChanged(graph); });
         // The pointer only names the window here: it is not a graph window any more.
         connect(graph, &QObject::destroyed, this, [this, graph] { forget(graph); });
     } else if (auto *plot = qobject_cast<Graph3D *>(window)) {
@@ -51,10 +51,7 @@ void PlotIndex::forget(MultiLayer *window)
 {
     m_graphWindows.removeOne(window);
     m_changed.remove(window);
-    for (auto entry = m_windowsByName.begin(); entry != m_windowsByName.end();) {
-        entry->remove(window);
-        entry = entry->isEmpty() ? m_windowsByName.erase(entry) : std::next(entry);
-    }
+    dropKeys(window);
 }
 
 void PlotIndex::forget(Graph3D *plot)
@@ -62,20 +59,37 @@ void PlotIndex::forget(Graph3D *plot)
     m_plots3D.removeOne(plot);
 }
 
+void PlotIndex::dropKeys(MultiLayer *window)
+{
+    for (const QString &name : m_namesOf.take(window)) {
+        const auto entry = m_windowsByName.find(name);
+        if (entry == m_windowsByName.end())
+            continue;
+        entry->remove(window);
+        if (entry->isEmpty())
+            m_windowsByName.erase(entry);
+    }
+}
+
 void PlotIndex::readChanged()
 {
     for (MultiLayer *window : qAsConst(m_changed)) {
+        dropKeys(window);
+        QString names;
         for (int number = 1; number <= window->layers(); ++number) {
             const Graph *layer = window->layerAt(number);
             for (int index = 0; index < layer->curves(); ++index) {
                 const QwtPlotItem *item = layer->plotItem(index);
-                QString names = item->title().text();
+                names += item->title().text() + QLatin1Char(',');
                 if (const auto *curve = dynamic_cast<const DataCurve *>(item))
-                    names += QLatin1Char(',') + curve->plotAssociation();
-                for (const QString &name : WholeName::runs(names))
-                    m_windowsByName[name] << window;
+                    names += curve->plotAssociation() + QLatin1Char(',');
             }
         }
+        QStringList keys = WholeName::runs(names);
+        keys.removeDuplicates();
+        for (const QString &key : qAsConst(keys))
+            m_windowsByName[key] << window;
+        m_namesOf.insert(window, keys);
     }
     m_changed.clear();
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 class Graph3D;
 class MultiLayer;
@@ -17,9 +18,9 @@ class MyWidget;
  * over every curve of every layer.
  *
  * The index keys are the runs of names in the titles and plot associations of the items
- * (WholeName::runs). It learns of new items and renamed columns from its graph windows and
- * reads a window again only when it is asked next; removals leave their keys behind, so a
- * look-up may answer a window that no longer uses the name, never miss one that does.
+ * (WholeName::runs). A graph window tells when the names of its items may have changed
+ * (MultiLayer::curveNamesChanged()); the index reads such a window again when it is asked
+ * next, so a burst of changes costs one reading.
  */
 class PlotIndex : public QObject
 {
@@ -32,14 +33,14 @@ public:
     //! is ignored.
     void addWindow(MyWidget *window);
     void removeWindow(MyWidget *window);
-    //! The items of \a window may name more than the index holds; it is read again when a
-    //! look-up comes.
+    //! The items of \a window may name other things than the index holds; it is read again
+    //! when a look-up comes.
     void markChanged(MultiLayer *window);
 
     QList<MultiLayer *> graphWindows() const { return m_graphWindows; }
     QList<Graph3D *> plots3D() const { return m_plots3D; }
     //! Every graph window with an item titled \a name or a curve whose plot association
-    //! holds \a name as a whole name, perhaps with a few that no longer have one.
+    //! holds \a name as a whole name, perhaps with a few whose items only begin with it.
     QList<MultiLayer *> graphWindowsNaming(const QString &name);
     //! The 3D plots whose formula text holds \a name as a whole name.
     QList<Graph3D *> plots3DNaming(const QString &name) const;
@@ -47,13 +48,16 @@ public:
 private:
     void forget(MultiLayer *window);
     void forget(Graph3D *plot);
-    //! Adds the keys of the windows marked changed.
+    //! Takes the keys of \a window out of the index.
+    void dropKeys(MultiLayer *window);
+    //! Indexes the windows marked changed anew.
     void readChanged();
 
     QList<MultiLayer *> m_graphWindows;
     QList<Graph3D *> m_plots3D;
     QSet<MultiLayer *> m_changed;
     QHash<QString, QSet<MultiLayer *>> m_windowsByName;
+    QHash<MultiLayer *, QStringList> m_namesOf;
 };
 
 #endif // PLOTINDEX_H

@@ -481,14 +481,14 @@ private slots:
         QFETCH(QStringList, associations);
         LayerWithErrorBars fixture;
         Graph &layer = fixture.layer;
-        QSignalSpy added(&layer, &Graph::curveNamesAdded);
+        QSignalSpy changed(&layer, &Graph::curveNamesChanged);
         layer.updateCurveNames(oldName, newName, table);
         QStringList found;
         for (int index = 0; index < layer.curves(); ++index)
             found << static_cast<const DataCurve *>(layer.plotItem(index))->plotAssociation();
         QCOMPARE(found, associations);
         // Only a change of names is told.
-        QCOMPARE(added.count(), oldName == QLatin1String("Table") ? 0 : 1);
+        QCOMPARE(changed.count(), oldName == QLatin1String("Table") ? 0 : 1);
     }
 
     void changedColumnsReloadTheirCurves()

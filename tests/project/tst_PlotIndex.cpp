@@ -73,12 +73,26 @@ private slots:
 
         graphs.first.layerAt(1)->updateCurveNames(QStringLiteral("Table1"), QStringLiteral("T1"), true);
         QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("T1_B")), Windows{&graphs.first});
+        QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")).isEmpty());
 
         // A window told of changes by hand is read again.
         layer->plotItem(0)->setTitle(QStringLiteral("Q"));
         QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Q")).isEmpty());
         graphs.index.markChanged(&graphs.second);
         QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Q")), Windows{&graphs.second});
+    }
+
+    void removedCurvesAndLayersAreNoLongerFound()
+    {
+        TwoGraphs graphs;
+        graphs.second.addLayer()->insertCurve(graphs.table.window, QStringLiteral("Table1_C"), Graph::Line);
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_A")).size(), 2);
+        graphs.first.layerAt(1)->removeCurve(0);
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_A")), Windows{&graphs.second});
+        // The active layer, the one added last, goes.
+        graphs.second.removeLayer();
+        QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Table1_A")).isEmpty());
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table10_B")), Windows{&graphs.second});
     }
 
     void windowsThatGoAreForgotten()
