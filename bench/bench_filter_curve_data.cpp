@@ -1,8 +1,7 @@
-#include "analysis/AnalysisHost.h"
 #include "analysis/Filter.h"
-#include "analysis/FitSettings.h"
 #include "plot2d/PlotCurve.h"
 
+#include "BareAnalysisHost.h"
 #include "Timing.h"
 
 #include <QVector>
@@ -25,23 +24,6 @@ namespace {
 constexpr int Points = 1000000;
 constexpr double Start = 0.05 * Points;
 constexpr double End = 0.95 * Points;
-
-// Only what making an operation asks of its main window.
-class BareHost : public AnalysisHost
-{
-public:
-    QWidget *hostWindow() override { return nullptr; }
-    const FitSettings &fitSettings() const override { return m_settings; }
-    QString makeUniqueWindowName(const QString &base, bool) const override { return base; }
-    Table *newHiddenTable(const QString &, const QString &, const QList<Column *> &) override
-    {
-        return nullptr;
-    }
-    void updateLog(const QString &) override {}
-
-private:
-    FitSettings m_settings;
-};
 
 class SortedReader : public Filter
 {
@@ -89,7 +71,7 @@ void BM_SortedCurveData(benchmark::State &state)
     PlotCurve curve;
     curve.setSamples(x, y);
 
-    BareHost host;
+    BareAnalysisHost host;
     SortedReader reader(&host);
     double readTotal = 0;
     double sortTotal = 0;

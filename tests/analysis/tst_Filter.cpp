@@ -1,10 +1,9 @@
 #include "analysis/Filter.h"
 #include "analysis/FitSettings.h"
 #include "app/ApplicationWindow.h"
+#include "common/CurveAnalysisTest.h"
 #include "common/CurveThrough.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
@@ -53,7 +52,7 @@ protected:
             y[i] = 2.0 * i;
         }
     }
-    QString logInfo() const override { return QStringLiteral("doubled\n"); }
+    QString logInfo() override { return QStringLiteral("doubled\n"); }
 };
 
 QVector<QPointF> alongDiagonal(const QVector<double> &x)
@@ -66,49 +65,22 @@ QVector<QPointF> alongDiagonal(const QVector<double> &x)
 
 } // namespace
 
-class TestFilter : public QObject
+class TestFilter : public CurveAnalysisTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-    std::unique_ptr<MultiLayer> m_plot;
-    Graph *m_layer = nullptr;
-
     // The layer's only curve: y = x through the stored \a x values.
     void plotDiagonal(const QVector<double> &x)
     {
-        PlotCurve *curve = curveThrough(alongDiagonal(x));
-        curve->setTitle(sourceTitle);
-        m_layer->insertPlotItem(curve, Graph::Line);
-        m_layer->updatePlot();
+        plotCurveThrough(m_layer, alongDiagonal(x), sourceTitle);
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_settings.isValid());
         gsl_set_error_handler_off();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-        // Shown, so that the layer's canvas maps pixels to values.
-        m_plot = std::make_unique<MultiLayer>(QString());
-        m_layer = m_plot->addLayer();
-        m_plot->resize(500, 400);
-        m_plot->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_plot.get()));
-    }
-
-    void cleanup()
-    {
-        m_plot.reset();
-        m_main.reset();
     }
 
     void takesThePointsOfTheRange_data()
@@ -195,10 +167,7 @@ private slots:
         QVERIFY(!operation.setDataFromCurve(title, 10, 20));
         QVERIFY(operation.failed());
         QVERIFY(!operation.run());
-        QStringList messages;
-        for (const MessageBoxHook::Request &box : recorder.boxes)
-            messages << box.title + QStringLiteral(": ") + box.text;
-        QTEST(messages, "messages");
+        QTEST(recorder.texts(), "messages");
         QCOMPARE(m_main->projectTableNames(), QStringList());
         QCOMPARE(m_layer->curves(), 1);
         QVERIFY(m_main->resultsLog().isEmpty());
