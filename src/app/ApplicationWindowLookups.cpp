@@ -17,19 +17,11 @@
 
 namespace {
 
-QList<Graph *> layersOf(const MultiLayer *window)
-{
-    QList<Graph *> layers;
-    for (int number = 1; number <= window->layers(); ++number)
-        layers << window->layerAt(number);
-    return layers;
-}
-
 QList<Graph *> layersOf(const QList<MultiLayer *> &windows)
 {
     QList<Graph *> layers;
     for (const MultiLayer *window : windows)
-        layers += layersOf(window);
+        layers += window->layerList();
     return layers;
 }
 
@@ -105,7 +97,7 @@ void ApplicationWindow::changeMatrixName(const QString &oldName, const QString &
 {
     renameInSources(m_plotIndex->plots3D(), oldName, newName, WholeName::Whole);
     for (MultiLayer *window : m_plotIndex->graphWindows()) {
-        for (const Graph *layer : layersOf(window)) {
+        for (const Graph *layer : window->layerList()) {
             for (int index = 0; index < layer->curves(); ++index) {
                 QwtPlotItem *item = layer->plotItem(index);
                 if (item->rtti() == QwtPlotItem::Rtti_PlotSpectrogram && item->title().text() == oldName) {
@@ -174,7 +166,7 @@ QStringList ApplicationWindow::dependingPlots(const QString &name) const
         QString uses;
         if (const auto *graph = qobject_cast<const MultiLayer *>(window)) {
             // The separator keeps the titles apart as names.
-            for (const Graph *layer : layersOf(graph))
+            for (const Graph *layer : graph->layerList())
                 uses += layer->curvesList().join(QLatin1Char(',')) + QLatin1Char(',');
         } else if (const auto *plot = qobject_cast<const Graph3D *>(window)) {
             uses = plot->formula();
@@ -191,7 +183,7 @@ QStringList ApplicationWindow::multilayerDependencies(QWidget *window) const
     const auto *graph = qobject_cast<const MultiLayer *>(window);
     if (!graph)
         return tables;
-    for (const Graph *layer : layersOf(graph)) {
+    for (const Graph *layer : graph->layerList()) {
         for (const QString &title : layer->curvesList()) {
             const QString table = title.split(QLatin1Char('_'), Qt::SkipEmptyParts).value(0);
             if (!table.isEmpty() && !tables.contains(table))

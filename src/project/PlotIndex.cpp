@@ -76,8 +76,7 @@ void PlotIndex::readChanged()
     for (MultiLayer *window : qAsConst(m_changed)) {
         dropKeys(window);
         QString names;
-        for (int number = 1; number <= window->layers(); ++number) {
-            const Graph *layer = window->layerAt(number);
+        for (const Graph *layer : window->layerList()) {
             for (int index = 0; index < layer->curves(); ++index) {
                 const QwtPlotItem *item = layer->plotItem(index);
                 names += item->title().text() + QLatin1Char(',');
