@@ -9,6 +9,7 @@
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/PlotIndex.h"
 #include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
 #include "project/WindowFactory.h"
@@ -156,6 +157,7 @@ ApplicationWindow::ApplicationWindow()
           new QAction(QIcon(QStringLiteral(":/prev.xpm")), tr("&Previous", "previous window"), this)),
       m_settingsDialog(new SettingsDialog(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
+      m_plotIndex(new PlotIndex(this)),
       m_appFont(QApplication::font())
 {
     m_ui->setupUi(this);
@@ -180,6 +182,8 @@ ApplicationWindow::ApplicationWindow()
             &ApplicationWindow::handleAspectAdded);
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
             &ApplicationWindow::handleAspectAboutToBeRemoved);
+    connect(m_workspace, &Workspace::windowAdded, m_plotIndex, &PlotIndex::addWindow);
+    connect(m_workspace, &Workspace::windowRemoved, m_plotIndex, &PlotIndex::removeWindow);
 
     initExplorer();
     initLogAndConsole();
@@ -1284,6 +1288,11 @@ bool ApplicationWindow::renameWindow(MyWidget *window, const QString &text)
         return false;
     }
     const QString oldName = window->name();
+    // References follow before the window takes the name.
+    if (window->inherits("Table"))
+        updateTableNames(oldName, name);
+    else if (window->inherits("Matrix"))
+        changeMatrixName(oldName, name);
     window->setName(name);
     window->setCaptionPolicy(window->captionPolicy());
     renameListViewItem(oldName, name);
@@ -1772,18 +1781,6 @@ void ApplicationWindow::showMoreWindows()
     m_explorerWindow->show();
 }
 
-void ApplicationWindow::removeCurves(const QString &)
-{
-}
-
-void ApplicationWindow::updateCurves(Table *, const QString &)
-{
-}
-
-void ApplicationWindow::updateColNames(const QString &, const QString &)
-{
-}
-
 void ApplicationWindow::updateMatrixPlots(QWidget *)
 {
 }
@@ -1797,10 +1794,6 @@ void ApplicationWindow::showColStatistics()
 }
 
 void ApplicationWindow::customTable(Table *)
-{
-}
-
-void ApplicationWindow::remove3DMatrixPlots(Matrix *)
 {
 }
 

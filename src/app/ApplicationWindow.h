@@ -3,6 +3,7 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
+#include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
@@ -28,6 +29,7 @@ class Matrix;
 class MultiLayer;
 class MyWidget;
 class Note;
+class PlotIndex;
 class Project;
 class QAction;
 class QCloseEvent;
@@ -284,6 +286,34 @@ public slots:
     //! The first matrix window named \a name; when a matrix asked for that name and got
     //! another one (changedWindowNames()), the first named as it got. Null when there is none.
     Matrix *matrix(const QString &name) const override;
+    //! Every worksheet window, statistics windows among them, in windowsList() order.
+    QWidgetList tableList() const;
+    QStringList matrixNames() const;
+    //! The full names of the columns designated \a plotType, worksheet by worksheet in
+    //! windowsList() order.
+    QStringList columnsList(Kelvaro::PlotDesignation plotType) const;
+    QStringList columnsList() const;
+
+    // Curves and 3D plots follow the worksheets, columns and matrices they show. Columns go by
+    // their full names, and a name counts only as a whole name (WholeName): Table1 is not in
+    // Table10_A, nor Table1_A in Table1_AB.
+    //! After a worksheet was renamed: curves and 3D plot sources name it \a newName.
+    void updateTableNames(const QString &oldName, const QString &newName);
+    //! After a column was renamed, from the full name \a oldName to \a newName.
+    void updateColNames(const QString &oldName, const QString &newName);
+    //! After a matrix was renamed: 3D plot sources and the titles of its spectrograms.
+    void changeMatrixName(const QString &oldName, const QString &newName);
+    //! The curves and 3D plots of the column \a name of \a table read their data again.
+    void updateCurves(Table *table, const QString &name);
+    //! The curves that use the column \a name leave every layer, and 3D plots whose source
+    //! names it are left empty.
+    virtual void removeCurves(const QString &name);
+    //! The names of the graph windows with a curve titled after \a name, a worksheet's name or
+    //! a full column name, and of the 3D plots whose source names it, in windowsList() order.
+    QStringList dependingPlots(const QString &name) const;
+    //! The worksheets the curves of the graph window \a window are titled after, each once in
+    //! the order first met; empty for another kind of window.
+    QStringList multilayerDependencies(QWidget *window) const;
 
     //! Registers the window of a worksheet part just added to the project: in the current
     //! folder and the workspace, shown, reporting to this window.
@@ -464,12 +494,6 @@ public slots:
     //! The explorer lists every window: it opens, or a box points to it.
     void showMoreWindows();
 
-    //! Removes every curve that plots the column with the full name \a name.
-    virtual void removeCurves(const QString &name);
-    //! Redraws the curves of the column \a name of \a table.
-    void updateCurves(Table *table, const QString &name);
-    //! Makes curves follow the rename of a column from \a oldName to \a newName.
-    void updateColNames(const QString &oldName, const QString &newName);
     //! Redraws the 3D plots of the matrix \a window.
     void updateMatrixPlots(QWidget *window);
     //! Statistics of the selected rows or columns of the active worksheet.
@@ -477,7 +501,7 @@ public slots:
     virtual void showColStatistics();
     //! The table fonts and the comments setting applied to \a window.
     void customTable(Table *window);
-    //! Removes every 3D plot of \a matrix.
+    //! The 3D plots of \a matrix are left empty and its spectrograms leave their layers.
     void remove3DMatrixPlots(Matrix *matrix);
     //! Adapt the toolbars and the menus to the kind of \a window; null for none.
     void customToolBars(QWidget *window);
@@ -734,6 +758,8 @@ private:
     QSignalMapper *m_plotTypeMapper = nullptr;
 
     std::unique_ptr<WindowFactory> m_windowFactory;
+    //! The graph windows and 3D plots of the workspace, by the names they show.
+    PlotIndex *m_plotIndex;
     bool m_confirmCloseTable = true;
     bool m_confirmCloseMatrix = true;
     bool m_confirmClosePlot2D = true;

@@ -616,6 +616,17 @@ public slots:
     //! them at once, and reports the change.
     void removeCurve(int index);
 
+    // Curves that follow the worksheets they show; columns go by their full names.
+    //! Removes the items titled \a name and the data curves whose plot association holds
+    //! \a name as a whole name (WholeName), with their error bars; replots when any went.
+    void removeCurves(const QString &name);
+    //! Data curves follow the rename of the worksheet (with \a table) or of the column
+    //! \a oldName to \a newName; nothing is reloaded.
+    void updateCurveNames(const QString &oldName, const QString &newName, bool table);
+    //! Reloads the data curves of \a table that use the column \a columnName, and replots when
+    //! there was one.
+    void updateCurvesData(Table *table, const QString &columnName);
+
     // Spectrograms.
 
     //! Adds the spectrogram of a block of the project text, given the lines between
@@ -651,6 +662,9 @@ signals:
     void createIntensityTable(const QString &imageFileName);
     void dataRangeChanged();
     void showFitResults(const QString &text);
+    //! The worksheets, columns and matrices that the items name may have changed: an item
+    //! joined or left the layer, or its columns were renamed.
+    void curveNamesChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
