@@ -6,11 +6,12 @@
 #include "table/Table.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <qwt_plot.h>
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
 namespace {
 
@@ -25,24 +26,47 @@ double julianDay(const QDateTime &dateTime)
             + QTime(12, 0).msecsTo(dateTime.time()) / msecsPerDay;
 }
 
+// The runs of rows from \a first to \a last that no column marks invalid, in ascending order.
+QVector<Interval<int>> validRuns(const QList<const Column *> &columns, int first, int last)
+{
+    QVector<Interval<int>> runs;
+    if (last < first)
+        return runs;
+    QList<Interval<int>> invalid;
+    for (const Column *column : columns)
+        invalid << column->invalidIntervals();
+    std::sort(invalid.begin(), invalid.end(),
+              [](const Interval<int> &a, const Interval<int> &b) { return a.start() < b.start(); });
+    int next = first;
+    for (const Interval<int> &interval : qAsConst(invalid)) {
+        if (interval.start() > last)
+            break;
+        if (interval.start() > next)
+            runs << Interval<int>(next, interval.start() - 1);
+        next = qMax(next, interval.end() + 1);
+    }
+    if (next <= last)
+        runs << Interval<int>(next, last);
+    return runs;
+}
+
+int rowsIn(const QVector<Interval<int>> &runs)
+{
+    int rows = 0;
+    for (const Interval<int> &run : runs)
+        rows += run.size();
+    return rows;
+}
+
 // The rows from \a first to \a last that no column marks invalid, in ascending order.
 QVector<int> validRows(const QList<Column *> &columns, int first, int last)
 {
     QVector<int> rows;
-    if (last < first)
-        return rows;
-    std::vector<char> invalid(size_t(last - first + 1), 0);
-    for (const Column *column : columns) {
-        for (const Interval<int> &interval : column->invalidIntervals()) {
-            const int start = qMax(interval.start(), first);
-            const int end = qMin(interval.end(), last);
-            if (start <= end)
-                std::fill(invalid.begin() + (start - first), invalid.begin() + (end - first + 1), 1);
-        }
-    }
-    rows.reserve(int(std::count(invalid.cbegin(), invalid.cend(), 0)));
-    for (int row = first; row <= last; ++row) {
-        if (!invalid[size_t(row - first)])
+    const QVector<Interval<int>> runs =
+            validRuns(QList<const Column *>(columns.cbegin(), columns.cend()), first, last);
+    rows.reserve(rowsIn(runs));
+    for (const Interval<int> &run : runs) {
+        for (int row = run.start(); row <= run.end(); ++row)
             rows.append(row);
     }
     return rows;
@@ -125,6 +149,39 @@ QList<QVector<double>> DataCurve::loadColumnData(const QList<Column *> &columns,
         data << values;
     }
     return data;
+}
+
+QVector<double> DataCurve::columnValues() const
+{
+    const Column *column = m_table ? m_table->column(title().text()) : nullptr;
+    if (!column)
+        return {};
+    const QVector<Interval<int>> runs =
+            validRuns({column}, qMax(0, m_startRow), qMin(m_endRow, column->rowCount() - 1));
+    QVector<double> values(rowsIn(runs));
+    double *value = values.data();
+    auto keep = [&value](double number) {
+        if (std::isfinite(number))
+            *value++ = number;
+    };
+    if (column->columnMode() == Kelvaro::Text) {
+        const QLocale locale;
+        for (const Interval<int> &run : runs) {
+            for (int row = run.start(); row <= run.end(); ++row) {
+                bool number = false;
+                const double converted = locale.toDouble(column->textAt(row), &number);
+                if (number)
+                    keep(converted);
+            }
+        }
+    } else {
+        for (const Interval<int> &run : runs) {
+            for (int row = run.start(); row <= run.end(); ++row)
+                keep(column->valueAt(row));
+        }
+    }
+    values.resize(int(value - values.constData()));
+    return values;
 }
 
 void DataCurve::setDateTimeLabels(Graph *graph, int axis, const Column *column,

@@ -75,6 +75,10 @@ protected:
     //! column; each column's axis in \a axes receives its text or date-time labels.
     QList<QVector<double>> loadColumnData(const QList<Column *> &columns,
                                           const QList<int> &axes);
+    //! The numbers of the column named by the title over the row range, for curves that sum
+    //! up one column. Invalid rows, cells of a Text column that are no number in the default
+    //! locale, and values that are not finite are left out.
+    QVector<double> columnValues() const;
 
 private:
     //! The layer of the plot the curve is attached to; null when it is on none.

@@ -3,6 +3,7 @@
 #include "core/Kelvaro.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtBarCurve.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 #include "widgets/PatternBox.h"
@@ -14,6 +15,7 @@
 #include <qwt_symbol.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -196,18 +198,24 @@ bool Graph::insertCurve(Table *table, const QString &xColumnName, const QString 
 {
     if (!table)
         return false;
+    DataCurve *c = nullptr;
     switch (style) {
     case VerticalBars:
+        c = new QwtBarCurve(QwtBarCurve::Vertical, table, xColumnName, yColumnName, startRow,
+                            endRow);
+        break;
     case HorizontalBars:
+        c = new QwtBarCurve(QwtBarCurve::Horizontal, table, xColumnName, yColumnName, startRow,
+                            endRow);
+        break;
     case Pie:
     case Histogram:
     case Box:
         return false;
     default:
+        c = new DataCurve(table, xColumnName, yColumnName, startRow, endRow);
         break;
     }
-
-    auto *c = new DataCurve(table, xColumnName, yColumnName, startRow, endRow);
     appendItem(c, style);
     c->setPen(QPen(Qt::black, defaultCurveLineWidth));
     // A curve without points has already left the layer.
@@ -314,6 +322,11 @@ CurveLayout Graph::initCurveLayout(int style, int newCurves)
             layout.lineColor = 0;
             layout.areaColor = count;
             layout.symbolStyle = 0;
+            // Bars inserted together stand side by side within each step.
+            if (auto *bars = dynamic_cast<QwtBarCurve *>(curve(count - 1))) {
+                bars->setGap(int(std::lround(100 * (1 - 1.0 / newCurves))));
+                bars->setOffset(100 * (count - 1) - 50 * (newCurves - 1));
+            }
         }
         break;
     case Histogram:

@@ -2,6 +2,7 @@
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtBarCurve.h"
 #include "widgets/ColorBox.h"
 #include "widgets/IconLoader.h"
 #include "widgets/SymbolBox.h"
@@ -95,6 +96,36 @@ private slots:
         }
         QCOMPARE(static_cast<DataCurve *>(layer.curve(0))->plotAssociation(),
                  QStringLiteral("Table1_A(X),Table1_B(Y)"));
+    }
+
+    void barColumnsStandSideBySide_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("orientation");
+
+        QTest::newRow("vertical") << int(Graph::VerticalBars) << int(QwtBarCurve::Vertical);
+        QTest::newRow("horizontal") << int(Graph::HorizontalBars) << int(QwtBarCurve::Horizontal);
+    }
+
+    void barColumnsStandSideBySide()
+    {
+        QFETCH(int, style);
+        QFETCH(int, orientation);
+
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        QVERIFY(layer.insertCurvesList(table->window, {"Table1_B", "Table1_C", "Table1_D"}, style,
+                                       1, 7));
+        QList<QVector<int>> bars;
+        for (int index = 0; index < layer.curves(); ++index) {
+            const auto *curve = dynamic_cast<const QwtBarCurve *>(layer.curve(index));
+            QVERIFY(curve);
+            QCOMPARE(int(curve->orientation()), orientation);
+            QCOMPARE(curve->type(), style);
+            bars << QVector<int>{curve->gap(), curve->offset()};
+        }
+        QCOMPARE(bars, (QList<QVector<int>>{{67, -100}, {67, 0}, {67, 100}}));
+        QCOMPARE(layer.curveTypeList(), QVector<int>(3, style));
     }
 
     void errorColumnsAreNoCurvesOfTheirOwn()
