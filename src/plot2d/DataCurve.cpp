@@ -3,6 +3,7 @@
 #include "core/column/Column.h"
 #include "core/filters/DateTime2StringFilter.h"
 #include "plot2d/Graph.h"
+#include "plot2d/QwtErrorPlotCurve.h"
 #include "table/Table.h"
 
 #include <QDateTime>
@@ -82,6 +83,12 @@ DataCurve::DataCurve(Table *table, const QString &xColumnName, const QString &na
       m_startRow(startRow),
       m_endRow(table && endRow < 0 ? table->numRows() - 1 : endRow)
 {
+}
+
+DataCurve::~DataCurve()
+{
+    for (QwtErrorPlotCurve *errorBars : qAsConst(m_errorBars))
+        errorBars->m_master = nullptr;
 }
 
 Graph *DataCurve::layer() const
@@ -262,8 +269,8 @@ void DataCurve::loadRows(int startRow, int endRow)
     m_endRow = endRow;
     loadData();
     // A reload that fails takes error bars out of the list.
-    const QList<DataCurve *> attached = m_errorBars;
-    for (DataCurve *errorBars : attached) {
+    const QList<QwtErrorPlotCurve *> attached = m_errorBars;
+    for (QwtErrorPlotCurve *errorBars : attached) {
         if (!m_errorBars.contains(errorBars))
             continue;
         errorBars->m_startRow = startRow;
@@ -283,21 +290,16 @@ void DataCurve::remove()
         graph->removeCurve(graph->plotItemIndex(this));
 }
 
-void DataCurve::addErrorBars(DataCurve *errorBars)
+void DataCurve::removeErrorBars(QwtErrorPlotCurve *errorBars)
 {
-    if (errorBars)
-        m_errorBars.append(errorBars);
-}
-
-void DataCurve::removeErrorBars(DataCurve *errorBars)
-{
-    m_errorBars.removeOne(errorBars);
+    if (m_errorBars.removeOne(errorBars))
+        errorBars->m_master = nullptr;
 }
 
 void DataCurve::clearErrorBars()
 {
     // Each removal drops the curve from the list.
-    const QList<DataCurve *> attached = m_errorBars;
-    for (DataCurve *errorBars : attached)
+    const QList<QwtErrorPlotCurve *> attached = m_errorBars;
+    for (QwtErrorPlotCurve *errorBars : attached)
         errorBars->remove();
 }

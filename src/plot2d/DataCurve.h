@@ -9,6 +9,7 @@
 
 class Column;
 class Graph;
+class QwtErrorPlotCurve;
 class Table;
 
 /**
@@ -27,6 +28,8 @@ public:
     //! row.
     DataCurve(Table *table, const QString &xColumnName, const QString &name, int startRow = 0,
               int endRow = -1);
+    //! The attached error bars forget their master.
+    ~DataCurve() override;
 
     Table *table() const { return m_table; }
     QString xColumnName() const { return m_xColumnName; }
@@ -62,11 +65,10 @@ public:
     //! Asks the layer the curve is on to remove it; nothing when it is on none.
     void remove();
 
-    QList<DataCurve *> errorBarsList() const { return m_errorBars; }
-    //! Appends the error-bar curve \a errorBars, which names this curve as its master.
-    void addErrorBars(DataCurve *errorBars);
-    //! Drops the first occurrence of \a errorBars from the list; nothing else happens to it.
-    void removeErrorBars(DataCurve *errorBars);
+    //! The error bars that name this curve as their master, in the order they joined.
+    QList<QwtErrorPlotCurve *> errorBarsList() const { return m_errorBars; }
+    //! Drops \a errorBars from the list; they no longer have a master.
+    void removeErrorBars(QwtErrorPlotCurve *errorBars);
     //! Takes every attached error-bar curve out of the layer.
     void clearErrorBars();
 
@@ -81,6 +83,10 @@ protected:
     QVector<double> columnValues() const;
 
 private:
+    // Error bars join their master's list themselves, and the master's side of the link
+    // resets theirs, so that each names the other exactly while the link holds.
+    friend class QwtErrorPlotCurve;
+
     //! The layer of the plot the curve is attached to; null when it is on none.
     Graph *layer() const;
     //! Stores the rows and reloads this curve, then its error bars on the same rows.
@@ -91,7 +97,7 @@ private:
                            const QVector<int> &rows) const;
 
     Table *m_table;
-    QList<DataCurve *> m_errorBars;
+    QList<QwtErrorPlotCurve *> m_errorBars;
     QString m_xColumnName;
     int m_startRow;
     int m_endRow;

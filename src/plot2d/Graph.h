@@ -27,6 +27,7 @@ class PlotToolInterface;
 class QBrush;
 class QFont;
 class QPen;
+class QwtErrorPlotCurve;
 class QwtPlotCurve;
 class QwtPlotZoomer;
 class QwtSymbol;
@@ -347,7 +348,7 @@ public:
     QStringList analysableCurvesList() const;
     int visibleCurves() const;
     //! The first data curve with the plot association of the master of \a errorBars.
-    DataCurve *masterCurve(const DataCurve *errorBars) const;
+    DataCurve *masterCurve(const QwtErrorPlotCurve *errorBars) const;
     //! The first data curve over the columns of these full names.
     DataCurve *masterCurve(const QString &xColumnName, const QString &yColumnName) const;
 
@@ -536,8 +537,6 @@ private:
     // Curves.
     //! Records \a item as the last one, of type \a type.
     void appendItem(QwtPlotItem *item, int type);
-    //! The data curve whose error bars \a errorBars are.
-    DataCurve *masterOf(const DataCurve *errorBars) const;
     //! The first data curve whose plot association is \a association.
     DataCurve *curveWithAssociation(const QString &association) const;
     //! Keeps a removed item until the event loop runs again, so that an operation of the

@@ -4,6 +4,7 @@
 #include "plot2d/DataCurve.h"
 #include "plot2d/Plot.h"
 #include "plot2d/QwtBarCurve.h"
+#include "plot2d/QwtErrorPlotCurve.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 #include "widgets/PatternBox.h"
@@ -115,16 +116,6 @@ int Graph::visibleCurves() const
     return visible;
 }
 
-DataCurve *Graph::masterOf(const DataCurve *errorBars) const
-{
-    for (int index = 0; index < curves(); ++index) {
-        auto *master = dynamic_cast<DataCurve *>(plotItem(index));
-        if (master && master->errorBarsList().contains(const_cast<DataCurve *>(errorBars)))
-            return master;
-    }
-    return nullptr;
-}
-
 DataCurve *Graph::curveWithAssociation(const QString &association) const
 {
     for (int index = 0; index < curves(); ++index) {
@@ -135,9 +126,9 @@ DataCurve *Graph::curveWithAssociation(const QString &association) const
     return nullptr;
 }
 
-DataCurve *Graph::masterCurve(const DataCurve *errorBars) const
+DataCurve *Graph::masterCurve(const QwtErrorPlotCurve *errorBars) const
 {
-    const DataCurve *master = errorBars ? masterOf(errorBars) : nullptr;
+    const DataCurve *master = errorBars ? errorBars->masterCurve() : nullptr;
     return master ? curveWithAssociation(master->plotAssociation()) : nullptr;
 }
 
@@ -354,8 +345,8 @@ void Graph::guessUniqueCurveLayout(int &colorIndex, int &symbolIndex) const
 
     // Error bars take the colour of the curve they belong to.
     if (curves() > 0 && m_curveTypeList.last() == ErrorBars) {
-        const auto *errorBars = dynamic_cast<const DataCurve *>(plotItem(curves() - 1));
-        if (const DataCurve *master = errorBars ? masterOf(errorBars) : nullptr) {
+        const auto *errorBars = dynamic_cast<const QwtErrorPlotCurve *>(plotItem(curves() - 1));
+        if (const DataCurve *master = errorBars ? errorBars->masterCurve() : nullptr) {
             colorIndex = ColorBox::colorIndex(master->pen().color());
             return;
         }
@@ -499,14 +490,12 @@ void Graph::removeCurve(int index)
         return;
     const int key = m_curveKeyList.at(index);
 
-    if (auto *c = dynamic_cast<DataCurve *>(item)) {
-        if (c->type() == ErrorBars) {
-            if (DataCurve *master = masterOf(c))
-                master->removeErrorBars(c);
-        } else {
-            // Each error-bar curve comes back here through its own removal.
-            c->clearErrorBars();
-        }
+    if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item)) {
+        if (DataCurve *master = errorBars->masterCurve())
+            master->removeErrorBars(errorBars);
+    } else if (auto *c = dynamic_cast<DataCurve *>(item)) {
+        // Each error-bar curve comes back here through its own removal.
+        c->clearErrorBars();
     }
 
     m_plot->removeCurve(key);

@@ -5,6 +5,7 @@
 #include "plot2d/DateTimeScaleDraw.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtErrorPlotCurve.h"
 #include "widgets/IconLoader.h"
 
 #include <QtTest>
@@ -288,13 +289,10 @@ private slots:
         NumbersTable table({count(0, 3), count(10, 13), {1, 1, 1, 1}});
         Graph layer;
         DataCurve *curve = curveOn(layer, table.window);
-        // Error bars that read like a curve of their own column.
-        auto *errorBars = new DataCurve(table.window, QStringLiteral("Table1_A"),
-                                        QStringLiteral("Table1_C"));
-        errorBars->setType(Graph::ErrorBars);
-        curve->addErrorBars(errorBars);
+        auto *errorBars = new QwtErrorPlotCurve(table.window, QStringLiteral("Table1_C"));
         layer.insertPlotItem(errorBars, Graph::ErrorBars);
-        QCOMPARE(curve->errorBarsList(), QList<DataCurve *>{errorBars});
+        errorBars->setMasterCurve(curve);
+        QCOMPARE(curve->errorBarsList(), QList<QwtErrorPlotCurve *>{errorBars});
 
         // A reload hands the error bars the curve's points.
         QVERIFY(curve->loadData());
@@ -309,8 +307,9 @@ private slots:
         QCOMPARE((QVector<int>{errorBars->startRow(), errorBars->endRow()}),
                  (QVector<int>{1, 2}));
 
+        QwtErrorPlotCurve unattached(table.window, QStringLiteral("Table1_C"));
         curve->removeErrorBars(nullptr);
-        curve->removeErrorBars(curve);
+        curve->removeErrorBars(&unattached);
         QCOMPARE(curve->errorBarsList().size(), 1);
 
         curve->clearErrorBars();

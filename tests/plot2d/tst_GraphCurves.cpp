@@ -3,6 +3,7 @@
 #include "plot2d/Graph.h"
 #include "plot2d/Plot.h"
 #include "plot2d/QwtBarCurve.h"
+#include "plot2d/QwtErrorPlotCurve.h"
 #include "widgets/ColorBox.h"
 #include "widgets/IconLoader.h"
 #include "widgets/SymbolBox.h"
@@ -29,15 +30,12 @@ int symbolIndex(const QwtPlotCurve *curve)
     return curve->symbol() ? SymbolBox::symbolIndex(curve->symbol()->style()) : 0;
 }
 
-// An error-bar curve of column D attached to \a master; it reads like a curve of its own.
-DataCurve *errorBarsOn(Graph &layer, DataCurve *master)
+// Error bars of column D on \a master, after it on \a layer.
+QwtErrorPlotCurve *errorBarsOn(Graph &layer, DataCurve *master)
 {
-    auto *errorBars = new DataCurve(master->table(), QStringLiteral("Table1_A"),
-                                    QStringLiteral("Table1_D"));
-    errorBars->setType(Graph::ErrorBars);
-    master->addErrorBars(errorBars);
+    auto *errorBars = new QwtErrorPlotCurve(master->table(), QStringLiteral("Table1_D"));
     layer.insertPlotItem(errorBars, Graph::ErrorBars);
-    errorBars->loadData();
+    errorBars->setMasterCurve(master);
     return errorBars;
 }
 
@@ -53,7 +51,7 @@ struct LayerWithErrorBars {
     std::unique_ptr<NumbersTable> table{fourColumns()};
     Graph layer;
     DataCurve *master;
-    DataCurve *errorBars;
+    QwtErrorPlotCurve *errorBars;
 };
 
 // The colour and symbol indexes the layer guesses for its next curve.
@@ -191,7 +189,7 @@ private slots:
         LayerWithErrorBars fixture;
         Graph &layer = fixture.layer;
         DataCurve *master = fixture.master;
-        DataCurve *errorBars = fixture.errorBars;
+        QwtErrorPlotCurve *errorBars = fixture.errorBars;
 
         QCOMPARE(layer.curveType(-1), -1);
         QCOMPARE(layer.curveType(layer.curves()), -1);
@@ -209,7 +207,8 @@ private slots:
         QCOMPARE(layer.analysableCurvesList(), (QStringList{"Table1_B", "Table1_C"}));
 
         QCOMPARE(layer.masterCurve(errorBars), master);
-        QVERIFY(!layer.masterCurve(master));
+        const QwtErrorPlotCurve withoutMaster(master->table(), QStringLiteral("Table1_D"));
+        QVERIFY(!layer.masterCurve(&withoutMaster));
         QCOMPARE(layer.masterCurve(QStringLiteral("Table1_A"), QStringLiteral("Table1_C")),
                  static_cast<DataCurve *>(layer.curve(1)));
         QVERIFY(!layer.masterCurve(QStringLiteral("Table1_C"), QStringLiteral("Table1_A")));
@@ -401,7 +400,7 @@ private slots:
         LayerWithErrorBars fixture;
         Graph &layer = fixture.layer;
         DataCurve *master = fixture.master;
-        DataCurve *errorBars = fixture.errorBars;
+        QwtErrorPlotCurve *errorBars = fixture.errorBars;
         const int lastKey = layer.curveKey(2);
 
         QSignalSpy modified(&layer, &Graph::modifiedGraph);
