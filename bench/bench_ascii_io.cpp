@@ -1,3 +1,4 @@
+#include "NumericCsv.h"
 #include "Timing.h"
 
 #include "core/column/Column.h"
@@ -7,9 +8,7 @@
 #include "table/future_Table.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -34,36 +33,9 @@ namespace {
 constexpr int Rows = 1000000;
 constexpr int Columns = 4;
 
-struct Files {
-    Files()
-    {
-        std::string text = "a,b,c,d\n";
-        text.reserve(std::size_t(Rows) * 64);
-        QRandomGenerator random(7);
-        char field[32];
-        for (int row = 0; row < Rows; ++row) {
-            for (int j = 0; j < Columns; ++j) {
-                const double value = (random.generateDouble() - 0.25) * 1000.0;
-                const std::to_chars_result end =
-                    std::to_chars(field, field + sizeof field, value, std::chars_format::general, 12);
-                text.append(field, std::size_t(end.ptr - field));
-                text += j + 1 < Columns ? ',' : '\n';
-            }
-        }
-        QFile file(input());
-        file.open(QIODevice::WriteOnly);
-        file.write(text.data(), qint64(text.size()));
-    }
-
-    QString input() const { return dir.filePath(QStringLiteral("in.csv")); }
-    QString output() const { return dir.filePath(QStringLiteral("out.csv")); }
-
-    QTemporaryDir dir;
-};
-
-const Files &files()
+const NumericCsv &files()
 {
-    static const Files made;
+    static const NumericCsv made(Rows, Columns);
     return made;
 }
 
@@ -166,7 +138,7 @@ void writeFloor(const future::Table &table, const QString &fileName)
 
 void BM_ImportCsv(benchmark::State &state)
 {
-    const QString input = files().input();
+    const QString input = files().path();
     double ourSeconds = 0;
     double floorSeconds = 0;
     double peak = 0;
@@ -193,8 +165,8 @@ BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ExportCsv(benchmark::State &state)
 {
-    const std::unique_ptr<future::Table> table = importCsv(files().input());
-    const QString output = files().output();
+    const std::unique_ptr<future::Table> table = importCsv(files().path());
+    const QString output = files().sibling(QStringLiteral("out.csv"));
     double ourSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {

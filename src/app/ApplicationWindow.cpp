@@ -9,6 +9,7 @@
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
 #include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
@@ -48,6 +49,7 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSettings>
+#include <QSignalMapper>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -125,6 +127,18 @@ QIcon kindIcon(const WindowKind &kind)
     if (!kind.themed)
         return QIcon(name);
     return QIcon(IconLoader::load(name, IconLoader::Themed).pixmap(16, 16));
+}
+
+//! The icon of a menu command: \a name a picture compiled in when it starts with ":/", else a
+//! themed icon; none for null.
+QIcon actionIcon(const char *name)
+{
+    if (!name)
+        return QIcon();
+    const QString icon = QLatin1String(name);
+    if (icon.startsWith(QLatin1String(":/")))
+        return QIcon(QPixmap(icon));
+    return IconLoader::load(icon, IconLoader::Themed);
 }
 
 } // namespace
@@ -282,15 +296,177 @@ void ApplicationWindow::connectWindow()
 
 void ApplicationWindow::createActions()
 {
-    m_ui->actionUndo->setEnabled(false);
-    m_ui->actionRedo->setEnabled(false);
-    connect(m_ui->actionShowExplorer, &QAction::toggled, m_explorerWindow, &QWidget::setVisible);
-    connect(m_ui->actionShowResultsLog, &QAction::toggled, m_logWindow, &QWidget::setVisible);
-    connect(m_ui->actionShowConsole, &QAction::toggled, m_consoleWindow, &QWidget::setVisible);
-    connect(m_ui->actionSaveProject, &QAction::triggered, this, &ApplicationWindow::saveProject,
+    Ui_ApplicationWindow *ui = m_ui.get();
+    using W = ApplicationWindow;
+    // A command without a slot here is connected below, or not here at all: the note commands
+    // follow the active note.
+    const struct {
+        QAction *action;
+        const char *icon;
+        void (ApplicationWindow::*slot)();
+    } commands[] = {
+        {ui->actionNewProject, "edit-new", &W::newKvw},
+        {ui->actionNewTable, ":/table.xpm", nullptr},
+        {ui->actionNewMatrix, ":/new_matrix.xpm", nullptr},
+        {ui->actionNewNote, ":/new_note.xpm", nullptr},
+        {ui->actionNewGraph, ":/new_graph.xpm", &W::newGraph},
+        {ui->actionNewFunctionPlot, ":/newF.xpm", &W::functionDialog},
+        {ui->actionNew3DSurfacePlot, ":/newFxy.xpm", &W::newSurfacePlot},
+        {ui->actionOpenKvw, "project-open", &W::openKvw},
+        {ui->actionOpenImage, nullptr, &W::loadImage},
+        {ui->actionImportImage, nullptr, &W::importImage},
+        {ui->actionSaveProject, "document-save", nullptr},
+        {ui->actionSaveProjectAs, nullptr, nullptr},
+        {ui->actionOpenTemplate, "template-open", &W::openTemplate},
+        {ui->actionSaveAsTemplate, "template-save", &W::saveAsTemplate},
+        {ui->actionExportCurrentGraph, nullptr, &W::exportGraph},
+        {ui->actionExportAllGraphs, nullptr, &W::exportAllGraphs},
+        {ui->actionPrint, "edit-print", &W::print},
+        {ui->actionPrintAllPlots, nullptr, &W::printAllPlots},
+        {ui->actionExportASCII, nullptr, &W::showExportASCIIDialog},
+        {ui->actionImportASCII, "import-ascii-filter", qOverload<>(&W::importASCII)},
+        {ui->actionQuit, ":/quit.xpm", nullptr},
+
+        {ui->actionUndo, "edit-undo", &W::undo},
+        {ui->actionRedo, "edit-redo", &W::redo},
+        {ui->actionCutSelection, "edit-cut", &W::cutSelection},
+        {ui->actionCopySelection, "edit-copy", &W::copySelection},
+        {ui->actionPasteSelection, "edit-paste", &W::pasteSelection},
+        {ui->actionClearSelection, "edit-delete-selection", &W::clearSelection},
+        {ui->actionDeleteFitTables, ":/close.xpm", &W::deleteFitTables},
+        {ui->actionClearLogInfo, nullptr, &W::clearLogInfo},
+        {ui->actionPreferences, nullptr, &W::showPreferencesDialog},
+
+        {ui->actionShowFileToolbar, nullptr, nullptr},
+        {ui->actionShowEditToolbar, nullptr, nullptr},
+        {ui->actionShowGraphToolbar, nullptr, nullptr},
+        {ui->actionShowPlotToolbar, nullptr, nullptr},
+        {ui->actionShowTableToolbar, nullptr, nullptr},
+        {ui->actionShowMatrixPlotToolbar, nullptr, nullptr},
+        {ui->actionShow3DSurfacePlotToolbar, nullptr, nullptr},
+        {ui->actionLockToolbars, "lock", nullptr},
+        {ui->actionShowExplorer, "folder-explorer", nullptr},
+        {ui->actionShowResultsLog, ":/log.xpm", nullptr},
+        {ui->actionShowConsole, nullptr, nullptr},
+        {ui->actionShowUndoRedoHistory, nullptr, &W::showUndoRedoHistory},
+        {ui->actionPlotWizard, ":/wizard.xpm", &W::showPlotWizard},
+
+        {ui->actionAddRemoveCurve, ":/curves.xpm", &W::showCurvesDialog},
+        {ui->actionAddErrorBars, ":/yerror.xpm", &W::addErrorBars},
+        {ui->actionAddFunctionCurve, ":/fx.xpm", &W::addFunctionCurve},
+        {ui->actionAddTimeStamp, ":/clock.xpm", &W::addTimeStamp},
+        {ui->actionAddImage, ":/monalisa.xpm", &W::addImage},
+        {ui->actionNewLegend, ":/legend.xpm", &W::newLegend},
+        {ui->actionAutomaticLayout, ":/auto_layout.xpm", &W::autoArrangeLayers},
+        {ui->actionAddLayer, ":/newLayer.xpm", &W::addLayer},
+        {ui->actionRemoveLayer, "edit-delete-selection", &W::deleteLayer},
+        {ui->actionArrangeLayers, ":/arrangeLayers.xpm", &W::showLayerDialog},
+
+        {ui->actionPlot2DPie, ":/pie.xpm", &W::plotPie},
+        {ui->actionPlot2DVectorsXYXY, ":/vectXYXY.xpm", &W::plotVectXYXY},
+        {ui->actionPlot2DVectorsXYAM, ":/vectXYAM.xpm", &W::plotVectXYAM},
+        {ui->actionPlot2DStatStackedHistogram, ":/stacked_hist.xpm", &W::plotStackedHistograms},
+        {ui->actionPanelVertical2Layers, ":/panel_v2.xpm", &W::plot2VerticalLayers},
+        {ui->actionPanelHorizontal2Layers, ":/panel_h2.xpm", &W::plot2HorizontalLayers},
+        {ui->actionPanel4Layers, ":/panel_4.xpm", &W::plot4Layers},
+        {ui->actionPanelStackedLayers, ":/stacked.xpm", &W::plotStackedLayers},
+
+        {ui->actionPlot3DRibbon, ":/ribbon.xpm", &W::plot3DRibbon},
+        {ui->actionPlot3DBar, ":/bars.xpm", &W::plot3DBars},
+        {ui->actionPlot3DScatter, ":/scatter.xpm", &W::plot3DScatter},
+        {ui->actionPlot3DTrajectory, ":/trajectory.xpm", &W::plot3DTrajectory},
+        {ui->action3DWireFrame, ":/lineMesh.xpm", &W::plot3DWireframe},
+        {ui->action3DHiddenLine, ":/grid_only.xpm", &W::plot3DHiddenLine},
+        {ui->action3DPolygons, ":/no_grid.xpm", &W::plot3DPolygons},
+        {ui->action3DWireSurface, ":/grid_poly.xpm", &W::plot3DWireSurface},
+        {ui->action3DBar, ":/bars.xpm", nullptr},
+        {ui->action3DScatter, ":/scatter.xpm", nullptr},
+        {ui->action3DCountourColorFill, ":/color_map.xpm", &W::plotColorMap},
+        {ui->action3DCountourLines, ":/contour_map.xpm", &W::plotContour},
+        {ui->action3DGreyScaleMap, ":/gray_map.xpm", &W::plotGrayScale},
+
+        // The menu of a note window connects the last three to that note.
+        {ui->actionScriptingLanguage, nullptr, &W::showScriptingLangDialog},
+        {ui->actionRestartScripting, nullptr, &W::restartScriptingEnv},
+        {ui->actionExecute, nullptr, nullptr},
+        {ui->actionExecuteAll, nullptr, nullptr},
+        {ui->actionEvaluateExpression, nullptr, nullptr},
+
+        {ui->actionHelp, nullptr, &W::showHelp},
+        {ui->actionHomepage, nullptr, &W::showHomePage},
+        {ui->actionVisitForum, nullptr, &W::showForums},
+        {ui->actionReportBug, nullptr, &W::showBugTracker},
+        {ui->actionAbout, nullptr, &W::about},
+    };
+    for (const auto &command : commands) {
+        command.action->setIcon(actionIcon(command.icon));
+        if (command.slot)
+            connect(command.action, &QAction::triggered, this, command.slot);
+    }
+    connect(ui->actionNewTable, &QAction::triggered, this, qOverload<>(&W::newTable));
+    connect(ui->actionNewMatrix, &QAction::triggered, this, [this]() { newMatrix(); });
+    connect(ui->actionNewNote, &QAction::triggered, this, [this]() { newNote(); });
+    connect(ui->actionSaveProject, &QAction::triggered, this, &W::saveProject,
             Qt::UniqueConnection);
-    connect(m_ui->actionSaveProjectAs, &QAction::triggered, this, &ApplicationWindow::saveProjectAs,
+    connect(ui->actionSaveProjectAs, &QAction::triggered, this, &W::saveProjectAs,
             Qt::UniqueConnection);
+    // Every main window is asked, each with its own close question.
+    connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+    // The bar and scatter plots of a matrix are those of worksheet columns.
+    connect(ui->action3DBar, &QAction::triggered, ui->actionPlot3DBar, &QAction::triggered);
+    connect(ui->action3DScatter, &QAction::triggered, ui->actionPlot3DScatter, &QAction::triggered);
+
+    const std::pair<QAction *, QWidget *> shows[] = {
+        {ui->actionShowFileToolbar, m_fileTools},
+        {ui->actionShowEditToolbar, m_editTools},
+        {ui->actionShowGraphToolbar, m_graphTools},
+        {ui->actionShowPlotToolbar, m_plotTools},
+        {ui->actionShowTableToolbar, m_tableTools},
+        {ui->actionShowMatrixPlotToolbar, m_matrixPlotTools},
+        {ui->actionShow3DSurfacePlotToolbar, m_graph3DTools},
+        {ui->actionShowExplorer, m_explorerWindow},
+        {ui->actionShowResultsLog, m_logWindow},
+        {ui->actionShowConsole, m_consoleWindow},
+    };
+    // Each starts in step with its toggle, so that the settings need to check only the toggles
+    // of what shows.
+    for (const auto &show : shows) {
+        show.second->setVisible(show.first->isChecked());
+        connect(show.first, &QAction::toggled, show.second, &QWidget::setVisible);
+    }
+    connect(ui->actionLockToolbars, &QAction::toggled, this, &W::lockToolbars);
+
+    // The undo stack enables them once there is something to undo or redo.
+    ui->actionUndo->setEnabled(false);
+    ui->actionRedo->setEnabled(false);
+
+    // The order of the plot menu is not that of the curve types.
+    m_plotTypeMapper = new QSignalMapper(this);
+    connect(m_plotTypeMapper, &QSignalMapper::mappedInt, this, &W::selectPlotType);
+    const struct {
+        QAction *action;
+        const char *icon;
+        Graph::CurveType type;
+    } plotTypes[] = {
+        {ui->actionPlot2DLine, ":/lPlot.xpm", Graph::Line},
+        {ui->actionPlot2DScatter, ":/pPlot.xpm", Graph::Scatter},
+        {ui->actionPlot2DLineSymbol, ":/lpPlot.xpm", Graph::LineSymbols},
+        {ui->actionPlot2DVerticalDropLines, ":/dropLines.xpm", Graph::VerticalDropLines},
+        {ui->actionPlot2DSpline, ":/spline.xpm", Graph::Spline},
+        {ui->actionPlot2DHorizontalSteps, ":/hor_steps.xpm", Graph::HorizontalSteps},
+        {ui->actionPlot2DVerticalSteps, ":/vert_steps.xpm", Graph::VerticalSteps},
+        {ui->actionPlot2DVerticalBars, ":/vertBars.xpm", Graph::VerticalBars},
+        {ui->actionPlot2DHorizontalBars, ":/hBars.xpm", Graph::HorizontalBars},
+        {ui->actionPlot2DArea, ":/area.xpm", Graph::Area},
+        {ui->actionPlot2DStatHistogram, ":/histogram.xpm", Graph::Histogram},
+        {ui->actionPlot2DStatBox, ":/boxPlot.xpm", Graph::Box},
+    };
+    for (const auto &plotType : plotTypes) {
+        plotType.action->setIcon(actionIcon(plotType.icon));
+        connect(plotType.action, &QAction::triggered, m_plotTypeMapper, qOverload<>(&QSignalMapper::map));
+        m_plotTypeMapper->setMapping(plotType.action, plotType.type);
+    }
+
     createWindowActions();
 }
 
@@ -559,11 +735,6 @@ TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
     return window;
 }
 
-TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &lines)
-{
-    return m_windowFactory->openTableStatistics(lines);
-}
-
 void ApplicationWindow::handleAspectAdded(const AbstractAspect *parent, int index)
 {
     MyWidget *window = partWindow(parent, index);
@@ -616,9 +787,24 @@ MyWidget *ApplicationWindow::clone(MyWidget *window)
     return m_windowFactory->clone(window);
 }
 
+Table *ApplicationWindow::openTableKvw(ApplicationWindow *app, QTextStream &stream)
+{
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openTable(stream);
+}
+
+Matrix *ApplicationWindow::openMatrixKvw(ApplicationWindow *app, const QStringList &lines)
+{
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openMatrix(lines);
+}
+
+TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &lines)
+{
+    return ProjectSectionReader(this, m_windowFactory.get(), this).openTableStatistics(lines);
+}
+
 Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lines)
 {
-    return app->m_windowFactory->openNote(lines);
+    return ProjectSectionReader(app, app->m_windowFactory.get(), this).openNote(lines);
 }
 
 void ApplicationWindow::saveNoteAs()
@@ -712,6 +898,48 @@ void ApplicationWindow::activateWindow()
         savedProject();
 }
 
+namespace {
+
+FitSettings readFitSettings(QSettings &settings)
+{
+    // Each member starts at its default.
+    FitSettings fit;
+    settings.beginGroup(QStringLiteral("Fitting"));
+    fit.outputPrecision = settings.value(QStringLiteral("OutputPrecision"), fit.outputPrecision).toInt();
+    fit.writeResultsToLog = settings.value(QStringLiteral("WriteResultsToLog"), fit.writeResultsToLog).toBool();
+    fit.pasteResultsToPlot = settings.value(QStringLiteral("PasteResultsToPlot"), fit.pasteResultsToPlot).toBool();
+    fit.generateFunction = settings.value(QStringLiteral("GenerateFunction"), fit.generateFunction).toBool();
+    fit.points = settings.value(QStringLiteral("Points"), fit.points).toInt();
+    fit.scaleErrors = settings.value(QStringLiteral("ScaleErrors"), fit.scaleErrors).toBool();
+    fit.twoPointsLinearFit = settings.value(QStringLiteral("TwoPointsLinearFit"), fit.twoPointsLinearFit).toBool();
+    settings.endGroup();
+    return fit;
+}
+
+} // namespace
+
+QWidget *ApplicationWindow::hostWindow()
+{
+    return this;
+}
+
+const FitSettings &ApplicationWindow::fitSettings() const
+{
+    return m_fitSettings;
+}
+
+void ApplicationWindow::updateLog(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_resultsLog += text;
+    m_results->setPlainText(m_resultsLog);
+    m_results->moveCursor(QTextCursor::End);
+    m_ui->actionShowResultsLog->setChecked(true);
+    m_logWindow->show();
+    modifiedProject();
+}
+
 void ApplicationWindow::readSettings()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -737,13 +965,18 @@ void ApplicationWindow::readSettings()
     m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
     m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("Dialogs"));
+    m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
     settings.endGroup();
+    settings.endGroup();
+    readAsciiImportSettings(&settings);
 
-    // Checking a dock's action shows the dock.
+    // Checking a toggle shows its toolbar or dock, or locks the toolbars.
     settings.beginGroup(QStringLiteral("View"));
-    for (const auto &toggle : dockToggles())
-        toggle.second->setChecked(settings.value(toggle.first, false).toBool());
+    for (const ViewToggle &toggle : viewToggles())
+        toggle.action->setChecked(settings.value(toggle.key, toggle.checkedByDefault).toBool());
     settings.endGroup();
+    m_fitSettings = readFitSettings(settings);
     updateRecentProjectsList();
 }
 
@@ -766,19 +999,32 @@ void ApplicationWindow::saveSettings()
     settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
     settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
     settings.endGroup();
+    settings.beginGroup(QStringLiteral("Dialogs"));
+    settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
     settings.endGroup();
+    settings.endGroup();
+    saveAsciiImportSettings(&settings);
 
     settings.beginGroup(QStringLiteral("View"));
-    for (const auto &toggle : dockToggles())
-        settings.setValue(toggle.first, toggle.second->isChecked());
+    for (const ViewToggle &toggle : viewToggles())
+        settings.setValue(toggle.key, toggle.action->isChecked());
     settings.endGroup();
 }
 
-QList<QPair<QString, QAction *>> ApplicationWindow::dockToggles() const
+QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
 {
-    return {{QStringLiteral("ShowExplorer"), m_ui->actionShowExplorer},
-            {QStringLiteral("ShowResultsLog"), m_ui->actionShowResultsLog},
-            {QStringLiteral("ShowConsole"), m_ui->actionShowConsole}};
+    const Ui_ApplicationWindow *ui = m_ui.get();
+    return {{QStringLiteral("FileToolbar"), ui->actionShowFileToolbar, true},
+            {QStringLiteral("EditToolbar"), ui->actionShowEditToolbar, true},
+            {QStringLiteral("GraphToolbar"), ui->actionShowGraphToolbar, true},
+            {QStringLiteral("PlotToolbar"), ui->actionShowPlotToolbar, true},
+            {QStringLiteral("TableToolbar"), ui->actionShowTableToolbar, true},
+            {QStringLiteral("MatrixPlotToolbar"), ui->actionShowMatrixPlotToolbar, true},
+            {QStringLiteral("3DSurfacePlotToolbar"), ui->actionShow3DSurfacePlotToolbar, true},
+            {QStringLiteral("LockToolbars"), ui->actionLockToolbars, false},
+            {QStringLiteral("ShowExplorer"), ui->actionShowExplorer, false},
+            {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, false},
+            {QStringLiteral("ShowConsole"), ui->actionShowConsole, false}};
 }
 
 void ApplicationWindow::closeEvent(QCloseEvent *event)

@@ -1,6 +1,9 @@
 #ifndef APPLICATIONWINDOW_H
 #define APPLICATIONWINDOW_H
 
+#include "analysis/AnalysisHost.h"
+#include "analysis/FitSettings.h"
+#include "dialogs/AsciiImportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
 #include "scripting/scripted.h"
@@ -34,8 +37,11 @@ class QLabel;
 class QLocale;
 class QMenu;
 class QPoint;
+class QSettings;
+class QSignalMapper;
 class QSplitter;
 class QTextEdit;
+class QTextStream;
 class QTimerEvent;
 class QToolBar;
 class QTreeWidgetItem;
@@ -55,12 +61,14 @@ class Workspace;
  * the project's aspect tree with its undo stack. Project windows report to it through their
  * signals when they close, hide, change state or content. It holds the scripting environment
  * of the whole program and shows the errors that scripts report. Its form declares every
- * command of the menus as an action, addressed by object name.
+ * command of the menus as an action, addressed by object name; each action triggers one of
+ * the command slots below, which are virtual so that a command can be watched or replaced.
  */
 class ApplicationWindow : public QMainWindow,
                           public scripted,
                           public SurfaceFunctionHistory,
-                          public MatrixLookup
+                          public MatrixLookup,
+                          public AnalysisHost
 {
     Q_OBJECT
 
@@ -113,11 +121,22 @@ public:
     QMenu *plotMenu() const;
     //! The names of the project's worksheets, depth first, a parent before its children.
     QStringList projectTableNames() const;
+    //! The options the ASCII import starts from, kept between imports.
+    const AsciiImportOptions &asciiImportOptions() const;
+
+    // What the analysis operations ask of the main window.
+    //! This window.
+    QWidget *hostWindow() override;
+    //! As read from the settings group "Fitting" when the window was built.
+    const FitSettings &fitSettings() const override;
+    //! Appends \a text to the results log, shows the log and marks the project modified; an
+    //! empty text does nothing.
+    void updateLog(const QString &text) override;
 
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count
     //! itself, and \a base alone for none), raised further while it is still taken.
-    QString makeUniqueWindowName(const QString &base, bool increment = true) const;
+    QString makeUniqueWindowName(const QString &base, bool increment = true) const override;
     //! The top-level widget, which the look-up by name would hide.
     using QMainWindow::window;
 
@@ -198,18 +217,27 @@ public slots:
     //! base's changes, renames and removals, and goes when the base leaves the project.
     TableStatistics *newTableStatistics(Table *base, int type, const QList<int> &targets,
                                         const QString &caption = QString());
-    //! A statistics window made from the lines between the tags of its project section, on
-    //! the worksheet the section names; null, reading nothing, when that worksheet is missing.
-    TableStatistics *openTableStatisticsKvw(const QStringList &lines);
 
     //! A new note named \a caption, or "Notes" and the next free number; registered and shown.
-    Note *newNote(const QString &caption = QString());
+    virtual Note *newNote(const QString &caption = QString());
     //! Names and registers \a note in the current folder and the workspace.
     void initNote(Note *note, const QString &caption);
     //! A copy of \a window under the next free name, shown; null for a kind not copied yet.
     MyWidget *clone(MyWidget *window);
+
+    // The readers of the window sections of a project file. The table, matrix and note readers
+    // build their window in \a app and tell of damaged sections in boxes of this window.
+    //! A worksheet of \a app read from \a stream, which stands on the line after "<table>";
+    //! the section is consumed up to and with the line after its geometry line. Never null.
+    Table *openTableKvw(ApplicationWindow *app, QTextStream &stream);
+    //! A matrix of \a app made from the lines between "<matrix>" and "</matrix>". Never null.
+    Matrix *openMatrixKvw(ApplicationWindow *app, const QStringList &lines);
+    //! A statistics window made from the lines between the tags of its project section, on
+    //! the worksheet the section names; null, with a warning, when that worksheet is missing.
+    TableStatistics *openTableStatisticsKvw(const QStringList &lines);
     //! A note of \a app made from the three lines that follow "<note>" in a project file.
     Note *openNote(ApplicationWindow *app, const QStringList &lines);
+
     //! Exports the text of the active note, asking for the file.
     void saveNoteAs();
     //! Runs every note of the top folder that is marked to be run when its project opens.
@@ -218,7 +246,7 @@ public slots:
     // The worksheet and matrix creators. Each part joins the project, which shows its window
     // in the current folder before the creator returns.
     //! An empty worksheet of 30 rows and 2 columns named "Table" and the next free number.
-    Table *newTable();
+    virtual Table *newTable();
     //! A worksheet named \a name, or "Table" and the next free number when it is empty.
     Table *newTable(int rows, int columns, const QString &name = QString(), const QString &legend = QString());
     //! A worksheet named \a caption; when another table or matrix bears that name it gets
@@ -230,9 +258,20 @@ public slots:
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
     Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
     //! As newTable(name, label, columns), then hidden: for results kept out of sight.
-    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns);
+    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns) override;
+    // The ASCII import.
+    //! Asks for the files and the options, remembers the options when the user wants them
+    //! kept, and imports the files.
+    virtual void importASCII();
+    //! Imports \a files as new tables, or into the active worksheet as new columns, as rows
+    //! below its own or over its first rows and columns, by \a importMode (one of
+    //! ImportASCIIDialog::ImportMode); without an active worksheet only as new tables.
+    void importASCII(const QStringList &files, int importMode, const QString &separator, int ignoredLines,
+                     bool renameColumns, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
+                     const QLocale &numericLocale);
+
     //! A matrix named "Matrix" and the next free number, in the default numeric format.
-    Matrix *newMatrix(int rows = 32, int columns = 32);
+    virtual Matrix *newMatrix(int rows = 32, int columns = 32);
     //! A matrix named \a caption, or \a caption and a number when some window bears it; that
     //! pair joins changedWindowNames() without a message.
     Matrix *newMatrix(const QString &caption, int rows, int columns);
@@ -277,7 +316,7 @@ public slots:
     //! Asks for a file name, makes it the project's name and saves the project there; true
     //! when it was saved, when the project also comes first among the recent ones and its
     //! folder takes the file's base name.
-    bool saveProjectAs();
+    virtual bool saveProjectAs();
     //! Asks for a file name and writes \a folder there as a project of its own; the project
     //! itself keeps its name, its title and its saved state.
     void saveFolderAsProject(Folder *folder);
@@ -402,6 +441,77 @@ public slots:
     void updateSurfaceFuncList(const QString &formula) override;
     void clearSurfaceFunctionsList();
 
+    // The commands of the menus that are not carried out yet: each does nothing.
+    // Project files, templates, images and export.
+    virtual void newKvw();
+    virtual void openKvw();
+    virtual void loadImage();
+    virtual void importImage();
+    virtual void openTemplate();
+    virtual void saveAsTemplate();
+    virtual void exportGraph();
+    virtual void exportAllGraphs();
+    virtual void print();
+    virtual void printAllPlots();
+    virtual void showExportASCIIDialog();
+    // Window creation.
+    virtual void newGraph();
+    virtual void functionDialog();
+    virtual void newSurfacePlot();
+    // Editing, the results log, the undo history and the preferences.
+    virtual void undo();
+    virtual void redo();
+    virtual void cutSelection();
+    virtual void copySelection();
+    virtual void pasteSelection();
+    virtual void clearSelection();
+    virtual void deleteFitTables();
+    virtual void clearLogInfo();
+    virtual void showUndoRedoHistory();
+    virtual void showPreferencesDialog();
+    // The active graph window and its layers.
+    virtual void showPlotWizard();
+    virtual void showCurvesDialog();
+    virtual void addErrorBars();
+    virtual void addFunctionCurve();
+    virtual void addTimeStamp();
+    virtual void addImage();
+    virtual void newLegend();
+    virtual void autoArrangeLayers();
+    virtual void addLayer();
+    virtual void deleteLayer();
+    virtual void showLayerDialog();
+    // Plots of the selected worksheet columns; the plain curve types go through
+    // selectPlotType().
+    virtual void plotPie();
+    virtual void plotVectXYXY();
+    virtual void plotVectXYAM();
+    virtual void plotStackedHistograms();
+    virtual void plot2VerticalLayers();
+    virtual void plot2HorizontalLayers();
+    virtual void plot4Layers();
+    virtual void plotStackedLayers();
+    virtual void plot3DRibbon();
+    virtual void plot3DBars();
+    virtual void plot3DScatter();
+    virtual void plot3DTrajectory();
+    // Plots of the active matrix.
+    virtual void plot3DWireframe();
+    virtual void plot3DHiddenLine();
+    virtual void plot3DPolygons();
+    virtual void plot3DWireSurface();
+    virtual void plotColorMap();
+    virtual void plotContour();
+    virtual void plotGrayScale();
+    // Scripting and help.
+    virtual void showScriptingLangDialog();
+    virtual void restartScriptingEnv();
+    virtual void showHelp();
+    virtual void showHomePage();
+    virtual void showForums();
+    virtual void showBugTracker();
+    virtual void about();
+
 signals:
     void modified();
 
@@ -422,9 +532,15 @@ private slots:
     //! Removes the statistics windows of a worksheet part that leaves the project, each as
     //! one undo step.
     void removeDependentTableStatistics(const AbstractAspect *aspect);
+    //! A plot of the selected worksheet columns as curves of \a type, one of Graph::CurveType;
+    //! not carried out yet.
+    virtual void selectPlotType(int type);
+    //! Locks the toolbars in place or frees them; not carried out yet.
+    virtual void lockToolbars(bool lock);
 
 private:
-    //! Gives the form's actions what the form does not: their connections and first states.
+    //! Gives the form's actions what the form does not: their icons, connections and first
+    //! states.
     void createActions();
     void initToolBars();
     void initPlot3DToolBar();
@@ -435,11 +551,20 @@ private:
     //! Every user setting back into the settings store. A window never shown leaves the
     //! stored "Maximized" as it is: it has no state of its own to tell.
     void saveSettings();
+    //! The remembered ASCII import options, in the group "ImportASCII".
+    void readAsciiImportSettings(QSettings *settings);
+    void saveAsciiImportSettings(QSettings *settings) const;
     void createLanguagesList();
     //! Sets every translated text of the window again.
     void insertTranslatedStrings();
-    //! The settings keys below "View" of the dock toggles, with the toggles.
-    QList<QPair<QString, QAction *>> dockToggles() const;
+    //! A checkable action of the View menu that shows a toolbar or a dock or locks the
+    //! toolbars, with the settings key below "View" that keeps its state.
+    struct ViewToggle {
+        QString key;
+        QAction *action;
+        bool checkedByDefault;
+    };
+    QList<ViewToggle> viewToggles() const;
     //! The seven toolbars in the order of their titles.
     QList<QToolBar *> toolBars() const;
     //! Sets up the explorer dock with both views, the project folder's row, and connects them.
@@ -520,6 +645,8 @@ private:
     QMenu *m_windowsMenu = nullptr;
     std::unique_ptr<Project> m_project;
     SettingsDialog *m_settingsDialog;
+    //! Hands the curve type of the triggered plot action to selectPlotType().
+    QSignalMapper *m_plotTypeMapper = nullptr;
 
     std::unique_ptr<WindowFactory> m_windowFactory;
     bool m_confirmCloseTable = true;
@@ -532,6 +659,12 @@ private:
     QFont m_appFont;
     bool m_maximized = false;
     QStringList m_surfaceFunctions;
+
+    // The remembered options of the ASCII import and the state its dialog was left in.
+    AsciiImportOptions m_asciiImportOptions;
+    QString m_asciiFileTypeFilter = QStringLiteral("*");
+    bool m_extendedImportAsciiDialog = true;
+    FitSettings m_fitSettings;
 };
 
 #endif // APPLICATIONWINDOW_H

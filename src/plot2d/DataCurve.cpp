@@ -19,14 +19,6 @@ namespace {
 // Read and written as it stands, so that an origin written here reads back the same.
 const QString originPattern = QStringLiteral("YYYY-MM-DDTHH:MM:SS");
 
-// Noon is the whole Julian day, midnight half a day before it.
-double julianDay(const QDateTime &dateTime)
-{
-    constexpr double msecsPerDay = 86400000.0;
-    return double(dateTime.date().toJulianDay())
-            + QTime(12, 0).msecsTo(dateTime.time()) / msecsPerDay;
-}
-
 // The runs of rows from \a first to \a last that no column marks invalid, in ascending order.
 QVector<Interval<int>> validRuns(const QList<const Column *> &columns, int first, int last)
 {
@@ -89,6 +81,13 @@ DataCurve::~DataCurve()
 {
     for (QwtErrorPlotCurve *errorBars : qAsConst(m_errorBars))
         errorBars->m_master = nullptr;
+}
+
+double DataCurve::julianDay(const QDateTime &dateTime)
+{
+    constexpr double msecsPerDay = 86400000.0;
+    return double(dateTime.date().toJulianDay())
+            + QTime(12, 0).msecsTo(dateTime.time()) / msecsPerDay;
 }
 
 Graph *DataCurve::layer() const
@@ -226,18 +225,21 @@ QString DataCurve::plotAssociation() const
     return m_xColumnName + QStringLiteral("(X),") + title().text() + QStringLiteral("(Y)");
 }
 
+QString DataCurve::followedName(const QString &name, const QString &oldName,
+                                const QString &newName, bool tableName)
+{
+    if (!tableName)
+        return name == oldName ? newName : name;
+    const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (parts.size() < 2 || parts.first() != oldName)
+        return name;
+    return newName + QLatin1Char('_') + parts.at(1);
+}
+
 void DataCurve::updateColumnNames(const QString &oldName, const QString &newName, bool tableName)
 {
-    auto follow = [&](const QString &name) {
-        if (!tableName)
-            return name == oldName ? newName : name;
-        const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-        if (parts.size() < 2 || parts.first() != oldName)
-            return name;
-        return newName + QLatin1Char('_') + parts.at(1);
-    };
-    setTitle(follow(title().text()));
-    m_xColumnName = follow(m_xColumnName);
+    setTitle(followedName(title().text(), oldName, newName, tableName));
+    m_xColumnName = followedName(m_xColumnName, oldName, newName, tableName);
 }
 
 void DataCurve::setVisible(bool on)

@@ -8,6 +8,7 @@
 #include <QVector>
 
 class Column;
+class QDateTime;
 class Graph;
 class QwtErrorPlotCurve;
 class Table;
@@ -73,6 +74,11 @@ public:
     void clearErrorBars();
 
 protected:
+    //! \a name after the rename that updateColumnNames() describes.
+    static QString followedName(const QString &name, const QString &oldName,
+                                const QString &newName, bool tableName);
+    //! Noon is the whole Julian day, midnight half a day before it.
+    static double julianDay(const QDateTime &dateTime);
     //! The values of \a columns over the rows that are valid in all of them, one vector per
     //! column; each column's axis in \a axes receives its text or date-time labels.
     QList<QVector<double>> loadColumnData(const QList<Column *> &columns,

@@ -192,16 +192,6 @@ void Graph::setZoomBases()
         zoomer->setZoomBase(false);
 }
 
-void Graph::setSelectedMarker(int key, bool)
-{
-    m_selectedMarker = key;
-}
-
-void Graph::deselectMarker()
-{
-    m_selectedMarker = -1;
-}
-
 void Graph::deselect()
 {
     deselectMarker();
@@ -243,6 +233,7 @@ void Graph::updateScale()
         }
     }
     m_plot->replot();
+    updateMarkersBoundingRect();
     updateSecondaryAxis(QwtPlot::xTop);
     updateSecondaryAxis(QwtPlot::yRight);
     m_plot->replot();
@@ -287,17 +278,19 @@ int Graph::selectedQwtAxis() const
 void Graph::showAxisTitleMenu(int alignment)
 {
     m_selectedAxis = alignment;
+    execTitleMenu(&Graph::cutAxisTitle, &Graph::copyAxisTitle, &Graph::removeAxisTitle,
+                  [this, alignment] { emitAxisTitleDblClicked(alignment); });
+}
 
+void Graph::execTitleMenu(void (Graph::*cut)(), void (Graph::*copy)(), void (Graph::*remove)(),
+                          const std::function<void()> &properties)
+{
     QMenu menu(this);
-    menu.addAction(QIcon(QPixmap(QStringLiteral(":/cut.xpm"))), tr("&Cut"), this,
-                   &Graph::cutAxisTitle);
-    menu.addAction(QIcon(QPixmap(QStringLiteral(":/copy.xpm"))), tr("&Copy"), this,
-                   &Graph::copyAxisTitle);
-    menu.addAction(tr("&Delete"), this, &Graph::removeAxisTitle);
+    menu.addAction(QIcon(QPixmap(QStringLiteral(":/cut.xpm"))), tr("&Cut"), this, cut);
+    menu.addAction(QIcon(QPixmap(QStringLiteral(":/copy.xpm"))), tr("&Copy"), this, copy);
+    menu.addAction(tr("&Delete"), this, remove);
     menu.addSeparator();
-    menu.addAction(tr("&Properties..."), this, [this, alignment] {
-        emitAxisTitleDblClicked(alignment);
-    });
+    menu.addAction(tr("&Properties..."), this, properties);
     menu.exec(QCursor::pos());
 }
 

@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -14,12 +17,15 @@
 
 #include <qwt_plot_item.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class ApplicationWindow;
+class ArrowMarker;
 class Column;
 class DataCurve;
+class ImageMarker;
 class Legend;
 class MatrixLookup;
 class Plot;
@@ -29,10 +35,12 @@ class QFont;
 class QPen;
 class QwtErrorPlotCurve;
 class QwtPlotCurve;
+class QwtPlotMarker;
 class QwtPlotZoomer;
 class QwtSymbol;
 class ScaleDraw;
 class ScalePicker;
+class SelectionMoveResizer;
 class Spectrogram;
 class Table;
 
@@ -87,7 +95,9 @@ public:
     //! -1 when no marker is selected.
     int selectedMarkerKey() const { return m_selectedMarker; }
     bool markerSelected() const { return m_selectedMarker >= 0; }
-    //! Selects the marker key \a key, which need not belong to a marker.
+    //! Selects the marker key \a key, which need not belong to a marker. A listed marker
+    //! gets the selection frame; with \a add it joins the frame there is, and without, a
+    //! marker already framed keeps the frame as it is.
     void setSelectedMarker(int key, bool add = false);
     //! Drops every selection: the marker, and the title or labels of an axis.
     void deselect();
@@ -263,20 +273,142 @@ public:
     void setScale(int axis, double start, double end, double step = 0.0, int majorTicks = 5,
                   int minorTicks = 5, int type = 0, bool inverted = false);
 
+    // Markers, title and legend. Every decoration is a marker of the plot under its marker
+    // key; the layer lists the keys by kind, and one text marker may be its legend. Pixels
+    // are canvas pixels.
+
+    //! The kinds of decoration, as the copy buffer records them.
+    enum MarkerType { None = -1, Text = 0, Arrow = 1, Image = 2 };
+
     //! Marker keys of the text markers, the legend among them.
     QList<int> textMarkerKeys() const { return m_textMarkerKeys; }
-    //! The text marker under \a key; null when the plot has no text marker there.
+    QList<int> lineMarkerKeys() const { return m_lineMarkerKeys; }
+    QList<int> imageMarkerKeys() const { return m_imageMarkerKeys; }
+    // The plot's marker under the key as that kind, whatever the key lists say; null when
+    // there is none.
     Legend *textMarker(int key) const;
-    //! A text marker with \a text and the text defaults at canvas pixel (5, 5); it becomes the
-    //! selected marker, not the legend. Nothing is repainted or reported.
+    ArrowMarker *arrow(int key) const;
+    ImageMarker *imageMarker(int key) const;
+    bool hasLegend() const { return m_legendKey >= 0; }
+    Legend *legend() const;
+
+    //! Null when nothing is selected or no marker has the selected key.
+    QwtPlotMarker *selectedMarkerPtr() const;
+    bool arrowMarkerSelected() const { return m_lineMarkerKeys.contains(m_selectedMarker); }
+    bool imageMarkerSelected() const { return m_imageMarkerKeys.contains(m_selectedMarker); }
+
+    //! A new legend at (10, 10) listing the curves, in the text defaults; it is not selected.
+    //! A legend there was before stays as an ordinary text marker.
+    Legend *newLegend();
+    //! A text marker with \a text and the text defaults at (5, 5); it becomes the selected
+    //! marker, without a frame, not the legend. Nothing is repainted or reported.
     Legend *newLegend(const QString &text);
+    //! A text marker with the current date and time, at the top centre of the canvas.
+    void addTimeStamp();
+    //! A copy of \a source at its scale position; it becomes the selected marker, without a
+    //! frame. Returns its key.
+    int insertTextMarker(const Legend *source);
+    //! A text marker from the fields of a project line: scale position, font, colours, frame
+    //! style, angle and the text lines from field 14 on. Not selected; returns its key.
+    int insertTextMarker(const QStringList &fields);
+    //! insertTextMarker() that becomes the legend.
+    void insertLegend(const QStringList &fields);
     //! Takes the legend off the plot and deletes it; nothing is repainted or reported.
     void removeLegend();
-    //! Frame style, font and colours of the text markers created from now on.
+
+    //! A copy of \a source at its scale position, not selected; nothing is repainted or
+    //! reported.
+    void addArrow(const ArrowMarker *source);
+    //! A line from the fields of a project line: scale ends, pen, arrow flags and, where
+    //! present, the heads.
+    void addArrow(const QStringList &fields);
+    //! The picture of \a fileName at the canvas's top-left corner, no larger than the canvas
+    //! in either direction; null, after a warning, for a file that does not exist.
+    ImageMarker *addImage(const QString &fileName);
+    //! A copy of \a source at its scale rectangle; null for a null source.
+    ImageMarker *addImage(const ImageMarker *source);
+    //! A picture from the fields of a project line: file name and scale rectangle; a warning
+    //! and nothing else for a file that does not exist.
+    void insertImageMarker(const QStringList &fields);
+    //! The pen style of a name the project text uses; solid for any other name.
+    static Qt::PenStyle getPenStyle(const QString &name);
+
+    // These change the selected marker, when there is one, and report the change.
+    void updateTextMarker(const QString &text, int angle, int frameStyle, const QFont &font,
+                          const QColor &textColor, const QColor &backgroundColor);
+    void updateImageMarker(int x, int y, int width, int height);
+    //! Asks for the intensity table of the selected picture.
+    void showIntensityTable();
+
+    //! Removes the selected marker from the plot and reports the change.
+    void removeMarker();
+    void cutMarker();
+    //! Fills the copy buffer with the kind and corners of the selected marker; the caller
+    //! adds a text's options.
+    void copyMarker();
+    //! Adds a marker from the copy buffer, unselected: a line 10 pixels right of and below the
+    //! copied one, a picture or text at the mouse cursor when it is over the canvas, else 20
+    //! pixels right of and below the copied corner.
+    void pasteMarker();
+    MarkerType copiedMarkerType() const { return m_copied.type; }
+    //! From the copied start to the copied end, both corners included.
+    QRect copiedMarkerRect() const { return QRect(m_copied.start, m_copied.end); }
+    void setCopiedMarkerType(MarkerType type) { m_copied.type = type; }
+    void setCopiedMarkerEnds(const QPoint &start, const QPoint &end);
+    void setCopiedTextOptions(int frameStyle, const QString &text, const QFont &font,
+                              const QColor &textColor, const QColor &backgroundColor);
+    void setCopiedArrowOptions(int width, Qt::PenStyle style, const QColor &color,
+                               bool startArrow, bool endArrow, int headLength, int headAngle,
+                               bool filledHead);
+    void setCopiedImageName(const QString &fileName) { m_copied.fileName = fileName; }
+
+    // Defaults of the markers created from now on.
     void setTextMarkerDefaults(int frameStyle, const QFont &font, const QColor &textColor,
                                const QColor &backgroundColor);
+    int textMarkerDefaultFrame() const { return m_textMarkerFrame; }
+    QFont defaultTextMarkerFont() const { return m_textMarkerFont; }
+    QColor textMarkerDefaultColor() const { return m_textMarkerColor; }
+    QColor textMarkerDefaultBackground() const { return m_textMarkerBackground; }
+    void setArrowDefaults(int width, const QColor &color, Qt::PenStyle style, int headLength,
+                          int headAngle, bool filledHead);
+    int arrowDefaultWidth() const { return m_arrowDefaults.width; }
+    QColor arrowDefaultColor() const { return m_arrowDefaults.color; }
+    Qt::PenStyle arrowLineDefaultStyle() const { return m_arrowDefaults.style; }
+    int arrowHeadDefaultLength() const { return m_arrowDefaults.headLength; }
+    int arrowHeadDefaultAngle() const { return m_arrowDefaults.headAngle; }
+    bool arrowHeadDefaultFill() const { return m_arrowDefaults.filledHead; }
 
+    //! One "\c{n}" line per curve n but error bars and spectrograms.
+    QString legendText() const;
+    //! One "\p{n}" line per point of the first curve.
+    QString pieLegendText() const;
+    //! Appends a line for the newest curve, named \a name, to the legend.
+    void addLegendItem(const QString &name);
+    //! Takes the line of the curve at \a index out of the legend and numbers the later
+    //! curves' lines one lower.
+    void removeLegendItem(int index);
+    //! Keeps the lines and pictures at their place on the canvas after the axes changed, and
+    //! the texts too while their place lies within the axes.
+    void updateMarkersBoundingRect();
+
+    //! The title's text; reported, not replotted.
     void setTitle(const QString &text);
+    void setTitleFont(const QFont &font);
+    void setTitleColor(const QColor &color);
+    //! \a flags holds Qt alignment flags.
+    void setTitleAlignment(int flags);
+    //! On gives the title \a font and the text "Title"; nothing is reported.
+    void initTitle(bool on, const QFont &font);
+    //! The title is selected while it has the keyboard focus.
+    bool titleSelected() const;
+    //! Selects the title, activating the layer unless the plot has the focus, and deselects
+    //! the marker.
+    void selectTitle();
+    //! Blanks a selected title; nothing otherwise.
+    void removeTitle();
+    void copyTitle();
+    void cutTitle();
+    void showTitleContextMenu();
 
     //! Tab selects the next marker key, whether or not a marker has it. Public, so that the
     //! graph window can hand Tab on to its active layer.
@@ -546,6 +678,46 @@ private:
     // Spectrograms.
     QList<const Spectrogram *> spectrograms() const;
 
+    // Markers, title and legend.
+    //! How a line is drawn.
+    struct LineLook {
+        int width = 1;
+        QColor color = Qt::black;
+        Qt::PenStyle style = Qt::SolidLine;
+        int headLength = 4;
+        int headAngle = 45;
+        bool filledHead = true;
+    };
+    //! What copyMarker() and the main window leave for pasteMarker(). A text takes the
+    //! line's colour: the buffer keeps one colour for both.
+    struct CopiedMarker {
+        MarkerType type = None;
+        QPoint start;
+        QPoint end;
+        QString fileName;
+        QString text;
+        QFont font;
+        int frameStyle = 0;
+        QColor backgroundColor;
+        LineLook line;
+        bool startArrow = false;
+        bool endArrow = false;
+    };
+    // Each puts a new marker on the plot and lists its key as the last of its kind.
+    Legend *appendTextMarker();
+    ArrowMarker *appendLine(const LineLook &look, bool startArrow, bool endArrow);
+    ImageMarker *appendImage(const QString &fileName);
+    //! Selects \a key and drops the frame, which a marker just made does not need.
+    void selectWithoutFrame(int key);
+    void applyTextDefaults(Legend *marker) const;
+    //! False, after a warning, for an empty name or a file that does not exist.
+    static bool imageFileFound(const QString &fileName);
+    //! Where a pasted text or picture goes.
+    QPoint pastePosition() const;
+    //! The menu of a title: cut, copy, delete and the properties.
+    void execTitleMenu(void (Graph::*cut)(), void (Graph::*copy)(), void (Graph::*remove)(),
+                       const std::function<void()> &properties);
+
     Plot *m_plot;
     QwtPlotZoomer *m_zoomers[2];
     ScalePicker *m_scalePicker;
@@ -559,18 +731,25 @@ private:
     bool m_drawArrowOn = false;
     //! A scale alignment, set when an axis menu opens.
     int m_selectedAxis = -1;
-    int m_selectedMarker = -1;
-    QList<int> m_textMarkerKeys;
-    int m_legendKey = -1;
-    int m_textMarkerFrame = 1;
-    QFont m_textMarkerFont;
-    QColor m_textMarkerColor = Qt::black;
-    QColor m_textMarkerBackground = Qt::white;
     QVector<double> m_axisSteps;
     QList<int> m_axesTypes{Numeric, Numeric, Numeric, Numeric};
     QStringList m_axesFormatInfo{QString(), QString(), QString(), QString()};
     QStringList m_axesFormulas{QString(), QString(), QString(), QString()};
     bool m_drawAxesBackbone = true;
+
+    // Markers, title and legend.
+    int m_selectedMarker = -1;
+    QPointer<SelectionMoveResizer> m_markersFrame;
+    QList<int> m_textMarkerKeys;
+    QList<int> m_lineMarkerKeys;
+    QList<int> m_imageMarkerKeys;
+    int m_legendKey = -1;
+    int m_textMarkerFrame = 1;
+    QFont m_textMarkerFont;
+    QColor m_textMarkerColor = Qt::black;
+    QColor m_textMarkerBackground = Qt::white;
+    LineLook m_arrowDefaults;
+    CopiedMarker m_copied;
 
     // Curves.
     QVector<int> m_curveTypeList;

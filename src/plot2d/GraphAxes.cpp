@@ -830,6 +830,7 @@ void Graph::setScale(int axis, double start, double end, double step, int majorT
         updateSecondaryAxis(QwtPlot::yRight);
     }
     m_plot->replot();
+    updateMarkersBoundingRect();
 }
 
 void Graph::updatePlot()
@@ -839,6 +840,7 @@ void Graph::updatePlot()
             m_plot->setAxisAutoScale(axis);
     }
     m_plot->replot();
+    updateMarkersBoundingRect();
     updateSecondaryAxis(QwtPlot::xTop);
     updateSecondaryAxis(QwtPlot::yRight);
     m_plot->replot();

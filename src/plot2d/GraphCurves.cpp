@@ -182,6 +182,8 @@ void Graph::appendItem(QwtPlotItem *item, int type)
 void Graph::insertPlotItem(QwtPlotItem *item, int type)
 {
     appendItem(item, type);
+    if (item->rtti() != QwtPlotItem::Rtti_PlotSpectrogram)
+        addLegendItem(item->title().text());
 }
 
 bool Graph::insertCurve(Table *table, const QString &xColumnName, const QString &yColumnName,
@@ -212,6 +214,7 @@ bool Graph::insertCurve(Table *table, const QString &xColumnName, const QString 
     // A curve without points has already left the layer.
     if (!c->loadData())
         return false;
+    addLegendItem(yColumnName);
     updatePlot();
     return true;
 }
@@ -488,6 +491,7 @@ void Graph::removeCurve(int index)
     QwtPlotItem *item = plotItem(index);
     if (!item)
         return;
+    removeLegendItem(index);
     const int key = m_curveKeyList.at(index);
 
     if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item)) {

@@ -2,6 +2,8 @@
 
 #include "plot2d/Graph.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtPieCurve.h"
+#include "plot2d/VectorCurve.h"
 
 #include <QPainter>
 
@@ -66,11 +68,6 @@ QSize measured(const QwtText &text)
 {
     const QSizeF size = text.textSize();
     return QSize(qRound(size.width()), qRound(size.height()));
-}
-
-QPoint anchor(const QwtScaleMap &xMap, const QwtScaleMap &yMap, double x, double y)
-{
-    return QPoint(qRound(xMap.transform(x)), qRound(yMap.transform(y)));
 }
 
 } // namespace
@@ -146,7 +143,7 @@ void Legend::setOriginCoord(double x, double y)
     if (xValue() == x && yValue() == y)
         return;
     setValue(x, y);
-    m_origin = anchor(m_plot->canvasMap(xAxis()), m_plot->canvasMap(yAxis()), x, y);
+    m_origin = pixelOf(m_plot->canvasMap(xAxis()), m_plot->canvasMap(yAxis()), x, y);
 }
 
 void Legend::updateOrigin()
@@ -163,7 +160,7 @@ void Legend::updateOrigin()
 QRect Legend::rect() const
 {
     const QPoint topLeft =
-        anchor(m_plot->canvasMap(xAxis()), m_plot->canvasMap(yAxis()), xValue(), yValue());
+        pixelOf(m_plot->canvasMap(xAxis()), m_plot->canvasMap(yAxis()), xValue(), yValue());
     int width, height;
     layoutLines(topLeft.y(), sampleWidth(), width, height);
     return QRect(topLeft, QSize(width - 1, height - 1));
@@ -289,10 +286,43 @@ void Legend::paintSamples(QPainter *painter, const QRect &box, const QList<int> 
     const QStringList texts = lines();
     for (int i = 0; i < texts.size(); ++i) {
         const LineSample sample = sampleOf(texts.at(i));
+        const QPoint start(x, centres.at(i));
+        const int length = sampleWidth + sampleOverhang;
         if (sample.kind == LineSample::Curve)
-            paintCurveSample(painter, graph, sample.number - 1, QPoint(x, centres.at(i)),
-                             sampleWidth + sampleOverhang);
+            paintCurveSample(painter, graph, sample.number - 1, start, length);
+        else if (sample.kind == LineSample::PieSlice && graph->isPiePlot())
+            paintPieSample(painter, graph, sample.number - 1, start, length);
     }
+}
+
+void Legend::paintPieSample(QPainter *painter, const Graph *graph, int slice,
+                            const QPoint &start, int length) const
+{
+    // The layer's only curve is the pie, whatever key it was given.
+    const auto *pie = dynamic_cast<const QwtPieCurve *>(graph->curve(0));
+    if (!pie || slice < 0)
+        return;
+    painter->save();
+    painter->setBrush(QBrush(pie->color(slice), pie->brush().style()));
+    painter->setPen(QPen(pie->pen().color(), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    QwtPainter::drawRect(painter, start.x(), start.y() - sampleBoxOffset, length, sampleBoxHeight);
+    painter->restore();
+}
+
+void Legend::paintVectorSample(QPainter *painter, const Graph *graph, int index,
+                               const QPoint &start, int length) const
+{
+    const auto *vectors = dynamic_cast<const VectorCurve *>(graph->curve(index));
+    if (!vectors)
+        return;
+    painter->save();
+    painter->setPen(QPen(vectors->color(), vectors->width(), Qt::SolidLine, Qt::SquareCap,
+                         Qt::BevelJoin));
+    QwtPainter::drawLine(painter, start.x(), start.y(), start.x() + length, start.y());
+    painter->translate(start.x() + length, start.y());
+    painter->setBrush(vectors->filledArrowHead() ? QBrush(vectors->color()) : QBrush());
+    QwtPainter::drawPolygon(painter, vectors->arrowHead());
+    painter->restore();
 }
 
 void Legend::paintCurveSample(QPainter *painter, const Graph *graph, int index,
@@ -300,8 +330,10 @@ void Legend::paintCurveSample(QPainter *painter, const Graph *graph, int index,
 {
     const int type = graph->curveType(index);
     // A vector field stands for arrows, which a line and symbol sample would misrepresent.
-    if (type == Graph::VectXYXY || type == Graph::VectXYAM)
+    if (type == Graph::VectXYXY || type == Graph::VectXYAM) {
+        paintVectorSample(painter, graph, index, start, length);
         return;
+    }
     const QwtPlotCurve *curve = graph->curve(index);
     if (!curve)
         return;
@@ -340,7 +372,7 @@ void Legend::paintLines(QPainter *painter, const QRect &box, const QList<int> &c
 void Legend::draw(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                   const QRectF &) const
 {
-    const QPoint topLeft = anchor(xMap, yMap, xValue(), yValue());
+    const QPoint topLeft = pixelOf(xMap, yMap, xValue(), yValue());
     const int samples = sampleWidth();
     int width, height;
     const QList<int> centres = layoutLines(topLeft.y(), samples, width, height);

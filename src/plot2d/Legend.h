@@ -97,6 +97,12 @@ private:
     //! The sample of the layer's curve at \a index, \a length long, starting at \a start.
     void paintCurveSample(QPainter *painter, const Graph *layer, int index, const QPoint &start,
                           int length) const;
+    //! A box in the colour of slice \a slice of the layer's pie.
+    void paintPieSample(QPainter *painter, const Graph *layer, int slice, const QPoint &start,
+                        int length) const;
+    //! An arrow in the look of the vector curve at \a index, its head at the end.
+    void paintVectorSample(QPainter *painter, const Graph *layer, int index,
+                           const QPoint &start, int length) const;
     void paintLines(QPainter *painter, const QRect &box, const QList<int> &centres,
                     int sampleWidth) const;
 

@@ -45,6 +45,11 @@ int PlotCurve::pixel(const QwtScaleMap &map, double value)
     return int(std::lround(qBound(-farthest, map.transform(value), farthest)));
 }
 
+QPoint PlotCurve::pixel(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QPointF &point)
+{
+    return QPoint(pixel(xMap, point.x()), pixel(yMap, point.y()));
+}
+
 void PlotCurve::drawPixelRect(QPainter *painter, int left, int top, int right, int bottom)
 {
     // A stroked rectangle covers one pixel more than its size in each direction.

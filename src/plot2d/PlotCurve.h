@@ -31,6 +31,8 @@ protected:
     //! The pixel nearest to \a value on \a map, halves away from zero: curves draw on whole
     //! pixels.
     static int pixel(const QwtScaleMap &map, double value);
+    //! The pixel nearest to \a point, each coordinate as pixel() of one map gives it.
+    static QPoint pixel(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QPointF &point);
     //! A rectangle whose outline covers the pixels from (\a left, \a top) to (\a right,
     //! \a bottom), both corners included, in the painter's pen and brush.
     static void drawPixelRect(QPainter *painter, int left, int top, int right, int bottom);

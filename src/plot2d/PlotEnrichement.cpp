@@ -14,10 +14,7 @@ void PlotEnrichement::setRect(int x, int y, int width, int height)
 {
     if (m_x == x && m_y == y && m_width == width && m_height == height)
         return;
-    m_x = x;
-    m_y = y;
-    m_width = width;
-    m_height = height;
+    storeRect(QRect(x, y, width, height));
     updateBoundingRect();
 }
 
@@ -29,11 +26,7 @@ void PlotEnrichement::setBoundingRect(double left, double top, double right, dou
     m_right = right;
     m_bottom = bottom;
 
-    const QRect pixels = pixelRectFromScale();
-    m_x = pixels.x();
-    m_y = pixels.y();
-    m_width = pixels.width();
-    m_height = pixels.height();
+    storeRect(pixelRectFromScale());
 }
 
 void PlotEnrichement::updateBoundingRect()
@@ -59,11 +52,27 @@ QRect PlotEnrichement::pixelRectFromScale() const
         return QRect();
     // The canvas maps follow the layout, which a rescale may not have brought up to date.
     plot->updateLayout();
-    const QwtScaleMap xMap = plot->canvasMap(xAxis());
-    const QwtScaleMap yMap = plot->canvasMap(yAxis());
-    const int left = qRound(xMap.transform(xValue()));
-    const int top = qRound(yMap.transform(yValue()));
-    const int right = qRound(xMap.transform(m_right));
-    const int bottom = qRound(yMap.transform(m_bottom));
-    return QRect(left, top, std::abs(right - left), std::abs(bottom - top));
+    return pixelRect(plot->canvasMap(xAxis()), plot->canvasMap(yAxis()));
+}
+
+QPoint PlotEnrichement::pixelOf(const QwtScaleMap &xMap, const QwtScaleMap &yMap, double x,
+                                double y)
+{
+    return QPoint(qRound(xMap.transform(x)), qRound(yMap.transform(y)));
+}
+
+QRect PlotEnrichement::pixelRect(const QwtScaleMap &xMap, const QwtScaleMap &yMap) const
+{
+    const QPoint topLeft = pixelOf(xMap, yMap, xValue(), yValue());
+    const QPoint bottomRight = pixelOf(xMap, yMap, m_right, m_bottom);
+    return QRect(topLeft.x(), topLeft.y(), std::abs(bottomRight.x() - topLeft.x()),
+                 std::abs(bottomRight.y() - topLeft.y()));
+}
+
+void PlotEnrichement::storeRect(const QRect &pixels)
+{
+    m_x = pixels.x();
+    m_y = pixels.y();
+    m_width = pixels.width();
+    m_height = pixels.height();
 }

@@ -1,10 +1,13 @@
 #ifndef PLOTENRICHEMENT_H
 #define PLOTENRICHEMENT_H
 
+#include <QPoint>
 #include <QRect>
 #include <QRectF>
 
 #include <qwt_plot_marker.h>
+
+class QwtScaleMap;
 
 /**
  * \brief The base of the decorations a user places on a 2D layer: texts and legends, lines
@@ -40,6 +43,14 @@ public:
     //! The pixels the scale rectangle covers under the plot's current maps, laid out anew
     //! first; a null rectangle without a plot.
     QRect pixelRectFromScale() const;
+
+protected:
+    //! The nearest pixel of the scale position (\a x, \a y) under the maps.
+    static QPoint pixelOf(const QwtScaleMap &xMap, const QwtScaleMap &yMap, double x, double y);
+    //! The pixels the scale rectangle covers under the maps, with positive extents.
+    QRect pixelRect(const QwtScaleMap &xMap, const QwtScaleMap &yMap) const;
+    //! Stores a pixel rectangle without deriving the scale rectangle.
+    void storeRect(const QRect &pixels);
 
 private:
     double m_right = 0.0;

@@ -373,6 +373,8 @@ public slots:
     //! Writes the view to \a fileName in the format its suffix names; with \a transparent
     //! every pure white pixel is left transparent.
     void exportImage(const QString &fileName, int quality = 100, bool transparent = false);
+    //! The view drawn into the frame buffer and read back.
+    QImage frameImage();
     //! Writes the view as EPS, PS or PDF (\a format in any case) with its texts as text.
     //! Any other format, or a failed write, throws std::runtime_error with \a format
     //! followed by " not supported".

@@ -63,7 +63,7 @@ void Graph3D::print()
 void Graph3D::exportImage(const QString &fileName, int quality, bool transparent)
 {
     if (!transparent) {
-        m_surfacePlot->grabFrameBuffer(true).save(fileName, nullptr, quality);
+        frameImage().save(fileName, nullptr, quality);
         return;
     }
     QPixmap pixmap = renderedView();
@@ -99,6 +99,14 @@ void Graph3D::exportPDF(const QString &fileName)
 void Graph3D::copyImage()
 {
     QApplication::clipboard()->setPixmap(renderedView());
+}
+
+QImage Graph3D::frameImage()
+{
+    // Drawn right before the read: a window exposed but not yet painted (as on a loaded
+    // machine, or one never shown) would read back black.
+    m_surfacePlot->updateGL();
+    return m_surfacePlot->grabFrameBuffer(true);
 }
 
 QPixmap Graph3D::renderedView()

@@ -6,10 +6,8 @@
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "project/Folder.h"
-#include "project/WindowGeometry.h"
+#include "project/WindowRegistry.h"
 #include "table/Table.h"
-#include "table/TableStatistics.h"
-#include "table/TableTemplate.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MessageBoxHook.h"
@@ -50,19 +48,26 @@ void WindowFactory::initNote(Note *note, const QString &caption)
 
 Table *WindowFactory::newTable(int rows, int columns, const QString &name, const QString &legend)
 {
-    return addTable(new Table(m_app->scriptingEnv(), rows, columns, legend), tableName(name));
+    auto *window = new Table(m_app->scriptingEnv(), rows, columns, legend);
+    window->setWindowLabel(legend);
+    return addTable(window, tableName(name));
 }
 
 Table *WindowFactory::newTable(const QString &caption, int rows, int columns)
 {
-    Table *window = addTable(new Table(m_app->scriptingEnv(), rows, columns, QString()), caption);
-    const QString name = window->name();
-    if (name != caption) {
-        m_app->changedWindowNames() << qMakePair(caption, name);
+    return adoptTable(new Table(m_app->scriptingEnv(), rows, columns, QString()), caption);
+}
+
+Table *WindowFactory::adoptTable(Table *window, const QString &caption)
+{
+    // Only another part makes a worksheet give up a name that keeps the rule.
+    const bool taken = m_app->project()->uniqueNameFor(caption) != caption;
+    const QString name = grantedName(caption, taken, ApplicationWindow::tr("Table"));
+    addTable(window, name);
+    if (name != caption && WindowRegistry::isWindowName(caption))
         MessageBoxHook::show(QMessageBox::Warning, m_app, ApplicationWindow::tr("Renamed Window"),
                              ApplicationWindow::tr("The table '%1' already exists. It has been renamed '%2'.")
                                  .arg(caption, name));
-    }
     return window;
 }
 
@@ -78,6 +83,7 @@ Table *WindowFactory::newTable(const QString &fileName, const QString &separator
 Table *WindowFactory::newTable(const QString &name, const QString &legend, const QList<Column *> &columns)
 {
     auto *window = new Table(m_app->scriptingEnv(), 0, 0, legend);
+    window->setWindowLabel(legend);
     window->table()->appendColumns(columns);
     return addTable(window, tableName(name));
 }
@@ -131,27 +137,47 @@ void WindowFactory::connectTable(Table *window)
 
 Matrix *WindowFactory::newMatrix(int rows, int columns)
 {
-    return addMatrix(rows, columns, m_app->makeUniqueWindowName(ApplicationWindow::tr("Matrix")));
+    return addMatrix(formattedMatrix(rows, columns), m_app->makeUniqueWindowName(ApplicationWindow::tr("Matrix")));
 }
 
 Matrix *WindowFactory::newMatrix(const QString &caption, int rows, int columns)
 {
-    const QString name = m_app->alreadyUsedName(caption) ? m_app->makeUniqueWindowName(caption) : caption;
-    Matrix *window = addMatrix(rows, columns, name);
-    if (window->name() != caption)
-        m_app->changedWindowNames() << qMakePair(caption, window->name());
-    return window;
+    return adoptMatrix(formattedMatrix(rows, columns), caption);
 }
 
-Matrix *WindowFactory::addMatrix(int rows, int columns, const QString &name)
+Matrix *WindowFactory::adoptMatrix(Matrix *window, const QString &caption)
+{
+    const QString name = grantedName(caption, m_app->alreadyUsedName(caption), ApplicationWindow::tr("Matrix"));
+    return addMatrix(window, name);
+}
+
+Matrix *WindowFactory::formattedMatrix(int rows, int columns) const
 {
     auto *window = new Matrix(m_app->scriptingEnv(), rows, columns, QString());
-    window->setName(name);
     // While the part is outside the project the format is no undo step: registration runs
     // again inside undo and redo, where a new step would break the history.
     window->setNumericFormat(m_app->defaultNumericFormat(), m_app->decimalDigits());
+    return window;
+}
+
+Matrix *WindowFactory::addMatrix(Matrix *window, const QString &name)
+{
+    window->setName(name);
     m_app->project()->addChild(window->matrix());
     return window;
+}
+
+QString WindowFactory::grantedName(const QString &caption, bool taken, const QString &base) const
+{
+    QString name = caption;
+    // A name that breaks the rule would break formulas, curves and the file names of exports.
+    if (!WindowRegistry::isWindowName(caption))
+        name = m_app->makeUniqueWindowName(base);
+    else if (taken)
+        name = m_app->makeUniqueWindowName(caption);
+    if (name != caption && !caption.isEmpty())
+        m_app->changedWindowNames() << qMakePair(caption, name);
+    return name;
 }
 
 void WindowFactory::initMatrix(Matrix *window)
@@ -203,39 +229,4 @@ MyWidget *WindowFactory::clone(MyWidget *window)
     copy->setWindowLabel(note->windowLabel());
     copy->setCaptionPolicy(note->captionPolicy());
     return copy;
-}
-
-Note *WindowFactory::openNote(const QStringList &lines)
-{
-    const QStringList header = lines.value(0).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-    Note *note = newNote(header.value(0));
-    if (header.size() == 2)
-        note->setBirthDate(header.at(1));
-    WindowGeometry::restore(m_app, note, lines.value(1));
-    const QStringList label = lines.value(2).split(QLatin1Char('\t'));
-    note->setWindowLabel(label.value(1));
-    note->setCaptionPolicy(MyWidget::CaptionPolicy(label.value(2).toInt()));
-    return note;
-}
-
-TableStatistics *WindowFactory::openTableStatistics(const QStringList &lines)
-{
-    TableStatistics::Link link;
-    Table *base = TableStatistics::readLink(lines, &link) ? m_app->table(link.baseName) : nullptr;
-    if (!base)
-        return nullptr;
-    TableStatistics *window = m_app->newTableStatistics(base, link.type, link.targets, link.name);
-    window->setBirthDate(link.birthDate);
-    const QStringList keyed = lines.mid(2);
-    for (const QString &line : keyed) {
-        const QStringList fields = line.split(QLatin1Char('\t'));
-        if (fields.first() == QLatin1String("geometry")) {
-            WindowGeometry::restore(m_app, window, line);
-        } else if (fields.first() == QLatin1String("WindowLabel")) {
-            window->setWindowLabel(fields.value(1));
-            window->setCaptionPolicy(MyWidget::CaptionPolicy(fields.value(2).toInt()));
-        }
-    }
-    window->applyTemplateBody(TableTemplate::readKeyedLines(keyed, window->numCols()));
-    return window;
 }

@@ -3,7 +3,6 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 class ApplicationWindow;
 class Column;
@@ -12,11 +11,10 @@ class MyWidget;
 class Note;
 class QLocale;
 class Table;
-class TableStatistics;
 
 /**
- * \brief Creates the project windows of a main window, registers them with it and its
- * current folder, and makes them again from the header of their project section.
+ * \brief Creates the project windows of a main window and registers them with it and its
+ * current folder.
  *
  * Worksheets and matrices are registered when their parts join the project, which also
  * happens when an undo or a redo brings a part back; every window it registers reports to
@@ -34,8 +32,6 @@ public:
     void initNote(Note *note, const QString &caption);
     //! A copy of \a window under the next free name; null for a kind that cannot be copied.
     MyWidget *clone(MyWidget *window);
-    //! A note made from the name, geometry and label lines that open its project section.
-    Note *openNote(const QStringList &lines);
 
     // The worksheet creators. Each part joins the project, which has its window registered
     // through initTable before the creator returns.
@@ -45,7 +41,12 @@ public:
                     const QString &legend = QString());
     //! A worksheet named \a caption, unless another part bears that name: then it gets
     //! another, the user is told and the pair is recorded among the changed window names.
+    //! A caption that breaks the rule of window names gives the next free "Table" name,
+    //! recorded the same way without a word.
     Table *newTable(const QString &caption, int rows, int columns);
+    //! Adds \a window, made beforehand, to the project under \a caption as newTable(caption,
+    //! rows, columns) names it; for worksheets read from a file before they join.
+    Table *adoptTable(Table *window, const QString &caption);
     //! A worksheet read from the delimited text file \a fileName, labelled with the file name,
     //! under the next free "Table" name.
     Table *newTable(const QString &fileName, const QString &separator, int ignoredLines,
@@ -63,23 +64,30 @@ public:
     //! A matrix of \a rows by \a columns under the next free "Matrix" name, in the default
     //! numeric format.
     Matrix *newMatrix(int rows, int columns);
-    //! A matrix named \a caption, or \a caption and a number when some window bears it; the
-    //! pair is then recorded among the changed window names.
+    //! A matrix named \a caption, or \a caption and a number when some window bears it, or the
+    //! next free "Matrix" name when \a caption breaks the rule of window names; a changed name
+    //! is recorded among the changed window names.
     Matrix *newMatrix(const QString &caption, int rows, int columns);
+    //! Adds \a window, made beforehand with its own numeric format, to the project under
+    //! \a caption as newMatrix(caption, rows, columns) names it.
+    Matrix *adoptMatrix(Matrix *window, const QString &caption);
     //! Files, shows and connects the window of a matrix part that joined the project. It
     //! changes nothing undoable: it also runs inside undo and redo.
     void initMatrix(Matrix *window);
-
-    //! A statistics window made from the lines between the tags of its section; null when
-    //! they name no worksheet of the main window.
-    TableStatistics *openTableStatistics(const QStringList &lines);
 
 private:
     //! Names \a window \a name and adds its part to the project, which registers it.
     Table *addTable(Table *window, const QString &name);
     //! \a name, or the next free "Table" name when it is empty.
     QString tableName(const QString &name) const;
-    Matrix *addMatrix(int rows, int columns, const QString &name);
+    //! A matrix outside the project in the default numeric format.
+    Matrix *formattedMatrix(int rows, int columns) const;
+    //! Names \a window \a name and adds its part to the project, which registers it.
+    Matrix *addMatrix(Matrix *window, const QString &name);
+    //! The name of a window that asks for \a caption: \a caption, or when it is \a taken the
+    //! next free name made from it, or when it breaks the rule the next free name made from
+    //! \a base. A changed caption that was not empty is recorded.
+    QString grantedName(const QString &caption, bool taken, const QString &base) const;
     //! Puts \a window into the current folder, the workspace and the window list.
     void fileWindow(MyWidget *window);
     //! The requests that windows of every kind make of the main window.

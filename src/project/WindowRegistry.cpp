@@ -130,15 +130,11 @@ QString WindowRegistry::renameRefusal(const MyWidget *window, const QString &tex
 {
     const QString chooseAnother = QStringLiteral("<p>") + tr("Please choose another name!");
     QString name = text;
-    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    name.replace(QLatin1Char('_'), QLatin1Char('-'));
     if (name.isEmpty())
         return tr("Please enter a valid name!");
-    // Letters of every script are word characters, and so are the marks that combine with them.
-    static const QRegularExpression nonWord(QStringLiteral("[^\\w\\p{M}]"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    if (name.contains(nonWord))
+    if (!isWindowName(name))
         return tr("The name you chose is not valid: only letters and digits are allowed!") + chooseAnother;
-    name.replace(QLatin1Char('_'), QLatin1Char('-'));
     if (alreadyUsedName(name))
         return tr("Name <b>%1</b> already exists!").arg(name) + chooseAnother + QStringLiteral("<p>")
                + tr("Warning: for internal consistency reasons the underscore character is replaced with a minus sign.");
@@ -147,4 +143,13 @@ QString WindowRegistry::renameRefusal(const MyWidget *window, const QString &tex
         return tr("The table name must be different from the names of its columns!") + chooseAnother;
     *newName = name;
     return QString();
+}
+
+bool WindowRegistry::isWindowName(const QString &name)
+{
+    // Letters of every script are word characters, and so are the marks that combine with them.
+    // The underscore is one too, but it separates a table's name from its column's.
+    static const QRegularExpression nonWord(QStringLiteral("[^\\w\\p{M}-]|_"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return !name.isEmpty() && !name.contains(nonWord);
 }

@@ -59,6 +59,9 @@ public:
     //! Why \a text cannot become the name of \a window, as the message that says so; empty
     //! when it can, with the name it becomes in \a newName: a minus sign stands for "_".
     QString renameRefusal(const MyWidget *window, const QString &text, QString *newName) const;
+    //! True when \a name keeps the rule of window names: not empty, letters, digits and minus
+    //! signs only.
+    static bool isWindowName(const QString &name);
 
 private:
     std::unique_ptr<Folder> m_projectFolder;

@@ -213,6 +213,12 @@ QVariant MuParserScript::eval()
     return QVariant();
 }
 
+bool MuParserScript::evalNumber(double &value)
+{
+    return (compileState() == Compiled || compile(true))
+            && evaluate(m_parser, value) == Outcome::Number;
+}
+
 bool MuParserScript::evaluateRow(mu::Parser &parser, int k, RowValues &values)
 {
     double &number = values.numbers[k];

@@ -52,6 +52,9 @@ public:
     double *variable(const char *name);
     //! The columns that the formula's column names have found in its worksheet.
     MuParserColumnCache &columnCache() { return m_columnCache; }
+    //! eval() for a caller that wants the number alone, evaluating the formula many times:
+    //! false where eval() gives anything but a double.
+    bool evalNumber(double &value);
     bool evalRows(const Interval<int> &rows, RowValues &values) override;
 
     using Script::setQObject;

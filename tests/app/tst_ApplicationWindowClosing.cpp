@@ -8,6 +8,7 @@
 #include <QDockWidget>
 #include <QPointer>
 #include <QSettings>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -143,6 +144,8 @@ private slots:
                                  {QStringLiteral("General/Paths/ASCII"), QStringLiteral("/ascii")},
                                  {QStringLiteral("General/Paths/Images"), QStringLiteral("/images")},
                                  {QStringLiteral("General/Paths/HelpFile"), QStringLiteral("/help.html")},
+                                 {QStringLiteral("View/FileToolbar"), false},
+                                 {QStringLiteral("View/LockToolbars"), true},
                                  {QStringLiteral("View/ShowExplorer"), true},
                                  {QStringLiteral("View/ShowResultsLog"), false},
                                  {QStringLiteral("View/ShowConsole"), true}};
@@ -160,6 +163,8 @@ private slots:
         QVERIFY(window->explorerWindow()->isVisible());
         QVERIFY(window->logWindow()->isHidden());
         QVERIFY(window->consoleWindow()->isVisible());
+        QVERIFY(window->findChild<QToolBar *>(QStringLiteral("file_tools"))->isHidden());
+        QVERIFY(window->findChild<QToolBar *>(QStringLiteral("edit_tools"))->isVisible());
 
         QSettings().clear();
         window->savedProject();

@@ -147,6 +147,7 @@ private slots:
         auto *y = new Column(QStringLiteral("y"), QVector<double>{4, 5, 6});
         Table *table = m_main->newHiddenTable(QStringLiteral("Fit"), QStringLiteral("results"), {x, y});
         QCOMPARE(table->name(), QStringLiteral("Fit"));
+        QCOMPARE(table->windowLabel(), QStringLiteral("results"));
         QCOMPARE(table->colNames(), (QStringList{"x", "y"}));
         QCOMPARE(x->parentAspect(), table->table());
         QCOMPARE(table->numRows(), 3);

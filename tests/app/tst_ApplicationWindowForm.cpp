@@ -1,6 +1,8 @@
 #include "app/ApplicationWindow.h"
+#include "common/HiddenToolbarSettings.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/ShownMainWindow.h"
+#include "common/TemporarySettings.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -34,11 +36,14 @@ class TestApplicationWindowForm : public QObject
     Q_OBJECT
 
 private:
+    TemporarySettings m_settings;
     std::unique_ptr<ApplicationWindow> m_main;
 
 private slots:
     void initTestCase()
     {
+        QVERIFY(m_settings.isValid());
+        storeToolbarsHidden();
         m_main = shownMainWindow();
         QVERIFY(m_main);
     }

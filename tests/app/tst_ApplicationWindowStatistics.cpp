@@ -1,9 +1,11 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "project/Folder.h"
+#include "project/FolderListView.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/future_Table.h"
@@ -164,6 +166,9 @@ private slots:
         QCOMPARE(read->type(), TableStatistics::Row);
         QCOMPARE(read->targets(), (QList<int>{0, 2}));
         QCOMPARE(read->birthDate(), saved->birthDate());
+        QCOMPARE(other.listViewDate(QStringLiteral("S")), saved->birthDate());
+        QCOMPARE(other.windowListView()->findItems(QStringLiteral("S"), Qt::MatchExactly).value(0)->text(4),
+                 QStringLiteral("my label"));
         QCOMPARE(read->windowLabel(), QStringLiteral("my label"));
         QCOMPARE(read->captionPolicy(), MyWidget::Label);
         QCOMPARE(read->columnWidth(2), 77);
@@ -175,14 +180,34 @@ private slots:
         QCOMPARE(value(read, 0, "Mean"), 4.0);
     }
 
-    void sectionWithoutItsBaseIsSkipped()
+    void sectionWithoutItsBaseIsSkippedWithOneWarning()
     {
         addTable(*m_main, QStringLiteral("T"), {1});
+        const MessageBoxRecorder boxes;
         const QStringList lines{QStringLiteral("S\tMissing\trow\tdate"), QStringLiteral("Targets\t0")};
         QCOMPARE(m_main->openTableStatisticsKvw(lines), nullptr);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Project loading partly failed"));
+        QCOMPARE(boxes.boxes.first().text,
+                 QStringLiteral("The following problems occured when loading the project file:\n"
+                                "The statistics table 'S' was left out: its table 'Missing' is missing.\n"));
         QCOMPARE(m_main->openTableStatisticsKvw({QStringLiteral("broken")}), nullptr);
+        QCOMPARE(boxes.boxes.size(), 2);
+        QVERIFY(boxes.boxes.last().text.contains(QLatin1String("'broken'")));
         QCOMPARE(m_main->windowsList().size(), 1);
         QCOMPARE(m_main->project()->childCount(), 1);
+    }
+
+    void sectionFindsItsBaseUnderTheNameItWasGiven()
+    {
+        addTable(*m_main, QStringLiteral("T"), {1});
+        Table *renamed = addTable(*m_main, QStringLiteral("T2"), {1, 2});
+        m_main->changedWindowNames() << qMakePair(QStringLiteral("T"), QStringLiteral("T2"));
+        const QStringList lines{QStringLiteral("S\tT\tcol\tdate"), QStringLiteral("Targets\t0")};
+        TableStatistics *read = m_main->openTableStatisticsKvw(lines);
+        QVERIFY(read);
+        QCOMPARE(read->base(), renamed);
     }
 };
 

@@ -1,6 +1,7 @@
 #ifndef CURVETHROUGH_H
 #define CURVETHROUGH_H
 
+#include "plot2d/Graph.h"
 #include "plot2d/PlotCurve.h"
 
 #include <QPointF>
@@ -15,6 +16,16 @@ inline PlotCurve *curveThrough(const QVector<QPointF> &points, int type = 0)
     auto *curve = new PlotCurve;
     curve->setSamples(points);
     curve->setType(type);
+    return curve;
+}
+
+// A line curve titled \a title through \a points, drawn in \a layer.
+inline PlotCurve *plotCurveThrough(Graph *layer, const QVector<QPointF> &points, const QString &title)
+{
+    PlotCurve *curve = curveThrough(points);
+    curve->setTitle(title);
+    layer->insertPlotItem(curve, Graph::Line);
+    layer->updatePlot();
     return curve;
 }
 

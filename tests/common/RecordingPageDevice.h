@@ -1,6 +1,8 @@
 #ifndef RECORDINGPAGEDEVICE_H
 #define RECORDINGPAGEDEVICE_H
 
+#include "common/DeviceMetric.h"
+
 #include <QList>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
@@ -35,30 +37,7 @@ public:
 protected:
     int metric(PaintDeviceMetric metric) const override
     {
-        switch (metric) {
-        case PdmWidth:
-            return m_width;
-        case PdmHeight:
-            return m_height;
-        case PdmWidthMM:
-            return m_width * 254 / (10 * m_dpi);
-        case PdmHeightMM:
-            return m_height * 254 / (10 * m_dpi);
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return m_dpi;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(devicePixelRatioFScale());
-        }
-        return 0;
+        return deviceMetric(metric, m_width, m_height, m_dpi);
     }
 
 private:

@@ -40,7 +40,7 @@ struct Box {
 
     void draw()
     {
-        device = std::make_unique<ShapeRecorder>();
+        device = std::make_unique<ShapeRecorder>(400, 400);
         QPainter painter(device.get());
         curve.draw(&painter, xMap, yMap, QRectF());
     }
@@ -106,7 +106,7 @@ private slots:
         const QList<QRectF> rects = box.device->rects;
         QCOMPARE(rects.size(), 1);
         QCOMPARE(rects.first(), boxOutline(box.y(7), box.y(3)));
-        const QList<QLineF> lines = box.device->lines;
+        const QList<QLineF> lines = box.device->lineSegments();
         QCOMPARE(lines.mid(0, 5),
                  (QList<QLineF>{{184, qreal(box.y(1.4)), 216, qreal(box.y(1.4))},
                                 {184, qreal(box.y(8.6)), 216, qreal(box.y(8.6))},
@@ -183,7 +183,7 @@ private slots:
         box.curve.setBoxRange(BoxCurve::MinToMax, 0);
         box.curve.setWhiskersRange(BoxCurve::MinToMax, 0);
         box.draw();
-        QCOMPARE(box.device->lines,
+        QCOMPARE(box.device->lineSegments(),
                  (QList<QLineF>{{184, qreal(box.y(1)), 216, qreal(box.y(1))},
                                 {184, qreal(box.y(9)), 216, qreal(box.y(9))},
                                 {120, qreal(box.y(5)), 280, qreal(box.y(5))}}));
@@ -196,8 +196,8 @@ private slots:
         box.curve.setBoxStyle(BoxCurve::NoBox);
         box.draw();
         QVERIFY(box.device->rects.isEmpty());
-        QVERIFY(box.device->polygons.isEmpty());
-        QCOMPARE(box.device->lines,
+        QVERIFY(box.device->polygons().isEmpty());
+        QCOMPARE(box.device->lineSegments(),
                  (QList<QLineF>{{184, qreal(box.y(1.4)), 216, qreal(box.y(1.4))},
                                 {184, qreal(box.y(8.6)), 216, qreal(box.y(8.6))},
                                 {200, qreal(box.y(8.6)), 200, qreal(box.y(1.4))}}));
@@ -232,12 +232,12 @@ private slots:
         QVERIFY(box.curve.loadData());
         box.curve.setBoxStyle(style);
         box.draw();
-        QCOMPARE(box.device->polygons.size(), 1);
-        QCOMPARE(box.device->polygons.first().size(), corners);
-        QVERIFY(finite(box.device->polygons.first()));
-        QCOMPARE(box.device->lines.size(), lines);
+        QCOMPARE(box.device->polygons().size(), 1);
+        QCOMPARE(box.device->polygons().first().points.size(), corners);
+        QVERIFY(finite(box.device->polygons().first().points));
+        QCOMPARE(box.device->lineSegments().size(), lines);
         // The notch stays within the values.
-        const QRectF bounds = box.device->polygons.first().boundingRect();
+        const QRectF bounds = box.device->polygons().first().points.boundingRect();
         QVERIFY(bounds.top() >= box.y(values.last()));
         QVERIFY(bounds.bottom() <= box.y(values.first()));
     }
@@ -250,7 +250,7 @@ private slots:
         box.curve.setWhiskersRange(BoxCurve::StandardError, 1);
         box.draw();
         QCOMPARE(box.device->rects.first(), boxOutline(box.y(4), box.y(4)));
-        for (const QLineF &line : qAsConst(box.device->lines))
+        for (const QLineF &line : box.device->lineSegments())
             QVERIFY(std::isfinite(line.y1()) && std::isfinite(line.y2()));
     }
 

@@ -1,7 +1,11 @@
+#include "common/CurveThrough.h"
 #include "common/NumbersTable.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtPieCurve.h"
+#include "plot2d/VectorCurve.h"
+#include "widgets/ColorBox.h"
 #include "widgets/IconLoader.h"
 
 #include <QImage>
@@ -18,25 +22,29 @@ namespace {
 const QColor lineColor(Qt::red);
 const QColor symbolColor(Qt::blue);
 
-// A layer over 0..10 on both axes with a red line curve of column B (no symbol) and a
-// scatter curve of column C with blue square symbols, and a text marker in a pinned font
-// without frame.
-struct LegendLayer {
-    explicit LegendLayer(int symbolSize = 9)
+// A layer over 0..10 on both axes once fixScales() has run, over a worksheet of
+// \a columns, whose text markers get a pinned font and no frame.
+struct LegendFixture {
+    explicit LegendFixture(const QList<QVector<double>> &columns)
+        : table(new NumbersTable(columns))
     {
-        layer.insertCurvesList(table->window, {"Table1_B"}, Graph::Line, 1, symbolSize);
-        layer.insertCurvesList(table->window, {"Table1_C"}, Graph::Scatter, 1, symbolSize);
-        layer.setCurvePen(0, QPen(lineColor, 1));
-        layer.setCurveSymbol(1, QwtSymbol(QwtSymbol::Rect, QBrush(symbolColor),
-                                          QPen(symbolColor), QSize(symbolSize, symbolSize)));
+    }
+
+    void fixScales()
+    {
         layer.setScale(QwtPlot::xBottom, 0, 10);
         layer.setScale(QwtPlot::yLeft, 0, 10);
         plot()->updateLayout();
+    }
 
-        legend = layer.newLegend(QString());
-        legend->setFont(font);
-        legend->setFrameStyle(0);
-        legend->setOrigin(QPoint(20, 20));
+    //! A text marker of \a text at canvas pixel (20, 20).
+    Legend *pinnedLegend(const QString &text)
+    {
+        Legend *marker = layer.newLegend(text);
+        marker->setFont(font);
+        marker->setFrameStyle(0);
+        marker->setOrigin(QPoint(20, 20));
+        return marker;
     }
 
     Plot *plot() const { return layer.plotWidget(); }
@@ -52,7 +60,6 @@ struct LegendLayer {
         marker->draw(&painter, xMap(), yMap(), image.rect());
         return image;
     }
-    QImage drawn() const { return drawn(legend); }
 
     QSize lineSize(const QString &text) const
     {
@@ -60,10 +67,29 @@ struct LegendLayer {
         return QSize(qRound(size.width()), qRound(size.height()));
     }
 
-    std::unique_ptr<NumbersTable> table{
-        new NumbersTable({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}})};
+    std::unique_ptr<NumbersTable> table;
     Graph layer;
     const QFont font{QStringLiteral("DejaVu Sans"), 12};
+};
+
+// A red line curve of column B (no symbol) and a scatter curve of column C with blue square
+// symbols, and a text marker.
+struct LegendLayer : LegendFixture {
+    explicit LegendLayer(int symbolSize = 9)
+        : LegendFixture({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}})
+    {
+        layer.insertCurvesList(table->window, {"Table1_B"}, Graph::Line, 1, symbolSize);
+        layer.insertCurvesList(table->window, {"Table1_C"}, Graph::Scatter, 1, symbolSize);
+        layer.setCurvePen(0, QPen(lineColor, 1));
+        layer.setCurveSymbol(1, QwtSymbol(QwtSymbol::Rect, QBrush(symbolColor),
+                                          QPen(symbolColor), QSize(symbolSize, symbolSize)));
+        fixScales();
+        legend = pinnedLegend(QString());
+    }
+
+    using LegendFixture::drawn;
+    QImage drawn() const { return drawn(legend); }
+
     Legend *legend;
 };
 
@@ -98,6 +124,17 @@ QRect anyInk(const QImage &image)
 {
     return inkWhere(image, image.rect(), [](const QColor &c) { return c != Qt::white; });
 }
+
+// Four rows of start points, end points and values, for pies and vector fields.
+struct SampleLayer : LegendFixture {
+    SampleLayer() : LegendFixture({{1, 2}, {1, 1}, {3, 3}, {2, 2}}) { fixScales(); }
+
+    // The vertical centre of the first line of a text marker at y = 20.
+    int firstCentre(const Legend *marker, const QString &firstLine) const
+    {
+        return 20 + 5 + lineSize(marker->displayText(firstLine)).height() / 2;
+    }
+};
 
 } // namespace
 
@@ -155,6 +192,81 @@ private slots:
                      qPrintable(QString::number(ink.left())));
         }
         QCOMPARE(width + 1, textLeft - topLeft.x() + data.width() + 10);
+    }
+
+    void pieSlicesShowTheirColours_data()
+    {
+        QTest::addColumn<bool>("onlyThePie");
+
+        QTest::newRow("pie layer") << true;
+        QTest::newRow("pie among other curves") << false;
+    }
+
+    void pieSlicesShowTheirColours()
+    {
+        QFETCH(bool, onlyThePie);
+
+        SampleLayer fixture;
+        auto *pie = new QwtPieCurve(fixture.table->window, QStringLiteral("Table1_A"));
+        pie->setFirstColor(3);
+        pie->setBrushStyle(Qt::SolidPattern);
+        pie->setPen(QPen(Qt::red, 3));
+        fixture.layer.insertPlotItem(pie, Graph::Pie);
+        pie->loadData();
+        if (!onlyThePie)
+            fixture.layer.insertCurve(fixture.table->window, "Table1_A", "Table1_B", Graph::Line);
+        const QString first = QStringLiteral("\\p{1} 1");
+        const Legend *legend = fixture.pinnedLegend(first + QStringLiteral("\n\\p{2} 2"));
+        QCOMPARE(legend->sampleWidth(), 10);
+
+        const QImage image = fixture.drawn(legend);
+        const int centre = fixture.firstCentre(legend, first);
+        // The box runs from the left margin over the sample length of 10 + 20 pixels.
+        const QRect box(30, centre - 4, 31, 11);
+        QCOMPARE(QColor(image.pixel(box.center())),
+                 QColor(onlyThePie ? ColorBox::color(3) : QColor(Qt::white)));
+        if (onlyThePie) {
+            QCOMPARE(QColor(image.pixel(box.topLeft())), QColor(Qt::red));
+            QCOMPARE(QColor(image.pixel(box.bottomRight())), QColor(Qt::red));
+            QCOMPARE(QColor(image.pixel(box.bottomRight() + QPoint(1, 1))), QColor(Qt::white));
+            const int lineHeight = 2 * (centre - 25);
+            QCOMPARE(QColor(image.pixel(box.center() + QPoint(0, lineHeight))),
+                     ColorBox::color(4));
+        }
+    }
+
+    void vectorSampleIsAnArrow_data()
+    {
+        QTest::addColumn<bool>("filled");
+
+        QTest::newRow("filled head") << true;
+        QTest::newRow("open head") << false;
+    }
+
+    void vectorSampleIsAnArrow()
+    {
+        QFETCH(bool, filled);
+
+        SampleLayer fixture;
+        auto *vectors = new VectorCurve(VectorCurve::XYXY, fixture.table->window, "Table1_A",
+                                        "Table1_B", "Table1_C", "Table1_D");
+        vectors->setColor(Qt::blue);
+        vectors->fillArrowHead(filled);
+        // The start points' symbols do not show in the sample.
+        vectors->setSymbol(new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::red), QPen(Qt::red),
+                                         QSize(9, 9)));
+        fixture.layer.insertPlotItem(vectors, Graph::VectXYXY);
+        QVERIFY(vectors->loadData());
+        const QString first = QStringLiteral("\\c{1}Vectors");
+        const Legend *legend = fixture.pinnedLegend(first);
+
+        const QImage image = fixture.drawn(legend);
+        const int centre = fixture.firstCentre(legend, first);
+        const int tip = 30 + legend->sampleWidth() + 20;
+        QCOMPARE(inkOf(image, QColor(Qt::blue)),
+                 QRect(QPoint(30, centre - 4), QPoint(tip, centre + 4)));
+        QCOMPARE(inkOf(image, QColor(Qt::red)), QRect());
+        QCOMPARE(QColor(image.pixel(tip - 2, centre - 1)), QColor(filled ? Qt::blue : Qt::white));
     }
 
     void sampleWidth_data()
@@ -335,6 +447,34 @@ private slots:
         QCOMPARE(fixture.legend->rect().topLeft(), origin);
     }
 
+    void layerLegendListsItsCurves()
+    {
+        LegendLayer f;
+        const int textMarker = f.layer.selectedMarkerKey();
+        QVERIFY(!f.layer.legend());
+        QSignalSpy changes(&f.layer, &Graph::modifiedGraph);
+
+        Legend *first = f.layer.newLegend();
+        QCOMPARE(first->text(), QStringLiteral("\\c{1}Table1_B\n\\c{2}Table1_C\n"));
+        QCOMPARE(first->origin(), QPoint(10, 10));
+        QCOMPARE(f.layer.legend(), first);
+        QCOMPARE(f.layer.selectedMarkerKey(), textMarker);
+        QCOMPARE(changes.count(), 1);
+
+        // The older legend stays as a text marker.
+        Legend *second = f.layer.newLegend();
+        QCOMPARE(f.layer.legend(), second);
+        QCOMPARE(f.layer.textMarkerKeys().size(), 3);
+        QCOMPARE(f.layer.textMarker(f.layer.textMarkerKeys().at(1)), first);
+    }
+
+    void pieLegendNumbersItsSlices()
+    {
+        Graph layer;
+        layer.insertPlotItem(curveThrough({{0, 4}, {1, 5}, {2, 6}}, Graph::Pie), Graph::Pie);
+        QCOMPARE(layer.newLegend()->text(), QStringLiteral("\\p{1} 1\n\\p{2} 2\n\\p{3} 3\n"));
+    }
+
     void originCoordKeepsItsPixel()
     {
         LegendLayer fixture;
@@ -344,7 +484,9 @@ private slots:
         QCOMPARE(fixture.legend->origin(), pixel);
         QCOMPARE(fixture.legend->rect().topLeft(), pixel);
 
-        fixture.layer.setScale(QwtPlot::xBottom, 0, 20);
+        // The plot's own rescale: the layer's would put the marker back at its pixel.
+        fixture.plot()->setAxisScale(QwtPlot::xBottom, 0, 20);
+        fixture.plot()->replot();
         fixture.legend->setOriginCoord(2.5, 7.5);
         QCOMPARE(fixture.legend->origin(), pixel);
     }

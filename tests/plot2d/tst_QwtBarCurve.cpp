@@ -39,7 +39,7 @@ struct Bars {
 
     QList<QRectF> drawn(int from = 0, int to = -1) const
     {
-        ShapeRecorder device;
+        ShapeRecorder device(400, 400);
         QPainter painter(&device);
         curve.drawSeries(&painter, axisMap(false), axisMap(true), QRectF(), from, to);
         return device.rects;

@@ -39,10 +39,10 @@ QwtScaleMap axisMap(bool upwards)
 
 QList<QLineF> drawn(const QwtPlotCurve &curve, const QwtScaleMap &xMap, const QwtScaleMap &yMap)
 {
-    ShapeRecorder device;
+    ShapeRecorder device(400, 400);
     QPainter painter(&device);
     curve.draw(&painter, xMap, yMap, QRectF());
-    return device.lines;
+    return device.lineSegments();
 }
 
 // Columns A (X), B (Y) and C (errors), and a curve of B over A that is not on a layer.
@@ -184,17 +184,17 @@ private slots:
 
         const QwtScaleMap xMap = layer.plotWidget()->canvasMap(QwtPlot::xBottom);
         const QwtScaleMap yMap = layer.plotWidget()->canvasMap(QwtPlot::yLeft);
-        ShapeRecorder device;
+        ShapeRecorder device(400, 400);
         QPainter painter(&device);
         bars->draw(&painter, xMap, yMap, QRectF());
         errorBars->draw(&painter, xMap, yMap, QRectF());
         QCOMPARE(device.rects.size(), 3);
         // Two caps, then two stems, for each bar.
-        QCOMPARE(device.lines.size(), 12);
+        QCOMPARE(device.lineSegments().size(), 12);
         for (int i = 0; i < 3; ++i) {
             const QRectF bar = device.rects.at(i);
             QCOMPARE(bar.left(), qreal(qRound(xMap.transform(i + 1))));
-            QVERIFY(std::abs(device.lines.at(4 * i + 2).x1() - bar.center().x()) <= 1);
+            QVERIFY(std::abs(device.lineSegments().at(4 * i + 2).x1() - bar.center().x()) <= 1);
         }
     }
 
@@ -226,7 +226,7 @@ private slots:
         errorBars->setMasterCurve(curve);
         delete curve;
         QVERIFY(!errorBars->masterCurve());
-        ShapeRecorder device;
+        ShapeRecorder device(400, 400);
         QPainter painter(&device);
         errorBars->draw(&painter, axisMap(false), axisMap(true), QRectF());
         QVERIFY(!errorBars->loadData());

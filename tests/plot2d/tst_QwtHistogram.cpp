@@ -250,7 +250,7 @@ private slots:
         xMap.setPaintInterval(0, 400);
         QwtScaleMap yMap = xMap;
         yMap.setPaintInterval(400, 0);
-        ShapeRecorder device;
+        ShapeRecorder device(400, 400);
         QPainter painter(&device);
         histogram.curve.draw(&painter, xMap, yMap, QRectF());
         QCOMPARE(device.rects, expected);

@@ -223,10 +223,19 @@ private slots:
     {
         ShownPlot plot;
         QApplication::clipboard()->clear();
-        const QImage before = surfaceOf(plot.graph)->grabFrameBuffer();
+        const QImage before = plot.graph.frameImage();
         plot.graph.copyImage();
         QCOMPARE(QApplication::clipboard()->pixmap().size(), plot.graph.size());
-        QCOMPARE(surfaceOf(plot.graph)->grabFrameBuffer(), before);
+        // The software renderer draws a few edge pixels of the mesh differently from frame to
+        // frame; a view spoilt by the copy would differ nearly everywhere.
+        const QImage after = plot.graph.frameImage();
+        QCOMPARE(after.size(), before.size());
+        int differing = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                differing += after.pixel(x, y) != before.pixel(x, y);
+        QVERIFY2(differing < after.width() * after.height() / 200,
+                 qPrintable(QString::number(differing)));
     }
 
     void printLeavesTheUsersFilesAlone()

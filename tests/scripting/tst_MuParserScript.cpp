@@ -96,6 +96,9 @@ private slots:
         QCOMPARE(errors.count(), 0);
         QVERIFY(script->exec());
         QCOMPARE(script->code(), code);
+        double number = 0;
+        QVERIFY(script->evalNumber(number));
+        QCOMPARE(number, value);
     }
 
     void unsetNameIsNaN()
@@ -131,10 +134,13 @@ private slots:
         QCOMPARE(errors.at(0).at(1).toString(), QStringLiteral("<test>"));
         QCOMPARE(errors.at(0).at(2).toInt(), 0);
         QVERIFY(!script->exec());
+        double number = 0;
+        QVERIFY(!script->evalNumber(number));
+        QCOMPARE(errors.count(), 3);
 
         script->setEmitErrors(false);
         QVERIFY(!script->eval().isValid());
-        QCOMPARE(errors.count(), 2);
+        QCOMPARE(errors.count(), 3);
     }
 
     void settingVariablesParsesNothingAgain()

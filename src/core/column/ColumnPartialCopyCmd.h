@@ -34,6 +34,7 @@ private:
     int m_sourceStart;
     int m_destStart;
     int m_count;
+    int m_backedUpRows = 0;
     int m_oldRowCount = 0;
     RowAttribute<bool> m_oldInvalid;
 };

@@ -500,11 +500,12 @@ template <typename T>
 bool Column::Private::copyCellRows(const AbstractColumn *source, const Private *storage,
                                    int sourceStart, int destStart, int count)
 {
-    QVector<T> copied(count);
+    // Rows of another storage are read straight from its block, which this copy shares: a
+    // copy within this column then reads the block as it was before the write detaches it.
+    const QVector<T> block = storage ? *storage->cells<T>() : QVector<T>();
+    QVector<T> copied;
     RowAttribute<bool> invalid;
     if (storage) {
-        for (int i = 0; i < count; ++i)
-            copied[i] = storage->cellAt<T>(sourceStart + i);
         const Interval<int> range(sourceStart, sourceStart + count - 1);
         for (const Interval<int> &member : storage->m_invalid.intervals()) {
             Interval<int> piece(qMax(member.start(), range.start()), qMin(member.end(), range.end()));
@@ -514,6 +515,7 @@ bool Column::Private::copyCellRows(const AbstractColumn *source, const Private *
             }
         }
     } else {
+        copied.resize(count);
         for (int i = 0; i < count; ++i)
             copied[i] = CellType<T>::read(source, sourceStart + i);
         markInvalidRuns(invalid, destStart, count,
@@ -528,7 +530,16 @@ bool Column::Private::copyCellRows(const AbstractColumn *source, const Private *
         m_invalid.setValue(Interval<int>(rows, destStart - 1), true);
     if (rows < destStart + count)
         values->resize(destStart + count);
-    std::copy(copied.cbegin(), copied.cend(), values->begin() + destStart);
+    const auto to = values->begin() + destStart;
+    if (storage) {
+        // Rows beyond the end of the source's block read as empty cells.
+        const int held = qBound(0, block.size() - sourceStart, count);
+        if (held > 0)
+            std::copy(block.cbegin() + sourceStart, block.cbegin() + sourceStart + held, to);
+        std::fill(to + held, to + count, T());
+    } else {
+        std::copy(copied.cbegin(), copied.cend(), to);
+    }
     m_invalid.setValue(Interval<int>(destStart, destStart + count - 1), false);
     for (const Interval<int> &member : invalid.intervals())
         m_invalid.setValue(member, true);

@@ -72,6 +72,8 @@ private slots:
         row("full copy", numeric, [](ProjectColumn &p) { p.column->copy(&p.numbers); }, "c: change cell value(s)");
         row("partial copy", numeric, [](ProjectColumn &p) { p.column->copyRows(&p.numbers, 0, 4, 3); },
             "c: change cell value(s)");
+        row("partial copy below the end", numeric,
+            [](ProjectColumn &p) { p.column->copyRows(&p.numbers, 1, 7, 2); }, "c: change cell value(s)");
         row("insert rows", numeric, [](ProjectColumn &p) { p.column->insertRows(1, 3); }, "c: insert 3 row(s)");
         row("remove rows", numeric, [](ProjectColumn &p) { p.column->removeRows(1, 2); }, "c: remove 2 row(s)");
         row("remove rows past the end", numeric, [](ProjectColumn &p) { p.column->removeRows(3, 9); },

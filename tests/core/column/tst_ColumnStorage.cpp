@@ -260,6 +260,20 @@ private slots:
         QCOMPARE(s.invalid(), QStringLiteral("0..0, 2..2"));
     }
 
+    void copyingRowsWithinTheStorageReadsThemAsTheyWere()
+    {
+        Storage s(Kelvaro::Numeric);
+        s.d.replaceValues(0, {1, 2, 3, 4});
+        s.d.setInvalid(Interval<int>(1, 1));
+        QVERIFY(s.d.copyRows(s.d, 0, 1, 5));
+        QCOMPARE(s.d.rowCount(), 6);
+        QCOMPARE(s.d.valueAt(1), 1.0);
+        QCOMPARE(s.d.valueAt(4), 4.0);
+        // The row beyond the end of the block read is an empty cell.
+        QCOMPARE(s.d.valueAt(5), 0.0);
+        QCOMPARE(s.invalid(), QStringLiteral("2..2"));
+    }
+
     void copyingNoRowsDoesNothing()
     {
         Storage s(Kelvaro::Numeric);

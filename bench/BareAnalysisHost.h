@@ -1,0 +1,25 @@
+#ifndef BAREANALYSISHOST_H
+#define BAREANALYSISHOST_H
+
+#include "analysis/AnalysisHost.h"
+#include "analysis/FitSettings.h"
+
+// Only what making an analysis operation asks of its main window, for benchmarks that time
+// an operation's arithmetic without a window around it.
+class BareAnalysisHost : public AnalysisHost
+{
+public:
+    QWidget *hostWindow() override { return nullptr; }
+    const FitSettings &fitSettings() const override { return m_settings; }
+    QString makeUniqueWindowName(const QString &base, bool) const override { return base; }
+    Table *newHiddenTable(const QString &, const QString &, const QList<Column *> &) override
+    {
+        return nullptr;
+    }
+    void updateLog(const QString &) override {}
+
+private:
+    FitSettings m_settings;
+};
+
+#endif // BAREANALYSISHOST_H

@@ -1,0 +1,37 @@
+#ifndef ANALYSISHOST_H
+#define ANALYSISHOST_H
+
+#include <QList>
+#include <QString>
+
+class Column;
+class QWidget;
+class Table;
+struct FitSettings;
+
+/**
+ * \brief What an analysis operation asks of the main window it runs in: the window that
+ * parents it and its messages, the fit settings, names and hidden tables for its results,
+ * and the results log.
+ *
+ * The main window implements it, so that operations reach it without depending on it.
+ */
+class AnalysisHost
+{
+public:
+    virtual ~AnalysisHost() = default;
+
+    //! The parent object of the operations and of their message boxes.
+    virtual QWidget *hostWindow() = 0;
+    virtual const FitSettings &fitSettings() const = 0;
+    //! \a base followed by a number that no window name has yet.
+    virtual QString makeUniqueWindowName(const QString &base, bool increment = true) const = 0;
+    //! A worksheet of exactly \a columns, which it takes over, named \a name and labelled
+    //! \a label, added to the project and hidden.
+    virtual Table *newHiddenTable(const QString &name, const QString &label,
+                                  const QList<Column *> &columns) = 0;
+    //! Appends \a text to the results log and shows it; an empty text does nothing.
+    virtual void updateLog(const QString &text) = 0;
+};
+
+#endif // ANALYSISHOST_H

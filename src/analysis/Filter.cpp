@@ -1,0 +1,298 @@
+#include "analysis/Filter.h"
+
+#include "analysis/AnalysisHost.h"
+#include "analysis/FitSettings.h"
+#include "core/column/Column.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Legend.h"
+#include "plot2d/Plot.h"
+#include "table/Table.h"
+#include "widgets/ColorBox.h"
+#include "widgets/MessageBoxHook.h"
+#include "widgets/WaitCursor.h"
+
+#include <QPen>
+#include <QVector>
+#include <QWidget>
+
+#include <qwt_plot_curve.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <utility>
+
+Filter::Filter(AnalysisHost *parent, Graph *graph, const QString &name)
+    : Filter(parent, name)
+{
+    this->graph = graph;
+}
+
+Filter::Filter(AnalysisHost *parent, Table *table, const QString &name)
+    : Filter(parent, name)
+{
+    this->table = table;
+}
+
+Filter::Filter(AnalysisHost *parent, const QString &name)
+    : QObject(parent->hostWindow()),
+      m_host(parent)
+{
+    setObjectName(name);
+    init();
+}
+
+void Filter::init()
+{
+    explanation = objectName();
+    outputPrecision = m_host->fitSettings().outputPrecision;
+}
+
+QString Filter::errorTitle()
+{
+    return tr("Kelvaro") + QLatin1String(" - ") + tr("Error");
+}
+
+void Filter::showError(const QString &title, const QString &text) const
+{
+    MessageBoxHook::show(QMessageBox::Critical, m_host->hostWindow(), title, text);
+}
+
+int Filter::curveIndex(const QString &curveTitle, Graph *graph)
+{
+    if (curveTitle.isEmpty()) {
+        showError(tr("Filter Error"), tr("Please enter a valid curve name!"));
+        initError = true;
+        return -1;
+    }
+    if (graph)
+        this->graph = graph;
+    if (!this->graph) {
+        initError = true;
+        return -1;
+    }
+    return this->graph->curveIndex(curveTitle);
+}
+
+bool Filter::setDataFromCurve(const QString &curveTitle, Graph *graph)
+{
+    const int index = curveIndex(curveTitle, graph);
+    if (index < 0) {
+        initError = true;
+        return false;
+    }
+    wholeRange(index);
+    setDataFromCurve(index, fromX, toX);
+    return !initError;
+}
+
+void Filter::wholeRange(int curveIndex)
+{
+    // The layer gives the first and last x, which leave points out of a curve whose x are not
+    // in order; only the range selector's own range is kept.
+    graph->range(curveIndex, &fromX, &toX);
+    const QwtPlotCurve *source = graph->curve(curveIndex);
+    if (graph->selectedCurveIndex() != curveIndex && source && source->dataSize() > 0) {
+        const QRectF extent = source->data()->boundingRect();
+        fromX = extent.left();
+        toX = extent.right();
+    }
+}
+
+bool Filter::setDataFromCurve(const QString &curveTitle, double start, double end, Graph *graph)
+{
+    const int index = curveIndex(curveTitle, graph);
+    if (index < 0) {
+        initError = true;
+        return false;
+    }
+    setDataFromCurve(index, start, end);
+    return !initError;
+}
+
+void Filter::setDataFromCurve(int curveIndex, double start, double end)
+{
+    if (start > end)
+        std::swap(start, end);
+    pointCount = 0;
+    xData.clear();
+    yData.clear();
+    initError = false;
+    curve = graph ? graph->curve(curveIndex) : nullptr;
+    pointCount = sortData ? sortedCurveData(curve, start, end) : curveData(curve, start, end);
+
+    if (!isDataAcceptable()) {
+        initError = true;
+        return;
+    }
+    if (pointCount > 0) {
+        const auto range = std::minmax_element(xData.cbegin(), xData.cend());
+        fromX = std::max(start, *range.first);
+        toX = std::min(end, *range.second);
+    }
+}
+
+void Filter::setInterval(double from, double to)
+{
+    if (!curve) {
+        showError(errorTitle(), tr("Please assign a curve first!"));
+        return;
+    }
+    setDataFromCurve(curve->title().text(), from, to);
+}
+
+namespace {
+
+//! \a item as a curve; null for anything else.
+const QwtPlotCurve *asCurve(const QwtPlotItem *item)
+{
+    if (!item || item->rtti() != QwtPlotItem::Rtti_PlotCurve)
+        return nullptr;
+    return static_cast<const QwtPlotCurve *>(item);
+}
+
+} // namespace
+
+int Filter::sortedCurveData(const QwtPlotItem *item, double start, double end)
+{
+    const QwtPlotCurve *source = asCurve(item);
+    if (!source)
+        return 0;
+    const int points = int(source->dataSize());
+    std::vector<double> x(size_t(points), 0.0);
+    // A point without a number for x lies in no range and has no place in the order.
+    std::vector<int> order;
+    order.reserve(size_t(points));
+    for (int i = 0; i < points; ++i) {
+        x[size_t(i)] = source->sample(size_t(i)).x();
+        if (!std::isnan(x[size_t(i)]))
+            order.push_back(i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&x](int a, int b) { return x[size_t(a)] < x[size_t(b)]; });
+
+    const auto first = std::find_if(order.cbegin(), order.cend(),
+                                    [&](int i) { return x[size_t(i)] >= start; });
+    const auto last = std::find_if(order.crbegin(), std::make_reverse_iterator(first),
+                                   [&](int i) { return x[size_t(i)] <= end; })
+                              .base();
+    return takePoints(source, std::vector<int>(first, last));
+}
+
+int Filter::curveData(const QwtPlotItem *item, double start, double end)
+{
+    const QwtPlotCurve *source = asCurve(item);
+    if (!source)
+        return 0;
+    const int points = int(source->dataSize());
+    int first = 0;
+    while (first < points && !(source->sample(size_t(first)).x() >= start))
+        ++first;
+    int last = points - 1;
+    while (last >= 0 && !(source->sample(size_t(last)).x() <= end))
+        --last;
+    std::vector<int> taken(size_t(std::max(last - first + 1, 0)));
+    std::iota(taken.begin(), taken.end(), first);
+    return takePoints(source, taken);
+}
+
+int Filter::takePoints(const QwtPlotCurve *source, const std::vector<int> &points)
+{
+    xData.resize(points.size());
+    yData.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPointF point = source->sample(size_t(points[i]));
+        xData[i] = point.x();
+        yData[i] = point.y();
+    }
+    return int(points.size());
+}
+
+bool Filter::isDataAcceptable()
+{
+    if (pointCount >= minPoints)
+        return true;
+    showError(errorTitle(),
+              tr("You need at least %1 points in order to perform this operation!").arg(minPoints));
+    return false;
+}
+
+bool Filter::run()
+{
+    if (initError)
+        return false;
+    if (pointCount < 0) {
+        showError(errorTitle(), tr("You didn't specify a valid data set for this operation!"));
+        return false;
+    }
+    const WaitCursor waiting;
+    output();
+    m_host->updateLog(logInfo());
+    return true;
+}
+
+void Filter::output()
+{
+    std::vector<double> x(size_t(std::max(outputPoints, 0)));
+    std::vector<double> y(x.size());
+    calculateOutputData(x.data(), y.data());
+    addResultCurve(x.data(), y.data());
+}
+
+void Filter::calculateOutputData(double *, double *) {}
+
+DataCurve *Filter::addResultCurve(const double *x, const double *y)
+{
+    const int points = std::max(outputPoints, 0);
+    auto *xColumn = new Column(tr("1", "filter table x column name"), QVector<double>(x, x + points));
+    auto *yColumn = new Column(tr("2", "filter table y column name"), QVector<double>(y, y + points));
+    xColumn->setPlotDesignation(Kelvaro::X);
+    yColumn->setPlotDesignation(Kelvaro::Y);
+
+    QString label = explanation;
+    if (curve)
+        label += QLatin1Char(' ') + tr("of") + QLatin1Char(' ') + curve->title().text();
+    Table *result = m_host->newHiddenTable(m_host->makeUniqueWindowName(objectName()), label,
+                                           {xColumn, yColumn});
+    if (!graph)
+        return nullptr;
+
+    const QString prefix = result->name() + QLatin1Char('_');
+    auto *resultCurve = new DataCurve(result, prefix + xColumn->name(), prefix + yColumn->name(), 0, -1);
+    resultCurve->setSamples(x, y, points);
+    resultCurve->setPen(QPen(ColorBox::color(curveColorIndex), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    graph->insertPlotItem(resultCurve, Graph::Line);
+    graph->updatePlot();
+    return resultCurve;
+}
+
+void Filter::showLegend()
+{
+    Legend *added = graph->newLegend(legendInfo());
+    if (const Legend *main = graph->legend()) {
+        const QRect below = main->rect();
+        added->setOrigin(QPoint(below.left(), below.bottom() + 20));
+    }
+    graph->replot();
+}
+
+void Filter::setColor(const QString &colorName)
+{
+    QColor color(colorName);
+    // The named-colour list gives "green" a darker shade and has no "darkYellow"; both stand
+    // for the toolkit's predefined colours here.
+    if (colorName == QLatin1String("green"))
+        color = QColor(Qt::green);
+    else if (colorName == QLatin1String("darkYellow"))
+        color = QColor(Qt::darkYellow);
+
+    if (ColorBox::isValidColor(color)) {
+        curveColorIndex = ColorBox::colorIndex(color);
+        return;
+    }
+    showError(tr("Color Name Error"),
+              tr("The color name '%1' is not valid, a default color (red) will be used instead!")
+                  .arg(colorName));
+    curveColorIndex = 1;
+}

@@ -1,0 +1,140 @@
+#ifndef FILTER_H
+#define FILTER_H
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class AnalysisHost;
+class DataCurve;
+class Graph;
+class QwtPlotCurve;
+class QwtPlotItem;
+class Table;
+
+/**
+ * \brief The base of every analysis operation: it takes the points of a curve of a layer
+ * within an x range (or, in column-based operations, columns of a worksheet), checks them,
+ * computes, and publishes the result as a curve on a hidden two-column worksheet, drawn in
+ * the same layer, with an optional legend and a text for the results log.
+ *
+ * An operation is made by a command or dialog of the main window, set up, run once and
+ * deleted by its maker; what it publishes belongs to the project and outlives it. Subclasses
+ * read and write the data fields directly and set minPoints, outputPoints, sortData and
+ * explanation when they are made.
+ */
+class Filter : public QObject
+{
+    Q_OBJECT
+
+public:
+    //! An operation on curves of \a graph, named \a name: the name its result tables take.
+    Filter(AnalysisHost *parent, Graph *graph, const QString &name);
+    //! An operation on columns of \a table.
+    Filter(AnalysisHost *parent, Table *table, const QString &name);
+
+    //! The whole operation; false when nothing was done.
+    virtual bool run();
+
+    //! The points of the curve titled \a curveTitle over the range selector's range when it
+    //! is on the curve, else over the whole curve;
+    //! \a graph, unless null, becomes the operation's layer. False, with initError set, when
+    //! the curve is not found or its points are refused.
+    bool setDataFromCurve(const QString &curveTitle, Graph *graph = nullptr);
+    //! The same between the x values \a start and \a end.
+    bool setDataFromCurve(const QString &curveTitle, double start, double end,
+                          Graph *graph = nullptr);
+    //! The points of the layer's curve at \a curveIndex with x between \a start and \a end,
+    //! in either order.
+    virtual void setDataFromCurve(int curveIndex, double start, double end);
+    //! Takes the current curve again over a new x range.
+    void setInterval(double from, double to);
+    //! The index of the item titled \a curveTitle in \a graph, or in the operation's layer for
+    //! a null \a graph; -1, with initError set, when there is none.
+    int curveIndex(const QString &curveTitle, Graph *graph);
+
+    //! Inserts a legend with legendInfo() into the layer, below its main legend if it has one.
+    virtual void showLegend();
+    virtual QString legendInfo() const { return QString(); }
+
+    //! Whether enough points were taken; tells the user when not.
+    virtual bool isDataAcceptable();
+
+    // The colour of the result curve, as an index of the colour box's table or by name.
+    void setColor(int colorIndex) { curveColorIndex = colorIndex; }
+    //! A name outside the colour table is refused with a message, and red is used.
+    void setColor(const QString &colorName);
+    void setColorIndex(int colorIndex) { curveColorIndex = colorIndex; }
+
+    void setTolerance(double value) { tolerance = value; }
+    void setMaximumIterations(int iterations) { maxIterations = iterations; }
+    //! The number of points of the result curve.
+    void setOutputPoints(int points) { outputPoints = points; }
+    void setResultPoints(int points) { outputPoints = points; }
+    void setOutputPrecision(int precision) { outputPrecision = precision; }
+
+protected:
+    //! The text for the results log; nothing is logged when it is empty.
+    virtual QString logInfo() const { return QString(); }
+    //! Computes the result and inserts it as one curve of outputPoints points.
+    virtual void output();
+    //! Fills the two arrays of outputPoints values of the result.
+    virtual void calculateOutputData(double *x, double *y);
+
+    //! The outputPoints values of \a x and \a y as a hidden table, named after the operation,
+    //! and a curve of it in the layer. The values are copied: the caller keeps its arrays.
+    DataCurve *addResultCurve(const double *x, const double *y);
+
+    //! Takes the points of \a item with x in [start, end] in ascending x order, points of
+    //! equal x in their stored order; the number taken. A null item or one that is no curve
+    //! gives none and leaves the data alone.
+    int sortedCurveData(const QwtPlotItem *item, double start, double end);
+    //! Takes the stored points from the first with x >= \a start to the last with
+    //! x <= \a end, in stored order, with whatever x the points between them have.
+    int curveData(const QwtPlotItem *item, double start, double end);
+
+    AnalysisHost *host() const { return m_host; }
+    //! A critical box with one OK button over the main window.
+    void showError(const QString &title, const QString &text) const;
+    //! The title of the operations' general error messages.
+    static QString errorTitle();
+
+    Graph *graph = nullptr;
+    Table *table = nullptr;
+    int pointCount = 0;
+    //! The input points, pointCount of each.
+    std::vector<double> xData;
+    std::vector<double> yData;
+    double tolerance = 1e-4;
+    int outputPoints = 100;
+    //! Red.
+    int curveColorIndex = 1;
+    int maxIterations = 1000;
+    //! The source curve, in graph; not owned.
+    QwtPlotCurve *curve = nullptr;
+    int outputPrecision = 15;
+    //! Set when taking the data failed; running then does nothing.
+    bool initError = false;
+    //! The x range that the data actually cover.
+    double fromX = 0.0;
+    double toX = 0.0;
+    bool sortData = false;
+    int minPoints = 2;
+    //! The operation's name in log texts and result table labels.
+    QString explanation;
+
+private:
+    Filter(AnalysisHost *parent, const QString &name);
+    //! The defaults that depend on the name and on the main window.
+    void init();
+    //! Puts into fromX and toX the range selector's range when it is on the layer's curve at
+    //! \a curveIndex, otherwise the smallest and largest x of that curve.
+    void wholeRange(int curveIndex);
+    //! Copies the points of \a source at the stored positions \a points.
+    int takePoints(const QwtPlotCurve *source, const std::vector<int> &points);
+
+    AnalysisHost *m_host;
+};
+
+#endif // FILTER_H

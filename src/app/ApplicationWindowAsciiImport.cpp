@@ -1,0 +1,249 @@
+// The main window's ASCII import: the dialog, the remembered options, and the ways the
+// columns of the files join the project.
+
+#include "app/ApplicationWindow.h"
+
+#include "app/Workspace.h"
+#include "core/column/Column.h"
+#include "dialogs/ImportASCIIDialog.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+#include "widgets/MessageBoxHook.h"
+#include "widgets/WaitCursor.h"
+
+#include <QMdiSubWindow>
+#include <QScopeGuard>
+#include <QSettings>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+//! \a file read into a worksheet of its own, outside the project, whose part holds the window;
+//! what the reading has to tell joins \a reports.
+std::unique_ptr<future::Table> readFile(ScriptingEnv *env, const QString &file, const AsciiImportOptions &options,
+                                        QStringList *reports)
+{
+    auto *window = new Table(env, file, options.columnSeparator, options.ignoredLines, options.renameColumns,
+                             options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
+                             options.asciiImportLocale, QStringLiteral("temp"));
+    *reports << window->importReport();
+    return std::unique_ptr<future::Table>(window->table());
+}
+
+//! The first of \a target's columns that would take a column of \a read but is not of the kind
+//! the import reads: numeric when converting to numbers, text otherwise. Null when all are.
+const Column *firstUnfitColumn(const Table *target, const future::Table &read, bool numeric)
+{
+    const Kelvaro::ColumnMode kind = numeric ? Kelvaro::Numeric : Kelvaro::Text;
+    const int shared = std::min(target->numCols(), read.columnCount());
+    for (int c = 0; c < shared; ++c) {
+        if (target->column(c)->columnMode() != kind)
+            return target->column(c);
+    }
+    return nullptr;
+}
+
+//! Moves the columns of \a from, from index \a first on, to the end of \a to, as one block.
+void moveColumns(future::Table *from, int first, future::Table *to)
+{
+    QList<Column *> moved;
+    // Taken from the end, so that no column left behind moves.
+    for (int c = from->columnCount() - 1; c >= first; --c) {
+        Column *column = from->column(c);
+        from->removeChild(column, true);
+        moved.prepend(column);
+    }
+    to->appendColumns(moved);
+}
+
+//! Writes all rows of each of \a read's first \a columns columns into \a target's column of
+//! the same index from row \a start on, each column as one block; with \a rename the target
+//! column takes the name of the one it receives.
+void copyColumns(Table *target, const future::Table &read, int columns, int start, bool rename)
+{
+    for (int c = 0; c < columns; ++c) {
+        const Column *source = read.column(c);
+        target->column(c)->copyRows(source, 0, start, read.rowCount());
+        if (rename)
+            target->setColName(c, source->name());
+    }
+}
+
+//! Appends the rows of \a read below those of \a target, with Y columns added for the columns
+//! that \a target lacks.
+void appendRows(Table *target, const future::Table &read, const AsciiImportOptions &options)
+{
+    future::Table *part = target->table();
+    QList<Column *> added;
+    for (int k = 1; k <= read.columnCount() - part->columnCount(); ++k) {
+        auto *column = new Column(QStringLiteral("new_by_import") + QString::number(k),
+                                  options.convertToNumeric ? Kelvaro::Numeric : Kelvaro::Text);
+        column->setPlotDesignation(Kelvaro::Y);
+        added << column;
+    }
+    part->appendColumns(added);
+    const int start = part->rowCount();
+    part->setRowCount(start + read.rowCount());
+    copyColumns(target, read, read.columnCount(), start, options.renameColumns);
+}
+
+//! Writes \a read over the first rows and columns of \a target, which grows to hold its rows;
+//! the columns of \a read beyond those of \a target move to its end.
+void overwriteRows(Table *target, future::Table *read, const AsciiImportOptions &options)
+{
+    future::Table *part = target->table();
+    if (part->rowCount() < read->rowCount())
+        part->setRowCount(read->rowCount());
+    const int columns = part->columnCount();
+    copyColumns(target, *read, std::min(columns, read->columnCount()), 0, options.renameColumns);
+    moveColumns(read, columns, part);
+}
+
+//! Reads \a files in turn into \a target by \a mode, one undo step for all of them, and labels
+//! \a target with their names. Null when every file went in; otherwise the column that
+//! refused the data of a file, which stopped the import before that file.
+const Column *mergeFiles(ScriptingEnv *env, Table *target, const QStringList &files, int mode,
+                         const AsciiImportOptions &options, QStringList *reports)
+{
+    const WaitCursor wait;
+    future::Table *part = target->table();
+    part->beginMacro(ApplicationWindow::tr("%1: import ASCII file(s)").arg(target->name()));
+    const auto end = qScopeGuard([part] { part->endMacro(); });
+    for (const QString &file : files) {
+        const std::unique_ptr<future::Table> read = readFile(env, file, options, reports);
+        if (mode == ImportASCIIDialog::NewColumns) {
+            moveColumns(read.get(), 0, part);
+            continue;
+        }
+        if (const Column *unfit = firstUnfitColumn(target, *read, options.convertToNumeric))
+            return unfit;
+        if (mode == ImportASCIIDialog::NewRows)
+            appendRows(target, *read, options);
+        else
+            overwriteRows(target, read.get(), options);
+    }
+    target->setWindowLabel(files.join(QStringLiteral("; ")));
+    return nullptr;
+}
+
+//! Each of \a files in a new worksheet of \a app, labelled with the file's name, in the order
+//! of the names; each frame a step further down and right. What the reading has to tell joins
+//! \a reports.
+void importAsNewTables(ApplicationWindow *app, QStringList files, const AsciiImportOptions &options,
+                       QStringList *reports)
+{
+    std::sort(files.begin(), files.end());
+    QPoint step;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString &file = files.at(i);
+        Table *table = app->newTable(file, options.columnSeparator, options.ignoredLines, options.renameColumns,
+                                     options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
+                                     options.asciiImportLocale);
+        *reports << table->importReport();
+        table->setCaptionPolicy(MyWidget::Both);
+        app->setListViewLabel(table->name(), file);
+        QMdiSubWindow *frame = table->frame();
+        if (i == 0)
+            step = QPoint(table->verticalHeaderWidth(), frame->height() - table->height());
+        frame->move(step * i);
+    }
+    app->modifiedProject();
+}
+
+} // namespace
+
+const AsciiImportOptions &ApplicationWindow::asciiImportOptions() const
+{
+    return m_asciiImportOptions;
+}
+
+void ApplicationWindow::importASCII()
+{
+    const bool importModeEnabled = qobject_cast<Table *>(m_workspace->activeProjectWindow());
+    const auto dialog = std::make_unique<ImportASCIIDialog>(importModeEnabled, this, m_extendedImportAsciiDialog);
+    dialog->setOptions(m_asciiImportOptions);
+    dialog->setDirectory(m_asciiDir);
+    dialog->selectNameFilter(m_asciiFileTypeFilter);
+    connect(dialog.get(), &ImportASCIIDialog::closedWith, this, [this](bool extended, const QString &filter) {
+        m_extendedImportAsciiDialog = extended;
+        m_asciiFileTypeFilter = filter;
+    });
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+
+    m_asciiDir = dialog->directory().absolutePath();
+    const AsciiImportOptions chosen = dialog->options();
+    if (dialog->rememberOptions()) {
+        m_asciiImportOptions = chosen;
+        saveSettings();
+    }
+    importASCII(dialog->selectedFiles(), dialog->importMode(), chosen.columnSeparator, chosen.ignoredLines,
+                chosen.renameColumns, chosen.stripSpaces, chosen.simplifySpaces, chosen.convertToNumeric,
+                chosen.asciiImportLocale);
+}
+
+void ApplicationWindow::importASCII(const QStringList &files, int importMode, const QString &separator,
+                                    int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
+                                    bool convertToNumeric, const QLocale &numericLocale)
+{
+    if (files.isEmpty() || importMode < ImportASCIIDialog::NewTables || importMode > ImportASCIIDialog::Overwrite)
+        return;
+    const AsciiImportOptions options{separator,   ignoredLines,     renameColumns, stripSpaces,
+                                     simplifySpaces, convertToNumeric, numericLocale};
+    QStringList reports;
+    if (importMode == ImportASCIIDialog::NewTables) {
+        importAsNewTables(this, files, options, &reports);
+    } else {
+        auto *target = qobject_cast<Table *>(m_workspace->activeProjectWindow());
+        if (!target)
+            return;
+        if (const Column *unfit = mergeFiles(scriptingEnv(), target, files, importMode, options, &reports)) {
+            const QString text =
+                convertToNumeric ? tr("Numeric data cannot be imported into non-numeric column \"%1\".")
+                                 : tr("Non-numeric data cannot be imported into non-text column \"%1\".");
+            MessageBoxHook::show(QMessageBox::Critical, this, tr("ASCII Import Failed"), text.arg(unfit->name()));
+            return;
+        }
+        target->updateCaption();
+        emit target->modifiedWindow(target);
+        modifiedProject(target);
+    }
+    // A file that could not be read, or whose lines lost fields, still gives a table; the
+    // user learns why it holds less than the file.
+    reports.removeAll(QString());
+    if (!reports.isEmpty())
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("ASCII Import"), reports.join(QLatin1Char('\n')));
+}
+
+void ApplicationWindow::readAsciiImportSettings(QSettings *settings)
+{
+    settings->beginGroup(QStringLiteral("ImportASCII"));
+    m_asciiImportOptions.columnSeparator = AsciiImportOptions::separatorFromCodes(
+        settings->value(QStringLiteral("ColumnSeparator"), QStringLiteral("\\t")).toString());
+    m_asciiImportOptions.ignoredLines = settings->value(QStringLiteral("IgnoreLines"), 0).toInt();
+    m_asciiImportOptions.renameColumns = settings->value(QStringLiteral("RenameColumns"), true).toBool();
+    m_asciiImportOptions.stripSpaces = settings->value(QStringLiteral("StripSpaces"), false).toBool();
+    m_asciiImportOptions.simplifySpaces = settings->value(QStringLiteral("SimplifySpaces"), false).toBool();
+    m_asciiImportOptions.convertToNumeric = settings->value(QStringLiteral("ConvertToNumeric"), true).toBool();
+    m_asciiImportOptions.asciiImportLocale =
+        QLocale(settings->value(QStringLiteral("AsciiImportLocale"), QStringLiteral("C")).toString());
+    m_asciiFileTypeFilter = settings->value(QStringLiteral("AsciiFileTypeFilter"), QStringLiteral("*")).toString();
+    settings->endGroup();
+}
+
+void ApplicationWindow::saveAsciiImportSettings(QSettings *settings) const
+{
+    settings->beginGroup(QStringLiteral("ImportASCII"));
+    settings->setValue(QStringLiteral("ColumnSeparator"),
+                       AsciiImportOptions::separatorCodes(m_asciiImportOptions.columnSeparator));
+    settings->setValue(QStringLiteral("IgnoreLines"), m_asciiImportOptions.ignoredLines);
+    settings->setValue(QStringLiteral("RenameColumns"), m_asciiImportOptions.renameColumns);
+    settings->setValue(QStringLiteral("StripSpaces"), m_asciiImportOptions.stripSpaces);
+    settings->setValue(QStringLiteral("SimplifySpaces"), m_asciiImportOptions.simplifySpaces);
+    settings->setValue(QStringLiteral("ConvertToNumeric"), m_asciiImportOptions.convertToNumeric);
+    settings->setValue(QStringLiteral("AsciiImportLocale"), m_asciiImportOptions.asciiImportLocale.name());
+    settings->setValue(QStringLiteral("AsciiFileTypeFilter"), m_asciiFileTypeFilter);
+    settings->endGroup();
+}

@@ -1,0 +1,270 @@
+#include "app/ApplicationWindow.h"
+
+// The menu commands that are not carried out yet. Each is a slot of its own, so that its
+// menu entry is connected to what will carry it out.
+
+// Project files, templates, images and export.
+
+void ApplicationWindow::newKvw()
+{
+}
+
+void ApplicationWindow::openKvw()
+{
+}
+
+void ApplicationWindow::loadImage()
+{
+}
+
+void ApplicationWindow::importImage()
+{
+}
+
+void ApplicationWindow::openTemplate()
+{
+}
+
+void ApplicationWindow::saveAsTemplate()
+{
+}
+
+void ApplicationWindow::exportGraph()
+{
+}
+
+void ApplicationWindow::exportAllGraphs()
+{
+}
+
+void ApplicationWindow::print()
+{
+}
+
+void ApplicationWindow::printAllPlots()
+{
+}
+
+void ApplicationWindow::showExportASCIIDialog()
+{
+}
+
+// Window creation.
+
+void ApplicationWindow::newGraph()
+{
+}
+
+void ApplicationWindow::functionDialog()
+{
+}
+
+void ApplicationWindow::newSurfacePlot()
+{
+}
+
+// Editing, the results log, the undo history, the preferences and the toolbars.
+
+void ApplicationWindow::undo()
+{
+}
+
+void ApplicationWindow::redo()
+{
+}
+
+void ApplicationWindow::cutSelection()
+{
+}
+
+void ApplicationWindow::copySelection()
+{
+}
+
+void ApplicationWindow::pasteSelection()
+{
+}
+
+void ApplicationWindow::clearSelection()
+{
+}
+
+void ApplicationWindow::deleteFitTables()
+{
+}
+
+void ApplicationWindow::clearLogInfo()
+{
+}
+
+void ApplicationWindow::showUndoRedoHistory()
+{
+}
+
+void ApplicationWindow::showPreferencesDialog()
+{
+}
+
+void ApplicationWindow::lockToolbars(bool)
+{
+}
+
+// The active graph window and its layers.
+
+void ApplicationWindow::showPlotWizard()
+{
+}
+
+void ApplicationWindow::showCurvesDialog()
+{
+}
+
+void ApplicationWindow::addErrorBars()
+{
+}
+
+void ApplicationWindow::addFunctionCurve()
+{
+}
+
+void ApplicationWindow::addTimeStamp()
+{
+}
+
+void ApplicationWindow::addImage()
+{
+}
+
+void ApplicationWindow::newLegend()
+{
+}
+
+void ApplicationWindow::autoArrangeLayers()
+{
+}
+
+void ApplicationWindow::addLayer()
+{
+}
+
+void ApplicationWindow::deleteLayer()
+{
+}
+
+void ApplicationWindow::showLayerDialog()
+{
+}
+
+// Plots of the selected worksheet columns.
+
+void ApplicationWindow::selectPlotType(int)
+{
+}
+
+void ApplicationWindow::plotPie()
+{
+}
+
+void ApplicationWindow::plotVectXYXY()
+{
+}
+
+void ApplicationWindow::plotVectXYAM()
+{
+}
+
+void ApplicationWindow::plotStackedHistograms()
+{
+}
+
+void ApplicationWindow::plot2VerticalLayers()
+{
+}
+
+void ApplicationWindow::plot2HorizontalLayers()
+{
+}
+
+void ApplicationWindow::plot4Layers()
+{
+}
+
+void ApplicationWindow::plotStackedLayers()
+{
+}
+
+void ApplicationWindow::plot3DRibbon()
+{
+}
+
+void ApplicationWindow::plot3DBars()
+{
+}
+
+void ApplicationWindow::plot3DScatter()
+{
+}
+
+void ApplicationWindow::plot3DTrajectory()
+{
+}
+
+// Plots of the active matrix.
+
+void ApplicationWindow::plot3DWireframe()
+{
+}
+
+void ApplicationWindow::plot3DHiddenLine()
+{
+}
+
+void ApplicationWindow::plot3DPolygons()
+{
+}
+
+void ApplicationWindow::plot3DWireSurface()
+{
+}
+
+void ApplicationWindow::plotColorMap()
+{
+}
+
+void ApplicationWindow::plotContour()
+{
+}
+
+void ApplicationWindow::plotGrayScale()
+{
+}
+
+// Scripting and help.
+
+void ApplicationWindow::showScriptingLangDialog()
+{
+}
+
+void ApplicationWindow::restartScriptingEnv()
+{
+}
+
+void ApplicationWindow::showHelp()
+{
+}
+
+void ApplicationWindow::showHomePage()
+{
+}
+
+void ApplicationWindow::showForums()
+{
+}
+
+void ApplicationWindow::showBugTracker()
+{
+}
+
+void ApplicationWindow::about()
+{
+}

@@ -1,0 +1,205 @@
+#include "project/ProjectSectionReader.h"
+
+#include "app/ApplicationWindow.h"
+#include "core/XmlStreamReader.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
+#include "project/WindowFactory.h"
+#include "project/WindowGeometry.h"
+#include "table/Table.h"
+#include "table/TableStatistics.h"
+#include "table/TableTemplate.h"
+#include "table/future_Table.h"
+#include "widgets/MessageBoxHook.h"
+#include "widgets/Note.h"
+
+#include <QTemporaryFile>
+#include <QTextStream>
+
+namespace {
+
+//! The pieces, in UTF-16 code units, in which a worksheet's XML goes into its temporary file.
+constexpr qint64 copyPiece = 1024;
+
+//! Copies up to \a length code units of \a stream into \a file as UTF-8 and returns how many
+//! there were; fewer only when the stream ends first.
+qint64 copyInto(QTextStream &stream, qint64 length, QTemporaryFile *file)
+{
+    QTextStream copy(file);
+    copy.setCodec("UTF-8");
+    qint64 copied = 0;
+    while (copied < length) {
+        const QString piece = stream.read(qMin(copyPiece, length - copied));
+        if (piece.isEmpty())
+            break;
+        copy << piece;
+        copied += piece.size();
+    }
+    copy.flush();
+    file->seek(0);
+    return copied;
+}
+
+//! Whole lines of \a stream, joined by line feeds, until they hold \a length code units or
+//! the stream ends; one line at least, so that the end of the XML's last line is consumed.
+QString readLines(QTextStream &stream, qint64 length)
+{
+    QString text = stream.readLine();
+    while (text.size() < length && !stream.atEnd())
+        text += QLatin1Char('\n') + stream.readLine();
+    return text;
+}
+
+//! Field 1 of a label line as the label of \a window, field 2 as its caption policy.
+void applyLabel(ApplicationWindow *app, MyWidget *window, const QString &line)
+{
+    const QStringList fields = line.split(QLatin1Char('\t'));
+    window->setWindowLabel(fields.value(1));
+    window->setCaptionPolicy(MyWidget::CaptionPolicy(fields.value(2).toInt()));
+    app->setListViewLabel(window->name(), fields.value(1));
+}
+
+} // namespace
+
+ProjectSectionReader::ProjectSectionReader(ApplicationWindow *app, WindowFactory *creators,
+                                           QWidget *messageParent)
+    : m_app(app), m_creators(creators), m_messageParent(messageParent)
+{
+}
+
+Table *ProjectSectionReader::openTable(QTextStream &stream) const
+{
+    const qint64 length = stream.readLine().toLongLong();
+    // A large table's XML is never held in memory as one text: the reader decodes the file
+    // piece by piece.
+    QTemporaryFile file;
+    XmlStreamReader reader;
+    qint64 read = 0;
+    if (file.open()) {
+        read = copyInto(stream, length, &file);
+        // The rest of the line on which the XML ends.
+        stream.readLine();
+        reader.setDevice(&file);
+    } else {
+        const QString text = readLines(stream, length);
+        read = text.size();
+        reader.addData(text);
+    }
+
+    // The part is filled before it joins the project: it takes its name there, and loading
+    // makes no undo steps.
+    auto *window = new Table(m_app->scriptingEnv(), 1, 1, QString());
+    const QString name = load(window->table(), &reader, read, length, tr("Error reading table from project file"));
+    m_creators->adoptTable(window, name);
+    // The window's own copy of the date was taken before the XML gave the creation time.
+    window->setBirthDate(window->birthDate());
+
+    const QString geometry = stream.readLine();
+    if (!geometry.isNull())
+        WindowGeometry::restore(m_app, window, geometry);
+    // The closing line, whatever it holds.
+    stream.readLine();
+    return window;
+}
+
+Matrix *ProjectSectionReader::openMatrix(const QStringList &lines) const
+{
+    const qint64 length = lines.value(0).toLongLong();
+    QString text = lines.value(1);
+    int next = 2;
+    for (; text.size() < length && next < lines.size(); ++next)
+        text += QLatin1Char('\n') + lines.at(next);
+
+    auto *window = new Matrix(m_app->scriptingEnv(), 1, 1, QString());
+    XmlStreamReader reader(text);
+    const QString name = load(window->matrix(), &reader, text.size(), length,
+                              tr("Error reading matrix from project file"));
+    m_creators->adoptMatrix(window, name);
+    if (next < lines.size())
+        WindowGeometry::restore(m_app, window, lines.at(next));
+    return window;
+}
+
+TableStatistics *ProjectSectionReader::openTableStatistics(const QStringList &lines) const
+{
+    TableStatistics::Link link;
+    if (!TableStatistics::readLink(lines, &link)) {
+        showWarnings({tr("The statistics table '%1' names no table or no targets; it was left out.")
+                          .arg(lines.value(0).section(QLatin1Char('\t'), 0, 0))});
+        return nullptr;
+    }
+    Table *base = m_app->table(givenTableName(link.baseName));
+    if (!base) {
+        showWarnings({tr("The statistics table '%1' was left out: its table '%2' is missing.")
+                          .arg(link.name, link.baseName)});
+        return nullptr;
+    }
+    TableStatistics *window = m_app->newTableStatistics(base, link.type, link.targets, link.name);
+    window->setBirthDate(link.birthDate);
+    m_app->setListViewDate(window->name(), link.birthDate);
+    const QStringList keyed = lines.mid(2);
+    for (const QString &line : keyed) {
+        const QString key = line.section(QLatin1Char('\t'), 0, 0);
+        if (key == QLatin1String("geometry"))
+            WindowGeometry::restore(m_app, window, line);
+        else if (key == QLatin1String("WindowLabel"))
+            applyLabel(m_app, window, line);
+    }
+    window->applyTemplateBody(TableTemplate::readKeyedLines(keyed, window->numCols()));
+    return window;
+}
+
+Note *ProjectSectionReader::openNote(const QStringList &lines) const
+{
+    const QStringList header = lines.value(0).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    Note *note = m_creators->newNote(header.value(0));
+    if (header.size() == 2) {
+        m_app->setListViewDate(note->name(), header.at(1));
+        note->setBirthDate(header.at(1));
+    }
+    if (lines.size() > 1)
+        WindowGeometry::restore(m_app, note, lines.at(1));
+    if (lines.size() > 2)
+        applyLabel(m_app, note, lines.at(2));
+    return note;
+}
+
+QString ProjectSectionReader::load(AbstractAspect *part, XmlStreamReader *reader, qint64 read,
+                                   qint64 length, const QString &errorTitle) const
+{
+    // The start of the document, then the part's own element.
+    reader->readNext();
+    reader->readNext();
+    const QString name = reader->attributes().value(QLatin1String("name")).toString();
+    QString error;
+    if (!part->load(reader))
+        error = reader->errorString();
+    else if (read < length)
+        // The XML that was there loads, but the sections it was meant to end before are lost.
+        error = tr("The section ends after %1 of the %2 characters of its XML.").arg(read).arg(length);
+    if (!error.isEmpty())
+        MessageBoxHook::show(QMessageBox::Critical, m_messageParent, errorTitle, error);
+    if (reader->hasWarnings())
+        showWarnings(reader->warningStrings());
+    return name;
+}
+
+void ProjectSectionReader::showWarnings(const QStringList &problems) const
+{
+    QString text = tr("The following problems occured when loading the project file:\n");
+    for (const QString &problem : problems)
+        text += problem + QLatin1Char('\n');
+    MessageBoxHook::show(QMessageBox::Warning, m_messageParent, tr("Project loading partly failed"), text);
+}
+
+QString ProjectSectionReader::givenTableName(const QString &name) const
+{
+    // A worksheet renamed while the project was read, so the statistics find it and not
+    // another that bears its old name.
+    const QList<QPair<QString, QString>> &changes = m_app->changedWindowNames();
+    for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
+        if (change->first == name)
+            return change->second;
+    }
+    return name;
+}

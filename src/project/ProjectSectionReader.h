@@ -1,0 +1,69 @@
+#ifndef PROJECTSECTIONREADER_H
+#define PROJECTSECTIONREADER_H
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class AbstractAspect;
+class ApplicationWindow;
+class Matrix;
+class Note;
+class QTextStream;
+class QWidget;
+class Table;
+class TableStatistics;
+class WindowFactory;
+class XmlStreamReader;
+
+/**
+ * \brief Rebuilds worksheets, statistics tables, matrices and notes from their sections of a
+ * project file.
+ *
+ * The windows go into one main window through its creators; the boxes that tell of a damaged
+ * section have another parent, the window that reads the file. A reader never reads beyond
+ * the section it is given, and a damaged section still leaves the text after it, so the rest
+ * of the file stays in step.
+ */
+class ProjectSectionReader
+{
+    // Its messages are the main window's.
+    Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
+
+public:
+    //! Windows go into \a app, made by \a creators, its window factory; boxes go to
+    //! \a messageParent.
+    ProjectSectionReader(ApplicationWindow *app, WindowFactory *creators, QWidget *messageParent);
+
+    //! A worksheet read from \a stream, which stands on the line after "<table>": the length
+    //! of the XML in UTF-16 code units, the XML and the rest of its last line, the geometry
+    //! line and one line more are consumed. Never null.
+    Table *openTable(QTextStream &stream) const;
+    //! A matrix from the lines between "<matrix>" and "</matrix>": the length of the XML, the
+    //! XML over as many lines as it takes, then the geometry line. Never null.
+    Matrix *openMatrix(const QStringList &lines) const;
+    //! A statistics window from the lines between "<TableStatistics>" and
+    //! "</TableStatistics>"; null, with a warning naming it and its base, when the base
+    //! worksheet is missing or the lines name none.
+    TableStatistics *openTableStatistics(const QStringList &lines) const;
+    //! A note from the name, geometry and label lines that follow "<note>"; its text is the
+    //! caller's to fill.
+    Note *openNote(const QStringList &lines) const;
+
+private:
+    //! Loads \a part from \a reader, which stands before the document and holds \a read of
+    //! the \a length code units the section gave its XML; shows the error under \a errorTitle,
+    //! and the warnings. Returns the name that the XML asks for.
+    QString load(AbstractAspect *part, XmlStreamReader *reader, qint64 read, qint64 length,
+                 const QString &errorTitle) const;
+    //! One box listing \a problems.
+    void showWarnings(const QStringList &problems) const;
+    //! The name the worksheet asked for as \a name was given, or \a name.
+    QString givenTableName(const QString &name) const;
+
+    ApplicationWindow *m_app;
+    WindowFactory *m_creators;
+    QWidget *m_messageParent;
+};
+
+#endif // PROJECTSECTIONREADER_H

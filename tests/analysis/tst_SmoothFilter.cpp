@@ -1,0 +1,292 @@
+#include "analysis/SmoothFilter.h"
+#include "app/ApplicationWindow.h"
+#include "common/CurveAnalysisTest.h"
+#include "common/CurveThrough.h"
+#include "common/MessageBoxRecorder.h"
+#include "core/column/Column.h"
+#include "plot2d/Graph.h"
+#include "table/Table.h"
+
+#include <QtTest>
+
+#include <gsl/gsl_errno.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+const QString sourceTitle = QStringLiteral("Table1_B");
+const QString errorTitle = QStringLiteral("Kelvaro - Error");
+
+// Where two series differ by more than \a relative of the larger value; empty when they agree.
+QString mismatch(const QVector<double> &actual, const QVector<double> &expected, double relative)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("%1 values instead of %2").arg(actual.size()).arg(expected.size());
+    for (int i = 0; i < actual.size(); ++i) {
+        const double bound = relative * std::max(std::fabs(actual[i]), std::fabs(expected[i]));
+        if (std::fabs(actual[i] - expected[i]) > bound)
+            return QStringLiteral("value %1 is %2 instead of %3")
+                .arg(i)
+                .arg(actual[i], 0, 'g', 17)
+                .arg(expected[i], 0, 'g', 17);
+    }
+    return QString();
+}
+
+QVector<double> evenX(int count, double first = 0.0)
+{
+    QVector<double> x(count);
+    std::iota(x.begin(), x.end(), first);
+    return x;
+}
+
+QStringList texts(const MessageBoxRecorder &recorder)
+{
+    QStringList messages;
+    for (const MessageBoxHook::Request &box : recorder.boxes)
+        messages << box.title + QStringLiteral(": ") + box.text;
+    return messages;
+}
+
+} // namespace
+
+class TestSmoothFilter : public CurveAnalysisTest
+{
+    Q_OBJECT
+
+private:
+    // The layer's only curve, through the stored points (x[i], y[i]).
+    void plot(const QVector<double> &x, const QVector<double> &y)
+    {
+        QVector<QPointF> points;
+        for (int i = 0; i < x.size(); ++i)
+            points << QPointF(x[i], y[i]);
+        plotCurveThrough(m_layer, points, sourceTitle);
+    }
+
+    QVector<double> values(const QString &tableName, int column) const
+    {
+        const Table *result = m_main->table(tableName);
+        if (!result)
+            return {};
+        QVector<double> values;
+        for (int row = 0; row < result->column(column)->rowCount(); ++row)
+            values << result->column(column)->valueAt(row);
+        return values;
+    }
+
+    // The first result of smoothing the plotted curve by \a method with the window
+    // (\a right, \a left) and, for Savitzky-Golay, \a order.
+    QVector<double> smoothed(int method, int right, int left, int order = 2)
+    {
+        SmoothFilter smoothing(m_main.get(), m_layer, sourceTitle, method);
+        smoothing.setSmoothPoints(right, left);
+        if (method == SmoothFilter::SavitzkyGolay)
+            smoothing.setPolynomOrder(order);
+        if (!smoothing.run())
+            return {};
+        return values(QStringLiteral("Smoothed1"), 1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        gsl_set_error_handler_off();
+    }
+
+    void savitzkyGolayKeepsPolynomialsOfItsOrder_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<double>("relative");
+        QTest::newRow("parabola, 2 + 2, order 2") << 12 << 2 << 2 << 1e-13;
+        QTest::newRow("cubic, 25 + 25, order 9") << 200 << 25 << 9 << 1e-9;
+    }
+
+    void savitzkyGolayKeepsPolynomialsOfItsOrder()
+    {
+        QFETCH(int, points);
+        QFETCH(int, side);
+        QFETCH(int, order);
+        QFETCH(double, relative);
+        // Away from its zeros, so that relative differences mean something.
+        QVector<double> x(points);
+        QVector<double> y(points);
+        for (int i = 0; i < points; ++i) {
+            x[i] = 2.0 + 0.01 * i;
+            y[i] = order == 2 ? x[i] * x[i] : x[i] * x[i] * x[i] - 2.0 * x[i];
+        }
+        plot(x, y);
+
+        const QVector<double> result = smoothed(SmoothFilter::SavitzkyGolay, side, side, order);
+        QCOMPARE(result.size(), points);
+        const QString differs = mismatch(result.mid(side, points - 2 * side),
+                                         y.mid(side, points - 2 * side), relative);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    void savitzkyGolayCutsTheWindowsAtTheEnds()
+    {
+        plot(evenX(8), QVector<double>(8, 35.0));
+        const QVector<double> result = smoothed(SmoothFilter::SavitzkyGolay, 2, 2);
+        const QString differs = mismatch(result, {26, 38, 35, 35, 35, 35, 38, 26}, 1e-13);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    void movingAverageCentresGrowingWindows_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<QVector<double>>("expected");
+        const QVector<double> fivePoints{3,        8.0 / 3,  14.0 / 5, 20.0 / 5, 21.0 / 5,
+                                         23.0 / 5, 27.0 / 5, 25.0 / 5, 14.0 / 3, 3};
+        QTest::newRow("5 points") << 5 << fivePoints;
+        QTest::newRow("4 points, the same half width") << 4 << fivePoints;
+        QTest::newRow("widest window that fits")
+            << 11
+            << QVector<double>{3, 8.0 / 3, 14.0 / 5, 25.0 / 7, 4, 4, 31.0 / 7, 25.0 / 5, 14.0 / 3, 3};
+    }
+
+    void movingAverageCentresGrowingWindows()
+    {
+        QFETCH(int, points);
+        QFETCH(QVector<double>, expected);
+        plot(evenX(10), {3, 1, 4, 1, 5, 9, 2, 6, 5, 3});
+        const QString differs = mismatch(smoothed(SmoothFilter::Average, points, 0), expected, 1e-14);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    void fftKeepsTheLowFrequencies_data()
+    {
+        QTest::addColumn<QVector<double>>("x");
+        QTest::addColumn<QVector<double>>("y");
+        QVector<double> alternating(16);
+        for (int i = 0; i < alternating.size(); ++i)
+            alternating[i] = i % 2 ? 6.0 : 8.0;
+        QVector<double> descending = evenX(16);
+        std::reverse(descending.begin(), descending.end());
+        QTest::newRow("constant") << evenX(16) << QVector<double>(16, 7.0);
+        QTest::newRow("alternating, x ascending") << evenX(16) << alternating;
+        QTest::newRow("alternating, x descending") << descending << alternating;
+    }
+
+    void fftKeepsTheLowFrequencies()
+    {
+        QFETCH(QVector<double>, x);
+        QFETCH(QVector<double>, y);
+        plot(x, y);
+        // The highest frequency goes, the mean stays.
+        const QString differs = mismatch(smoothed(SmoothFilter::FFT, 4, 0), QVector<double>(16, 7.0), 1e-13);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        QCOMPARE(values(QStringLiteral("Smoothed1"), 0), x);
+    }
+
+    void refusesWhatItCannotSmooth_data()
+    {
+        QTest::addColumn<QVector<double>>("x");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("ran");
+
+        const QString order = errorTitle + QStringLiteral(": The polynomial order must be lower than the number of "
+                                                          "left points plus the number of right points!");
+        const QVector<double> x = evenX(5);
+        const int none = -1;
+        QTest::newRow("Savitzky-Golay window larger than the data")
+            << x << int(SmoothFilter::SavitzkyGolay) << 3 << 3 << 2
+            << QStringList{errorTitle + ": Tried to smooth over more points (left+right+1=7) than given as input (5)."}
+            << true;
+        QTest::newRow("moving average window larger than the data")
+            << x << int(SmoothFilter::Average) << 8 << 0 << none
+            << QStringList{errorTitle + ": Tried to smooth over more points (left+right+1=9) than given as input (5)."}
+            << true;
+        QTest::newRow("window smaller than the order")
+            << x << int(SmoothFilter::SavitzkyGolay) << 1 << 0 << none << QStringList{order} << false;
+        QTest::newRow("order above the window")
+            << x << int(SmoothFilter::SavitzkyGolay) << 2 << 2 << 5 << QStringList{order} << false;
+        QTest::newRow("negative window")
+            << x << int(SmoothFilter::SavitzkyGolay) << 3 << -1 << none
+            << QStringList{errorTitle + ": The number of points must be positive!"} << false;
+        QTest::newRow("order of an FFT smoothing")
+            << x << int(SmoothFilter::FFT) << 2 << 0 << 3
+            << QStringList{errorTitle + ": Setting polynomial order is only available for Savitzky-Golay smooth "
+                                        "filters! Ignored option!"}
+            << true;
+        QTest::newRow("unknown method")
+            << x << 4 << 2 << 0 << none
+            << QStringList{errorTitle + ": Unknown smooth filter. Valid values are: 1 - Savitky-Golay, 2 - FFT, "
+                                        "3 - Moving Window Average."}
+            << false;
+        QTest::newRow("FFT of points without an x step")
+            << QVector<double>{1, 1, 2, 3, 4} << int(SmoothFilter::FFT) << 2 << 0 << none
+            << QStringList{errorTitle + ": FFT smoothing needs different x values for the first two points "
+                                        "of the curve!"}
+            << false;
+    }
+
+    void refusesWhatItCannotSmooth()
+    {
+        QFETCH(QVector<double>, x);
+        QFETCH(int, method);
+        QFETCH(int, right);
+        QFETCH(int, left);
+        QFETCH(int, order);
+        QFETCH(bool, ran);
+        // Smoothing these by any window changes them.
+        const QVector<double> y{1, 4, 2, 8, 5};
+        plot(x, y);
+        MessageBoxRecorder recorder;
+        SmoothFilter smoothing(m_main.get(), m_layer, sourceTitle, method);
+        smoothing.setSmoothPoints(right, left);
+        if (order >= 0)
+            smoothing.setPolynomOrder(order);
+
+        QCOMPARE(smoothing.run(), ran);
+        QTEST(texts(recorder), "messages");
+        if (ran) {
+            QCOMPARE(m_layer->curves(), 2);
+            const QString differs = mismatch(values(QStringLiteral("Smoothed1"), 1), y, 1e-13);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        } else {
+            QCOMPARE(m_main->projectTableNames(), QStringList());
+            QCOMPARE(m_layer->curves(), 1);
+        }
+    }
+
+    void resultTablesTellHowTheyWereSmoothed()
+    {
+        plot(evenX(60), QVector<double>(60, 1.0));
+        struct Smoothing
+        {
+            int method;
+            int right;
+            int left;
+        };
+        for (const Smoothing &setup : {Smoothing{SmoothFilter::FFT, 25, 0},
+                                       Smoothing{SmoothFilter::SavitzkyGolay, 3, 1},
+                                       Smoothing{SmoothFilter::Average, 5, 0}}) {
+            SmoothFilter smoothing(m_main.get(), m_layer, sourceTitle, 10, 30, setup.method);
+            smoothing.setSmoothPoints(setup.right, setup.left);
+            QVERIFY(smoothing.run());
+        }
+
+        QCOMPARE(m_main->projectTableNames(), (QStringList{"Smoothed1", "Smoothed2", "Smoothed3"}));
+        QCOMPARE(m_main->table(QStringLiteral("Smoothed1"))->windowLabel(),
+                 QStringLiteral("25 points FFT smoothing of Table1_B"));
+        QCOMPARE(m_main->table(QStringLiteral("Smoothed2"))->windowLabel(),
+                 QStringLiteral("3 points Savitzky-Golay smoothing of Table1_B"));
+        QCOMPARE(m_main->table(QStringLiteral("Smoothed3"))->windowLabel(),
+                 QStringLiteral("5 points average smoothing of Table1_B"));
+        QCOMPARE(values(QStringLiteral("Smoothed3"), 0), evenX(21, 10));
+        QCOMPARE(m_layer->curves(), 4);
+    }
+};
+
+QTEST_MAIN(TestSmoothFilter)
+#include "tst_SmoothFilter.moc"
