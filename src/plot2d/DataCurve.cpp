@@ -115,8 +115,7 @@ bool DataCurve::loadData()
     }
 
     setSamples(data.at(0), data.at(1));
-    for (DataCurve *errorBars : qAsConst(m_errorBars))
-        errorBars->setSamples(data.at(0), data.at(1));
+    reloadErrorBars();
     return true;
 }
 
@@ -269,15 +268,20 @@ void DataCurve::loadRows(int startRow, int endRow)
 {
     m_startRow = startRow;
     m_endRow = endRow;
+    for (QwtErrorPlotCurve *errorBars : qAsConst(m_errorBars)) {
+        errorBars->m_startRow = startRow;
+        errorBars->m_endRow = endRow;
+    }
     loadData();
+}
+
+void DataCurve::reloadErrorBars()
+{
     // A reload that fails takes error bars out of the list.
     const QList<QwtErrorPlotCurve *> attached = m_errorBars;
     for (QwtErrorPlotCurve *errorBars : attached) {
-        if (!m_errorBars.contains(errorBars))
-            continue;
-        errorBars->m_startRow = startRow;
-        errorBars->m_endRow = endRow;
-        errorBars->loadData();
+        if (m_errorBars.contains(errorBars))
+            errorBars->loadData();
     }
 }
 

@@ -87,6 +87,9 @@ protected:
     //! up one column. Invalid rows, cells of a Text column that are no number in the default
     //! locale, and values that are not finite are left out.
     QVector<double> columnValues() const;
+    //! Reloads the attached error bars, after this curve's points changed. Each reads the
+    //! rows valid in its error column too, so that every error stays with its point.
+    void reloadErrorBars();
 
 private:
     // Error bars join their master's list themselves, and the master's side of the link
@@ -95,7 +98,7 @@ private:
 
     //! The layer of the plot the curve is attached to; null when it is on none.
     Graph *layer() const;
-    //! Stores the rows and reloads this curve, then its error bars on the same rows.
+    //! Stores the rows in this curve and its error bars, then reloads them all.
     void loadRows(int startRow, int endRow);
     //! The date-time labels of \a axis for \a column, whose first valid date-time over
     //! \a rows is the origin unless the axis already has one.

@@ -2,7 +2,6 @@
 
 #include "core/column/Column.h"
 #include "plot2d/Graph.h"
-#include "plot2d/QwtErrorPlotCurve.h"
 #include "table/Table.h"
 
 #include <QLocale>
@@ -106,8 +105,7 @@ bool VectorCurve::loadData()
         return false;
 
     setSamples(values[0], values[1]);
-    for (QwtErrorPlotCurve *errorBars : errorBarsList())
-        errorBars->setSamples(values[0], values[1]);
+    reloadErrorBars();
     setVectorEnd(values[2], values[3]);
     return true;
 }

@@ -94,6 +94,23 @@ private slots:
         QCOMPARE(errorBars.dataSize(), size_t(3));
     }
 
+    void aReloadOfTheMasterKeepsEachErrorWithItsPoint()
+    {
+        Master master({1, 2, 3}, {10, 20, 30}, {0.5, empty, 1});
+        QwtErrorPlotCurve errorBars(master.table->window, QStringLiteral("Table1_C"));
+        errorBars.setMasterCurve(&master.curve);
+
+        master.table->column(1)->setValueAt(2, 35);
+        QVERIFY(master.curve.updateData(master.table->window, QStringLiteral("Table1_B")));
+        QCOMPARE(points(errorBars), (QVector<QPointF>{{1, 10}, {3, 35}}));
+        QCOMPARE(errorBars.errorValue(0), 0.5);
+        QCOMPARE(errorBars.errorValue(1), 1.0);
+
+        master.curve.setRowRange(1, 2);
+        QCOMPARE(points(errorBars), (QVector<QPointF>{{3, 35}}));
+        QCOMPARE(errorBars.errorValue(0), 1.0);
+    }
+
     void barsAsDrawn_data()
     {
         QTest::addColumn<int>("direction");
