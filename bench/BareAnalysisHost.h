@@ -11,11 +11,13 @@ class BareAnalysisHost : public AnalysisHost
 public:
     QWidget *hostWindow() override { return nullptr; }
     const FitSettings &fitSettings() const override { return m_settings; }
+    int decimalDigits() const override { return 6; }
     QString makeUniqueWindowName(const QString &base, bool) const override { return base; }
     Table *newHiddenTable(const QString &, const QString &, const QList<Column *> &) override
     {
         return nullptr;
     }
+    MultiLayer *newGraph(const QString &) override { return nullptr; }
     void updateLog(const QString &) override {}
 
 private:

@@ -159,25 +159,43 @@ int Filter::sortedCurveData(const QwtPlotItem *item, double start, double end)
     const QwtPlotCurve *source = asCurve(item);
     if (!source)
         return 0;
-    const int points = int(source->dataSize());
-    std::vector<double> x(size_t(points), 0.0);
-    // A point without a number for x lies in no range and has no place in the order.
-    std::vector<int> order;
-    order.reserve(size_t(points));
-    for (int i = 0; i < points; ++i) {
-        x[size_t(i)] = source->sample(size_t(i)).x();
-        if (!std::isnan(x[size_t(i)]))
-            order.push_back(i);
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [&x](int a, int b) { return x[size_t(a)] < x[size_t(b)]; });
+    std::vector<int> order(source->dataSize());
+    std::iota(order.begin(), order.end(), 0);
+    takePoints(source, order);
+    const auto isNan = [this](int i) { return std::isnan(xData[size_t(i)]); };
 
+    // Most curves are stored in ascending x already: their range is cut out in place.
+    if (std::none_of(order.cbegin(), order.cend(), isNan)
+        && std::is_sorted(xData.cbegin(), xData.cend())) {
+        const auto last = std::upper_bound(xData.cbegin(), xData.cend(), end) - xData.cbegin();
+        const auto first = std::min(std::lower_bound(xData.cbegin(), xData.cend(), start) - xData.cbegin(), last);
+        for (std::vector<double> *values : {&xData, &yData}) {
+            values->erase(values->begin() + last, values->end());
+            values->erase(values->begin(), values->begin() + first);
+        }
+        return int(xData.size());
+    }
+
+    // A point without a number for x lies in no range and has no place in the order.
+    order.erase(std::remove_if(order.begin(), order.end(), isNan), order.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return xData[size_t(a)] < xData[size_t(b)]; });
     const auto first = std::find_if(order.cbegin(), order.cend(),
-                                    [&](int i) { return x[size_t(i)] >= start; });
+                                    [&](int i) { return xData[size_t(i)] >= start; });
     const auto last = std::find_if(order.crbegin(), std::make_reverse_iterator(first),
-                                   [&](int i) { return x[size_t(i)] <= end; })
-                              .base();
-    return takePoints(source, std::vector<int>(first, last));
+                                   [&](int i) { return xData[size_t(i)] <= end; })
+                          .base();
+    std::vector<double> x;
+    std::vector<double> y;
+    x.reserve(size_t(last - first));
+    y.reserve(x.capacity());
+    for (auto point = first; point != last; ++point) {
+        x.push_back(xData[size_t(*point)]);
+        y.push_back(yData[size_t(*point)]);
+    }
+    xData.swap(x);
+    yData.swap(y);
+    return int(xData.size());
 }
 
 int Filter::curveData(const QwtPlotItem *item, double start, double end)
@@ -213,8 +231,21 @@ bool Filter::isDataAcceptable()
 {
     if (pointCount >= minPoints)
         return true;
-    showError(errorTitle(),
-              tr("You need at least %1 points in order to perform this operation!").arg(minPoints));
+    showTooFewPoints(minPoints);
+    return false;
+}
+
+void Filter::showTooFewPoints(int points) const
+{
+    showError(errorTitle(), tr("You need at least %1 points in order to perform this operation!").arg(points));
+}
+
+bool Filter::hasDistinctNeighbourX() const
+{
+    if (std::adjacent_find(xData.cbegin(), xData.cend()) == xData.cend())
+        return true;
+    showError(errorTitle(), tr("Several data points have the same x value causing divisions by "
+                               "zero, operation aborted!"));
     return false;
 }
 
@@ -228,16 +259,19 @@ bool Filter::run()
     }
     const WaitCursor waiting;
     output();
-    m_host->updateLog(logInfo());
+    const QString report = logInfo();
+    if (initError)
+        return false;
+    m_host->updateLog(report);
     return true;
 }
 
 void Filter::output()
 {
-    std::vector<double> x(size_t(std::max(outputPoints, 0)));
-    std::vector<double> y(x.size());
+    QVector<double> x(std::max(outputPoints, 0));
+    QVector<double> y(x.size());
     calculateOutputData(x.data(), y.data());
-    addResultCurve(x.data(), y.data());
+    addResultCurve(x, y);
 }
 
 void Filter::calculateOutputData(double *, double *) {}
@@ -245,8 +279,13 @@ void Filter::calculateOutputData(double *, double *) {}
 DataCurve *Filter::addResultCurve(const double *x, const double *y)
 {
     const int points = std::max(outputPoints, 0);
-    auto *xColumn = new Column(tr("1", "filter table x column name"), QVector<double>(x, x + points));
-    auto *yColumn = new Column(tr("2", "filter table y column name"), QVector<double>(y, y + points));
+    return addResultCurve(QVector<double>(x, x + points), QVector<double>(y, y + points));
+}
+
+DataCurve *Filter::addResultCurve(const QVector<double> &x, const QVector<double> &y)
+{
+    auto *xColumn = new Column(tr("1", "filter table x column name"), x);
+    auto *yColumn = new Column(tr("2", "filter table y column name"), y);
     xColumn->setPlotDesignation(Kelvaro::X);
     yColumn->setPlotDesignation(Kelvaro::Y);
 
@@ -260,7 +299,7 @@ DataCurve *Filter::addResultCurve(const double *x, const double *y)
 
     const QString prefix = result->name() + QLatin1Char('_');
     auto *resultCurve = new DataCurve(result, prefix + xColumn->name(), prefix + yColumn->name(), 0, -1);
-    resultCurve->setSamples(x, y, points);
+    resultCurve->setSamples(x, y);
     resultCurve->setPen(QPen(ColorBox::color(curveColorIndex), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     graph->insertPlotItem(resultCurve, Graph::Line);
     graph->updatePlot();

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <vector>
 
@@ -75,8 +76,9 @@ public:
     void setOutputPrecision(int precision) { outputPrecision = precision; }
 
 protected:
-    //! The text for the results log; nothing is logged when it is empty.
-    virtual QString logInfo() const { return QString(); }
+    //! The text for the results log; nothing is logged when it is empty. A report that
+    //! finds the data unusable sets initError, and the run then counts as failed.
+    virtual QString logInfo() { return QString(); }
     //! Computes the result and inserts it as one curve of outputPoints points.
     virtual void output();
     //! Fills the two arrays of outputPoints values of the result.
@@ -85,6 +87,9 @@ protected:
     //! The outputPoints values of \a x and \a y as a hidden table, named after the operation,
     //! and a curve of it in the layer. The values are copied: the caller keeps its arrays.
     DataCurve *addResultCurve(const double *x, const double *y);
+    //! The same with \a x and \a y of outputPoints values each, which the table's columns and
+    //! the curve share instead of copying.
+    DataCurve *addResultCurve(const QVector<double> &x, const QVector<double> &y);
 
     //! Takes the points of \a item with x in [start, end] in ascending x order, points of
     //! equal x in their stored order; the number taken. A null item or one that is no curve
@@ -93,6 +98,12 @@ protected:
     //! Takes the stored points from the first with x >= \a start to the last with
     //! x <= \a end, in stored order, with whatever x the points between them have.
     int curveData(const QwtPlotItem *item, double start, double end);
+
+    //! Tells the user that the operation needs at least \a points points.
+    void showTooFewPoints(int points) const;
+    //! False, telling the user, when two neighbouring points have the same x, which a spline
+    //! through them would divide by.
+    bool hasDistinctNeighbourX() const;
 
     AnalysisHost *host() const { return m_host; }
     //! A critical box with one OK button over the main window.

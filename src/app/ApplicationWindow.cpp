@@ -665,6 +665,11 @@ QChar ApplicationWindow::defaultNumericFormat() const
     return m_defaultNumericFormat;
 }
 
+bool ApplicationWindow::confirmClosePlots2D() const
+{
+    return m_confirmClosePlot2D;
+}
+
 int ApplicationWindow::decimalDigits() const
 {
     return m_decimalDigits;
@@ -854,6 +859,11 @@ Table *ApplicationWindow::newTable(const QString &name, const QString &legend, c
 Table *ApplicationWindow::newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns)
 {
     return m_windowFactory->newHiddenTable(name, label, columns);
+}
+
+MultiLayer *ApplicationWindow::newGraph(const QString &caption)
+{
+    return m_windowFactory->newGraph(caption);
 }
 
 Matrix *ApplicationWindow::newMatrix(int rows, int columns)

@@ -25,6 +25,7 @@ class Folder;
 class FolderListView;
 class Graph;
 class Matrix;
+class MultiLayer;
 class MyWidget;
 class Note;
 class Project;
@@ -114,9 +115,10 @@ public:
     //! Whether closing a worksheet asks first.
     bool confirmCloseTables() const;
     bool confirmCloseMatrices() const;
+    bool confirmClosePlots2D() const;
     //! The format letter and the decimal digits that new matrices show their cells with.
     QChar defaultNumericFormat() const;
-    int decimalDigits() const;
+    int decimalDigits() const override;
     //! The "&Plot" menu, which worksheets offer in their own menus.
     QMenu *plotMenu() const;
     //! The names of the project's worksheets, depth first, a parent before its children.
@@ -132,6 +134,9 @@ public:
     //! Appends \a text to the results log, shows the log and marks the project modified; an
     //! empty text does nothing.
     void updateLog(const QString &text) override;
+    //! A graph window named \a caption and the next free number, with one layer that has a
+    //! legend, in the current folder; shown.
+    MultiLayer *newGraph(const QString &caption) override;
 
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count

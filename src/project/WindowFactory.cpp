@@ -5,6 +5,8 @@
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
 #include "project/Folder.h"
 #include "project/WindowRegistry.h"
 #include "table/Table.h"
@@ -192,6 +194,25 @@ void WindowFactory::initMatrix(Matrix *window)
     QObject::connect(window, &MyWidget::modifiedWindow, app, &ApplicationWindow::updateMatrixPlots, unique);
     QObject::connect(window, &Matrix::showContextMenu, app, &ApplicationWindow::showWindowContextMenu, unique);
     emit app->modified();
+}
+
+MultiLayer *WindowFactory::newGraph(const QString &caption)
+{
+    auto *plot = new MultiLayer(QString());
+    plot->setName(m_app->makeUniqueWindowName(caption));
+    plot->setWindowIcon(QIcon(QStringLiteral(":/graph.xpm")));
+    plot->setConfirmClose(m_app->confirmClosePlots2D());
+    plot->addLayer()->newLegend();
+    // Its frame takes the window's own first size, which filing it would lose.
+    const QSize size = plot->size();
+    fileWindow(plot);
+    connectWindow(plot);
+    QObject::connect(plot, &MyWidget::closedWindow, m_app, &ApplicationWindow::closeWindow);
+    plot->setNormal();
+    plot->frame()->resize(size);
+    plot->arrangeLayers(false, false);
+    emit m_app->modified();
+    return plot;
 }
 
 void WindowFactory::fileWindow(MyWidget *window)

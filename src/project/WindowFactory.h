@@ -7,6 +7,7 @@
 class ApplicationWindow;
 class Column;
 class Matrix;
+class MultiLayer;
 class MyWidget;
 class Note;
 class QLocale;
@@ -74,6 +75,10 @@ public:
     //! Files, shows and connects the window of a matrix part that joined the project. It
     //! changes nothing undoable: it also runs inside undo and redo.
     void initMatrix(Matrix *window);
+
+    //! A graph window named \a caption and the next free number, with one layer that has a
+    //! legend; registered and shown.
+    MultiLayer *newGraph(const QString &caption);
 
 private:
     //! Names \a window \a name and adds its part to the project, which registers it.

@@ -52,7 +52,7 @@ protected:
             y[i] = 2.0 * i;
         }
     }
-    QString logInfo() const override { return QStringLiteral("doubled\n"); }
+    QString logInfo() override { return QStringLiteral("doubled\n"); }
 };
 
 QVector<QPointF> alongDiagonal(const QVector<double> &x)
@@ -167,10 +167,7 @@ private slots:
         QVERIFY(!operation.setDataFromCurve(title, 10, 20));
         QVERIFY(operation.failed());
         QVERIFY(!operation.run());
-        QStringList messages;
-        for (const MessageBoxHook::Request &box : recorder.boxes)
-            messages << box.title + QStringLiteral(": ") + box.text;
-        QTEST(messages, "messages");
+        QTEST(recorder.texts(), "messages");
         QCOMPARE(m_main->projectTableNames(), QStringList());
         QCOMPARE(m_layer->curves(), 1);
         QVERIFY(m_main->resultsLog().isEmpty());

@@ -43,14 +43,6 @@ QVector<double> evenX(int count, double first = 0.0)
     return x;
 }
 
-QStringList texts(const MessageBoxRecorder &recorder)
-{
-    QStringList messages;
-    for (const MessageBoxHook::Request &box : recorder.boxes)
-        messages << box.title + QStringLiteral(": ") + box.text;
-    return messages;
-}
-
 } // namespace
 
 class TestSmoothFilter : public CurveAnalysisTest
@@ -248,7 +240,7 @@ private slots:
             smoothing.setPolynomOrder(order);
 
         QCOMPARE(smoothing.run(), ran);
-        QTEST(texts(recorder), "messages");
+        QTEST(recorder.texts(), "messages");
         if (ran) {
             QCOMPARE(m_layer->curves(), 2);
             const QString differs = mismatch(values(QStringLiteral("Smoothed1"), 1), y, 1e-13);

@@ -9,6 +9,8 @@
 #include "core/future_Folder.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
 #include "project/Folder.h"
 #include "project/FolderListView.h"
@@ -18,6 +20,7 @@
 
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -155,6 +158,33 @@ private slots:
         QVERIFY(m_main->hidden(table));
         QCOMPARE(table->status(), MyWidget::Hidden);
         QVERIFY(!table->frame()->isVisible());
+    }
+
+    void graphWindowsForResults()
+    {
+        MultiLayer *first = m_main->newGraph(QStringLiteral("Graph"));
+        MultiLayer *second = m_main->newGraph(QStringLiteral("Graph"));
+        QCOMPARE(m_main->newGraph(QStringLiteral("PlotDerivative"))->name(), QStringLiteral("PlotDerivative1"));
+        QCOMPARE(windowNames(m_main->currentFolder()->windowsList()),
+                 (QStringList{"Graph1", "Graph2", "PlotDerivative1"}));
+        QCOMPARE(windowListRows(), 3);
+        QVERIFY(!m_main->isSaved());
+        for (MultiLayer *graph : {first, second}) {
+            QCOMPARE(graph->layers(), 1);
+            QVERIFY(graph->activeGraph());
+            QVERIFY(graph->activeGraph()->legend());
+            QCOMPARE(graph->status(), MyWidget::Normal);
+            QVERIFY(graph->frame() && graph->frame()->isVisible());
+            QVERIFY(graph->activeGraph()->isVisible());
+        }
+
+        // Closing it for good takes it out of the project.
+        QPointer<MultiLayer> closed = first;
+        closed->setConfirmClose(false);
+        closed->frame()->close();
+        QCOMPARE(windowNames(m_main->windowsList()), (QStringList{"Graph2", "PlotDerivative1"}));
+        QCOMPARE(windowListRows(), 2);
+        QTRY_VERIFY(closed.isNull());
     }
 
     void newNotesAvoidTakenAndEmptyNames()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QVector>
 
 #include <cmath>
 
@@ -61,6 +62,15 @@ inline void setCells(Column *column, const QString &text)
             break;
         }
     }
+}
+
+// The numbers of a numeric column, row by row.
+inline QVector<double> values(const Column &column)
+{
+    QVector<double> numbers;
+    for (int row = 0; row < column.rowCount(); ++row)
+        numbers << column.valueAt(row);
+    return numbers;
 }
 
 #endif // COLUMNCELLS_H

@@ -4,6 +4,7 @@
 #include "widgets/MessageBoxHook.h"
 
 #include <QList>
+#include <QStringList>
 
 // Takes over the program's message boxes while it lives: records each one instead of running
 // it and answers with \a answer, or with the answers given in turn, the last one repeated;
@@ -25,6 +26,15 @@ public:
     ~MessageBoxRecorder() { MessageBoxHook::install(m_before); }
     MessageBoxRecorder(const MessageBoxRecorder &) = delete;
     MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;
+
+    //! Each recorded box as its title, ": " and its text, in the order they came.
+    QStringList texts() const
+    {
+        QStringList result;
+        for (const MessageBoxHook::Request &box : boxes)
+            result << box.title + QStringLiteral(": ") + box.text;
+        return result;
+    }
 
     QList<MessageBoxHook::Request> boxes;
 

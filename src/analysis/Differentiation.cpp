@@ -1,0 +1,68 @@
+#include "analysis/Differentiation.h"
+
+#include "analysis/AnalysisHost.h"
+#include "core/column/Column.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Legend.h"
+#include "plot2d/MultiLayer.h"
+#include "table/Table.h"
+
+#include <QVector>
+
+#include <qwt_plot_curve.h>
+
+Differentiation::Differentiation(AnalysisHost *parent, Graph *graph)
+    : Filter(parent, graph, tr("Derivative"))
+{
+    minPoints = 4;
+}
+
+Differentiation::Differentiation(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
+    : Differentiation(parent, graph)
+{
+    setDataFromCurve(curveTitle);
+}
+
+Differentiation::Differentiation(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
+                                 double start, double end)
+    : Differentiation(parent, graph)
+{
+    setDataFromCurve(curveTitle, start, end);
+}
+
+void Differentiation::output()
+{
+    // Nothing to differentiate, and no curve either when no data were taken.
+    if (pointCount <= 2)
+        return;
+    const auto slope = [this](int from, int to) {
+        return (yData[size_t(to)] - yData[size_t(from)]) / (xData[size_t(to)] - xData[size_t(from)]);
+    };
+    // The end points have a neighbour on one side only and get no row.
+    QVector<double> x;
+    QVector<double> derivative;
+    for (int i = 1; i + 1 < pointCount; ++i) {
+        x << xData[size_t(i)];
+        derivative << 0.5 * (slope(i, i + 1) + slope(i - 1, i));
+    }
+    auto *xColumn = new Column(tr("1", "differention table x column name"), x);
+    auto *yColumn = new Column(tr("2", "differention table y column name"), derivative);
+    xColumn->setPlotDesignation(Kelvaro::X);
+    yColumn->setPlotDesignation(Kelvaro::Y);
+
+    const QString label = tr("Derivative") + QLatin1Char(' ') + tr("of", "Derivative of")
+        + QLatin1Char(' ') + curve->title().text();
+    const QString name = host()->makeUniqueWindowName(objectName());
+    Table *result = host()->newHiddenTable(name, label, {xColumn, yColumn});
+
+    MultiLayer *plot = host()->newGraph(tr("Plot") + tr("Derivative"));
+    if (!plot)
+        return;
+    Graph *layer = plot->activeGraph();
+    layer->insertCurve(result, name + QLatin1Char('_') + yColumn->name(), Graph::Line);
+    Legend *legend = layer->legend();
+    legend->setText(QStringLiteral("\\c{1}") + label);
+    // The scales have just followed the curve: the legend goes back to its corner.
+    legend->updateOrigin();
+    layer->replot();
+}
