@@ -1,9 +1,7 @@
-#include "core/column/Column.h"
 #include "plot2d/BoxCurve.h"
-#include "scripting/MuParserScripting.h"
-#include "table/Table.h"
-#include "table/future_Table.h"
 
+#include "ColumnWorksheet.h"
+#include "LoadRatio.h"
 #include "Timing.h"
 
 #include <gsl/gsl_sort.h>
@@ -22,24 +20,7 @@ namespace {
 
 constexpr int Rows = 1000000;
 
-struct Worksheet
-{
-    Worksheet() : window(new Table(new MuParserScripting(nullptr), 0, 0, QString()))
-    {
-        window->setName(QStringLiteral("Table1"));
-        QVector<double> values(Rows);
-        // In no order, so that sorting has work to do.
-        for (int i = 0; i < Rows; ++i)
-            values[i] = (qint64(i) * 7919 % 1000003) * 1e-3;
-        window->table()->appendColumns({new Column(QStringLiteral("A"), values)});
-    }
-
-    ~Worksheet() { delete window->table(); }
-
-    Table *window;
-};
-
-double sortTime(const Worksheet &sheet)
+double sortTime(const ColumnWorksheet &sheet)
 {
     std::vector<double> values;
     const Column *column = sheet.window->column(0);
@@ -55,23 +36,12 @@ double sortTime(const Worksheet &sheet)
 
 void BM_BoxLoadData(benchmark::State &state)
 {
-    Worksheet sheet;
+    ColumnWorksheet sheet({new Column(QStringLiteral("A"), scatteredValues(Rows))});
     BoxCurve box(sheet.window, QStringLiteral("Table1_A"));
 
-    double loadTotal = 0;
-    double sortTotal = 0;
-    for (auto _ : state) {
-        bool loaded = false;
-        const double load = secondsFor([&] { loaded = box.loadData(); });
-        if (!loaded) {
-            state.SkipWithError("the box did not load");
-            return;
-        }
-        loadTotal += load;
-        sortTotal += sortTime(sheet);
-        state.SetIterationTime(load);
-    }
-    state.counters["ratio"] = loadTotal / sortTotal;
+    loadAgainstBaseline(
+            state, [&] { return box.loadData(); }, [&] { return sortTime(sheet); },
+            "the box did not load");
 }
 
 } // namespace

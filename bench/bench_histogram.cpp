@@ -1,9 +1,7 @@
-#include "core/column/Column.h"
 #include "plot2d/QwtHistogram.h"
-#include "scripting/MuParserScripting.h"
-#include "table/Table.h"
-#include "table/future_Table.h"
 
+#include "ColumnWorksheet.h"
+#include "LoadRatio.h"
 #include "Timing.h"
 
 #include <gsl/gsl_histogram.h>
@@ -22,24 +20,7 @@ namespace {
 
 constexpr int Rows = 1000000;
 
-struct Worksheet
-{
-    Worksheet() : window(new Table(new MuParserScripting(nullptr), 0, 0, QString()))
-    {
-        window->setName(QStringLiteral("Table1"));
-        QVector<double> values(Rows);
-        // Spread over the bins in no order.
-        for (int i = 0; i < Rows; ++i)
-            values[i] = (qint64(i) * 7919 % 100003) * 1e-3;
-        window->table()->appendColumns({new Column(QStringLiteral("A"), values)});
-    }
-
-    ~Worksheet() { delete window->table(); }
-
-    Table *window;
-};
-
-double countTime(const Worksheet &sheet, double begin, double end)
+double countTime(const ColumnWorksheet &sheet, double begin, double end)
 {
     const std::unique_ptr<gsl_histogram, decltype(&gsl_histogram_free)> histogram(
             gsl_histogram_alloc(10), gsl_histogram_free);
@@ -55,23 +36,13 @@ double countTime(const Worksheet &sheet, double begin, double end)
 
 void BM_HistogramLoadData(benchmark::State &state)
 {
-    Worksheet sheet;
+    ColumnWorksheet sheet({new Column(QStringLiteral("A"), scatteredValues(Rows))});
     QwtHistogram histogram(sheet.window, QStringLiteral("Table1_A"));
 
-    double loadTotal = 0;
-    double countTotal = 0;
-    for (auto _ : state) {
-        bool loaded = false;
-        const double load = secondsFor([&] { loaded = histogram.loadData(); });
-        if (!loaded) {
-            state.SkipWithError("the histogram did not load");
-            return;
-        }
-        loadTotal += load;
-        countTotal += countTime(sheet, histogram.begin(), histogram.end());
-        state.SetIterationTime(load);
-    }
-    state.counters["ratio"] = loadTotal / countTotal;
+    loadAgainstBaseline(
+            state, [&] { return histogram.loadData(); },
+            [&] { return countTime(sheet, histogram.begin(), histogram.end()); },
+            "the histogram did not load");
 }
 
 } // namespace

@@ -37,6 +37,17 @@ QRectF PlotCurve::boundingRect() const
     return QRectF(left, top, std::abs(right - left), std::abs(bottom - top));
 }
 
+bool PlotCurve::clampRange(int &from, int &to) const
+{
+    const int last = int(dataSize()) - 1;
+    if (last < 0)
+        return false;
+    if (to < 0 || to > last)
+        to = last;
+    from = qBound(0, from, to);
+    return true;
+}
+
 int PlotCurve::pixel(const QwtScaleMap &map, double value)
 {
     // Values far beyond the canvas, or none on a logarithmic scale, are held within a range

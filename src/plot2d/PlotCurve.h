@@ -28,6 +28,9 @@ public:
     QRectF boundingRect() const override;
 
 protected:
+    //! Brings the point range \a from to \a to within the points, a negative \a to meaning
+    //! the last one; false when there is no point.
+    bool clampRange(int &from, int &to) const;
     //! The pixel nearest to \a value on \a map, halves away from zero: curves draw on whole
     //! pixels.
     static int pixel(const QwtScaleMap &map, double value);

@@ -96,12 +96,8 @@ QRectF QwtBarCurve::boundingRect() const
 void QwtBarCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap,
                              const QwtScaleMap &yMap, const QRectF &, int from, int to) const
 {
-    const int last = int(dataSize()) - 1;
-    if (!painter || last < 0)
+    if (!painter || !clampRange(from, to))
         return;
-    if (to < 0 || to > last)
-        to = last;
-    from = qBound(0, from, to);
 
     painter->save();
     painter->setPen(pen());

@@ -1,3 +1,4 @@
+#include "common/CurvePoints.h"
 #include "common/NumbersTable.h"
 #include "core/column/Column.h"
 #include "core/filters/DateTime2StringFilter.h"
@@ -18,18 +19,10 @@ namespace {
 
 constexpr double empty = std::nan("");
 
-QVector<QPointF> points(const QwtPlotCurve *curve)
-{
-    QVector<QPointF> all;
-    for (size_t i = 0; i < curve->dataSize(); ++i)
-        all << curve->sample(i);
-    return all;
-}
-
 QVector<double> xs(const QwtPlotCurve *curve)
 {
     QVector<double> all;
-    for (const QPointF &point : points(curve))
+    for (const QPointF &point : curvePoints(*curve))
         all << point.x();
     return all;
 }
@@ -70,7 +63,7 @@ private slots:
         NumbersTable table({{1, 2, empty, 4}, {10, 20, 30, empty}});
         Graph layer;
         DataCurve *curve = curveOn(layer, table.window, 0, 3);
-        QCOMPARE(points(curve), (QVector<QPointF>{{1, 10}, {2, 20}}));
+        QCOMPARE(curvePoints(*curve), (QVector<QPointF>{{1, 10}, {2, 20}}));
         QCOMPARE(curve->tableRow(1), 1);
         QCOMPARE(curve->tableRow(2), -1);
         QCOMPARE(curve->tableRow(-1), -1);
@@ -180,7 +173,7 @@ private slots:
         curve->setType(Graph::HorizontalBars);
         layer.insertPlotItem(curve, Graph::HorizontalBars);
         QVERIFY(curve->loadData());
-        QCOMPARE(points(curve), (QVector<QPointF>{{10, 1}, {20, 2}}));
+        QCOMPARE(curvePoints(*curve), (QVector<QPointF>{{10, 1}, {20, 2}}));
     }
 
     void plotAssociation_data()
@@ -296,7 +289,7 @@ private slots:
 
         // A reload hands the error bars the curve's points.
         QVERIFY(curve->loadData());
-        QCOMPARE(points(errorBars), points(curve));
+        QCOMPARE(curvePoints(*errorBars), curvePoints(*curve));
 
         curve->setVisible(false);
         QVERIFY(!errorBars->isVisible());

@@ -1,3 +1,4 @@
+#include "common/CurvePoints.h"
 #include "common/NumbersTable.h"
 #include "common/ShapeRecorder.h"
 #include "plot2d/Graph.h"
@@ -19,14 +20,6 @@
 namespace {
 
 constexpr double empty = std::nan("");
-
-QVector<QPointF> points(const QwtPlotCurve &curve)
-{
-    QVector<QPointF> all;
-    for (size_t i = 0; i < curve.dataSize(); ++i)
-        all << curve.sample(i);
-    return all;
-}
 
 // -5 to 5 over 400 pixels: zero at pixel 200, 40 pixels a unit.
 QwtScaleMap axisMap(bool upwards)
@@ -75,7 +68,7 @@ private slots:
         QVERIFY(!errorBars.loadData());
 
         errorBars.setMasterCurve(&master.curve);
-        QCOMPARE(points(errorBars), (QVector<QPointF>{{1, 10}, {3, 30}}));
+        QCOMPARE(curvePoints(errorBars), (QVector<QPointF>{{1, 10}, {3, 30}}));
         QCOMPARE(errorBars.errorValue(1), 1.0);
         QCOMPARE(errorBars.errorValue(2), 0.0);
         QCOMPARE(errorBars.errorValue(-1), 0.0);
@@ -102,12 +95,12 @@ private slots:
 
         master.table->column(1)->setValueAt(2, 35);
         QVERIFY(master.curve.updateData(master.table->window, QStringLiteral("Table1_B")));
-        QCOMPARE(points(errorBars), (QVector<QPointF>{{1, 10}, {3, 35}}));
+        QCOMPARE(curvePoints(errorBars), (QVector<QPointF>{{1, 10}, {3, 35}}));
         QCOMPARE(errorBars.errorValue(0), 0.5);
         QCOMPARE(errorBars.errorValue(1), 1.0);
 
         master.curve.setRowRange(1, 2);
-        QCOMPARE(points(errorBars), (QVector<QPointF>{{3, 35}}));
+        QCOMPARE(curvePoints(errorBars), (QVector<QPointF>{{3, 35}}));
         QCOMPARE(errorBars.errorValue(0), 1.0);
     }
 
@@ -231,7 +224,7 @@ private slots:
         QCOMPARE(second.errorBarsList(), QList<QwtErrorPlotCurve *>{&errorBars});
         // Reloads of the old master no longer reach the bars.
         first.curve.setRowRange(1, 1);
-        QCOMPARE(points(errorBars), (QVector<QPointF>{{1, 1}, {2, 1}}));
+        QCOMPARE(curvePoints(errorBars), (QVector<QPointF>{{1, 1}, {2, 1}}));
     }
 
     void eitherSideMayBeDestroyedFirst()

@@ -1,3 +1,4 @@
+#include "common/CurvePoints.h"
 #include "common/NumbersTable.h"
 #include "common/ShapeRecorder.h"
 #include "plot2d/QwtHistogram.h"
@@ -15,18 +16,10 @@ namespace {
 
 constexpr double empty = std::nan("");
 
-QVector<QPointF> points(const QwtPlotCurve &curve)
-{
-    QVector<QPointF> all;
-    for (size_t i = 0; i < curve.dataSize(); ++i)
-        all << curve.sample(i);
-    return all;
-}
-
 QVector<double> counts(const QwtPlotCurve &curve)
 {
     QVector<double> all;
-    for (const QPointF &point : points(curve))
+    for (const QPointF &point : curvePoints(curve))
         all << point.y();
     return all;
 }
@@ -114,7 +107,7 @@ private slots:
         Histogram histogram({0, 1.9, 10, 11.9, 12, -0.1});
         QVERIFY(histogram.curve.setBinning(false, 2, 0, 10));
         QVERIFY(histogram.curve.loadData());
-        QCOMPARE(points(histogram.curve),
+        QCOMPARE(curvePoints(histogram.curve),
                  (QVector<QPointF>{{0, 2}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 2}}));
         QVERIFY(!histogram.curve.autoBinning());
         QCOMPARE(histogram.curve.end(), 10.0);
@@ -137,7 +130,7 @@ private slots:
         QVERIFY(histogram.curve.loadData());
         setCells(histogram.table->column(0), values + QVector<double>(4, empty));
         QVERIFY(!histogram.curve.loadData());
-        QCOMPARE(points(histogram.curve), (QVector<QPointF>{{0, 0}, {0, 0}}));
+        QCOMPARE(curvePoints(histogram.curve), (QVector<QPointF>{{0, 0}, {0, 0}}));
         // The statistics are those of the last load that succeeded.
         QCOMPARE(histogram.curve.mean(), 2.05);
     }
@@ -174,12 +167,12 @@ private slots:
 
         Histogram histogram({1, 2, 3, 4});
         QVERIFY(histogram.curve.loadData());
-        const QVector<QPointF> before = points(histogram.curve);
+        const QVector<QPointF> before = curvePoints(histogram.curve);
         QVERIFY(!histogram.curve.setBinning(false, binSize, 0, end));
         QVERIFY(histogram.curve.autoBinning());
         QCOMPARE(histogram.curve.binSize(), 0.3);
         QVERIFY(histogram.curve.loadData());
-        QCOMPARE(points(histogram.curve), before);
+        QCOMPARE(curvePoints(histogram.curve), before);
 
         // A million bins is the most.
         QVERIFY(histogram.curve.setBinning(false, 1, 0, 999999));
@@ -189,11 +182,11 @@ private slots:
     {
         Histogram histogram({1, 2, 3, 4});
         QVERIFY(histogram.curve.loadData());
-        const QVector<QPointF> before = points(histogram.curve);
+        const QVector<QPointF> before = curvePoints(histogram.curve);
         // Edges a unit apart cannot be told apart at this size.
         QVERIFY(histogram.curve.setBinning(false, 1, 1e17, 1e17 + 5));
         QVERIFY(!histogram.curve.loadData());
-        QCOMPARE(points(histogram.curve), before);
+        QCOMPARE(curvePoints(histogram.curve), before);
     }
 
     void copyTakesTheBinningOnly()
