@@ -491,16 +491,20 @@ private slots:
         QTest::addColumn<QStringList>("associations");
         QTest::newRow("worksheet")
                 << "Table1" << "T1" << true
-                << QStringList{"T1_A(X),T1_B(Y)", "T1_A(X),T1_C(Y)", "T1_A(X),T1_D(Y)"};
+                << QStringList{"T1_A(X),T1_B(Y)", "T1_A(X),T1_C(Y)",
+                               "T1_A(X),T1_B(Y),T1_D(yErr)"};
         QTest::newRow("X column")
                 << "Table1_A" << "Table1_X" << false
-                << QStringList{"Table1_X(X),Table1_B(Y)", "Table1_X(X),Table1_C(Y)", "Table1_X(X),Table1_D(Y)"};
+                << QStringList{"Table1_X(X),Table1_B(Y)", "Table1_X(X),Table1_C(Y)",
+                               "Table1_X(X),Table1_B(Y),Table1_D(yErr)"};
         QTest::newRow("error column")
                 << "Table1_D" << "Table1_E" << false
-                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)", "Table1_A(X),Table1_E(Y)"};
+                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)",
+                               "Table1_A(X),Table1_B(Y),Table1_E(yErr)"};
         QTest::newRow("other worksheet")
                 << "Table" << "T" << true
-                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)", "Table1_A(X),Table1_D(Y)"};
+                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)",
+                               "Table1_A(X),Table1_B(Y),Table1_D(yErr)"};
     }
 
     void curvesFollowRenames()
