@@ -119,6 +119,7 @@ void Filter::setDataFromCurve(int curveIndex, double start, double end)
     pointCount = 0;
     xData.clear();
     yData.clear();
+    sourceRows.clear();
     initError = false;
     curve = graph ? graph->curve(curveIndex) : nullptr;
     pointCount = sortData ? sortedCurveData(curve, start, end) : curveData(curve, start, end);
@@ -174,6 +175,7 @@ int Filter::sortedCurveData(const QwtPlotItem *item, double start, double end)
             values->erase(values->begin() + last, values->end());
             values->erase(values->begin(), values->begin() + first);
         }
+        sourceRows.assign(order.cbegin() + first, order.cbegin() + last);
         return int(xData.size());
     }
 
@@ -196,6 +198,7 @@ int Filter::sortedCurveData(const QwtPlotItem *item, double start, double end)
     }
     xData.swap(x);
     yData.swap(y);
+    sourceRows.assign(first, last);
     return int(xData.size());
 }
 
@@ -220,6 +223,7 @@ int Filter::takePoints(const QwtPlotCurve *source, const std::vector<int> &point
 {
     xData.resize(points.size());
     yData.resize(points.size());
+    sourceRows = points;
     for (size_t i = 0; i < points.size(); ++i) {
         const QPointF point = source->sample(size_t(points[i]));
         xData[i] = point.x();
