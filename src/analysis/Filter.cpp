@@ -2,10 +2,12 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
+#include "analysis/ResultColumns.h"
 #include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
+#include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
@@ -57,6 +59,11 @@ QString Filter::errorTitle()
 void Filter::showError(const QString &title, const QString &text) const
 {
     MessageBoxHook::show(QMessageBox::Critical, m_host->hostWindow(), title, text);
+}
+
+void Filter::showWarning(const QString &text) const
+{
+    MessageBoxHook::show(QMessageBox::Warning, m_host->hostWindow(), errorTitle(), text);
 }
 
 int Filter::curveIndex(const QString &curveTitle, Graph *graph)
@@ -296,14 +303,33 @@ DataCurve *Filter::addResultCurve(const QVector<double> &x, const QVector<double
                                            {xColumn, yColumn});
     if (!graph)
         return nullptr;
-
     const QString prefix = result->name() + QLatin1Char('_');
-    auto *resultCurve = new DataCurve(result, prefix + xColumn->name(), prefix + yColumn->name(), 0, -1);
+    return insertResultCurve(graph, result, prefix + xColumn->name(), prefix + yColumn->name(), x, y);
+}
+
+DataCurve *Filter::insertResultCurve(Graph *layer, Table *source, const QString &xName,
+                                     const QString &yName, const QVector<double> &x,
+                                     const QVector<double> &y) const
+{
+    auto *resultCurve = new DataCurve(source, xName, yName, 0, -1);
     resultCurve->setSamples(x, y);
     resultCurve->setPen(QPen(ColorBox::color(curveColorIndex), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    graph->insertPlotItem(resultCurve, Graph::Line);
-    graph->updatePlot();
+    layer->insertPlotItem(resultCurve, Graph::Line);
+    layer->updatePlot();
     return resultCurve;
+}
+
+void Filter::addResultColumns(const QString &xWord, const QVector<double> &x, const QVector<double> &y)
+{
+    const ResultColumns columns(table, xWord, objectName(), x, y);
+    if (MultiLayer *plot = m_host->newGraph(objectName() + tr("Plot")))
+        insertResultCurve(plot->activeGraph(), table, columns.xName(), columns.yName(), x, y);
+}
+
+void Filter::readColumn(int column, int rows, double *values) const
+{
+    for (int row = 0; row < rows; ++row)
+        values[row] = table->cell(row, column);
 }
 
 void Filter::showLegend()
