@@ -9,6 +9,7 @@
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/PlotIndex.h"
 #include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
 #include "project/WindowFactory.h"
@@ -34,7 +35,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -129,18 +129,6 @@ QIcon kindIcon(const WindowKind &kind)
     return QIcon(IconLoader::load(name, IconLoader::Themed).pixmap(16, 16));
 }
 
-//! The icon of a menu command: \a name a picture compiled in when it starts with ":/", else a
-//! themed icon; none for null.
-QIcon actionIcon(const char *name)
-{
-    if (!name)
-        return QIcon();
-    const QString icon = QLatin1String(name);
-    if (icon.startsWith(QLatin1String(":/")))
-        return QIcon(QPixmap(icon));
-    return IconLoader::load(icon, IconLoader::Themed);
-}
-
 } // namespace
 
 ApplicationWindow::ApplicationWindow()
@@ -169,6 +157,7 @@ ApplicationWindow::ApplicationWindow()
           new QAction(QIcon(QStringLiteral(":/prev.xpm")), tr("&Previous", "previous window"), this)),
       m_settingsDialog(new SettingsDialog(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
+      m_plotIndex(new PlotIndex(this)),
       m_appFont(QApplication::font())
 {
     m_ui->setupUi(this);
@@ -193,6 +182,8 @@ ApplicationWindow::ApplicationWindow()
             &ApplicationWindow::handleAspectAdded);
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
             &ApplicationWindow::handleAspectAboutToBeRemoved);
+    connect(m_workspace, &Workspace::windowAdded, m_plotIndex, &PlotIndex::addWindow);
+    connect(m_workspace, &Workspace::windowRemoved, m_plotIndex, &PlotIndex::removeWindow);
 
     initExplorer();
     initLogAndConsole();
@@ -467,26 +458,7 @@ void ApplicationWindow::createActions()
         m_plotTypeMapper->setMapping(plotType.action, plotType.type);
     }
 
-    createWindowActions();
-}
-
-void ApplicationWindow::createWindowActions()
-{
-    m_actionRenameWindow = new QAction(tr("&Rename Window"), this);
-    connect(m_actionRenameWindow, &QAction::triggered, this, &ApplicationWindow::renameActiveWindow);
-    m_actionDuplicateWindow = new QAction(QIcon(QStringLiteral(":/duplicate.xpm")), tr("&Duplicate"), this);
-    m_actionDuplicateWindow->setToolTip(tr("Duplicate window"));
-    connect(m_actionDuplicateWindow, &QAction::triggered, this,
-            [this]() { clone(m_workspace->activeProjectWindow()); });
-    m_actionWindowGeometry = new QAction(QIcon(QStringLiteral(":/resize.xpm")), tr("Window &Geometry..."), this);
-    connect(m_actionWindowGeometry, &QAction::triggered, this, &ApplicationWindow::resizeActiveWindow);
-    m_actionHideWindow = new QAction(tr("&Hide Window"), this);
-    connect(m_actionHideWindow, &QAction::triggered, this, &ApplicationWindow::hideActiveWindow);
-    m_actionCloseWindow = new QAction(QIcon(QStringLiteral(":/close.xpm")), tr("Close &Window"), this);
-    m_actionCloseWindow->setShortcut(tr("Ctrl+W"));
-    connect(m_actionCloseWindow, &QAction::triggered, this, &ApplicationWindow::closeActiveWindow);
-    // The Windows menu is filled only when it opens: the shortcuts work while it is closed too.
-    addActions({m_actionNextWindow, m_actionPrevWindow, m_actionCloseWindow});
+    createOwnActions();
 }
 
 void ApplicationWindow::initToolBars()
@@ -544,6 +516,7 @@ void ApplicationWindow::insertTranslatedStrings()
     const QList<QToolBar *> bars = toolBars();
     for (int i = 0; i < bars.size(); ++i)
         bars.at(i)->setWindowTitle(tr(toolBarTitles[i]));
+    translateActionsStrings();
 }
 
 QList<QToolBar *> ApplicationWindow::toolBars() const
@@ -1315,6 +1288,11 @@ bool ApplicationWindow::renameWindow(MyWidget *window, const QString &text)
         return false;
     }
     const QString oldName = window->name();
+    // References follow before the window takes the name.
+    if (window->inherits("Table"))
+        updateTableNames(oldName, name);
+    else if (window->inherits("Matrix"))
+        changeMatrixName(oldName, name);
     window->setName(name);
     window->setCaptionPolicy(window->captionPolicy());
     renameListViewItem(oldName, name);
@@ -1754,9 +1732,9 @@ void ApplicationWindow::windowsMenuAboutToShow()
     menu->addSeparator();
     menu->addActions({m_actionNextWindow, m_actionPrevWindow});
     menu->addSeparator();
-    menu->addActions({m_actionRenameWindow, m_actionDuplicateWindow});
+    menu->addActions({actionRenameWindow, actionDuplicateWindow});
     menu->addSeparator();
-    menu->addActions({m_actionWindowGeometry, m_actionHideWindow, m_actionCloseWindow});
+    menu->addActions({actionWindowGeometry, actionHideWindow, actionCloseWindow});
 
     // Hidden windows are reached through the explorer only.
     QList<int> listed;
@@ -1803,18 +1781,6 @@ void ApplicationWindow::showMoreWindows()
     m_explorerWindow->show();
 }
 
-void ApplicationWindow::removeCurves(const QString &)
-{
-}
-
-void ApplicationWindow::updateCurves(Table *, const QString &)
-{
-}
-
-void ApplicationWindow::updateColNames(const QString &, const QString &)
-{
-}
-
 void ApplicationWindow::updateMatrixPlots(QWidget *)
 {
 }
@@ -1828,10 +1794,6 @@ void ApplicationWindow::showColStatistics()
 }
 
 void ApplicationWindow::customTable(Table *)
-{
-}
-
-void ApplicationWindow::remove3DMatrixPlots(Matrix *)
 {
 }
 
@@ -1880,25 +1842,6 @@ void ApplicationWindow::showWindowTitleBarMenu()
         window = m_workspace->activeProjectWindow();
     if (window)
         showWindowMenu(window);
-}
-
-void ApplicationWindow::showWindowContextMenu()
-{
-}
-
-void ApplicationWindow::showWindowMenu(MyWidget *window)
-{
-    QMdiSubWindow *frame = window->frame();
-    if (frame)
-        m_workspace->setActiveSubWindow(frame);
-
-    QMenu menu(this);
-    menu.addAction(tr("Close &Window"), window->shownWidget(), &QWidget::close);
-    if (!hidden(window))
-        menu.addAction(tr("&Hide Window"), this, [this, window]() { hideWindow(window); });
-    menu.addAction(tr("Mi&nimize Window"), window, &MyWidget::setMinimized);
-    menu.addAction(tr("Ma&ximize Window"), window, &MyWidget::setMaximized);
-    menu.exec(QCursor::pos());
 }
 
 bool ApplicationWindow::setScriptingLang(const QString &lang, bool force)
@@ -1963,10 +1906,6 @@ void ApplicationWindow::dropFolderItems(QTreeWidgetItem *)
 }
 
 void ApplicationWindow::showFolderPopupMenu(QTreeWidgetItem *, const QPoint &)
-{
-}
-
-void ApplicationWindow::showWindowPopupMenu(QTreeWidgetItem *, const QPoint &)
 {
 }
 

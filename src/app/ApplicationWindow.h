@@ -3,6 +3,7 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
+#include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
@@ -28,11 +29,13 @@ class Matrix;
 class MultiLayer;
 class MyWidget;
 class Note;
+class PlotIndex;
 class Project;
 class QAction;
 class QCloseEvent;
 class QDockWidget;
 class QEvent;
+class QIcon;
 class QIODevice;
 class QLabel;
 class QLocale;
@@ -152,6 +155,80 @@ public:
     //! The "&Windows" menu, filled anew each time it opens.
     QMenu *windowsMenu() const;
 
+    // The main window's own commands, which the form does not declare: placed by the menus,
+    // toolbars and context menus, enabled, never checkable, without object names. Each
+    // triggers the slot of its name where that slot exists already.
+    // Analyses of curves.
+    QAction *actionDifferentiate = nullptr;
+    QAction *actionIntegrate = nullptr;
+    QAction *actionInterpolate = nullptr;
+    QAction *actionTranslateHorizontal = nullptr;
+    QAction *actionTranslateVertical = nullptr;
+    QAction *actionSmoothSavGol = nullptr;
+    QAction *actionSmoothFFT = nullptr;
+    QAction *actionSmoothAverage = nullptr;
+    QAction *actionLowPassFilter = nullptr;
+    QAction *actionHighPassFilter = nullptr;
+    QAction *actionBandPassFilter = nullptr;
+    QAction *actionBandBlockFilter = nullptr;
+    QAction *actionFFT = nullptr;
+    QAction *actionFitLinear = nullptr;
+    QAction *actionFitPolynomial = nullptr;
+    QAction *actionFitExpDecay1 = nullptr;
+    QAction *actionFitExpDecay2 = nullptr;
+    QAction *actionFitExpDecay3 = nullptr;
+    QAction *actionFitExpGrowth = nullptr;
+    QAction *actionFitBoltzmann = nullptr;
+    QAction *actionFitGauss = nullptr;
+    QAction *actionFitLorentz = nullptr;
+    QAction *actionFitMultiPeakGauss = nullptr;
+    QAction *actionFitMultiPeakLorentz = nullptr;
+    QAction *actionFitWizard = nullptr;
+    // Worksheets and matrices.
+    QAction *actionStatisticsOnColumns = nullptr;
+    QAction *actionStatisticsOnRows = nullptr;
+    QAction *actionCorrelate = nullptr;
+    QAction *actionAutoCorrelate = nullptr;
+    QAction *actionConvolute = nullptr;
+    QAction *actionDeconvolute = nullptr;
+    QAction *actionConvertTableToMatrix = nullptr;
+    QAction *actionConvertMatrixToTable = nullptr;
+    QAction *actionInvertMatrix = nullptr;
+    QAction *actionMatrixDeterminant = nullptr;
+    // Graph formats and export.
+    QAction *actionShowPlotDialog = nullptr;
+    QAction *actionShowScaleDialog = nullptr;
+    QAction *actionShowAxisDialog = nullptr;
+    QAction *actionShowGridDialog = nullptr;
+    QAction *actionShowTitleDialog = nullptr;
+    QAction *actionRescaleToShowAll = nullptr;
+    QAction *actionLayerGeometry = nullptr;
+    QAction *actionExportPDF = nullptr;
+    // The active window.
+    QAction *actionDuplicateWindow = nullptr;
+    QAction *actionRenameWindow = nullptr;
+    QAction *actionCloseWindow = nullptr;
+    QAction *actionWindowGeometry = nullptr;
+    QAction *actionHideWindow = nullptr;
+    QAction *actionActivateWindow = nullptr;
+    QAction *actionMinimizeWindow = nullptr;
+    QAction *actionMaximizeWindow = nullptr;
+    QAction *actionResizeWindow = nullptr;
+    QAction *actionEditSurfacePlot = nullptr;
+    QAction *actionAdd3DData = nullptr;
+    QAction *actionSaveNoteAs = nullptr;
+    // Curves and the status bar.
+    QAction *actionShowCurvePlotDialog = nullptr;
+    QAction *actionShowCurveWorksheet = nullptr;
+    QAction *actionEditFunction = nullptr;
+    QAction *actionEditCurveRange = nullptr;
+    QAction *actionCurveFullRange = nullptr;
+    QAction *actionRemoveCurve = nullptr;
+    QAction *actionHideCurve = nullptr;
+    QAction *actionHideOtherCurves = nullptr;
+    QAction *actionShowAllCurves = nullptr;
+    QAction *actionCopyStatusBarText = nullptr;
+
 public slots:
     Folder *currentFolder() const;
     Folder *projectFolder() const;
@@ -174,7 +251,7 @@ public slots:
     //! The rename of a window row in place; a refused name opens the row's editor again.
     void renameWindow(QTreeWidgetItem *item, int column, const QString &text);
     //! Asks for a new name, label and caption policy of the active window.
-    void renameActiveWindow();
+    virtual void renameActiveWindow();
     bool projectHasMatrices() const;
     bool projectHas2DPlots() const;
     bool projectHas3DPlots() const;
@@ -209,6 +286,34 @@ public slots:
     //! The first matrix window named \a name; when a matrix asked for that name and got
     //! another one (changedWindowNames()), the first named as it got. Null when there is none.
     Matrix *matrix(const QString &name) const override;
+    //! Every worksheet window, statistics windows among them, in windowsList() order.
+    QWidgetList tableList() const;
+    QStringList matrixNames() const;
+    //! The full names of the columns designated \a plotType, worksheet by worksheet in
+    //! windowsList() order.
+    QStringList columnsList(Kelvaro::PlotDesignation plotType) const;
+    QStringList columnsList() const;
+
+    // Curves and 3D plots follow the worksheets, columns and matrices they show. Columns go by
+    // their full names, and a name counts only as a whole name (WholeName): Table1 is not in
+    // Table10_A, nor Table1_A in Table1_AB.
+    //! After a worksheet was renamed: curves and 3D plot sources name it \a newName.
+    void updateTableNames(const QString &oldName, const QString &newName);
+    //! After a column was renamed, from the full name \a oldName to \a newName.
+    void updateColNames(const QString &oldName, const QString &newName);
+    //! After a matrix was renamed: 3D plot sources and the titles of its spectrograms.
+    void changeMatrixName(const QString &oldName, const QString &newName);
+    //! The curves and 3D plots of the column \a name of \a table read their data again.
+    void updateCurves(Table *table, const QString &name);
+    //! The curves that use the column \a name leave every layer, and 3D plots whose source
+    //! names it are left empty.
+    virtual void removeCurves(const QString &name);
+    //! The names of the graph windows with a curve titled after \a name, a worksheet's name or
+    //! a full column name, and of the 3D plots whose source names it, in windowsList() order.
+    QStringList dependingPlots(const QString &name) const;
+    //! The worksheets the curves of the graph window \a window are titled after, each once in
+    //! the order first met; empty for another kind of window.
+    QStringList multilayerDependencies(QWidget *window) const;
 
     //! Registers the window of a worksheet part just added to the project: in the current
     //! folder and the workspace, shown, reporting to this window.
@@ -228,7 +333,7 @@ public slots:
     //! Names and registers \a note in the current folder and the workspace.
     void initNote(Note *note, const QString &caption);
     //! A copy of \a window under the next free name, shown; null for a kind not copied yet.
-    MyWidget *clone(MyWidget *window);
+    virtual MyWidget *clone(MyWidget *window);
 
     // The readers of the window sections of a project file. The table, matrix and note readers
     // build their window in \a app and tell of damaged sections in boxes of this window.
@@ -244,7 +349,7 @@ public slots:
     Note *openNote(ApplicationWindow *app, const QStringList &lines);
 
     //! Exports the text of the active note, asking for the file.
-    void saveNoteAs();
+    virtual void saveNoteAs();
     //! Runs every note of the top folder that is marked to be run when its project opens.
     void executeNotes();
 
@@ -290,7 +395,7 @@ public slots:
     void parseCommandLineArguments(const QStringList &arguments);
     //! Shows this window and makes it active, maximized when it was maximized when the
     //! settings were last written; then activates the window of the window list's current row.
-    void activateWindow();
+    virtual void activateWindow();
 
     //! The "geometry" line of \a window's project section, with its line feed.
     QString windowGeometryInfo(MyWidget *window) const;
@@ -350,18 +455,18 @@ public slots:
     void setActiveWindowFromAction();
     //! Maximizes the window of a window row; folder rows are left alone.
     void maximizeWindow(QTreeWidgetItem *item);
-    void maximizeWindow();
-    void minimizeWindow();
+    virtual void maximizeWindow();
+    virtual void minimizeWindow();
     //! Records \a window as hidden and hides it; it stays in its folder and the window list.
     void hideWindow(MyWidget *window);
-    void hideActiveWindow();
+    virtual void hideActiveWindow();
     //! Takes \a window out of the hidden windows.
     void updateWindowLists(MyWidget *window);
     //! Shows the status in the window list; only one window of the current folder keeps the
     //! status Maximized.
     void updateWindowStatus(MyWidget *window);
     //! Asks the active window to close, which it may refuse.
-    void closeActiveWindow();
+    virtual void closeActiveWindow();
     //! Takes a closed window out of every list and its folder, then lets it go: tables and
     //! matrices only leave the workspace (their parts own them), others are deleted later.
     void closeWindow(MyWidget *window);
@@ -389,34 +494,30 @@ public slots:
     //! The explorer lists every window: it opens, or a box points to it.
     void showMoreWindows();
 
-    //! Removes every curve that plots the column with the full name \a name.
-    virtual void removeCurves(const QString &name);
-    //! Redraws the curves of the column \a name of \a table.
-    void updateCurves(Table *table, const QString &name);
-    //! Makes curves follow the rename of a column from \a oldName to \a newName.
-    void updateColNames(const QString &oldName, const QString &newName);
     //! Redraws the 3D plots of the matrix \a window.
     void updateMatrixPlots(QWidget *window);
     //! Statistics of the selected rows or columns of the active worksheet.
-    void showRowStatistics();
-    void showColStatistics();
+    virtual void showRowStatistics();
+    virtual void showColStatistics();
     //! The table fonts and the comments setting applied to \a window.
     void customTable(Table *window);
-    //! Removes every 3D plot of \a matrix.
+    //! The 3D plots of \a matrix are left empty and its spectrograms leave their layers.
     void remove3DMatrixPlots(Matrix *matrix);
     //! Adapt the toolbars and the menus to the kind of \a window; null for none.
     void customToolBars(QWidget *window);
     void customMenu(QWidget *window);
     //! Edits the position and size of the active window in a dialog.
-    void resizeActiveWindow();
+    virtual void resizeActiveWindow();
 
     //! Stores each changed confirmation setting and switches the close question of every window
     //! of that kind.
     void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D, bool notes);
 
+    //! The window menu of the window whose title bar asked, else of the active one.
     void showWindowTitleBarMenu();
-    //! The context menu of the active project window.
+    //! The context menu of the active graph window or 3D plot; nothing for other kinds.
     void showWindowContextMenu();
+    //! Makes \a window active and offers the commands on the active window.
     void showWindowMenu(MyWidget *window);
 
     //! Switches every scriptable object to a new environment of \a lang; without \a force
@@ -438,7 +539,12 @@ public slots:
     void dragFolderItems(const QList<QTreeWidgetItem *> &items);
     void dropFolderItems(QTreeWidgetItem *item);
     void showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+    //! The window menu for a window row of the window list.
     void showWindowPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+
+    //! Sets the texts, shortcuts and tool tips of the window's own commands anew, in the
+    //! current language; the form's actions keep theirs, and so does "Save Note As...".
+    void translateActionsStrings();
 
     //! The surface formulas used before, newest first, which the surface dialog offers.
     QStringList surfaceFunctions() const;
@@ -583,8 +689,11 @@ private:
     //! The window list's first row whose name column reads exactly \a name; null if none.
     QTreeWidgetItem *windowListRow(const QString &name) const;
     void setWindowListText(const QString &name, int column, const QString &text);
-    //! The actions of the "&Windows" menu that act on the active window.
-    void createWindowActions();
+    //! Creates the window's own commands with their icons, texts and connections.
+    void createOwnActions();
+    //! The icon of a command: \a name a picture compiled in when it starts with ":/", else a
+    //! themed icon; none for null.
+    static QIcon actionIcon(const char *name);
     //! Shows \a window as \a show does, takes it out of the hidden windows and marks the
     //! project modified; nothing for null.
     void showWindow(MyWidget *window, void (MyWidget::*show)());
@@ -642,11 +751,6 @@ private:
     QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;
     QAction *m_actionPrevWindow;
-    QAction *m_actionRenameWindow = nullptr;
-    QAction *m_actionDuplicateWindow = nullptr;
-    QAction *m_actionWindowGeometry = nullptr;
-    QAction *m_actionHideWindow = nullptr;
-    QAction *m_actionCloseWindow = nullptr;
     QMenu *m_windowsMenu = nullptr;
     std::unique_ptr<Project> m_project;
     SettingsDialog *m_settingsDialog;
@@ -654,6 +758,8 @@ private:
     QSignalMapper *m_plotTypeMapper = nullptr;
 
     std::unique_ptr<WindowFactory> m_windowFactory;
+    //! The graph windows and 3D plots of the workspace, by the names they show.
+    PlotIndex *m_plotIndex;
     bool m_confirmCloseTable = true;
     bool m_confirmCloseMatrix = true;
     bool m_confirmClosePlot2D = true;

@@ -28,6 +28,7 @@ QMdiSubWindow *Workspace::addWindow(MyWidget *window)
     // A window detached during its own close was hidden by that close; it shows with its frame.
     window->show();
     addSubWindow(frame);
+    emit windowAdded(window);
     return frame;
 }
 
@@ -40,6 +41,7 @@ void Workspace::removeWindow(MyWidget *window)
     removeSubWindow(frame);
     // The frame may be inside its own close handling right now.
     frame->deleteLater();
+    emit windowRemoved(window);
 }
 
 MyWidget *Workspace::activeProjectWindow() const

@@ -26,6 +26,10 @@ public:
     void removeWindow(MyWidget *window);
     //! The window of the active frame when it is a project window; null otherwise.
     MyWidget *activeProjectWindow() const;
+
+signals:
+    void windowAdded(MyWidget *window);
+    void windowRemoved(MyWidget *window);
 };
 
 #endif // WORKSPACE_H

@@ -166,10 +166,9 @@ QString DataCurve::followedName(const QString &name, const QString &oldName,
 {
     if (!tableName)
         return name == oldName ? newName : name;
-    const QStringList parts = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
-    if (parts.size() < 2 || parts.first() != oldName)
-        return name;
-    return newName + QLatin1Char('_') + parts.at(1);
+    // Column names may hold "_" themselves: all after the first one is the column's.
+    const QString prefix = oldName + QLatin1Char('_');
+    return name.startsWith(prefix) ? newName + name.mid(oldName.size()) : name;
 }
 
 void DataCurve::updateColumnNames(const QString &oldName, const QString &newName, bool tableName)

@@ -1,10 +1,12 @@
 #include "plot2d/Graph.h"
 
+#include "plot2d/CanvasPicker.h"
 #include "plot2d/Grid.h"
 #include "plot2d/Plot.h"
 #include "plot2d/PlotToolInterface.h"
 #include "plot2d/ScalePicker.h"
 #include "plot2d/Spectrogram.h"
+#include "plot2d/TitlePicker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -62,6 +64,10 @@ Graph::Graph(QWidget *parent, const QString &name, Qt::WindowFlags flags)
     setObjectName(name.isEmpty() ? QStringLiteral("graph") : name);
 
     m_plot = new Plot(this);
+    // Before the zoomers: the canvas's newest event filter runs first, so the zoomers see
+    // every press before the picker consumes it.
+    m_canvasPicker = new CanvasPicker(this);
+    m_titlePicker = new TitlePicker(m_plot);
     m_scalePicker = new ScalePicker(m_plot);
 
     m_zoomers[0] = newZoomer(QwtPlot::xBottom, QwtPlot::yLeft, m_plot->canvas());
@@ -74,6 +80,19 @@ Graph::Graph(QWidget *parent, const QString &name, Qt::WindowFlags flags)
     setFocusProxy(m_plot);
     setMouseTracking(true);
 
+    connect(m_canvasPicker, &CanvasPicker::selectPlot, this, &Graph::activateGraph);
+    connect(m_canvasPicker, &CanvasPicker::drawTextOff, this, &Graph::drawTextOff);
+    connect(m_canvasPicker, &CanvasPicker::viewImageDialog, this, &Graph::viewImageDialog);
+    connect(m_canvasPicker, &CanvasPicker::viewTextDialog, this, &Graph::viewTextDialog);
+    connect(m_canvasPicker, &CanvasPicker::viewLineDialog, this, &Graph::viewLineDialog);
+    connect(m_canvasPicker, &CanvasPicker::showPlotDialog, this, &Graph::showPlotDialog);
+    connect(m_canvasPicker, &CanvasPicker::showMarkerPopupMenu, this,
+            &Graph::showMarkerPopupMenu);
+    connect(m_canvasPicker, &CanvasPicker::modified, this, &Graph::modifiedGraph);
+    connect(m_titlePicker, &TitlePicker::showTitleMenu, this, &Graph::showTitleContextMenu);
+    connect(m_titlePicker, &TitlePicker::doubleClicked, this, &Graph::viewTitleDialog);
+    connect(m_titlePicker, &TitlePicker::removeTitle, this, &Graph::removeTitle);
+    connect(m_titlePicker, &TitlePicker::clicked, this, &Graph::selectTitle);
     connect(m_scalePicker, &ScalePicker::clicked, this, &Graph::activateGraph);
     connect(m_scalePicker, &ScalePicker::clicked, this, &Graph::deselectMarker);
     connect(m_scalePicker, &ScalePicker::axisDblClicked, this, &Graph::axisDblClicked);
@@ -93,7 +112,9 @@ Graph::Graph(QWidget *parent, const QString &name, Qt::WindowFlags flags)
 Graph::~Graph()
 {
     setActiveTool(nullptr);
+    delete m_titlePicker;
     delete m_scalePicker;
+    delete m_canvasPicker;
     delete m_plot;
 }
 
@@ -196,6 +217,7 @@ void Graph::deselect()
 {
     deselectMarker();
     m_scalePicker->deselect();
+    m_titlePicker->setSelected(false);
 }
 
 void Graph::drawText(bool on)
@@ -567,6 +589,7 @@ bool Graph::focusNextPrevChild(bool)
     const QList<int> keys = m_plot->markerKeys();
     if (keys.size() < 2)
         return false;
+    m_canvasPicker->disableEditing();
 
     // Keys are not contiguous: the next key may belong to no marker, and then none is shown
     // selected until the next Tab.

@@ -23,6 +23,7 @@
 
 class ApplicationWindow;
 class ArrowMarker;
+class CanvasPicker;
 class Column;
 class DataCurve;
 class ImageMarker;
@@ -42,10 +43,12 @@ class ScalePicker;
 class SelectionMoveResizer;
 class Spectrogram;
 class Table;
+class TitlePicker;
 
 /**
  * \brief One 2D plot layer: a widget filled by its plot widget, with the pickers that turn
- * mouse input on the axes into requests, two zoomers and at most one active tool.
+ * mouse input on the canvas, the title and the axes into requests, two zoomers and at most
+ * one active tool.
  *
  * A graph window holds one or more layers. A layer tells its window what happened through
  * signals (changes as modifiedGraph(), requests for dialogs and menus by name) and builds only
@@ -71,6 +74,7 @@ public:
 
     Plot *plotWidget() const { return m_plot; }
     ScalePicker *scalePicker() const { return m_scalePicker; }
+    TitlePicker *titlePicker() const { return m_titlePicker; }
 
     //! The axis id of \a index in the order bottom, left, top, right; -1 for any other index.
     static int mapToQwtAxis(int index);
@@ -98,7 +102,8 @@ public:
     //! gets the selection frame; with \a add it joins the frame there is, and without, a
     //! marker already framed keeps the frame as it is.
     void setSelectedMarker(int key, bool add = false);
-    //! Drops every selection: the marker, and the title or labels of an axis.
+    //! Drops every selection: the marker, the title's frame, and the title or labels of an
+    //! axis.
     void deselect();
 
     //! While on, a click on the canvas adds a text.
@@ -611,6 +616,17 @@ public slots:
     //! them at once, and reports the change.
     void removeCurve(int index);
 
+    // Curves that follow the worksheets they show; columns go by their full names.
+    //! Removes the items titled \a name and the data curves whose plot association holds
+    //! \a name as a whole name (WholeName), with their error bars; replots when any went.
+    void removeCurves(const QString &name);
+    //! Data curves follow the rename of the worksheet (with \a table) or of the column
+    //! \a oldName to \a newName; nothing is reloaded.
+    void updateCurveNames(const QString &oldName, const QString &newName, bool table);
+    //! Reloads the data curves of \a table that use the column \a columnName, and replots when
+    //! there was one.
+    void updateCurvesData(Table *table, const QString &columnName);
+
     // Spectrograms.
 
     //! Adds the spectrogram of a block of the project text, given the lines between
@@ -646,6 +662,9 @@ signals:
     void createIntensityTable(const QString &imageFileName);
     void dataRangeChanged();
     void showFitResults(const QString &text);
+    //! The worksheets, columns and matrices that the items name may have changed: an item
+    //! joined or left the layer, or its columns were renamed.
+    void curveNamesChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -720,6 +739,8 @@ private:
 
     Plot *m_plot;
     QwtPlotZoomer *m_zoomers[2];
+    CanvasPicker *m_canvasPicker;
+    TitlePicker *m_titlePicker;
     ScalePicker *m_scalePicker;
     PlotToolInterface *m_activeTool = nullptr;
     bool m_antialiasing = true;

@@ -1,6 +1,7 @@
 #include "plot2d/Graph.h"
 
 #include "core/Kelvaro.h"
+#include "core/WholeName.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Plot.h"
 #include "table/Table.h"
@@ -184,6 +185,7 @@ void Graph::appendItem(QwtPlotItem *item, int type)
     }
     m_curveTypeList.append(type);
     m_curveKeyList.append(m_plot->insertCurve(item));
+    emit curveNamesChanged();
 }
 
 void Graph::insertPlotItem(QwtPlotItem *item, int type)
@@ -505,7 +507,59 @@ void Graph::removeCurve(int index)
     m_curveKeyList.remove(index);
     m_curveTypeList.remove(index);
     keepUntilIdle(item);
+    emit curveNamesChanged();
     emit modifiedGraph();
+}
+
+void Graph::removeCurves(const QString &name)
+{
+    QList<QwtPlotItem *> matching;
+    for (int index = 0; index < curves(); ++index) {
+        QwtPlotItem *item = plotItem(index);
+        const auto *c = dynamic_cast<const DataCurve *>(item);
+        if (item->title().text() == name || (c && WholeName::contains(c->plotAssociation(), name)))
+            matching << item;
+    }
+    if (matching.isEmpty())
+        return;
+    for (QwtPlotItem *item : qAsConst(matching)) {
+        // Error bars leave with their master; removed items stay alive until the loop is idle.
+        if (item->plot())
+            removeCurve(plotItemIndex(item));
+    }
+    updatePlot();
+}
+
+void Graph::updateCurveNames(const QString &oldName, const QString &newName, bool table)
+{
+    bool renamed = false;
+    for (int index = 0; index < curves(); ++index) {
+        auto *c = dynamic_cast<DataCurve *>(plotItem(index));
+        if (!c)
+            continue;
+        const QString association = c->plotAssociation();
+        c->updateColumnNames(oldName, newName, table);
+        renamed = renamed || c->plotAssociation() != association;
+    }
+    if (renamed)
+        emit curveNamesChanged();
+}
+
+void Graph::updateCurvesData(Table *table, const QString &columnName)
+{
+    QList<DataCurve *> dataCurves;
+    for (int index = 0; index < curves(); ++index) {
+        if (auto *c = dynamic_cast<DataCurve *>(plotItem(index)))
+            dataCurves << c;
+    }
+    bool reloaded = false;
+    for (DataCurve *c : qAsConst(dataCurves)) {
+        // A reload that finds no point takes the curve, and its error bars, off the layer.
+        if (c->plot() && c->updateData(table, columnName))
+            reloaded = true;
+    }
+    if (reloaded)
+        updatePlot();
 }
 
 void Graph::keepUntilIdle(QwtPlotItem *item)

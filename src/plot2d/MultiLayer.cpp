@@ -183,6 +183,7 @@ void MultiLayer::closeLayer(Graph *layer)
         emit setPointerCursor();
     m_layers.removeOne(layer);
     layer->close();
+    emit curveNamesChanged();
 }
 
 void MultiLayer::checkActiveButton()
@@ -649,6 +650,7 @@ void MultiLayer::setFonts(const QFont &titleFont, const QFont &scaleFont, const 
 void MultiLayer::connectLayer(Graph *layer)
 {
     connect(layer, &Graph::drawLineEnded, this, &MultiLayer::drawLineEnded);
+    connect(layer, &Graph::curveNamesChanged, this, &MultiLayer::curveNamesChanged);
     connect(layer, &Graph::drawTextOff, this, &MultiLayer::drawTextOff);
     connect(layer, &Graph::showPlotDialog, this, &MultiLayer::showPlotDialog);
     connect(layer, &Graph::createTable, this, &MultiLayer::createTable);

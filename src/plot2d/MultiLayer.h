@@ -42,6 +42,8 @@ public:
 
     //! The layer numbered \a number, counting from 1; the caller keeps it within layers().
     Graph *layerAt(int number) const;
+    //! The layers in order.
+    QList<Graph *> layerList() const { return m_layers; }
     //! Makes this empty window a copy of \a source, hidden meanwhile: its size, gaps, margins,
     //! alignment and layers. The grid, the layer canvas size and the default layer size stay
     //! this window's own.
@@ -146,6 +148,9 @@ signals:
     void createIntensityTable(const QString &imageFileName);
     //! A layer with zooming or a tool on is going away.
     void setPointerCursor();
+    //! The worksheets, columns and matrices that the items of the layers name may have
+    //! changed: a layer's items changed (Graph::curveNamesChanged()) or a layer went.
+    void curveNamesChanged();
 
 protected:
     //! Watches the canvas for resizes and for the press that adds a text layer.

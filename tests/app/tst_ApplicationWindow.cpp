@@ -470,7 +470,9 @@ private slots:
         QContextMenuEvent request(QContextMenuEvent::Mouse, titleBar, frame->mapToGlobal(titleBar));
         QCoreApplication::sendEvent(frame, &request);
 
-        QCOMPARE(menu.entries(), (QStringList{"Close &Window", "&Hide Window", "Mi&nimize Window", "Ma&ximize Window"}));
+        QCOMPARE(menu.entries(), (QStringList{"Save Note As...", "&Print...", "&Duplicate", "-", "&Rename Window",
+                                              "Close &Window", "&Hide Window", "&Activate Window",
+                                              "Mi&nimize Window", "Ma&ximize Window", "Re&size Window..."}));
         QVERIFY(main->hidden(asking));
         QVERIFY(!main->hidden(other));
         QCOMPARE(asking->status(), MyWidget::Hidden);

@@ -1,8 +1,9 @@
 #include "app/ApplicationWindow.h"
 #include "common/HiddenToolbarSettings.h"
+#include "common/IconImage.h"
+#include "common/RecordingWindow.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
-#include "widgets/IconLoader.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -16,115 +17,6 @@
 #include <memory>
 
 namespace {
-
-//! Keeps the name of every command slot that runs, instead of running it.
-class RecordingWindow : public ApplicationWindow
-{
-public:
-    using ApplicationWindow::importASCII;
-    using ApplicationWindow::newTable;
-
-    QStringList calls;
-
-#define RECORDED(slot) \
-    void slot() override { calls << QStringLiteral(#slot); }
-    RECORDED(newKvw)
-    RECORDED(openKvw)
-    RECORDED(loadImage)
-    RECORDED(importImage)
-    RECORDED(openTemplate)
-    RECORDED(saveAsTemplate)
-    RECORDED(exportGraph)
-    RECORDED(exportAllGraphs)
-    RECORDED(print)
-    RECORDED(printAllPlots)
-    RECORDED(showExportASCIIDialog)
-    RECORDED(importASCII)
-    RECORDED(newGraph)
-    RECORDED(functionDialog)
-    RECORDED(newSurfacePlot)
-    RECORDED(undo)
-    RECORDED(redo)
-    RECORDED(cutSelection)
-    RECORDED(copySelection)
-    RECORDED(pasteSelection)
-    RECORDED(clearSelection)
-    RECORDED(deleteFitTables)
-    RECORDED(clearLogInfo)
-    RECORDED(showUndoRedoHistory)
-    RECORDED(showPreferencesDialog)
-    RECORDED(showPlotWizard)
-    RECORDED(showCurvesDialog)
-    RECORDED(addErrorBars)
-    RECORDED(addFunctionCurve)
-    RECORDED(addTimeStamp)
-    RECORDED(addImage)
-    RECORDED(newLegend)
-    RECORDED(autoArrangeLayers)
-    RECORDED(addLayer)
-    RECORDED(deleteLayer)
-    RECORDED(showLayerDialog)
-    RECORDED(plotPie)
-    RECORDED(plotVectXYXY)
-    RECORDED(plotVectXYAM)
-    RECORDED(plotStackedHistograms)
-    RECORDED(plot2VerticalLayers)
-    RECORDED(plot2HorizontalLayers)
-    RECORDED(plot4Layers)
-    RECORDED(plotStackedLayers)
-    RECORDED(plot3DRibbon)
-    RECORDED(plot3DBars)
-    RECORDED(plot3DScatter)
-    RECORDED(plot3DTrajectory)
-    RECORDED(plot3DWireframe)
-    RECORDED(plot3DHiddenLine)
-    RECORDED(plot3DPolygons)
-    RECORDED(plot3DWireSurface)
-    RECORDED(plotColorMap)
-    RECORDED(plotContour)
-    RECORDED(plotGrayScale)
-    RECORDED(showScriptingLangDialog)
-    RECORDED(restartScriptingEnv)
-    RECORDED(showHelp)
-    RECORDED(showHomePage)
-    RECORDED(showForums)
-    RECORDED(showBugTracker)
-    RECORDED(about)
-#undef RECORDED
-
-    Table *newTable() override
-    {
-        calls << QStringLiteral("newTable");
-        return nullptr;
-    }
-    Matrix *newMatrix(int, int) override
-    {
-        calls << QStringLiteral("newMatrix");
-        return nullptr;
-    }
-    Note *newNote(const QString &) override
-    {
-        calls << QStringLiteral("newNote");
-        return nullptr;
-    }
-    bool saveProject() override
-    {
-        calls << QStringLiteral("saveProject");
-        return false;
-    }
-    bool saveProjectAs() override
-    {
-        calls << QStringLiteral("saveProjectAs");
-        return false;
-    }
-
-private:
-    void selectPlotType(int type) override { calls << QStringLiteral("selectPlotType(%1)").arg(type); }
-    void lockToolbars(bool lock) override
-    {
-        calls << QStringLiteral("lockToolbars(%1)").arg(lock ? QStringLiteral("true") : QStringLiteral("false"));
-    }
-};
 
 // What a trigger reaches: a slot as the recording window names it, the object name of the
 // toolbar or dock that a toggle shows, "closeAllWindows" for the application's, or nothing.
@@ -250,18 +142,6 @@ const CatalogueRow catalogue[] = {
     {"actionCheckUpdates", "Check &Updates", "", "", ""},
     {"actionDownloadManual", "&Download Manual", "", "", ""},
 };
-
-QImage iconImage(const QIcon &icon)
-{
-    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage expectedIconImage(const QString &name)
-{
-    if (name.startsWith(QLatin1String(":/")))
-        return QImage(name).convertToFormat(QImage::Format_ARGB32);
-    return iconImage(IconLoader::load(name, IconLoader::Themed));
-}
 
 //! The actions of the form: the main window's children with object names.
 QList<QAction *> formActions(const QMainWindow *main)

@@ -213,6 +213,9 @@ private slots:
         QTest::newRow("other table with the same start")
                 << "Table1" << "Data" << true << QStringList{"Table10_A", "Table10_B"}
                 << QStringList{"Table10_A", "Table10_B"};
+        QTest::newRow("column names with underscores")
+                << "Table1" << "Data" << true << QStringList{"Table1_x_1", "Table1_y_1"}
+                << QStringList{"Data_x_1", "Data_y_1"};
         QTest::newRow("X column renamed")
                 << "Table1_A" << "Table1_X" << false << QStringList{"Table1_A", "Table1_B"}
                 << QStringList{"Table1_X", "Table1_B"};

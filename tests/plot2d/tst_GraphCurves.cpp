@@ -422,6 +422,100 @@ private slots:
         QCOMPARE(modified.count(), 1);
     }
 
+    void removedColumnsTakeTheirCurves_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("Y column") << "Table1_B" << QStringList{"Table1_AB"};
+        QTest::newRow("X column, not a longer one") << "Table1_A" << QStringList{"Table1_AB"};
+        QTest::newRow("X column of one curve") << "Table1_E" << QStringList{"Table1_B", "Table1_D"};
+        QTest::newRow("error column") << "Table1_D" << QStringList{"Table1_AB", "Table1_B"};
+        QTest::newRow("table name only") << "Table1" << QStringList{"Table1_AB", "Table1_B", "Table1_D"};
+        QTest::newRow("unknown column") << "Table1_F" << QStringList{"Table1_AB", "Table1_B", "Table1_D"};
+    }
+
+    void removedColumnsTakeTheirCurves()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, left);
+        // B over A with error bars of D, and AB over E.
+        NumbersTable table({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}, {0, 1, 0}, {3, 2, 1}});
+        table.window->setColName(2, QStringLiteral("AB"));
+        Graph layer;
+        QVERIFY(layer.insertCurve(table.window, QStringLiteral("Table1_B"), Graph::Line));
+        errorBarsOn(layer, static_cast<DataCurve *>(layer.curve(0)));
+        QVERIFY(layer.insertCurve(table.window, QStringLiteral("Table1_E"), QStringLiteral("Table1_AB"),
+                                  Graph::Line));
+
+        layer.removeCurves(name);
+        QStringList titles = layer.plotItemsList();
+        titles.sort();
+        QCOMPARE(titles, left);
+    }
+
+    void curvesFollowRenames_data()
+    {
+        QTest::addColumn<QString>("oldName");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<bool>("table");
+        QTest::addColumn<QStringList>("associations");
+        QTest::newRow("worksheet")
+                << "Table1" << "T1" << true
+                << QStringList{"T1_A(X),T1_B(Y)", "T1_A(X),T1_C(Y)", "T1_A(X),T1_D(Y)"};
+        QTest::newRow("X column")
+                << "Table1_A" << "Table1_X" << false
+                << QStringList{"Table1_X(X),Table1_B(Y)", "Table1_X(X),Table1_C(Y)", "Table1_X(X),Table1_D(Y)"};
+        QTest::newRow("error column")
+                << "Table1_D" << "Table1_E" << false
+                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)", "Table1_A(X),Table1_E(Y)"};
+        QTest::newRow("other worksheet")
+                << "Table" << "T" << true
+                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)", "Table1_A(X),Table1_D(Y)"};
+    }
+
+    void curvesFollowRenames()
+    {
+        QFETCH(QString, oldName);
+        QFETCH(QString, newName);
+        QFETCH(bool, table);
+        QFETCH(QStringList, associations);
+        LayerWithErrorBars fixture;
+        Graph &layer = fixture.layer;
+        QSignalSpy changed(&layer, &Graph::curveNamesChanged);
+        layer.updateCurveNames(oldName, newName, table);
+        QStringList found;
+        for (int index = 0; index < layer.curves(); ++index)
+            found << static_cast<const DataCurve *>(layer.plotItem(index))->plotAssociation();
+        QCOMPARE(found, associations);
+        // Only a change of names is told.
+        QCOMPARE(changed.count(), oldName == QLatin1String("Table") ? 0 : 1);
+    }
+
+    void changedColumnsReloadTheirCurves()
+    {
+        LayerWithErrorBars fixture;
+        Graph &layer = fixture.layer;
+        fixture.table->column(0)->setValueAt(0, 4);
+        fixture.table->column(2)->setValueAt(0, 8);
+
+        layer.updateCurvesData(fixture.table->window, QStringLiteral("Table1_C"));
+        QCOMPARE(layer.curve(1)->sample(0), QPointF(4, 8));
+        QCOMPARE(layer.curve(0)->sample(0), QPointF(1, 10));
+        // Another worksheet's column of that name is not this one.
+        NumbersTable other({{1, 2}, {3, 4}});
+        layer.updateCurvesData(other.window, QStringLiteral("Table1_A"));
+        QCOMPARE(layer.curve(0)->sample(0), QPointF(1, 10));
+        layer.updateCurvesData(fixture.table->window, QStringLiteral("Table1_A"));
+        QCOMPARE(layer.curve(0)->sample(0), QPointF(4, 10));
+        QCOMPARE(layer.curve(2)->sample(0).x(), 4.0);
+
+        // A column left without values takes its curves off the layer.
+        for (int row = 0; row < 3; ++row)
+            fixture.table->column(1)->setInvalidAt(row);
+        layer.updateCurvesData(fixture.table->window, QStringLiteral("Table1_B"));
+        QCOMPARE(layer.plotItemsList(), QStringList{"Table1_C"});
+    }
+
     void brushStyleOfAPatternIndex_data()
     {
         QTest::addColumn<int>("index");

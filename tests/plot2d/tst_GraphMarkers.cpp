@@ -2,6 +2,7 @@
 #include "common/LaidOutLayer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/NumbersTable.h"
+#include "common/ShownActive.h"
 #include "plot2d/ArrowMarker.h"
 #include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
@@ -46,17 +47,6 @@ struct CurvesLayer : MarkerLayer {
 
     std::unique_ptr<NumbersTable> table{new NumbersTable({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}})};
 };
-
-// Without a window manager a shown window becomes active only when asked.
-bool shownActive(QWidget *window)
-{
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window))
-        return false;
-    QApplication::setActiveWindow(window);
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
-}
 
 void insertTitled(Graph &layer, const QString &title, int type)
 {

@@ -55,6 +55,14 @@ struct Window
 
     SelectionMoveResizer *frame() const { return window.findChild<SelectionMoveResizer *>(); }
 
+    // A point of \a layer just right of its canvas, where its plot leaves a press to the
+    // window: the canvas's picker keeps a plain press for the layer.
+    static QPoint besideCanvas(const Graph *layer)
+    {
+        const QRect canvas = layer->plotWidget()->canvas()->geometry();
+        return layer->pos() + QPoint(canvas.right() + 5, canvas.center().y());
+    }
+
     // A left click on whatever lies at \a canvasPos, or on the widget that holds the mouse.
     void click(const QPoint &canvasPos, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
@@ -243,7 +251,8 @@ private slots:
         QTest::newRow("5 px above") << QPoint(150, 95) << 1;
         QTest::newRow("5 px below the last row") << QPoint(150, 354) << 1;
         QTest::newRow("6 px below the last row") << QPoint(150, 355) << 0;
-        QTest::newRow("where both lie: the later") << QPoint(320, 250) << 2;
+        // Beside the earlier one's canvas, whose own picker keeps a plain press.
+        QTest::newRow("where both lie: the later") << QPoint(390, 250) << 2;
     }
 
     void pickingALayer()
@@ -279,7 +288,7 @@ private slots:
         Graph *second = w.window.addLayer(300, 200, 200, 150);
         QSignalSpy modified(&w.window, &MultiLayer::modifiedPlot);
 
-        w.click(first->geometry().center());
+        w.click(w.besideCanvas(first));
         QCOMPARE(w.window.activeGraph(), first);
         w.click(second->geometry().center(), Qt::ShiftModifier);
         QCOMPARE(w.window.activeGraph(), first);
@@ -299,7 +308,7 @@ private slots:
         QCOMPARE(w.window.activeGraph(), second);
 
         // The last one takes the frame along.
-        w.click(second->geometry().center());
+        w.click(w.besideCanvas(second));
         frame = w.frame();
         QVERIFY(frame);
         w.window.removeLayer();

@@ -1,3 +1,4 @@
+#include "common/PressCounter.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Plot.h"
 #include "plot2d/ScalePicker.h"
@@ -10,21 +11,6 @@
 namespace {
 
 enum Region { Title, Labels, Backbone };
-
-// Whether mouse events still reach a scale after the picker has seen them.
-class PassedOn : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress
-            || event->type() == QEvent::MouseButtonDblClick)
-            ++count;
-        return false;
-    }
-
-    int count = 0;
-};
 
 // A shown plot with all four axes; the right axis has no title.
 struct PickedPlot
@@ -184,7 +170,7 @@ private slots:
 
         PickedPlot picked;
         QwtScaleWidget *scale = picked.scale(alignment);
-        PassedOn probe;
+        PressCounter probe;
         scale->installEventFilter(&probe);
         picked.picker.refresh(); // the picker sees events first again
 

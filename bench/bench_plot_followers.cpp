@@ -1,0 +1,206 @@
+#include "Timing.h"
+
+#include "app/ApplicationWindow.h"
+#include "app/Workspace.h"
+#include "core/column/Column.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
+#include "project/Folder.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QStringList>
+#include <QVector>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+// Curves following the worksheets they show, in a project of 50 graph windows of 40 curves
+// each, all on the worksheet Data (an X column and 2000 Y columns of 10 rows).
+//
+// BM_CloseUnplottedTable: removeCurves() for each of the 2000 columns of a worksheet that no
+// curve shows, as closing it does, against a bare loop that looks each of the 2000 full
+// names up in a QHash<QString, int> of all 2000 curve titles. ratio = ours / bare; target:
+// below 10.
+//
+// BM_CloseTableOfEveryCurve: removeCurves() for each column of Data, which takes every curve
+// off its layer, against removing the same curves layer by layer with Graph::removeCurve()
+// and one redraw per layer. ratio = ours / bare; target: below 2, so that finding the curves
+// costs little beside removing them. The look-ups have read the graph windows before.
+//
+// BM_RowInsertion: a row inserted into a worksheet of 1000 columns of 10,000 rows, which
+// tells the main window of a change in each column, while one more graph window shows 40
+// columns of that worksheet; against a bare loop of 1000 deep QVector<double> copies of the
+// column length. ratio = ours / bare; target: below 10.
+
+namespace {
+
+constexpr int graphCount = 50;
+constexpr int curvesPerGraph = 40;
+constexpr int curveCount = graphCount * curvesPerGraph;
+constexpr int wideColumns = 1000;
+constexpr int wideRows = 10000;
+
+//! A worksheet of \a yColumns Y columns after one X column, each of \a rows rows.
+Table *addTable(ApplicationWindow &main, const QString &name, int yColumns, int rows)
+{
+    QList<Column *> columns;
+    for (int i = 0; i <= yColumns; ++i) {
+        QVector<double> values(rows);
+        for (int row = 0; row < rows; ++row)
+            values[row] = row + i;
+        auto *column = new Column(QStringLiteral("c%1").arg(i), values);
+        column->setPlotDesignation(i == 0 ? Kelvaro::X : Kelvaro::Y);
+        columns << column;
+    }
+    return main.newTable(name, QString(), columns);
+}
+
+//! A graph window showing the Y columns \a first to \a first + curvesPerGraph - 1 of \a table;
+//! in the project of \a main when it is given.
+MultiLayer *addGraph(Table *table, int first, ApplicationWindow *main)
+{
+    auto *graph = new MultiLayer(QString());
+    Graph *layer = graph->addLayer();
+    for (int i = first; i < first + curvesPerGraph; ++i)
+        layer->insertCurve(table, table->colName(0), table->colName(i), Graph::Line);
+    if (main) {
+        graph->setName(main->makeUniqueWindowName(QStringLiteral("Graph")));
+        main->currentFolder()->addWindow(graph);
+        main->workspace()->addWindow(graph);
+    }
+    return graph;
+}
+
+std::vector<MultiLayer *> addGraphs(Table *table, ApplicationWindow *main)
+{
+    std::vector<MultiLayer *> graphs;
+    for (int i = 0; i < graphCount; ++i)
+        graphs.push_back(addGraph(table, 1 + i * curvesPerGraph, main));
+    return graphs;
+}
+
+//! Lets removed items and closed windows go.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList columnNames(const Table *table)
+{
+    QStringList names;
+    for (int i = 0; i < table->numCols(); ++i)
+        names << table->colName(i);
+    return names;
+}
+
+} // namespace
+
+static void BM_CloseUnplottedTable(benchmark::State &state)
+{
+    ApplicationWindow main;
+    Table *data = addTable(main, QStringLiteral("Data"), curveCount, 10);
+    addGraphs(data, &main);
+    const QStringList closed = columnNames(addTable(main, QStringLiteral("Big"), curveCount - 1, 10));
+    QHash<QString, int> titles;
+    for (int i = 1; i <= curveCount; ++i)
+        titles.insert(data->colName(i), i);
+    const int repeats = 20;
+
+    double ourSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        bareSeconds += secondsFor([&] {
+            for (int r = 0; r < repeats; ++r) {
+                for (const QString &name : closed)
+                    benchmark::DoNotOptimize(titles.value(name, -1));
+            }
+        });
+        ourSeconds += secondsFor([&] {
+            for (int r = 0; r < repeats; ++r) {
+                for (const QString &name : closed)
+                    main.removeCurves(name);
+            }
+        });
+    }
+    state.counters["ratio"] = ourSeconds / bareSeconds;
+    state.counters["ours_us"] = 1e6 * ourSeconds / double(state.iterations() * repeats);
+    state.counters["bare_us"] = 1e6 * bareSeconds / double(state.iterations() * repeats);
+}
+BENCHMARK(BM_CloseUnplottedTable)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+static void BM_CloseTableOfEveryCurve(benchmark::State &state)
+{
+    ApplicationWindow main;
+    Table *data = addTable(main, QStringLiteral("Data"), curveCount, 10);
+    const QStringList closed = columnNames(data);
+
+    double ourSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<MultiLayer *> graphs = addGraphs(data, nullptr);
+        state.ResumeTiming();
+        bareSeconds += secondsFor([&] {
+            for (MultiLayer *graph : graphs) {
+                Graph *layer = graph->layerAt(1);
+                while (layer->curves() > 0)
+                    layer->removeCurve(layer->curves() - 1);
+                layer->updatePlot();
+            }
+        });
+        state.PauseTiming();
+        for (MultiLayer *graph : graphs)
+            delete graph;
+        settle();
+        graphs = addGraphs(data, &main);
+        // The windows were made long before a worksheet closes: some look-up has read them.
+        main.removeCurves(QStringLiteral("Other_c0"));
+        state.ResumeTiming();
+        ourSeconds += secondsFor([&] {
+            for (const QString &name : closed)
+                main.removeCurves(name);
+        });
+        state.PauseTiming();
+        for (MultiLayer *graph : graphs)
+            main.closeWindow(graph);
+        settle();
+        state.ResumeTiming();
+    }
+    state.counters["ratio"] = ourSeconds / bareSeconds;
+    state.counters["ours_ms"] = 1e3 * ourSeconds / double(state.iterations());
+    state.counters["bare_ms"] = 1e3 * bareSeconds / double(state.iterations());
+}
+BENCHMARK(BM_CloseTableOfEveryCurve)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_RowInsertion(benchmark::State &state)
+{
+    ApplicationWindow main;
+    addGraphs(addTable(main, QStringLiteral("Data"), curveCount, 10), &main);
+    Table *wide = addTable(main, QStringLiteral("Wide"), wideColumns - 1, wideRows);
+    addGraph(wide, 1, &main);
+    QVector<QVector<double>> columns;
+    for (int i = 0; i < wideColumns; ++i)
+        columns << QVector<double>(wideRows, i);
+
+    double ourSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        bareSeconds += secondsFor([&] {
+            for (const QVector<double> &column : qAsConst(columns)) {
+                QVector<double> copy(column);
+                copy.detach();
+                benchmark::DoNotOptimize(copy.data());
+            }
+        });
+        ourSeconds += secondsFor([&] { wide->table()->insertRows(0, 1); });
+    }
+    state.counters["ratio"] = ourSeconds / bareSeconds;
+    state.counters["ours_ms"] = 1e3 * ourSeconds / double(state.iterations());
+    state.counters["bare_ms"] = 1e3 * bareSeconds / double(state.iterations());
+}
+BENCHMARK(BM_RowInsertion)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,0 +1,194 @@
+// The main window's look-ups of worksheets, matrices and columns, and the slots that keep
+// curves and 3D plots in step when those are renamed, changed or removed.
+
+#include "app/ApplicationWindow.h"
+
+#include "core/WholeName.h"
+#include "matrix/Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
+#include "plot2d/Spectrogram.h"
+#include "plot3d/Graph3D.h"
+#include "project/PlotIndex.h"
+#include "table/Table.h"
+#include "widgets/WaitCursor.h"
+
+#include <qwt_plot_item.h>
+
+namespace {
+
+QList<Graph *> layersOf(const QList<MultiLayer *> &windows)
+{
+    QList<Graph *> layers;
+    for (const MultiLayer *window : windows)
+        layers += window->layerList();
+    return layers;
+}
+
+//! The sources of \a plots that name \a oldName name \a newName instead.
+void renameInSources(const QList<Graph3D *> &plots, const QString &oldName, const QString &newName,
+                     WholeName::Kind kind)
+{
+    for (Graph3D *plot : plots) {
+        const QString source = plot->formula();
+        if (WholeName::contains(source, oldName, kind))
+            plot->setPlotAssociation(WholeName::replaced(source, oldName, newName, kind));
+    }
+}
+
+} // namespace
+
+QWidgetList ApplicationWindow::tableList() const
+{
+    QWidgetList tables;
+    for (MyWidget *window : windowsList()) {
+        if (window->inherits("Table"))
+            tables << window;
+    }
+    return tables;
+}
+
+QStringList ApplicationWindow::matrixNames() const
+{
+    QStringList names;
+    for (MyWidget *window : windowsList()) {
+        if (window->inherits("Matrix"))
+            names << window->name();
+    }
+    return names;
+}
+
+QStringList ApplicationWindow::columnsList(Kelvaro::PlotDesignation plotType) const
+{
+    QStringList names;
+    for (QWidget *window : tableList()) {
+        const auto *table = static_cast<const Table *>(window);
+        for (int column = 0; column < table->numCols(); ++column) {
+            if (table->colPlotDesignation(column) == plotType)
+                names << table->colName(column);
+        }
+    }
+    return names;
+}
+
+QStringList ApplicationWindow::columnsList() const
+{
+    QStringList names;
+    for (QWidget *window : tableList())
+        names += static_cast<const Table *>(window)->columnsList();
+    return names;
+}
+
+void ApplicationWindow::updateTableNames(const QString &oldName, const QString &newName)
+{
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows()))
+        layer->updateCurveNames(oldName, newName, true);
+    renameInSources(m_plotIndex->plots3D(), oldName, newName, WholeName::TablePart);
+}
+
+void ApplicationWindow::updateColNames(const QString &oldName, const QString &newName)
+{
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows()))
+        layer->updateCurveNames(oldName, newName, false);
+    renameInSources(m_plotIndex->plots3D(), oldName, newName, WholeName::Whole);
+}
+
+void ApplicationWindow::changeMatrixName(const QString &oldName, const QString &newName)
+{
+    renameInSources(m_plotIndex->plots3D(), oldName, newName, WholeName::Whole);
+    for (MultiLayer *window : m_plotIndex->graphWindows()) {
+        for (const Graph *layer : window->layerList()) {
+            for (int index = 0; index < layer->curves(); ++index) {
+                QwtPlotItem *item = layer->plotItem(index);
+                if (item->rtti() == QwtPlotItem::Rtti_PlotSpectrogram && item->title().text() == oldName) {
+                    item->setTitle(newName);
+                    m_plotIndex->markChanged(window);
+                }
+            }
+        }
+    }
+}
+
+void ApplicationWindow::updateCurves(Table *table, const QString &name)
+{
+    for (Graph *layer : layersOf(m_plotIndex->graphWindowsNaming(name)))
+        layer->updateCurvesData(table, name);
+    for (Graph3D *plot : m_plotIndex->plots3DNaming(name))
+        plot->updateData(table);
+}
+
+void ApplicationWindow::removeCurves(const QString &name)
+{
+    const QList<Graph *> layers = layersOf(m_plotIndex->graphWindowsNaming(name));
+    const QList<Graph3D *> plots = m_plotIndex->plots3DNaming(name);
+    // Most columns of a worksheet that goes are plotted nowhere.
+    if (layers.isEmpty() && plots.isEmpty())
+        return;
+    WaitCursor wait;
+    for (Graph *layer : layers)
+        layer->removeCurves(name);
+    for (Graph3D *plot : plots)
+        plot->clearData();
+}
+
+void ApplicationWindow::remove3DMatrixPlots(Matrix *matrix)
+{
+    if (!matrix)
+        return;
+    WaitCursor wait;
+    for (Graph3D *plot : m_plotIndex->plots3D()) {
+        if (plot->matrix() == matrix)
+            plot->clearData();
+    }
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows())) {
+        bool removed = false;
+        // The item after a removed one takes its index.
+        for (int index = 0; index < layer->curves();) {
+            const auto *spectrogram = dynamic_cast<const Spectrogram *>(layer->plotItem(index));
+            if (spectrogram && spectrogram->matrix() == matrix) {
+                layer->removeCurve(index);
+                removed = true;
+            } else {
+                ++index;
+            }
+        }
+        if (removed)
+            layer->replot();
+    }
+}
+
+QStringList ApplicationWindow::dependingPlots(const QString &name) const
+{
+    // A window's name also stands at the start of the full names of its columns.
+    const WholeName::Kind kind = name.contains(QLatin1Char('_')) ? WholeName::Whole : WholeName::WindowName;
+    QStringList names;
+    for (MyWidget *window : windowsList()) {
+        QString uses;
+        if (const auto *graph = qobject_cast<const MultiLayer *>(window)) {
+            // The separator keeps the titles apart as names.
+            for (const Graph *layer : graph->layerList())
+                uses += layer->curvesList().join(QLatin1Char(',')) + QLatin1Char(',');
+        } else if (const auto *plot = qobject_cast<const Graph3D *>(window)) {
+            uses = plot->formula();
+        }
+        if (WholeName::contains(uses, name, kind))
+            names << window->name();
+    }
+    return names;
+}
+
+QStringList ApplicationWindow::multilayerDependencies(QWidget *window) const
+{
+    QStringList tables;
+    const auto *graph = qobject_cast<const MultiLayer *>(window);
+    if (!graph)
+        return tables;
+    for (const Graph *layer : graph->layerList()) {
+        for (const QString &title : layer->curvesList()) {
+            const QString table = title.split(QLatin1Char('_'), Qt::SkipEmptyParts).value(0);
+            if (!table.isEmpty() && !tables.contains(table))
+                tables << table;
+        }
+    }
+    return tables;
+}

@@ -1,0 +1,134 @@
+#ifndef RECORDINGWINDOW_H
+#define RECORDINGWINDOW_H
+
+#include "app/ApplicationWindow.h"
+
+#include <QStringList>
+
+//! Keeps the name of every command slot that runs, instead of running it.
+class RecordingWindow : public ApplicationWindow
+{
+public:
+    using ApplicationWindow::activateWindow;
+    using ApplicationWindow::importASCII;
+    using ApplicationWindow::maximizeWindow;
+    using ApplicationWindow::newTable;
+
+    QStringList calls;
+
+#define RECORDED(slot) \
+    void slot() override { calls << QStringLiteral(#slot); }
+    RECORDED(newKvw)
+    RECORDED(openKvw)
+    RECORDED(loadImage)
+    RECORDED(importImage)
+    RECORDED(openTemplate)
+    RECORDED(saveAsTemplate)
+    RECORDED(exportGraph)
+    RECORDED(exportAllGraphs)
+    RECORDED(print)
+    RECORDED(printAllPlots)
+    RECORDED(showExportASCIIDialog)
+    RECORDED(importASCII)
+    RECORDED(newGraph)
+    RECORDED(functionDialog)
+    RECORDED(newSurfacePlot)
+    RECORDED(undo)
+    RECORDED(redo)
+    RECORDED(cutSelection)
+    RECORDED(copySelection)
+    RECORDED(pasteSelection)
+    RECORDED(clearSelection)
+    RECORDED(deleteFitTables)
+    RECORDED(clearLogInfo)
+    RECORDED(showUndoRedoHistory)
+    RECORDED(showPreferencesDialog)
+    RECORDED(showPlotWizard)
+    RECORDED(showCurvesDialog)
+    RECORDED(addErrorBars)
+    RECORDED(addFunctionCurve)
+    RECORDED(addTimeStamp)
+    RECORDED(addImage)
+    RECORDED(newLegend)
+    RECORDED(autoArrangeLayers)
+    RECORDED(addLayer)
+    RECORDED(deleteLayer)
+    RECORDED(showLayerDialog)
+    RECORDED(plotPie)
+    RECORDED(plotVectXYXY)
+    RECORDED(plotVectXYAM)
+    RECORDED(plotStackedHistograms)
+    RECORDED(plot2VerticalLayers)
+    RECORDED(plot2HorizontalLayers)
+    RECORDED(plot4Layers)
+    RECORDED(plotStackedLayers)
+    RECORDED(plot3DRibbon)
+    RECORDED(plot3DBars)
+    RECORDED(plot3DScatter)
+    RECORDED(plot3DTrajectory)
+    RECORDED(plot3DWireframe)
+    RECORDED(plot3DHiddenLine)
+    RECORDED(plot3DPolygons)
+    RECORDED(plot3DWireSurface)
+    RECORDED(plotColorMap)
+    RECORDED(plotContour)
+    RECORDED(plotGrayScale)
+    RECORDED(showScriptingLangDialog)
+    RECORDED(restartScriptingEnv)
+    RECORDED(showHelp)
+    RECORDED(showHomePage)
+    RECORDED(showForums)
+    RECORDED(showBugTracker)
+    RECORDED(about)
+    RECORDED(showColStatistics)
+    RECORDED(showRowStatistics)
+    RECORDED(renameActiveWindow)
+    RECORDED(closeActiveWindow)
+    RECORDED(resizeActiveWindow)
+    RECORDED(hideActiveWindow)
+    RECORDED(activateWindow)
+    RECORDED(minimizeWindow)
+    RECORDED(maximizeWindow)
+    RECORDED(saveNoteAs)
+#undef RECORDED
+
+    Table *newTable() override
+    {
+        calls << QStringLiteral("newTable");
+        return nullptr;
+    }
+    Matrix *newMatrix(int, int) override
+    {
+        calls << QStringLiteral("newMatrix");
+        return nullptr;
+    }
+    MyWidget *clone(MyWidget *) override
+    {
+        calls << QStringLiteral("clone");
+        return nullptr;
+    }
+    Note *newNote(const QString &) override
+    {
+        calls << QStringLiteral("newNote");
+        return nullptr;
+    }
+    bool saveProject() override
+    {
+        calls << QStringLiteral("saveProject");
+        return false;
+    }
+    bool saveProjectAs() override
+    {
+        calls << QStringLiteral("saveProjectAs");
+        return false;
+    }
+
+private:
+    void selectPlotType(int type) override { calls << QStringLiteral("selectPlotType(%1)").arg(type); }
+    void lockToolbars(bool lock) override
+    {
+        calls << QStringLiteral("lockToolbars(%1)").arg(lock ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+};
+
+#endif // RECORDINGWINDOW_H
