@@ -8,7 +8,6 @@
 #include <gsl/gsl_fft_real.h>
 
 #include <algorithm>
-#include <new>
 #include <numeric>
 
 Convolution::Convolution(AnalysisHost *parent, Table *table, const QString &signalColName,
@@ -31,24 +30,14 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
 {
     if (table)
         this->table = table;
-    const int signal = this->table ? this->table->colIndex(signalColName) : -1;
-    if (signal < 0) {
-        showWarning(tr("The signal data set %1 does not exist!").arg(signalColName));
-        initError = true;
+    const int signal = columnIndex(signalColName, tr("The signal data set %1 does not exist!"));
+    if (signal < 0)
         return;
-    }
-    const int response = this->table->colIndex(responseColName);
-    if (response < 0) {
-        showWarning(tr("The response data set %1 does not exist!").arg(responseColName));
-        initError = true;
+    const int response = columnIndex(responseColName, tr("The response data set %1 does not exist!"));
+    if (response < 0)
         return;
-    }
-
     // Released before the checks, so that refused columns leave no data of earlier ones.
-    pointCount = 0;
-    std::vector<double>().swap(xData);
-    std::vector<double>().swap(yData);
-    initError = false;
+    releaseData();
 
     const int rows = this->table->numRows();
     int points = 0;
@@ -69,16 +58,9 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
         return;
     }
 
-    try {
-        paddedSize = paddedLength(rows + points / 2);
-        xData.assign(size_t(paddedSize), 0.0);
-        yData.resize(size_t(points));
-    } catch (const std::bad_alloc &) {
-        std::vector<double>().swap(xData);
-        showError(errorTitle(), tr("Could not allocate memory, operation aborted!"));
-        initError = true;
+    paddedSize = paddedLength(rows + points / 2);
+    if (!allocateData(paddedSize, points))
         return;
-    }
     readColumn(signal, rows, xData.data());
     // The filled cells are counted wherever they are, but the response is read from the top.
     readColumn(response, points, yData.data());

@@ -9,7 +9,6 @@
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
-#include <new>
 
 Correlation::Correlation(AnalysisHost *parent, Table *table, const QString &firstColName,
                          const QString &secondColName)
@@ -23,35 +22,20 @@ void Correlation::setColumnData(Table *table, const QString &firstColName,
 {
     if (table)
         this->table = table;
-    int columns[2];
-    const QString names[2] = {firstColName, secondColName};
-    for (int i = 0; i < 2; ++i) {
-        columns[i] = this->table ? this->table->colIndex(names[i]) : -1;
-        if (columns[i] < 0) {
-            showWarning(tr("The data set %1 does not exist!").arg(names[i]));
-            initError = true;
-            return;
-        }
-    }
-
-    pointCount = 0;
-    std::vector<double>().swap(xData);
-    std::vector<double>().swap(yData);
-    initError = false;
+    const int first = columnIndex(firstColName, tr("The data set %1 does not exist!"));
+    if (first < 0)
+        return;
+    const int second = columnIndex(secondColName, tr("The data set %1 does not exist!"));
+    if (second < 0)
+        return;
+    releaseData();
 
     const int rows = this->table->numRows();
     const int length = Convolution::paddedLength(rows);
-    try {
-        xData.assign(size_t(length), 0.0);
-        yData.assign(size_t(length), 0.0);
-    } catch (const std::bad_alloc &) {
-        std::vector<double>().swap(xData);
-        showError(errorTitle(), tr("Could not allocate memory, operation aborted!"));
-        initError = true;
+    if (!allocateData(length, length))
         return;
-    }
-    readColumn(columns[0], rows, xData.data());
-    readColumn(columns[1], rows, yData.data());
+    readColumn(first, rows, xData.data());
+    readColumn(second, rows, yData.data());
     pointCount = length;
 }
 

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numeric>
 #include <utility>
 
@@ -122,10 +123,7 @@ void Filter::setDataFromCurve(int curveIndex, double start, double end)
 {
     if (start > end)
         std::swap(start, end);
-    pointCount = 0;
-    xData.clear();
-    yData.clear();
-    initError = false;
+    releaseData();
     curve = graph ? graph->curve(curveIndex) : nullptr;
     pointCount = sortData ? sortedCurveData(curve, start, end) : curveData(curve, start, end);
 
@@ -324,6 +322,38 @@ void Filter::addResultColumns(const QString &xWord, const QVector<double> &x, co
     const ResultColumns columns(table, xWord, objectName(), x, y);
     if (MultiLayer *plot = m_host->newGraph(objectName() + tr("Plot")))
         insertResultCurve(plot->activeGraph(), table, columns.xName(), columns.yName(), x, y);
+}
+
+int Filter::columnIndex(const QString &name, const QString &missingText)
+{
+    const int index = table ? table->colIndex(name) : -1;
+    if (index < 0) {
+        showWarning(missingText.arg(name));
+        initError = true;
+    }
+    return index;
+}
+
+void Filter::releaseData()
+{
+    pointCount = 0;
+    std::vector<double>().swap(xData);
+    std::vector<double>().swap(yData);
+    initError = false;
+}
+
+bool Filter::allocateData(int xSize, int ySize)
+{
+    try {
+        xData.assign(size_t(xSize), 0.0);
+        yData.assign(size_t(ySize), 0.0);
+        return true;
+    } catch (const std::bad_alloc &) {
+        releaseData();
+        showError(errorTitle(), tr("Could not allocate memory, operation aborted!"));
+        initError = true;
+        return false;
+    }
 }
 
 void Filter::readColumn(int column, int rows, double *values) const

@@ -88,6 +88,14 @@ protected:
     //! \a xWord and the y column after the operation, and draws them in a new graph window
     //! named after the operation and "Plot".
     void addResultColumns(const QString &xWord, const QVector<double> &x, const QVector<double> &y);
+    //! The index of the worksheet's column \a name; -1, telling the user \a missingText with
+    //! the name for %1 and setting initError, when the worksheet has none.
+    int columnIndex(const QString &name, const QString &missingText);
+    //! Lets go of the data taken before and clears initError, ready for new data.
+    void releaseData();
+    //! Makes xData \a xSize and yData \a ySize zeros; false, telling the user and setting
+    //! initError, when there is not enough memory for them.
+    bool allocateData(int xSize, int ySize);
     //! The numbers of the first \a rows cells of the worksheet's \a column into \a values;
     //! 0 for an empty cell.
     void readColumn(int column, int rows, double *values) const;

@@ -219,6 +219,7 @@ private slots:
         QCOMPARE(table->colNames(),
                  (QStringList{"A", "B", "Index1", "Convolution1", "Index2", "Convolution2"}));
         QCOMPARE(stack->count(), steps + 1);
+        QVERIFY(onlyResultCurve(*m_main, QStringLiteral("ConvolutionPlot2")));
 
         stack->undo();
         QCOMPARE(table->colNames(), (QStringList{"A", "B", "Index1", "Convolution1"}));
@@ -228,7 +229,6 @@ private slots:
                  (QStringList{"A", "B", "Index1", "Convolution1", "Index2", "Convolution2"}));
         QCOMPARE(values(*table->column(5)), first);
         QCOMPARE(table->colPlotDesignation(4), Kelvaro::X);
-        QVERIFY(onlyResultCurve(*m_main, QStringLiteral("ConvolutionPlot2")));
     }
 
     void numbersANewResultAfterTheFreeNames_data()
