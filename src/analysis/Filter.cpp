@@ -363,10 +363,15 @@ bool Filter::allocateData(int xSize, int ySize)
         return true;
     } catch (const std::bad_alloc &) {
         releaseData();
-        showError(errorTitle(), tr("Could not allocate memory, operation aborted!"));
-        initError = true;
+        refuseMemory();
         return false;
     }
+}
+
+void Filter::refuseMemory()
+{
+    showError(errorTitle(), tr("Could not allocate memory, operation aborted!"));
+    initError = true;
 }
 
 void Filter::readColumn(int column, int rows, double *values) const

@@ -97,6 +97,8 @@ protected:
     //! Makes xData \a xSize and yData \a ySize zeros; false, telling the user and setting
     //! initError, when there is not enough memory for them.
     bool allocateData(int xSize, int ySize);
+    //! Tells the user that there is not enough memory for the operation and sets initError.
+    void refuseMemory();
     //! The numbers of the first \a rows cells of the worksheet's \a column into \a values;
     //! 0 for an empty cell.
     void readColumn(int column, int rows, double *values) const;
