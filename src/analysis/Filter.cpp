@@ -6,6 +6,7 @@
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
+#include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
@@ -304,6 +305,19 @@ DataCurve *Filter::addResultCurve(const QVector<double> &x, const QVector<double
     graph->insertPlotItem(resultCurve, Graph::Line);
     graph->updatePlot();
     return resultCurve;
+}
+
+MultiLayer *Filter::plotInNewGraph(const QString &caption, Table *table, const QString &columnName)
+{
+    MultiLayer *plot = m_host->newGraph(caption);
+    Graph *layer = plot ? plot->activeGraph() : nullptr;
+    if (!layer)
+        return plot;
+    layer->insertCurve(table, columnName, Graph::Line);
+    // The scales have just followed the curve: the legend goes back to its corner.
+    if (Legend *legend = layer->legend())
+        legend->updateOrigin();
+    return plot;
 }
 
 void Filter::showLegend()

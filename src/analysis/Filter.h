@@ -10,6 +10,7 @@
 class AnalysisHost;
 class DataCurve;
 class Graph;
+class MultiLayer;
 class QwtPlotCurve;
 class QwtPlotItem;
 class Table;
@@ -98,6 +99,10 @@ protected:
     //! Takes the stored points from the first with x >= \a start to the last with
     //! x <= \a end, in stored order, with whatever x the points between them have.
     int curveData(const QwtPlotItem *item, double start, double end);
+
+    //! A new graph window named \a caption and the next free number, with a line curve of the
+    //! column named \a columnName of \a table in its layer; null when no window was made.
+    MultiLayer *plotInNewGraph(const QString &caption, Table *table, const QString &columnName);
 
     //! Tells the user that the operation needs at least \a points points.
     void showTooFewPoints(int points) const;
