@@ -87,6 +87,15 @@ private:
         return table;
     }
 
+    // Makes a folder below the current one, with its row in the folder view, the current one.
+    bool enterNewSubfolder()
+    {
+        Folder *parent = m_main->currentFolder();
+        auto *folder = new Folder(parent, QStringLiteral("Sub"));
+        folder->setFolderListItem(new FolderListItem(parent->folderListItem(), folder));
+        return m_main->changeFolder(folder);
+    }
+
     // The text \a table writes itself, with a TAB between cells and the column names.
     QByteArray written(Table *table)
     {
@@ -142,9 +151,7 @@ private slots:
     void dialogListsEveryTableAndChoosesTheActive()
     {
         Table *first = addTable(QStringLiteral("T1"));
-        auto *folder = new Folder(m_main->currentFolder(), QStringLiteral("Sub"));
-        folder->setFolderListItem(new FolderListItem(m_main->currentFolder()->folderListItem(), folder));
-        QVERIFY(m_main->changeFolder(folder));
+        QVERIFY(enterNewSubfolder());
         Table *inSub = addTable(QStringLiteral("T2"));
         m_main->workspace()->setActiveSubWindow(inSub->frame());
         QVERIFY(first);
@@ -374,9 +381,7 @@ private slots:
         m_main->hideWindow(hidden);
         TableStatistics *statistics = m_main->newTableStatistics(first, TableStatistics::Column, {0});
         QVERIFY(statistics);
-        auto *folder = new Folder(m_main->currentFolder(), QStringLiteral("Sub"));
-        folder->setFolderListItem(new FolderListItem(m_main->currentFolder()->folderListItem(), folder));
-        QVERIFY(m_main->changeFolder(folder));
+        QVERIFY(enterNewSubfolder());
         addTable(QStringLiteral("InSub"));
         m_main->newNote();
 
