@@ -82,12 +82,6 @@ void FFT::init()
     setObjectName(tr("FFT"));
 }
 
-void FFT::refuseMemory()
-{
-    showError(errorTitle(), tr("Could not allocate memory, operation aborted!"));
-    initError = true;
-}
-
 void FFT::setColumnData(Table *table, const QString &realColName, const QString &imagColName)
 {
     if (table)

@@ -70,8 +70,6 @@ private:
     //! The five result columns of the \a z.size() / 2 complex values \a z, real and imaginary
     //! parts interleaved.
     QList<Column *> resultColumns(const std::vector<double> &z) const;
-    //! Tells the user that the transform could not be made and sets initError.
-    void refuseMemory();
 };
 
 // Fourier transforms in place, by GSL's mixed-radix routines for any length \a n; each is
