@@ -682,17 +682,23 @@ void Graph::setLabelsTextFormat(int axis, Table *table, const QString &columnNam
 
 void Graph::setLabelsColHeaderFormat(int axis, Table *table)
 {
-    const ScaleDraw *current = m_plot->scaleDraw(axis);
-    if (!current || !table)
+    if (!table)
         return;
-    m_axesTypes[axis] = ColHeader;
-    m_axesFormatInfo[axis] = table->name();
-
     QMap<int, QString> labels;
     for (int column = 0; column < table->columnCount(); ++column) {
         if (table->colPlotDesignation(column) == Kelvaro::Y)
             labels.insert(column, table->colLabel(column));
     }
+    setColHeaderLabels(axis, table->name(), labels);
+}
+
+void Graph::setColHeaderLabels(int axis, const QString &tableName, const QMap<int, QString> &labels)
+{
+    const ScaleDraw *current = m_plot->scaleDraw(axis);
+    if (!current)
+        return;
+    m_axesTypes[axis] = ColHeader;
+    m_axesFormatInfo[axis] = tableName;
     installScaleDraw(axis, new QwtTextScaleDraw(*current, labels));
 }
 
