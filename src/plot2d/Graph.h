@@ -783,6 +783,9 @@ private:
     void installScaleDraw(int axis, ScaleDraw *draw, bool labelsOn = true);
     //! Without a replot.
     void showAxesBackbones(bool on);
+    //! Replots after a change of data, rescaling every axis to it with \a autoscale; the
+    //! markers and the secondary axes follow.
+    void redrawData(bool autoscale);
     //! Column names of the worksheet \a tableName at their column indexes.
     void setColHeaderLabels(int axis, const QString &tableName, const QMap<int, QString> &labels);
 

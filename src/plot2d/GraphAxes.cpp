@@ -841,7 +841,12 @@ void Graph::setScale(int axis, double start, double end, double step, int majorT
 
 void Graph::updatePlot()
 {
-    if (m_autoscale && !zoomOn() && !m_activeTool) {
+    redrawData(m_autoscale && !zoomOn() && !m_activeTool);
+}
+
+void Graph::redrawData(bool autoscale)
+{
+    if (autoscale) {
         for (int axis = 0; axis < axisCount; ++axis)
             m_plot->setAxisAutoScale(axis);
     }

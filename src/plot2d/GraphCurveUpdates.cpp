@@ -220,15 +220,11 @@ void Graph::updateCurvesData(Table *table, const QString &columnName)
     }
     if (unfit.isEmpty() && !reloaded)
         return;
-    if (isPiePlot()) {
+    // A new value rescales even a zoomed layer.
+    if (isPiePlot())
         updatePlot();
-        return;
-    }
-    if (m_autoscale) {
-        for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
-            m_plot->setAxisAutoScale(axis);
-    }
-    m_plot->replot();
+    else
+        redrawData(m_autoscale);
 }
 
 bool Graph::validCurvesDataSize()

@@ -1,7 +1,6 @@
 #include "plot2d/Graph.h"
 
 #include "core/Kelvaro.h"
-#include "core/WholeName.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Plot.h"
 #include "plot2d/QwtBarCurve.h"
@@ -10,8 +9,6 @@
 #include "widgets/ColorBox.h"
 #include "widgets/PatternBox.h"
 #include "widgets/SymbolBox.h"
-
-#include <QTimer>
 
 #include <qwt_plot_curve.h>
 #include <qwt_symbol.h>
