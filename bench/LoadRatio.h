@@ -13,20 +13,16 @@ template <typename Load, typename Baseline>
 void loadAgainstBaseline(benchmark::State &state, Load load, Baseline baseline,
                          const char *failure)
 {
-    double loadTotal = 0;
-    double baselineTotal = 0;
-    for (auto _ : state) {
-        bool loaded = false;
-        const double seconds = secondsFor([&] { loaded = load(); });
-        if (!loaded) {
-            state.SkipWithError(failure);
-            return;
-        }
-        loadTotal += seconds;
-        baselineTotal += baseline();
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = loadTotal / baselineTotal;
+    timeAgainst(
+        state,
+        [&] {
+            bool loaded = false;
+            const double seconds = secondsFor([&] { loaded = load(); });
+            if (!loaded)
+                state.SkipWithError(failure);
+            return seconds;
+        },
+        baseline);
 }
 
 #endif // LOADRATIO_H
