@@ -362,7 +362,7 @@ public slots:
     Table *newTable(int rows, int columns, const QString &name = QString(), const QString &legend = QString());
     //! A worksheet named \a caption; when another table or matrix bears that name it gets
     //! another one, the user is told, and the pair joins changedWindowNames().
-    Table *newTable(const QString &caption, int rows, int columns);
+    Table *newTable(const QString &caption, int rows, int columns) override;
     //! A worksheet of the data of the delimited text file \a fileName, labelled with its name.
     Table *newTable(const QString &fileName, const QString &separator, int ignoredLines, bool renameCols,
                     bool stripSpaces, bool simplifySpaces, bool convertToNumeric, const QLocale &numericLocale);
@@ -395,7 +395,7 @@ public slots:
     virtual Matrix *newMatrix(int rows = 32, int columns = 32);
     //! A matrix named \a caption, or \a caption and a number when some window bears it; that
     //! pair joins changedWindowNames() without a message.
-    Matrix *newMatrix(const QString &caption, int rows, int columns);
+    Matrix *newMatrix(const QString &caption, int rows, int columns) override;
 
     //! Applies the settings read when the window was built: the fonts, then the scripting
     //! language.
