@@ -466,6 +466,7 @@ void ApplicationWindow::initToolBars()
     m_statusBarInfo = new QLabel(this);
     m_statusBarInfo->setContextMenuPolicy(Qt::CustomContextMenu);
     statusBar()->addWidget(m_statusBarInfo, 1);
+    initGraphTools();
 
     const struct {
         QToolBar *bar;
@@ -834,11 +835,6 @@ Table *ApplicationWindow::newHiddenTable(const QString &name, const QString &lab
     return m_windowFactory->newHiddenTable(name, label, columns);
 }
 
-MultiLayer *ApplicationWindow::newGraph(const QString &caption)
-{
-    return m_windowFactory->newGraph(caption);
-}
-
 Matrix *ApplicationWindow::newMatrix(int rows, int columns)
 {
     return m_windowFactory->newMatrix(rows, columns);
@@ -960,6 +956,7 @@ void ApplicationWindow::readSettings()
         toggle.action->setChecked(settings.value(toggle.key, toggle.checkedByDefault).toBool());
     settings.endGroup();
     m_fitSettings = readFitSettings(settings);
+    m_plot2DSettings = Plot2DSettings::read(settings);
     updateRecentProjectsList();
 }
 

@@ -8,6 +8,7 @@
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
 #include "scripting/scripted.h"
+#include "settings/Plot2DSettings.h"
 
 #include <QChar>
 #include <QFont>
@@ -32,6 +33,7 @@ class Note;
 class PlotIndex;
 class Project;
 class QAction;
+class QActionGroup;
 class QCloseEvent;
 class QDockWidget;
 class QEvent;
@@ -140,6 +142,13 @@ public:
     //! A graph window named \a caption and the next free number, with one layer that has a
     //! legend, in the current folder; shown.
     MultiLayer *newGraph(const QString &caption) override;
+    //! The defaults of new graph windows and curves, as read from the settings.
+    const Plot2DSettings &plot2DSettings() const;
+    //! The status-bar label where the plot tools tell what they show.
+    QLabel *statusInfoLabel() const;
+    //! Whether the selection of \a table can be plotted as \a style, a Graph::CurveType; when
+    //! not, the user is told why.
+    bool checkSelectionFor2DPlot(Table *table, int style);
 
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count
@@ -228,6 +237,9 @@ public:
     QAction *actionHideOtherCurves = nullptr;
     QAction *actionShowAllCurves = nullptr;
     QAction *actionCopyStatusBarText = nullptr;
+    // The graph tools, of which exactly one is checked: the pointer while no tool runs.
+    QActionGroup *graphToolsGroup = nullptr;
+    QAction *actionPointer = nullptr;
 
 public slots:
     Folder *currentFolder() const;
@@ -623,6 +635,56 @@ public slots:
     virtual void showBugTracker();
     virtual void about();
 
+    // Graph windows of worksheet columns.
+    //! A graph window with one layer holding curves of \a columns, full column names of
+    //! \a table, as \a style over the rows \a startRow to \a endRow (-1 for the last row),
+    //! with a legend; registered under the next free "Graph" name and shown.
+    MultiLayer *multilayerPlot(Table *table, const QStringList &columns, int style, int startRow = 0,
+                               int endRow = -1);
+    //! A graph window of \a columns by \a rows layers, each plotting one selected column of the
+    //! active worksheet as \a style, as many layers as there are columns up to the grid's
+    //! cells; negative \a rows give one row per column. Null when the selection does not suit.
+    MultiLayer *multilayerPlot(int columns, int rows, int style);
+    //! A new worksheet \a name of \a columns, which it takes over, and a line plot of its
+    //! column "intensity" with pixel axis titles.
+    MultiLayer *newWrksheetPlot(const QString &name, const QString &label, const QList<Column *> &columns);
+    //! Registers \a window as initBareMultilayerPlot() does, then shows it with the focus.
+    void initMultilayerPlot(MultiLayer *window, const QString &name);
+    //! Registers the new graph window \a window under \a name, or under the next free "Graph"
+    //! name while \a name is taken, without showing it.
+    void initBareMultilayerPlot(MultiLayer *window, const QString &name);
+    //! The requests and changes through which \a window reports to this window.
+    void connectMultilayerPlot(MultiLayer *window);
+    //! Outward ticks for bar and histogram plots, and for horizontal bars the titles of the
+    //! vertical axes.
+    void polishGraph(Graph *layer, int style);
+    //! The 2D defaults of the settings for a new layer; they arrive with the settings, until
+    //! then a layer keeps its own.
+    void setPreferences(Graph *layer);
+    //! Shows that no graph tool runs.
+    void pickPointerCursor();
+    // What graph windows ask for whose dialogs, menus and tools are not carried out yet: each
+    // does nothing.
+    virtual void showTextDialog();
+    virtual void showPlotDialog(int curveKey);
+    virtual void showScalePageFromAxisDialog(int alignment);
+    virtual void showAxisPageFromAxisDialog(int alignment);
+    virtual void showCurveContextMenu(int curveKey);
+    virtual void disableAddText();
+    virtual void showXAxisTitleDialog();
+    virtual void showYAxisTitleDialog();
+    virtual void showRightAxisTitleDialog();
+    virtual void showTopAxisTitleDialog();
+    virtual void showMarkerPopupMenu();
+    virtual void showImageDialog();
+    virtual void showTitleDialog();
+    virtual void showLineDialog();
+    virtual void showPlotGeometryDialog();
+    virtual void showGraphContextMenu();
+    virtual void showLayerButtonContextMenu();
+    //! A matrix of the picture \a fileName.
+    virtual void importImage(const QString &fileName);
+
 signals:
     void modified();
 
@@ -643,8 +705,8 @@ private slots:
     //! Removes the statistics windows of a worksheet part that leaves the project, each as
     //! one undo step.
     void removeDependentTableStatistics(const AbstractAspect *aspect);
-    //! A plot of the selected worksheet columns as curves of \a type, one of Graph::CurveType;
-    //! not carried out yet.
+    //! Plots the selection of the active worksheet as curves of \a type, one of
+    //! Graph::CurveType, or draws the last curve of the active graph layer as \a type.
     virtual void selectPlotType(int type);
     //! Locks the toolbars in place or frees them; not carried out yet.
     virtual void lockToolbars(bool lock);
@@ -655,6 +717,8 @@ private:
     void createActions();
     void initToolBars();
     void initPlot3DToolBar();
+    //! The exclusive group of the graph tools, the pointer checked.
+    void initGraphTools();
     void initMainMenu();
     void initFonts();
     //! Every user setting from the settings store into its member.
@@ -776,6 +840,7 @@ private:
     QString m_asciiFileTypeFilter = QStringLiteral("*");
     bool m_extendedImportAsciiDialog = true;
     FitSettings m_fitSettings;
+    Plot2DSettings m_plot2DSettings;
 };
 
 #endif // APPLICATIONWINDOW_H

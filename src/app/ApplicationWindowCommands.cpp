@@ -51,10 +51,6 @@ void ApplicationWindow::showExportASCIIDialog()
 
 // Window creation.
 
-void ApplicationWindow::newGraph()
-{
-}
-
 void ApplicationWindow::functionDialog()
 {
 }
@@ -155,43 +151,7 @@ void ApplicationWindow::showLayerDialog()
 {
 }
 
-// Plots of the selected worksheet columns.
-
-void ApplicationWindow::selectPlotType(int)
-{
-}
-
-void ApplicationWindow::plotPie()
-{
-}
-
-void ApplicationWindow::plotVectXYXY()
-{
-}
-
-void ApplicationWindow::plotVectXYAM()
-{
-}
-
-void ApplicationWindow::plotStackedHistograms()
-{
-}
-
-void ApplicationWindow::plot2VerticalLayers()
-{
-}
-
-void ApplicationWindow::plot2HorizontalLayers()
-{
-}
-
-void ApplicationWindow::plot4Layers()
-{
-}
-
-void ApplicationWindow::plotStackedLayers()
-{
-}
+// 3D plots of the selected worksheet columns.
 
 void ApplicationWindow::plot3DRibbon()
 {

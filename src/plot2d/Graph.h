@@ -602,6 +602,11 @@ public slots:
     void insertPlotItem(QwtPlotItem *item, int type);
 
     void updateCurveLayout(int index, const CurveLayout *layout);
+    //! Draws the curve at \a index as \a type and, with \a update, gives it the look of a new
+    //! curve of that type and replots; without, the caller applies a look of its own. Only
+    //! lines, scatters, lines with symbols, areas, drop lines, splines and steps change into
+    //! one another: any other type, old or new, leaves the curve as it is.
+    void setCurveType(int index, CurveType type, bool update = true);
     //! \a style is a connection code of CurveLayout, or 6 for steps that rise first.
     void setCurveStyle(int index, int style);
     void setCurveSymbol(int index, const QwtSymbol &symbol);

@@ -37,6 +37,25 @@ Qt::PenStyle penStyle(int lineStyle)
                                             : Qt::SolidLine;
 }
 
+//! Whether a curve of \a type is a plain curve drawn by its style alone, which can take any
+//! other such type without being made anew.
+bool drawnByStyle(int type)
+{
+    switch (type) {
+    case Graph::Line:
+    case Graph::Scatter:
+    case Graph::LineSymbols:
+    case Graph::Area:
+    case Graph::VerticalDropLines:
+    case Graph::Spline:
+    case Graph::HorizontalSteps:
+    case Graph::VerticalSteps:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool Graph::isPiePlot() const
@@ -406,6 +425,23 @@ void Graph::updateCurveLayout(int index, const CurveLayout *layout)
     c->setBrush(layout->filledArea == 1
                         ? QBrush(ColorBox::color(layout->areaColor), getBrushStyle(layout->areaStyle))
                         : QBrush());
+}
+
+void Graph::setCurveType(int index, CurveType type, bool update)
+{
+    const int oldType = curveType(index);
+    QwtPlotCurve *c = curve(index);
+    if (!c || oldType == type || !drawnByStyle(oldType) || !drawnByStyle(type))
+        return;
+    // What a spline or rising steps set would outlive their type: a line drawn fitted.
+    c->setCurveAttribute(QwtPlotCurve::Fitted, false);
+    c->setCurveAttribute(QwtPlotCurve::Inverted, false);
+    m_curveTypeList[index] = type;
+    if (!update)
+        return;
+    const CurveLayout layout = initCurveLayout(type, 1);
+    updateCurveLayout(index, &layout);
+    updatePlot();
 }
 
 void Graph::setCurveStyle(int index, int style)

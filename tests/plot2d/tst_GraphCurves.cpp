@@ -266,6 +266,88 @@ private slots:
         QCOMPARE(layer.curves(), 1);
     }
 
+    void curveTypeChanges_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("changes");
+        QTest::addColumn<int>("qwtStyle");
+        QTest::addColumn<bool>("fitted");
+        QTest::addColumn<bool>("inverted");
+
+        QTest::newRow("line to scatter") << int(Graph::Line) << int(Graph::Scatter) << true
+                                         << int(QwtPlotCurve::NoCurve) << false << false;
+        QTest::newRow("spline to line") << int(Graph::Spline) << int(Graph::Line) << true
+                                        << int(QwtPlotCurve::Lines) << false << false;
+        QTest::newRow("rising steps to steps") << int(Graph::VerticalSteps) << int(Graph::HorizontalSteps)
+                                               << true << int(QwtPlotCurve::Steps) << false << false;
+        QTest::newRow("line to spline") << int(Graph::Line) << int(Graph::Spline) << true
+                                        << int(QwtPlotCurve::Lines) << true << false;
+        QTest::newRow("line to rising steps") << int(Graph::Line) << int(Graph::VerticalSteps) << true
+                                              << int(QwtPlotCurve::Steps) << false << true;
+        QTest::newRow("to the same type") << int(Graph::Spline) << int(Graph::Spline) << false
+                                          << int(QwtPlotCurve::Lines) << true << false;
+        QTest::newRow("to a pie") << int(Graph::Line) << int(Graph::Pie) << false
+                                  << int(QwtPlotCurve::Lines) << false << false;
+        QTest::newRow("to a histogram") << int(Graph::Line) << int(Graph::Histogram) << false
+                                        << int(QwtPlotCurve::Lines) << false << false;
+        QTest::newRow("to a box plot") << int(Graph::Line) << int(Graph::Box) << false
+                                       << int(QwtPlotCurve::Lines) << false << false;
+        QTest::newRow("to no type") << int(Graph::Line) << 30 << false << int(QwtPlotCurve::Lines) << false
+                                    << false;
+        QTest::newRow("from error bars") << int(Graph::ErrorBars) << int(Graph::Line) << false
+                                         << int(QwtPlotCurve::Lines) << false << false;
+    }
+
+    void curveTypeChanges()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, changes);
+        QFETCH(int, qwtStyle);
+        QFETCH(bool, fitted);
+        QFETCH(bool, inverted);
+
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurve(table->window, "Table1_B", Graph::Line);
+        auto *curve = new DataCurve(table->window, QStringLiteral("Table1_A"), QStringLiteral("Table1_C"));
+        layer.insertPlotItem(curve, from);
+        curve->loadData();
+        const CurveLayout look = layer.initCurveLayout(from, 1);
+        layer.updateCurveLayout(1, &look);
+        const int key = layer.curveKey(1);
+
+        layer.setCurveType(1, Graph::CurveType(to));
+        QCOMPARE(layer.curveType(1), changes ? to : from);
+        QCOMPARE(layer.curve(1), curve);
+        QCOMPARE(layer.curveKey(1), key);
+        QCOMPARE(int(curve->style()), qwtStyle);
+        QCOMPARE(curve->testCurveAttribute(QwtPlotCurve::Fitted), fitted);
+        QCOMPARE(curve->testCurveAttribute(QwtPlotCurve::Inverted), inverted);
+        // The other curve keeps its type and look.
+        QCOMPARE(layer.curveType(0), int(Graph::Line));
+        QCOMPARE(layer.curve(0)->pen().color(), QColor(Qt::black));
+    }
+
+    void curveTypeChangeWithoutUpdateKeepsTheLook()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::Line, 3, 7);
+        const QPen pen = layer.curve(1)->pen();
+        layer.setCurveType(1, Graph::Area, false);
+        QCOMPARE(layer.curveType(1), int(Graph::Area));
+        QCOMPARE(layer.curve(1)->pen(), pen);
+        QCOMPARE(layer.curve(1)->brush().style(), Qt::NoBrush);
+        layer.setCurveType(1, Graph::Scatter);
+        // A changed curve looks like a new one of its type, in a colour of its own.
+        QCOMPARE(layer.curve(1)->style(), QwtPlotCurve::NoCurve);
+        QVERIFY(layer.curve(1)->pen().color() != layer.curve(0)->pen().color());
+        layer.setCurveType(2, Graph::Scatter);
+        QCOMPARE(layer.curves(), 2);
+    }
+
     void layoutIsApplied()
     {
         std::unique_ptr<NumbersTable> table(fourColumns());
