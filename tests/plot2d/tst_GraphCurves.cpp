@@ -1,6 +1,8 @@
+#include "common/CurveThrough.h"
 #include "common/NumbersTable.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
+#include "plot2d/Legend.h"
 #include "plot2d/Plot.h"
 #include "plot2d/QwtBarCurve.h"
 #include "plot2d/QwtErrorPlotCurve.h"
@@ -358,6 +360,76 @@ private slots:
         // The other curve keeps its type and look.
         QCOMPARE(layer.curveType(0), int(Graph::Line));
         QCOMPARE(layer.curve(0)->pen().color(), QColor(Qt::black));
+    }
+
+    void barConversionsMakeTheCurveAnew_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("orientation");
+
+        const int noBars = -1;
+        QTest::newRow("line to vertical bars") << int(Graph::Line) << int(Graph::VerticalBars)
+                                               << int(QwtBarCurve::Vertical);
+        QTest::newRow("vertical to horizontal bars") << int(Graph::VerticalBars) << int(Graph::HorizontalBars)
+                                                     << int(QwtBarCurve::Horizontal);
+        QTest::newRow("horizontal bars to line") << int(Graph::HorizontalBars) << int(Graph::Scatter) << noBars;
+    }
+
+    void barConversionsMakeTheCurveAnew()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, orientation);
+
+        LayerWithErrorBars fixture;
+        Graph &layer = fixture.layer;
+        // The first curve of the fixture, rows 2 and 3 only, as a curve of the type to start from.
+        layer.setCurveType(0, Graph::CurveType(from));
+        fixture.master = static_cast<DataCurve *>(layer.curve(0));
+        fixture.master->setRowRange(1, 2);
+        if (!layer.curvesList().contains(QStringLiteral("Table1_D")))
+            errorBarsOn(layer, fixture.master);
+        layer.newLegend();
+        const QString legend = layer.legend()->text();
+        const int key = layer.curveKey(0);
+        QCOMPARE(layer.curves(), 3);
+
+        layer.setCurveType(0, Graph::CurveType(to));
+        QCOMPARE(layer.curvesList(), (QStringList{"Table1_B", "Table1_C"}));
+        QCOMPARE(layer.curveType(0), to);
+        auto *made = dynamic_cast<DataCurve *>(layer.curve(0));
+        QVERIFY(made && made != fixture.master);
+        QVERIFY(layer.curveKey(0) != key);
+        const auto *bars = dynamic_cast<QwtBarCurve *>(made);
+        QCOMPARE(bars ? int(bars->orientation()) : -1, orientation);
+        QCOMPARE(made->xColumnName(), QStringLiteral("Table1_A"));
+        QCOMPARE((QList<int>{made->startRow(), made->endRow()}), (QList<int>{1, 2}));
+        QCOMPARE(made->dataSize(), size_t(2));
+        QVERIFY(made->errorBarsList().isEmpty());
+        QCOMPARE(layer.legend()->text(), legend);
+        // A new look, as for a new curve of the type.
+        QVERIFY(made->pen().color() != QColor(Qt::black) || made->brush().style() != Qt::NoBrush);
+    }
+
+    void curvesThatCannotBecomeBars()
+    {
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        PlotCurve *function = curveThrough({{1, 1}, {2, 4}});
+        layer.insertPlotItem(function, Graph::Line);
+        layer.insertCurve(table->window, "Table1_B", Graph::Line);
+        layer.setCurveType(0, Graph::VerticalBars);
+        QCOMPARE(layer.curve(0), function);
+        QCOMPARE(layer.curveType(0), int(Graph::Line));
+        QCOMPARE(layer.curves(), 2);
+
+        // Bars made on rows that no longer hold a point leave the layer, the old curve with them.
+        for (int row = 0; row < 3; ++row)
+            table->column(1)->setInvalidAt(row);
+        layer.setCurveType(1, Graph::VerticalBars);
+        QCOMPARE(layer.curves(), 1);
+        QCOMPARE(layer.curve(0), function);
     }
 
     void curveTypeChangeWithoutUpdateKeepsTheLook()
