@@ -36,6 +36,20 @@ Table *activeTable(const ApplicationWindow &app)
     return qobject_cast<Table *>(app.workspace()->activeProjectWindow());
 }
 
+//! A graph window without layers, which goes for good once it is closed for good.
+MultiLayer *emptyGraphWindow()
+{
+    auto *window = new MultiLayer(QString());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
+//! A graph window of \a columns of \a table over the rows of its selection.
+void plotSelectedRows(ApplicationWindow &app, Table *table, const QStringList &columns, int style)
+{
+    app.multilayerPlot(table, columns, style, table->firstSelectedRow(), table->lastSelectedRow());
+}
+
 //! Lays the layers of a new graph window out in its grid and fits them to its canvas, then gives
 //! them the font scaling and resize behaviour of the settings.
 void layOutNewLayers(MultiLayer *window, const Plot2DSettings &settings)
@@ -111,9 +125,9 @@ void ApplicationWindow::selectPlotType(int style)
         if (!checkSelectionFor2DPlot(table, style))
             return;
         // Error columns go with the Y columns, to become their error bars.
-        const QStringList columns =
-                plotsColumnsAlone(style) ? table->selectedColumns() : table->drawableColumnSelection();
-        multilayerPlot(table, columns, style, table->firstSelectedRow(), table->lastSelectedRow());
+        plotSelectedRows(*this, table,
+                         plotsColumnsAlone(style) ? table->selectedColumns() : table->drawableColumnSelection(),
+                         style);
     } else if (auto *plot = qobject_cast<MultiLayer *>(window)) {
         Graph *layer = plot->activeGraph();
         if (layer && layer->curves() > 0)
@@ -125,8 +139,7 @@ MultiLayer *ApplicationWindow::multilayerPlot(Table *table, const QStringList &c
                                               int endRow)
 {
     const WaitCursor waitCursor;
-    auto *plot = new MultiLayer(QString());
-    plot->setAttribute(Qt::WA_DeleteOnClose);
+    MultiLayer *plot = emptyGraphWindow();
     Graph *layer = plot->addLayer();
     setPreferences(layer);
     layer->insertCurvesList(table, columns, style, m_plot2DSettings.defaultCurveLineWidth,
@@ -150,8 +163,7 @@ MultiLayer *ApplicationWindow::multilayerPlot(int columns, int rows, int style)
     if (rows < 0)
         rows = plotted.size();
 
-    auto *plot = new MultiLayer(QString());
-    plot->setAttribute(Qt::WA_DeleteOnClose);
+    MultiLayer *plot = emptyGraphWindow();
     initMultilayerPlot(plot, makeUniqueWindowName(tr("Graph")));
     const int layers = std::min(int(plotted.size()), columns * rows);
     for (int i = 0; i < layers; ++i) {
@@ -207,8 +219,7 @@ void ApplicationWindow::plotPie()
         MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Error"),
                              tr("Please set a default X column for this table, first!"));
     } else {
-        multilayerPlot(table, table->selectedColumns(), Graph::Pie, table->firstSelectedRow(),
-                       table->lastSelectedRow());
+        plotSelectedRows(*this, table, table->selectedColumns(), Graph::Pie);
     }
 }
 
@@ -223,7 +234,7 @@ void plotVectors(ApplicationWindow &app, Graph::CurveType style)
         return;
     const QStringList columns = table->selectedColumns();
     if (columns.size() == 4)
-        app.multilayerPlot(table, columns, style, table->firstSelectedRow(), table->lastSelectedRow());
+        plotSelectedRows(app, table, columns, style);
     else
         MessageBoxHook::show(QMessageBox::Warning, &app, ApplicationWindow::tr("Error"),
                              ApplicationWindow::tr("Please select four columns for this operation!"));
@@ -255,8 +266,7 @@ MultiLayer *ApplicationWindow::newWrksheetPlot(const QString &name, const QStrin
 
 MultiLayer *ApplicationWindow::newGraph(const QString &caption)
 {
-    auto *plot = new MultiLayer(QString());
-    plot->setAttribute(Qt::WA_DeleteOnClose);
+    MultiLayer *plot = emptyGraphWindow();
     initMultilayerPlot(plot, makeUniqueWindowName(caption));
     Graph *layer = plot->addLayer();
     setPreferences(layer);
