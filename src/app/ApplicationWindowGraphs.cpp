@@ -131,7 +131,7 @@ void ApplicationWindow::selectPlotType(int style)
     } else if (auto *plot = qobject_cast<MultiLayer *>(window)) {
         Graph *layer = plot->activeGraph();
         if (layer && layer->curves() > 0)
-            layer->setCurveType(layer->curves() - 1, Graph::CurveType(style));
+            layer->setCurveType(layer->curves() - 1, style);
     }
 }
 

@@ -608,13 +608,6 @@ public slots:
     void insertPlotItem(QwtPlotItem *item, int type);
 
     void updateCurveLayout(int index, const CurveLayout *layout);
-    //! Draws the curve at \a index as \a type and, with \a update, gives it the look of a new
-    //! curve of that type and replots; without, the caller applies a look of its own. Lines,
-    //! scatters, lines with symbols, bars, areas, drop lines, splines and steps change into
-    //! one another: any other type, old or new, leaves the curve as it is. To or from bars a
-    //! data curve is made anew on the same rows, in its place, without its error bars; other
-    //! curves do not become bars.
-    void setCurveType(int index, CurveType type, bool update = true);
     //! \a style is a connection code of CurveLayout, or 6 for steps that rise first.
     void setCurveStyle(int index, int style);
     void setCurveSymbol(int index, const QwtSymbol &symbol);
@@ -803,10 +796,6 @@ private:
                                    int lineWidth, int symbolSize, int startRow, int endRow);
     //! Records \a item as the last one, of type \a type.
     void appendItem(QwtPlotItem *item, int type);
-    //! Puts a new curve of \a type on the columns and rows of \a old in its place at \a index,
-    //! taking \a old and its error bars out of the layer. False when the new curve finds no
-    //! point and so leaves the layer too.
-    bool replaceCurve(int index, DataCurve *old, CurveType type);
     //! The first data curve whose plot association is \a association.
     DataCurve *curveWithAssociation(const QString &association) const;
     //! Keeps a removed item until the event loop runs again, so that an operation of the

@@ -36,31 +36,6 @@ Qt::PenStyle penStyle(int lineStyle)
                                             : Qt::SolidLine;
 }
 
-//! Whether a curve of \a type can take any other such type.
-bool convertible(int type)
-{
-    switch (type) {
-    case Graph::Line:
-    case Graph::Scatter:
-    case Graph::LineSymbols:
-    case Graph::VerticalBars:
-    case Graph::Area:
-    case Graph::VerticalDropLines:
-    case Graph::Spline:
-    case Graph::HorizontalSteps:
-    case Graph::HorizontalBars:
-    case Graph::VerticalSteps:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isBars(int type)
-{
-    return type == Graph::VerticalBars || type == Graph::HorizontalBars;
-}
-
 } // namespace
 
 bool Graph::isPiePlot() const
@@ -462,51 +437,6 @@ void Graph::updateCurveLayout(int index, const CurveLayout *layout)
     c->setBrush(layout->filledArea == 1
                         ? QBrush(ColorBox::color(layout->areaColor), getBrushStyle(layout->areaStyle))
                         : QBrush());
-}
-
-void Graph::setCurveType(int index, CurveType type, bool update)
-{
-    const int oldType = curveType(index);
-    QwtPlotCurve *c = curve(index);
-    if (!c || oldType == type || !convertible(oldType) || !convertible(type))
-        return;
-    if (isBars(oldType) || isBars(type)) {
-        // Only a curve of worksheet columns has the rows that a curve made anew reads.
-        auto *old = dynamic_cast<DataCurve *>(c);
-        if (!old || !old->table() || !replaceCurve(index, old, type))
-            return;
-    } else {
-        // What a spline or rising steps set would outlive their type: a line drawn fitted.
-        c->setCurveAttribute(QwtPlotCurve::Fitted, false);
-        c->setCurveAttribute(QwtPlotCurve::Inverted, false);
-    }
-    m_curveTypeList[index] = type;
-    if (!update)
-        return;
-    const CurveLayout layout = initCurveLayout(type, 1);
-    updateCurveLayout(index, &layout);
-    updatePlot();
-}
-
-bool Graph::replaceCurve(int index, DataCurve *old, CurveType type)
-{
-    Table *table = old->table();
-    const QString title = old->title().text();
-    DataCurve *made = nullptr;
-    if (isBars(type)) {
-        const auto orientation = type == VerticalBars ? QwtBarCurve::Vertical : QwtBarCurve::Horizontal;
-        made = new QwtBarCurve(orientation, table, old->xColumnName(), title, old->startRow(), old->endRow());
-    } else {
-        made = new DataCurve(table, old->xColumnName(), title, old->startRow(), old->endRow());
-    }
-    // Error bars follow their curve in the list, so the curve keeps its index.
-    old->clearErrorBars();
-    m_plot->removeCurve(m_curveKeyList.at(index));
-    keepUntilIdle(old);
-    m_curveKeyList[index] = m_plot->insertCurve(made);
-    made->setPen(QPen(Qt::black, defaultCurveLineWidth));
-    // A curve without points has already left the layer.
-    return made->loadData();
 }
 
 void Graph::setCurveStyle(int index, int style)

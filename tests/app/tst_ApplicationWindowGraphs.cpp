@@ -193,6 +193,54 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    void everyKindOfPlot_data()
+    {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<QString>("designations");
+        QTest::addColumn<int>("firstColumn");
+        QTest::addColumn<int>("lastColumn");
+        QTest::addColumn<QList<int>>("types");
+
+        QTest::newRow("line with error bars") << QByteArray("actionPlot2DLine") << "YE" << 0 << 2
+                                              << QList<int>{Graph::Line, Graph::ErrorBars};
+        QTest::newRow("two lines") << QByteArray("actionPlot2DLine") << "YY" << 0 << 2
+                                   << QList<int>{Graph::Line, Graph::Line};
+        QTest::newRow("vertical steps") << QByteArray("actionPlot2DVerticalSteps") << "Y" << 0 << 1
+                                        << QList<int>{Graph::VerticalSteps};
+        QTest::newRow("vertical bars") << QByteArray("actionPlot2DVerticalBars") << "Y" << 0 << 1
+                                       << QList<int>{Graph::VerticalBars};
+        QTest::newRow("horizontal bars") << QByteArray("actionPlot2DHorizontalBars") << "Y" << 0 << 1
+                                         << QList<int>{Graph::HorizontalBars};
+        QTest::newRow("histogram") << QByteArray("actionPlot2DStatHistogram") << "Y" << 1 << 1
+                                   << QList<int>{Graph::Histogram};
+        QTest::newRow("box plots") << QByteArray("actionPlot2DStatBox") << "YY" << 1 << 2
+                                   << QList<int>{Graph::Box, Graph::Box};
+        QTest::newRow("pie") << QByteArray("actionPlot2DPie") << "Y" << 1 << 1 << QList<int>{Graph::Pie};
+        QTest::newRow("vectors") << QByteArray("actionPlot2DVectorsXYXY") << "YYY" << 0 << 3
+                                 << QList<int>{Graph::VectXYXY};
+    }
+
+    void everyKindOfPlot()
+    {
+        QFETCH(QByteArray, action);
+        QFETCH(QString, designations);
+        QFETCH(int, firstColumn);
+        QFETCH(int, lastColumn);
+        QFETCH(QList<int>, types);
+
+        Table *window = table(designations);
+        window->setCellsSelected(0, firstColumn, 9, lastColumn);
+        trigger(action.constData());
+        MultiLayer *graph = graphWindows(*m_main).value(0);
+        QVERIFY(graph);
+        const Graph *layer = graph->activeGraph();
+        const QVector<int> recorded = layer->curveTypeList();
+        QCOMPARE(QList<int>(recorded.begin(), recorded.end()), types);
+        QVERIFY(layer->hasLegend());
+        QCOMPARE(layer->axisTitle(QwtPlot::yRight) == QLatin1String("X Axis Title"),
+                 types.first() == Graph::HorizontalBars);
+    }
+
     void curvesTakeTheDefaultsOfTheSettings()
     {
         QSettings settings;
@@ -417,6 +465,12 @@ private slots:
         QCOMPARE(graph->layers(), 3);
         QCOMPARE(graph->getRows(), 3);
         QCOMPARE(graph->getCols(), 1);
+        QStringList histograms;
+        for (const Graph *layer : graph->layerList()) {
+            QCOMPARE(layer->curveTypeList(), QVector<int>{Graph::Histogram});
+            histograms << layer->curvesList();
+        }
+        QCOMPARE(histograms, (QStringList{"Table1_A", "Table1_B", "Table1_C"}));
     }
 
     void newGraphWindowsTakeFreeNames_data()
