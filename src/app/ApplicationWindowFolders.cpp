@@ -213,12 +213,12 @@ void ApplicationWindow::renameFolder(QTreeWidgetItem *item, int, const QString &
     else if (siblings.contains(text))
         refusal = tr("Name already exists!") + QLatin1Char('\n') + tr("Please choose another name!");
     if (!refusal.isEmpty()) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"), refusal);
         {
             // The row keeps showing the folder's name, not the text refused.
             const QSignalBlocker blocker(m_folderView);
             item->setText(0, folder->objectName());
         }
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"), refusal);
         m_folderView->startRenameLater(item);
         return;
     }
