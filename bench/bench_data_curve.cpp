@@ -1,10 +1,8 @@
-#include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
-#include "scripting/MuParserScripting.h"
-#include "table/Table.h"
-#include "table/future_Table.h"
 
+#include "ColumnWorksheet.h"
+#include "LoadRatio.h"
 #include "Timing.h"
 
 #include <benchmark/benchmark.h>
@@ -24,34 +22,25 @@ namespace {
 constexpr int Rows = 1000000;
 constexpr int InvalidRuns = 1000;
 
-struct Worksheet
+// Columns A and B, B with runs of invalid rows when \a gaps is set.
+QList<Column *> columns(bool gaps)
 {
-    explicit Worksheet(bool gaps)
-        : window(new Table(new MuParserScripting(nullptr), 0, 0, QString()))
-    {
-        window->setName(QStringLiteral("Table1"));
-        QVector<double> x(Rows);
-        QVector<double> y(Rows);
-        for (int i = 0; i < Rows; ++i) {
-            x[i] = i * 1e-3;
-            y[i] = (i % 977) * 0.5;
-        }
-        QList<Interval<int>> invalid;
-        if (gaps) {
-            for (int run = 0; run < InvalidRuns; ++run)
-                invalid << Interval<int>(run * (Rows / InvalidRuns) + 10,
-                                         run * (Rows / InvalidRuns) + 12);
-        }
-        window->table()->appendColumns(
-                {new Column(QStringLiteral("A"), x), new Column(QStringLiteral("B"), y, invalid)});
+    QVector<double> x(Rows);
+    QVector<double> y(Rows);
+    for (int i = 0; i < Rows; ++i) {
+        x[i] = i * 1e-3;
+        y[i] = (i % 977) * 0.5;
     }
+    QList<Interval<int>> invalid;
+    if (gaps) {
+        for (int run = 0; run < InvalidRuns; ++run)
+            invalid << Interval<int>(run * (Rows / InvalidRuns) + 10,
+                                     run * (Rows / InvalidRuns) + 12);
+    }
+    return {new Column(QStringLiteral("A"), x), new Column(QStringLiteral("B"), y, invalid)};
+}
 
-    ~Worksheet() { delete window->table(); }
-
-    Table *window;
-};
-
-double copyTime(const Worksheet &sheet)
+double copyTime(const ColumnWorksheet &sheet)
 {
     std::vector<double> x;
     std::vector<double> y;
@@ -72,26 +61,15 @@ double copyTime(const Worksheet &sheet)
 
 void loadAgainstCopy(benchmark::State &state, bool gaps)
 {
-    Worksheet sheet(gaps);
+    ColumnWorksheet sheet(columns(gaps));
     Graph layer;
     auto *curve = new DataCurve(sheet.window, QStringLiteral("Table1_A"),
                                 QStringLiteral("Table1_B"));
     layer.insertPlotItem(curve, Graph::Line);
 
-    double loadTotal = 0;
-    double copyTotal = 0;
-    for (auto _ : state) {
-        bool loaded = false;
-        const double load = secondsFor([&] { loaded = curve->loadData(); });
-        if (!loaded) {
-            state.SkipWithError("the curve did not load");
-            return;
-        }
-        loadTotal += load;
-        copyTotal += copyTime(sheet);
-        state.SetIterationTime(load);
-    }
-    state.counters["ratio"] = loadTotal / copyTotal;
+    loadAgainstBaseline(
+            state, [&] { return curve->loadData(); }, [&] { return copyTime(sheet); },
+            "the curve did not load");
 }
 
 void BM_LoadData(benchmark::State &state)

@@ -1,15 +1,8 @@
+#include "CurveInLayer.h"
 #include "Timing.h"
 
 #include "analysis/Interpolation.h"
-#include "app/ApplicationWindow.h"
-#include "core/Project.h"
-#include "plot2d/Graph.h"
-#include "plot2d/MultiLayer.h"
-#include "plot2d/PlotCurve.h"
-#include "table/Table.h"
-#include "table/future_Table.h"
 
-#include <QUndoStack>
 #include <QVector>
 
 #include <benchmark/benchmark.h>
@@ -56,35 +49,15 @@ void BM_CubicInterpolation(benchmark::State &state)
         x[i] = 0.01 * i;
         y[i] = std::sin(x[i]);
     }
-    ApplicationWindow main;
-    Graph *layer = main.newGraph(QStringLiteral("Graph"))->activeGraph();
-    auto *source = new PlotCurve;
-    source->setSamples(x, y);
-    source->setTitle(QStringLiteral("Table1_B"));
-    layer->insertPlotItem(source, Graph::Line);
-
-    double interpolationTotal = 0;
-    double bareTotal = 0;
-    for (auto _ : state) {
-        const double seconds = secondsFor([&] {
-            Interpolation interpolation(&main, layer, QStringLiteral("Table1_B"), Interpolation::Cubic);
+    CurveInLayer source(x, y);
+    source.timeAgainst(
+        state,
+        [&] {
+            Interpolation interpolation(&source.main, source.layer, source.title, Interpolation::Cubic);
             interpolation.setOutputPoints(Points);
             interpolation.run();
-        });
-        Table *result = main.table(QStringLiteral("CubicInt1"));
-        if (!result || result->numRows() != Points || layer->curves() != 2) {
-            state.SkipWithError("the interpolation made no result of every point");
-            return;
-        }
-        // The result and the history of its removal go, so that every round starts alike.
-        layer->removeCurve(1);
-        result->table()->remove();
-        main.project()->undoStack()->clear();
-        interpolationTotal += seconds;
-        bareTotal += bareSplineTime(x, y);
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = interpolationTotal / bareTotal;
+        },
+        QStringLiteral("CubicInt1"), Points, [&] { return bareSplineTime(x, y); });
 }
 BENCHMARK(BM_CubicInterpolation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

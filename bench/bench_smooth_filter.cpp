@@ -56,22 +56,6 @@ public:
     }
 };
 
-// Times \a program and \a baseline once an iteration each; the program's time is the
-// iteration's, and "ratio" that of the two totals.
-template <typename Program, typename Baseline>
-void timeAgainst(benchmark::State &state, Program program, Baseline baseline)
-{
-    double programTotal = 0;
-    double baselineTotal = 0;
-    for (auto _ : state) {
-        const double seconds = program();
-        programTotal += seconds;
-        baselineTotal += baseline();
-        state.SetIterationTime(seconds);
-    }
-    state.counters["ratio"] = programTotal / baselineTotal;
-}
-
 void BM_MovingAverageWideWindow(benchmark::State &state)
 {
     BareAnalysisHost host;

@@ -55,14 +55,11 @@ void Differentiation::output()
     const QString name = host()->makeUniqueWindowName(objectName());
     Table *result = host()->newHiddenTable(name, label, {xColumn, yColumn});
 
-    MultiLayer *plot = host()->newGraph(tr("Plot") + tr("Derivative"));
-    if (!plot)
+    MultiLayer *plot = plotInNewGraph(tr("Plot") + tr("Derivative"), result,
+                                      name + QLatin1Char('_') + yColumn->name());
+    Graph *layer = plot ? plot->activeGraph() : nullptr;
+    if (!layer)
         return;
-    Graph *layer = plot->activeGraph();
-    layer->insertCurve(result, name + QLatin1Char('_') + yColumn->name(), Graph::Line);
-    Legend *legend = layer->legend();
-    legend->setText(QStringLiteral("\\c{1}") + label);
-    // The scales have just followed the curve: the legend goes back to its corner.
-    legend->updateOrigin();
+    layer->legend()->setText(QStringLiteral("\\c{1}") + label);
     layer->replot();
 }

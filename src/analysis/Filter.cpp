@@ -2,10 +2,12 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
+#include "analysis/ResultColumns.h"
 #include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
+#include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
@@ -20,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <numeric>
 #include <utility>
 
@@ -57,6 +60,11 @@ QString Filter::errorTitle()
 void Filter::showError(const QString &title, const QString &text) const
 {
     MessageBoxHook::show(QMessageBox::Critical, m_host->hostWindow(), title, text);
+}
+
+void Filter::showWarning(const QString &text) const
+{
+    MessageBoxHook::show(QMessageBox::Warning, m_host->hostWindow(), errorTitle(), text);
 }
 
 int Filter::curveIndex(const QString &curveTitle, Graph *graph)
@@ -115,10 +123,7 @@ void Filter::setDataFromCurve(int curveIndex, double start, double end)
 {
     if (start > end)
         std::swap(start, end);
-    pointCount = 0;
-    xData.clear();
-    yData.clear();
-    initError = false;
+    releaseData();
     curve = graph ? graph->curve(curveIndex) : nullptr;
     pointCount = sortData ? sortedCurveData(curve, start, end) : curveData(curve, start, end);
 
@@ -296,14 +301,83 @@ DataCurve *Filter::addResultCurve(const QVector<double> &x, const QVector<double
                                            {xColumn, yColumn});
     if (!graph)
         return nullptr;
-
     const QString prefix = result->name() + QLatin1Char('_');
-    auto *resultCurve = new DataCurve(result, prefix + xColumn->name(), prefix + yColumn->name(), 0, -1);
+    return insertResultCurve(graph, result, prefix + xColumn->name(), prefix + yColumn->name(), x, y);
+}
+
+DataCurve *Filter::insertResultCurve(Graph *layer, Table *source, const QString &xName,
+                                     const QString &yName, const QVector<double> &x,
+                                     const QVector<double> &y) const
+{
+    auto *resultCurve = new DataCurve(source, xName, yName, 0, -1);
     resultCurve->setSamples(x, y);
     resultCurve->setPen(QPen(ColorBox::color(curveColorIndex), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    graph->insertPlotItem(resultCurve, Graph::Line);
-    graph->updatePlot();
+    layer->insertPlotItem(resultCurve, Graph::Line);
+    layer->updatePlot();
     return resultCurve;
+}
+
+MultiLayer *Filter::plotInNewGraph(const QString &caption, Table *table, const QString &columnName)
+{
+    MultiLayer *plot = m_host->newGraph(caption);
+    Graph *layer = plot ? plot->activeGraph() : nullptr;
+    if (!layer)
+        return plot;
+    layer->insertCurve(table, columnName, Graph::Line);
+    // The scales have just followed the curve: the legend goes back to its corner.
+    if (Legend *legend = layer->legend())
+        legend->updateOrigin();
+    return plot;
+}
+
+void Filter::addResultColumns(const QString &xWord, const QVector<double> &x, const QVector<double> &y)
+{
+    const ResultColumns columns(table, xWord, objectName(), x, y);
+    if (MultiLayer *plot = m_host->newGraph(objectName() + tr("Plot")))
+        insertResultCurve(plot->activeGraph(), table, columns.xName(), columns.yName(), x, y);
+}
+
+int Filter::columnIndex(const QString &name, const QString &missingText)
+{
+    const int index = table ? table->colIndex(name) : -1;
+    if (index < 0) {
+        showWarning(missingText.arg(name));
+        initError = true;
+    }
+    return index;
+}
+
+void Filter::releaseData()
+{
+    pointCount = 0;
+    std::vector<double>().swap(xData);
+    std::vector<double>().swap(yData);
+    initError = false;
+}
+
+bool Filter::allocateData(int xSize, int ySize)
+{
+    try {
+        xData.assign(size_t(xSize), 0.0);
+        yData.assign(size_t(ySize), 0.0);
+        return true;
+    } catch (const std::bad_alloc &) {
+        releaseData();
+        refuseMemory();
+        return false;
+    }
+}
+
+void Filter::refuseMemory()
+{
+    showError(errorTitle(), tr("Could not allocate memory, operation aborted!"));
+    initError = true;
+}
+
+void Filter::readColumn(int column, int rows, double *values) const
+{
+    for (int row = 0; row < rows; ++row)
+        values[row] = table->cell(row, column);
 }
 
 void Filter::showLegend()

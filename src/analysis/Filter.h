@@ -10,6 +10,7 @@
 class AnalysisHost;
 class DataCurve;
 class Graph;
+class MultiLayer;
 class QwtPlotCurve;
 class QwtPlotItem;
 class Table;
@@ -84,6 +85,24 @@ protected:
     //! Fills the two arrays of outputPoints values of the result.
     virtual void calculateOutputData(double *x, double *y);
 
+    //! Appends \a x and \a y to the operation's worksheet as ResultColumns, the x column named
+    //! \a xWord and the y column after the operation, and draws them in a new graph window
+    //! named after the operation and "Plot".
+    void addResultColumns(const QString &xWord, const QVector<double> &x, const QVector<double> &y);
+    //! The index of the worksheet's column \a name; -1, telling the user \a missingText with
+    //! the name for %1 and setting initError, when the worksheet has none.
+    int columnIndex(const QString &name, const QString &missingText);
+    //! Lets go of the data taken before and clears initError, ready for new data.
+    void releaseData();
+    //! Makes xData \a xSize and yData \a ySize zeros; false, telling the user and setting
+    //! initError, when there is not enough memory for them.
+    bool allocateData(int xSize, int ySize);
+    //! Tells the user that there is not enough memory for the operation and sets initError.
+    void refuseMemory();
+    //! The numbers of the first \a rows cells of the worksheet's \a column into \a values;
+    //! 0 for an empty cell.
+    void readColumn(int column, int rows, double *values) const;
+
     //! The outputPoints values of \a x and \a y as a hidden table, named after the operation,
     //! and a curve of it in the layer. The values are copied: the caller keeps its arrays.
     DataCurve *addResultCurve(const double *x, const double *y);
@@ -99,6 +118,10 @@ protected:
     //! x <= \a end, in stored order, with whatever x the points between them have.
     int curveData(const QwtPlotItem *item, double start, double end);
 
+    //! A new graph window named \a caption and the next free number, with a line curve of the
+    //! column named \a columnName of \a table in its layer; null when no window was made.
+    MultiLayer *plotInNewGraph(const QString &caption, Table *table, const QString &columnName);
+
     //! Tells the user that the operation needs at least \a points points.
     void showTooFewPoints(int points) const;
     //! False, telling the user, when two neighbouring points have the same x, which a spline
@@ -108,6 +131,8 @@ protected:
     AnalysisHost *host() const { return m_host; }
     //! A critical box with one OK button over the main window.
     void showError(const QString &title, const QString &text) const;
+    //! A warning box under the error title, with one OK button over the main window.
+    void showWarning(const QString &text) const;
     //! The title of the operations' general error messages.
     static QString errorTitle();
 
@@ -142,6 +167,11 @@ private:
     //! Puts into fromX and toX the range selector's range when it is on the layer's curve at
     //! \a curveIndex, otherwise the smallest and largest x of that curve.
     void wholeRange(int curveIndex);
+    //! A line curve in \a layer of the columns of \a source with the full names \a xName and
+    //! \a yName, drawn from \a x and \a y directly, in the result colour.
+    DataCurve *insertResultCurve(Graph *layer, Table *source, const QString &xName,
+                                 const QString &yName, const QVector<double> &x,
+                                 const QVector<double> &y) const;
     //! Copies the points of \a source at the stored positions \a points.
     int takePoints(const QwtPlotCurve *source, const std::vector<int> &points);
 

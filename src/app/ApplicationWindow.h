@@ -417,6 +417,16 @@ public slots:
     void importASCII(const QStringList &files, int importMode, const QString &separator, int ignoredLines,
                      bool renameColumns, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
                      const QLocale &numericLocale);
+    // The ASCII export.
+    //! With a worksheet active, asks which worksheets to export and how.
+    virtual void showExportASCIIDialog();
+    //! Asks for the file and writes the worksheet \a tableName (found as table() finds it)
+    //! to it; a name without an extension takes that of the chosen filter.
+    void exportASCII(const QString &tableName, const QString &separator, bool withNames, bool selectionOnly);
+    //! Asks for a folder and writes every worksheet to a file in it named after the worksheet,
+    //! asking before it overwrites a file. A worksheet whose file would lie outside the folder
+    //! is refused with a message.
+    void exportAllTables(const QString &separator, bool withNames, bool selectionOnly);
 
     //! A matrix named "Matrix" and the next free number, in the default numeric format.
     virtual Matrix *newMatrix(int rows = 32, int columns = 32);
@@ -595,7 +605,6 @@ public slots:
     virtual void exportAllGraphs();
     virtual void print();
     virtual void printAllPlots();
-    virtual void showExportASCIIDialog();
     // Window creation.
     virtual void newGraph();
     virtual void functionDialog();

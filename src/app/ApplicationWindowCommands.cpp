@@ -45,10 +45,6 @@ void ApplicationWindow::printAllPlots()
 {
 }
 
-void ApplicationWindow::showExportASCIIDialog()
-{
-}
-
 // Window creation.
 
 void ApplicationWindow::newGraph()

@@ -1,5 +1,6 @@
 #include "dialogs/ImportASCIIDialog.h"
 
+#include "dialogs/ColumnSeparatorBox.h"
 #include "widgets/MessageBoxHook.h"
 
 #include <QCheckBox>
@@ -14,40 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString tabWord()
-{
-    return ImportASCIIDialog::tr("TAB");
-}
-
-QString spaceWord()
-{
-    return ImportASCIIDialog::tr("SPACE");
-}
-
-//! The separator box's entries; the words stand for the characters.
-QStringList separatorEntries()
-{
-    const QString tab = tabWord();
-    const QString space = spaceWord();
-    return {tab,
-            space,
-            QLatin1Char(';') + tab,
-            QLatin1Char(',') + tab,
-            QLatin1Char(';') + space,
-            QLatin1Char(',') + space,
-            QStringLiteral(";"),
-            QStringLiteral(",")};
-}
-
-//! \a text with the words for TAB and SPACE, in any letter case, and the codes "\s" and "\t"
-//! resolved; the word TAB stands for \a tab.
-QString resolvedSeparator(QString text, const QString &tab)
-{
-    text.replace(tabWord(), tab, Qt::CaseInsensitive);
-    text.replace(spaceWord(), QStringLiteral(" "), Qt::CaseInsensitive);
-    return AsciiImportOptions::separatorFromCodes(text);
-}
 
 //! The locales of the decimal separators box, in the order of its entries.
 QList<QLocale> decimalLocales()
@@ -109,13 +76,8 @@ QWidget *ImportASCIIDialog::createPanel()
     auto *separatorLabel = new QLabel(tr("Separator:"), panel);
     explain(separatorLabel, separatorHelp);
     grid->addWidget(separatorLabel, 1, 0);
-    m_separatorBox = new QComboBox(panel);
+    m_separatorBox = new ColumnSeparatorBox(panel);
     m_separatorBox->setObjectName(QStringLiteral("separatorBox"));
-    m_separatorBox->setEditable(true);
-    m_separatorBox->addItems(separatorEntries());
-    // Completing would turn a typed "," or ";" into the entry with TAB that begins with it.
-    m_separatorBox->setCompleter(nullptr);
-    m_separatorBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     explain(m_separatorBox, separatorHelp);
     grid->addWidget(m_separatorBox, 1, 1);
     m_stripSpacesBox = new QCheckBox(tr("&Remove white spaces from line ends"), panel);
@@ -215,20 +177,12 @@ bool ImportASCIIDialog::rememberOptions() const
 
 QString ImportASCIIDialog::columnSeparator() const
 {
-    const QString tab = m_simplifySpacesBox->isChecked() ? QStringLiteral(" ") : QStringLiteral("\t");
-    return resolvedSeparator(m_separatorBox->currentText(), tab);
+    return m_separatorBox->separator(m_simplifySpacesBox->isChecked() ? QStringLiteral(" ") : QStringLiteral("\t"));
 }
 
 void ImportASCIIDialog::setColumnSeparator(const QString &separator)
 {
-    const QStringList entries = separatorEntries();
-    for (int i = 0; i < entries.size(); ++i) {
-        if (resolvedSeparator(entries.at(i), QStringLiteral("\t")) == separator) {
-            m_separatorBox->setCurrentIndex(i);
-            return;
-        }
-    }
-    m_separatorBox->setEditText(AsciiImportOptions::separatorCodes(separator));
+    m_separatorBox->setSeparator(separator);
 }
 
 QLocale ImportASCIIDialog::decimalSeparators() const
@@ -239,10 +193,7 @@ QLocale ImportASCIIDialog::decimalSeparators() const
 void ImportASCIIDialog::displayHelp()
 {
     const QString text =
-        tr("The column separator can be customized. The following special codes can be used:\n\\t for a TAB "
-           "character \n\\s for a SPACE") +
-        QLatin1Char('\n') + tr("The separator must not contain the following characters: 0-9eE.+-") +
-        QStringLiteral("\n\n") + tr("Remove white spaces from line ends") + QStringLiteral(":\n") +
+        ColumnSeparatorBox::rules() + QStringLiteral("\n\n") + tr("Remove white spaces from line ends") + QStringLiteral(":\n") +
         tr("By checking this option all white spaces will be removed from the beginning and the end of the lines "
            "in the ASCII file.") +
         QStringLiteral("\n\n") + tr("Simplify white spaces") + QStringLiteral(":\n") +

@@ -4,6 +4,7 @@
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/ExtensibleFileDialog.h"
 
+class ColumnSeparatorBox;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -63,7 +64,7 @@ private:
     QWidget *createPanel();
 
     QComboBox *m_importModeBox;
-    QComboBox *m_separatorBox;
+    ColumnSeparatorBox *m_separatorBox;
     QSpinBox *m_ignoredLinesBox;
     QCheckBox *m_renameColumnsBox;
     QCheckBox *m_stripSpacesBox;

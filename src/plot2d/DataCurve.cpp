@@ -3,38 +3,63 @@
 #include "core/column/Column.h"
 #include "core/filters/DateTime2StringFilter.h"
 #include "plot2d/Graph.h"
+#include "plot2d/QwtErrorPlotCurve.h"
 #include "table/Table.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 #include <qwt_plot.h>
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
 
 namespace {
 
 // Read and written as it stands, so that an origin written here reads back the same.
 const QString originPattern = QStringLiteral("YYYY-MM-DDTHH:MM:SS");
 
+// The runs of rows from \a first to \a last that no column marks invalid, in ascending order.
+QVector<Interval<int>> validRuns(const QList<const Column *> &columns, int first, int last)
+{
+    QVector<Interval<int>> runs;
+    if (last < first)
+        return runs;
+    QList<Interval<int>> invalid;
+    for (const Column *column : columns)
+        invalid << column->invalidIntervals();
+    std::sort(invalid.begin(), invalid.end(),
+              [](const Interval<int> &a, const Interval<int> &b) { return a.start() < b.start(); });
+    int next = first;
+    for (const Interval<int> &interval : qAsConst(invalid)) {
+        if (interval.start() > last)
+            break;
+        if (interval.start() > next)
+            runs << Interval<int>(next, interval.start() - 1);
+        next = qMax(next, interval.end() + 1);
+    }
+    if (next <= last)
+        runs << Interval<int>(next, last);
+    return runs;
+}
+
+int rowsIn(const QVector<Interval<int>> &runs)
+{
+    int rows = 0;
+    for (const Interval<int> &run : runs)
+        rows += run.size();
+    return rows;
+}
+
 // The rows from \a first to \a last that no column marks invalid, in ascending order.
 QVector<int> validRows(const QList<Column *> &columns, int first, int last)
 {
     QVector<int> rows;
-    if (last < first)
-        return rows;
-    std::vector<char> invalid(size_t(last - first + 1), 0);
-    for (const Column *column : columns) {
-        for (const Interval<int> &interval : column->invalidIntervals()) {
-            const int start = qMax(interval.start(), first);
-            const int end = qMin(interval.end(), last);
-            if (start <= end)
-                std::fill(invalid.begin() + (start - first), invalid.begin() + (end - first + 1), 1);
-        }
-    }
-    rows.reserve(int(std::count(invalid.cbegin(), invalid.cend(), 0)));
-    for (int row = first; row <= last; ++row) {
-        if (!invalid[size_t(row - first)])
+    const QVector<Interval<int>> runs =
+            validRuns(QList<const Column *>(columns.cbegin(), columns.cend()), first, last);
+    rows.reserve(rowsIn(runs));
+    for (const Interval<int> &run : runs) {
+        for (int row = run.start(); row <= run.end(); ++row)
             rows.append(row);
     }
     return rows;
@@ -50,6 +75,12 @@ DataCurve::DataCurve(Table *table, const QString &xColumnName, const QString &na
       m_startRow(startRow),
       m_endRow(table && endRow < 0 ? table->numRows() - 1 : endRow)
 {
+}
+
+DataCurve::~DataCurve()
+{
+    for (QwtErrorPlotCurve *errorBars : qAsConst(m_errorBars))
+        errorBars->m_master = nullptr;
 }
 
 double DataCurve::julianDay(const QDateTime &dateTime)
@@ -84,8 +115,7 @@ bool DataCurve::loadData()
     }
 
     setSamples(data.at(0), data.at(1));
-    for (DataCurve *errorBars : qAsConst(m_errorBars))
-        errorBars->setSamples(data.at(0), data.at(1));
+    reloadErrorBars();
     return true;
 }
 
@@ -124,6 +154,39 @@ QList<QVector<double>> DataCurve::loadColumnData(const QList<Column *> &columns,
         data << values;
     }
     return data;
+}
+
+QVector<double> DataCurve::columnValues() const
+{
+    const Column *column = m_table ? m_table->column(title().text()) : nullptr;
+    if (!column)
+        return {};
+    const QVector<Interval<int>> runs =
+            validRuns({column}, qMax(0, m_startRow), qMin(m_endRow, column->rowCount() - 1));
+    QVector<double> values(rowsIn(runs));
+    double *value = values.data();
+    auto keep = [&value](double number) {
+        if (std::isfinite(number))
+            *value++ = number;
+    };
+    if (column->columnMode() == Kelvaro::Text) {
+        const QLocale locale;
+        for (const Interval<int> &run : runs) {
+            for (int row = run.start(); row <= run.end(); ++row) {
+                bool number = false;
+                const double converted = locale.toDouble(column->textAt(row), &number);
+                if (number)
+                    keep(converted);
+            }
+        }
+    } else {
+        for (const Interval<int> &run : runs) {
+            for (int row = run.start(); row <= run.end(); ++row)
+                keep(column->valueAt(row));
+        }
+    }
+    values.resize(int(value - values.constData()));
+    return values;
 }
 
 void DataCurve::setDateTimeLabels(Graph *graph, int axis, const Column *column,
@@ -204,15 +267,20 @@ void DataCurve::loadRows(int startRow, int endRow)
 {
     m_startRow = startRow;
     m_endRow = endRow;
-    loadData();
-    // A reload that fails takes error bars out of the list.
-    const QList<DataCurve *> attached = m_errorBars;
-    for (DataCurve *errorBars : attached) {
-        if (!m_errorBars.contains(errorBars))
-            continue;
+    for (QwtErrorPlotCurve *errorBars : qAsConst(m_errorBars)) {
         errorBars->m_startRow = startRow;
         errorBars->m_endRow = endRow;
-        errorBars->loadData();
+    }
+    loadData();
+}
+
+void DataCurve::reloadErrorBars()
+{
+    // A reload that fails takes error bars out of the list.
+    const QList<QwtErrorPlotCurve *> attached = m_errorBars;
+    for (QwtErrorPlotCurve *errorBars : attached) {
+        if (m_errorBars.contains(errorBars))
+            errorBars->loadData();
     }
 }
 
@@ -227,21 +295,16 @@ void DataCurve::remove()
         graph->removeCurve(graph->plotItemIndex(this));
 }
 
-void DataCurve::addErrorBars(DataCurve *errorBars)
+void DataCurve::removeErrorBars(QwtErrorPlotCurve *errorBars)
 {
-    if (errorBars)
-        m_errorBars.append(errorBars);
-}
-
-void DataCurve::removeErrorBars(DataCurve *errorBars)
-{
-    m_errorBars.removeOne(errorBars);
+    if (m_errorBars.removeOne(errorBars))
+        errorBars->m_master = nullptr;
 }
 
 void DataCurve::clearErrorBars()
 {
     // Each removal drops the curve from the list.
-    const QList<DataCurve *> attached = m_errorBars;
-    for (DataCurve *errorBars : attached)
+    const QList<QwtErrorPlotCurve *> attached = m_errorBars;
+    for (QwtErrorPlotCurve *errorBars : attached)
         errorBars->remove();
 }

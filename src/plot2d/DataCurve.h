@@ -10,6 +10,7 @@
 class Column;
 class QDateTime;
 class Graph;
+class QwtErrorPlotCurve;
 class Table;
 
 /**
@@ -28,6 +29,8 @@ public:
     //! row.
     DataCurve(Table *table, const QString &xColumnName, const QString &name, int startRow = 0,
               int endRow = -1);
+    //! The attached error bars forget their master.
+    ~DataCurve() override;
 
     Table *table() const { return m_table; }
     QString xColumnName() const { return m_xColumnName; }
@@ -63,11 +66,10 @@ public:
     //! Asks the layer the curve is on to remove it; nothing when it is on none.
     void remove();
 
-    QList<DataCurve *> errorBarsList() const { return m_errorBars; }
-    //! Appends the error-bar curve \a errorBars, which names this curve as its master.
-    void addErrorBars(DataCurve *errorBars);
-    //! Drops the first occurrence of \a errorBars from the list; nothing else happens to it.
-    void removeErrorBars(DataCurve *errorBars);
+    //! The error bars that name this curve as their master, in the order they joined.
+    QList<QwtErrorPlotCurve *> errorBarsList() const { return m_errorBars; }
+    //! Drops \a errorBars from the list; they no longer have a master.
+    void removeErrorBars(QwtErrorPlotCurve *errorBars);
     //! Takes every attached error-bar curve out of the layer.
     void clearErrorBars();
 
@@ -81,11 +83,22 @@ protected:
     //! column; each column's axis in \a axes receives its text or date-time labels.
     QList<QVector<double>> loadColumnData(const QList<Column *> &columns,
                                           const QList<int> &axes);
+    //! The numbers of the column named by the title over the row range, for curves that sum
+    //! up one column. Invalid rows, cells of a Text column that are no number in the default
+    //! locale, and values that are not finite are left out.
+    QVector<double> columnValues() const;
+    //! Reloads the attached error bars, after this curve's points changed. Each reads the
+    //! rows valid in its error column too, so that every error stays with its point.
+    void reloadErrorBars();
 
 private:
+    // Error bars join their master's list themselves, and the master's side of the link
+    // resets theirs, so that each names the other exactly while the link holds.
+    friend class QwtErrorPlotCurve;
+
     //! The layer of the plot the curve is attached to; null when it is on none.
     Graph *layer() const;
-    //! Stores the rows and reloads this curve, then its error bars on the same rows.
+    //! Stores the rows in this curve and its error bars, then reloads them all.
     void loadRows(int startRow, int endRow);
     //! The date-time labels of \a axis for \a column, whose first valid date-time over
     //! \a rows is the origin unless the axis already has one.
@@ -93,7 +106,7 @@ private:
                            const QVector<int> &rows) const;
 
     Table *m_table;
-    QList<DataCurve *> m_errorBars;
+    QList<QwtErrorPlotCurve *> m_errorBars;
     QString m_xColumnName;
     int m_startRow;
     int m_endRow;

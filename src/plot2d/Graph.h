@@ -34,6 +34,7 @@ class PlotToolInterface;
 class QBrush;
 class QFont;
 class QPen;
+class QwtErrorPlotCurve;
 class QwtPlotCurve;
 class QwtPlotMarker;
 class QwtPlotZoomer;
@@ -484,7 +485,7 @@ public:
     QStringList analysableCurvesList() const;
     int visibleCurves() const;
     //! The first data curve with the plot association of the master of \a errorBars.
-    DataCurve *masterCurve(const DataCurve *errorBars) const;
+    DataCurve *masterCurve(const QwtErrorPlotCurve *errorBars) const;
     //! The first data curve over the columns of these full names.
     DataCurve *masterCurve(const QString &xColumnName, const QString &yColumnName) const;
 
@@ -499,7 +500,8 @@ public:
     //! A thin black solid line without symbol or fill.
     static CurveLayout initCurveLayout();
     //! The look of a new curve of plot type \a style, one of \a newCurves inserted together,
-    //! in a colour and with a symbol the layer's curves do not have yet.
+    //! in a colour and with a symbol the layer's curves do not have yet. For bars, the gap and
+    //! offset of the layer's last curve, when it is a bar curve, place it beside the others.
     CurveLayout initCurveLayout(int style, int newCurves = 0);
     //! A colour index and a symbol index that the items do not use yet, or for a layer that
     //! ends with error bars, the colour of their master.
@@ -686,8 +688,6 @@ private:
     // Curves.
     //! Records \a item as the last one, of type \a type.
     void appendItem(QwtPlotItem *item, int type);
-    //! The data curve whose error bars \a errorBars are.
-    DataCurve *masterOf(const DataCurve *errorBars) const;
     //! The first data curve whose plot association is \a association.
     DataCurve *curveWithAssociation(const QString &association) const;
     //! Keeps a removed item until the event loop runs again, so that an operation of the

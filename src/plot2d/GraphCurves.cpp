@@ -4,6 +4,8 @@
 #include "core/WholeName.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtBarCurve.h"
+#include "plot2d/QwtErrorPlotCurve.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 #include "widgets/PatternBox.h"
@@ -15,6 +17,7 @@
 #include <qwt_symbol.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -114,16 +117,6 @@ int Graph::visibleCurves() const
     return visible;
 }
 
-DataCurve *Graph::masterOf(const DataCurve *errorBars) const
-{
-    for (int index = 0; index < curves(); ++index) {
-        auto *master = dynamic_cast<DataCurve *>(plotItem(index));
-        if (master && master->errorBarsList().contains(const_cast<DataCurve *>(errorBars)))
-            return master;
-    }
-    return nullptr;
-}
-
 DataCurve *Graph::curveWithAssociation(const QString &association) const
 {
     for (int index = 0; index < curves(); ++index) {
@@ -134,9 +127,9 @@ DataCurve *Graph::curveWithAssociation(const QString &association) const
     return nullptr;
 }
 
-DataCurve *Graph::masterCurve(const DataCurve *errorBars) const
+DataCurve *Graph::masterCurve(const QwtErrorPlotCurve *errorBars) const
 {
-    const DataCurve *master = errorBars ? masterOf(errorBars) : nullptr;
+    const DataCurve *master = errorBars ? errorBars->masterCurve() : nullptr;
     return master ? curveWithAssociation(master->plotAssociation()) : nullptr;
 }
 
@@ -200,18 +193,24 @@ bool Graph::insertCurve(Table *table, const QString &xColumnName, const QString 
 {
     if (!table)
         return false;
+    DataCurve *c = nullptr;
     switch (style) {
     case VerticalBars:
+        c = new QwtBarCurve(QwtBarCurve::Vertical, table, xColumnName, yColumnName, startRow,
+                            endRow);
+        break;
     case HorizontalBars:
+        c = new QwtBarCurve(QwtBarCurve::Horizontal, table, xColumnName, yColumnName, startRow,
+                            endRow);
+        break;
     case Pie:
     case Histogram:
     case Box:
         return false;
     default:
+        c = new DataCurve(table, xColumnName, yColumnName, startRow, endRow);
         break;
     }
-
-    auto *c = new DataCurve(table, xColumnName, yColumnName, startRow, endRow);
     appendItem(c, style);
     c->setPen(QPen(Qt::black, defaultCurveLineWidth));
     // A curve without points has already left the layer.
@@ -319,6 +318,11 @@ CurveLayout Graph::initCurveLayout(int style, int newCurves)
             layout.lineColor = 0;
             layout.areaColor = count;
             layout.symbolStyle = 0;
+            // Bars inserted together stand side by side within each step.
+            if (auto *bars = dynamic_cast<QwtBarCurve *>(curve(count - 1))) {
+                bars->setGap(int(std::lround(100 * (1 - 1.0 / newCurves))));
+                bars->setOffset(100 * (count - 1) - 50 * (newCurves - 1));
+            }
         }
         break;
     case Histogram:
@@ -346,8 +350,8 @@ void Graph::guessUniqueCurveLayout(int &colorIndex, int &symbolIndex) const
 
     // Error bars take the colour of the curve they belong to.
     if (curves() > 0 && m_curveTypeList.last() == ErrorBars) {
-        const auto *errorBars = dynamic_cast<const DataCurve *>(plotItem(curves() - 1));
-        if (const DataCurve *master = errorBars ? masterOf(errorBars) : nullptr) {
+        const auto *errorBars = dynamic_cast<const QwtErrorPlotCurve *>(plotItem(curves() - 1));
+        if (const DataCurve *master = errorBars ? errorBars->masterCurve() : nullptr) {
             colorIndex = ColorBox::colorIndex(master->pen().color());
             return;
         }
@@ -492,14 +496,12 @@ void Graph::removeCurve(int index)
     removeLegendItem(index);
     const int key = m_curveKeyList.at(index);
 
-    if (auto *c = dynamic_cast<DataCurve *>(item)) {
-        if (c->type() == ErrorBars) {
-            if (DataCurve *master = masterOf(c))
-                master->removeErrorBars(c);
-        } else {
-            // Each error-bar curve comes back here through its own removal.
-            c->clearErrorBars();
-        }
+    if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item)) {
+        if (DataCurve *master = errorBars->masterCurve())
+            master->removeErrorBars(errorBars);
+    } else if (auto *c = dynamic_cast<DataCurve *>(item)) {
+        // Each error-bar curve comes back here through its own removal.
+        c->clearErrorBars();
     }
 
     m_plot->removeCurve(key);

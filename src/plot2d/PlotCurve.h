@@ -3,6 +3,9 @@
 
 #include <qwt_plot_curve.h>
 
+class QPainter;
+class QwtScaleMap;
+
 /**
  * \brief The base of every curve of a 2D layer: a toolkit curve that records which kind of
  * plot it is, as a Graph::CurveType value.
@@ -23,6 +26,19 @@ public:
     //! The rectangle of the points, widened on every side by the symbol's width and one more
     //! pixel on the canvas of the curve's plot. Without a symbol or a plot, that of the points.
     QRectF boundingRect() const override;
+
+protected:
+    //! Brings the point range \a from to \a to within the points, a negative \a to meaning
+    //! the last one; false when there is no point.
+    bool clampRange(int &from, int &to) const;
+    //! The pixel nearest to \a value on \a map, halves away from zero: curves draw on whole
+    //! pixels.
+    static int pixel(const QwtScaleMap &map, double value);
+    //! The pixel nearest to \a point, each coordinate as pixel() of one map gives it.
+    static QPoint pixel(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QPointF &point);
+    //! A rectangle whose outline covers the pixels from (\a left, \a top) to (\a right,
+    //! \a bottom), both corners included, in the painter's pen and brush.
+    static void drawPixelRect(QPainter *painter, int left, int top, int right, int bottom);
 
 private:
     int m_type = 0;

@@ -14,15 +14,6 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
-QPoint pixel(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QPointF &point)
-{
-    return QPoint(qRound(xMap.transform(point.x())), qRound(yMap.transform(point.y())));
-}
-
-} // namespace
-
 VectorCurve::VectorCurve(VectorStyle style, Table *table, const QString &xColumnName,
                          const QString &name, const QString &endColumn1,
                          const QString &endColumn2, int startRow, int endRow)
@@ -114,8 +105,7 @@ bool VectorCurve::loadData()
         return false;
 
     setSamples(values[0], values[1]);
-    for (DataCurve *errorBars : errorBarsList())
-        errorBars->setSamples(values[0], values[1]);
+    reloadErrorBars();
     setVectorEnd(values[2], values[3]);
     return true;
 }

@@ -4,9 +4,9 @@
 #include <QPushButton>
 
 int QuestionBox::ask(QWidget *parent, const QString &title, const QString &text,
-                     const QStringList &buttons, bool richText)
+                     const QStringList &buttons, bool richText, QMessageBox::Icon icon)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
     if (richText)
         box.setTextFormat(Qt::RichText);
     // One role for all keeps them in the order given.

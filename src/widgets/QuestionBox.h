@@ -1,13 +1,14 @@
 #ifndef QUESTIONBOX_H
 #define QUESTIONBOX_H
 
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
 /**
- * \brief Asks a question in an information box whose buttons carry texts of their own.
+ * \brief Asks a question in a message box whose buttons carry texts of their own.
  *
  * The buttons stand in the order given on every platform's button layout; the first is the
  * default and the last answers Escape.
@@ -18,7 +19,8 @@ public:
     //! Runs the box modally and returns the index of the button chosen; closing the box
     //! through its title bar counts as the last button.
     static int ask(QWidget *parent, const QString &title, const QString &text,
-                   const QStringList &buttons, bool richText = false);
+                   const QStringList &buttons, bool richText = false,
+                   QMessageBox::Icon icon = QMessageBox::Information);
 };
 
 #endif // QUESTIONBOX_H

@@ -5,6 +5,7 @@
 #include "core/column/Column.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVector>
 
 #include <algorithm>
@@ -19,6 +20,14 @@ inline void setCells(Column *column, const QVector<double> &cells)
         else
             column->setValueAt(row, cells.at(row));
     }
+}
+
+// Makes \a column a Text column holding \a texts from row 0 on.
+inline void setTexts(Column *column, const QStringList &texts)
+{
+    column->setColumnMode(Kelvaro::Text);
+    for (int row = 0; row < texts.size(); ++row)
+        column->setTextAt(row, texts.at(row));
 }
 
 // A worksheet window named Table1 with a column A (designated X), B, C, ... per list of

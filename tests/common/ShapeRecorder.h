@@ -11,13 +11,16 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <cmath>
 #include <memory>
 
 // A paint device that keeps the lines and polygons painted on it, in device pixels, with the
 // painter's pen, brush and rotation at the time, so that a test reads geometry exactly
-// instead of guessing it from pixels.
+// instead of guessing it from pixels. Rectangles and the places of pictures (such as the
+// symbols the toolkit draws from a cached picture) are kept apart, as rectangles in device
+// pixels; a stroked rectangle covers its right and bottom edges too.
 class ShapeRecorder : public QPaintDevice
 {
 public:
@@ -39,8 +42,18 @@ public:
 
     QList<Shape> lines() const { return of(false); }
     QList<Shape> polygons() const { return of(true); }
+    //! The lines from the first to the last point of each open shape.
+    QList<QLineF> lineSegments() const
+    {
+        QList<QLineF> segments;
+        for (const Shape &shape : lines())
+            segments << QLineF(shape.points.first(), shape.points.last());
+        return segments;
+    }
 
     QList<Shape> shapes;
+    QList<QRectF> rects;
+    QList<QRectF> pixmaps;
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -68,7 +81,10 @@ private:
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPixmap(const QRectF &rect, const QPixmap &, const QRectF &) override
+        {
+            m_device->pixmaps << painter()->transform().mapRect(rect);
+        }
         Type type() const override { return User; }
 
         void drawLines(const QLineF *lines, int count) override
@@ -80,6 +96,16 @@ private:
         {
             for (int i = 0; i < count; ++i)
                 record(QPolygonF(QVector<QPointF>{lines[i].p1(), lines[i].p2()}), false);
+        }
+        void drawRects(const QRectF *rects, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_device->rects << painter()->transform().mapRect(rects[i]);
+        }
+        void drawRects(const QRect *rects, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_device->rects << painter()->transform().mapRect(QRectF(rects[i]));
         }
         void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
         {

@@ -1,3 +1,4 @@
+#include "common/CurvePoints.h"
 #include "common/NumbersTable.h"
 #include "core/column/Column.h"
 #include "core/filters/DateTime2StringFilter.h"
@@ -5,6 +6,7 @@
 #include "plot2d/DateTimeScaleDraw.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtErrorPlotCurve.h"
 #include "widgets/IconLoader.h"
 
 #include <QtTest>
@@ -17,18 +19,10 @@ namespace {
 
 constexpr double empty = std::nan("");
 
-QVector<QPointF> points(const QwtPlotCurve *curve)
-{
-    QVector<QPointF> all;
-    for (size_t i = 0; i < curve->dataSize(); ++i)
-        all << curve->sample(i);
-    return all;
-}
-
 QVector<double> xs(const QwtPlotCurve *curve)
 {
     QVector<double> all;
-    for (const QPointF &point : points(curve))
+    for (const QPointF &point : curvePoints(*curve))
         all << point.x();
     return all;
 }
@@ -69,7 +63,7 @@ private slots:
         NumbersTable table({{1, 2, empty, 4}, {10, 20, 30, empty}});
         Graph layer;
         DataCurve *curve = curveOn(layer, table.window, 0, 3);
-        QCOMPARE(points(curve), (QVector<QPointF>{{1, 10}, {2, 20}}));
+        QCOMPARE(curvePoints(*curve), (QVector<QPointF>{{1, 10}, {2, 20}}));
         QCOMPARE(curve->tableRow(1), 1);
         QCOMPARE(curve->tableRow(2), -1);
         QCOMPARE(curve->tableRow(-1), -1);
@@ -179,7 +173,7 @@ private slots:
         curve->setType(Graph::HorizontalBars);
         layer.insertPlotItem(curve, Graph::HorizontalBars);
         QVERIFY(curve->loadData());
-        QCOMPARE(points(curve), (QVector<QPointF>{{10, 1}, {20, 2}}));
+        QCOMPARE(curvePoints(*curve), (QVector<QPointF>{{10, 1}, {20, 2}}));
     }
 
     void plotAssociation_data()
@@ -291,17 +285,14 @@ private slots:
         NumbersTable table({count(0, 3), count(10, 13), {1, 1, 1, 1}});
         Graph layer;
         DataCurve *curve = curveOn(layer, table.window);
-        // Error bars that read like a curve of their own column.
-        auto *errorBars = new DataCurve(table.window, QStringLiteral("Table1_A"),
-                                        QStringLiteral("Table1_C"));
-        errorBars->setType(Graph::ErrorBars);
-        curve->addErrorBars(errorBars);
+        auto *errorBars = new QwtErrorPlotCurve(table.window, QStringLiteral("Table1_C"));
         layer.insertPlotItem(errorBars, Graph::ErrorBars);
-        QCOMPARE(curve->errorBarsList(), QList<DataCurve *>{errorBars});
+        errorBars->setMasterCurve(curve);
+        QCOMPARE(curve->errorBarsList(), QList<QwtErrorPlotCurve *>{errorBars});
 
         // A reload hands the error bars the curve's points.
         QVERIFY(curve->loadData());
-        QCOMPARE(points(errorBars), points(curve));
+        QCOMPARE(curvePoints(*errorBars), curvePoints(*curve));
 
         curve->setVisible(false);
         QVERIFY(!errorBars->isVisible());
@@ -312,8 +303,9 @@ private slots:
         QCOMPARE((QVector<int>{errorBars->startRow(), errorBars->endRow()}),
                  (QVector<int>{1, 2}));
 
+        QwtErrorPlotCurve unattached(table.window, QStringLiteral("Table1_C"));
         curve->removeErrorBars(nullptr);
-        curve->removeErrorBars(curve);
+        curve->removeErrorBars(&unattached);
         QCOMPARE(curve->errorBarsList().size(), 1);
 
         curve->clearErrorBars();

@@ -1,3 +1,4 @@
+#include "common/CurvePoints.h"
 #include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
 
@@ -8,14 +9,6 @@
 #include <cmath>
 
 namespace {
-
-QVector<QPointF> points(const QwtPlotCurve &curve)
-{
-    QVector<QPointF> all;
-    for (size_t i = 0; i < curve.dataSize(); ++i)
-        all << curve.sample(i);
-    return all;
-}
 
 QList<QMessageBox *> openBoxes()
 {
@@ -55,10 +48,10 @@ private slots:
         QVector<QPointF> squares;
         for (int x = 0; x <= 10; ++x)
             squares << QPointF(x, x * x);
-        QCOMPARE(points(curve), squares);
+        QCOMPARE(curvePoints(curve), squares);
 
         QVERIFY(curve.loadData(1));
-        QCOMPARE(points(curve), QVector<QPointF>{QPointF(0, 0)});
+        QCOMPARE(curvePoints(curve), QVector<QPointF>{QPointF(0, 0)});
 
         QVERIFY(curve.loadData(100));
         curve.setFormulas({QStringLiteral("2*x")});
@@ -74,7 +67,7 @@ private slots:
         curve.setFormulas({QStringLiteral("t+1")});
         curve.setRange(-1, 1);
         QVERIFY(curve.loadData(3));
-        QCOMPARE(points(curve), (QVector<QPointF>{{-1, 0}, {0, 1}, {1, 2}}));
+        QCOMPARE(curvePoints(curve), (QVector<QPointF>{{-1, 0}, {0, 1}, {1, 2}}));
     }
 
     void polarCurveStartsAtItsFirstAngle()
@@ -85,7 +78,7 @@ private slots:
         curve.setRange(0, 2 * M_PI);
         QVERIFY(curve.loadData(50));
         QCOMPARE(curve.sample(0), QPointF(1, 0));
-        for (const QPointF &point : points(curve))
+        for (const QPointF &point : curvePoints(curve))
             QVERIFY(qAbs(std::hypot(point.x(), point.y()) - 1) < 1e-12);
     }
 
@@ -96,7 +89,7 @@ private slots:
         curve.setFormulas({QStringLiteral("t*2"), QStringLiteral("t-5")});
         curve.setRange(0, 1);
         QVERIFY(curve.loadData(2));
-        QCOMPARE(points(curve), (QVector<QPointF>{{0, -5}, {2, -4}}));
+        QCOMPARE(curvePoints(curve), (QVector<QPointF>{{0, -5}, {2, -4}}));
     }
 
     void failedLoadKeepsThePoints_data()
@@ -130,13 +123,13 @@ private slots:
         curve.setRange(0, 1);
         curve.setFunctionType(type == 3 ? FunctionCurve::Normal : type);
         QVERIFY(curve.loadData(5));
-        const QVector<QPointF> before = points(curve);
+        const QVector<QPointF> before = curvePoints(curve);
 
         curve.setFunctionType(type);
         curve.setFormulas(formulas);
         curve.setVariable(variable);
         QVERIFY(!curve.loadData(20));
-        QCOMPARE(points(curve), before);
+        QCOMPARE(curvePoints(curve), before);
 
         const QList<QMessageBox *> boxes = openBoxes();
         QCOMPARE(boxes.size(), message.isEmpty() ? 0 : 1);

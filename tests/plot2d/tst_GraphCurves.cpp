@@ -2,6 +2,8 @@
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtBarCurve.h"
+#include "plot2d/QwtErrorPlotCurve.h"
 #include "widgets/ColorBox.h"
 #include "widgets/IconLoader.h"
 #include "widgets/SymbolBox.h"
@@ -28,15 +30,12 @@ int symbolIndex(const QwtPlotCurve *curve)
     return curve->symbol() ? SymbolBox::symbolIndex(curve->symbol()->style()) : 0;
 }
 
-// An error-bar curve of column D attached to \a master; it reads like a curve of its own.
-DataCurve *errorBarsOn(Graph &layer, DataCurve *master)
+// Error bars of column D on \a master, after it on \a layer.
+QwtErrorPlotCurve *errorBarsOn(Graph &layer, DataCurve *master)
 {
-    auto *errorBars = new DataCurve(master->table(), QStringLiteral("Table1_A"),
-                                    QStringLiteral("Table1_D"));
-    errorBars->setType(Graph::ErrorBars);
-    master->addErrorBars(errorBars);
+    auto *errorBars = new QwtErrorPlotCurve(master->table(), QStringLiteral("Table1_D"));
     layer.insertPlotItem(errorBars, Graph::ErrorBars);
-    errorBars->loadData();
+    errorBars->setMasterCurve(master);
     return errorBars;
 }
 
@@ -52,7 +51,7 @@ struct LayerWithErrorBars {
     std::unique_ptr<NumbersTable> table{fourColumns()};
     Graph layer;
     DataCurve *master;
-    DataCurve *errorBars;
+    QwtErrorPlotCurve *errorBars;
 };
 
 // The colour and symbol indexes the layer guesses for its next curve.
@@ -95,6 +94,36 @@ private slots:
         }
         QCOMPARE(static_cast<DataCurve *>(layer.curve(0))->plotAssociation(),
                  QStringLiteral("Table1_A(X),Table1_B(Y)"));
+    }
+
+    void barColumnsStandSideBySide_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("orientation");
+
+        QTest::newRow("vertical") << int(Graph::VerticalBars) << int(QwtBarCurve::Vertical);
+        QTest::newRow("horizontal") << int(Graph::HorizontalBars) << int(QwtBarCurve::Horizontal);
+    }
+
+    void barColumnsStandSideBySide()
+    {
+        QFETCH(int, style);
+        QFETCH(int, orientation);
+
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        QVERIFY(layer.insertCurvesList(table->window, {"Table1_B", "Table1_C", "Table1_D"}, style,
+                                       1, 7));
+        QList<QVector<int>> bars;
+        for (int index = 0; index < layer.curves(); ++index) {
+            const auto *curve = dynamic_cast<const QwtBarCurve *>(layer.curve(index));
+            QVERIFY(curve);
+            QCOMPARE(int(curve->orientation()), orientation);
+            QCOMPARE(curve->type(), style);
+            bars << QVector<int>{curve->gap(), curve->offset()};
+        }
+        QCOMPARE(bars, (QList<QVector<int>>{{67, -100}, {67, 0}, {67, 100}}));
+        QCOMPARE(layer.curveTypeList(), QVector<int>(3, style));
     }
 
     void errorColumnsAreNoCurvesOfTheirOwn()
@@ -160,7 +189,7 @@ private slots:
         LayerWithErrorBars fixture;
         Graph &layer = fixture.layer;
         DataCurve *master = fixture.master;
-        DataCurve *errorBars = fixture.errorBars;
+        QwtErrorPlotCurve *errorBars = fixture.errorBars;
 
         QCOMPARE(layer.curveType(-1), -1);
         QCOMPARE(layer.curveType(layer.curves()), -1);
@@ -178,7 +207,8 @@ private slots:
         QCOMPARE(layer.analysableCurvesList(), (QStringList{"Table1_B", "Table1_C"}));
 
         QCOMPARE(layer.masterCurve(errorBars), master);
-        QVERIFY(!layer.masterCurve(master));
+        const QwtErrorPlotCurve withoutMaster(master->table(), QStringLiteral("Table1_D"));
+        QVERIFY(!layer.masterCurve(&withoutMaster));
         QCOMPARE(layer.masterCurve(QStringLiteral("Table1_A"), QStringLiteral("Table1_C")),
                  static_cast<DataCurve *>(layer.curve(1)));
         QVERIFY(!layer.masterCurve(QStringLiteral("Table1_C"), QStringLiteral("Table1_A")));
@@ -370,7 +400,7 @@ private slots:
         LayerWithErrorBars fixture;
         Graph &layer = fixture.layer;
         DataCurve *master = fixture.master;
-        DataCurve *errorBars = fixture.errorBars;
+        QwtErrorPlotCurve *errorBars = fixture.errorBars;
         const int lastKey = layer.curveKey(2);
 
         QSignalSpy modified(&layer, &Graph::modifiedGraph);
@@ -461,16 +491,20 @@ private slots:
         QTest::addColumn<QStringList>("associations");
         QTest::newRow("worksheet")
                 << "Table1" << "T1" << true
-                << QStringList{"T1_A(X),T1_B(Y)", "T1_A(X),T1_C(Y)", "T1_A(X),T1_D(Y)"};
+                << QStringList{"T1_A(X),T1_B(Y)", "T1_A(X),T1_C(Y)",
+                               "T1_A(X),T1_B(Y),T1_D(yErr)"};
         QTest::newRow("X column")
                 << "Table1_A" << "Table1_X" << false
-                << QStringList{"Table1_X(X),Table1_B(Y)", "Table1_X(X),Table1_C(Y)", "Table1_X(X),Table1_D(Y)"};
+                << QStringList{"Table1_X(X),Table1_B(Y)", "Table1_X(X),Table1_C(Y)",
+                               "Table1_X(X),Table1_B(Y),Table1_D(yErr)"};
         QTest::newRow("error column")
                 << "Table1_D" << "Table1_E" << false
-                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)", "Table1_A(X),Table1_E(Y)"};
+                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)",
+                               "Table1_A(X),Table1_B(Y),Table1_E(yErr)"};
         QTest::newRow("other worksheet")
                 << "Table" << "T" << true
-                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)", "Table1_A(X),Table1_D(Y)"};
+                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)",
+                               "Table1_A(X),Table1_B(Y),Table1_D(yErr)"};
     }
 
     void curvesFollowRenames()

@@ -1,0 +1,14 @@
+#include "analysis/Deconvolution.h"
+
+Deconvolution::Deconvolution(AnalysisHost *parent, Table *table, const QString &signalColName,
+                             const QString &responseColName)
+    : Convolution(parent, table, signalColName, responseColName)
+{
+    setObjectName(tr("Deconvolution"));
+}
+
+void Deconvolution::output()
+{
+    fftConvolve(xData.data(), paddedSize, yData.data(), responseSize, -1);
+    publishResult();
+}

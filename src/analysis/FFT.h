@@ -1,0 +1,86 @@
+#ifndef FFT_H
+#define FFT_H
+
+#include "analysis/Filter.h"
+
+#include <QList>
+
+#include <cstddef>
+#include <vector>
+
+class Column;
+
+/**
+ * \brief The discrete Fourier transform, forward or inverse, of the y values of a curve or
+ * of a worksheet's real and optional imaginary column.
+ *
+ * The result is a hidden worksheet FFT1, FFT2, ... of five columns (frequency or time, real
+ * and imaginary part, amplitude, phase angle) and a new graph window of the amplitude; the
+ * source layer gets no curve. Transforms have the data's exact length.
+ */
+class FFT : public Filter
+{
+    Q_OBJECT
+
+public:
+    //! Transforms the y values of the curve titled \a curveTitle, in stored order.
+    FFT(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
+    //! Transforms the columns named \a realColName and \a imagColName of \a table.
+    FFT(AnalysisHost *parent, Table *table, const QString &realColName,
+        const QString &imagColName = QString());
+
+    //! Takes every row of the column named \a realColName as real parts and, unless
+    //! \a imagColName is empty, of the column named so as imaginary parts. A column not in the
+    //! table, and every empty or invalid cell, reads as 0. A non-null \a table becomes the
+    //! operation's table.
+    void setColumnData(Table *table, const QString &realColName,
+                       const QString &imagColName = QString());
+
+    void setInverse(bool on) { inverse = on; }
+    void setSamplingInterval(double interval) { samplingInterval = interval; }
+    void setNormalizeAmplitude(bool on) { normalizeAmplitude = on; }
+    //! Whether the result runs from the most negative frequency to the most positive one,
+    //! with frequency 0 in the middle row, instead of from frequency 0 up.
+    void setShiftResults(bool on) { shiftSpectrum = on; }
+
+protected:
+    void init();
+    //! Transforms the data and publishes the five columns.
+    void output() override;
+    // The transforms into the five result columns; an empty list, with the user told and
+    // initError set, when GSL cannot make its tables for the length.
+    QList<Column *> transformCurve();
+    QList<Column *> transformTable();
+    //! The hidden worksheet of \a columns, which it takes over, and the graph window of its
+    //! amplitude, shown maximized.
+    void createResultGraph(const QList<Column *> &columns);
+
+    //! The distance between successive input values; for an inverse transform the frequency
+    //! step.
+    double samplingInterval = 1.0;
+    bool inverse = false;
+    //! Divides the amplitudes by the largest one.
+    bool normalizeAmplitude = true;
+    bool shiftSpectrum = true;
+    int realColumn = -1;
+    //! -1: every imaginary part is 0.
+    int imaginaryColumn = -1;
+
+private:
+    //! The five result columns of the \a z.size() / 2 complex values \a z, real and imaginary
+    //! parts interleaved.
+    QList<Column *> resultColumns(const std::vector<double> &z) const;
+};
+
+// Fourier transforms in place, by GSL's mixed-radix routines for any length \a n; each is
+// false when GSL cannot make its tables for \a n, which is then left alone.
+
+//! The \a n real values at \a data become the half-complex array of their unscaled transform.
+bool realForwardTransform(double *data, size_t n);
+//! A half-complex array of \a n values becomes the real values of its inverse, scaled by 1/n.
+bool halfComplexInverseTransform(double *data, size_t n);
+//! The \a n complex values at \a data, real and imaginary parts interleaved, become their
+//! unscaled forward transform, or with \a inverse their inverse scaled by 1/n.
+bool complexTransform(double *data, size_t n, bool inverse);
+
+#endif // FFT_H

@@ -1,0 +1,269 @@
+#include "analysis/Convolution.h"
+#include "analysis/Deconvolution.h"
+#include "common/AnalysisTest.h"
+#include "common/ColumnCells.h"
+#include "common/MessageBoxRecorder.h"
+#include "common/ResultCurve.h"
+#include "core/Project.h"
+#include "core/column/Column.h"
+#include "plot2d/DataCurve.h"
+#include "table/Table.h"
+#include "widgets/ColorBox.h"
+
+#include <QUndoStack>
+#include <QtTest>
+
+#include <gsl/gsl_errno.h>
+
+#include <cmath>
+#include <memory>
+#include <numeric>
+
+namespace {
+
+//! \a count blank-separated copies of \a cell.
+QString repeated(const QString &cell, int count)
+{
+    QStringList cells;
+    for (int i = 0; i < count; ++i)
+        cells << cell;
+    return cells.join(QLatin1Char(' '));
+}
+
+//! Whether \a actual and \a expected hold the same number of values, each within \a tolerance.
+bool near(const QVector<double> &actual, const QVector<double> &expected, double tolerance = 1e-12)
+{
+    if (actual.size() != expected.size())
+        return false;
+    for (int i = 0; i < actual.size(); ++i) {
+        if (!(std::abs(actual.at(i) - expected.at(i)) <= tolerance))
+            return false;
+    }
+    return true;
+}
+
+// Lets a test see the length of the transforms.
+class PaddedConvolution : public Convolution
+{
+public:
+    using Convolution::Convolution;
+    int padded() const { return paddedSize; }
+};
+
+} // namespace
+
+class TestConvolution : public AnalysisTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { gsl_set_error_handler_off(); }
+
+    void convolvesWithTheCentredResponse_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("response");
+        QTest::addColumn<QVector<double>>("result");
+        QTest::newRow("identity") << "1 2 3 4 5 6 7 8" << "0 1 0"
+                                  << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("middle point on the impulse")
+            << "0 0 0 1 0 0 0 0 0 0" << "1 2 3" << QVector<double>{0, 0, 1, 2, 3, 0, 0, 0, 0, 0};
+        // 15 rows and 2 points on either side need 32: with 16 the end would wrap to the front.
+        QTest::newRow("no wrap-around") << "1 0 0 0 0 0 0 0 0 0 0 0 0 0 1" << "1 2 3 4 5"
+                                        << QVector<double>{3, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
+        QTest::newRow("filled cells counted anywhere, read from the top")
+            << "1 1 1 1 1 1 1 1 1 1" << "- - - - - 1 1 1" << QVector<double>(10, 0.0);
+    }
+
+    void convolvesWithTheCentredResponse()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, response);
+        QFETCH(QVector<double>, result);
+        Table *table = worksheet({signal, response});
+
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("Table1_A"), QStringLiteral("B")).run());
+
+        QCOMPARE(table->colNames(), (QStringList{"A", "B", "Index1", "Convolution1"}));
+        QVector<double> index(result.size());
+        std::iota(index.begin(), index.end(), 1.0);
+        QCOMPARE(values(*table->column(2)), index);
+        QVERIFY2(near(values(*table->column(3)), result), qPrintable(cells(*table->column(3))));
+        QCOMPARE(table->colPlotDesignation(2), Kelvaro::X);
+        QCOMPARE(table->colPlotDesignation(3), Kelvaro::Y);
+
+        DataCurve *curve = onlyResultCurve(*m_main, QStringLiteral("ConvolutionPlot1"));
+        QVERIFY(curve);
+        QCOMPARE(curve->table(), table);
+        QCOMPARE(curve->xColumnName(), QStringLiteral("Table1_Index1"));
+        QCOMPARE(curve->title().text(), QStringLiteral("Table1_Convolution1"));
+        QCOMPARE(int(curve->dataSize()), result.size());
+        QCOMPARE(curve->sample(0).x(), 1.0);
+        QCOMPARE(curve->pen().color(), ColorBox::color(1));
+        QVERIFY(m_main->resultsLog().isEmpty());
+    }
+
+    void padsBeyondTheSignalByHalfTheResponse_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("padded");
+        QTest::newRow("14 rows") << 14 << 16;
+        QTest::newRow("15 rows") << 15 << 32;
+        QTest::newRow("40 rows") << 40 << 64;
+    }
+
+    void padsBeyondTheSignalByHalfTheResponse()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, padded);
+        Table *table = worksheet({repeated(QStringLiteral("1"), rows), QStringLiteral("1 1 1 1 1")});
+
+        QCOMPARE(PaddedConvolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).padded(),
+                 padded);
+    }
+
+    void deconvolutionUndoesTheConvolution_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("response");
+        QTest::newRow("identity") << "1 2 3 4 5 6 7 8" << "0 1 0";
+        // Its spectrum has no zeros; the signal leaves room for the spread at both ends.
+        QTest::newRow("spreading response") << "0 0 2 -1 4 0.5 0 0 0 0" << "1 2 3";
+    }
+
+    void deconvolutionUndoesTheConvolution()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, response);
+        Table *table = worksheet({signal, response});
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+
+        QVERIFY(Deconvolution(m_main.get(), table, QStringLiteral("Convolution1"), QStringLiteral("B")).run());
+
+        QCOMPARE(table->colNames(),
+                 (QStringList{"A", "B", "Index1", "Convolution1", "Index2", "Deconvolution2"}));
+        QVERIFY2(near(values(*table->column(5)), values(*table->column(0))),
+                 qPrintable(cells(*table->column(5))));
+        DataCurve *curve = onlyResultCurve(*m_main, QStringLiteral("DeconvolutionPlot1"));
+        QVERIFY(curve);
+        QCOMPARE(curve->title().text(), QStringLiteral("Table1_Deconvolution2"));
+    }
+
+    void refusesColumnsWithOneWarning_data()
+    {
+        QTest::addColumn<bool>("deconvolve");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("response");
+        QTest::addColumn<QString>("signalName");
+        QTest::addColumn<QString>("responseName");
+        QTest::addColumn<QString>("warning");
+        for (const bool deconvolve : {false, true}) {
+            const QString operation = deconvolve ? QStringLiteral("deconvolution: ")
+                                                 : QStringLiteral("convolution: ");
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::newRow(qPrintable(operation + QLatin1String(name))) << deconvolve;
+            };
+            row("3 of 7 rows") << "1 2 3 4 5 6 7" << "0 1 0" << "A" << "B"
+                                << "The response dataset 'B' must be less then half the size of the "
+                                   "signal dataset 'A'!";
+            row("5 of 10 rows") << repeated("1", 10) << "1 1 1 1 1" << "A" << "B"
+                                 << "The response dataset 'B' must be less then half the size of the "
+                                    "signal dataset 'A'!";
+            row("even response") << repeated("1", 10) << "1 1" << "A" << "B"
+                                  << "The response dataset 'B' must contain an odd number of points!";
+            row("empty response") << repeated("1", 10) << "" << "A" << "B"
+                                   << "The response dataset 'B' must contain an odd number of points!";
+            row("no signal column") << repeated("1", 10) << "0 1 0" << "Table1_X" << "B"
+                                     << "The signal data set Table1_X does not exist!";
+            row("no response column") << repeated("1", 10) << "0 1 0" << "A" << "Y"
+                                       << "The response data set Y does not exist!";
+        }
+    }
+
+    void refusesColumnsWithOneWarning()
+    {
+        QFETCH(bool, deconvolve);
+        QFETCH(QString, signal);
+        QFETCH(QString, response);
+        QFETCH(QString, signalName);
+        QFETCH(QString, responseName);
+        QFETCH(QString, warning);
+        Table *table = worksheet({signal, response});
+        const int steps = m_main->project()->undoStack()->count();
+        MessageBoxRecorder recorder;
+
+        std::unique_ptr<Convolution> operation;
+        if (deconvolve)
+            operation = std::make_unique<Deconvolution>(m_main.get(), table, signalName, responseName);
+        else
+            operation = std::make_unique<Convolution>(m_main.get(), table, signalName, responseName);
+
+        QVERIFY(!operation->run());
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Kelvaro - Error: ") + warning});
+        QCOMPARE(recorder.boxes.first().icon, QMessageBox::Warning);
+        QCOMPARE(table->numCols(), 2);
+        QCOMPARE(m_main->project()->undoStack()->count(), steps);
+        QVERIFY(!m_main->window(QStringLiteral("ConvolutionPlot1")));
+        QVERIFY(!m_main->window(QStringLiteral("DeconvolutionPlot1")));
+    }
+
+    void oneUndoStepRemovesAWholeResult()
+    {
+        Table *table = worksheet({QStringLiteral("1 2 3 4 5 6 7 8"), QStringLiteral("1 2 1")});
+        QUndoStack *stack = m_main->project()->undoStack();
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+        const QVector<double> first = values(*table->column(3));
+        const int steps = stack->count();
+
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+        QCOMPARE(table->colNames(),
+                 (QStringList{"A", "B", "Index1", "Convolution1", "Index2", "Convolution2"}));
+        QCOMPARE(stack->count(), steps + 1);
+        QVERIFY(onlyResultCurve(*m_main, QStringLiteral("ConvolutionPlot2")));
+
+        stack->undo();
+        QCOMPARE(table->colNames(), (QStringList{"A", "B", "Index1", "Convolution1"}));
+        QCOMPARE(values(*table->column(3)), first);
+        stack->redo();
+        QCOMPARE(table->colNames(),
+                 (QStringList{"A", "B", "Index1", "Convolution1", "Index2", "Convolution2"}));
+        QCOMPARE(values(*table->column(5)), first);
+        QCOMPARE(table->colPlotDesignation(4), Kelvaro::X);
+    }
+
+    void numbersANewResultAfterTheFreeNames_data()
+    {
+        QTest::addColumn<QStringList>("deleted");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("first result deleted")
+            << QStringList{"Table1_Index1", "Table1_Convolution1"}
+            << QStringList{"A", "B", "Index2", "Convolution2", "Index1", "Convolution1"};
+        QTest::newRow("first index deleted")
+            << QStringList{"Table1_Index1"}
+            << QStringList{"A", "B", "Convolution1", "Index2", "Convolution2", "Index3", "Convolution3"};
+    }
+
+    void numbersANewResultAfterTheFreeNames()
+    {
+        QFETCH(QStringList, deleted);
+        QFETCH(QStringList, names);
+        Table *table = worksheet({QStringLiteral("1 2 3 4 5 6 7 8"), QStringLiteral("1 2 1")});
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+        table->removeCol(deleted);
+
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+
+        QCOMPARE(table->colNames(), names);
+        DataCurve *curve = onlyResultCurve(*m_main, QStringLiteral("ConvolutionPlot3"));
+        QVERIFY(curve);
+        QCOMPARE(curve->xColumnName(), table->colName(names.size() - 2));
+        QCOMPARE(curve->title().text(), table->colName(names.size() - 1));
+        // The curve reads back from the columns it names.
+        QVERIFY(curve->loadData());
+        QCOMPARE(curve->sample(7), QPointF(8, values(*table->column(names.size() - 1)).at(7)));
+    }
+};
+
+QTEST_MAIN(TestConvolution)
+#include "tst_Convolution.moc"
