@@ -10,6 +10,7 @@ class BareAnalysisHost : public AnalysisHost
 {
 public:
     QWidget *hostWindow() override { return nullptr; }
+    ApplicationWindow *applicationWindow() override { return nullptr; }
     const FitSettings &fitSettings() const override { return m_settings; }
     int decimalDigits() const override { return 6; }
     QString makeUniqueWindowName(const QString &base, bool) const override { return base; }
@@ -17,6 +18,7 @@ public:
     {
         return nullptr;
     }
+    Table *table(const QString &) const override { return nullptr; }
     MultiLayer *newGraph(const QString &) override { return nullptr; }
     void updateLog(const QString &) override {}
 

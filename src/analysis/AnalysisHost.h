@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class ApplicationWindow;
 class Column;
 class MultiLayer;
 class QWidget;
@@ -24,6 +25,8 @@ public:
 
     //! The parent object of the operations and of their message boxes.
     virtual QWidget *hostWindow() = 0;
+    //! The main window itself, which scripting environments are made for.
+    virtual ApplicationWindow *applicationWindow() = 0;
     virtual const FitSettings &fitSettings() const = 0;
     //! The significant digits of the numbers in reports that are not fit results.
     virtual int decimalDigits() const = 0;
@@ -33,6 +36,9 @@ public:
     //! \a label, added to the project and hidden.
     virtual Table *newHiddenTable(const QString &name, const QString &label,
                                   const QList<Column *> &columns) = 0;
+    //! The worksheet named as \a name up to its first "_", so that a column's full name finds
+    //! it; null when there is none.
+    virtual Table *table(const QString &name) const = 0;
     //! A graph window named \a caption followed by the next free number, with one layer
     //! that has a legend, shown; null when none could be made.
     virtual MultiLayer *newGraph(const QString &caption) = 0;

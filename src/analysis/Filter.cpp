@@ -178,6 +178,7 @@ int Filter::sortedCurveData(const QwtPlotItem *item, double start, double end)
             values->erase(values->begin() + last, values->end());
             values->erase(values->begin(), values->begin() + first);
         }
+        sourceRows.assign(order.cbegin() + first, order.cbegin() + last);
         return int(xData.size());
     }
 
@@ -200,6 +201,7 @@ int Filter::sortedCurveData(const QwtPlotItem *item, double start, double end)
     }
     xData.swap(x);
     yData.swap(y);
+    sourceRows.assign(first, last);
     return int(xData.size());
 }
 
@@ -224,6 +226,7 @@ int Filter::takePoints(const QwtPlotCurve *source, const std::vector<int> &point
 {
     xData.resize(points.size());
     yData.resize(points.size());
+    sourceRows = points;
     for (size_t i = 0; i < points.size(); ++i) {
         const QPointF point = source->sample(size_t(points[i]));
         xData[i] = point.x();
@@ -352,6 +355,7 @@ void Filter::releaseData()
     pointCount = 0;
     std::vector<double>().swap(xData);
     std::vector<double>().swap(yData);
+    std::vector<int>().swap(sourceRows);
     initError = false;
 }
 

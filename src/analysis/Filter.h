@@ -142,6 +142,9 @@ protected:
     //! The input points, pointCount of each.
     std::vector<double> xData;
     std::vector<double> yData;
+    //! Where each taken point is stored in the source curve, so that values kept beside the
+    //! curve's points, such as its errors, follow the points into sorted order.
+    std::vector<int> sourceRows;
     double tolerance = 1e-4;
     int outputPoints = 100;
     //! Red.

@@ -136,6 +136,7 @@ public:
     // What the analysis operations ask of the main window.
     //! This window.
     QWidget *hostWindow() override;
+    ApplicationWindow *applicationWindow() override;
     //! As read from the settings group "Fitting" when the window was built.
     const FitSettings &fitSettings() const override;
     //! Appends \a text to the results log, shows the log and marks the project modified; an
@@ -320,7 +321,7 @@ public slots:
 
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
-    Table *table(const QString &name) const;
+    Table *table(const QString &name) const override;
     //! The first matrix window named \a name; when a matrix asked for that name and got
     //! another one (changedWindowNames()), the first named as it got. Null when there is none.
     Matrix *matrix(const QString &name) const override;

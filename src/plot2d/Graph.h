@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QMap>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -28,6 +29,7 @@ class Column;
 class DataCurve;
 class ImageMarker;
 class Legend;
+class Matrix;
 class MatrixLookup;
 class Plot;
 class PlotToolInterface;
@@ -597,7 +599,9 @@ public slots:
     //! The column over the column at \a xColumn, on all rows.
     bool insertCurve(Table *table, int xColumn, const QString &columnName, int style);
     //! A curve of each named column that is not an error column, each in its own colour and
-    //! symbol; stops at the first that fails. Replots once all are in.
+    //! symbol, then error bars of each error column on the first Y column of the list (or the
+    //! worksheet's Y column for it); stops at the first that fails. Pies, boxes, histograms
+    //! and vectors go to their own creators and answer true. Replots once all are in.
     bool insertCurvesList(Table *table, const QStringList &names, int style, int lineWidth,
                           int symbolSize, int startRow = 0, int endRow = -1);
     //! Appends an item made elsewhere, such as the result of an analysis.
@@ -614,20 +618,111 @@ public slots:
     void showCurve(int index, bool visible = true);
     //! Reloads the curve at \a index on every row of its table, replots and reports.
     void setCurveFullRange(int index);
+    // Changing, removing and following curves (GraphCurveUpdates.cpp).
+
+    //! Whether \a curve, a data or bar curve, may become a line, symbol, area, step, drop-line
+    //! or bar curve of type \a type.
+    bool canConvertTo(QwtPlotCurve *curve, int type) const;
+    //! Between lines, symbols, areas, steps and drop lines the curve stays and only its type
+    //! changes; to or from bars it is rebuilt at the same index under a new key, without its
+    //! error bars. With \a update it takes the look of a new curve of that type and the layer
+    //! replots. Nothing for other types, nor for bars of a curve that is no data curve.
+    void setCurveType(int index, int type, bool update = true);
     //! Takes the item at \a index and its error bars out of the layer without destroying
     //! them at once, and reports the change.
     void removeCurve(int index);
+    //! The first item titled \a title.
+    void removeCurve(const QString &title);
 
     // Curves that follow the worksheets they show; columns go by their full names.
     //! Removes the items titled \a name and the data curves whose plot association holds
     //! \a name as a whole name (WholeName), with their error bars; replots when any went.
     void removeCurves(const QString &name);
-    //! Data curves follow the rename of the worksheet (with \a table) or of the column
-    //! \a oldName to \a newName; nothing is reloaded.
-    void updateCurveNames(const QString &oldName, const QString &newName, bool table);
-    //! Reloads the data curves of \a table that use the column \a columnName, and replots when
-    //! there was one.
+    //! Data curves and the legend follow the rename of the worksheet (with \a table) or of
+    //! the column \a oldName to \a newName, as whole names only; nothing is reloaded.
+    void updateCurveNames(const QString &oldName, const QString &newName, bool table = true);
+    //! Reloads the curves of \a table that use the column \a columnName. A column that became
+    //! text or date-times where its axis shows other labels takes its curves away instead.
+    //! Without any change nothing is redrawn or rescaled.
     void updateCurvesData(Table *table, const QString &columnName);
+    //! Whether some curve has more than two points, as analyses need; warns when not.
+    bool validCurvesDataSize();
+    //! Restores the cursor and warns that the columns \a emptyColumns were not plotted.
+    static void showPlotErrorMessage(QWidget *parent, const QStringList &emptyColumns);
+
+    // Special plots (GraphSpecialPlots.cpp). Negative end rows are the last row.
+
+    //! Turns the layer into a pie layer, without axes or title, and adds a pie of the column
+    //! \a name with a percentage label per slice; no pie when no row gives a number.
+    void plotPie(Table *table, const QString &name, int startRow = 0, int endRow = -1);
+    //! A pie as the project text describes it: no labels, the legend as it is, no replot.
+    void plotPie(Table *table, const QString &name, const QPen &pen, int brush, int size,
+                 int firstColor, int startRow = 0, int endRow = -1, bool visible = true);
+    //! Empties the list and the legend of a pie layer; the percentage labels stay.
+    void removePie();
+    //! A histogram of each numeric column of \a names; false when none was made.
+    bool plotHistogram(Table *table, const QStringList &names, int startRow = 0,
+                       int endRow = -1);
+    //! A box of each column of \a names at x = 1, 2, ..., each in the next colour, and
+    //! column names on the bottom and top axes.
+    void plotBoxDiagram(Table *table, const QStringList &names, int startRow = 0,
+                        int endRow = -1);
+    //! A box from the fields of a project line; the reader applies the line's layout.
+    void openBoxDiagram(Table *table, const QStringList &fields);
+    //! Vectors of the X column, the Y column (the title) and the two end columns of
+    //! \a columns, which must be four; \a style VectXYXY or VectXYAM.
+    void plotVectorCurve(Table *table, const QStringList &columns, int style, int startRow = 0,
+                         int endRow = -1);
+    //! Restyles the vectors at \a index; both end column names change the end columns.
+    void updateVectorsLayout(int index, const QColor &color, int width, int arrowLength,
+                             int arrowAngle, bool filled, int position,
+                             const QString &xEndColName = QString(),
+                             const QString &yEndColName = QString());
+    //! Neither replots nor reports.
+    void setBarsGap(int index, int gapPercent, int offset);
+    //! Error bars of the column \a errColName of \a errTable on the data curve of these X and
+    //! Y columns, \a type 0 for errors of X and 1 for errors of Y; false without that curve.
+    //! Bars of an empty error column join the layer without points.
+    bool addErrorBars(const QString &xColName, const QString &yColName, Table *errTable,
+                      const QString &errColName, int type = 1, int width = 1, int cap = 8,
+                      const QColor &color = Qt::black, bool through = true, bool minus = true,
+                      bool plus = true);
+    //! On the first curve titled \a yColName that is no error-bar curve.
+    bool addErrorBars(const QString &yColName, Table *errTable, const QString &errColName,
+                      int type = 1, int width = 1, int cap = 8, const QColor &color = Qt::black,
+                      bool through = true, bool minus = true, bool plus = true);
+    //! Nothing when everything is as it is.
+    void updateErrorBars(QwtErrorPlotCurve *errorBars, bool xErr, int width, int cap,
+                         const QColor &color, bool plus, bool minus, bool through);
+
+    //! A function curve of \a formulas over \a ranges (start, end) in \a points points,
+    //! titled \a title or by generateFunctionName(); false, adding nothing, when it does not
+    //! evaluate. \a type is a FunctionCurve::FunctionType.
+    bool addFunctionCurve(ApplicationWindow *parent, int type, const QStringList &formulas,
+                          const QString &var, const QList<double> &ranges, int points,
+                          const QString &title = QString());
+    //! From the project text: "type,title,variable,start,end", then one formula, or two for
+    //! other than plain functions.
+    bool insertFunctionCurve(ApplicationWindow *parent, const QStringList &funcSpec, int points);
+    //! True at once when nothing changes; false, with the curve as it was, when the new
+    //! settings do not evaluate or \a index holds no function curve.
+    bool modifyFunctionCurve(ApplicationWindow *parent, int index, int type,
+                             const QStringList &formulas, const QString &var,
+                             const QList<double> &ranges, int points);
+    //! The first of \a name followed by 1, 2, ... that titles no function curve.
+    QString generateFunctionName(const QString &name = tr("F")) const;
+
+    //! Marks \a curve, which its creator appended, as the result of a fit.
+    void addFitCurve(QwtPlotCurve *curve);
+    //! Removes every fit curve from the layer and replots.
+    void deleteFitCurves();
+    QList<QwtPlotCurve *> fitCurvesList() const { return m_fitCurveList; }
+
+    //! Asks for a worksheet of the points of \a curve, through the signal createTable(), when
+    //! someone listens.
+    void createTable(const QwtPlotCurve *curve);
+    //! Of the curve titled \a curveName.
+    void createTable(const QString &curveName);
 
     // Spectrograms.
 
@@ -636,6 +731,10 @@ public slots:
     //! when \a matrices has no such matrix. A block cut short keeps what it holds. Reports
     //! nothing and does not replot.
     void restoreSpectrogram(const MatrixLookup *matrices, const QStringList &lines);
+    //! A colour map (ColorMap), grey scale (GrayMap) or contour lines (ContourMap) of
+    //! \a matrix over its coordinates, with a colour bar on the right axis but for contours;
+    //! nothing for other types.
+    void plotSpectrogram(Matrix *matrix, int type);
 
 signals:
     void selectedGraph(Graph *layer);
@@ -684,8 +783,17 @@ private:
     void installScaleDraw(int axis, ScaleDraw *draw, bool labelsOn = true);
     //! Without a replot.
     void showAxesBackbones(bool on);
+    //! Replots after a change of data, rescaling every axis to it with \a autoscale; the
+    //! markers and the secondary axes follow.
+    void redrawData(bool autoscale);
+    //! Column names of the worksheet \a tableName at their column indexes.
+    void setColHeaderLabels(int axis, const QString &tableName, const QMap<int, QString> &labels);
 
     // Curves.
+    static constexpr int defaultCurveLineWidth = 1;
+    //! insertCurvesList() of the kinds that insertCurve() makes.
+    bool insertCurvesWithErrorBars(Table *table, const QStringList &names, int style,
+                                   int lineWidth, int symbolSize, int startRow, int endRow);
     //! Records \a item as the last one, of type \a type.
     void appendItem(QwtPlotItem *item, int type);
     //! The first data curve whose plot association is \a association.
@@ -693,6 +801,8 @@ private:
     //! Keeps a removed item until the event loop runs again, so that an operation of the
     //! item that led to its removal can finish.
     void keepUntilIdle(QwtPlotItem *item);
+    //! A percentage text beside each slice of \a pie, which fills the canvas.
+    void labelPieSlices(const QwtPlotCurve *pie);
 
     // Spectrograms.
     QList<const Spectrogram *> spectrograms() const;
@@ -776,6 +886,8 @@ private:
     QVector<int> m_curveTypeList;
     QVector<int> m_curveKeyList;
     std::vector<std::unique_ptr<QwtPlotItem>> m_removedItems;
+    //! Not owned: the curves are the layer's items.
+    QList<QwtPlotCurve *> m_fitCurveList;
 };
 
 #endif // GRAPH_H

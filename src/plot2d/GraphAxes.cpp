@@ -682,17 +682,23 @@ void Graph::setLabelsTextFormat(int axis, Table *table, const QString &columnNam
 
 void Graph::setLabelsColHeaderFormat(int axis, Table *table)
 {
-    const ScaleDraw *current = m_plot->scaleDraw(axis);
-    if (!current || !table)
+    if (!table)
         return;
-    m_axesTypes[axis] = ColHeader;
-    m_axesFormatInfo[axis] = table->name();
-
     QMap<int, QString> labels;
     for (int column = 0; column < table->columnCount(); ++column) {
         if (table->colPlotDesignation(column) == Kelvaro::Y)
             labels.insert(column, table->colLabel(column));
     }
+    setColHeaderLabels(axis, table->name(), labels);
+}
+
+void Graph::setColHeaderLabels(int axis, const QString &tableName, const QMap<int, QString> &labels)
+{
+    const ScaleDraw *current = m_plot->scaleDraw(axis);
+    if (!current)
+        return;
+    m_axesTypes[axis] = ColHeader;
+    m_axesFormatInfo[axis] = tableName;
     installScaleDraw(axis, new QwtTextScaleDraw(*current, labels));
 }
 
@@ -835,7 +841,12 @@ void Graph::setScale(int axis, double start, double end, double step, int majorT
 
 void Graph::updatePlot()
 {
-    if (m_autoscale && !zoomOn() && !m_activeTool) {
+    redrawData(m_autoscale && !zoomOn() && !m_activeTool);
+}
+
+void Graph::redrawData(bool autoscale)
+{
+    if (autoscale) {
         for (int axis = 0; axis < axisCount; ++axis)
             m_plot->setAxisAutoScale(axis);
     }

@@ -1,7 +1,6 @@
 #include "plot2d/Graph.h"
 
 #include "core/Kelvaro.h"
-#include "core/WholeName.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Plot.h"
 #include "plot2d/QwtBarCurve.h"
@@ -11,8 +10,6 @@
 #include "widgets/PatternBox.h"
 #include "widgets/SymbolBox.h"
 
-#include <QTimer>
-
 #include <qwt_plot_curve.h>
 #include <qwt_symbol.h>
 
@@ -21,7 +18,6 @@
 
 namespace {
 
-constexpr int defaultCurveLineWidth = 1;
 // Automatic colours step through the first 16 of the colour table.
 constexpr int guessedColors = 16;
 // The automatic colours leave this one out.
@@ -249,30 +245,61 @@ bool Graph::insertCurvesList(Table *table, const QStringList &names, int style, 
         return false;
     switch (style) {
     case Pie:
+        plotPie(table, names.value(0), startRow, endRow);
+        break;
     case Box:
+        plotBoxDiagram(table, names, startRow, endRow);
+        break;
     case Histogram:
+        plotHistogram(table, names, startRow, endRow);
+        break;
     case VectXYXY:
     case VectXYAM:
-        return false;
-    default:
+        plotVectorCurve(table, names, style, startRow, endRow);
         break;
+    default:
+        return insertCurvesWithErrorBars(table, names, style, lineWidth, symbolSize, startRow,
+                                         endRow);
     }
+    updatePlot();
+    return true;
+}
 
+bool Graph::insertCurvesWithErrorBars(Table *table, const QStringList &names, int style,
+                                      int lineWidth, int symbolSize, int startRow, int endRow)
+{
     // Error columns are drawn as error bars on these curves, not as curves of their own.
     QStringList drawable;
+    QStringList errors;
     for (const QString &name : names) {
         const int column = table->colIndex(name);
         if (column < 0)
             continue;
         const Kelvaro::PlotDesignation designation = table->colPlotDesignation(column);
-        if (designation != Kelvaro::xErr && designation != Kelvaro::yErr)
+        if (designation == Kelvaro::xErr || designation == Kelvaro::yErr)
+            errors << name;
+        else
             drawable << name;
     }
+    const auto firstY = std::find_if(drawable.cbegin(), drawable.cend(), [table](const QString &name) {
+        return table->colPlotDesignation(table->colIndex(name)) == Kelvaro::Y;
+    });
 
-    for (const QString &name : qAsConst(drawable)) {
-        if (!insertCurve(table, name, style, startRow, endRow))
+    for (const QString &name : drawable + errors) {
+        const int column = table->colIndex(name);
+        const Kelvaro::PlotDesignation designation = table->colPlotDesignation(column);
+        int layoutStyle = style;
+        if (designation == Kelvaro::xErr || designation == Kelvaro::yErr) {
+            const QString master =
+                    firstY != drawable.cend() ? *firstY : table->colName(table->colY(column));
+            if (master.isEmpty()
+                || !addErrorBars(master, table, name, designation == Kelvaro::xErr ? 0 : 1))
+                return false;
+            layoutStyle = ErrorBars;
+        } else if (!insertCurve(table, name, style, startRow, endRow)) {
             return false;
-        CurveLayout layout = initCurveLayout(style, drawable.size());
+        }
+        CurveLayout layout = initCurveLayout(layoutStyle, drawable.size());
         layout.lineWidth = lineWidth;
         layout.symbolSize = symbolSize;
         updateCurveLayout(curves() - 1, &layout);
@@ -486,87 +513,4 @@ void Graph::setCurveFullRange(int index)
     c->setFullRange();
     updatePlot();
     emit modifiedGraph();
-}
-
-void Graph::removeCurve(int index)
-{
-    QwtPlotItem *item = plotItem(index);
-    if (!item)
-        return;
-    removeLegendItem(index);
-    const int key = m_curveKeyList.at(index);
-
-    if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item)) {
-        if (DataCurve *master = errorBars->masterCurve())
-            master->removeErrorBars(errorBars);
-    } else if (auto *c = dynamic_cast<DataCurve *>(item)) {
-        // Each error-bar curve comes back here through its own removal.
-        c->clearErrorBars();
-    }
-
-    m_plot->removeCurve(key);
-    index = curveIndex(key);
-    m_curveKeyList.remove(index);
-    m_curveTypeList.remove(index);
-    keepUntilIdle(item);
-    emit curveNamesChanged();
-    emit modifiedGraph();
-}
-
-void Graph::removeCurves(const QString &name)
-{
-    QList<QwtPlotItem *> matching;
-    for (int index = 0; index < curves(); ++index) {
-        QwtPlotItem *item = plotItem(index);
-        const auto *c = dynamic_cast<const DataCurve *>(item);
-        if (item->title().text() == name || (c && WholeName::contains(c->plotAssociation(), name)))
-            matching << item;
-    }
-    if (matching.isEmpty())
-        return;
-    for (QwtPlotItem *item : qAsConst(matching)) {
-        // Error bars leave with their master; removed items stay alive until the loop is idle.
-        if (item->plot())
-            removeCurve(plotItemIndex(item));
-    }
-    updatePlot();
-}
-
-void Graph::updateCurveNames(const QString &oldName, const QString &newName, bool table)
-{
-    bool renamed = false;
-    for (int index = 0; index < curves(); ++index) {
-        auto *c = dynamic_cast<DataCurve *>(plotItem(index));
-        if (!c)
-            continue;
-        const QString association = c->plotAssociation();
-        c->updateColumnNames(oldName, newName, table);
-        renamed = renamed || c->plotAssociation() != association;
-    }
-    if (renamed)
-        emit curveNamesChanged();
-}
-
-void Graph::updateCurvesData(Table *table, const QString &columnName)
-{
-    QList<DataCurve *> dataCurves;
-    for (int index = 0; index < curves(); ++index) {
-        if (auto *c = dynamic_cast<DataCurve *>(plotItem(index)))
-            dataCurves << c;
-    }
-    bool reloaded = false;
-    for (DataCurve *c : qAsConst(dataCurves)) {
-        // A reload that finds no point takes the curve, and its error bars, off the layer.
-        if (c->plot() && c->updateData(table, columnName))
-            reloaded = true;
-    }
-    if (reloaded)
-        updatePlot();
-}
-
-void Graph::keepUntilIdle(QwtPlotItem *item)
-{
-    if (m_removedItems.empty())
-        QTimer::singleShot(0, this, [this] { m_removedItems.clear(); });
-    m_removedItems.emplace_back(item);
 }

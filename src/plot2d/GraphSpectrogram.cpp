@@ -1,5 +1,6 @@
 #include "plot2d/Graph.h"
 
+#include "matrix/Matrix.h"
 #include "matrix/MatrixLookup.h"
 #include "plot2d/Plot.h"
 #include "plot2d/Spectrogram.h"
@@ -157,4 +158,35 @@ void Graph::restoreSpectrogram(const MatrixLookup *matrices, const QStringList &
             spectrogram->setVisible(fieldValue(line) != 0);
         }
     }
+}
+
+void Graph::plotSpectrogram(Matrix *matrix, int type)
+{
+    if (!matrix || (type != ColorMap && type != GrayMap && type != ContourMap))
+        return;
+    auto *spectrogram = new Spectrogram(matrix);
+    switch (type) {
+    case GrayMap:
+        spectrogram->setGrayScale();
+        break;
+    case ContourMap:
+        spectrogram->setDisplayMode(Spectrogram::ImageMode, false);
+        spectrogram->setDisplayMode(Spectrogram::ContourMode, true);
+        break;
+    default:
+        spectrogram->setDefaultColorMap();
+        spectrogram->setDisplayMode(Spectrogram::ContourMode, true);
+        break;
+    }
+    appendItem(spectrogram, type);
+
+    // Contour lines need no colour bar.
+    const bool colorBar = type != ContourMap;
+    spectrogram->showColorScale(QwtPlot::yRight, colorBar);
+    const QwtInterval values = spectrogram->data()->interval(Qt::ZAxis);
+    m_plot->setAxisScale(QwtPlot::xBottom, matrix->xStart(), matrix->xEnd());
+    m_plot->setAxisScale(QwtPlot::yLeft, matrix->yStart(), matrix->yEnd());
+    m_plot->setAxisScale(QwtPlot::yRight, values.minValue(), values.maxValue());
+    m_plot->enableAxis(QwtPlot::yRight, colorBar);
+    m_plot->replot();
 }

@@ -653,7 +653,10 @@ void MultiLayer::connectLayer(Graph *layer)
     connect(layer, &Graph::curveNamesChanged, this, &MultiLayer::curveNamesChanged);
     connect(layer, &Graph::drawTextOff, this, &MultiLayer::drawTextOff);
     connect(layer, &Graph::showPlotDialog, this, &MultiLayer::showPlotDialog);
-    connect(layer, &Graph::createTable, this, &MultiLayer::createTable);
+    connect(layer,
+            QOverload<const QString &, const QString &, const QList<Column *> &>::of(
+                    &Graph::createTable),
+            this, &MultiLayer::createTable);
     connect(layer, &Graph::viewLineDialog, this, &MultiLayer::showLineDialog);
     connect(layer, &Graph::showContextMenu, this, &MultiLayer::showGraphContextMenu);
     connect(layer, &Graph::showLayerButtonContextMenu, this,

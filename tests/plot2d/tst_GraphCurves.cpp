@@ -133,7 +133,8 @@ private slots:
         Graph layer;
         QVERIFY(layer.insertCurvesList(table->window, {"Table1_D", "Table1_B", "Table1_none"},
                                        Graph::Line, 1, 7));
-        QCOMPARE(layer.curvesList(), QStringList{"Table1_B"});
+        QCOMPARE(layer.analysableCurvesList(), QStringList{"Table1_B"});
+        QCOMPARE(layer.curveTypeList(), (QVector<int>{Graph::Line, Graph::ErrorBars}));
     }
 
     void insertionFails_data()

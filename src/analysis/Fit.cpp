@@ -1,0 +1,359 @@
+#include "analysis/Fit.h"
+
+#include "analysis/AnalysisHost.h"
+#include "analysis/FitData.h"
+#include "analysis/FitSettings.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/Graph.h"
+#include "plot2d/QwtErrorPlotCurve.h"
+#include "scripting/Script.h"
+#include "scripting/ScriptingChangeEvent.h"
+#include "scripting/ScriptingLangManager.h"
+#include "table/Table.h"
+#include "widgets/WaitCursor.h"
+
+#include <QHash>
+
+#include <gsl/gsl_blas.h>
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_multifit_nlin.h>
+#include <gsl/gsl_multimin.h>
+#include <gsl/gsl_statistics_double.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+template <typename T>
+using GslPointer = std::unique_ptr<T, void (*)(T *)>;
+
+//! The values of \a vector.
+std::vector<double> toVector(const gsl_vector *vector)
+{
+    std::vector<double> result(vector->size);
+    for (size_t i = 0; i < vector->size; ++i)
+        result[i] = gsl_vector_get(vector, i);
+    return result;
+}
+
+//! Runs \a step and then \a test until one of them ends the solve or \a maxIterations rounds
+//! asked for more; the final status. \a iterations counts the rounds after which the test
+//! still asked for more. Without a positive limit nothing runs and the solve has not
+//! converged.
+template <typename Step, typename Test>
+int iterate(int maxIterations, int &iterations, Step step, Test test)
+{
+    iterations = 0;
+    if (maxIterations <= 0)
+        return GSL_CONTINUE;
+    for (;;) {
+        int status = step();
+        if (status)
+            return status;
+        status = test();
+        if (status != GSL_CONTINUE || ++iterations >= maxIterations)
+            return status;
+    }
+}
+
+} // namespace
+
+Fit::Fit(AnalysisHost *parent, Graph *graph, const QString &name)
+    : Filter(parent, graph, name),
+      scripted(ScriptingLangManager::newEnv("muParser", parent->applicationWindow()))
+{
+    sortData = true;
+}
+
+Fit::~Fit() = default;
+
+void Fit::setParameters(const QStringList &names, const QStringList &explanations)
+{
+    parameterNames = names;
+    parameterCount = int(names.size());
+    parameterExplanations = explanations.mid(0, parameterCount);
+    while (parameterExplanations.size() < parameterCount)
+        parameterExplanations << QString();
+    const size_t p = size_t(parameterCount);
+    initialGuesses.assign(p, 0.0);
+    fitResults.assign(p, 0.0);
+    parameterErrors.clear();
+    covariance.reset(p ? gsl_matrix_calloc(p, p) : nullptr);
+    minPoints = parameterCount;
+}
+
+void Fit::setScaleErrors(bool on)
+{
+    scaleErrors = on;
+    parameterErrors.clear();
+}
+
+void Fit::setInitialGuesses(const double *values)
+{
+    std::copy(values, values + parameterCount, initialGuesses.begin());
+}
+
+void Fit::setGenerateFunction(bool on, int points)
+{
+    generateFunction = on;
+    if (on)
+        outputPoints = points;
+}
+
+void Fit::setDataFromCurve(int curveIndex, double start, double end)
+{
+    yErrors.clear();
+    Filter::setDataFromCurve(curveIndex, start, end);
+    if (!setYErrorSource(AssociatedErrors, QString(), true))
+        setYErrorSource(UnknownErrors);
+}
+
+bool Fit::setYErrorSource(ErrorSource source, const QString &dataset, bool failSilently)
+{
+    yErrorSource = source;
+    switch (source) {
+    case UnknownErrors:
+        yErrorDataset.clear();
+        yErrors.assign(size_t(pointCount), 1.0);
+        return true;
+    case AssociatedErrors:
+        return readErrorBars(failSilently);
+    case PoissonErrors:
+        yErrorDataset = curve ? curve->title().text() : QString();
+        yErrors.resize(size_t(pointCount));
+        std::transform(yData.cbegin(), yData.cend(), yErrors.begin(),
+                       [](double y) { return std::sqrt(y); });
+        return true;
+    case CustomErrors:
+        return readErrorColumn(dataset, failSilently);
+    }
+    return true;
+}
+
+bool Fit::readErrorBars(bool failSilently)
+{
+    const auto *source = dynamic_cast<const DataCurve *>(curve);
+    const QwtErrorPlotCurve *bars = nullptr;
+    if (source) {
+        const QList<QwtErrorPlotCurve *> attached = source->errorBarsList();
+        const auto found = std::find_if(attached.cbegin(), attached.cend(),
+                                        [](const QwtErrorPlotCurve *e) { return !e->xErrors(); });
+        bars = found == attached.cend() ? nullptr : *found;
+    }
+    if (!bars) {
+        if (!failSilently)
+            showError(tr("Error"), tr("The curve %1 has no associated Y error bars.")
+                                       .arg(curve ? curve->title().text() : QString()));
+        return false;
+    }
+
+    // The points were sorted and cut to the range, and the bars leave out rows whose error
+    // cell is empty: each point finds its error through the table row it was read from.
+    QHash<int, int> barAtRow;
+    for (int bar = 0; bar < int(bars->dataSize()); ++bar)
+        barAtRow.insert(bars->tableRow(bar), bar);
+    yErrorDataset = bars->title().text();
+    yErrors.resize(size_t(pointCount));
+    for (size_t i = 0; i < yErrors.size(); ++i)
+        yErrors[i] = bars->errorValue(barAtRow.value(source->tableRow(sourceRows[i]), -1));
+    return true;
+}
+
+bool Fit::readErrorColumn(const QString &name, bool failSilently)
+{
+    const Table *errorTable = name.isEmpty() ? nullptr : host()->table(name);
+    if (!errorTable)
+        return false;
+    // Each point reads the row it is stored at in the curve, so the column must reach the
+    // last of those rows, which for a whole curve is its number of points.
+    const int rowsNeeded = sourceRows.empty()
+            ? 0
+            : *std::max_element(sourceRows.cbegin(), sourceRows.cend()) + 1;
+    if (errorTable->numRows() < rowsNeeded) {
+        if (!failSilently)
+            showError(tr("Error"), tr("The column %1 has less points than the fitted data set. "
+                                      "Please choose another column!.").arg(name));
+        return false;
+    }
+    const int column = errorTable->colIndex(name);
+    yErrorDataset = name;
+    yErrors.resize(size_t(pointCount));
+    for (size_t i = 0; i < yErrors.size(); ++i)
+        yErrors[i] = errorTable->cell(sourceRows[i], column);
+    return true;
+}
+
+void Fit::fit()
+{
+    if (!graph || initError)
+        return;
+    QString refusal;
+    if (pointCount == 0)
+        refusal = tr("You didn't specify a valid data set for this fit operation. Operation aborted!");
+    else if (parameterCount == 0)
+        refusal = tr("There are no parameters specified for this fit operation. Operation aborted!");
+    else if (pointCount < parameterCount)
+        refusal = tr("You need at least %1 data points for this fit operation. Operation aborted!")
+                      .arg(parameterCount);
+    else if (formula.isEmpty())
+        refusal = tr("You must specify a valid fit function first. Operation aborted!");
+    if (!refusal.isEmpty()) {
+        showError(tr("Fit Error"), refusal);
+        return;
+    }
+
+    const WaitCursor waiting;
+    script = newScript(formula, this, QString::fromLatin1(metaObject()->className()));
+    if (script)
+        connect(script.get(), &Script::error, this, &Fit::scriptError);
+
+    int iterations = 0;
+    int status = GSL_SUCCESS;
+    const std::vector<double> par = solver == NelderMeadSimplex ? fitGslMultimin(iterations, status)
+                                                                : fitGslMultifit(iterations, status);
+    parameterErrors.clear();
+    storeCustomFitResults(par.data());
+    if (status == GSL_SUCCESS)
+        generateFitCurve(par.data());
+    script.reset();
+
+    if (host()->fitSettings().writeResultsToLog)
+        host()->updateLog(logFitInfo(par.data(), iterations, status, graph->parentPlotName()));
+}
+
+FitData Fit::fitData()
+{
+    return FitData{std::uint32_t(pointCount), std::uint32_t(parameterCount), xData.data(),
+                   yData.data(), yErrors.data(), this};
+}
+
+std::vector<double> Fit::fitGslMultifit(int &iterations, int &status)
+{
+    FitData data = fitData();
+    const size_t n = size_t(pointCount);
+    const size_t p = size_t(parameterCount);
+    gsl_multifit_function_fdf model{};
+    model.f = functionF;
+    model.df = functionDf;
+    model.fdf = functionFdf;
+    model.n = n;
+    model.p = p;
+    model.params = &data;
+
+    const gsl_multifit_fdfsolver_type *type = solver == UnscaledLevenbergMarquardt
+            ? gsl_multifit_fdfsolver_lmder
+            : gsl_multifit_fdfsolver_lmsder;
+    const GslPointer<gsl_multifit_fdfsolver> s(gsl_multifit_fdfsolver_alloc(type, n, p),
+                                               gsl_multifit_fdfsolver_free);
+    const GslPointer<gsl_matrix> jacobian(gsl_matrix_alloc(n, p), gsl_matrix_free);
+    iterations = 0;
+    if (!s || !jacobian) {
+        status = GSL_ENOMEM;
+        return initialGuesses;
+    }
+    const gsl_vector_const_view start = gsl_vector_const_view_array(initialGuesses.data(), p);
+    status = gsl_multifit_fdfsolver_set(s.get(), &model, &start.vector);
+    if (!status)
+        status = iterate(
+                maxIterations, iterations, [&] { return gsl_multifit_fdfsolver_iterate(s.get()); },
+                [&] { return gsl_multifit_test_delta(s->dx, s->x, tolerance, tolerance); });
+
+    gsl_blas_ddot(s->f, s->f, &chiSquare);
+    gsl_multifit_fdfsolver_jac(s.get(), jacobian.get());
+    storeCovariance(jacobian.get());
+    return toVector(s->x);
+}
+
+std::vector<double> Fit::fitGslMultimin(int &iterations, int &status)
+{
+    FitData data = fitData();
+    const size_t n = size_t(pointCount);
+    const size_t p = size_t(parameterCount);
+    gsl_multimin_function model{functionD, p, &data};
+
+    const GslPointer<gsl_vector> steps(gsl_vector_alloc(p), gsl_vector_free);
+    const GslPointer<gsl_multimin_fminimizer> s(
+            gsl_multimin_fminimizer_alloc(gsl_multimin_fminimizer_nmsimplex, p),
+            gsl_multimin_fminimizer_free);
+    const GslPointer<gsl_matrix> jacobian(gsl_matrix_alloc(n, p), gsl_matrix_free);
+    iterations = 0;
+    if (!steps || !s || !jacobian) {
+        status = GSL_ENOMEM;
+        return initialGuesses;
+    }
+    gsl_vector_set_all(steps.get(), 10.0);
+    const gsl_vector_const_view start = gsl_vector_const_view_array(initialGuesses.data(), p);
+    status = gsl_multimin_fminimizer_set(s.get(), &model, &start.vector, steps.get());
+    if (!status)
+        status = iterate(
+                maxIterations, iterations, [&] { return gsl_multimin_fminimizer_iterate(s.get()); },
+                [&] { return gsl_multimin_test_size(gsl_multimin_fminimizer_size(s.get()), tolerance); });
+
+    chiSquare = s->fval;
+    functionDf(s->x, &data, jacobian.get());
+    storeCovariance(jacobian.get());
+    return toVector(s->x);
+}
+
+void Fit::storeCovariance(const gsl_matrix *jacobian)
+{
+    gsl_multifit_covar(jacobian, 0.0, covariance.get());
+    if (yErrorSource == UnknownErrors)
+        gsl_matrix_scale(covariance.get(), chiSquarePerDegreeOfFreedom());
+}
+
+double Fit::chiSquarePerDegreeOfFreedom() const
+{
+    return chiSquare / double(pointCount - parameterCount);
+}
+
+void Fit::storeCustomFitResults(const double *par)
+{
+    std::copy(par, par + parameterCount, fitResults.begin());
+}
+
+void Fit::generateFitCurve(const double *) {}
+
+QString Fit::logFitInfo(const double *, int, int, const QString &)
+{
+    return QString();
+}
+
+double Fit::rSquare() const
+{
+    const size_t n = size_t(pointCount);
+    double spread;
+    if (yErrorSource == UnknownErrors) {
+        spread = gsl_stats_tss(yData.data(), 1, n);
+    } else {
+        std::vector<double> weights(n);
+        std::transform(yErrors.cbegin(), yErrors.cend(), weights.begin(),
+                       [](double sigma) { return 1.0 / (sigma * sigma); });
+        spread = gsl_stats_wtss(weights.data(), 1, yData.data(), 1, n);
+    }
+    return 1.0 - chiSquare / spread;
+}
+
+const std::vector<double> &Fit::errors() const
+{
+    if (parameterErrors.empty() && covariance) {
+        const double scale = scaleErrors ? chiSquarePerDegreeOfFreedom() : 1.0;
+        parameterErrors.resize(size_t(parameterCount));
+        for (size_t j = 0; j < parameterErrors.size(); ++j)
+            parameterErrors[j] = std::sqrt(gsl_matrix_get(covariance.get(), j, j) * scale);
+    }
+    return parameterErrors;
+}
+
+void Fit::scriptError(const QString &message, const QString &scriptName, int lineNumber)
+{
+    showError(tr("Input function error"),
+              QStringLiteral("%1:%2\n").arg(scriptName).arg(lineNumber) + message);
+}
+
+void Fit::customEvent(QEvent *event)
+{
+    if (event->type() == ScriptingChangeEvent::EventType)
+        scriptingChangeEvent(static_cast<ScriptingChangeEvent *>(event));
+}

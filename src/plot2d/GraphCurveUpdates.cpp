@@ -1,0 +1,271 @@
+#include "plot2d/Graph.h"
+
+#include "core/Kelvaro.h"
+#include "core/WholeName.h"
+#include "core/column/Column.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/Legend.h"
+#include "plot2d/Plot.h"
+#include "plot2d/QwtBarCurve.h"
+#include "plot2d/QwtErrorPlotCurve.h"
+#include "plot2d/QwtHistogram.h"
+#include "table/Table.h"
+#include "widgets/MessageBoxHook.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <qwt_plot_curve.h>
+
+namespace {
+
+// The kinds a data or bar curve can be turned into, and come from.
+bool convertible(int type)
+{
+    switch (type) {
+    case Graph::Line:
+    case Graph::Scatter:
+    case Graph::LineSymbols:
+    case Graph::VerticalBars:
+    case Graph::Area:
+    case Graph::VerticalDropLines:
+    case Graph::Spline:
+    case Graph::HorizontalSteps:
+    case Graph::HorizontalBars:
+    case Graph::VerticalSteps:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isBars(int type)
+{
+    return type == Graph::VerticalBars || type == Graph::HorizontalBars;
+}
+
+// A curve of the same columns and rows as \a curve, drawn as \a type.
+DataCurve *rebuilt(const DataCurve *curve, int type)
+{
+    if (!isBars(type))
+        return new DataCurve(curve->table(), curve->xColumnName(), curve->title().text(),
+                             curve->startRow(), curve->endRow());
+    auto *bars = new QwtBarCurve(type == Graph::VerticalBars ? QwtBarCurve::Vertical
+                                                              : QwtBarCurve::Horizontal,
+                                 curve->table(), curve->xColumnName(), curve->title().text(),
+                                 curve->startRow(), curve->endRow());
+    bars->setStyle(QwtPlotCurve::UserCurve);
+    return bars;
+}
+
+} // namespace
+
+bool Graph::canConvertTo(QwtPlotCurve *curve, int type) const
+{
+    // Histograms are bar curves of their own binning; function and analysis curves have no
+    // columns to rebuild from.
+    const auto *data = dynamic_cast<const DataCurve *>(curve);
+    if (!data || dynamic_cast<const QwtHistogram *>(curve))
+        return false;
+    return convertible(data->type()) && convertible(type);
+}
+
+void Graph::setCurveType(int index, int type, bool update)
+{
+    const int old = curveType(index);
+    if (type == old || !convertible(old) || !convertible(type))
+        return;
+
+    if (isBars(old) || isBars(type)) {
+        auto *oldCurve = dynamic_cast<DataCurve *>(curve(index));
+        if (!oldCurve)
+            return;
+        DataCurve *newCurve = rebuilt(oldCurve, type);
+        oldCurve->clearErrorBars();
+        const int fitted = m_fitCurveList.indexOf(oldCurve);
+        if (fitted >= 0)
+            m_fitCurveList[fitted] = newCurve;
+        m_plot->removeCurve(m_curveKeyList.at(index));
+        keepUntilIdle(oldCurve);
+        m_curveKeyList[index] = m_plot->insertCurve(newCurve);
+        emit curveNamesChanged();
+        // A curve without points has left the layer, and the next item holds the index.
+        if (!newCurve->loadData())
+            return;
+    }
+
+    m_curveTypeList[index] = type;
+    if (update) {
+        const CurveLayout layout = initCurveLayout(type, 1);
+        updateCurveLayout(index, &layout);
+        updatePlot();
+    }
+}
+
+void Graph::removeCurve(int index)
+{
+    QwtPlotItem *item = plotItem(index);
+    if (!item)
+        return;
+    removeLegendItem(index);
+    const int key = m_curveKeyList.at(index);
+
+    if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item)) {
+        if (DataCurve *master = errorBars->masterCurve())
+            master->removeErrorBars(errorBars);
+    } else if (auto *c = dynamic_cast<DataCurve *>(item)) {
+        // Each error-bar curve comes back here through its own removal.
+        c->clearErrorBars();
+    }
+    if (auto *c = dynamic_cast<QwtPlotCurve *>(item))
+        m_fitCurveList.removeAll(c);
+
+    m_plot->removeCurve(key);
+    index = curveIndex(key);
+    m_curveKeyList.remove(index);
+    m_curveTypeList.remove(index);
+    keepUntilIdle(item);
+    emit curveNamesChanged();
+    emit modifiedGraph();
+}
+
+void Graph::removeCurve(const QString &title)
+{
+    removeCurve(curveIndex(title));
+}
+
+void Graph::removeCurves(const QString &name)
+{
+    QList<QwtPlotItem *> matching;
+    for (int index = 0; index < curves(); ++index) {
+        QwtPlotItem *item = plotItem(index);
+        const auto *c = dynamic_cast<const DataCurve *>(item);
+        if (item->title().text() == name || (c && WholeName::contains(c->plotAssociation(), name)))
+            matching << item;
+    }
+    if (matching.isEmpty())
+        return;
+    for (QwtPlotItem *item : qAsConst(matching)) {
+        // Error bars leave with their master; removed items stay alive until the loop is idle.
+        if (item->plot())
+            removeCurve(plotItemIndex(item));
+    }
+    updatePlot();
+}
+
+void Graph::updateCurveNames(const QString &oldName, const QString &newName, bool table)
+{
+    bool renamed = false;
+    for (int index = 0; index < curves(); ++index) {
+        auto *c = dynamic_cast<DataCurve *>(plotItem(index));
+        if (!c)
+            continue;
+        const QString association = c->plotAssociation();
+        c->updateColumnNames(oldName, newName, table);
+        renamed = renamed || c->plotAssociation() != association;
+    }
+    if (renamed)
+        emit curveNamesChanged();
+
+    Legend *marker = legend();
+    if (!marker)
+        return;
+    // Whole names only: a worksheet "c" must not turn the curve codes "\c{1}" into "\d{1}",
+    // nor Table1 the columns of Table10.
+    const WholeName::Kind kind = table ? WholeName::TablePart : WholeName::Whole;
+    QStringList lines = marker->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = WholeName::replaced(line, oldName, newName, kind);
+    marker->setText(lines.join(QLatin1Char('\n')));
+    m_plot->replot();
+}
+
+void Graph::updateCurvesData(Table *table, const QString &columnName)
+{
+    QList<DataCurve *> dataCurves;
+    for (int index = 0; index < curves(); ++index) {
+        if (auto *c = dynamic_cast<DataCurve *>(plotItem(index)))
+            dataCurves << c;
+    }
+
+    QList<DataCurve *> unfit;
+    bool reloaded = false;
+    for (DataCurve *c : qAsConst(dataCurves)) {
+        // Gone already, with a master that left or by a reload that found no point.
+        if (!c->plot())
+            continue;
+        const bool xColumn = columnName == c->xColumnName();
+        // Pies and boxes sum up the numbers of their column, texts included, and lay nothing
+        // out along an axis.
+        const bool onAxis = c->type() != Pie && c->type() != Box;
+        if (onAxis && table == c->table() && (xColumn || columnName == c->title().text())) {
+            const Column *column = table->column(columnName);
+            const bool horizontal = c->type() == HorizontalBars;
+            const int axis = xColumn != horizontal ? QwtPlot::xBottom : QwtPlot::yLeft;
+            const int labels = m_axesTypes.at(axis);
+            const int mode = column ? column->columnMode() : Kelvaro::Numeric;
+            if ((mode == Kelvaro::Text && labels != Txt)
+                || (mode == Kelvaro::DateTime && labels != DateTime)) {
+                unfit << c;
+                continue;
+            }
+        }
+        if (c->updateData(table, columnName))
+            reloaded = true;
+    }
+
+    for (DataCurve *c : qAsConst(unfit)) {
+        if (c->plot())
+            removeCurve(plotItemIndex(c));
+    }
+    if (unfit.isEmpty() && !reloaded)
+        return;
+    // A new value rescales even a zoomed layer.
+    if (isPiePlot())
+        updatePlot();
+    else
+        redrawData(m_autoscale);
+}
+
+bool Graph::validCurvesDataSize()
+{
+    if (curves() == 0) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                             tr("There are no curves available on this plot!"));
+        return false;
+    }
+    for (int index = 0; index < curves(); ++index) {
+        const QwtPlotCurve *c = curve(index);
+        if (c && c->dataSize() > 2)
+            return true;
+    }
+    MessageBoxHook::show(
+            QMessageBox::Warning, this, tr("Error"),
+            tr("There are no curves with more than two points on this plot. Operation aborted!"));
+    return false;
+}
+
+void Graph::showPlotErrorMessage(QWidget *parent, const QStringList &emptyColumns)
+{
+    QApplication::restoreOverrideCursor();
+    if (emptyColumns.isEmpty())
+        return;
+    QString text;
+    if (emptyColumns.size() == 1) {
+        text = tr("The column") + QStringLiteral(" <b>") + emptyColumns.first()
+                + QStringLiteral("</b> ") + tr("is empty and will not be added to the plot!");
+    } else {
+        text = tr("The columns") + QStringLiteral(": ");
+        for (const QString &name : emptyColumns)
+            text += QStringLiteral("<p><b>") + name + QStringLiteral("</b></p>");
+        text += tr("are empty and will not be added to the plot!");
+    }
+    MessageBoxHook::show(QMessageBox::Warning, parent, tr("Warning"), text);
+}
+
+void Graph::keepUntilIdle(QwtPlotItem *item)
+{
+    if (m_removedItems.empty())
+        QTimer::singleShot(0, this, [this] { m_removedItems.clear(); });
+    m_removedItems.emplace_back(item);
+}
