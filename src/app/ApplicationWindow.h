@@ -24,6 +24,7 @@ class AbstractAspect;
 class Column;
 class ConsoleWidget;
 class Folder;
+class FolderListItem;
 class FolderListView;
 class Graph;
 class Matrix;
@@ -121,6 +122,9 @@ public:
     bool confirmCloseTables() const;
     bool confirmCloseMatrices() const;
     bool confirmClosePlots2D() const;
+    //! Whether deleting a folder asks first.
+    bool confirmCloseFolder() const;
+    void setConfirmCloseFolder(bool ask);
     //! The format letter and the decimal digits that new matrices show their cells with.
     QChar defaultNumericFormat() const;
     int decimalDigits() const override;
@@ -289,9 +293,43 @@ public slots:
     void folderItemDoubleClicked(QTreeWidgetItem *item);
     //! Every folder row of the folder view shows the closed icon and is unselected.
     void deactivateFolders();
-    //! Makes \a folder the current folder and lists its subfolders and windows; false, changing
+    //! Opens \a folder: the windows of the folder left are hidden, the window list shows the
+    //! subfolders and windows of \a folder, and its windows, and under FolderAndSubfolderWindows
+    //! those below it, show as their status says unless they are hidden. False, changing
     //! nothing, when it is current already and \a force is off.
     bool changeFolder(Folder *folder, bool force = false);
+
+    // The folder commands of the explorer; its keys F2, F7 and F8 and its drags reach them.
+    //! A subfolder of the current folder named "New Folder", numbered when there are such
+    //! names already, whose name the user types in place at once.
+    void addFolder();
+    //! Opens the in-place editor on the current folder's row, the project folder's too.
+    void startRenameFolder();
+    //! Opens the in-place editor for \a item: a folder row of the window list edits that
+    //! folder's row in the folder tree, other rows are edited themselves; nothing for the
+    //! project folder's row.
+    void startRenameFolder(QTreeWidgetItem *item);
+    //! The rename of the current folder's row to \a text; an empty name or one of a sibling
+    //! is refused with a message and the editor opens again. Once renamed, the parent opens.
+    void renameFolder(QTreeWidgetItem *item, int column, const QString &text);
+    //! Closes every window of \a folder and of the folders below it, then deletes them all;
+    //! the worksheets and matrices leave the project. Asks first while confirmCloseFolder() is
+    //! on; false when the user says no, and for the project folder.
+    bool deleteFolder(Folder *folder);
+    //! Deletes the current folder, unless it is the project folder, and opens its parent.
+    void deleteFolder();
+    //! Deletes the current folder when the folder tree has the focus; otherwise the selected
+    //! folders of the window list, and asks each selected window to close.
+    void deleteSelectedItems();
+    //! Keeps \a items as the rows a drop moves.
+    void dragFolderItems(const QList<QTreeWidgetItem *> &items);
+    //! Moves the dragged folders and windows into the folder of the row \a item and opens it;
+    //! a move into the folder itself or below it, and a clash of names there, are refused
+    //! with a message.
+    void dropFolderItems(QTreeWidgetItem *item);
+    //! Moves the folder of \a source, with its windows and subfolders, below that of
+    //! \a destination; its windows are hidden.
+    void moveFolder(FolderListItem *source, FolderListItem *destination);
 
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
@@ -552,15 +590,8 @@ public slots:
     //! Script output is dropped.
     void scriptPrint(const QString &output);
 
-    // The workspace's activation of a window, and the requests of the explorer views; the
-    // window and folder commands and the explorer's menus answer them.
+    // The workspace's activation of a window, and the context menus of the explorer views.
     void windowActivated(QWidget *window);
-    void renameFolder(QTreeWidgetItem *item, int column, const QString &text);
-    void startRenameFolder(QTreeWidgetItem *item);
-    void addFolder();
-    void deleteSelectedItems();
-    void dragFolderItems(const QList<QTreeWidgetItem *> &items);
-    void dropFolderItems(QTreeWidgetItem *item);
     void showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
     //! The window menu for a window row of the window list.
     void showWindowPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
@@ -720,6 +751,9 @@ private slots:
     virtual void selectPlotType(int type);
     //! Locks the toolbars in place or frees them; not carried out yet.
     virtual void lockToolbars(bool lock);
+    //! An in-place edit of a folder's row that ended without a rename keeps the folder's name
+    //! as if typed again, so that the folder tree opens folders again.
+    void folderRenameAbandoned(QTreeWidgetItem *item);
 
 private:
     //! Gives the form's actions what the form does not: their icons, connections and first
@@ -758,6 +792,16 @@ private:
     void initLogAndConsole();
     //! Connects the requests that both explorer views make alike.
     void connectExplorerRequests(FolderListView *view);
+    //! A new current row of the folder tree opens its folder, except while a folder's name is
+    //! being edited in place: cutFolderChanges() stops that until the rename succeeds.
+    void connectFolderChanges();
+    void cutFolderChanges();
+    //! Makes \a folder's row the folder tree's current row, as quietly as changing the current
+    //! folder to \a folder, and opens it with a full folder change.
+    void reopenFolder(Folder *folder);
+    //! Closes \a window for good; a worksheet or matrix part leaves the project, which closes
+    //! its window.
+    void closeWindowAndPart(MyWidget *window);
     //! The connections that the window makes once everything exists.
     void connectWindow();
     //! The window list's first row whose name column reads exactly \a name; null if none.
@@ -839,6 +883,11 @@ private:
     bool m_confirmClosePlot2D = true;
     bool m_confirmClosePlot3D = true;
     bool m_confirmCloseNotes = true;
+    bool m_confirmCloseFolder = true;
+    //! Made while the folder tree's current row opens folders; cut during in-place renames.
+    QMetaObject::Connection m_folderChanges;
+    //! The rows of the last drag in either explorer view, until a drop uses them.
+    QList<QTreeWidgetItem *> m_draggedItems;
     QChar m_defaultNumericFormat = QLatin1Char('g');
     int m_decimalDigits = 6;
     QFont m_appFont;
