@@ -2,6 +2,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/CurveThrough.h"
 #include "common/FitTest.h"
+#include "common/InspectedFit.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/StraightLineFit.h"
 #include "plot2d/Graph.h"
@@ -22,10 +23,10 @@ constexpr double empty = std::nan("");
 using Values = std::vector<double>;
 
 // The straight-line fit that shows its insides and records what it draws and reports.
-class LineFit : public StraightLineFit
+class LineFit : public InspectedFit<StraightLineFit>
 {
 public:
-    LineFit(ApplicationWindow *app, Graph *layer) : StraightLineFit(app, layer, QStringLiteral("Line")) {}
+    LineFit(ApplicationWindow *app, Graph *layer) : InspectedFit(app, layer, QStringLiteral("Line")) {}
 
     using Fit::setParameters;
     void setFormula(const QString &text) { formula = text; }
@@ -33,7 +34,6 @@ public:
     Values x() const { return xData; }
     ErrorSource errorSource() const { return yErrorSource; }
     QString errorDataset() const { return yErrorDataset; }
-    double chi2() const { return chiSquare; }
 
     int curvesDrawn = 0;
 

@@ -2,6 +2,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/CurveThrough.h"
 #include "common/FitTest.h"
+#include "common/InspectedFit.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/StraightLineFit.h"
 #include "core/column/Column.h"
@@ -23,13 +24,7 @@
 
 namespace {
 
-// The straight-line fit that lets the test read its covariance.
-class InspectedLinearFit : public LinearFit
-{
-public:
-    using LinearFit::LinearFit;
-    double covarianceAt(size_t i, size_t j) const { return gsl_matrix_get(covariance.get(), i, j); }
-};
+using InspectedLinearFit = InspectedFit<LinearFit>;
 
 // Makes \a locale the default while it lives, then goes back to the tests' own.
 struct DefaultLocale {

@@ -2,6 +2,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/CurveThrough.h"
 #include "common/FitTest.h"
+#include "common/InspectedFit.h"
 #include "common/MessageBoxRecorder.h"
 #include "plot2d/Graph.h"
 
@@ -15,14 +16,7 @@
 
 namespace {
 
-// The straight-line fit that lets the test read its chi-square and covariance.
-class InspectedLinearFit : public LinearFit
-{
-public:
-    using LinearFit::LinearFit;
-    double chi2() const { return chiSquare; }
-    double covarianceAt(size_t i, size_t j) const { return gsl_matrix_get(covariance.get(), i, j); }
-};
+using InspectedLinearFit = InspectedFit<LinearFit>;
 
 bool near(double actual, double expected)
 {

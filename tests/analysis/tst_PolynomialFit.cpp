@@ -3,6 +3,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/CurveThrough.h"
 #include "common/FitTest.h"
+#include "common/InspectedFit.h"
 #include "common/MessageBoxRecorder.h"
 #include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
@@ -16,21 +17,7 @@
 
 namespace {
 
-// Reads the chi-square and covariance of either fit of linear least squares.
-template <typename Model>
-class Inspected : public Model
-{
-public:
-    using Model::Model;
-    double chi2() const { return this->chiSquare; }
-    double covarianceAt(size_t i, size_t j) const { return gsl_matrix_get(this->covariance.get(), i, j); }
-    QString model() const { return this->formula; }
-    QStringList names() const { return this->parameterNames; }
-    //! Stands for a solve that gave \a values.
-    void setResults(const std::vector<double> &values) { this->fitResults = values; }
-};
-
-using InspectedPolynomial = Inspected<PolynomialFit>;
+using InspectedPolynomial = InspectedFit<PolynomialFit>;
 
 bool near(double actual, double expected)
 {
@@ -125,7 +112,7 @@ private slots:
         QFETCH(bool, weighted);
         QVERIFY(plotData({0, 1, 2, 3, 5}, {1, 4, 4, 7, 12}, {},
                          weighted ? Values{0.5, 1, 2, 0.25, 1} : Values{}));
-        Inspected<LinearFit> line(m_main.get(), m_layer, QStringLiteral("Data_y"));
+        InspectedFit<LinearFit> line(m_main.get(), m_layer, QStringLiteral("Data_y"));
         line.fit();
         InspectedPolynomial polynomial(m_main.get(), m_layer, QStringLiteral("Data_y"), 1, false);
         polynomial.fit();

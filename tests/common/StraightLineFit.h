@@ -24,8 +24,6 @@ public:
         setInitialGuesses(start);
     }
 
-    double covarianceAt(size_t i, size_t j) const { return gsl_matrix_get(covariance.get(), i, j); }
-
 private:
     static void evaluate(const gsl_vector *params, void *data, gsl_vector *f, gsl_matrix *J)
     {
