@@ -544,7 +544,7 @@ public:
     QString saveCanvas() const;
     //! A line, or a block, for each item in item order; a pie layer writes its pie line only.
     //! Items that no reader could make again (curves without worksheet columns, error bars
-    //! without master) are left out.
+    //! without master, a pie beside other items, which has no line of its own) are left out.
     QString saveCurves() const;
     //! The layout of the curve at \a index, its symbol pen width where its type has one and
     //! the fields of its type, each followed by a tab; \a index must hold a curve.

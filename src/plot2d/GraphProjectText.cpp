@@ -346,7 +346,8 @@ QString Graph::saveCurves() const
             text += QStringLiteral("curve\t") + number(box->position(), 6) + tab
                     + box->title().text() + tab + saveCurveLayout(index)
                     + closingFields(box, box->startRow(), box->endRow());
-        } else if (const auto *data = dynamic_cast<const DataCurve *>(item)) {
+        } else if (const auto *data = dynamic_cast<const DataCurve *>(item);
+                   data && !dynamic_cast<const QwtPieCurve *>(data)) {
             text += QStringLiteral("curve\t") + data->xColumnName() + tab + data->title().text()
                     + tab + saveCurveLayout(index)
                     + closingFields(data, data->startRow(), data->endRow());
