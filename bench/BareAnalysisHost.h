@@ -18,6 +18,8 @@ public:
     {
         return nullptr;
     }
+    Table *newTable(const QString &, int, int) override { return nullptr; }
+    Matrix *newMatrix(const QString &, int, int) override { return nullptr; }
     Table *table(const QString &) const override { return nullptr; }
     MultiLayer *newGraph(const QString &) override { return nullptr; }
     void updateLog(const QString &) override {}

@@ -6,6 +6,7 @@
 
 class ApplicationWindow;
 class Column;
+class Matrix;
 class MultiLayer;
 class QWidget;
 class Table;
@@ -14,7 +15,7 @@ struct FitSettings;
 /**
  * \brief What an analysis operation asks of the main window it runs in: the window that
  * parents it and its messages, the fit settings and the digits of its reports, names, hidden
- * tables and graph windows for its results, and the results log.
+ * tables, worksheets, matrices and graph windows for its results, and the results log.
  *
  * The main window implements it, so that operations reach it without depending on it.
  */
@@ -36,6 +37,12 @@ public:
     //! \a label, added to the project and hidden.
     virtual Table *newHiddenTable(const QString &name, const QString &label,
                                   const QList<Column *> &columns) = 0;
+    //! An empty worksheet of \a rows and \a columns named \a caption, added to the project;
+    //! when the name is taken it gets another one and the user is told.
+    virtual Table *newTable(const QString &caption, int rows, int columns) = 0;
+    //! An empty matrix of \a rows and \a columns named \a caption, or \a caption and a number
+    //! when the name is taken, added to the project.
+    virtual Matrix *newMatrix(const QString &caption, int rows, int columns) = 0;
     //! The worksheet named as \a name up to its first "_", so that a column's full name finds
     //! it; null when there is none.
     virtual Table *table(const QString &name) const = 0;

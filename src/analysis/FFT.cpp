@@ -1,6 +1,7 @@
 #include "analysis/FFT.h"
 
 #include "analysis/AnalysisHost.h"
+#include "analysis/GslPointer.h"
 #include "core/column/Column.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -23,9 +24,6 @@
 #include <new>
 
 namespace {
-
-template <typename T>
-using GslPointer = std::unique_ptr<T, void (*)(T *)>;
 
 //! Runs \a transform in place over the \a n values at \a data with a workspace and a
 //! wavetable for \a n made and freed by the given functions.

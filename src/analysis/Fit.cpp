@@ -3,16 +3,27 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitData.h"
 #include "analysis/FitSettings.h"
+#include "analysis/GslPointer.h"
+#include "core/column/Column.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "plot2d/DataCurve.h"
+#include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/QwtErrorPlotCurve.h"
 #include "scripting/Script.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingLangManager.h"
 #include "table/Table.h"
+#include "table/future_Table.h"
+#include "widgets/ColorBox.h"
 #include "widgets/WaitCursor.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QLocale>
+#include <QPen>
+#include <QVector>
 
 #include <gsl/gsl_blas.h>
 #include <gsl/gsl_errno.h>
@@ -24,9 +35,6 @@
 #include <cmath>
 
 namespace {
-
-template <typename T>
-using GslPointer = std::unique_ptr<T, void (*)(T *)>;
 
 //! The values of \a vector.
 std::vector<double> toVector(const gsl_vector *vector)
@@ -194,8 +202,7 @@ void Fit::fit()
     else if (parameterCount == 0)
         refusal = tr("There are no parameters specified for this fit operation. Operation aborted!");
     else if (pointCount < parameterCount)
-        refusal = tr("You need at least %1 data points for this fit operation. Operation aborted!")
-                      .arg(parameterCount);
+        refusal = tooFewPointsText();
     else if (formula.isEmpty())
         refusal = tr("You must specify a valid fit function first. Operation aborted!");
     if (!refusal.isEmpty()) {
@@ -217,9 +224,27 @@ void Fit::fit()
     if (status == GSL_SUCCESS)
         generateFitCurve(par.data());
     script.reset();
+    reportToLog(par.data(), iterations, status);
+}
 
+QString Fit::tooFewPointsText() const
+{
+    return tr("You need at least %1 data points for this fit operation. Operation aborted!")
+            .arg(parameterCount);
+}
+
+bool Fit::hasPointsForParameters() const
+{
+    if (pointCount >= parameterCount)
+        return true;
+    showError(tr("Fit Error"), tooFewPointsText());
+    return false;
+}
+
+void Fit::reportToLog(const double *par, int iterations, int status)
+{
     if (host()->fitSettings().writeResultsToLog)
-        host()->updateLog(logFitInfo(par.data(), iterations, status, graph->parentPlotName()));
+        host()->updateLog(logFitInfo(par, iterations, status, graph->parentPlotName()));
 }
 
 FitData Fit::fitData()
@@ -313,26 +338,223 @@ void Fit::storeCustomFitResults(const double *par)
     std::copy(par, par + parameterCount, fitResults.begin());
 }
 
-void Fit::generateFitCurve(const double *) {}
-
-QString Fit::logFitInfo(const double *, int, int, const QString &)
+void Fit::generateFitCurve(const double *par)
 {
+    if (!generateFunction)
+        outputPoints = pointCount;
+    QVector<double> x(std::max(outputPoints, 0));
+    QVector<double> y(x.size());
+    calculateFitCurveData(par, x.data(), y.data());
+    if (generateFunction) {
+        insertFitFunctionCurve(objectName() + tr("Fit"), x.constData(), y.constData(), 1);
+        graph->replot();
+    } else {
+        graph->addFitCurve(addResultCurve(x, y));
+    }
+}
+
+void Fit::fitCurveX(double *x) const
+{
+    if (!generateFunction) {
+        std::copy(xData.cbegin(), xData.cbegin() + std::min(outputPoints, pointCount), x);
+        return;
+    }
+    if (xData.empty())
+        return;
+    // A single point stands on the first fitted x.
+    const double first = xData.front();
+    const double step = outputPoints > 1 ? (xData.back() - first) / (outputPoints - 1) : 0.0;
+    for (int i = 0; i < outputPoints; ++i)
+        x[i] = first + i * step;
+}
+
+void Fit::calculateFitCurveData(const double *par, double *x, double *y)
+{
+    fitCurveX(x);
+    if (outputPoints <= 0 || !functionF)
+        return;
+    const size_t points = size_t(outputPoints);
+    const std::vector<double> zeros(points, 0.0);
+    const std::vector<double> ones(points, 1.0);
+    FitData model{std::uint32_t(points), std::uint32_t(parameterCount), x, zeros.data(),
+                  ones.data(), this};
+    const gsl_vector_const_view parameters = gsl_vector_const_view_array(par, size_t(parameterCount));
+    gsl_vector_view values = gsl_vector_view_array(y, points);
+    functionF(&parameters.vector, &model, &values.vector);
+}
+
+void Fit::insertFitFunctionCurve(const QString &name, const double *x, const double *y,
+                                 int penWidth)
+{
+    auto *fitCurve = new FunctionCurve(host()->applicationWindow(), FunctionCurve::Normal,
+                                       graph->generateFunctionName(name));
+    fitCurve->setPen(QPen(ColorBox::color(curveColorIndex), penWidth, Qt::SolidLine,
+                          Qt::SquareCap, Qt::BevelJoin));
+    fitCurve->setSamples(x, y, std::max(outputPoints, 0));
+    if (!xData.empty())
+        fitCurve->setRange(xData.front(), xData.back());
+    // The parameters go before the model, so that the curve can compute itself again; the
+    // numbers are written the same in every locale.
+    QString text;
+    for (int i = 0; i < parameterCount; ++i)
+        text += QStringLiteral("%1=%2\n")
+                        .arg(parameterNames.value(i),
+                             QString::number(fitResults[size_t(i)], 'g', outputPrecision));
+    fitCurve->setFormulas({text + QLatin1Char('\n') + formula});
+    graph->insertPlotItem(fitCurve, Graph::Line);
+    graph->addFitCurve(fitCurve);
+}
+
+QString Fit::curveTitle() const
+{
+    return curve ? curve->title().text() : QString();
+}
+
+QString Fit::legendInfo() const
+{
+    const QLocale locale;
+    const auto number = [&](double value) { return locale.toString(value, 'g', outputPrecision); };
+    QString info = tr("Dataset") + QLatin1String(": ") + curveTitle() + QLatin1Char('\n');
+    info += tr("Function") + QLatin1String(": ") + formula + QLatin1String("\n\n");
+    info += QLatin1String("Chi^2/doF = ") + number(chiSquarePerDegreeOfFreedom()) + QLatin1Char('\n');
+    info += tr("R^2") + QLatin1String(" = ") + number(rSquare()) + QLatin1Char('\n');
+    const std::vector<double> &error = errors();
+    for (int i = 0; i < parameterCount; ++i)
+        info += parameterNames.value(i) + QLatin1String(" = ") + number(fitResults[size_t(i)])
+                + QLatin1String(" +/- ") + number(error[size_t(i)]) + QLatin1Char('\n');
+    return info;
+}
+
+QString Fit::errorSourceText() const
+{
+    switch (yErrorSource) {
+    case UnknownErrors:
+        return tr("Unknown");
+    case AssociatedErrors:
+        return tr("Associated dataset (%1)").arg(yErrorDataset);
+    case PoissonErrors:
+        return tr("Statistical (assuming Poisson distribution)");
+    case CustomErrors:
+        return tr("Arbitrary Dataset") + QLatin1String(": ") + yErrorDataset;
+    }
     return QString();
+}
+
+QString Fit::solverText() const
+{
+    QString name;
+    switch (solver) {
+    case NelderMeadSimplex:
+        name = tr("Nelder-Mead Simplex");
+        break;
+    case UnscaledLevenbergMarquardt:
+        name = tr("Unscaled Levenberg-Marquardt");
+        break;
+    default:
+        name = tr("Scaled Levenberg-Marquardt");
+        break;
+    }
+    return name + tr(" algorithm with tolerance = ") + QLocale().toString(tolerance, 'g', 6);
+}
+
+QString Fit::logFitInfo(const double *par, int iterations, int status, const QString &plotName)
+{
+    const QLocale locale;
+    const auto number = [&](double value) { return locale.toString(value, 'g', outputPrecision); };
+    const QString dateTime = QLocale::system().toString(QDateTime::currentDateTime(),
+                                                        QLocale::ShortFormat);
+    QString info = QLatin1Char('[') + dateTime + QLatin1Char('\t') + tr("Plot")
+            + QLatin1String(": ''") + plotName + QLatin1String("'']\n");
+    info += explanation + QLatin1Char(' ') + tr("fit of dataset") + QLatin1String(": ") + curveTitle();
+    if (!formula.isEmpty())
+        info += QLatin1String(", ") + tr("using function") + QLatin1String(": ") + formula;
+    info += QLatin1Char('\n');
+    info += tr("Y standard errors") + QLatin1String(": ") + errorSourceText() + QLatin1Char('\n');
+    if (isNonLinear)
+        info += solverText() + QLatin1Char('\n');
+    if (!xData.empty())
+        info += tr("From x") + QLatin1String(" = ") + locale.toString(xData.front(), 'g', 15)
+                + QLatin1Char(' ') + tr("to x") + QLatin1String(" = ")
+                + locale.toString(xData.back(), 'g', 15) + QLatin1Char('\n');
+    const std::vector<double> &error = errors();
+    for (int i = 0; i < parameterCount; ++i)
+        info += parameterNames.value(i) + QLatin1Char(' ') + parameterExplanations.value(i)
+                + QLatin1String(" = ") + number(par[i]) + QLatin1String(" +/- ")
+                + number(error[size_t(i)]) + QLatin1Char('\n');
+    // The rule above the statistics is one dash shorter than the others.
+    const QString rule = QString(87, QLatin1Char('-')) + QLatin1Char('\n');
+    info += QString(86, QLatin1Char('-')) + QLatin1Char('\n');
+    info += QLatin1String("Chi^2/doF = ") + number(chiSquarePerDegreeOfFreedom()) + QLatin1Char('\n');
+    info += tr("R^2") + QLatin1String(" = ") + number(rSquare()) + QLatin1Char('\n');
+    info += rule;
+    if (isNonLinear) {
+        info += tr("Iterations") + QLatin1String(" = ") + QString::number(iterations) + QLatin1Char('\n');
+        info += tr("Status") + QLatin1String(" = ") + QString::fromLatin1(gsl_strerror(status))
+                + QLatin1Char('\n');
+        info += rule;
+    }
+    return info;
+}
+
+Table *Fit::parametersTable(const QString &name)
+{
+    Table *parameters = host()->newTable(name, parameterCount, 3);
+    if (!parameters)
+        return nullptr;
+    QStringList names = parameterNames.mid(0, parameterCount);
+    QVector<double> values(parameterCount);
+    QVector<double> unscaledErrors(parameterCount);
+    for (int i = 0; i < parameterCount; ++i) {
+        values[i] = fitResults[size_t(i)];
+        unscaledErrors[i] = std::sqrt(gsl_matrix_get(covariance.get(), size_t(i), size_t(i)));
+    }
+    future::Table *part = parameters->table();
+    part->beginMacro(tr("%1: fill in the parameters").arg(part->name()));
+    parameters->setHeader({tr("Parameter"), tr("Value"), tr("Error")});
+    parameters->column(0)->setColumnMode(Kelvaro::Text);
+    parameters->column(1)->setColumnMode(Kelvaro::Numeric);
+    parameters->column(2)->setColumnMode(Kelvaro::Numeric);
+    parameters->column(0)->replaceTexts(0, names);
+    parameters->column(1)->replaceValues(0, values);
+    parameters->column(2)->replaceValues(0, unscaledErrors);
+    parameters->setColPlotDesignation(2, Kelvaro::yErr);
+    part->endMacro();
+    parameters->setNormal();
+    return parameters;
+}
+
+Matrix *Fit::covarianceMatrix(const QString &name)
+{
+    Matrix *matrix = host()->newMatrix(name, parameterCount, parameterCount);
+    if (!matrix)
+        return nullptr;
+    const QLocale locale;
+    future::Matrix *part = matrix->matrix();
+    part->beginMacro(tr("%1: fill in the covariance").arg(part->name()));
+    for (int i = 0; i < parameterCount; ++i)
+        for (int j = 0; j < parameterCount; ++j)
+            matrix->setText(i, j, locale.toString(gsl_matrix_get(covariance.get(), size_t(i), size_t(j)),
+                                                  'g', outputPrecision));
+    part->endMacro();
+    matrix->setNormal();
+    return matrix;
 }
 
 double Fit::rSquare() const
 {
     const size_t n = size_t(pointCount);
-    double spread;
-    if (yErrorSource == UnknownErrors) {
-        spread = gsl_stats_tss(yData.data(), 1, n);
-    } else {
-        std::vector<double> weights(n);
-        std::transform(yErrors.cbegin(), yErrors.cend(), weights.begin(),
-                       [](double sigma) { return 1.0 / (sigma * sigma); });
-        spread = gsl_stats_wtss(weights.data(), 1, yData.data(), 1, n);
-    }
+    const double spread = isWeighted()
+            ? gsl_stats_wtss(weights().data(), 1, yData.data(), 1, n)
+            : gsl_stats_tss(yData.data(), 1, n);
     return 1.0 - chiSquare / spread;
+}
+
+std::vector<double> Fit::weights() const
+{
+    std::vector<double> result(yErrors.size());
+    std::transform(yErrors.cbegin(), yErrors.cend(), result.begin(),
+                   [](double sigma) { return 1.0 / (sigma * sigma); });
+    return result;
 }
 
 const std::vector<double> &Fit::errors() const

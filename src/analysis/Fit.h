@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class Matrix;
 class QEvent;
 class Script;
 struct FitData;
@@ -25,6 +26,10 @@ struct FitData;
  * simplex. A fit keeps the parameters, their covariance matrix and chi-square, and answers the
  * coefficient of determination and the parameter errors. Each fit holds a formula-language
  * environment of its own, in which fits that evaluate their formula compile it for one solve.
+ *
+ * A finished fit draws its curve in the source layer, reports to the results log, gives the
+ * text of its legend, and makes a table of its parameters and a matrix of their covariance
+ * on request.
  */
 class Fit : public Filter, public scripted
 {
@@ -83,6 +88,15 @@ public:
     //! degree of freedom when scaleErrors is on.
     const std::vector<double> &errors() const;
 
+    //! The source curve, the formula, chi-square per degree of freedom, R² and each parameter
+    //! with its error, one a line.
+    QString legendInfo() const override;
+    //! A worksheet \a name of the parameters, one a row: name, value and error (designated Y
+    //! error, never scaled), shown.
+    Table *parametersTable(const QString &name);
+    //! A matrix \a name of the covariance of the parameters, shown.
+    Matrix *covarianceMatrix(const QString &name);
+
 public slots:
     //! Tells the user of an error in the formula script.
     void scriptError(const QString &message, const QString &scriptName, int lineNumber);
@@ -94,11 +108,35 @@ protected:
     //! Keeps the solved parameters \a par as the results; models solved for other quantities
     //! convert them here.
     virtual void storeCustomFitResults(const double *par);
-    //! Draws the curve of the solved parameters \a par.
+    //! Draws the curve of the solved parameters \a par in the layer: a function curve of
+    //! outputPoints points when generateFunction is on, else a curve on a hidden worksheet
+    //! at the fitted x values.
     virtual void generateFitCurve(const double *par);
-    //! The report of the fit for the results log; \a status is GSL's final status.
+    //! Fills outputPoints x values spread as fitCurveX() spreads them, and the model's y at
+    //! them for the parameters \a par. Models given by callbacks need not override it: the
+    //! residual callback, asked about points of y 0 and error 1, gives the model itself.
+    virtual void calculateFitCurveData(const double *par, double *x, double *y);
+    //! Adds a function curve of the outputPoints points \a x, \a y, titled \a name and the
+    //! next number free among the layer's function curves, drawn \a penWidth wide, whose
+    //! formula lists the parameters' values before the model.
+    void insertFitFunctionCurve(const QString &name, const double *x, const double *y,
+                                int penWidth);
+    //! The report of the fit for the results log; \a status is GSL's final status, and the
+    //! plot is named \a plotName.
     virtual QString logFitInfo(const double *par, int iterations, int status,
                                const QString &plotName);
+    //! Hands logFitInfo() to the results log when the settings ask for reports.
+    void reportToLog(const double *par, int iterations, int status);
+
+    //! The x values of the fitted curve: outputPoints of them spread evenly from the first to
+    //! the last fitted x with generateFunction, else the fitted x values themselves.
+    void fitCurveX(double *x) const;
+    //! False, telling the user, when fewer points than parameters were taken.
+    bool hasPointsForParameters() const;
+    //! Whether the points are weighted by their errors; otherwise all weigh the same.
+    bool isWeighted() const { return yErrorSource != UnknownErrors; }
+    //! The weight 1 / sigma² of each point.
+    std::vector<double> weights() const;
 
     //! Makes \a names the parameters, in order, each explained by the text at the same place
     //! of \a explanations (empty where there is none). Sizes the starting values, results and
@@ -155,6 +193,14 @@ private:
     void storeCovariance(const gsl_matrix *jacobian);
     //! Chi-square divided by the points left over after the parameters.
     double chiSquarePerDegreeOfFreedom() const;
+    //! The refusal of a fit with fewer points than parameters.
+    QString tooFewPointsText() const;
+    //! The title of the source curve; empty without one.
+    QString curveTitle() const;
+    //! How the report names the source of the errors.
+    QString errorSourceText() const;
+    //! The report's line of the solver and its tolerance.
+    QString solverText() const;
 
     //! The errors of the curve's first Y error bars, each read at its point's table row.
     bool readErrorBars(bool failSilently);

@@ -54,7 +54,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
-#include <QTimer>
 #include <QTimerEvent>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -99,15 +98,6 @@ QStringList windowListHeaders()
 {
     return {ApplicationWindow::tr("Name"), ApplicationWindow::tr("Type"), ApplicationWindow::tr("View"),
             ApplicationWindow::tr("Created"), ApplicationWindow::tr("Label")};
-}
-
-//! The windows of every folder below \a folder, at every depth, in the folder tree's order.
-QList<MyWidget *> windowsBelow(const Folder *folder)
-{
-    QList<MyWidget *> windows;
-    for (const Folder *subfolder : folder->folders())
-        windows += subfolder->windowsList() + windowsBelow(subfolder);
-    return windows;
 }
 
 //! The first of \a windows that is a \a Window named \a name.
@@ -217,8 +207,9 @@ void ApplicationWindow::initExplorer()
     m_folderView->setHeaderHidden(true);
     m_folderView->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connect(m_folderView, &QTreeWidget::currentItemChanged, this, &ApplicationWindow::folderItemChanged);
+    connectFolderChanges();
     connect(m_folderView, &FolderListView::itemRenamed, this, &ApplicationWindow::renameFolder);
+    connect(m_folderView, &FolderListView::renameAbandoned, this, &ApplicationWindow::folderRenameAbandoned);
     connect(m_folderView, &FolderListView::contextMenuRequested, this, &ApplicationWindow::showFolderPopupMenu);
     connectExplorerRequests(m_folderView);
 
@@ -256,7 +247,8 @@ void ApplicationWindow::connectExplorerRequests(FolderListView *view)
 {
     connect(view, &FolderListView::dragItems, this, &ApplicationWindow::dragFolderItems);
     connect(view, &FolderListView::dropItems, this, &ApplicationWindow::dropFolderItems);
-    connect(view, &FolderListView::renameItem, this, &ApplicationWindow::startRenameFolder);
+    connect(view, &FolderListView::renameItem, this,
+            qOverload<QTreeWidgetItem *>(&ApplicationWindow::startRenameFolder));
     connect(view, &FolderListView::addFolderItem, this, &ApplicationWindow::addFolder);
     connect(view, &FolderListView::deleteSelection, this, &ApplicationWindow::deleteSelectedItems);
 }
@@ -467,6 +459,7 @@ void ApplicationWindow::initToolBars()
     m_statusBarInfo = new QLabel(this);
     m_statusBarInfo->setContextMenuPolicy(Qt::CustomContextMenu);
     statusBar()->addWidget(m_statusBarInfo, 1);
+    initGraphTools();
 
     const struct {
         QToolBar *bar;
@@ -848,11 +841,6 @@ Table *ApplicationWindow::newHiddenTable(const QString &name, const QString &lab
     return m_windowFactory->newHiddenTable(name, label, columns);
 }
 
-MultiLayer *ApplicationWindow::newGraph(const QString &caption)
-{
-    return m_windowFactory->newGraph(caption);
-}
-
 Matrix *ApplicationWindow::newMatrix(int rows, int columns)
 {
     return m_windowFactory->newMatrix(rows, columns);
@@ -979,6 +967,8 @@ void ApplicationWindow::readSettings()
         toggle.action->setChecked(settings.value(toggle.key, toggle.checkedByDefault).toBool());
     settings.endGroup();
     m_fitSettings = readFitSettings(settings);
+    m_plot2DSettings = Plot2DSettings::read(settings);
+    m_confirmCloseFolder = settings.value(QStringLiteral("Confirmations/Folder"), true).toBool();
     updateRecentProjectsList();
 }
 
@@ -1011,6 +1001,7 @@ void ApplicationWindow::saveSettings()
     for (const ViewToggle &toggle : viewToggles())
         settings.setValue(toggle.key, toggle.action->isChecked());
     settings.endGroup();
+    settings.setValue(QStringLiteral("Confirmations/Folder"), m_confirmCloseFolder);
 }
 
 QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
@@ -1332,20 +1323,8 @@ void ApplicationWindow::renameWindow(QTreeWidgetItem *item, int, const QString &
     row->setText(NameColumn, window->name());
     if (renamed)
         return;
-    row->setFlags(row->flags() | Qt::ItemIsEditable);
-    QTreeWidget *view = row->treeWidget();
-    if (!view)
-        return;
-    // The editor cannot open again while the edit that failed is still being closed; by then
-    // the row may be gone.
-    QTimer::singleShot(0, view, [view, row]() {
-        for (QTreeWidgetItemIterator it(view); *it; ++it) {
-            if (*it == row) {
-                view->editItem(row, 0);
-                return;
-            }
-        }
-    });
+    if (auto *view = qobject_cast<FolderListView *>(row->treeWidget()))
+        view->startRenameLater(row);
 }
 
 void ApplicationWindow::renameActiveWindow()
@@ -1491,22 +1470,6 @@ void ApplicationWindow::deactivateFolders()
         if ((*it)->type() == FolderListItem::FolderType)
             static_cast<FolderListItem *>(*it)->setActive(false);
     }
-}
-
-bool ApplicationWindow::changeFolder(Folder *folder, bool force)
-{
-    if (!folder || (folder == currentFolder() && !force))
-        return false;
-    deactivateFolders();
-    if (FolderListItem *item = folder->folderListItem())
-        item->setActive(true);
-    m_windows->setCurrentFolder(folder);
-    m_windowListView->clear();
-    for (Folder *subfolder : folder->folders())
-        addFolderListViewItem(subfolder);
-    for (MyWidget *window : folder->windowsList())
-        addListViewItem(window);
-    return true;
 }
 
 void ApplicationWindow::savedProject()
@@ -1663,7 +1626,7 @@ void ApplicationWindow::hideFolderWindows(Folder *folder)
 {
     if (!folder)
         return;
-    for (MyWidget *window : folder->windowsList() + windowsBelow(folder))
+    for (MyWidget *window : folder->windowsList() + folder->windowsBelow())
         window->shownWidget()->hide();
 }
 
@@ -1671,7 +1634,7 @@ void ApplicationWindow::hideAllFolderWindows()
 {
     QList<MyWidget *> windows = currentFolder()->windowsList();
     if (m_showWindowsPolicy == FolderAndSubfolderWindows)
-        windows += windowsBelow(currentFolder());
+        windows += currentFolder()->windowsBelow();
     for (MyWidget *window : windows)
         hideWindow(window);
 }
@@ -1698,7 +1661,7 @@ void ApplicationWindow::showAllFolderWindows()
     for (MyWidget *window : folder->windowsList())
         showAsRecorded(window);
     const bool subfolders = m_showWindowsPolicy == FolderAndSubfolderWindows;
-    for (MyWidget *window : windowsBelow(folder)) {
+    for (MyWidget *window : folder->windowsBelow()) {
         if (subfolders)
             showAsRecorded(window);
         else
@@ -1897,30 +1860,6 @@ void ApplicationWindow::scriptError(const QString &message, const QString &, int
 }
 
 void ApplicationWindow::scriptPrint(const QString &)
-{
-}
-
-void ApplicationWindow::renameFolder(QTreeWidgetItem *, int, const QString &)
-{
-}
-
-void ApplicationWindow::startRenameFolder(QTreeWidgetItem *)
-{
-}
-
-void ApplicationWindow::addFolder()
-{
-}
-
-void ApplicationWindow::deleteSelectedItems()
-{
-}
-
-void ApplicationWindow::dragFolderItems(const QList<QTreeWidgetItem *> &)
-{
-}
-
-void ApplicationWindow::dropFolderItems(QTreeWidgetItem *)
 {
 }
 

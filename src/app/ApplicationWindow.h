@@ -9,6 +9,7 @@
 #include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
 #include "scripting/scripted.h"
+#include "settings/Plot2DSettings.h"
 
 #include <QChar>
 #include <QFont>
@@ -24,6 +25,7 @@ class AbstractAspect;
 class Column;
 class ConsoleWidget;
 class Folder;
+class FolderListItem;
 class FolderListView;
 class Graph;
 class Matrix;
@@ -33,6 +35,7 @@ class Note;
 class PlotIndex;
 class Project;
 class QAction;
+class QActionGroup;
 class QCloseEvent;
 class QDockWidget;
 class QEvent;
@@ -125,6 +128,9 @@ public:
     bool confirmCloseTables() const;
     bool confirmCloseMatrices() const;
     bool confirmClosePlots2D() const;
+    //! Whether deleting a folder asks first.
+    bool confirmCloseFolder() const;
+    void setConfirmCloseFolder(bool ask);
     //! The format letter and the decimal digits that new matrices show their cells with.
     QChar defaultNumericFormat() const;
     int decimalDigits() const override;
@@ -147,6 +153,13 @@ public:
     //! A graph window named \a caption and the next free number, with one layer that has a
     //! legend, in the current folder; shown.
     MultiLayer *newGraph(const QString &caption) override;
+    //! The defaults of new graph windows and curves, as read from the settings.
+    const Plot2DSettings &plot2DSettings() const;
+    //! The status-bar label where the plot tools tell what they show.
+    QLabel *statusInfoLabel() const;
+    //! Whether the selection of \a table can be plotted as \a style, a Graph::CurveType; when
+    //! not, the user is told why.
+    bool checkSelectionFor2DPlot(Table *table, int style);
 
     //! \a base followed by a number, so that no window has that name. The number is one more
     //! than the count of the names beginning with \a base (with \a increment off the count
@@ -235,6 +248,9 @@ public:
     QAction *actionHideOtherCurves = nullptr;
     QAction *actionShowAllCurves = nullptr;
     QAction *actionCopyStatusBarText = nullptr;
+    // The graph tools, of which exactly one is checked: the pointer while no tool runs.
+    QActionGroup *graphToolsGroup = nullptr;
+    QAction *actionPointer = nullptr;
 
 public slots:
     Folder *currentFolder() const;
@@ -283,9 +299,43 @@ public slots:
     void folderItemDoubleClicked(QTreeWidgetItem *item);
     //! Every folder row of the folder view shows the closed icon and is unselected.
     void deactivateFolders();
-    //! Makes \a folder the current folder and lists its subfolders and windows; false, changing
+    //! Opens \a folder: the windows of the folder left are hidden, the window list shows the
+    //! subfolders and windows of \a folder, and its windows, and under FolderAndSubfolderWindows
+    //! those below it, show as their status says unless they are hidden. False, changing
     //! nothing, when it is current already and \a force is off.
     bool changeFolder(Folder *folder, bool force = false);
+
+    // The folder commands of the explorer; its keys F2, F7 and F8 and its drags reach them.
+    //! A subfolder of the current folder named "New Folder", numbered when there are such
+    //! names already, whose name the user types in place at once.
+    void addFolder();
+    //! Opens the in-place editor on the current folder's row, the project folder's too.
+    void startRenameFolder();
+    //! Opens the in-place editor for \a item: a folder row of the window list edits that
+    //! folder's row in the folder tree, other rows are edited themselves; nothing for the
+    //! project folder's row.
+    void startRenameFolder(QTreeWidgetItem *item);
+    //! The rename of the current folder's row to \a text; an empty name or one of a sibling
+    //! is refused with a message and the editor opens again. Once renamed, the parent opens.
+    void renameFolder(QTreeWidgetItem *item, int column, const QString &text);
+    //! Closes every window of \a folder and of the folders below it, then deletes them all;
+    //! the worksheets and matrices leave the project. Asks first while confirmCloseFolder() is
+    //! on; false when the user says no, and for the project folder.
+    bool deleteFolder(Folder *folder);
+    //! Deletes the current folder, unless it is the project folder, and opens its parent.
+    void deleteFolder();
+    //! Deletes the current folder when the folder tree has the focus; otherwise the selected
+    //! folders of the window list, and asks each selected window to close.
+    void deleteSelectedItems();
+    //! Keeps \a items as the rows a drop moves.
+    void dragFolderItems(const QList<QTreeWidgetItem *> &items);
+    //! Moves the dragged folders and windows into the folder of the row \a item and opens it;
+    //! a move into the folder itself or below it, and a clash of names there, are refused
+    //! with a message.
+    void dropFolderItems(QTreeWidgetItem *item);
+    //! Moves the folder of \a source, with its windows and subfolders, below that of
+    //! \a destination; its windows are hidden.
+    void moveFolder(FolderListItem *source, FolderListItem *destination);
 
     //! The first worksheet window named as \a name up to its first "_", so that the full
     //! name of a column finds its worksheet; null when there is none.
@@ -372,7 +422,7 @@ public slots:
     Table *newTable(int rows, int columns, const QString &name = QString(), const QString &legend = QString());
     //! A worksheet named \a caption; when another table or matrix bears that name it gets
     //! another one, the user is told, and the pair joins changedWindowNames().
-    Table *newTable(const QString &caption, int rows, int columns);
+    Table *newTable(const QString &caption, int rows, int columns) override;
     //! A worksheet of the data of the delimited text file \a fileName, labelled with its name.
     Table *newTable(const QString &fileName, const QString &separator, int ignoredLines, bool renameCols,
                     bool stripSpaces, bool simplifySpaces, bool convertToNumeric, const QLocale &numericLocale);
@@ -405,7 +455,7 @@ public slots:
     virtual Matrix *newMatrix(int rows = 32, int columns = 32);
     //! A matrix named \a caption, or \a caption and a number when some window bears it; that
     //! pair joins changedWindowNames() without a message.
-    Matrix *newMatrix(const QString &caption, int rows, int columns);
+    Matrix *newMatrix(const QString &caption, int rows, int columns) override;
 
     //! Applies the settings read when the window was built: the fonts, then the scripting
     //! language.
@@ -550,15 +600,8 @@ public slots:
     //! Script output is dropped.
     void scriptPrint(const QString &output);
 
-    // The workspace's activation of a window, and the requests of the explorer views; the
-    // window and folder commands and the explorer's menus answer them.
+    // The workspace's activation of a window, and the context menus of the explorer views.
     void windowActivated(QWidget *window);
-    void renameFolder(QTreeWidgetItem *item, int column, const QString &text);
-    void startRenameFolder(QTreeWidgetItem *item);
-    void addFolder();
-    void deleteSelectedItems();
-    void dragFolderItems(const QList<QTreeWidgetItem *> &items);
-    void dropFolderItems(QTreeWidgetItem *item);
     void showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
     //! The window menu for a window row of the window list.
     void showWindowPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
@@ -643,6 +686,56 @@ public slots:
     virtual void showBugTracker();
     virtual void about();
 
+    // Graph windows of worksheet columns.
+    //! A graph window with one layer holding curves of \a columns, full column names of
+    //! \a table, as \a style over the rows \a startRow to \a endRow (-1 for the last row),
+    //! with a legend; registered under the next free "Graph" name and shown.
+    MultiLayer *multilayerPlot(Table *table, const QStringList &columns, int style, int startRow = 0,
+                               int endRow = -1);
+    //! A graph window of \a columns by \a rows layers, each plotting one selected column of the
+    //! active worksheet as \a style, as many layers as there are columns up to the grid's
+    //! cells; negative \a rows give one row per column. Null when the selection does not suit.
+    MultiLayer *multilayerPlot(int columns, int rows, int style);
+    //! A new worksheet \a name of \a columns, which it takes over, and a line plot of its
+    //! column "intensity" with pixel axis titles.
+    MultiLayer *newWrksheetPlot(const QString &name, const QString &label, const QList<Column *> &columns);
+    //! Registers \a window as initBareMultilayerPlot() does, then shows it with the focus.
+    void initMultilayerPlot(MultiLayer *window, const QString &name);
+    //! Registers the new graph window \a window under \a name, or under the next free "Graph"
+    //! name while \a name is taken, without showing it.
+    void initBareMultilayerPlot(MultiLayer *window, const QString &name);
+    //! The requests and changes through which \a window reports to this window.
+    void connectMultilayerPlot(MultiLayer *window);
+    //! Outward ticks for bar and histogram plots, and for horizontal bars the titles of the
+    //! vertical axes.
+    void polishGraph(Graph *layer, int style);
+    //! The 2D defaults of the settings for a new layer; they arrive with the settings, until
+    //! then a layer keeps its own.
+    void setPreferences(Graph *layer);
+    //! Shows that no graph tool runs.
+    void pickPointerCursor();
+    // What graph windows ask for whose dialogs, menus and tools are not carried out yet: each
+    // does nothing.
+    virtual void showTextDialog();
+    virtual void showPlotDialog(int curveKey);
+    virtual void showScalePageFromAxisDialog(int alignment);
+    virtual void showAxisPageFromAxisDialog(int alignment);
+    virtual void showCurveContextMenu(int curveKey);
+    virtual void disableAddText();
+    virtual void showXAxisTitleDialog();
+    virtual void showYAxisTitleDialog();
+    virtual void showRightAxisTitleDialog();
+    virtual void showTopAxisTitleDialog();
+    virtual void showMarkerPopupMenu();
+    virtual void showImageDialog();
+    virtual void showTitleDialog();
+    virtual void showLineDialog();
+    virtual void showPlotGeometryDialog();
+    virtual void showGraphContextMenu();
+    virtual void showLayerButtonContextMenu();
+    //! A matrix of the picture \a fileName.
+    virtual void importImage(const QString &fileName);
+
 signals:
     void modified();
 
@@ -663,11 +756,14 @@ private slots:
     //! Removes the statistics windows of a worksheet part that leaves the project, each as
     //! one undo step.
     void removeDependentTableStatistics(const AbstractAspect *aspect);
-    //! A plot of the selected worksheet columns as curves of \a type, one of Graph::CurveType;
-    //! not carried out yet.
+    //! Plots the selection of the active worksheet as curves of \a type, one of
+    //! Graph::CurveType, or draws the last curve of the active graph layer as \a type.
     virtual void selectPlotType(int type);
     //! Locks the toolbars in place or frees them; not carried out yet.
     virtual void lockToolbars(bool lock);
+    //! An in-place edit of a folder's row that ended without a rename keeps the folder's name
+    //! as if typed again, so that the folder tree opens folders again.
+    void folderRenameAbandoned(QTreeWidgetItem *item);
 
 private:
     //! Gives the form's actions what the form does not: their icons, connections and first
@@ -675,6 +771,8 @@ private:
     void createActions();
     void initToolBars();
     void initPlot3DToolBar();
+    //! The exclusive group of the graph tools, the pointer checked.
+    void initGraphTools();
     void initMainMenu();
     void initFonts();
     //! Every user setting from the settings store into its member.
@@ -704,6 +802,16 @@ private:
     void initLogAndConsole();
     //! Connects the requests that both explorer views make alike.
     void connectExplorerRequests(FolderListView *view);
+    //! A new current row of the folder tree opens its folder, except while a folder's name is
+    //! being edited in place: cutFolderChanges() stops that until the rename succeeds.
+    void connectFolderChanges();
+    void cutFolderChanges();
+    //! Makes \a folder's row the folder tree's current row, as quietly as changing the current
+    //! folder to \a folder, and opens it with a full folder change.
+    void reopenFolder(Folder *folder);
+    //! Closes \a window for good; a worksheet or matrix part leaves the project, which closes
+    //! its window.
+    void closeWindowAndPart(MyWidget *window);
     //! The connections that the window makes once everything exists.
     void connectWindow();
     //! The window list's first row whose name column reads exactly \a name; null if none.
@@ -786,6 +894,11 @@ private:
     bool m_confirmClosePlot2D = true;
     bool m_confirmClosePlot3D = true;
     bool m_confirmCloseNotes = true;
+    bool m_confirmCloseFolder = true;
+    //! Made while the folder tree's current row opens folders; cut during in-place renames.
+    QMetaObject::Connection m_folderChanges;
+    //! The rows of the last drag in either explorer view, until a drop uses them.
+    QList<QTreeWidgetItem *> m_draggedItems;
     QChar m_defaultNumericFormat = QLatin1Char('g');
     int m_decimalDigits = 6;
     QFont m_appFont;
@@ -797,6 +910,7 @@ private:
     QString m_asciiFileTypeFilter = QStringLiteral("*");
     bool m_extendedImportAsciiDialog = true;
     FitSettings m_fitSettings;
+    Plot2DSettings m_plot2DSettings;
 };
 
 #endif // APPLICATIONWINDOW_H

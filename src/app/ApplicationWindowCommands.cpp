@@ -47,10 +47,6 @@ void ApplicationWindow::printAllPlots()
 
 // Window creation.
 
-void ApplicationWindow::newGraph()
-{
-}
-
 void ApplicationWindow::functionDialog()
 {
 }
@@ -151,43 +147,7 @@ void ApplicationWindow::showLayerDialog()
 {
 }
 
-// Plots of the selected worksheet columns.
-
-void ApplicationWindow::selectPlotType(int)
-{
-}
-
-void ApplicationWindow::plotPie()
-{
-}
-
-void ApplicationWindow::plotVectXYXY()
-{
-}
-
-void ApplicationWindow::plotVectXYAM()
-{
-}
-
-void ApplicationWindow::plotStackedHistograms()
-{
-}
-
-void ApplicationWindow::plot2VerticalLayers()
-{
-}
-
-void ApplicationWindow::plot2HorizontalLayers()
-{
-}
-
-void ApplicationWindow::plot4Layers()
-{
-}
-
-void ApplicationWindow::plotStackedLayers()
-{
-}
+// 3D plots of the selected worksheet columns.
 
 void ApplicationWindow::plot3DRibbon()
 {

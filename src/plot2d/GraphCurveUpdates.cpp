@@ -92,6 +92,10 @@ void Graph::setCurveType(int index, int type, bool update)
         // A curve without points has left the layer, and the next item holds the index.
         if (!newCurve->loadData())
             return;
+    } else if (QwtPlotCurve *kept = curve(index)) {
+        // What a spline or rising steps set would outlive their type: a line drawn fitted.
+        kept->setCurveAttribute(QwtPlotCurve::Fitted, false);
+        kept->setCurveAttribute(QwtPlotCurve::Inverted, false);
     }
 
     m_curveTypeList[index] = type;

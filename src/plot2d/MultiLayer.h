@@ -115,6 +115,13 @@ public slots:
 
     int layers() const { return m_layerCount; }
 
+    //! Printing scales the layers to the paper, else prints them at their size, centred.
+    bool scaleLayersOnPrint() const { return m_scaleLayersOnPrint; }
+    void setScaleLayersOnPrint(bool on) { m_scaleLayersOnPrint = on; }
+    //! Printing draws crop marks around the layers.
+    bool printCropmarksEnabled() const { return m_printCropmarks; }
+    void printCropmarks(bool on) { m_printCropmarks = on; }
+
     void setFonts(const QFont &titleFont, const QFont &scaleFont, const QFont &numbersFont,
                   const QFont &legendFont);
     //! Passes the layer's requests and changes on as the window's signals.
@@ -200,6 +207,8 @@ private:
     int m_hAlign = 0;
     int m_vAlign = 0;
     bool m_addTextMode = false;
+    bool m_scaleLayersOnPrint = true;
+    bool m_printCropmarks = false;
     int m_textLayerFrame = 0;
     QFont m_textLayerFont;
     QColor m_textLayerColor;

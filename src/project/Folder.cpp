@@ -58,6 +58,14 @@ QStringList Folder::subfolders() const
     return names;
 }
 
+QList<Folder *> Folder::foldersBelow() const
+{
+    QList<Folder *> below;
+    for (Folder *folder : folders())
+        below << folder << folder->foldersBelow();
+    return below;
+}
+
 QString Folder::path() const
 {
     QString path = QLatin1Char('/') + objectName() + QLatin1Char('/');
@@ -97,6 +105,14 @@ int Folder::windowCount(bool recursive) const
             count += folder->windowCount(true);
     }
     return count;
+}
+
+QList<MyWidget *> Folder::windowsBelow() const
+{
+    QList<MyWidget *> windows;
+    for (const Folder *folder : foldersBelow())
+        windows += folder->m_windows;
+    return windows;
 }
 
 MyWidget *Folder::activeWindow() const

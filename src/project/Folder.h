@@ -36,6 +36,9 @@ public:
     QList<Folder *> folders() const;
     //! The names of folders(), in the same order.
     QStringList subfolders() const;
+    //! Every folder below this one, at any depth, each before its own subfolders, siblings in
+    //! child order.
+    QList<Folder *> foldersBelow() const;
     //! "/root/.../name/", always with a trailing slash.
     QString path() const;
 
@@ -46,6 +49,8 @@ public:
     void removeWindow(MyWidget *window);
     //! The windows here; with \a recursive also those of every folder below.
     int windowCount(bool recursive = false) const;
+    //! The windows of foldersBelow(), folder by folder, each folder's in its own order.
+    QList<MyWidget *> windowsBelow() const;
     MyWidget *activeWindow() const;
     void setActiveWindow(MyWidget *window);
 

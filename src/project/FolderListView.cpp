@@ -9,8 +9,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
+
+#include <utility>
 
 namespace {
 
@@ -39,6 +43,56 @@ bool FolderListView::isRenaming() const
     return state() == QAbstractItemView::EditingState;
 }
 
+void FolderListView::makeEditable(QTreeWidgetItem *item)
+{
+    // A change of flags is reported as a change of the row, which is no rename.
+    const QSignalBlocker blocker(this);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+}
+
+void FolderListView::startRename(QTreeWidgetItem *item)
+{
+    makeEditable(item);
+    editItem(item, 0);
+}
+
+void FolderListView::startRenameLater(QTreeWidgetItem *item)
+{
+    makeEditable(item);
+    QTimer::singleShot(0, this, [this, item]() {
+        // Compared by address only: the row may have been deleted meanwhile.
+        for (QTreeWidgetItemIterator it(this); *it; ++it) {
+            if (*it == item) {
+                editItem(item, 0);
+                return;
+            }
+        }
+    });
+}
+
+bool FolderListView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool editing = QTreeWidget::edit(index, trigger, event);
+    QTreeWidgetItem *item = itemFromIndex(index);
+    if (editing && index.column() == 0 && item != m_editedItem) {
+        m_editedItem = item;
+        m_editedText = item->text(0);
+        m_editedItemRenamed = false;
+    }
+    return editing;
+}
+
+void FolderListView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // A commit that changes nothing is not reported as a change of the row, and a cancelled
+    // edit not at all; whoever started the edit hears of both here.
+    QTreeWidgetItem *item = std::exchange(m_editedItem, nullptr);
+    const bool renamed = m_editedItemRenamed;
+    QTreeWidget::closeEditor(editor, hint);
+    if (item && !renamed)
+        emit renameAbandoned(item);
+}
+
 void FolderListView::adjustColumns()
 {
     for (int column = 0; column < columnCount(); ++column)
@@ -47,10 +101,15 @@ void FolderListView::adjustColumns()
 
 void FolderListView::reportRename(QTreeWidgetItem *item, int column)
 {
-    // Code sets texts of every column, also while an editor is open; only the name column
-    // is edited in place, and its editor commits while the view is still editing.
-    if (column == 0 && isRenaming())
-        emit itemRenamed(item, column, item->text(column));
+    // Code sets texts of every row and column, also while an editor is open; only the name
+    // column of the edited row is edited in place, and its editor commits while the view is
+    // still editing.
+    // A new icon is a change of the row too.
+    if (column != 0 || !isRenaming() || item != m_editedItem || item->text(0) == m_editedText)
+        return;
+    m_editedText = item->text(0);
+    m_editedItemRenamed = true;
+    emit itemRenamed(item, column, m_editedText);
 }
 
 void FolderListView::reportContextMenuRequest(const QPoint &pos)

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QString>
 #include <QTreeWidget>
 
 class QDragEnterEvent;
@@ -32,6 +33,11 @@ public:
 
     //! True while a row's in-place editor is open.
     bool isRenaming() const;
+    //! Makes column 0 of \a item editable and opens its in-place editor.
+    void startRename(QTreeWidgetItem *item);
+    //! As startRename(), the editor opening once the edit under way has closed: while that
+    //! edit is still closing no editor can open. No editor when \a item is gone by then.
+    void startRenameLater(QTreeWidgetItem *item);
 
 public slots:
     //! Sizes every column to its contents.
@@ -47,6 +53,9 @@ signals:
     void deleteSelection();
     //! The user changed the text of \a column of \a item in place to \a text.
     void itemRenamed(QTreeWidgetItem *item, int column, const QString &text);
+    //! The in-place editor of \a item closed without a change of its text: cancelled, or
+    //! left with the text it had.
+    void renameAbandoned(QTreeWidgetItem *item);
     //! A context menu was asked for on \a item, null off the rows, at \a globalPos.
     void contextMenuRequested(QTreeWidgetItem *item, const QPoint &globalPos);
 
@@ -61,9 +70,12 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void reportRename(QTreeWidgetItem *item, int column);
+    void makeEditable(QTreeWidgetItem *item);
     void reportContextMenuRequest(const QPoint &pos);
     //! True when \a pos, in viewport coordinates, lies on \a item's expand handle or left of it.
     bool inExpandArea(const QTreeWidgetItem *item, const QPoint &pos) const;
@@ -72,6 +84,11 @@ private:
 
     bool m_mousePressed = false;
     QPoint m_pressPosition;
+    //! The row whose name is being edited in place, the name it had when last reported, and
+    //! whether that edit renamed it yet.
+    QTreeWidgetItem *m_editedItem = nullptr;
+    QString m_editedText;
+    bool m_editedItemRenamed = false;
 };
 
 #endif // FOLDERLISTVIEW_H

@@ -3,20 +3,23 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
 #include "core/Project.h"
+#include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
-#include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "project/Folder.h"
 #include "project/WindowRegistry.h"
+#include "settings/Plot2DSettings.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/Note.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QScopeGuard>
@@ -196,23 +199,59 @@ void WindowFactory::initMatrix(Matrix *window)
     emit app->modified();
 }
 
-MultiLayer *WindowFactory::newGraph(const QString &caption)
+void WindowFactory::initBareMultilayerPlot(MultiLayer *window, const QString &name)
 {
-    auto *plot = new MultiLayer(QString());
-    plot->setName(m_app->makeUniqueWindowName(caption));
-    plot->setWindowIcon(QIcon(QStringLiteral(":/graph.xpm")));
-    plot->setConfirmClose(m_app->confirmClosePlots2D());
-    plot->addLayer()->newLegend();
+    QString granted = name;
+    while (m_app->alreadyUsedName(granted))
+        granted = m_app->makeUniqueWindowName(ApplicationWindow::tr("Graph"));
+    window->setWindowTitle(granted);
+    window->setName(granted);
+    window->setWindowIcon(QIcon(QStringLiteral(":/graph.xpm")));
+    const Plot2DSettings &settings = m_app->plot2DSettings();
+    window->setScaleLayersOnPrint(settings.scaleLayersOnPrint);
+    window->printCropmarks(settings.printCropmarks);
     // Its frame takes the window's own first size, which filing it would lose.
-    const QSize size = plot->size();
-    fileWindow(plot);
-    connectWindow(plot);
-    QObject::connect(plot, &MyWidget::closedWindow, m_app, &ApplicationWindow::closeWindow);
-    plot->setNormal();
-    plot->frame()->resize(size);
-    plot->arrangeLayers(false, false);
-    emit m_app->modified();
-    return plot;
+    const QSize size = window->size();
+    fileWindow(window);
+    window->frame()->resize(size);
+    connectMultilayerPlot(window);
+}
+
+void WindowFactory::connectMultilayerPlot(MultiLayer *window)
+{
+    ApplicationWindow *app = m_app;
+    using W = ApplicationWindow;
+    using M = MultiLayer;
+    connectWindow(window);
+    QObject::connect(window, &MyWidget::closedWindow, app, &W::closeWindow);
+    QObject::connect(window, &M::showTextDialog, app, &W::showTextDialog);
+    QObject::connect(window, &M::showPlotDialog, app, &W::showPlotDialog);
+    QObject::connect(window, &M::showScaleDialog, app, &W::showScalePageFromAxisDialog);
+    QObject::connect(window, &M::showAxisDialog, app, &W::showAxisPageFromAxisDialog);
+    QObject::connect(window, &M::showCurveContextMenu, app, &W::showCurveContextMenu);
+    QObject::connect(window, &M::showWindowContextMenu, app, &W::showWindowContextMenu);
+    QObject::connect(window, &M::showCurvesDialog, app, &W::showCurvesDialog);
+    QObject::connect(window, &M::drawLineEnded, app->actionPointer, &QAction::setChecked);
+    QObject::connect(window, &M::drawTextOff, app, &W::disableAddText);
+    QObject::connect(window, &M::showXAxisTitleDialog, app, &W::showXAxisTitleDialog);
+    QObject::connect(window, &M::showYAxisTitleDialog, app, &W::showYAxisTitleDialog);
+    QObject::connect(window, &M::showRightAxisTitleDialog, app, &W::showRightAxisTitleDialog);
+    QObject::connect(window, &M::showTopAxisTitleDialog, app, &W::showTopAxisTitleDialog);
+    QObject::connect(window, &M::showMarkerPopupMenu, app, &W::showMarkerPopupMenu);
+    QObject::connect(window, &M::cursorInfo, app->statusInfoLabel(), &QLabel::setText);
+    QObject::connect(window, &M::showImageDialog, app, &W::showImageDialog);
+    QObject::connect(window, &M::createTable, app,
+                     qOverload<const QString &, const QString &, const QList<Column *> &>(&W::newTable));
+    QObject::connect(window, &M::viewTitleDialog, app, &W::showTitleDialog);
+    QObject::connect(window, &M::modifiedPlot, app, qOverload<>(&W::modifiedProject));
+    QObject::connect(window, &M::showLineDialog, app, &W::showLineDialog);
+    QObject::connect(window, &M::showGeometryDialog, app, &W::showPlotGeometryDialog);
+    QObject::connect(window, &M::pasteMarker, app, &W::pasteSelection);
+    QObject::connect(window, &M::showGraphContextMenu, app, &W::showGraphContextMenu);
+    QObject::connect(window, &M::showLayerButtonContextMenu, app, &W::showLayerButtonContextMenu);
+    QObject::connect(window, &M::createIntensityTable, app, qOverload<const QString &>(&W::importImage));
+    QObject::connect(window, &M::setPointerCursor, app, &W::pickPointerCursor);
+    window->setConfirmClose(app->confirmClosePlots2D());
 }
 
 void WindowFactory::fileWindow(MyWidget *window)

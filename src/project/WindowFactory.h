@@ -76,9 +76,12 @@ public:
     //! changes nothing undoable: it also runs inside undo and redo.
     void initMatrix(Matrix *window);
 
-    //! A graph window named \a caption and the next free number, with one layer that has a
-    //! legend; registered and shown.
-    MultiLayer *newGraph(const QString &caption);
+    //! Registers the new graph window \a window under \a name, or under the next free
+    //! "Graph" name while \a name is taken: in the current folder, the workspace and the
+    //! window list, reporting to the main window, with the print defaults. It is not shown.
+    void initBareMultilayerPlot(MultiLayer *window, const QString &name);
+    //! The requests and changes through which a graph window reports to the main window.
+    void connectMultilayerPlot(MultiLayer *window);
 
 private:
     //! Names \a window \a name and adds its part to the project, which registers it.

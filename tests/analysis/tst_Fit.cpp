@@ -1,14 +1,11 @@
 #include "analysis/Fit.h"
-#include "analysis/FitData.h"
 #include "app/ApplicationWindow.h"
-#include "common/CurveAnalysisTest.h"
 #include "common/CurveThrough.h"
+#include "common/FitTest.h"
+#include "common/InspectedFit.h"
 #include "common/MessageBoxRecorder.h"
-#include "core/column/Column.h"
-#include "plot2d/DataCurve.h"
+#include "common/StraightLineFit.h"
 #include "plot2d/Graph.h"
-#include "plot2d/QwtErrorPlotCurve.h"
-#include "table/Table.h"
 
 #include <QSettings>
 #include <QtTest>
@@ -25,69 +22,11 @@ constexpr double empty = std::nan("");
 
 using Values = std::vector<double>;
 
-// The model a*x + b in the solvers' shapes.
-void straightLine(const gsl_vector *params, void *data, gsl_vector *f, gsl_matrix *J)
-{
-    const auto *points = static_cast<const FitData *>(data);
-    const double a = gsl_vector_get(params, 0);
-    const double b = gsl_vector_get(params, 1);
-    for (size_t i = 0; i < points->n; ++i) {
-        const double sigma = points->sigma[i];
-        if (f)
-            gsl_vector_set(f, i, (a * points->X[i] + b - points->Y[i]) / sigma);
-        if (J) {
-            gsl_matrix_set(J, i, 0, points->X[i] / sigma);
-            gsl_matrix_set(J, i, 1, 1.0 / sigma);
-        }
-    }
-}
-
-int lineF(const gsl_vector *params, void *data, gsl_vector *f)
-{
-    straightLine(params, data, f, nullptr);
-    return GSL_SUCCESS;
-}
-
-int lineDf(const gsl_vector *params, void *data, gsl_matrix *J)
-{
-    straightLine(params, data, nullptr, J);
-    return GSL_SUCCESS;
-}
-
-int lineFdf(const gsl_vector *params, void *data, gsl_vector *f, gsl_matrix *J)
-{
-    straightLine(params, data, f, J);
-    return GSL_SUCCESS;
-}
-
-double lineD(const gsl_vector *params, void *data)
-{
-    const auto *points = static_cast<const FitData *>(data);
-    gsl_vector *f = gsl_vector_alloc(points->n);
-    straightLine(params, data, f, nullptr);
-    double sum = 0.0;
-    for (size_t i = 0; i < points->n; ++i)
-        sum += gsl_vector_get(f, i) * gsl_vector_get(f, i);
-    gsl_vector_free(f);
-    return sum;
-}
-
-// The fit of a*x + b, started at (1, 1), that shows its insides and records what it draws
-// and reports.
-class LineFit : public Fit
+// The straight-line fit that shows its insides and records what it draws and reports.
+class LineFit : public InspectedFit<StraightLineFit>
 {
 public:
-    LineFit(ApplicationWindow *app, Graph *layer) : Fit(app, layer, QStringLiteral("Line"))
-    {
-        functionF = lineF;
-        functionDf = lineDf;
-        functionFdf = lineFdf;
-        functionD = lineD;
-        setParameters({"a", "b"});
-        formula = QStringLiteral("a*x+b");
-        const double start[] = {1.0, 1.0};
-        setInitialGuesses(start);
-    }
+    LineFit(ApplicationWindow *app, Graph *layer) : InspectedFit(app, layer, QStringLiteral("Line")) {}
 
     using Fit::setParameters;
     void setFormula(const QString &text) { formula = text; }
@@ -95,8 +34,6 @@ public:
     Values x() const { return xData; }
     ErrorSource errorSource() const { return yErrorSource; }
     QString errorDataset() const { return yErrorDataset; }
-    double chi2() const { return chiSquare; }
-    double covarianceAt(size_t i, size_t j) const { return gsl_matrix_get(covariance.get(), i, j); }
 
     int curvesDrawn = 0;
 
@@ -114,56 +51,9 @@ protected:
 
 } // namespace
 
-class TestFit : public CurveAnalysisTest
+class TestFit : public FitTest
 {
     Q_OBJECT
-
-private:
-    // A worksheet Data of columns x, y and, where given, xerr and yerr, with a line curve of
-    // y over x in the layer carrying error bars of the error columns given, x errors first.
-    DataCurve *plotData(const Values &x, const Values &y, const Values &xErrors = {},
-                        const Values &yErrors = {})
-    {
-        QList<Column *> columns{newColumn("x", x), newColumn("y", y)};
-        if (!xErrors.empty())
-            columns << newColumn("xerr", xErrors);
-        if (!yErrors.empty())
-            columns << newColumn("yerr", yErrors);
-        Table *table = m_main->newTable(QStringLiteral("Data"), QString(), columns);
-        if (!m_layer->insertCurve(table, "Data_x", "Data_y", Graph::Line))
-            return nullptr;
-        auto *master = static_cast<DataCurve *>(m_layer->curve(QStringLiteral("Data_y")));
-        if (!xErrors.empty())
-            addErrorBars(master, 0, "Data_xerr");
-        if (!yErrors.empty())
-            addErrorBars(master, 1, "Data_yerr");
-        return master;
-    }
-
-    void addErrorBars(DataCurve *master, int direction, const QString &column)
-    {
-        auto *bars = new QwtErrorPlotCurve(direction, master->table(), column);
-        m_layer->insertPlotItem(bars, Graph::ErrorBars);
-        bars->setMasterCurve(master);
-    }
-
-    // The line y = 2x + 1 through x = 1, 2, 3 in the layer, titled Line1.
-    void plotExactLine() { plotCurveThrough(m_layer, {{1, 3}, {2, 5}, {3, 7}}, QStringLiteral("Line1")); }
-
-    // A worksheet Errors of one column e holding \a values.
-    void errorColumn(const Values &values)
-    {
-        m_main->newTable(QStringLiteral("Errors"), QString(), {newColumn("e", values)});
-    }
-
-    static Column *newColumn(const QString &name, const Values &values)
-    {
-        auto *column = new Column(name, QVector<double>(values.cbegin(), values.cend()));
-        for (size_t row = 0; row < values.size(); ++row)
-            if (std::isnan(values[row]))
-                column->setInvalidAt(int(row));
-        return column;
-    }
 
 private slots:
     void initTestCase()

@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/FolderWithRow.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/ShownMainWindow.h"
 #include "core/Project.h"
@@ -38,14 +39,6 @@ QStringList rowTexts(const QTreeWidgetItem *row)
 QImage iconImage(const QIcon &icon)
 {
     return icon.pixmap(16, 16).toImage();
-}
-
-// A folder below \a parent with its row in the folder view, as the folder commands make it.
-Folder *addFolder(Folder *parent, const QString &name)
-{
-    auto *folder = new Folder(parent, name);
-    folder->setFolderListItem(new FolderListItem(parent->folderListItem(), folder));
-    return folder;
 }
 
 } // namespace
@@ -192,7 +185,7 @@ private slots:
 
     void folderRows()
     {
-        Folder *folder = addFolder(m_main->projectFolder(), QStringLiteral("data"));
+        Folder *folder = folderWithRow(m_main->projectFolder(), QStringLiteral("data"));
         folder->setBirthDate(QStringLiteral("01/02/03 04:05"));
         m_main->addFolderListViewItem(folder);
         m_main->addFolderListViewItem(nullptr);
@@ -221,7 +214,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, found);
-        Folder *sub = addFolder(m_main->projectFolder(), QStringLiteral("sub"));
+        Folder *sub = folderWithRow(m_main->projectFolder(), QStringLiteral("sub"));
         MyWidget elsewhere;
         elsewhere.setName(QStringLiteral("Elsewhere"));
         sub->addWindow(&elsewhere);
@@ -310,9 +303,9 @@ private slots:
     void folderViewOpensFolders()
     {
         Folder *root = m_main->projectFolder();
-        Folder *a = addFolder(root, QStringLiteral("a"));
-        Folder *deep = addFolder(a, QStringLiteral("deep"));
-        addFolder(a, QStringLiteral("second"));
+        Folder *a = folderWithRow(root, QStringLiteral("a"));
+        Folder *deep = folderWithRow(a, QStringLiteral("deep"));
+        folderWithRow(a, QStringLiteral("second"));
         a->folderListItem()->setExpanded(false);
         root->removeWindow(m_note);
         a->addWindow(m_note);
@@ -338,8 +331,8 @@ private slots:
 
     void deactivateFoldersReachesCollapsedRows()
     {
-        Folder *a = addFolder(m_main->projectFolder(), QStringLiteral("a"));
-        Folder *deep = addFolder(a, QStringLiteral("deep"));
+        Folder *a = folderWithRow(m_main->projectFolder(), QStringLiteral("a"));
+        Folder *deep = folderWithRow(a, QStringLiteral("deep"));
         a->folderListItem()->setExpanded(false);
         m_main->deactivateFolders();
         const QImage closed = iconImage(IconLoader::load(QStringLiteral("folder-closed"), IconLoader::Common));
@@ -351,7 +344,7 @@ private slots:
 
     void doubleClickOpensAFolderRow()
     {
-        Folder *a = addFolder(m_main->projectFolder(), QStringLiteral("a"));
+        Folder *a = folderWithRow(m_main->projectFolder(), QStringLiteral("a"));
         m_main->changeFolder(m_main->projectFolder(), true);
         QCOMPARE(listNames(), (QStringList{"a", "Notes1"}));
         doubleClick(QStringLiteral("a"));
@@ -383,7 +376,7 @@ private slots:
 
     void returnOpensFolderRowsOnly()
     {
-        Folder *a = addFolder(m_main->projectFolder(), QStringLiteral("a"));
+        Folder *a = folderWithRow(m_main->projectFolder(), QStringLiteral("a"));
         Note *other = m_main->newNote(QStringLiteral("Other"));
         m_main->changeFolder(m_main->projectFolder(), true);
         m_main->workspace()->setActiveSubWindow(other->frame());

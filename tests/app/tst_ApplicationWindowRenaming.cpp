@@ -139,7 +139,8 @@ private slots:
 
     void windowRowRenamesInPlace()
     {
-        QTreeWidget view;
+        // Rows of the window list, a view of the explorer.
+        FolderListView view;
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         auto *row = new WindowListItem(&view, m_note);

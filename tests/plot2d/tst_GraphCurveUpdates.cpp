@@ -119,6 +119,42 @@ private slots:
         QCOMPARE(layer.curve(1)->title().text(), QStringLiteral("Table1_C"));
     }
 
+    void convertedCurvesDropTheDrawingOfTheirOldType_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("fitted");
+        QTest::addColumn<bool>("inverted");
+
+        QTest::newRow("spline to line") << int(Graph::Spline) << int(Graph::Line)
+                                        << int(QwtPlotCurve::Lines) << false << false;
+        QTest::newRow("rising steps to steps") << int(Graph::VerticalSteps) << int(Graph::HorizontalSteps)
+                                               << int(QwtPlotCurve::Steps) << false << false;
+        QTest::newRow("spline to rising steps") << int(Graph::Spline) << int(Graph::VerticalSteps)
+                                                << int(QwtPlotCurve::Steps) << false << true;
+        QTest::newRow("line to spline") << int(Graph::Line) << int(Graph::Spline)
+                                        << int(QwtPlotCurve::Lines) << true << false;
+    }
+
+    void convertedCurvesDropTheDrawingOfTheirOldType()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, style);
+        QFETCH(bool, fitted);
+        QFETCH(bool, inverted);
+
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.insertCurvesList(table->window, {"Table1_B"}, from, 1, 7);
+        layer.setCurveType(0, to);
+        const QwtPlotCurve *converted = layer.curve(0);
+        QCOMPARE(int(converted->style()), style);
+        QCOMPARE(converted->testCurveAttribute(QwtPlotCurve::Fitted), fitted);
+        QCOMPARE(converted->testCurveAttribute(QwtPlotCurve::Inverted), inverted);
+    }
+
     void boxesAndPiesKeepTheirKind_data()
     {
         QTest::addColumn<int>("kind");

@@ -43,6 +43,10 @@ private slots:
         QCOMPARE(root.subfolders(), (QStringList{"a", "c"}));
         QCOMPARE(root.path(), QStringLiteral("/UNTITLED/"));
         QCOMPARE(b->path(), QStringLiteral("/UNTITLED/a/b/"));
+        // Each folder before its subfolders, siblings in child order.
+        auto *d = new Folder(b, QStringLiteral("d"));
+        QCOMPARE(root.foldersBelow(), (QList<Folder *>{a, b, d, c}));
+        QVERIFY(d->foldersBelow().isEmpty());
     }
 
     void newFolder()
@@ -71,6 +75,8 @@ private slots:
         QCOMPARE(root.windowCount(), 2);
         QCOMPARE(root.windowCount(true), 5);
         QCOMPARE(sub->windowCount(true), 3);
+        QCOMPARE(root.windowsBelow(), (QList<MyWidget *>{&windows[2], &windows[3], &windows[4]}));
+        QCOMPARE(deep->windowsBelow(), QList<MyWidget *>());
     }
 
     void findWindow_data()

@@ -207,17 +207,65 @@ private slots:
         m_list->editItem(m_firstRow, 0);
         QLineEdit *editor = m_list->findChild<QLineEdit *>();
         QVERIFY(editor);
-        // Texts set by code while the editor is open are not typed by the user either.
+        // Texts and icons set by code while the editor is open are not typed by the user either.
         m_firstRow->setText(2, QStringLiteral("Hidden"));
+        m_firstRow->setIcon(0, QIcon(QStringLiteral(":/matrix.xpm")));
         m_secondRow->setText(4, QStringLiteral("changed"));
+        m_secondRow->setText(0, QStringLiteral("Renamed"));
         QVERIFY(renamed.isEmpty());
 
+        QSignalSpy abandoned(m_list.get(), &FolderListView::renameAbandoned);
         editor->setText(QStringLiteral("Typed"));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(renamed.count(), 1);
         QCOMPARE(renamed.first().at(0).value<QTreeWidgetItem *>(), m_firstRow);
         QCOMPARE(renamed.first().at(1).toInt(), 0);
         QCOMPARE(renamed.first().at(2).toString(), QStringLiteral("Typed"));
+        QVERIFY(!m_list->isRenaming());
+        QVERIFY(abandoned.isEmpty());
+    }
+
+    void editsLeftWithoutANewNameAreReported_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("name kept") << int(Qt::Key_Return);
+        QTest::newRow("cancelled") << int(Qt::Key_Escape);
+    }
+
+    void editsLeftWithoutANewNameAreReported()
+    {
+        QFETCH(int, key);
+        showViews();
+        QSignalSpy renamed(m_tree.get(), &FolderListView::itemRenamed);
+        QSignalSpy abandoned(m_tree.get(), &FolderListView::renameAbandoned);
+        m_tree->startRename(m_dataItem);
+        QVERIFY(m_dataItem->flags() & Qt::ItemIsEditable);
+        QVERIFY(m_tree->isRenaming());
+        auto *editor = m_tree->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key(key));
+        QTRY_VERIFY(!m_tree->isRenaming());
+        QCOMPARE(abandoned.count(), 1);
+        QCOMPARE(abandoned.first().first().value<QTreeWidgetItem *>(), static_cast<QTreeWidgetItem *>(m_dataItem));
+        QVERIFY(renamed.isEmpty());
+        QCOMPARE(m_dataItem->text(0), QStringLiteral("data"));
+    }
+
+    void renamingLaterWaitsForTheEditThatCloses()
+    {
+        showViews();
+        m_list->startRenameLater(m_firstRow);
+        QVERIFY(m_firstRow->flags() & Qt::ItemIsEditable);
+        QVERIFY(!m_list->isRenaming());
+        QTRY_VERIFY(m_list->isRenaming());
+        QVERIFY(m_list->itemWidget(m_firstRow, 0));
+
+        // A row that goes before its editor opens is left alone.
+        QTest::keyClick(m_list->itemWidget(m_firstRow, 0), Qt::Key_Escape);
+        QTRY_VERIFY(!m_list->isRenaming());
+        m_list->startRenameLater(m_secondRow);
+        delete m_secondRow;
+        QTest::qWait(20);
         QVERIFY(!m_list->isRenaming());
     }
 
