@@ -2,6 +2,7 @@
 #define GRAPH_H
 
 #include "plot2d/CurveLayout.h"
+#include "plot2d/LineLook.h"
 
 #include <QColor>
 #include <QFont>
@@ -867,15 +868,6 @@ private:
     QList<const Spectrogram *> spectrograms() const;
 
     // Markers, title and legend.
-    //! How a line is drawn.
-    struct LineLook {
-        int width = 1;
-        QColor color = Qt::black;
-        Qt::PenStyle style = Qt::SolidLine;
-        int headLength = 4;
-        int headAngle = 45;
-        bool filledHead = true;
-    };
     //! What copyMarker() and the main window leave for pasteMarker(). A text takes the
     //! line's colour: the buffer keeps one colour for both.
     struct CopiedMarker {

@@ -1,6 +1,8 @@
 #ifndef MARKERDEFAULTS_H
 #define MARKERDEFAULTS_H
 
+#include "plot2d/LineLook.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -15,15 +17,7 @@ struct MarkerDefaults
     QFont textFont;
     QColor textColor = Qt::black;
     QColor textBackground = Qt::white;
-
-    int lineWidth = 1;
-    QColor lineColor = Qt::black;
-    Qt::PenStyle lineStyle = Qt::SolidLine;
-    //! In pixels.
-    int headLength = 4;
-    //! In degrees.
-    int headAngle = 45;
-    bool filledHead = true;
+    LineLook line;
 };
 
 #endif // MARKERDEFAULTS_H

@@ -178,8 +178,9 @@ Graph *GraphSectionReader::read(MultiLayer *window, const QStringList &lines)
     const MarkerDefaults &defaults = m_app->markerDefaults();
     m_layer->setTextMarkerDefaults(defaults.textFrameStyle, defaults.textFont,
                                    defaults.textColor, defaults.textBackground);
-    m_layer->setArrowDefaults(defaults.lineWidth, defaults.lineColor, defaults.lineStyle,
-                              defaults.headLength, defaults.headAngle, defaults.filledHead);
+    const LineLook &line = defaults.line;
+    m_layer->setArrowDefaults(line.width, line.color, line.style, line.headLength,
+                              line.headAngle, line.filledHead);
     return m_layer;
 }
 
