@@ -9,6 +9,7 @@
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/GraphSectionReader.h"
 #include "project/PlotIndex.h"
 #include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
@@ -611,6 +612,20 @@ QList<QPair<QString, QString>> &ApplicationWindow::changedWindowNames()
     return m_changedWindowNames;
 }
 
+QString ApplicationWindow::givenWindowName(const QString &asked) const
+{
+    for (const auto &change : m_changedWindowNames) {
+        if (change.first == asked)
+            return change.second;
+    }
+    return asked;
+}
+
+const MarkerDefaults &ApplicationWindow::markerDefaults() const
+{
+    return m_markerDefaults;
+}
+
 bool ApplicationWindow::confirmCloseNotes() const
 {
     return m_confirmCloseNotes;
@@ -661,14 +676,7 @@ Table *ApplicationWindow::table(const QString &name) const
 
 Matrix *ApplicationWindow::matrix(const QString &name) const
 {
-    QString current = name;
-    for (const auto &change : m_changedWindowNames) {
-        if (change.first == name) {
-            current = change.second;
-            break;
-        }
-    }
-    return namedWindow<Matrix>(windowsList(), current);
+    return namedWindow<Matrix>(windowsList(), givenWindowName(name));
 }
 
 void ApplicationWindow::initTable(Table *window)
@@ -776,6 +784,12 @@ TableStatistics *ApplicationWindow::openTableStatisticsKvw(const QStringList &li
 Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lines)
 {
     return ProjectSectionReader(app, app->m_windowFactory.get(), this).openNote(lines);
+}
+
+Graph *ApplicationWindow::openGraphKvw(ApplicationWindow *app, MultiLayer *window,
+                                       const QStringList &lines)
+{
+    return GraphSectionReader(app).read(window, lines);
 }
 
 void ApplicationWindow::saveNoteAs()

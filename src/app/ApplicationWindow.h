@@ -7,6 +7,7 @@
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
+#include "plot2d/MarkerDefaults.h"
 #include "scripting/scripted.h"
 #include "settings/Plot2DSettings.h"
 
@@ -116,6 +117,11 @@ public:
     //! The pairs of a name a table or matrix asked for and the name it got instead, kept
     //! until a project has been opened or appended.
     QList<QPair<QString, QString>> &changedWindowNames();
+    //! The name that the first table or matrix that asked for \a asked got instead, after
+    //! changedWindowNames(); \a asked when none did.
+    QString givenWindowName(const QString &asked) const;
+    //! The look that new texts and lines of the 2D layers start with.
+    const MarkerDefaults &markerDefaults() const;
     //! Whether closing a note asks first.
     bool confirmCloseNotes() const;
     //! Whether closing a worksheet asks first.
@@ -398,6 +404,10 @@ public slots:
     TableStatistics *openTableStatisticsKvw(const QStringList &lines);
     //! A note of \a app made from the three lines that follow "<note>" in a project file.
     Note *openNote(ApplicationWindow *app, const QStringList &lines);
+    //! A new layer of the graph window \a window of \a app made from the lines between
+    //! "<graph>" and "</graph>"; null when they hold no "ggeometry" line. Lines it cannot use
+    //! are skipped without a message.
+    Graph *openGraphKvw(ApplicationWindow *app, MultiLayer *window, const QStringList &lines);
 
     //! Exports the text of the active note, asking for the file.
     virtual void saveNoteAs();
@@ -865,6 +875,7 @@ private:
     bool m_copiedLayer = false;
     int m_copiedMarkerType = -1;
     QList<QPair<QString, QString>> m_changedWindowNames;
+    MarkerDefaults m_markerDefaults;
     QLabel *m_statusBarInfo = nullptr;
     QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;

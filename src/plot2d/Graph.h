@@ -2,6 +2,7 @@
 #define GRAPH_H
 
 #include "plot2d/CurveLayout.h"
+#include "plot2d/LineLook.h"
 
 #include <QColor>
 #include <QFont>
@@ -337,8 +338,6 @@ public:
     //! A picture from the fields of a project line: file name and scale rectangle; a warning
     //! and nothing else for a file that does not exist.
     void insertImageMarker(const QStringList &fields);
-    //! The pen style of a name the project text uses; solid for any other name.
-    static Qt::PenStyle getPenStyle(const QString &name);
 
     // These change the selected marker, when there is one, and report the change.
     void updateTextMarker(const QString &text, int angle, int frameStyle, const QFont &font,
@@ -513,6 +512,67 @@ public:
     static Qt::BrushStyle getBrushStyle(int style);
     //! The symbol index that an older numbering's \a style stands for.
     static int obsoleteSymbolStyle(int style);
+
+    // The layer's section of the project text (GraphProjectText.cpp). Every writer returns
+    // whole lines, each ended by a line break. The lines are a key and fields separated by
+    // tabs; the project reader recognises a line by its key alone, so the order of the lines
+    // is what ties them together: the axes are enabled before their baselines are set, the
+    // axis formulas and shown tick labels stand before the label formats, those before the
+    // label types, and the curve lines follow the item order, because the reader styles the
+    // item that each of them made at a running item index.
+
+    //! The whole "<graph>" section; \a asTemplate leaves out every curve line, error-bar
+    //! line, pie line and spectrogram block. Throws std::runtime_error "pattern out of range"
+    //! for a pie whose fill is none of the fourteen patterns.
+    QString saveToString(bool asTemplate = false) const;
+    //! "PlotTitle": text with "<br>" for its line breaks, colour, alignment flags.
+    QString saveTitle() const;
+    //! The axis titles bottom, left, top, right, each followed by a tab, and a line break:
+    //! the fields of the "AxesTitles" line, which has line breaks as "<br>" too.
+    QString saveScaleTitles() const;
+    QString saveEnabledAxes() const;
+    QString saveAxesTitleColors() const;
+    //! An axis that is not shown writes 4, centred.
+    QString saveAxesTitleAlignement() const;
+    //! "TitleFont", then "ScaleFont" (axis titles) and "AxisFont" (numbers) with the axis id
+    //! as the last character of the key.
+    QString saveFonts() const;
+    QString saveEnabledTickLabels() const;
+    QString saveAxesBaseline() const;
+    //! "AxesColors" and "AxesNumberColors".
+    QString saveAxesColors() const;
+    //! "CanvasFrame", only when the canvas has a frame, and "CanvasBackground".
+    QString saveCanvas() const;
+    //! A line, or a block, for each item in item order; a pie layer writes its pie line only.
+    //! Items that no reader could make again (curves without worksheet columns, error bars
+    //! without master, a pie beside other items, which has no line of its own) are left out.
+    QString saveCurves() const;
+    //! The layout of the curve at \a index, its symbol pen width where its type has one and
+    //! the fields of its type, each followed by a tab; \a index must hold a curve.
+    QString saveCurveLayout(int index) const;
+    //! The "PieCurve" line of the first item, which must be a pie; throws as saveToString().
+    QString savePieCurveLayout() const;
+    //! One "scale" line per axis id: the lower bound first whatever the direction.
+    QString saveScale() const;
+    //! An "<AxisFormula pos=...>" block for each axis with a formula.
+    QString saveAxesFormulas() const;
+    QString saveLabelsFormat() const;
+    //! "AxisType": each axis's AxisType, and but for Numeric ";" and its format information.
+    QString saveAxesLabelsType() const;
+    //! "MajorTicks" and "MinorTicks"; an axis that is not shown writes Out.
+    QString saveTicksType() const;
+    //! The bottom axis, then the top one.
+    QString saveLabelsRotation() const;
+    //! The pictures, then the lines, then the texts in their list orders; the legend writes
+    //! "<legend>" where the other texts write "<text>".
+    QString saveMarkers() const;
+
+    //! The name of a pen style in the project text; "SolidLine" for a style without one.
+    static QString penStyleName(Qt::PenStyle style);
+    //! The pen style of a name the project text uses; solid for any other name.
+    static Qt::PenStyle getPenStyle(const QString &name);
+    //! 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; solid for any other index.
+    static Qt::PenStyle getPenStyle(int style);
 
 public slots:
     //! Makes this new layer look like \a source: margin, antialiasing, font scaling,
@@ -808,15 +868,6 @@ private:
     QList<const Spectrogram *> spectrograms() const;
 
     // Markers, title and legend.
-    //! How a line is drawn.
-    struct LineLook {
-        int width = 1;
-        QColor color = Qt::black;
-        Qt::PenStyle style = Qt::SolidLine;
-        int headLength = 4;
-        int headAngle = 45;
-        bool filledHead = true;
-    };
     //! What copyMarker() and the main window leave for pasteMarker(). A text takes the
     //! line's colour: the buffer keeps one colour for both.
     struct CopiedMarker {

@@ -30,12 +30,6 @@ QwtPlotCurve::CurveStyle qwtCurveStyle(int connectType)
     return QwtPlotCurve::CurveStyle(connectType - 1);
 }
 
-Qt::PenStyle penStyle(int lineStyle)
-{
-    return lineStyle >= 0 && lineStyle <= 4 ? Qt::PenStyle(Qt::SolidLine + lineStyle)
-                                            : Qt::SolidLine;
-}
-
 } // namespace
 
 bool Graph::isPiePlot() const
@@ -415,7 +409,7 @@ void Graph::updateCurveLayout(int index, const CurveLayout *layout)
                                QPen(ColorBox::color(layout->symbolColor), layout->symbolPenWidth),
                                QSize(layout->symbolSize, layout->symbolSize)));
     c->setPen(QPen(ColorBox::color(layout->lineColor), layout->lineWidth,
-                   penStyle(layout->lineStyle)));
+                   getPenStyle(layout->lineStyle)));
 
     switch (m_curveTypeList.at(index)) {
     case Scatter:

@@ -1,6 +1,7 @@
 #include "plot2d/Graph.h"
 
 #include "plot2d/ArrowMarker.h"
+#include "plot2d/FontFields.h"
 #include "plot2d/FunctionCurve.h"
 #include "plot2d/ImageMarker.h"
 #include "plot2d/Legend.h"
@@ -13,7 +14,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-#include <QMetaEnum>
 #include <QRegularExpression>
 
 #include <qwt_plot_curve.h>
@@ -195,11 +195,7 @@ int Graph::insertTextMarker(const QStringList &fields)
     Legend *marker = appendTextMarker();
     marker->setOriginCoord(fields.value(1).toDouble(), fields.value(2).toDouble());
 
-    QFont font(fields.value(3), fields.value(4).toInt(), fields.value(5).toInt(),
-               fields.value(6).toInt() != 0);
-    font.setUnderline(fields.value(7).toInt() != 0);
-    font.setStrikeOut(fields.value(8).toInt() != 0);
-    marker->setFont(font);
+    marker->setFont(FontFields::read(fields, 3));
     marker->setTextColor(QColor(fields.value(9)));
     marker->setFrameStyle(fields.value(10).toInt());
     marker->setAngle(fields.value(11).toInt());
@@ -278,13 +274,6 @@ void Graph::addArrow(const QStringList &fields)
                             fields.value(3).toDouble(), fields.value(4).toDouble());
 }
 
-Qt::PenStyle Graph::getPenStyle(const QString &name)
-{
-    bool known = false;
-    const int style = QMetaEnum::fromType<Qt::PenStyle>().keyToValue(name.toLatin1().constData(), &known);
-    return known ? Qt::PenStyle(style) : Qt::SolidLine;
-}
-
 bool Graph::imageFileFound(const QString &fileName)
 {
     if (!fileName.isEmpty() && QFile::exists(fileName))
@@ -319,8 +308,10 @@ ImageMarker *Graph::addImage(const ImageMarker *source)
     if (!source)
         return nullptr;
     ImageMarker *marker = appendImage(source->fileName());
-    const QRectF scale = source->boundingRect();
-    marker->setBoundingRect(source->xValue(), source->yValue(), scale.right(), scale.bottom());
+    // The far corner as given: the bounding rectangle's bottom lies above its top on an
+    // upward axis.
+    const QPointF far = source->farCornerCoord();
+    marker->setBoundingRect(source->xValue(), source->yValue(), far.x(), far.y());
     return marker;
 }
 

@@ -2,6 +2,7 @@
 #define PLOTENRICHEMENT_H
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QRectF>
 
@@ -39,6 +40,8 @@ public:
     //! The scale rectangle: its origin is the stored left/top corner (on an upward axis the
     //! larger y), its extents are positive whichever way it was given.
     QRectF boundingRect() const override;
+    //! The corner opposite the marker's value, in scale values as it was given or derived.
+    QPointF farCornerCoord() const { return QPointF(m_right, m_bottom); }
 
     //! The pixels the scale rectangle covers under the plot's current maps, laid out anew
     //! first; a null rectangle without a plot.

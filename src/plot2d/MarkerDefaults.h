@@ -1,0 +1,23 @@
+#ifndef MARKERDEFAULTS_H
+#define MARKERDEFAULTS_H
+
+#include "plot2d/LineLook.h"
+
+#include <QColor>
+#include <QFont>
+
+/**
+ * \brief The look that new texts and new lines of a 2D layer start with, as the main window
+ * keeps it for every layer it makes or reads.
+ */
+struct MarkerDefaults
+{
+    //! 0 no frame, 1 rectangle, 2 rectangle with shadow.
+    int textFrameStyle = 1;
+    QFont textFont;
+    QColor textColor = Qt::black;
+    QColor textBackground = Qt::white;
+    LineLook line;
+};
+
+#endif // MARKERDEFAULTS_H
