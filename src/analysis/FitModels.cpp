@@ -104,24 +104,28 @@ struct Peak {
     double width;
     //! The square of the width.
     double width2;
+    //! amplitude*sqrt(2/pi)/width, the height of a Gauss peak of that area.
+    double gaussTop;
 };
 
 // The peaks (A, xc, w) of a sum of (p-1)/3 peaks, and the offset y0 that follows them.
 class PeakSum
 {
-protected:
+public:
     PeakSum(const gsl_vector *params, const FitData &data)
         : peaks((data.p - 1) / 3),
           offsetColumn(data.p - 1),
           offset(gsl_vector_get(params, offsetColumn))
     {
         for (size_t k = 0; k < peaks.size(); ++k) {
+            const double amplitude = gsl_vector_get(params, 3 * k);
             const double width = gsl_vector_get(params, 3 * k + 2);
-            peaks[k] = Peak{gsl_vector_get(params, 3 * k), gsl_vector_get(params, 3 * k + 1),
-                            width, width * width};
+            peaks[k] = Peak{amplitude, gsl_vector_get(params, 3 * k + 1), width, width * width,
+                            amplitude * gaussHeight / width};
         }
     }
 
+protected:
     //! The offset plus the values \a peakValue(peak, x - centre) of the peaks, in their order.
     template <typename PeakValue>
     double sum(double x, PeakValue peakValue) const
@@ -153,15 +157,12 @@ private:
 class GaussPeaks : public PeakSum
 {
 public:
-    GaussPeaks(const gsl_vector *params, const FitData &data)
-        : PeakSum(params, data)
-    {
-    }
+    using PeakSum::PeakSum;
 
     double value(double x) const
     {
         return sum(x, [](const Peak &peak, double u) {
-            return peak.amplitude * gaussHeight / peak.width * std::exp(-2 * u * u / peak.width2);
+            return peak.gaussTop * std::exp(-2 * u * u / peak.width2);
         });
     }
 
@@ -182,10 +183,7 @@ public:
 class LorentzPeaks : public PeakSum
 {
 public:
-    LorentzPeaks(const gsl_vector *params, const FitData &data)
-        : PeakSum(params, data)
-    {
-    }
+    using PeakSum::PeakSum;
 
     double value(double x) const
     {

@@ -177,6 +177,18 @@ public:
     }
 };
 
+// What the forwarding callbacks receive for \a fit: the fixture, the one parameter 2.5, and
+// residuals and Jacobian to write.
+struct ForwardedCall {
+    explicit ForwardedCall(Fit *fit) : data(points.record(1, fit)) {}
+
+    const Points points;
+    FitData data;
+    const GslPointer<gsl_vector> p = newVector({2.5});
+    const GslPointer<gsl_vector> f{gsl_vector_alloc(points.x.size()), gsl_vector_free};
+    const GslPointer<gsl_matrix> J{gsl_matrix_alloc(points.x.size(), 1), gsl_matrix_free};
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ModelSet)
@@ -359,39 +371,32 @@ private slots:
         ApplicationWindow main;
         FormulaFit fit(&main);
         fit.status = GSL_EINVAL;
-        const Points points;
-        FitData data = points.record(1, &fit);
-        const auto p = newVector({2.5});
-        GslPointer<gsl_vector> f(gsl_vector_alloc(points.x.size()), gsl_vector_free);
-        GslPointer<gsl_matrix> J(gsl_matrix_alloc(points.x.size(), 1), gsl_matrix_free);
+        ForwardedCall call(&fit);
 
-        QCOMPARE(user_f(p.get(), &data, f.get()), GSL_EINVAL);
-        QCOMPARE(user_d(p.get(), &data), 42.5);
-        QCOMPARE(user_df(p.get(), &data, J.get()), GSL_EINVAL);
+        QCOMPARE(user_f(call.p.get(), &call.data, call.f.get()), GSL_EINVAL);
+        QCOMPARE(user_d(call.p.get(), &call.data), 42.5);
+        QCOMPARE(user_df(call.p.get(), &call.data, call.J.get()), GSL_EINVAL);
         QCOMPARE(fit.calls, (QStringList{"residuals at 2.5", "sum at 2.5", "jacobian at 2.5"}));
 
         fit.calls.clear();
-        gsl_vector_set_zero(f.get());
-        gsl_matrix_set_zero(J.get());
-        QCOMPARE(user_fdf(p.get(), &data, f.get(), J.get()), GSL_SUCCESS);
+        gsl_vector_set_zero(call.f.get());
+        gsl_matrix_set_zero(call.J.get());
+        QCOMPARE(user_fdf(call.p.get(), &call.data, call.f.get(), call.J.get()), GSL_SUCCESS);
         QCOMPARE(fit.calls, (QStringList{"residuals at 2.5", "jacobian at 2.5"}));
-        QCOMPARE(gsl_vector_get(f.get(), 11), 7.0);
-        QCOMPARE(gsl_matrix_get(J.get(), 11, 0), 3.0);
+        QCOMPARE(gsl_vector_get(call.f.get(), 11), 7.0);
+        QCOMPARE(gsl_matrix_get(call.J.get(), 11, 0), 3.0);
     }
 
     void fitsWithoutAFormulaHaveNoneToEvaluate()
     {
         ApplicationWindow main;
         Fit fit(&main, nullptr);
-        const Points points;
-        FitData data = points.record(1, &fit);
-        const auto p = newVector({2.5});
-        GslPointer<gsl_vector> f(gsl_vector_alloc(points.x.size()), gsl_vector_free);
-        GslPointer<gsl_matrix> J(gsl_matrix_alloc(points.x.size(), 1), gsl_matrix_free);
+        ForwardedCall call(&fit);
 
-        QCOMPARE(user_f(p.get(), &data, f.get()), GSL_EINVAL);
-        QCOMPARE(user_df(p.get(), &data, J.get()), GSL_EINVAL);
-        QVERIFY(std::isinf(user_d(p.get(), &data)) && user_d(p.get(), &data) > 0);
+        QCOMPARE(user_f(call.p.get(), &call.data, call.f.get()), GSL_EINVAL);
+        QCOMPARE(user_df(call.p.get(), &call.data, call.J.get()), GSL_EINVAL);
+        const double sum = user_d(call.p.get(), &call.data);
+        QVERIFY(std::isinf(sum) && sum > 0);
     }
 };
 
