@@ -1,0 +1,163 @@
+#include "analysis/NonLinearFit.h"
+
+#include "analysis/FitData.h"
+#include "analysis/FitModels.h"
+#include "scripting/Script.h"
+
+#include <QVariant>
+
+#include <gsl/gsl_deriv.h>
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_nan.h>
+
+#include <cmath>
+
+namespace {
+
+//! The step of the central differences of the Jacobian.
+constexpr double DerivativeStep = 1e-8;
+
+//! The value of \a script as a number into \a value; false when it gives none.
+bool numberOf(Script *script, double &value)
+{
+    bool ok = false;
+    value = script->eval().toDouble(&ok);
+    return ok;
+}
+
+//! The formula as a function of one parameter, the others and "x" as they are set.
+struct VariedParameter {
+    Script *script;
+    const char *name;
+    bool ok;
+
+    static double valueAt(double v, void *record)
+    {
+        auto *varied = static_cast<VariedParameter *>(record);
+        varied->script->setDouble(v, varied->name);
+        double value = 0.0;
+        if (!numberOf(varied->script, value)) {
+            // One message a fit is enough: the other differences would only repeat it.
+            QObject::disconnect(varied->script, &Script::error, nullptr, nullptr);
+            varied->ok = false;
+        }
+        return value;
+    }
+};
+
+} // namespace
+
+NonLinearFit::NonLinearFit(AnalysisHost *parent, Graph *graph)
+    : Fit(parent, graph, tr("NonLinear"))
+{
+    functionF = user_f;
+    functionD = user_d;
+    functionDf = user_df;
+    functionFdf = user_fdf;
+    explanation = tr("Non-linear");
+}
+
+NonLinearFit::NonLinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
+    : NonLinearFit(parent, graph)
+{
+    setDataFromCurve(curveTitle);
+}
+
+NonLinearFit::NonLinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
+                           double start, double end)
+    : NonLinearFit(parent, graph)
+{
+    setDataFromCurve(curveTitle, start, end);
+}
+
+void NonLinearFit::setParametersList(const QStringList &names)
+{
+    if (names.isEmpty()) {
+        showError(tr("Fit Error"),
+                  tr("You must provide a list containing at least one parameter for this type "
+                     "of fit. Operation aborted!"));
+        initError = true;
+        return;
+    }
+    initError = false;
+    setParameters(names);
+    variableNames.clear();
+    for (const QString &name : names)
+        variableNames.push_back(name.toLocal8Bit());
+}
+
+bool NonLinearFit::setParameterVariables(const gsl_vector *values)
+{
+    if (!script)
+        return false;
+    for (size_t i = 0; i < variableNames.size(); ++i)
+        script->setDouble(gsl_vector_get(values, i), variableNames[i].constData());
+    return true;
+}
+
+bool NonLinearFit::evaluateAt(double x, double &value)
+{
+    script->setDouble(x, "x");
+    return numberOf(script.get(), value);
+}
+
+int NonLinearFit::formulaResiduals(const gsl_vector *params, gsl_vector *f)
+{
+    if (!setParameterVariables(params))
+        return GSL_EINVAL;
+    for (int j = 0; j < pointCount; ++j) {
+        double value = 0.0;
+        if (!evaluateAt(xData[size_t(j)], value))
+            return GSL_EINVAL;
+        gsl_vector_set(f, size_t(j), (value - yData[size_t(j)]) / yErrors[size_t(j)]);
+    }
+    return GSL_SUCCESS;
+}
+
+double NonLinearFit::formulaSumOfSquares(const gsl_vector *params)
+{
+    if (!setParameterVariables(params))
+        return GSL_POSINF;
+    double sum = 0.0;
+    for (int j = 0; j < pointCount; ++j) {
+        double value = 0.0;
+        // A parameter set where the formula fails must never look like a minimum.
+        if (!evaluateAt(xData[size_t(j)], value))
+            return GSL_POSINF;
+        const double residual = (value - yData[size_t(j)]) / yErrors[size_t(j)];
+        sum += residual * residual;
+    }
+    return sum;
+}
+
+int NonLinearFit::formulaJacobian(const gsl_vector *params, gsl_matrix *J)
+{
+    if (!setParameterVariables(params))
+        return GSL_EINVAL;
+    VariedParameter varied{script.get(), nullptr, true};
+    gsl_function function{&VariedParameter::valueAt, &varied};
+    for (int i = 0; i < pointCount; ++i) {
+        script->setDouble(xData[size_t(i)], "x");
+        for (size_t j = 0; j < variableNames.size(); ++j) {
+            varied.name = variableNames[j].constData();
+            double derivative = 0.0;
+            double error = 0.0;
+            gsl_deriv_central(&function, gsl_vector_get(params, j), DerivativeStep, &derivative,
+                              &error);
+            if (!varied.ok)
+                return GSL_EINVAL;
+            gsl_matrix_set(J, size_t(i), j, derivative / yErrors[size_t(i)]);
+        }
+    }
+    return GSL_SUCCESS;
+}
+
+void NonLinearFit::calculateFitCurveData(const double *par, double *x, double *y)
+{
+    fitCurveX(x);
+    const gsl_vector_const_view parameters = gsl_vector_const_view_array(par, variableNames.size());
+    const bool evaluable = setParameterVariables(&parameters.vector);
+    for (int i = 0; i < outputPoints; ++i)
+        if (!evaluable || !evaluateAt(x[i], y[i]))
+            y[i] = 0.0;
+}

@@ -1,0 +1,56 @@
+#ifndef NONLINEARFIT_H
+#define NONLINEARFIT_H
+
+#include "analysis/Fit.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+/**
+ * \brief A fit of a model the user writes as a formula, with parameters the user names.
+ *
+ * The formula is evaluated by the fit's own formula-language script, with one variable per
+ * parameter and the variable "x"; its Jacobian is taken by central differences. An evaluation
+ * that fails stops the Levenberg-Marquardt solvers with an invalid-argument status and makes
+ * the simplex's objective infinite there, so no solver settles on it.
+ */
+class NonLinearFit : public Fit
+{
+    Q_OBJECT
+
+public:
+    NonLinearFit(AnalysisHost *parent, Graph *graph);
+    //! Takes the whole curve titled \a curveTitle.
+    NonLinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
+    //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
+    NonLinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
+                 double end);
+
+    //! Makes \a names the parameters, each starting at 1. An empty list is refused, told to
+    //! the user, and leaves the fit unable to run.
+    void setParametersList(const QStringList &names);
+    //! Keeps \a formula as it is; a formula that cannot be evaluated shows when the fit runs.
+    void setFormula(const QString &formula) { this->formula = formula; }
+
+    int formulaResiduals(const gsl_vector *params, gsl_vector *f) override;
+    double formulaSumOfSquares(const gsl_vector *params) override;
+    int formulaJacobian(const gsl_vector *params, gsl_matrix *J) override;
+
+protected:
+    //! The formula at the curve's x values; 0 where it cannot be evaluated.
+    void calculateFitCurveData(const double *par, double *x, double *y) override;
+
+private:
+    //! Sets every parameter variable from \a values; false without a script.
+    bool setParameterVariables(const gsl_vector *values);
+    //! The formula at \a x into \a value; false when it gives no number.
+    bool evaluateAt(double x, double &value);
+
+    //! The parameter names as the script's variables are named.
+    std::vector<QByteArray> variableNames;
+};
+
+#endif // NONLINEARFIT_H
