@@ -208,30 +208,21 @@ bool DataPickerTool::eventFilter(QObject *object, QEvent *event)
 
 bool DataPickerTool::keyEventFilter(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (m_selectedCurve)
             emit selected(m_selectedCurve, m_selectedPoint);
         return true;
-    case Qt::Key_Right:
-    case Qt::Key_Plus:
-        selectNextPoint(1);
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Minus:
-        selectNextPoint(-1);
-        return true;
-    case Qt::Key_Up:
-        selectNextCurve(1);
-        return true;
-    case Qt::Key_Down:
-        selectNextCurve(-1);
-        return true;
-    default:
-        break;
     }
-    const QPoint step = keypadStep(event->key());
+    if (const int step = pointStep(key)) {
+        selectNextPoint(step);
+        return true;
+    }
+    if (const int step = curveStep(key)) {
+        selectNextCurve(step);
+        return true;
+    }
+    const QPoint step = keypadStep(key);
     if (m_mode != Move || step.isNull())
         return false;
     moveBy(step.x(), step.y());

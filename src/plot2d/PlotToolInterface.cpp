@@ -62,6 +62,32 @@ QString PlotToolInterface::pointText(const QwtPlotCurve *curve, int point, int d
     return formatPoint(title, point + 1, number(p.x(), digits), number(p.y(), digits));
 }
 
+int PlotToolInterface::pointStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Right:
+    case Qt::Key_Plus:
+        return 1;
+    case Qt::Key_Left:
+    case Qt::Key_Minus:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+int PlotToolInterface::curveStep(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return 1;
+    case Qt::Key_Down:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
 QwtPlotCurve *PlotToolInterface::nextSelectableCurve(int index, int step) const
 {
     const int count = m_graph->curves();

@@ -63,6 +63,12 @@ protected:
     //! coordinates with \a digits digits. Null for a worksheet curve whose worksheet is gone.
     static QString pointText(const QwtPlotCurve *curve, int point, int digits);
 
+    //! The step through the points of a curve that \a key asks for: 1 for Right and +, -1 for
+    //! Left and -, else 0.
+    static int pointStep(int key);
+    //! The step through the curves of the layer that \a key asks for: 1 for Up, -1 for Down,
+    //! else 0.
+    static int curveStep(int key);
     //! The next selectable curve of the layer after the layer index \a index in the direction
     //! \a step (1 or -1), round the end of the list; the curve at \a index comes last. Null
     //! when there is none.

@@ -143,31 +143,19 @@ bool RangeSelectorTool::eventFilter(QObject *object, QEvent *event)
 
 bool RangeSelectorTool::keyEventFilter(QKeyEvent *event)
 {
-    const bool control = event->modifiers() & Qt::ControlModifier;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Minus:
-        if (control)
-            stepActivePoint(-1);
+    if (const int step = pointStep(event->key())) {
+        // With or without other modifiers.
+        if (event->modifiers() & Qt::ControlModifier)
+            stepActivePoint(step);
         else
             switchActiveMarker();
         return true;
-    case Qt::Key_Right:
-    case Qt::Key_Plus:
-        if (control)
-            stepActivePoint(1);
-        else
-            switchActiveMarker();
-        return true;
-    case Qt::Key_Up:
-        selectNextCurve(1);
-        return true;
-    case Qt::Key_Down:
-        selectNextCurve(-1);
-        return true;
-    default:
-        return false;
     }
+    if (const int step = curveStep(event->key())) {
+        selectNextCurve(step);
+        return true;
+    }
+    return false;
 }
 
 void RangeSelectorTool::stepActivePoint(int step)
