@@ -4,6 +4,7 @@
 #include "plot2d/Grid.h"
 #include "plot2d/Plot.h"
 #include "plot2d/PlotToolInterface.h"
+#include "plot2d/RangeSelectorTool.h"
 #include "plot2d/ScalePicker.h"
 #include "plot2d/Spectrogram.h"
 #include "plot2d/TitlePicker.h"
@@ -112,6 +113,7 @@ Graph::Graph(QWidget *parent, const QString &name, Qt::WindowFlags flags)
 Graph::~Graph()
 {
     setActiveTool(nullptr);
+    delete m_rangeSelector;
     delete m_titlePicker;
     delete m_scalePicker;
     delete m_canvasPicker;
@@ -162,6 +164,8 @@ void Graph::setActiveTool(PlotToolInterface *tool)
         return;
     delete m_activeTool;
     m_activeTool = tool;
+    if (m_rangeSelector)
+        m_rangeSelector->setEnabled(!tool);
 }
 
 void Graph::disableTools()
@@ -171,6 +175,35 @@ void Graph::disableTools()
     if (drawLineActive())
         drawLine(false);
     setActiveTool(nullptr);
+    delete m_rangeSelector;
+}
+
+bool Graph::enableRangeSelectors(const QObject *statusTarget, const char *statusSlot)
+{
+    disableTools();
+    m_rangeSelector = new RangeSelectorTool(this, statusTarget, statusSlot);
+    connect(m_rangeSelector, &RangeSelectorTool::changed, this, &Graph::dataRangeChanged);
+    return true;
+}
+
+bool Graph::rangeSelectorsEnabled() const
+{
+    return !m_rangeSelector.isNull();
+}
+
+RangeSelectorTool *Graph::rangeSelectorTool() const
+{
+    return m_rangeSelector;
+}
+
+double Graph::selectedXStartValue() const
+{
+    return m_rangeSelector ? m_rangeSelector->minXValue() : 0.0;
+}
+
+double Graph::selectedXEndValue() const
+{
+    return m_rangeSelector ? m_rangeSelector->maxXValue() : 0.0;
 }
 
 bool Graph::zoomOn() const

@@ -42,6 +42,7 @@ class QwtPlotCurve;
 class QwtPlotMarker;
 class QwtPlotZoomer;
 class QwtSymbol;
+class RangeSelectorTool;
 class ScaleDraw;
 class ScalePicker;
 class SelectionMoveResizer;
@@ -86,12 +87,16 @@ public:
     QString parentPlotName() const;
 
     PlotToolInterface *activeTool() const { return m_activeTool; }
-    //! Deletes the active tool and makes \a tool (which may be null) the active one.
+    //! Deletes the active tool and makes \a tool (which may be null) the active one; the range
+    //! selector is off while a tool is active.
     void setActiveTool(PlotToolInterface *tool);
 
-    // These arrive with the range selector tool.
+    //! Ends every tool, then starts a range selector, whose changed() the layer reports as
+    //! dataRangeChanged(); \a statusTarget and \a statusSlot receive its status texts.
     bool enableRangeSelectors(const QObject *statusTarget = nullptr, const char *statusSlot = "");
     bool rangeSelectorsEnabled() const;
+    //! Null without a range selector.
+    RangeSelectorTool *rangeSelectorTool() const;
     //! The smaller x value of the range selector's cursors; 0.0 without a range selector.
     double selectedXStartValue() const;
     //! The larger x value of the range selector's cursors; 0.0 without a range selector.
@@ -495,8 +500,9 @@ public:
     int selectedCurveID() const;
     int selectedCurveIndex() const;
     QString selectedCurveTitle() const;
-    //! The first and last x of the curve at \a index and its number of points; 0, with
-    //! \a start and \a end untouched, for a curve without points.
+    //! The first and last x of the curve at \a index and its number of points; with the range
+    //! selector on it, the x of its cursors, smaller first, and the number of points between
+    //! them. 0, with \a start and \a end untouched, for a curve without points.
     int range(int index, double *start, double *end) const;
 
     //! A thin black solid line without symbol or fill.
@@ -590,7 +596,8 @@ public slots:
     void zoom(bool on);
     void zoomOut();
     void zoomed(const QRectF &rect);
-    //! Ends zooming, line drawing and the active tool; text drawing stays as it is.
+    //! Ends zooming, line drawing, the active tool and the range selector; text drawing
+    //! stays as it is.
     void disableTools();
 
     void deselectMarker();
@@ -862,6 +869,9 @@ private:
     //! Keeps a removed item until the event loop runs again, so that an operation of the
     //! item that led to its removal can finish.
     void keepUntilIdle(QwtPlotItem *item);
+    //! The curve of the range selector left the items at \a index: the selector goes to the
+    //! nearest curve that can carry it, the one before first, or goes itself.
+    void moveRangeSelectorFrom(int index);
     //! A percentage text beside each slice of \a pie, which fills the canvas.
     void labelPieSlices(const QwtPlotCurve *pie);
 
@@ -905,6 +915,7 @@ private:
     TitlePicker *m_titlePicker;
     ScalePicker *m_scalePicker;
     PlotToolInterface *m_activeTool = nullptr;
+    QPointer<RangeSelectorTool> m_rangeSelector;
     bool m_antialiasing = true;
     bool m_autoscaleFonts = false;
     bool m_ignoreResizeEvents = true;

@@ -9,6 +9,7 @@
 #include "plot2d/QwtBarCurve.h"
 #include "plot2d/QwtErrorPlotCurve.h"
 #include "plot2d/QwtHistogram.h"
+#include "plot2d/RangeSelectorTool.h"
 #include "table/Table.h"
 #include "widgets/MessageBoxHook.h"
 
@@ -81,6 +82,7 @@ void Graph::setCurveType(int index, int type, bool update)
         if (!oldCurve)
             return;
         DataCurve *newCurve = rebuilt(oldCurve, type);
+        const bool carriesSelector = m_rangeSelector && m_rangeSelector->selectedCurve() == oldCurve;
         oldCurve->clearErrorBars();
         const int fitted = m_fitCurveList.indexOf(oldCurve);
         if (fitted >= 0)
@@ -90,8 +92,13 @@ void Graph::setCurveType(int index, int type, bool update)
         m_curveKeyList[index] = m_plot->insertCurve(newCurve);
         emit curveNamesChanged();
         // A curve without points has left the layer, and the next item holds the index.
-        if (!newCurve->loadData())
+        if (!newCurve->loadData()) {
+            if (carriesSelector)
+                moveRangeSelectorFrom(index);
             return;
+        }
+        if (carriesSelector)
+            m_rangeSelector->setSelectedCurve(newCurve);
     } else if (QwtPlotCurve *kept = curve(index)) {
         // What a spline or rising steps set would outlive their type: a line drawn fitted.
         kept->setCurveAttribute(QwtPlotCurve::Fitted, false);
@@ -128,6 +135,8 @@ void Graph::removeCurve(int index)
     index = curveIndex(key);
     m_curveKeyList.remove(index);
     m_curveTypeList.remove(index);
+    if (m_rangeSelector && m_rangeSelector->selectedCurve() == item)
+        moveRangeSelectorFrom(index);
     keepUntilIdle(item);
     emit curveNamesChanged();
     emit modifiedGraph();
@@ -265,6 +274,21 @@ void Graph::showPlotErrorMessage(QWidget *parent, const QStringList &emptyColumn
         text += tr("are empty and will not be added to the plot!");
     }
     MessageBoxHook::show(QMessageBox::Warning, parent, tr("Warning"), text);
+}
+
+void Graph::moveRangeSelectorFrom(int index)
+{
+    // Spectrograms, error bars and curves without points cannot carry it.
+    for (int distance = 1; distance <= curves(); ++distance) {
+        for (const int near : {index - distance, index + distance - 1}) {
+            QwtPlotCurve *c = curve(near);
+            if (PlotToolInterface::selectable(c)) {
+                m_rangeSelector->setSelectedCurve(c);
+                return;
+            }
+        }
+    }
+    delete m_rangeSelector;
 }
 
 void Graph::keepUntilIdle(QwtPlotItem *item)

@@ -5,6 +5,7 @@
 #include "plot2d/Plot.h"
 #include "plot2d/QwtBarCurve.h"
 #include "plot2d/QwtErrorPlotCurve.h"
+#include "plot2d/RangeSelectorTool.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 #include "widgets/PatternBox.h"
@@ -131,8 +132,8 @@ DataCurve *Graph::masterCurve(const QString &xColumnName, const QString &yColumn
 
 int Graph::selectedCurveID() const
 {
-    // The layer holds no range selector.
-    return -1;
+    const int index = m_rangeSelector ? curveIndex(m_rangeSelector->selectedCurve()) : -1;
+    return index < 0 ? -1 : m_curveKeyList.at(index);
 }
 
 int Graph::selectedCurveIndex() const
@@ -152,6 +153,11 @@ int Graph::range(int index, double *start, double *end) const
     const int points = c ? int(c->dataSize()) : 0;
     if (points == 0)
         return 0;
+    if (m_rangeSelector && m_rangeSelector->selectedCurve() == c) {
+        *start = m_rangeSelector->minXValue();
+        *end = m_rangeSelector->maxXValue();
+        return qAbs(m_rangeSelector->activePoint() - m_rangeSelector->inactivePoint());
+    }
     *start = c->sample(0).x();
     *end = c->sample(points - 1).x();
     return points;
