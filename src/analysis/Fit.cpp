@@ -29,6 +29,7 @@
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_multifit_nlin.h>
 #include <gsl/gsl_multimin.h>
+#include <gsl/gsl_nan.h>
 #include <gsl/gsl_statistics_double.h>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ void Fit::setParameters(const QStringList &names, const QStringList &explanation
     while (parameterExplanations.size() < parameterCount)
         parameterExplanations << QString();
     const size_t p = size_t(parameterCount);
-    initialGuesses.assign(p, 0.0);
+    initialGuesses.assign(p, 1.0);
     fitResults.assign(p, 0.0);
     parameterErrors.clear();
     covariance.reset(p ? gsl_matrix_calloc(p, p) : nullptr);
@@ -224,7 +225,9 @@ void Fit::fit()
     if (status == GSL_SUCCESS)
         generateFitCurve(par.data());
     script.reset();
-    reportToLog(par.data(), iterations, status);
+    // The report shows the stored results: the values the user reads in the formula, which
+    // for models solved for other quantities are not the solver's.
+    reportToLog(fitResults.data(), iterations, status);
 }
 
 QString Fit::tooFewPointsText() const
@@ -566,6 +569,21 @@ const std::vector<double> &Fit::errors() const
             parameterErrors[j] = std::sqrt(gsl_matrix_get(covariance.get(), j, j) * scale);
     }
     return parameterErrors;
+}
+
+int Fit::formulaResiduals(const gsl_vector *, gsl_vector *)
+{
+    return GSL_EINVAL;
+}
+
+double Fit::formulaSumOfSquares(const gsl_vector *)
+{
+    return GSL_POSINF;
+}
+
+int Fit::formulaJacobian(const gsl_vector *, gsl_matrix *)
+{
+    return GSL_EINVAL;
 }
 
 void Fit::scriptError(const QString &message, const QString &scriptName, int lineNumber)

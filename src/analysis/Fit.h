@@ -97,6 +97,15 @@ public:
     //! A matrix \a name of the covariance of the parameters, shown.
     Matrix *covarianceMatrix(const QString &name);
 
+    // What the callbacks of a formula model ask of the fit that runs the solve: the residuals
+    // (model - y) / sigma of the formula at \a params into \a f, their sum of squares, and
+    // the Jacobian of the formula into \a J, each row divided by sigma; GSL's status. A fit
+    // whose model is no formula has none to evaluate: its residuals and Jacobian are an
+    // invalid argument and its sum of squares is infinite, so no solver settles there.
+    virtual int formulaResiduals(const gsl_vector *params, gsl_vector *f);
+    virtual double formulaSumOfSquares(const gsl_vector *params);
+    virtual int formulaJacobian(const gsl_vector *params, gsl_matrix *J);
+
 public slots:
     //! Tells the user of an error in the formula script.
     void scriptError(const QString &message, const QString &scriptName, int lineNumber);
@@ -139,8 +148,8 @@ protected:
     std::vector<double> weights() const;
 
     //! Makes \a names the parameters, in order, each explained by the text at the same place
-    //! of \a explanations (empty where there is none). Sizes the starting values, results and
-    //! covariance to match and asks for at least as many points.
+    //! of \a explanations (empty where there is none). Sizes the results and covariance to
+    //! match, starts every parameter at 1 and asks for at least as many points.
     void setParameters(const QStringList &names, const QStringList &explanations = QStringList());
 
     struct GslMatrixFree {

@@ -297,6 +297,8 @@ int Plot::margin() const
 
 void Plot::setMargin(int margin)
 {
+    // The widget lays itself out again only when a margin really changes.
+    margin = qMax(0, margin);
     setContentsMargins(margin, margin, margin, margin);
 }
 

@@ -87,6 +87,7 @@ public:
 
     //! The space between the widget's frame and its contents, on every side.
     int margin() const;
+    //! A negative margin counts as none.
     void setMargin(int margin);
 
     //! Draws the plot into \a rect of \a painter, framed and filled as the widget is.

@@ -13,6 +13,8 @@
 
 #include <QPen>
 
+#include <qwt_plot_curve.h>
+
 namespace {
 
 const QChar tab = QLatin1Char('\t');
@@ -535,7 +537,7 @@ void GraphSectionReader::readFunctionCurve(const QStringList &fields)
     }
     // Older lines end before the visibility, or with the layout: such a curve is shown, on
     // its default axes unless the line has them.
-    QwtPlotItem *item = m_layer->plotItem(m_item);
+    QwtPlotCurve *item = m_layer->curve(m_item);
     if (item && xAxisField + 1 < count)
         item->setAxes(intField(fields, xAxisField), intField(fields, xAxisField + 1));
     ++m_item;
@@ -577,7 +579,8 @@ void GraphSectionReader::readSpectrogram(const QStringList &)
 
 void GraphSectionReader::finishItem(const QStringList &fields, int xAxisField, int visibleField)
 {
-    if (QwtPlotItem *item = m_layer->plotItem(m_item)) {
+    // Only curves take axes and visibility from their line; a spectrogram keeps its own.
+    if (QwtPlotCurve *item = m_layer->curve(m_item)) {
         item->setAxes(intField(fields, xAxisField), intField(fields, xAxisField + 1));
         item->setVisible(flagField(fields, visibleField));
     }

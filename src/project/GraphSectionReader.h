@@ -41,6 +41,9 @@ public:
     //! redrawn and given the main window's defaults for new texts and lines. Null when no
     //! "ggeometry" line made a layer.
     Graph *read(MultiLayer *window, const QStringList &lines);
+    //! The index in the layer's item list at which the next curve-kind line of the section
+    //! would put its item: after read(), the number of items that curve-kind lines made.
+    int itemIndex() const { return m_item; }
 
 private:
     //! What a key asks of its line.
@@ -106,7 +109,7 @@ private:
     void readErrorBars(const QStringList &fields);
     void readPie(const QStringList &fields);
     void readSpectrogram(const QStringList &fields);
-    //! Gives the item at the running index the axes and visibility of the fields at
+    //! Gives the curve at the running index the axes and visibility of the fields at
     //! \a xAxisField, the next one and \a visibleField, and moves the index on.
     void finishItem(const QStringList &fields, int xAxisField, int visibleField);
     //! The lines that follow up to the line \a closing, which is consumed too; the lines up

@@ -19,6 +19,9 @@ public:
     double covarianceAt(size_t i, size_t j) const { return gsl_matrix_get(this->covariance.get(), i, j); }
     QString model() const { return this->formula; }
     QStringList names() const { return this->parameterNames; }
+    QStringList explanations() const { return this->parameterExplanations; }
+    QString explanationText() const { return this->explanation; }
+    std::vector<double> guesses() const { return this->initialGuesses; }
     //! Stands for a solve that gave \a values.
     void setResults(const std::vector<double> &values) { this->fitResults = values; }
 };

@@ -287,6 +287,8 @@ private slots:
         QCOMPARE(plot.majorTickLength(), 4);
         plot.setMargin(6);
         QCOMPARE(plot.margin(), 6);
+        plot.setMargin(-3);
+        QCOMPARE(plot.margin(), 0);
     }
 
     void printFrame_data()

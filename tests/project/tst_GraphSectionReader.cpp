@@ -4,20 +4,27 @@
 #include "matrix/Matrix.h"
 #include "plot2d/ArrowMarker.h"
 #include "plot2d/DataCurve.h"
+#include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/ImageMarker.h"
 #include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
+#include "plot2d/QwtErrorPlotCurve.h"
+#include "plot2d/QwtHistogram.h"
 #include "plot2d/QwtPieCurve.h"
+#include "plot2d/VectorCurve.h"
+#include "project/GraphSectionReader.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <qwt_plot_canvas.h>
+#include <qwt_symbol.h>
 #include <qwt_text.h>
 
 #include <memory>
@@ -49,6 +56,78 @@ QStringList section(const QStringList &body)
 {
     return QStringList{QStringLiteral("ggeometry\t0\t0\t400\t300")} + body
             + QStringList{QStringLiteral("</graph>")};
+}
+
+//! The fixtures spell a line with "|" for each tab.
+QStringList tabbed(const QStringList &lines)
+{
+    QStringList result;
+    for (QString line : lines)
+        result << line.replace(QLatin1Char('|'), QLatin1Char('\t'));
+    return result;
+}
+
+//! The fields after the curve type of a line curve's line: the line in colour \a color and
+//! one pixel wide, symbols of seven pixels drawn with a pen of one, on the bottom and left
+//! axes over rows 0 to 4, shown.
+QString lineCurveFields(int color)
+{
+    return QStringLiteral("|1|%1|0|1|7|0|0|0|0|0|0|1|2|0|0|4|1").arg(color);
+}
+
+//! An item as the fixtures name it: its title and recorded type, the top and right axes
+//! when it is on them, "hidden" when it is; for a curve the colour of its line and the
+//! widths of line and symbol pen; then what its own kind keeps of its line.
+QString describe(const Graph *layer, int index)
+{
+    const QwtPlotItem *item = layer->plotItem(index);
+    QStringList words{item->title().text(), QString::number(layer->curveType(index))};
+    if (item->xAxis() == QwtPlot::xTop)
+        words << QStringLiteral("top");
+    if (item->yAxis() == QwtPlot::yRight)
+        words << QStringLiteral("right");
+    if (!item->isVisible())
+        words << QStringLiteral("hidden");
+    if (const auto *errorBars = dynamic_cast<const QwtErrorPlotCurve *>(item))
+        words << QStringLiteral("on") << errorBars->masterCurve()->title().text();
+    if (item->rtti() != QwtPlotItem::Rtti_PlotCurve || dynamic_cast<const QwtPieCurve *>(item)
+        || dynamic_cast<const QwtErrorPlotCurve *>(item))
+        return words.join(QLatin1Char(' '));
+
+    const auto *curve = static_cast<const QwtPlotCurve *>(item);
+    words << QStringLiteral("colour %1 pen %2/%3")
+                     .arg(ColorBox::colorIndex(curve->pen().color()))
+                     .arg(curve->pen().width())
+                     .arg(curve->symbol() ? curve->symbol()->pen().width() : -1);
+    if (const auto *bars = dynamic_cast<const QwtBarCurve *>(item))
+        words << QStringLiteral("gap %1/%2").arg(bars->gap()).arg(bars->offset());
+    if (const auto *histogram = dynamic_cast<const QwtHistogram *>(item)) {
+        words << (histogram->autoBinning()
+                          ? QStringLiteral("binned automatically")
+                          : QStringLiteral("binned by %1 from %2 to %3")
+                                    .arg(histogram->binSize())
+                                    .arg(histogram->begin())
+                                    .arg(histogram->end()))
+              << QStringLiteral("into %1").arg(histogram->dataSize());
+    }
+    if (const auto *vectors = dynamic_cast<const VectorCurve *>(item))
+        words << QStringLiteral("arrows %1 at %2 to %3 %4")
+                         .arg(vectors->color().name())
+                         .arg(vectors->position())
+                         .arg(vectors->endXColumnName(), vectors->endYColumnName());
+    if (const auto *function = dynamic_cast<const FunctionCurve *>(item))
+        words << QStringLiteral("formula") << function->formulas();
+    return words.join(QLatin1Char(' '));
+}
+
+//! The "<table>" section of \a window as the project writer writes it, without its first
+//! line, as the project reader hands it on.
+QString tableSectionBody(ApplicationWindow &main, Table *window)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    window->saveToDevice(&buffer, main.windowGeometryInfo(window));
+    return QString::fromUtf8(buffer.data()).section(QLatin1Char('\n'), 1);
 }
 
 //! The height of one line of \a text in its font, for telling one line from two.
@@ -301,21 +380,173 @@ private slots:
         QCOMPARE(copy->textMarker(copy->textMarkerKeys().last())->text(), read);
     }
 
-    void curvesAfterMissingErrorBarsKeepTheirLayouts()
+    void curveLinesMakeTheirItems_data()
     {
-        const QString layout = QStringLiteral("\t1\t%1\t0\t1\t7\t0\t0\t0\t0\t0\t0\t1\t2\t0\t0\t4\t1");
-        const QStringList lines = section(
-                {QStringLiteral("curve\tTable1_A\tTable1_B\t0") + layout.arg(3),
-                 QStringLiteral("ErrorBars\t1\tTable1_A\tTable1_B\tGone_C\t1\t8\t#000000\t1\t1\t1"),
-                 QStringLiteral("<spectrogram>"), QStringLiteral("\t<matrix>Gone</matrix>"),
-                 QStringLiteral("</spectrogram>"),
-                 QStringLiteral("curve\tTable1_A\tTable1_C\t0") + layout.arg(5)});
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("index");
 
-        const Graph *layer = read(lines);
-        QCOMPARE(layer->curves(), 2);
-        QCOMPARE(ColorBox::colorIndex(layer->curve(0)->pen().color()), 3);
-        QCOMPARE(ColorBox::colorIndex(layer->curve(1)->pen().color()), 5);
-        QCOMPARE(layer->curve(1)->title().text(), QStringLiteral("Table1_C"));
+        const QString curve = QStringLiteral("curve|Table1_A|Table1_B|");
+        const QString second = QStringLiteral("curve|Table1_A|Table1_C|0") + lineCurveFields(5);
+        const QString secondItem = QStringLiteral("Table1_C 0 colour 5 pen 1/1");
+        const QString function = QStringLiteral("FunctionCurve|0,F1,x,0,2|11|||0|1|3|0|1|7|0|0|0|0|0|0");
+        const QStringList square{QStringLiteral("<formula>"), QStringLiteral("x*x"),
+                                 QStringLiteral("</formula>")};
+
+        QTest::newRow("a line curve")
+                << QStringList{curve + "0" + lineCurveFields(3)}
+                << QStringList{"Table1_B 0 colour 3 pen 1/1"} << 1;
+        QTest::newRow("14 fields once the empty ones are gone")
+                << QStringList{curve + "0|1|3||0|1|7|0|0|0||0|0|", second}
+                << QStringList{secondItem} << 1;
+        QTest::newRow("a missing worksheet leaves its place to the next line")
+                << QStringList{"curve|Gone_A|Gone_B|0" + lineCurveFields(3), second}
+                << QStringList{secondItem} << 1;
+        QTest::newRow("symbols with a pen of their own")
+                << QStringList{curve + "1|0|3|0|2|7|1|0|0|0|0|0|4|3|1|0|4|1"}
+                << QStringList{"Table1_B 1 top right colour 3 pen 2/4"} << 1;
+        QTest::newRow("axes that do not fit the direction stay")
+                << QStringList{curve + "0|1|3|0|1|7|0|0|0|0|0|0|1|0|3|0|4|1"}
+                << QStringList{"Table1_B 0 colour 3 pen 1/1"} << 1;
+        QTest::newRow("a hidden curve")
+                << QStringList{curve + "0|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|4|0"}
+                << QStringList{"Table1_B 0 hidden colour 3 pen 1/1"} << 1;
+
+        QTest::newRow("vectors of 21 fields are a plain curve")
+                << QStringList{curve + "11|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|4|1"}
+                << QStringList{"Table1_B 11 colour 3 pen 1/1"} << 1;
+        QTest::newRow("vectors of 22 fields end on the columns f20 and f21")
+                << QStringList{curve + "11|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D"}
+                << QStringList{"Table1_B 11 hidden colour 3 pen 1/1 arrows #ff0000 at 0 to "
+                               "Table1_C Table1_D"}
+                << 1;
+        QTest::newRow("angles and magnitudes of 22 fields keep the arrows of a new curve")
+                << QStringList{curve + "14|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D"}
+                << QStringList{"Table1_B 14 hidden colour 3 pen 1/1 arrows #000000 at 0 to "
+                               "Table1_C Table1_D"}
+                << 1;
+        QTest::newRow("angles and magnitudes of 23 fields stand where f22 says")
+                << QStringList{curve + "14|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D|2"}
+                << QStringList{"Table1_B 14 right colour 3 pen 1/1 arrows #ff0000 at 2 to "
+                               "Table1_C Table1_D"}
+                << 1;
+
+        QTest::newRow("a histogram of 19 fields is no histogram")
+                << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|2|0|0|4", second}
+                << QStringList{secondItem} << 1;
+        QTest::newRow("a histogram of 20 fields bins automatically")
+                << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|2|0|0|4|1"}
+                << QStringList{"Table1_B 9 colour 3 pen 1/1 gap 2/0 binned automatically into 10"}
+                << 1;
+        QTest::newRow("a histogram of 21 fields bins as f17 to f20 say")
+                << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|10|2|0|1|4|9"}
+                << QStringList{"Table1_B 9 colour 3 pen 1/1 gap 10/2 binned by 1 from 4 to 9 into 6"}
+                << 1;
+
+        QTest::newRow("bars of 16 fields keep the gap of new bars")
+                << QStringList{curve + "3|1|3|0|2|7|0|0|2|0|0|4|1"}
+                << QStringList{"Table1_B 3 colour 3 pen 2/2 gap 0/0"} << 1;
+        QTest::newRow("bars of 17 fields take gap f15 and offset f16, not a symbol pen")
+                << QStringList{curve + "3|1|3|0|2|7|0|0|0|2|0|0|20|5"}
+                << QStringList{"Table1_B 3 colour 3 pen 2/2 gap 20/5"} << 1;
+
+        QTest::newRow("a function of one formula, then an ordinary line")
+                << QStringList{function + "|1|2|0|0|10|1"} + square + QStringList{second}
+                << QStringList{"F1 0 colour 3 pen 1/1 formula x*x\n", secondItem} << 2;
+        QTest::newRow("a hidden function on the right axis")
+                << QStringList{function + "|1|2|1|0|10|0"} + square
+                << QStringList{"F1 0 right hidden colour 3 pen 1/1 formula x*x\n"} << 1;
+        QTest::newRow("a function without axes is shown")
+                << QStringList{function} + square
+                << QStringList{"F1 0 colour 3 pen 1/1 formula x*x\n"} << 1;
+        QTest::newRow("a parametric function of two formulas")
+                << QStringList{"FunctionCurve|1,F1,t,0,1|11|||0|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|10|1",
+                               "<formula>", "t", "</formula>", "<formula>", "2*t", "</formula>"}
+                << QStringList{"F1 0 colour 3 pen 1/1 formula t\n 2*t\n"} << 1;
+        QTest::newRow("a function that does not evaluate")
+                << QStringList{function, "<formula>", "x*", "</formula>", second}
+                << QStringList{secondItem} << 1;
+
+        QTest::newRow("a hidden pie leaves the index")
+                << QStringList{"PieCurve|Table1_B|2|#0000ff|DotLine|3|80|4|1|3|0"}
+                << QStringList{"Table1_B 5 hidden"} << 0;
+        QTest::newRow("a pie of a missing worksheet")
+                << QStringList{"PieCurve|Gone_B|2|#0000ff|DotLine|3|80|4|1|3|1"} << QStringList{}
+                << 0;
+
+        QTest::newRow("error bars on their curve")
+                << QStringList{curve + "0" + lineCurveFields(3),
+                               "ErrorBars|1|Table1_A|Table1_B|Table1_C|1|8|#000000|1|1|1", second}
+                << QStringList{"Table1_B 0 colour 3 pen 1/1", "Table1_C 12 on Table1_B", secondItem}
+                << 3;
+        QTest::newRow("error bars of a missing error worksheet")
+                << QStringList{curve + "0" + lineCurveFields(3),
+                               "ErrorBars|1|Table1_A|Table1_B|Gone_C|1|8|#000000|1|1|1", second}
+                << QStringList{"Table1_B 0 colour 3 pen 1/1", secondItem} << 2;
+        QTest::newRow("error bars without their curve")
+                << QStringList{"ErrorBars|1|Table1_A|Table1_D|Table1_C|1|8|#000000|1|1|1", second}
+                << QStringList{secondItem} << 1;
+
+        QTest::newRow("a spectrogram")
+                << QStringList{"<spectrogram>", "|<matrix>Matrix1</matrix>", "</spectrogram>", second}
+                << QStringList{"Matrix1 16", secondItem} << 2;
+        QTest::newRow("a spectrogram of a missing matrix")
+                << QStringList{curve + "0" + lineCurveFields(3),
+                               "ErrorBars|1|Table1_A|Table1_B|Gone_C|1|8|#000000|1|1|1",
+                               "<spectrogram>", "|<matrix>Gone</matrix>", "</spectrogram>", second}
+                << QStringList{"Table1_B 0 colour 3 pen 1/1", secondItem} << 2;
+    }
+
+    void curveLinesMakeTheirItems()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, items);
+        QFETCH(int, index);
+        MessageBoxRecorder boxes;
+        GraphSectionReader reader(m_main.get());
+        const Graph *layer = reader.read(m_main->newGraph(QStringLiteral("Read")),
+                                         section(tabbed(lines)));
+        QVERIFY(layer);
+        QStringList made;
+        for (int i = 0; i < layer->curves(); ++i)
+            made << describe(layer, i);
+        QCOMPARE(made, items);
+        QCOMPARE(reader.itemIndex(), index);
+    }
+
+    void appendedErrorBarsFollowTheirRenamedWorksheet()
+    {
+        // The project to append has a Table1 of its own, with a curve and error bars of it.
+        const auto appended = shownMainWindow();
+        QVERIFY(appended);
+        Table *source = appended->newTable(QStringLiteral("Table1"), 5, 3);
+        for (int column = 0; column < 3; ++column) {
+            source->setColName(column, QString(QChar('A' + column)));
+            for (int row = 0; row < 5; ++row)
+                source->setCell(row, column, 10 * (row + column + 1));
+        }
+        Graph *layer = appended->newGraph(QStringLiteral("Graph"))->activeGraph();
+        layer->insertCurve(source, QStringLiteral("Table1_A"), QStringLiteral("Table1_B"),
+                           Graph::Line);
+        layer->addErrorBars(QStringLiteral("Table1_A"), QStringLiteral("Table1_B"), source,
+                            QStringLiteral("Table1_C"));
+        const QString tableText = tableSectionBody(*appended, source);
+        const QStringList graphLines = sectionLines(layer->saveToString());
+
+        MessageBoxRecorder boxes;
+        QTextStream stream(tableText.toUtf8());
+        Table *given = m_main->openTableKvw(m_main.get(), stream);
+        QVERIFY(given);
+        QVERIFY(given != m_table);
+        QCOMPARE(m_main->givenWindowName(QStringLiteral("Table1")), given->name());
+        const Graph *read = m_main->openGraphKvw(m_main.get(), m_main->newGraph(QStringLiteral("Read")),
+                                                 graphLines);
+        QCOMPARE(read->curves(), 2);
+        const auto *errorBars = dynamic_cast<const QwtErrorPlotCurve *>(read->curve(1));
+        QVERIFY(errorBars);
+        QCOMPARE(errorBars->table(), given);
+        QCOMPARE(errorBars->title().text(), given->name() + QStringLiteral("_C"));
+        QCOMPARE(errorBars->masterCurve()->table(), given);
     }
 
     void aDateAxisWithoutOriginReadsBackWithout()
