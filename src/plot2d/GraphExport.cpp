@@ -46,14 +46,10 @@ int millimetres(int pixels, int dpi)
 void Graph::exportPainter(QPainter &painter, bool keepAspect, const QRect &source,
                           const QSize &target) const
 {
-    const QRect from = source == QRect() ? QRect(QPoint(0, 0), m_plot->size()) : source;
-    QSize to = target == QSize(-1, -1) ? m_plot->size() : target;
-    if (from.isEmpty())
-        return;
-    if (keepAspect)
-        to = from.size().scaled(to, Qt::KeepAspectRatio);
-    painter.scale(double(to.width()) / from.width(), double(to.height()) / from.height());
-    m_plot->print(&painter, from);
+    const QRect from =
+            PictureExporter::scaleInto(painter, m_plot->size(), source, target, keepAspect);
+    if (!from.isEmpty())
+        m_plot->print(&painter, from);
 }
 
 void Graph::exportPainter(QPaintDevice &device, bool keepAspect, const QRect &source) const

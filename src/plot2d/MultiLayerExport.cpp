@@ -20,13 +20,10 @@ constexpr double inchesPerCentimetre = 0.39370078740157477;
 void MultiLayer::exportPainter(QPainter &painter, bool keepAspect, const QRect &rect,
                                const QSize &size) const
 {
-    const QRect from = rect == QRect() ? QRect(QPoint(0, 0), m_canvas->size()) : rect;
-    QSize to = size == QSize(-1, -1) ? m_canvas->size() : size;
+    const QRect from =
+            PictureExporter::scaleInto(painter, m_canvas->size(), rect, size, keepAspect);
     if (from.isEmpty())
         return;
-    if (keepAspect)
-        to = from.size().scaled(to, Qt::KeepAspectRatio);
-    painter.scale(double(to.width()) / from.width(), double(to.height()) / from.height());
     painter.fillRect(from, palette().brush(backgroundRole()));
     for (const Graph *layer : m_layers)
         layer->exportPainter(painter, false, QRect(layer->pos(), layer->plotWidget()->size()));

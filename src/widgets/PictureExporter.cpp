@@ -119,6 +119,19 @@ bool PictureExporter::exportToFile(const QString &fileName) const
     return false;
 }
 
+QRect PictureExporter::scaleInto(QPainter &painter, const QSize &size, const QRect &source,
+                                 const QSize &target, bool keepAspect)
+{
+    const QRect from = source == QRect() ? QRect(QPoint(0, 0), size) : source;
+    if (from.isEmpty())
+        return from;
+    QSize to = target == QSize(-1, -1) ? size : target;
+    if (keepAspect)
+        to = from.size().scaled(to, Qt::KeepAspectRatio);
+    painter.scale(double(to.width()) / from.width(), double(to.height()) / from.height());
+    return from;
+}
+
 bool PictureExporter::askForPrinter(QPrinter &printer, const QSize &size)
 {
     printer.setColorMode(QPrinter::Color);

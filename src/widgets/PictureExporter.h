@@ -54,6 +54,11 @@ public:
     //! the image writer knows an image; others are refused with a message, as an empty name.
     bool exportToFile(const QString &fileName) const;
 
+    //! Scales \a painter so that \a source of a picture of \a size, the whole picture for a
+    //! null rectangle, fills \a target, \a size for (-1, -1), or fits into it with
+    //! \a keepAspect. Returns the source; for an empty one nothing is scaled.
+    static QRect scaleInto(QPainter &painter, const QSize &size, const QRect &source,
+                           const QSize &target, bool keepAspect);
     //! Gives \a printer screen resolution, colour and the full page, in landscape for a
     //! picture of \a size at least as wide as high, and shows the print dialog for it, without
     //! a parent; false when the dialog is cancelled.

@@ -1,5 +1,6 @@
-#include "common/LaidOutLayer.h"
 #include "common/CropMarks.h"
+#include "common/FileBytes.h"
+#include "common/LaidOutLayer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/PageImage.h"
@@ -18,36 +19,10 @@
 
 namespace {
 
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-// The width and height of the first page of a PDF, in points.
-QSizeF pdfPageSize(const QString &fileName)
-{
-    const QByteArray pdf = contents(fileName);
-    const QByteArray key("/MediaBox [");
-    const int start = pdf.indexOf(key);
-    if (start < 0)
-        return QSizeF();
-    const int end = pdf.indexOf(']', start);
-    const QList<QByteArray> box = pdf.mid(start + key.size(), end - start - key.size()).simplified().split(' ');
-    return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF();
-}
-
 // The bounding box that a PostScript file announces, in points, as exactly as it is given.
 QRectF postScriptBoundingBox(const QString &fileName)
 {
-    const QByteArray text = contents(fileName);
+    const QByteArray text = fileContents(fileName);
     const QByteArray key("%%HiResBoundingBox:");
     const int start = text.indexOf(key);
     if (start < 0)
@@ -120,9 +95,9 @@ private slots:
         MessageBoxRecorder boxes;
         QVERIFY(plot.layer.exportToFile(fileName));
         QCOMPARE(boxes.texts(), QStringList());
-        QVERIFY2(contents(fileName).startsWith(start), contents(fileName).left(40).constData());
+        QVERIFY2(fileContents(fileName).startsWith(start), fileContents(fileName).left(40).constData());
         if (start.startsWith("%PDF")) {
-            QCOMPARE(pdfPageSize(fileName), QSizeF(500, 400));
+            QCOMPARE(PdfDocumentInfo(fileName).pageSize(), QSizeF(500, 400));
             QCOMPARE(PdfDocumentInfo(fileName).info("Creator"), QStringLiteral("Kelvaro"));
         } else {
             const QRectF box = postScriptBoundingBox(fileName);
@@ -138,7 +113,7 @@ private slots:
         const QString fileName = filePath(QStringLiteral("a4.pdf"));
         QVERIFY(plot.layer.exportVector(fileName, 600, false, true, QPageSize::A4,
                                         QPageLayout::Landscape));
-        const QSizeF page = pdfPageSize(fileName);
+        const QSizeF page = PdfDocumentInfo(fileName).pageSize();
         QCOMPARE(qRound(page.width()), 842);
         QCOMPARE(qRound(page.height()), 595);
     }
@@ -172,7 +147,7 @@ private slots:
         plot.layer.setObjectName(QStringLiteral("layer one"));
         const QString fileName = filePath(QStringLiteral("plot.svg"));
         QVERIFY(plot.layer.exportToFile(fileName));
-        const QByteArray svg = contents(fileName);
+        const QByteArray svg = fileContents(fileName);
         QVERIFY(svg.contains("viewBox=\"0 0 500 400\""));
         QVERIFY(svg.contains("<title>layer one</title>"));
     }
@@ -225,18 +200,18 @@ private slots:
         RedLayer plot;
         MessageBoxRecorder boxes;
         const QString image = filePath(QStringLiteral("old.unknown"));
-        write(image, "old picture");
+        writeFile(image, "old picture");
         QVERIFY(!plot.layer.exportImage(image));
-        QCOMPARE(contents(image), QByteArray("old picture"));
+        QCOMPARE(fileContents(image), QByteArray("old picture"));
 
         const QString eps = filePath(QStringLiteral("old.eps"));
-        write(eps, "old vectors");
+        writeFile(eps, "old vectors");
         {
             // Without Ghostscript no PostScript can be made.
             const SearchPath nowhere(filePath(QStringLiteral("no-programs")).toLocal8Bit());
             QVERIFY(!plot.layer.exportToFile(eps));
         }
-        QCOMPARE(contents(eps), QByteArray("old vectors"));
+        QCOMPARE(fileContents(eps), QByteArray("old vectors"));
         QCOMPARE(boxes.boxes.size(), 2);
         QVERIFY(boxes.boxes.last().text.contains(QStringLiteral("Ghostscript")));
         QVERIFY(boxes.boxes.last().text.contains(eps));

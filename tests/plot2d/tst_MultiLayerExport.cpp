@@ -1,7 +1,9 @@
 #include "common/CropMarks.h"
+#include "common/FileBytes.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/PageImage.h"
+#include "common/PdfDocumentInfo.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
@@ -45,20 +47,6 @@ struct Window {
 
     MultiLayer window{QString()};
 };
-
-QSizeF pdfPageSize(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QSizeF();
-    const QByteArray pdf = file.readAll();
-    const QByteArray key("/MediaBox [");
-    const int start = pdf.indexOf(key);
-    const int end = pdf.indexOf(']', start);
-    const QList<QByteArray> box =
-            pdf.mid(start + key.size(), end - start - key.size()).simplified().split(' ');
-    return start >= 0 && box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF();
-}
 
 QColor pixel(const QImage &image, int x, int y)
 {
@@ -118,11 +106,9 @@ private slots:
         w.addRedLayer(QRect(0, 0, 200, 150));
         const QString fileName = folder->filePath(QStringLiteral("all.pdf"));
         w.window.exportPDF(fileName);
-        QCOMPARE(pdfPageSize(fileName), QSizeF(420, 280));
+        QCOMPARE(PdfDocumentInfo(fileName).pageSize(), QSizeF(420, 280));
         QVERIFY(w.window.exportToFile(folder->filePath(QStringLiteral("all.eps.png"))));
-        QFile eps(folder->filePath(QStringLiteral("all.eps.png")));
-        QVERIFY(eps.open(QIODevice::ReadOnly));
-        QVERIFY(eps.read(4) == "%!PS");
+        QVERIFY(fileContents(folder->filePath(QStringLiteral("all.eps.png"))).startsWith("%!PS"));
     }
 
     void svgNamedAfterTheWindow()
@@ -130,9 +116,7 @@ private slots:
         Window w(QSize(300, 200));
         const QString fileName = folder->filePath(QStringLiteral("all.svg"));
         QVERIFY(w.window.exportToFile(fileName));
-        QFile svg(fileName);
-        QVERIFY(svg.open(QIODevice::ReadOnly));
-        const QByteArray text = svg.readAll();
+        const QByteArray text = fileContents(fileName);
         QVERIFY(text.contains("<title>Graph1</title>"));
         QVERIFY(text.contains("viewBox=\"0 0 300 200\""));
     }

@@ -1,3 +1,4 @@
+#include "common/FileBytes.h"
 #include "widgets/VectorPrinter.h"
 
 #include <QPainter>
@@ -40,9 +41,7 @@ private slots:
         painter.end();
         QVERIFY(!QFile::exists(fileName));
         QVERIFY2(vector.finish(), qPrintable(vector.errorString()));
-        QFile file(fileName);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
+        const QByteArray text = fileContents(fileName);
         QVERIFY(text.startsWith("%!PS"));
         QVERIFY(text.contains("%%Pages: 2"));
     }
@@ -60,10 +59,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString source = folder.filePath(QStringLiteral("broken.pdf"));
-        QFile broken(source);
-        QVERIFY(broken.open(QIODevice::WriteOnly));
-        broken.write("this is no PDF");
-        broken.close();
+        writeFile(source, "this is no PDF");
         QString error;
         const QString target = folder.filePath(QStringLiteral("out.eps"));
         QVERIFY(!VectorPrinter::convert(source, target, VectorPrinter::EncapsulatedPostScript,
