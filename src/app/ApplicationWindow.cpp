@@ -789,7 +789,7 @@ Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lin
 Graph *ApplicationWindow::openGraphKvw(ApplicationWindow *app, MultiLayer *window,
                                        const QStringList &lines)
 {
-    return GraphSectionReader(app).read(window, lines);
+    return GraphSectionReader(app, m_plot2DSettings.autoscale).read(window, lines);
 }
 
 void ApplicationWindow::saveNoteAs()

@@ -428,6 +428,7 @@ public:
     //! The step last asked of \a axis (an axis id); 0.0 lets the scale engine choose.
     double axisStep(int axis) const { return m_axisSteps.value(axis); }
     //! Whether a change of data rescales the axes.
+    bool autoscaling() const { return m_autoscale; }
     void enableAutoscaling(bool on) { m_autoscale = on; }
     //! The right axis (\a axis 1) takes the scale of the left one and the top axis (3) that
     //! of the bottom one, unless something is plotted on it or it carries a spectrogram's

@@ -10,6 +10,7 @@
 #include "plot2d/Plot.h"
 #include "plot2d/QwtHistogram.h"
 #include "plot2d/QwtPieCurve.h"
+#include "settings/Plot2DSettings.h"
 
 #include <QPen>
 
@@ -18,7 +19,6 @@
 namespace {
 
 const QChar tab = QLatin1Char('\t');
-const QString sectionEnd = QStringLiteral("</graph>");
 const QString axisFormulaTag = QStringLiteral("<AxisFormula ");
 
 //! The tag lines: their key is the opening tag, and the closing tag ends the line.
@@ -92,7 +92,8 @@ CurveLayout layoutOf(const QStringList &fields, int first, int type)
 
 } // namespace
 
-GraphSectionReader::GraphSectionReader(ApplicationWindow *app) : m_app(app)
+GraphSectionReader::GraphSectionReader(ApplicationWindow *app, bool autoscale)
+    : m_app(app), m_autoscale(autoscale)
 {
 }
 
@@ -161,12 +162,9 @@ Graph *GraphSectionReader::read(MultiLayer *window, const QStringList &lines)
     m_layer = nullptr;
     m_lines = lines;
     m_item = 0;
-    for (m_next = 0; m_next < m_lines.size();) {
-        const QString line = m_lines.at(m_next++);
-        if (line == sectionEnd)
-            break;
-        readSectionLine(line);
-    }
+    // The last line is the closing one, whatever it holds; a block may still consume it.
+    for (m_next = 0; m_next < m_lines.size() - 1;)
+        readSectionLine(m_lines.at(m_next++));
     if (!m_layer)
         return nullptr;
 
@@ -177,6 +175,9 @@ Graph *GraphSectionReader::read(MultiLayer *window, const QStringList &lines)
             pie->updateBoundingRect();
     }
     m_layer->blockSignals(false);
+    const Plot2DSettings &behaviour = m_app->plot2DSettings();
+    m_layer->setAutoscaleFonts(behaviour.autoScaleFonts);
+    m_layer->setIgnoreResizeEvents(!behaviour.autoResizeLayers);
     const MarkerDefaults &defaults = m_app->markerDefaults();
     m_layer->setTextMarkerDefaults(defaults.textFrameStyle, defaults.textFont,
                                    defaults.textColor, defaults.textBackground);
@@ -233,6 +234,7 @@ void GraphSectionReader::readGeometry(const QStringList &fields)
     m_layer = m_window->addLayer(intField(fields, 1), intField(fields, 2), intField(fields, 3),
                                  intField(fields, 4));
     m_layer->blockSignals(true);
+    m_layer->enableAutoscaling(m_autoscale);
 }
 
 void GraphSectionReader::readTitle(const QStringList &fields)
@@ -357,7 +359,9 @@ void GraphSectionReader::readAxisFormula(const QStringList &fields)
 
 void GraphSectionReader::readAxesFormulas(const QStringList &fields)
 {
-    m_layer->setAxesFormulas(rest(fields));
+    QStringList formulas = fields;
+    formulas.removeAll(fields.at(0));
+    m_layer->setAxesFormulas(formulas);
 }
 
 void GraphSectionReader::readLabelsFormat(const QStringList &fields)
@@ -370,7 +374,7 @@ void GraphSectionReader::readAxisTypes(const QStringList &fields)
     for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
         // An empty part is kept: a date axis may have no origin.
         const QStringList parts = fields.at(axis + 1).split(QLatin1Char(';'));
-        if (parts.size() < 2)
+        if (parts.size() - parts.count(QString()) < 2)
             continue;
         const int type = parts.at(0).toInt();
         QString info = parts.at(1);

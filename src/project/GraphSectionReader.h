@@ -33,12 +33,14 @@ class MultiLayer;
 class GraphSectionReader
 {
 public:
-    //! Worksheets, matrices, renamed windows and the defaults of new markers come from \a app.
-    explicit GraphSectionReader(ApplicationWindow *app);
+    //! Worksheets, matrices, renamed windows, the font-scaling and resize behaviour of the
+    //! layer and the defaults of its new markers come from \a app; whether the layer rescales
+    //! its axes is \a autoscale, the choice of the main window that reads.
+    GraphSectionReader(ApplicationWindow *app, bool autoscale);
 
-    //! A new layer of \a window made from \a lines, the lines between "<graph>" and
-    //! "</graph>" (reading ends at a "</graph>" line). After the last line the layer is
-    //! redrawn and given the main window's defaults for new texts and lines. Null when no
+    //! A new layer of \a window made from \a lines, the lines after "<graph>" up to and with
+    //! the closing "</graph>"; the last line is never read as a line of the section. After
+    //! the loop the layer is redrawn and given \a app's behaviour and defaults. Null when no
     //! "ggeometry" line made a layer.
     Graph *read(MultiLayer *window, const QStringList &lines);
     //! The index in the layer's item list at which the next curve-kind line of the section
@@ -122,6 +124,7 @@ private:
     QStringList givenTableNames(QStringList fields) const;
 
     ApplicationWindow *m_app;
+    bool m_autoscale;
     MultiLayer *m_window = nullptr;
     Graph *m_layer = nullptr;
     QStringList m_lines;

@@ -12,6 +12,7 @@ Plot2DSettings Plot2DSettings::read(QSettings &settings)
     plot.defaultSymbolSize = settings.value(QStringLiteral("SymbolSize"), plot.defaultSymbolSize).toInt();
     settings.endGroup();
     settings.beginGroup(QStringLiteral("General"));
+    plot.autoscale = settings.value(QStringLiteral("Autoscale"), plot.autoscale).toBool();
     plot.autoScaleFonts = settings.value(QStringLiteral("AutoScaleFonts"), plot.autoScaleFonts).toBool();
     plot.autoResizeLayers = settings.value(QStringLiteral("AutoResizeLayers"), plot.autoResizeLayers).toBool();
     plot.scaleLayersOnPrint = settings.value(QStringLiteral("ScaleLayersOnPrint"), plot.scaleLayersOnPrint).toBool();

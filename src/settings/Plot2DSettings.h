@@ -8,13 +8,15 @@ class QSettings;
  * them at start from the settings group "2DPlots".
  *
  * The plot commands give new curves the style, line width and symbol size kept here, and new
- * windows and layers the print and resize behaviour.
+ * windows and layers the print, rescale and resize behaviour.
  */
 struct Plot2DSettings {
     //! A Graph::CurveType; line and symbols unless the user chose otherwise.
     int defaultCurveStyle = 2;
     int defaultCurveLineWidth = 1;
     int defaultSymbolSize = 7;
+    //! Layers rescale their axes when their data change.
+    bool autoscale = true;
     //! Layers scale their fonts with their height.
     bool autoScaleFonts = true;
     //! Layers follow the size of their graph window.

@@ -20,6 +20,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -503,7 +504,7 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(int, index);
         MessageBoxRecorder boxes;
-        GraphSectionReader reader(m_main.get());
+        GraphSectionReader reader(m_main.get(), true);
         const Graph *layer = reader.read(m_main->newGraph(QStringLiteral("Read")),
                                          section(tabbed(lines)));
         QVERIFY(layer);
@@ -514,9 +515,10 @@ private slots:
         QCOMPARE(reader.itemIndex(), index);
     }
 
-    void appendedErrorBarsFollowTheirRenamedWorksheet()
+    void appendedLinesFollowTheirRenamedWorksheet()
     {
-        // The project to append has a Table1 of its own, with a curve and error bars of it.
+        // The project to append has a Table1 of its own, with a curve, error bars and axis
+        // labels of it.
         const auto appended = shownMainWindow();
         QVERIFY(appended);
         Table *source = appended->newTable(QStringLiteral("Table1"), 5, 3);
@@ -530,6 +532,7 @@ private slots:
                            Graph::Line);
         layer->addErrorBars(QStringLiteral("Table1_A"), QStringLiteral("Table1_B"), source,
                             QStringLiteral("Table1_C"));
+        layer->setLabelsTextFormat(QwtPlot::xBottom, source, QStringLiteral("Table1_C"));
         const QString tableText = tableSectionBody(*appended, source);
         const QStringList graphLines = sectionLines(layer->saveToString());
 
@@ -547,6 +550,8 @@ private slots:
         QCOMPARE(errorBars->table(), given);
         QCOMPARE(errorBars->title().text(), given->name() + QStringLiteral("_C"));
         QCOMPARE(errorBars->masterCurve()->table(), given);
+        QCOMPARE(read->axesType().at(QwtPlot::xBottom), int(Graph::Txt));
+        QCOMPARE(read->axisFormatInfo(QwtPlot::xBottom), given->name() + QStringLiteral("_C"));
     }
 
     void aDateAxisWithoutOriginReadsBackWithout()
@@ -601,6 +606,115 @@ private slots:
         QVERIFY(layer->textMarkerKeys().isEmpty());
         QVERIFY(boxes.texts().isEmpty());
         QVERIFY(!read({QStringLiteral("Margin\t4"), QStringLiteral("</graph>")}));
+    }
+
+    void aGeometryAloneGivesALayerWithTheMainWindowsBehaviour()
+    {
+        // The main window that reads decides the rescaling, the one that receives the layer
+        // the font scaling and the resizing.
+        QSettings settings;
+        settings.setValue(QStringLiteral("2DPlots/General/Autoscale"), false);
+        settings.setValue(QStringLiteral("2DPlots/General/AutoScaleFonts"), false);
+        settings.setValue(QStringLiteral("2DPlots/General/AutoResizeLayers"), false);
+        const auto reading = shownMainWindow();
+        settings.remove(QStringLiteral("2DPlots"));
+        QVERIFY(reading);
+
+        MultiLayer *window = m_main->newGraph(QStringLiteral("Read"));
+        const Graph *layer = reading->openGraphKvw(
+                m_main.get(), window, {QStringLiteral("ggeometry\t12\t34\t321\t234"),
+                                       QStringLiteral("</graph>")});
+        QVERIFY(layer);
+        QCOMPARE(layer->geometry(), QRect(12, 34, 321, 234));
+        QCOMPARE(layer->curves(), 0);
+        QVERIFY(!layer->autoscaling());
+        QVERIFY(layer->autoscaleFonts());
+        QVERIFY(!layer->ignoresResizeEvents());
+        QVERIFY(!layer->signalsBlocked());
+
+        const Graph *other = reading->openGraphKvw(reading.get(),
+                                                   reading->newGraph(QStringLiteral("Read")),
+                                                   section({}));
+        QVERIFY(!other->autoscaleFonts());
+        QVERIFY(other->ignoresResizeEvents());
+    }
+
+    void backgroundsTakeTheAlphaOfALineOfThreeFields_data()
+    {
+        QTest::addColumn<QString>("fields");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("a colour alone") << "#ff0000" << 255;
+        QTest::newRow("a colour and its alpha") << "#ff0000|100" << 100;
+        QTest::newRow("one field too many") << "#ff0000|100|7" << 255;
+    }
+
+    void backgroundsTakeTheAlphaOfALineOfThreeFields()
+    {
+        QFETCH(QString, fields);
+        QFETCH(int, alpha);
+        const Graph *layer = read(section(tabbed({"Background|" + fields,
+                                                  "CanvasBackground|" + fields})));
+        const QColor background = layer->plotWidget()->palette().color(QPalette::Window);
+        QCOMPARE(background.name(), QStringLiteral("#ff0000"));
+        QCOMPARE(background.alpha(), alpha);
+        const QColor canvas = layer->plotWidget()->canvasBackground().color();
+        QCOMPARE(canvas.name(), QStringLiteral("#ff0000"));
+        QCOMPARE(canvas.alpha(), alpha);
+    }
+
+    void perAxisLinesReachTheirAxes()
+    {
+        const Graph *fresh = read(section({}));
+        const Graph *layer = read(section(tabbed({"AxesTitles|Under|Beside",
+                                                  "LabelsRotation|30|60"})));
+        QCOMPARE(layer->axisTitle(QwtPlot::xBottom), QStringLiteral("Under"));
+        QCOMPARE(layer->axisTitle(QwtPlot::yLeft), QStringLiteral("Beside"));
+        for (int axis : {QwtPlot::xTop, QwtPlot::yRight})
+            QCOMPARE(layer->axisTitle(axis), fresh->axisTitle(axis));
+        QCOMPARE(layer->labelsRotation(QwtPlot::xBottom), 30);
+        QCOMPARE(layer->labelsRotation(QwtPlot::xTop), 60);
+        for (int axis : {QwtPlot::yLeft, QwtPlot::yRight})
+            QCOMPARE(layer->labelsRotation(axis), fresh->labelsRotation(axis));
+
+        // The label types are listed by axis id: left, right, bottom, top.
+        const Graph *days = read(section(tabbed({"AxisType|0|0|2;1|0;5"})));
+        QCOMPARE(days->axesType(), (QList<int>{Graph::Numeric, Graph::Numeric, Graph::Day,
+                                               Graph::Numeric}));
+    }
+
+    void linesThatAreNotReadLeaveTheLayerAsNew_data()
+    {
+        const QString font = QStringLiteral("|Sans|10|50|0|0|0|#000000|1|0|#ffffff|255|");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("antialiasing without its closing tag")
+                << section(tabbed({"<Antialiasing>1"}));
+        QTest::newRow("antialiasing with text after its closing tag")
+                << section(tabbed({"<Antialiasing>1</Antialiasing> "}));
+        QTest::newRow("a legend without its closing tag")
+                << section(tabbed({"<legend>|1|2" + font + "legend"}));
+        QTest::newRow("a text without its closing tag")
+                << section(tabbed({"<text>|1|2" + font + "text"}));
+        QTest::newRow("a line without its closing tag")
+                << section(tabbed({"<line>|0|1|2|3|2|#ff0000|DotLine|1|0|6|30|1"}));
+        QTest::newRow("label types of four fields") << section(tabbed({"AxisType|2;1|2;1|2;1"}));
+        QTest::newRow("numeric label types") << section(tabbed({"AxisType|0|0|0;1|0"}));
+        QTest::newRow("label types without their parts")
+                << section(tabbed({"AxisType|2|3|1|6"}));
+        QTest::newRow("label types with an empty part")
+                << section(tabbed({"AxisType|1;|2;|;3|;"}));
+        QTest::newRow("the last line, whatever it holds")
+                << tabbed({"ggeometry|0|0|400|300", "Margin|9"});
+    }
+
+    void linesThatAreNotReadLeaveTheLayerAsNew()
+    {
+        QFETCH(QStringList, lines);
+        MessageBoxRecorder boxes;
+        const QString fresh = read(section({}))->saveToString();
+        const Graph *layer = read(lines);
+        QVERIFY(layer);
+        QCOMPARE(layer->saveToString().split(QLatin1Char('\n')), fresh.split(QLatin1Char('\n')));
+        QVERIFY(boxes.texts().isEmpty());
     }
 
     void olderKeysAreRead()
