@@ -555,18 +555,6 @@ void Graph::setAntialiasing(bool on, bool update)
     m_plot->replot();
 }
 
-void Graph::copy(ApplicationWindow *, const Graph *source)
-{
-    const Plot *plot = source->plotWidget();
-    setMargin(plot->margin());
-    setAntialiasing(source->antialiasing());
-    setAutoscaleFonts(source->autoscaleFonts());
-    setBackgroundColor(plot->paletteBackgroundColor());
-    setFrame(plot->lineWidth(), plot->frameColor());
-    setCanvasBackground(plot->canvasBackground().color());
-    emit modifiedGraph();
-}
-
 void Graph::scaleFonts(double factor)
 {
     for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QList>
 #include <QMap>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -32,10 +34,13 @@ class ImageMarker;
 class Legend;
 class Matrix;
 class MatrixLookup;
+class PictureExporter;
 class Plot;
 class PlotToolInterface;
 class QBrush;
 class QFont;
+class QPaintDevice;
+class QPainter;
 class QPen;
 class QwtErrorPlotCurve;
 class QwtPlotCurve;
@@ -581,11 +586,57 @@ public:
     //! 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot; solid for any other index.
     static Qt::PenStyle getPenStyle(int style);
 
+    // Copy, print and export of the whole layer (GraphCopy.cpp, GraphExport.cpp). Every
+    // picture is the plot widget's: its size is that of images and of a vector file's custom
+    // page, whatever the size of the window.
+
+    //! Draws the whole plot into \a source, by default the plot's own rectangle, scaled so
+    //! that \a source fills \a target, by default the plot's size, or fits into it with
+    //! \a keepAspect.
+    void exportPainter(QPainter &painter, bool keepAspect = false, const QRect &source = QRect(),
+                       const QSize &target = QSize()) const;
+    //! exportPainter() of a painter on \a device, with the device's size as the target.
+    void exportPainter(QPaintDevice &device, bool keepAspect = false,
+                       const QRect &source = QRect()) const;
+    //! The smallest standard page that holds \a rect, in pixels of \a printer, with 2 mm
+    //! to spare on every side; A5 for a rectangle larger than every page.
+    static QPageSize::PageSizeId minPageSize(const QPaintDevice &printer, const QRect &rect);
+    //! Whether printing stretches the plot to the page, else it is printed at its size.
+    bool scaleOnPrint() const { return m_scaleOnPrint; }
+    //! Whether printing draws crop marks around the plot.
+    bool printCropmarksEnabled() const { return m_printCropmarks; }
+    //! Prints the plot on the page of \a painter's device as print() does once a printer is
+    //! chosen.
+    void printPage(QPainter *painter) const;
+
 public slots:
-    //! Makes this new layer look like \a source: margin, antialiasing, font scaling,
-    //! backgrounds and frame. Position, size, the print flags and the resize flag stay.
-    //! \a parent is the main window.
+    //! Makes this new, empty layer a copy of \a source: its look, axes, scales, label
+    //! formats, items and markers. Position, size, the print flags, the resize and autoscale
+    //! flags, the marker defaults, tools, zoom and selection stay this layer's own. \a parent
+    //! is the main window, which copied function curves compute in.
     void copy(ApplicationWindow *parent, const Graph *source);
+
+    void setScaleOnPrint(bool on) { m_scaleOnPrint = on; }
+    void printCropmarks(bool on) { m_printCropmarks = on; }
+    //! Asks for a printer, in landscape for a plot at least as wide as high, and prints.
+    void print();
+    //! Draws the plot into \a rect of \a painter.
+    void print(QPainter *painter, const QRect &rect) const;
+    //! An image of the plot on the clipboard.
+    void copyImage();
+    //! The exports answer false, after a message naming the file, when it could not be
+    //! written; a file of that name is then left as it was.
+    bool exportImage(const QString &fileName, int quality = -1);
+    //! PDF, PostScript or EPS by the name (VectorPrinter::format()). \a resolution does not
+    //! change the file: the printer draws at the screen's resolution, which the plot's fonts
+    //! are measured in.
+    bool exportVector(const QString &fileName, int resolution = 0, bool color = true,
+                      bool keepAspect = true, QPageSize::PageSizeId pageSize = QPageSize::Custom,
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    //! Titled with the layer's object name.
+    bool exportSVG(const QString &fileName);
+    //! One of the exports, chosen by the name as PictureExporter::exportToFile() does.
+    bool exportToFile(const QString &fileName);
 
     //! Reports the layer as selected and gives it the keyboard focus.
     void activateGraph();
@@ -951,6 +1002,24 @@ private:
     std::vector<std::unique_ptr<QwtPlotItem>> m_removedItems;
     //! Not owned: the curves are the layer's items.
     QList<QwtPlotCurve *> m_fitCurveList;
+
+    // Copy, print and export.
+    //! Each step of copy() in its order.
+    void copyLook(const Graph *source);
+    void copyAxes(const Graph *source);
+    void copyItems(ApplicationWindow *parent, const Graph *source);
+    //! A new curve of \a source's own kind on its worksheet, columns and rows, with its kind's
+    //! settings; null for error bars whose master this layer lacks.
+    QwtPlotCurve *newCurveLike(ApplicationWindow *parent, const QwtPlotCurve *source) const;
+    void copySpectrogram(const Spectrogram *source, int type);
+    void copyLabelFormats(const Graph *source);
+    void copyScales(const Graph *source);
+    void copyTicks(const Graph *source);
+    void copyMarkers(const Graph *source);
+    PictureExporter exporter();
+
+    bool m_scaleOnPrint = true;
+    bool m_printCropmarks = false;
 };
 
 #endif // GRAPH_H

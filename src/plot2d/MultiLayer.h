@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QList>
 #include <QPointer>
 #include <QSize>
@@ -15,6 +17,9 @@ class ApplicationWindow;
 class Column;
 class Graph;
 class LayerButton;
+class PictureExporter;
+class QPaintDevice;
+class QPainter;
 class QHBoxLayout;
 class QResizeEvent;
 class SelectionMoveResizer;
@@ -55,6 +60,27 @@ public:
     //! size without width or height moves nothing, as no factor comes from it.
     void rescaleLayers(const QSize &newSize, const QSize &oldSize, bool scaleFonts);
     void canvasResized(QResizeEvent *event);
+
+    // The window's text in projects and templates (MultiLayerProjectText.cpp).
+
+    //! The "<multiLayer>" section: name, columns, rows and birth date, \a geometry (a whole
+    //! line), the label, margins, gaps, layer canvas size and alignment, and each layer's
+    //! section.
+    QString saveToString(const QString &geometry) const override;
+    //! The template body: rows before columns, no label, the layers without their curves.
+    QString saveAsTemplate(const QString &geometry) const override;
+
+    // The window as a picture (MultiLayerExport.cpp): all layers on the canvas, each at its
+    // place, later ones over earlier ones, on the window's background. Its size is the
+    // canvas's.
+
+    //! Paints \a rect of the canvas, by default the whole canvas, into \a size, by default
+    //! the canvas's size, or fitted into it with \a keepAspect.
+    void exportPainter(QPainter &painter, bool keepAspect = false, const QRect &rect = QRect(),
+                       const QSize &size = QSize()) const;
+    //! exportPainter() of a painter on \a device, with the device's size.
+    void exportPainter(QPaintDevice &device, bool keepAspect = false,
+                       const QRect &rect = QRect()) const;
 
 public slots:
     //! A layer at (\a x, \a y); both sizes 0 take the default layer size. The new layer is
@@ -124,6 +150,33 @@ public slots:
 
     void setFonts(const QFont &titleFont, const QFont &scaleFont, const QFont &numbersFont,
                   const QFont &legendFont);
+
+    // The exports answer false, after a message naming the file, when it could not be
+    // written; a file of that name is then left as it was.
+    bool exportImage(const QString &fileName, int quality = -1);
+    //! The image of exportImage() on the clipboard.
+    void copyAllLayers();
+    //! Titled with the window's name.
+    bool exportSVG(const QString &fileName);
+    //! PDF, PostScript or EPS by the name (VectorPrinter::format()), named after the window.
+    //! \a res does not change the file: the printer draws at the screen's resolution, which
+    //! the layers' fonts are measured in.
+    bool exportVector(const QString &fileName, int res = 0, bool color = true,
+                      bool keepAspect = true, QPageSize::PageSizeId pageSize = QPageSize::Custom,
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
+    //! exportVector() with its defaults.
+    void exportPDF(const QString &fileName) override;
+    //! One of the exports, chosen by the name as PictureExporter::exportToFile() does.
+    bool exportToFile(const QString &fileName);
+    //! Asks for a printer, in landscape for a canvas at least as wide as high, and prints
+    //! all layers on one page.
+    void print() override;
+    //! All layers on the page of \a painter's device: stretched to the paper within 1 cm
+    //! borders when scaleLayersOnPrint(), else at their size in the middle of the page; with
+    //! printCropmarksEnabled() crop marks around them. Nothing for a null painter.
+    void printAllLayers(QPainter *painter);
+    //! The active layer prints itself with the window's print flags; nothing without one.
+    void printActiveLayer();
     //! Passes the layer's requests and changes on as the window's signals.
     void connectLayer(Graph *layer);
 
@@ -187,6 +240,9 @@ private:
     void closeLayer(Graph *layer);
     //! Checks exactly the button of the active layer.
     void checkActiveButton();
+    //! The margins, gaps, layer canvas size and alignment lines of both texts.
+    QString layoutLines() const;
+    PictureExporter exporter();
 
     int m_savedCanvasWidth = -1;
     int m_savedCanvasHeight = -1;

@@ -18,6 +18,8 @@ public:
 
     //! The text at the position \a value reaches; empty outside the scale or between texts.
     QwtText label(double value) const override;
+    //! The texts by their positions.
+    QMap<int, QString> labels() const { return m_labels; }
 
 private:
     QMap<int, QString> m_labels;

@@ -5,13 +5,14 @@
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QTextCodec>
 
 // Reads what a test asks of a PDF file as a PDF reader finds it: the entries of the document
 // information dictionary that the trailer names, with their strings decoded (escapes, octal
-// codes, hexadecimal strings and the UTF-16 byte order mark), and the page count of the page
-// tree. Enough for uncompressed object dictionaries, as the toolkit writes them.
+// codes, hexadecimal strings and the UTF-16 byte order mark), the page count of the page
+// tree and the size of the first page. Enough for uncompressed object dictionaries, as the toolkit writes them.
 class PdfDocumentInfo
 {
 public:
@@ -63,6 +64,19 @@ public:
         bool ok = false;
         const int pages = m_data.mid(count + 6, 12).simplified().split(' ').value(0).toInt(&ok);
         return ok ? pages : -1;
+    }
+
+    // The width and height of the first page's media box, in points; invalid without one.
+    QSizeF pageSize() const
+    {
+        const QByteArray key("/MediaBox [");
+        const int start = m_data.indexOf(key);
+        if (start < 0)
+            return QSizeF();
+        const int end = m_data.indexOf(']', start);
+        const QList<QByteArray> box =
+                m_data.mid(start + key.size(), end - start - key.size()).simplified().split(' ');
+        return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF();
     }
 
 private:

@@ -5,13 +5,16 @@
 
 #include <QList>
 #include <QPagedPaintDevice>
+#include <QLineF>
 #include <QPaintEngine>
+#include <QPen>
 #include <QStringList>
 
 #include <memory>
 
 // A paged paint device of a chosen size and resolution that keeps, page by page, the texts
-// painted on it, so that a test reads what a printer would have put on each page.
+// painted on it, so that a test reads what a printer would have put on each page; and the
+// lines drawn on any page, each with its pen.
 class RecordingPageDevice : public QPagedPaintDevice
 {
 public:
@@ -32,7 +35,13 @@ public:
     }
     QPaintEngine *paintEngine() const override { return m_engine.get(); }
 
+    struct Line {
+        QLineF line;
+        QPen pen;
+    };
+
     QList<QStringList> pages{QStringList()};
+    QList<Line> lines;
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -47,10 +56,24 @@ private:
         explicit Engine(RecordingPageDevice *device) : m_device(device) {}
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & QPaintEngine::DirtyPen)
+                m_pen = state.pen();
+        }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawLines(const QLineF *, int) override {}
-        void drawLines(const QLine *, int) override {}
+        // The base class answers each polygon form with the other.
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawLines(const QLineF *lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_device->lines.append({lines[i], m_pen});
+        }
+        void drawLines(const QLine *lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_device->lines.append({QLineF(lines[i]), m_pen});
+        }
         void drawTextItem(const QPointF &, const QTextItem &item) override
         {
             m_device->pages.last().append(item.text());
@@ -59,6 +82,7 @@ private:
 
     private:
         RecordingPageDevice *m_device;
+        QPen m_pen;
     };
 
     std::unique_ptr<Engine> m_engine;

@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "common/FileBytes.h"
 #include "common/Gunzip.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
@@ -16,23 +17,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray contents(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void write(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-} // namespace
 
 class TestProjectWriter : public QObject
 {
@@ -76,7 +60,7 @@ private slots:
     void emptyProjectIsFiveLines()
     {
         QVERIFY(m_main->saveFolder(m_main->projectFolder(), m_fileName));
-        QCOMPARE(QString::fromUtf8(contents(m_fileName)), header(0) + QStringLiteral("<log>\n</log>"));
+        QCOMPARE(QString::fromUtf8(fileContents(m_fileName)), header(0) + QStringLiteral("<log>\n</log>"));
         QVERIFY(!QFile::exists(m_fileName + QLatin1String(".new")));
         QVERIFY(!QFile::exists(m_fileName + QLatin1Char('~')));
         QVERIFY(!QApplication::overrideCursor());
@@ -100,11 +84,11 @@ private slots:
                              + QStringLiteral("\tread\n") + sectionOf(inDeep) + QStringLiteral("</folder>\n</folder>\n")
                              + QStringLiteral("<folder>\tother\t") + other->birthDate() + QStringLiteral("\t\n</folder>\n");
         QVERIFY(m_main->saveFolder(root, m_fileName));
-        QCOMPARE(QString::fromUtf8(contents(m_fileName)), header(3) + body + QStringLiteral("<log>\n</log>"));
+        QCOMPARE(QString::fromUtf8(fileContents(m_fileName)), header(3) + body + QStringLiteral("<log>\n</log>"));
 
         // The folder saved has no line of its own, so the current folder is flagged nowhere.
         QVERIFY(m_main->saveFolder(sub, m_fileName));
-        QCOMPARE(QString::fromUtf8(contents(m_fileName)),
+        QCOMPARE(QString::fromUtf8(fileContents(m_fileName)),
                  header(2) + sectionOf(inSub) + QStringLiteral("<folder>\tdeep\t") + deep->birthDate()
                      + QStringLiteral("\tread\n") + sectionOf(inDeep) + QStringLiteral("</folder>\n<log>\n</log>"));
     }
@@ -116,7 +100,7 @@ private slots:
         auto *plot = new Graph3D(QString(), m_main.get(), QStringLiteral("Graph1"), Qt::Window);
         m_main->currentFolder()->addWindow(plot);
         QVERIFY(m_main->saveFolder(m_main->projectFolder(), m_fileName));
-        const QString text = QString::fromUtf8(contents(m_fileName));
+        const QString text = QString::fromUtf8(fileContents(m_fileName));
         QCOMPARE(text, header(3) + sectionOf(table) + sectionOf(statistics) + sectionOf(plot)
                            + QStringLiteral("<log>\n</log>"));
         QVERIFY(sectionOf(table).startsWith(QLatin1String("<table>\n")));
@@ -135,18 +119,18 @@ private slots:
     {
         QFETCH(bool, existing);
         const QString backup = m_fileName + QLatin1Char('~');
-        write(backup, "older");
+        writeFile(backup, "older");
         if (existing)
-            write(m_fileName, "old");
+            writeFile(m_fileName, "old");
         QVERIFY(m_main->saveFolder(m_main->projectFolder(), m_fileName));
-        QVERIFY(contents(m_fileName).startsWith(Kelvaro::versionString().toUtf8()));
-        QCOMPARE(contents(backup), existing ? QByteArray("old") : QByteArray("older"));
+        QVERIFY(fileContents(m_fileName).startsWith(Kelvaro::versionString().toUtf8()));
+        QCOMPARE(fileContents(backup), existing ? QByteArray("old") : QByteArray("older"));
         QVERIFY(!QFile::exists(m_fileName + QLatin1String(".new")));
     }
 
     void aNewFileThatCannotBeOpenedIsRetriedUntilAbort()
     {
-        write(m_fileName, "old");
+        writeFile(m_fileName, "old");
         // Even the superuser cannot open a folder as a file.
         const QString newName = m_fileName + QLatin1String(".new");
         QVERIFY(QDir().mkdir(newName));
@@ -161,7 +145,7 @@ private slots:
             QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::Abort);
             QCOMPARE(box.defaultButton, QMessageBox::Retry);
         }
-        QCOMPARE(contents(m_fileName), QByteArray("old"));
+        QCOMPARE(fileContents(m_fileName), QByteArray("old"));
         QVERIFY(!QFile::exists(m_fileName + QLatin1Char('~')));
         QVERIFY(QFileInfo(newName).isDir());
 
@@ -173,12 +157,12 @@ private slots:
         const bool retried = m_main->saveFolder(m_main->projectFolder(), m_fileName);
         MessageBoxHook::install(before);
         QVERIFY(retried);
-        QCOMPARE(contents(m_fileName + QLatin1Char('~')), QByteArray("old"));
+        QCOMPARE(fileContents(m_fileName + QLatin1Char('~')), QByteArray("old"));
     }
 
     void aFullDiskIsReportedAndTouchesNothing()
     {
-        write(m_fileName, "old");
+        writeFile(m_fileName, "old");
         const QString newName = m_fileName + QLatin1String(".new");
         QVERIFY(QFile::link(QStringLiteral("/dev/full"), newName));
         m_main->newTable();
@@ -193,7 +177,7 @@ private slots:
                  qPrintable(box.text));
         QVERIFY(box.text.endsWith(QLatin1String(
             "). \t\t\t\t\tIf there already was a version of this project on disk, it has not been touched.</html>")));
-        QCOMPARE(contents(m_fileName), QByteArray("old"));
+        QCOMPARE(fileContents(m_fileName), QByteArray("old"));
         QVERIFY(!QFile::exists(m_fileName + QLatin1Char('~')));
         QVERIFY(!QApplication::overrideCursor());
 
@@ -205,7 +189,7 @@ private slots:
 
     void aBackupThatCannotGoKeepsTheNewText()
     {
-        write(m_fileName, "old");
+        writeFile(m_fileName, "old");
         const QString backup = m_fileName + QLatin1Char('~');
         QVERIFY(QDir().mkpath(backup + QLatin1String("/inside")));
         MessageBoxRecorder recorder;
@@ -220,8 +204,8 @@ private slots:
                                        .arg(newName, backup, m_fileName)),
                  qPrintable(box.text));
         QVERIFY(box.text.endsWith(QLatin1String("</a>.</html>")));
-        QCOMPARE(contents(m_fileName), QByteArray("old"));
-        QVERIFY(contents(newName).endsWith("<log>\n</log>"));
+        QCOMPARE(fileContents(m_fileName), QByteArray("old"));
+        QVERIFY(fileContents(newName).endsWith("<log>\n</log>"));
     }
 
     void compressionReplacesTheOldFileOnlyWhenComplete()
@@ -229,8 +213,8 @@ private slots:
         const QString compressedName = m_fileName + QLatin1String(".gz");
         m_main->newNote();
         QVERIFY(m_main->saveFolder(m_main->projectFolder(), m_fileName));
-        const QByteArray plain = contents(m_fileName);
-        write(compressedName, "previous");
+        const QByteArray plain = fileContents(m_fileName);
+        writeFile(compressedName, "previous");
 
         // A partial compressed file could never take the old one's place.
         QVERIFY(QDir().mkdir(compressedName + QLatin1String(".new")));
@@ -238,8 +222,8 @@ private slots:
         QVERIFY(!m_main->compressProjectFile(m_fileName));
         QCOMPARE(recorder.boxes.size(), 1);
         QCOMPARE(recorder.boxes.first().icon, QMessageBox::Critical);
-        QCOMPARE(contents(compressedName), QByteArray("previous"));
-        QCOMPARE(contents(m_fileName), plain);
+        QCOMPARE(fileContents(compressedName), QByteArray("previous"));
+        QCOMPARE(fileContents(m_fileName), plain);
         QVERIFY(!QApplication::overrideCursor());
 
         QVERIFY(QDir().rmdir(compressedName + QLatin1String(".new")));
