@@ -103,6 +103,12 @@ void Fit::setInitialGuesses(const double *values)
     std::copy(values, values + parameterCount, initialGuesses.begin());
 }
 
+void Fit::setInitialGuess(int index, double value)
+{
+    if (index >= 0 && size_t(index) < initialGuesses.size())
+        initialGuesses[size_t(index)] = value;
+}
+
 void Fit::setGenerateFunction(bool on, int points)
 {
     generateFunction = on;

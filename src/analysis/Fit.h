@@ -64,6 +64,8 @@ public:
     void setScaleErrors(bool on);
     //! Copies one starting value per parameter from \a values.
     void setInitialGuesses(const double *values);
+    //! The starting value of parameter \a index; nothing for an index out of range.
+    void setInitialGuess(int index, double value);
     //! With \a on, the result is drawn as a function curve of \a points points; otherwise at
     //! the fitted x values.
     void setGenerateFunction(bool on, int points);

@@ -18,6 +18,9 @@ struct FitSettings {
     //! The quick fits draw their result as a function curve of \a points points.
     bool generateFunction = true;
     int points = 100;
+    //! Multi-peak fits also draw one curve per peak, in the colour of index \a peaksColor.
+    bool generatePeakCurves = true;
+    int peaksColor = 2;
     //! Parameter errors are scaled by the square root of the chi-square per degree of freedom.
     bool scaleErrors = false;
     //! The straight-line quick fit draws its result with two points.

@@ -866,6 +866,8 @@ FitSettings readFitSettings(QSettings &settings)
     fit.pasteResultsToPlot = settings.value(QStringLiteral("PasteResultsToPlot"), fit.pasteResultsToPlot).toBool();
     fit.generateFunction = settings.value(QStringLiteral("GenerateFunction"), fit.generateFunction).toBool();
     fit.points = settings.value(QStringLiteral("Points"), fit.points).toInt();
+    fit.generatePeakCurves = settings.value(QStringLiteral("GeneratePeakCurves"), fit.generatePeakCurves).toBool();
+    fit.peaksColor = settings.value(QStringLiteral("PeaksColor"), fit.peaksColor).toInt();
     fit.scaleErrors = settings.value(QStringLiteral("ScaleErrors"), fit.scaleErrors).toBool();
     fit.twoPointsLinearFit = settings.value(QStringLiteral("TwoPointsLinearFit"), fit.twoPointsLinearFit).toBool();
     settings.endGroup();

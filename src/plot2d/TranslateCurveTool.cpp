@@ -1,0 +1,122 @@
+#include "plot2d/TranslateCurveTool.h"
+
+#include "core/Kelvaro.h"
+#include "core/column/Column.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/DataPickerTool.h"
+#include "plot2d/FunctionCurve.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Plot.h"
+#include "plot2d/ScreenPickerTool.h"
+#include "table/Table.h"
+#include "widgets/MessageBoxHook.h"
+
+#include <QSignalBlocker>
+
+TranslateCurveTool::TranslateCurveTool(Graph *graph, Direction direction,
+                                       const QObject *statusTarget, const char *statusSlot)
+    : PlotToolInterface(graph), m_direction(direction)
+{
+    connectStatusText(this, statusTarget, statusSlot);
+    auto *reader = new DataPickerTool(graph, DataPickerTool::Display, this,
+                                      SIGNAL(statusText(const QString &)));
+    connect(reader, &DataPickerTool::selected, this, &TranslateCurveTool::selectCurvePoint);
+    m_subTool = reader;
+}
+
+TranslateCurveTool::~TranslateCurveTool()
+{
+    delete m_subTool;
+}
+
+void TranslateCurveTool::replaceSubTool(PlotToolInterface *tool)
+{
+    // The readers touch nothing of theirs after confirming, so the one that sent the signal
+    // being handled may go at once; a late deletion would leave its marker on the plot.
+    delete m_subTool;
+    m_subTool = tool;
+}
+
+void TranslateCurveTool::selectCurvePoint(QwtPlotCurve *curve, int point)
+{
+    m_selectedCurve = curve;
+    m_curvePoint = curve->sample(size_t(point));
+    auto *reader = new ScreenPickerTool(m_graph, this, SIGNAL(statusText(const QString &)));
+    connect(reader, qOverload<const QPointF &>(&ScreenPickerTool::selected), this, &TranslateCurveTool::selectDestination);
+    replaceSubTool(reader);
+    emit statusText(tr("Curve selected! Move cursor and click to choose a point and "
+                       "double-click/press 'Enter' to finish!"));
+}
+
+void TranslateCurveTool::selectDestination(const QPointF &destination)
+{
+    replaceSubTool(nullptr);
+    if (auto *function = dynamic_cast<FunctionCurve *>(m_selectedCurve)) {
+        translateFunction(function, destination);
+    } else if (auto *data = dynamic_cast<DataCurve *>(m_selectedCurve)) {
+        if (!translateData(data, destination))
+            return;
+    }
+    m_graph->setActiveTool(nullptr);
+}
+
+void TranslateCurveTool::translateFunction(FunctionCurve *curve, const QPointF &destination)
+{
+    if (m_direction == Horizontal) {
+        MessageBoxHook::show(QMessageBox::Warning, m_graph, tr("Warning"),
+                             tr("This operation cannot be performed on function curves."));
+        return;
+    }
+    if (curve->functionType() != FunctionCurve::Normal)
+        return;
+    const double d = destination.y() - m_curvePoint.y();
+    // A zero offset leaves the formula as it is.
+    if (d == 0)
+        return;
+    QString formula = curve->formulas().value(0);
+    if (d > 0)
+        formula += QLatin1Char('+');
+    formula += QString::number(d, 'g', 15);
+    curve->setFormulas({formula});
+    curve->loadData(int(curve->dataSize()));
+    m_graph->plotWidget()->replot();
+}
+
+bool TranslateCurveTool::translateData(DataCurve *curve, const QPointF &destination)
+{
+    const bool vertical = m_direction == Vertical;
+    const QString name = vertical ? curve->title().text() : curve->xColumnName();
+    const double d = vertical ? destination.y() - m_curvePoint.y()
+                              : destination.x() - m_curvePoint.x();
+    Table *table = curve->table();
+    if (!table)
+        return false;
+    const int col = table->colIndex(name);
+    if (col < 0) {
+        emit statusText(tr("The curve has no column %1 to move its points in.").arg(name));
+        return false;
+    }
+    if (table->columnType(col) != Kelvaro::Numeric) {
+        MessageBoxHook::show(QMessageBox::Warning, m_graph, tr("Warning"),
+                             tr("This operation cannot be performed on curves plotted from "
+                                "columns having a non-numerical format."));
+        return false;
+    }
+    Column *column = table->column(col);
+    {
+        // The rows the curve shows, and only those; the worksheet's change notices wait, so
+        // that the curves of the column reload once and not per cell.
+        const QSignalBlocker blocker(table);
+        column->beginMacro(tr("%1: translate curve").arg(column->name()));
+        const int points = int(curve->dataSize());
+        for (int i = 0; i < points; ++i) {
+            const int row = curve->tableRow(i);
+            if (row >= 0 && !column->isInvalidAt(row))
+                column->setValueAt(row, column->valueAt(row) + d);
+        }
+        column->endMacro();
+    }
+    emit table->modifiedData(table, name);
+    emit m_graph->modifiedGraph();
+    return true;
+}
