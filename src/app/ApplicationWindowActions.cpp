@@ -36,7 +36,7 @@ struct OwnAction {
 
 const OwnAction ownActions[] = {
     // Analyses of curves.
-    {&W::actionDifferentiate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Differentiate")}, nullptr, &W::differentiate},
+    {&W::actionDifferentiate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Differentiate")}, nullptr, nullptr},
     {&W::actionIntegrate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Integrate ...")}, nullptr, nullptr},
     {&W::actionInterpolate, {QT_TRANSLATE_NOOP("ApplicationWindow", "Inte&rpolate ...")}, nullptr, nullptr},
     {&W::actionTranslateHorizontal, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Horizontal")}, nullptr, nullptr},
@@ -50,7 +50,7 @@ const OwnAction ownActions[] = {
     {&W::actionBandPassFilter, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Band Pass...")}, nullptr, nullptr},
     {&W::actionBandBlockFilter, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Band Block...")}, nullptr, nullptr},
     {&W::actionFFT, {QT_TRANSLATE_NOOP("ApplicationWindow", "&FFT...")}, nullptr, nullptr},
-    {&W::actionFitLinear, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Linear")}, nullptr, &W::fitLinear},
+    {&W::actionFitLinear, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Linear")}, nullptr, nullptr},
     {&W::actionFitPolynomial, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Polynomial ...")}, nullptr, nullptr},
     {&W::actionFitExpDecay1, {QT_TRANSLATE_NOOP("ApplicationWindow", "&First Order ...")}, nullptr, nullptr},
     {&W::actionFitExpDecay2, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Second Order ...")}, nullptr, nullptr},
@@ -58,9 +58,9 @@ const OwnAction ownActions[] = {
     {&W::actionFitExpGrowth, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit Exponential Gro&wth ...")}, nullptr,
      nullptr},
     {&W::actionFitBoltzmann, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Boltzmann (Sigmoidal)")}, nullptr,
-     &W::fitSigmoidal},
-    {&W::actionFitGauss, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Gaussian")}, nullptr, &W::fitGauss},
-    {&W::actionFitLorentz, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit Lorent&zian")}, nullptr, &W::fitLorentz},
+     nullptr},
+    {&W::actionFitGauss, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Gaussian")}, nullptr, nullptr},
+    {&W::actionFitLorentz, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit Lorent&zian")}, nullptr, nullptr},
     {&W::actionFitMultiPeakGauss, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Gaussian...")}, nullptr, nullptr},
     {&W::actionFitMultiPeakLorentz, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Lorentzian...")}, nullptr,
      nullptr},
