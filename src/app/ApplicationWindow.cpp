@@ -896,10 +896,7 @@ void ApplicationWindow::updateLog(const QString &text)
     if (text.isEmpty())
         return;
     m_resultsLog += text;
-    m_results->setPlainText(m_resultsLog);
-    m_results->moveCursor(QTextCursor::End);
-    m_ui->actionShowResultsLog->setChecked(true);
-    m_logWindow->show();
+    showResults(true);
     modifiedProject();
 }
 
@@ -940,6 +937,7 @@ void ApplicationWindow::readSettings()
         toggle.action->setChecked(settings.value(toggle.key, toggle.checkedByDefault).toBool());
     settings.endGroup();
     m_fitSettings = readFitSettings(settings);
+    readUserFunctions(settings);
     m_plot2DSettings = Plot2DSettings::read(settings);
     m_confirmCloseFolder = settings.value(QStringLiteral("Confirmations/Folder"), true).toBool();
     updateRecentProjectsList();
@@ -975,6 +973,7 @@ void ApplicationWindow::saveSettings()
         settings.setValue(toggle.key, toggle.action->isChecked());
     settings.endGroup();
     settings.setValue(QStringLiteral("Confirmations/Folder"), m_confirmCloseFolder);
+    saveUserFunctions(settings);
 }
 
 QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
@@ -1834,25 +1833,6 @@ void ApplicationWindow::scriptPrint(const QString &)
 
 void ApplicationWindow::showFolderPopupMenu(QTreeWidgetItem *, const QPoint &)
 {
-}
-
-QStringList ApplicationWindow::surfaceFunctions() const
-{
-    return m_surfaceFunctions;
-}
-
-void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
-{
-    constexpr int kept = 10;
-    m_surfaceFunctions.removeAll(formula);
-    m_surfaceFunctions.prepend(formula);
-    while (m_surfaceFunctions.size() > kept)
-        m_surfaceFunctions.removeLast();
-}
-
-void ApplicationWindow::clearSurfaceFunctionsList()
-{
-    m_surfaceFunctions.clear();
 }
 
 void ApplicationWindow::customEvent(QEvent *event)

@@ -5,6 +5,7 @@
 #include "analysis/FitSettings.h"
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
+#include "dialogs/CurveAnalyser.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
@@ -75,6 +76,7 @@ class Workspace;
 class ApplicationWindow : public QMainWindow,
                           public scripted,
                           public SurfaceFunctionHistory,
+                          public CurveAnalyser,
                           public MatrixLookup,
                           public AnalysisHost
 {
@@ -646,11 +648,45 @@ public slots:
     //! current language; the form's actions keep theirs, and so does "Save Note As...".
     void translateActionsStrings();
 
-    //! The surface formulas used before, newest first, which the surface dialog offers.
-    QStringList surfaceFunctions() const;
-    //! Moves \a formula to the front, keeping at most ten formulas.
+    // The results log and the formulas remembered for the dialogs (newest first, at most ten
+    // per list but the fit formulas).
+    //! Shows (\a ok) or hides the results log, which shows a notice while it is empty.
+    void showResults(bool ok);
+    //! Appends \a text to the results log, then as showResults(bool).
+    void showResults(const QString &text, bool ok = true);
+    //! Empties the results log and marks the project modified, unless it was empty.
+    virtual void clearLogInfo();
+    //! Remembers a parametric (\a type 1: x and y) or polar (2: r and theta) formula pair,
+    //! each formula in its own list.
+    void updateFunctionLists(int type, const QStringList &formulas);
+    //! Moves \a formula to the front of the surface formulas.
     void updateSurfaceFuncList(const QString &formula) override;
+    void saveFitFunctionsList(const QStringList &formulas);
+    void clearParamFunctionsList();
+    void clearPolarFunctionsList();
+    void clearFitFunctionsList();
     void clearSurfaceFunctionsList();
+    QStringList xFunctions() const { return m_xFunctions; }
+    QStringList yFunctions() const { return m_yFunctions; }
+    QStringList rFunctions() const { return m_rFunctions; }
+    QStringList thetaFunctions() const { return m_thetaFunctions; }
+    QStringList fitFunctions() const { return m_fitFunctions; }
+    QStringList surfaceFunctions() const { return m_surfaceFunctions; }
+
+    // The quick analyses of one curve of the active layer, and the fit result tables.
+    virtual void fitLinear();
+    virtual void fitSigmoidal();
+    virtual void fitGauss();
+    virtual void fitLorentz();
+    virtual void differentiate();
+    //! Runs the operation named \a whichFit on the curve under the range selector or on the
+    //! only analysable curve of the active layer; lets the user choose among several.
+    virtual void analysis(const QString &whichFit);
+    virtual void showDataSetDialog(const QString &whichFit);
+    //! Builds, sets up from the fit settings, runs and deletes the operation.
+    void analyzeCurve(Graph *layer, const QString &whichFit, const QString &curveTitle) override;
+    //! Removes, undoably, the worksheets of the fit results of every graph, with their curves.
+    virtual void deleteFitTables();
 
     // The commands of the menus that are not carried out yet: each does nothing.
     // Project files, templates, images and export.
@@ -675,8 +711,6 @@ public slots:
     virtual void copySelection();
     virtual void pasteSelection();
     virtual void clearSelection();
-    virtual void deleteFitTables();
-    virtual void clearLogInfo();
     virtual void showUndoRedoHistory();
     virtual void showPreferencesDialog();
     // The active graph window and its layers.
@@ -883,6 +917,10 @@ private:
     void initExplorer();
     //! The log and console docks, hidden.
     void initLogAndConsole();
+    //! The remembered formula lists with their keys in the settings group "UserFunctions".
+    QList<QPair<QStringList *, QString>> userFunctionLists();
+    void readUserFunctions(QSettings &settings);
+    void saveUserFunctions(QSettings &settings);
     //! Connects the requests that both explorer views make alike.
     void connectExplorerRequests(FolderListView *view);
     //! A new current row of the folder tree opens its folder, except while a folder's name is
@@ -986,6 +1024,11 @@ private:
     int m_decimalDigits = 6;
     QFont m_appFont;
     bool m_maximized = false;
+    QStringList m_xFunctions;
+    QStringList m_yFunctions;
+    QStringList m_rFunctions;
+    QStringList m_thetaFunctions;
+    QStringList m_fitFunctions;
     QStringList m_surfaceFunctions;
 
     // The remembered options of the ASCII import and the state its dialog was left in.

@@ -81,14 +81,6 @@ void ApplicationWindow::clearSelection()
 {
 }
 
-void ApplicationWindow::deleteFitTables()
-{
-}
-
-void ApplicationWindow::clearLogInfo()
-{
-}
-
 void ApplicationWindow::showUndoRedoHistory()
 {
 }

@@ -1,0 +1,268 @@
+#include "app/ApplicationWindow.h"
+
+#include "analysis/Differentiation.h"
+#include "analysis/GaussFit.h"
+#include "analysis/LinearFit.h"
+#include "analysis/LorentzFit.h"
+#include "analysis/SigmoidalFit.h"
+#include "app/Workspace.h"
+#include "dialogs/DataSetDialog.h"
+#include "plot2d/DataCurve.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+
+#include "ui_ApplicationWindow.h"
+
+#include <QDockWidget>
+#include <QSettings>
+#include <QTextEdit>
+
+#include <memory>
+
+// The results log, the formulas remembered for the dialogs, and the quick analyses of one
+// curve of the active layer.
+
+namespace {
+
+//! Puts \a formula at the front of \a list, once, and keeps the ten newest.
+void rememberFormula(QStringList &list, const QString &formula)
+{
+    constexpr int kept = 10;
+    list.removeAll(formula);
+    list.prepend(formula);
+    while (list.size() > kept)
+        list.removeLast();
+}
+
+} // namespace
+
+void ApplicationWindow::showResults(bool ok)
+{
+    if (ok) {
+        m_results->setText(m_resultsLog.isEmpty() ? tr("Sorry, there are no results to display!")
+                                                  : m_resultsLog);
+    }
+    // The toggle shows or hides the dock, and stays in step with it.
+    m_ui->actionShowResultsLog->setChecked(ok);
+    m_logWindow->setVisible(ok);
+    if (ok)
+        m_results->moveCursor(QTextCursor::End);
+}
+
+void ApplicationWindow::showResults(const QString &text, bool ok)
+{
+    m_resultsLog += text;
+    if (!m_resultsLog.isEmpty())
+        m_results->setText(m_resultsLog);
+    showResults(ok);
+}
+
+void ApplicationWindow::clearLogInfo()
+{
+    if (m_resultsLog.isEmpty())
+        return;
+    m_resultsLog.clear();
+    m_results->setText(m_resultsLog);
+    modifiedProject();
+}
+
+void ApplicationWindow::updateFunctionLists(int type, const QStringList &formulas)
+{
+    if (formulas.size() < 2)
+        return;
+    if (type == 2) {
+        rememberFormula(m_rFunctions, formulas.at(0));
+        rememberFormula(m_thetaFunctions, formulas.at(1));
+    } else if (type == 1) {
+        rememberFormula(m_xFunctions, formulas.at(0));
+        rememberFormula(m_yFunctions, formulas.at(1));
+    }
+}
+
+void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
+{
+    rememberFormula(m_surfaceFunctions, formula);
+}
+
+void ApplicationWindow::saveFitFunctionsList(const QStringList &formulas)
+{
+    m_fitFunctions = formulas;
+}
+
+void ApplicationWindow::clearParamFunctionsList()
+{
+    m_xFunctions.clear();
+    m_yFunctions.clear();
+}
+
+void ApplicationWindow::clearPolarFunctionsList()
+{
+    m_rFunctions.clear();
+    m_thetaFunctions.clear();
+}
+
+void ApplicationWindow::clearFitFunctionsList()
+{
+    m_fitFunctions.clear();
+}
+
+void ApplicationWindow::clearSurfaceFunctionsList()
+{
+    m_surfaceFunctions.clear();
+}
+
+QList<QPair<QStringList *, QString>> ApplicationWindow::userFunctionLists()
+{
+    return {
+        {&m_xFunctions, QStringLiteral("xFunctions")},
+        {&m_yFunctions, QStringLiteral("yFunctions")},
+        {&m_rFunctions, QStringLiteral("rFunctions")},
+        {&m_thetaFunctions, QStringLiteral("thetaFunctions")},
+        {&m_fitFunctions, QStringLiteral("FitFunctions")},
+        {&m_surfaceFunctions, QStringLiteral("SurfaceFunctions")},
+    };
+}
+
+void ApplicationWindow::readUserFunctions(QSettings &settings)
+{
+    settings.beginGroup(QStringLiteral("UserFunctions"));
+    for (const auto &list : userFunctionLists())
+        *list.first = settings.value(list.second).toStringList();
+    settings.endGroup();
+}
+
+void ApplicationWindow::saveUserFunctions(QSettings &settings)
+{
+    settings.beginGroup(QStringLiteral("UserFunctions"));
+    for (const auto &list : userFunctionLists())
+        settings.setValue(list.second, *list.first);
+    settings.endGroup();
+}
+
+void ApplicationWindow::fitLinear()
+{
+    analysis(QStringLiteral("fitLinear"));
+}
+
+void ApplicationWindow::fitSigmoidal()
+{
+    analysis(QStringLiteral("fitSigmoidal"));
+}
+
+void ApplicationWindow::fitGauss()
+{
+    analysis(QStringLiteral("fitGauss"));
+}
+
+void ApplicationWindow::fitLorentz()
+{
+    analysis(QStringLiteral("fitLorentz"));
+}
+
+void ApplicationWindow::differentiate()
+{
+    analysis(QStringLiteral("differentiate"));
+}
+
+namespace {
+
+//! The active layer of the active window when that is a graph window, else null.
+Graph *activeLayer(const Workspace *workspace)
+{
+    auto *window = qobject_cast<MultiLayer *>(workspace->activeProjectWindow());
+    return window ? window->activeGraph() : nullptr;
+}
+
+//! The fit that the operation \a whichFit names, or null for another name.
+std::unique_ptr<Fit> makeFit(AnalysisHost *host, Graph *layer, const QString &whichFit)
+{
+    if (whichFit == QLatin1String("fitLinear"))
+        return std::make_unique<LinearFit>(host, layer);
+    if (whichFit == QLatin1String("fitSigmoidal"))
+        return std::make_unique<SigmoidalFit>(host, layer);
+    if (whichFit == QLatin1String("fitGauss"))
+        return std::make_unique<GaussFit>(host, layer);
+    if (whichFit == QLatin1String("fitLorentz"))
+        return std::make_unique<LorentzFit>(host, layer);
+    return nullptr;
+}
+
+} // namespace
+
+void ApplicationWindow::analysis(const QString &whichFit)
+{
+    Graph *layer = activeLayer(m_workspace);
+    if (!layer || !layer->validCurvesDataSize())
+        return;
+    const QString selected = layer->selectedCurveTitle();
+    if (!selected.isNull()) {
+        analyzeCurve(layer, whichFit, selected);
+        return;
+    }
+    const QStringList curves = layer->analysableCurvesList();
+    if (curves.size() != 1) {
+        showDataSetDialog(whichFit);
+        return;
+    }
+    if (layer->curve(layer->curveIndex(curves.first())))
+        analyzeCurve(layer, whichFit, curves.first());
+}
+
+void ApplicationWindow::showDataSetDialog(const QString &whichFit)
+{
+    Graph *layer = activeLayer(m_workspace);
+    if (!layer)
+        return;
+    auto *dialog = new DataSetDialog(tr("Curve") + QLatin1String(": "), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setGraph(layer);
+    dialog->setOperationType(whichFit);
+    dialog->exec();
+}
+
+void ApplicationWindow::analyzeCurve(Graph *layer, const QString &whichFit, const QString &curveTitle)
+{
+    if (whichFit == QLatin1String("differentiate")) {
+        Differentiation(this, layer, curveTitle).run();
+        return;
+    }
+    const std::unique_ptr<Fit> fit = makeFit(this, layer, whichFit);
+    // The data come before the guesses, and every setting is in place before the fit.
+    if (!fit || !fit->setDataFromCurve(curveTitle))
+        return;
+    const bool linear = whichFit == QLatin1String("fitLinear");
+    if (!linear)
+        fit->guessInitialValues();
+    fit->setScaleErrors(m_fitSettings.scaleErrors);
+    fit->setOutputPrecision(m_fitSettings.outputPrecision);
+    const int points = linear && m_fitSettings.twoPointsLinearFit ? 2 : m_fitSettings.points;
+    fit->setGenerateFunction(m_fitSettings.generateFunction, points);
+    fit->fit();
+    if (m_fitSettings.pasteResultsToPlot)
+        fit->showLegend();
+}
+
+void ApplicationWindow::deleteFitTables()
+{
+    QList<Table *> tables;
+    for (MyWidget *window : windowsList()) {
+        auto *graph = qobject_cast<MultiLayer *>(window);
+        if (!graph)
+            continue;
+        for (const Graph *layer : graph->layerList()) {
+            for (QwtPlotCurve *curve : layer->fitCurvesList()) {
+                auto *dataCurve = dynamic_cast<DataCurve *>(curve);
+                if (!dataCurve || dataCurve->type() == Graph::Function || !dataCurve->table())
+                    continue;
+                if (!tables.contains(dataCurve->table()))
+                    tables << dataCurve->table();
+            }
+        }
+    }
+    // Removing the part is what closing a worksheet window does: undoable, and its curves go
+    // with it from every graph.
+    for (Table *table : tables)
+        table->table()->remove();
+}
