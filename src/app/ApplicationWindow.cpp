@@ -927,9 +927,12 @@ void ApplicationWindow::readSettings()
     settings.endGroup();
     settings.beginGroup(QStringLiteral("Dialogs"));
     m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
+    m_imageExportOptions.extendedExportDialog =
+        settings.value(QStringLiteral("ExtendedExportDialog"), true).toBool();
     settings.endGroup();
     settings.endGroup();
     readAsciiImportSettings(&settings);
+    m_imageExportOptions.read(settings);
 
     // Checking a toggle shows its toolbar or dock, or locks the toolbars.
     settings.beginGroup(QStringLiteral("View"));
@@ -964,9 +967,11 @@ void ApplicationWindow::saveSettings()
     settings.endGroup();
     settings.beginGroup(QStringLiteral("Dialogs"));
     settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
+    settings.setValue(QStringLiteral("ExtendedExportDialog"), m_imageExportOptions.extendedExportDialog);
     settings.endGroup();
     settings.endGroup();
     saveAsciiImportSettings(&settings);
+    m_imageExportOptions.write(settings);
 
     settings.beginGroup(QStringLiteral("View"));
     for (const ViewToggle &toggle : viewToggles())

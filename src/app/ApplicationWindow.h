@@ -6,6 +6,7 @@
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
+#include "dialogs/ImageExportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
@@ -142,6 +143,8 @@ public:
     QStringList projectTableNames() const;
     //! The options the ASCII import starts from, kept between imports.
     const AsciiImportOptions &asciiImportOptions() const;
+    //! The options the image and vector exports start from, kept between exports.
+    ImageExportOptions &imageExportOptions();
 
     // What the analysis operations ask of the main window.
     //! This window.
@@ -698,6 +701,8 @@ public slots:
     virtual void saveAsTemplate();
     virtual void exportGraph();
     virtual void exportAllGraphs();
+    void exportLayer();
+    void exportPDF();
     virtual void print();
     virtual void printAllPlots();
     // Window creation.
@@ -1035,6 +1040,7 @@ private:
     AsciiImportOptions m_asciiImportOptions;
     QString m_asciiFileTypeFilter = QStringLiteral("*");
     bool m_extendedImportAsciiDialog = true;
+    ImageExportOptions m_imageExportOptions;
     FitSettings m_fitSettings;
     Plot2DSettings m_plot2DSettings;
 };

@@ -6,8 +6,8 @@
 #include "app/Workspace.h"
 #include "dialogs/ExportDialog.h"
 #include "table/Table.h"
+#include "widgets/FolderExport.h"
 #include "widgets/MessageBoxHook.h"
-#include "widgets/QuestionBox.h"
 #include "widgets/WaitCursor.h"
 
 #include <QDir>
@@ -15,38 +15,6 @@
 #include <QFileInfo>
 
 #include <optional>
-
-namespace {
-
-enum OverwriteAnswer { Overwrite = 0, OverwriteAll = 1, Cancel = 2 };
-
-//! Asks whether the existing \a fileName may be overwritten; the answer is one of
-//! OverwriteAnswer, and with \a offerAll off "&All" is not offered.
-OverwriteAnswer askOverwrite(QWidget *parent, const QString &fileName, bool offerAll)
-{
-    QStringList buttons{ApplicationWindow::tr("&Yes")};
-    if (offerAll)
-        buttons << ApplicationWindow::tr("&All");
-    buttons << ApplicationWindow::tr("&Cancel");
-    const int answer = QuestionBox::ask(
-        parent, ApplicationWindow::tr("Overwrite file?"),
-        ApplicationWindow::tr("A file called: <p><b>%1</b><p>already exists. Do you want to overwrite it?")
-            .arg(fileName.toHtmlEscaped()),
-        buttons, true, QMessageBox::Question);
-    if (answer == buttons.size() - 1)
-        return Cancel;
-    return answer == 0 ? Overwrite : OverwriteAll;
-}
-
-//! The file in \a folder that the worksheet \a name goes to; empty when the name would
-//! place it elsewhere, as a name read from a project may.
-QString fileInFolder(const QDir &folder, const QString &name)
-{
-    const QString file = QDir::cleanPath(folder.absoluteFilePath(name + QStringLiteral(".txt")));
-    return QFileInfo(file).absolutePath() == QDir::cleanPath(folder.absolutePath()) ? file : QString();
-}
-
-} // namespace
 
 void ApplicationWindow::showExportASCIIDialog()
 {
@@ -79,7 +47,7 @@ void ApplicationWindow::exportASCII(const QString &tableName, const QString &sep
     if (!answer.fileName().contains(QLatin1Char('.'))) {
         fileName += filter.remove(QLatin1Char('*'));
         // The file dialog asked only about the name as it was typed.
-        if (QFileInfo::exists(fileName) && askOverwrite(this, fileName, false) == Cancel)
+        if (QFileInfo::exists(fileName) && FolderExport::askOverwrite(this, fileName, false) == FolderExport::Cancel)
             return;
     }
     const WaitCursor wait;
@@ -100,7 +68,7 @@ void ApplicationWindow::exportAllTables(const QString &separator, bool withNames
     bool ask = true;
     for (QWidget *window : tables) {
         auto *table = static_cast<Table *>(window);
-        const QString fileName = fileInFolder(target, table->name());
+        const QString fileName = FolderExport::fileInFolder(target, table->name(), QStringLiteral(".txt"));
         if (fileName.isEmpty()) {
             wait.reset();
             MessageBoxHook::show(QMessageBox::Warning, this, tr("ASCII Export Error"),
@@ -112,10 +80,10 @@ void ApplicationWindow::exportAllTables(const QString &separator, bool withNames
         }
         if (ask && QFileInfo::exists(fileName)) {
             wait.reset();
-            const OverwriteAnswer answer = askOverwrite(this, fileName, true);
-            if (answer == Cancel)
+            const FolderExport::Answer answer = FolderExport::askOverwrite(this, fileName, true);
+            if (answer == FolderExport::Cancel)
                 return;
-            ask = answer == Overwrite;
+            ask = answer == FolderExport::Overwrite;
             wait.emplace();
         }
         if (!table->exportASCII(fileName, separator, withNames, selectionOnly))

@@ -29,14 +29,6 @@ void ApplicationWindow::saveAsTemplate()
 {
 }
 
-void ApplicationWindow::exportGraph()
-{
-}
-
-void ApplicationWindow::exportAllGraphs()
-{
-}
-
 void ApplicationWindow::print()
 {
 }

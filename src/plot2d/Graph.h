@@ -626,7 +626,8 @@ public slots:
     void copyImage();
     //! The exports answer false, after a message naming the file, when it could not be
     //! written; a file of that name is then left as it was.
-    bool exportImage(const QString &fileName, int quality = -1);
+    //! \a format as PictureExporter::exportImage() takes it.
+    bool exportImage(const QString &fileName, int quality = -1, const QByteArray &format = QByteArray());
     //! PDF, PostScript or EPS by the name (VectorPrinter::format()). \a resolution does not
     //! change the file: the printer draws at the screen's resolution, which the plot's fonts
     //! are measured in.

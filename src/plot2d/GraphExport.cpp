@@ -125,9 +125,9 @@ void Graph::copyImage()
     exporter().copyImage();
 }
 
-bool Graph::exportImage(const QString &fileName, int quality)
+bool Graph::exportImage(const QString &fileName, int quality, const QByteArray &format)
 {
-    return exporter().exportImage(fileName, quality);
+    return exporter().exportImage(fileName, quality, format);
 }
 
 bool Graph::exportVector(const QString &fileName, int, bool color, bool keepAspect,

@@ -44,9 +44,9 @@ PictureExporter MultiLayer::exporter()
                            });
 }
 
-bool MultiLayer::exportImage(const QString &fileName, int quality)
+bool MultiLayer::exportImage(const QString &fileName, int quality, const QByteArray &format)
 {
-    return exporter().exportImage(fileName, quality);
+    return exporter().exportImage(fileName, quality, format);
 }
 
 void MultiLayer::copyAllLayers()

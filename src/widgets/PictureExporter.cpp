@@ -39,12 +39,12 @@ void PictureExporter::copyImage() const
     QApplication::clipboard()->setImage(image());
 }
 
-bool PictureExporter::exportImage(const QString &fileName, int quality) const
+bool PictureExporter::exportImage(const QString &fileName, int quality, const QByteArray &format) const
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return failed(fileName, file.errorString());
-    QImageWriter writer(&file, QFileInfo(fileName).suffix().toLower().toLatin1());
+    QImageWriter writer(&file, format.isEmpty() ? QFileInfo(fileName).suffix().toLower().toLatin1() : format);
     writer.setQuality(quality);
     if (!writer.write(image()))
         return failed(fileName, writer.errorString());

@@ -39,8 +39,10 @@ public:
     QImage image() const;
     //! image() on the clipboard.
     void copyImage() const;
-    //! image() in the format of the name's suffix; \a quality -1 is the writer's default.
-    bool exportImage(const QString &fileName, int quality = -1) const;
+    //! image() in \a format, by default the format of the name's suffix; \a quality -1 is the
+    //! writer's default.
+    bool exportImage(const QString &fileName, int quality = -1,
+                     const QByteArray &format = QByteArray()) const;
     //! At 96 dots per inch, its view box the picture's size.
     bool exportSVG(const QString &fileName) const;
     //! A PDF, PostScript or EPS file as VectorPrinter::format() chooses by the name, in colour

@@ -1,0 +1,333 @@
+// The main window's image, vector and PDF export of graph windows, their layers and 3D plots,
+// one window at a time or all of them into one folder.
+
+#include "app/ApplicationWindow.h"
+
+#include "app/Workspace.h"
+#include "dialogs/ImageExportDialog.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
+#include "plot3d/Graph3D.h"
+#include "widgets/FolderExport.h"
+#include "widgets/MessageBoxHook.h"
+#include "widgets/WaitCursor.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+namespace {
+
+enum class OutputKind { Vector, Svg, Raster };
+
+//! What the user chose in the export dialog for one file.
+struct ExportChoice
+{
+    QString fileName;
+    //! The filter as selected, "*" included.
+    QString filter;
+    int resolution = 0;
+    bool color = true;
+    bool keepAspect = true;
+    QPageSize::PageSizeId pageSize = QPageSize::Custom;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    int quality = 100;
+};
+
+OutputKind outputKind(const QString &filter)
+{
+    if (filter.contains(QLatin1String(".eps")) || filter.contains(QLatin1String(".pdf"))
+        || filter.contains(QLatin1String(".ps")))
+        return OutputKind::Vector;
+    return filter.contains(QLatin1String(".svg")) ? OutputKind::Svg : OutputKind::Raster;
+}
+
+//! The first of the image writer's formats that \a filter names; empty for none.
+QByteArray rasterFormat(const QString &filter)
+{
+    for (const QByteArray &format : QImageWriter::supportedImageFormats()) {
+        if (filter.contains(QLatin1Char('.') + QString::fromLatin1(format).toLower()))
+            return format;
+    }
+    return QByteArray();
+}
+
+//! \a fileName with the filter's suffix when its own name, the folders left out, has no dot.
+QString completedName(const QString &fileName, QString filter)
+{
+    if (QFileInfo(fileName).fileName().contains(QLatin1Char('.')))
+        return fileName;
+    return fileName + filter.remove(QLatin1Char('*'));
+}
+
+//! Writable and not marked read-only: the marks count also for a user whom the system lets
+//! write anyway, since they say what the owner of the file wants.
+bool markedWritable(const QFileInfo &info)
+{
+    return info.isWritable() && (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
+//! Whether \a fileName could be written, found out without creating or emptying it.
+bool writable(const QString &fileName)
+{
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && markedWritable(folder) && (!file.exists() || (file.isFile() && markedWritable(file)));
+}
+
+void reportFailure(QWidget *parent, const QString &text)
+{
+    MessageBoxHook::show(QMessageBox::Critical, parent, ApplicationWindow::tr("Export Error"), text);
+}
+
+//! Runs \a write on a temporary file beside \a fileName, whose \a suffix lets the writer pick
+//! its format, and puts what it wrote in place of \a fileName. A writer that fails, throws or
+//! writes nothing leaves \a fileName as it was; the failure is reported naming it.
+bool writeReplacing(QWidget *parent, const QString &fileName, const QString &suffix,
+                    const std::function<void(const QString &)> &write)
+{
+    QTemporaryFile temporary(QFileInfo(fileName).absolutePath() + QStringLiteral("/.kelvaro-XXXXXX.") + suffix);
+    QString error;
+    if (temporary.open()) {
+        temporary.close();
+        try {
+            write(temporary.fileName());
+        } catch (const std::exception &failure) {
+            error = QString::fromLocal8Bit(failure.what());
+        }
+    } else {
+        error = temporary.errorString();
+    }
+    QSaveFile target(fileName);
+    if (error.isEmpty()) {
+        QFile written(temporary.fileName());
+        if (!written.open(QIODevice::ReadOnly) || written.size() == 0)
+            error = ApplicationWindow::tr("Nothing was written.");
+        else if (!target.open(QIODevice::WriteOnly) || target.write(written.readAll()) != written.size()
+                 || !target.commit())
+            error = target.errorString();
+    }
+    if (error.isEmpty())
+        return true;
+    reportFailure(parent, ApplicationWindow::tr("Could not write to file: <br><h4> %1 </h4><p>%2")
+                              .arg(fileName.toHtmlEscaped(), error.toHtmlEscaped()));
+    return false;
+}
+
+//! Writes a graph window or a layer, which both export alike and report their own failures.
+template <class Plot>
+void exportPlot(Plot *plot, const ExportChoice &choice)
+{
+    switch (outputKind(choice.filter)) {
+    case OutputKind::Vector:
+        plot->exportVector(choice.fileName, choice.resolution, choice.color, choice.keepAspect, choice.pageSize,
+                           choice.orientation);
+        break;
+    case OutputKind::Svg:
+        plot->exportSVG(choice.fileName);
+        break;
+    case OutputKind::Raster: {
+        const QByteArray format = rasterFormat(choice.filter);
+        if (!format.isEmpty())
+            plot->exportImage(choice.fileName, choice.quality, format);
+        break;
+    }
+    }
+}
+
+void exportPlot(Graph3D *plot, const ExportChoice &choice)
+{
+    QString format = choice.filter;
+    format.remove(QStringLiteral("*."));
+    switch (outputKind(choice.filter)) {
+    case OutputKind::Vector:
+        writeReplacing(plot, choice.fileName, format,
+                       [&](const QString &file) { plot->exportVector(file, format); });
+        break;
+    case OutputKind::Svg:
+        writeReplacing(plot, choice.fileName, format,
+                       [&](const QString &file) { plot->exportVector(file, QStringLiteral("svg")); });
+        break;
+    case OutputKind::Raster: {
+        const QString raster = QString::fromLatin1(rasterFormat(choice.filter));
+        if (!raster.isEmpty())
+            writeReplacing(plot, choice.fileName, raster,
+                           [&](const QString &file) { plot->exportImage(file, choice.quality, false); });
+        break;
+    }
+    }
+}
+
+QString writeCheckText(const QString &fileName, bool blanks)
+{
+    const QString name = fileName.toHtmlEscaped();
+    return ApplicationWindow::tr("Could not write to file: <br><h4>%1</h4><p>Please verify that you have the right "
+                                 "to write to this location!")
+        .arg(blanks ? QLatin1Char(' ') + name + QLatin1Char(' ') : name);
+}
+
+//! Runs the export dialog for one file and completes the name chosen by the filter; nothing
+//! when the user cancels, chooses no file or the file cannot be written.
+std::optional<ExportChoice> askForExportFile(ApplicationWindow *window, ImageExportOptions &options,
+                                             QString &workingDir, bool vectorOptions)
+{
+    ImageExportDialog dialog(window, &options, vectorOptions, options.extendedExportDialog);
+    dialog.setDirectory(workingDir);
+    dialog.selectFilter(options.imageFileTypeFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    workingDir = dialog.directory().path();
+    if (dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    ExportChoice choice;
+    choice.filter = dialog.selectedNameFilter();
+    choice.fileName = completedName(dialog.selectedFiles().first(), choice.filter);
+    choice.resolution = dialog.resolution();
+    choice.color = dialog.inColor();
+    choice.keepAspect = dialog.keepAspect();
+    choice.pageSize = static_cast<QPageSize::PageSizeId>(dialog.pageSize());
+    choice.orientation = static_cast<QPageLayout::Orientation>(dialog.pageOrientation());
+    choice.quality = dialog.quality();
+    if (!writable(choice.fileName)) {
+        reportFailure(window, writeCheckText(choice.fileName, true));
+        return std::nullopt;
+    }
+    return choice;
+}
+
+} // namespace
+
+ImageExportOptions &ApplicationWindow::imageExportOptions()
+{
+    return m_imageExportOptions;
+}
+
+void ApplicationWindow::exportGraph()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    auto *graphWindow = qobject_cast<MultiLayer *>(window);
+    auto *plot3D = qobject_cast<Graph3D *>(window);
+    if (graphWindow && graphWindow->isEmpty()) {
+        reportFailure(this, tr("<h4>There are no plot layers available in this window!</h4>"));
+        return;
+    }
+    if (!graphWindow && !plot3D)
+        return;
+    const std::optional<ExportChoice> choice =
+        askForExportFile(this, m_imageExportOptions, m_workingDir, graphWindow != nullptr);
+    if (!choice)
+        return;
+    if (graphWindow)
+        exportPlot(graphWindow, *choice);
+    else
+        exportPlot(plot3D, *choice);
+}
+
+void ApplicationWindow::exportLayer()
+{
+    auto *graphWindow = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
+    Graph *layer = graphWindow ? graphWindow->activeGraph() : nullptr;
+    if (!layer)
+        return;
+    if (const std::optional<ExportChoice> choice = askForExportFile(this, m_imageExportOptions, m_workingDir, true))
+        exportPlot(layer, *choice);
+}
+
+void ApplicationWindow::exportAllGraphs()
+{
+    ImageExportDialog dialog(this, &m_imageExportOptions, true, m_imageExportOptions.extendedExportDialog);
+    dialog.setWindowTitle(tr("Choose a directory to export the graphs to"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setNameFilters(ImageExportDialog::formatFilters());
+    dialog.setLabelText(QFileDialog::FileType, tr("Output format:"));
+    dialog.setLabelText(QFileDialog::FileName, tr("Directory:"));
+    dialog.setDirectory(m_workingDir);
+    dialog.selectFilter(m_imageExportOptions.imageFileTypeFilter);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_workingDir = dialog.directory().path();
+    if (dialog.selectedFiles().isEmpty())
+        return;
+
+    std::optional<WaitCursor> wait;
+    wait.emplace();
+    const QDir folder(dialog.selectedFiles().first());
+    ExportChoice choice;
+    choice.filter = dialog.selectedNameFilter();
+    const QString suffix = QString(choice.filter).remove(QLatin1Char('*'));
+    // Every window on a page of its own size: the page options are for single exports.
+    choice.resolution = dialog.resolution();
+    choice.color = dialog.inColor();
+    choice.quality = dialog.quality();
+    bool ask = true;
+    const QList<MyWidget *> windows = windowsList();
+    for (MyWidget *window : windows) {
+        auto *graphWindow = qobject_cast<MultiLayer *>(window);
+        auto *plot3D = qobject_cast<Graph3D *>(window);
+        if (!graphWindow && !plot3D)
+            continue;
+        if (graphWindow && graphWindow->isEmpty()) {
+            wait.reset();
+            MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                                 tr("There are no plot layers available in window <b>%1</b>.<br>Graph window not "
+                                    "exported!")
+                                     .arg(window->name().toHtmlEscaped()));
+            wait.emplace();
+            continue;
+        }
+        choice.fileName = FolderExport::fileInFolder(folder, window->name(), suffix);
+        if (choice.fileName.isEmpty())
+            continue;
+        if (ask && QFileInfo::exists(choice.fileName)) {
+            wait.reset();
+            const FolderExport::Answer answer = FolderExport::askOverwrite(this, choice.fileName, true);
+            if (answer == FolderExport::Cancel)
+                return;
+            ask = answer == FolderExport::Overwrite;
+            wait.emplace();
+        }
+        if (!writable(choice.fileName)) {
+            wait.reset();
+            reportFailure(this, writeCheckText(choice.fileName, false));
+            return;
+        }
+        if (graphWindow)
+            exportPlot(graphWindow, choice);
+        else
+            exportPlot(plot3D, choice);
+    }
+}
+
+void ApplicationWindow::exportPDF()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    const auto *graphWindow = qobject_cast<MultiLayer *>(window);
+    if (graphWindow && graphWindow->isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                             tr("<h4>There are no plot layers available in this window.</h4>"));
+        return;
+    }
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Choose a filename to save under"), m_workingDir,
+                                                    QStringLiteral("*.pdf"));
+    if (fileName.isEmpty())
+        return;
+    fileName = completedName(fileName, QStringLiteral("*.pdf"));
+    m_workingDir = QFileInfo(fileName).absolutePath();
+    if (!writable(fileName)) {
+        reportFailure(this, tr("Could not write to file: <h4>%1</h4><p>Please verify that you have the right to "
+                               "write to this location or that the file is not being used by another application!")
+                                .arg(fileName.toHtmlEscaped()));
+        return;
+    }
+    const WaitCursor wait;
+    window->exportPDF(fileName);
+}

@@ -1,0 +1,56 @@
+#ifndef IMAGEEXPORTOPTIONS_H
+#define IMAGEEXPORTOPTIONS_H
+
+#include <QSettings>
+#include <QString>
+
+/**
+ * \brief How plots are written as images and vector files: the choices that the export
+ * dialog starts from and copies back when it closes, remembered between exports and sessions.
+ */
+struct ImageExportOptions
+{
+    //! The name filter the dialog selects first.
+    QString imageFileTypeFilter = QStringLiteral(".png");
+    int imageQuality = 100;
+    int exportResolution = 72;
+    bool exportColor = true;
+    //! A QPageSize::PageSizeId; Custom keeps the plot's own size as the page.
+    int exportPageSize = 30;
+    bool exportKeepAspect = true;
+    //! 0 portrait, 1 landscape.
+    int exportOrientation = 1;
+    bool exportTransparency = false;
+    //! The dialog opens with its options panel shown.
+    bool extendedExportDialog = true;
+
+    //! The "ExportImage" group of \a settings, which stays open with the group it was in.
+    void read(QSettings &settings)
+    {
+        settings.beginGroup(QStringLiteral("ExportImage"));
+        imageFileTypeFilter = settings.value(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter).toString();
+        imageQuality = settings.value(QStringLiteral("ImageQuality"), imageQuality).toInt();
+        exportResolution = settings.value(QStringLiteral("Resolution"), exportResolution).toInt();
+        exportColor = settings.value(QStringLiteral("ExportColor"), exportColor).toBool();
+        exportPageSize = settings.value(QStringLiteral("ExportPageSize"), exportPageSize).toInt();
+        exportKeepAspect = settings.value(QStringLiteral("KeepAspect"), exportKeepAspect).toBool();
+        exportOrientation = settings.value(QStringLiteral("Orientation"), exportOrientation).toInt();
+        exportTransparency = settings.value(QStringLiteral("ExportTransparency"), exportTransparency).toBool();
+        settings.endGroup();
+    }
+    void write(QSettings &settings) const
+    {
+        settings.beginGroup(QStringLiteral("ExportImage"));
+        settings.setValue(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter);
+        settings.setValue(QStringLiteral("ImageQuality"), imageQuality);
+        settings.setValue(QStringLiteral("Resolution"), exportResolution);
+        settings.setValue(QStringLiteral("ExportColor"), exportColor);
+        settings.setValue(QStringLiteral("ExportPageSize"), exportPageSize);
+        settings.setValue(QStringLiteral("KeepAspect"), exportKeepAspect);
+        settings.setValue(QStringLiteral("Orientation"), exportOrientation);
+        settings.setValue(QStringLiteral("ExportTransparency"), exportTransparency);
+        settings.endGroup();
+    }
+};
+
+#endif // IMAGEEXPORTOPTIONS_H

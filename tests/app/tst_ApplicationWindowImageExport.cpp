@@ -1,0 +1,181 @@
+#include "app/ApplicationWindow.h"
+#include "app/Workspace.h"
+#include "common/FileDialogAnswer.h"
+#include "common/MessageBoxAnswer.h"
+#include "common/MessageBoxRecorder.h"
+#include "common/ShownMainWindow.h"
+#include "common/TemporarySettings.h"
+#include "plot2d/MultiLayer.h"
+#include "table/Table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QByteArray oldText = "old\n";
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class TestApplicationWindowImageExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettings m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ApplicationWindow> m_main;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_settings.isValid()); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("General/Paths/WorkingDir"), m_dir->path());
+        m_main = shownMainWindow();
+        QVERIFY(m_main);
+    }
+
+    void cleanup()
+    {
+        m_main.reset();
+        m_dir.reset();
+    }
+
+    void nameIsCompletedByTheFilter_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no suffix") << "plot" << "plot.png";
+        QTest::newRow("own suffix") << "plot.old" << "plot.old";
+        QTest::newRow("dotted folder") << "a.b/plot" << "a.b/plot.png";
+    }
+
+    void nameIsCompletedByTheFilter()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QVERIFY(QDir().mkpath(path(QStringLiteral("a.b"))));
+        m_main->newGraph(QStringLiteral("Graph"));
+        FileDialogAnswer answer(path(typed), QStringLiteral("*.png"));
+        m_main->exportGraph();
+        QVERIFY(answer.answered());
+        QImageReader reader(path(written));
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), QByteArray("png"));
+        QVERIFY(!reader.read().isNull());
+    }
+
+    void exportAllAsksBeforeOverwriting_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("written");
+        QTest::newRow("cancel at the third") << QStringList{"&Yes", "&Yes", "&Cancel"} << 2;
+        QTest::newRow("all at the second") << QStringList{"&Yes", "&All"} << 5;
+    }
+
+    void exportAllAsksBeforeOverwriting()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(int, written);
+        QStringList files;
+        for (int i = 0; i < 5; ++i) {
+            files << path(m_main->newGraph(QStringLiteral("Graph"))->name() + QStringLiteral(".png"));
+            QVERIFY(write(files.last(), oldText));
+        }
+        MessageBoxAnswer questions(answers);
+        FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.png"));
+        m_main->exportAllGraphs();
+        QVERIFY(answer.answered());
+        QCOMPARE(questions.texts.size(), answers.size());
+        for (int i = 0; i < files.size(); ++i)
+            QCOMPARE(contents(files.at(i)) == oldText, i >= written);
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void exportAllWithoutGraphsWritesNothing()
+    {
+        m_main->newTable(QStringLiteral("T1"), 3, 2);
+        FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.png"));
+        m_main->exportAllGraphs();
+        QVERIFY(answer.answered());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void exportAllOfVectorKeepsThePlotsPage()
+    {
+        MultiLayer *graph = m_main->newGraph(QStringLiteral("Graph"));
+        ImageExportOptions &options = m_main->imageExportOptions();
+        options.exportPageSize = 0;
+        options.exportKeepAspect = false;
+        FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.eps"));
+        m_main->exportAllGraphs();
+        QVERIFY(answer.answered());
+        QVERIFY(graph->exportVector(path(QStringLiteral("reference.eps"))));
+        const auto boundingBox = [](const QByteArray &eps) {
+            const int at = eps.indexOf("%%BoundingBox:");
+            return eps.mid(at, eps.indexOf('\n', at) - at);
+        };
+        const QByteArray exported = contents(path(graph->name() + QStringLiteral(".eps")));
+        QVERIFY(exported.startsWith("%!PS-Adobe"));
+        QCOMPARE(boundingBox(exported), boundingBox(contents(path(QStringLiteral("reference.eps")))));
+    }
+
+    void exportPDFOfAWorksheet()
+    {
+        m_main->newTable(QStringLiteral("T1"), 3, 2);
+        FileDialogAnswer answer(path(QStringLiteral("report")));
+        m_main->exportPDF();
+        QVERIFY(answer.answered());
+        QVERIFY(contents(path(QStringLiteral("report.pdf"))).startsWith("%PDF"));
+    }
+
+    void readOnlyFolderKeepsTheOldFile()
+    {
+        m_main->newGraph(QStringLiteral("Graph"));
+        const QString folder = path(QStringLiteral("locked"));
+        const QString file = folder + QStringLiteral("/plot.png");
+        QVERIFY(QDir().mkpath(folder) && write(file, oldText));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
+        MessageBoxRecorder recorder;
+        MessageBoxAnswer replace(QStringLiteral("&Yes"));
+        FileDialogAnswer answer(file, QStringLiteral("*.png"));
+        m_main->exportGraph();
+        QVERIFY(answer.answered());
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(contents(file), oldText);
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(recorder.boxes.first().title, QStringLiteral("Export Error"));
+        QVERIFY(recorder.boxes.first().text.contains(file));
+    }
+};
+
+QTEST_MAIN(TestApplicationWindowImageExport)
+#include "tst_ApplicationWindowImageExport.moc"
