@@ -168,13 +168,6 @@ void ApplicationWindow::differentiate()
 
 namespace {
 
-//! The active layer of the active window when that is a graph window, else null.
-Graph *activeLayer(const Workspace *workspace)
-{
-    auto *window = qobject_cast<MultiLayer *>(workspace->activeProjectWindow());
-    return window ? window->activeGraph() : nullptr;
-}
-
 //! The fit that the operation \a whichFit names, or null for another name.
 std::unique_ptr<Fit> makeFit(AnalysisHost *host, Graph *layer, const QString &whichFit)
 {
@@ -193,7 +186,7 @@ std::unique_ptr<Fit> makeFit(AnalysisHost *host, Graph *layer, const QString &wh
 
 void ApplicationWindow::analysis(const QString &whichFit)
 {
-    Graph *layer = activeLayer(m_workspace);
+    Graph *layer = activeLayer();
     if (!layer || !layer->validCurvesDataSize())
         return;
     const QString selected = layer->selectedCurveTitle();
@@ -212,7 +205,7 @@ void ApplicationWindow::analysis(const QString &whichFit)
 
 void ApplicationWindow::showDataSetDialog(const QString &whichFit)
 {
-    Graph *layer = activeLayer(m_workspace);
+    Graph *layer = activeLayer();
     if (!layer)
         return;
     auto *dialog = new DataSetDialog(tr("Curve") + QLatin1String(": "), this);
