@@ -13,14 +13,6 @@ void ApplicationWindow::openKvw()
 {
 }
 
-void ApplicationWindow::loadImage()
-{
-}
-
-void ApplicationWindow::importImage()
-{
-}
-
 void ApplicationWindow::openTemplate()
 {
 }
@@ -34,14 +26,6 @@ void ApplicationWindow::exportGraph()
 }
 
 void ApplicationWindow::exportAllGraphs()
-{
-}
-
-void ApplicationWindow::print()
-{
-}
-
-void ApplicationWindow::printAllPlots()
 {
 }
 
@@ -86,10 +70,6 @@ void ApplicationWindow::deleteFitTables()
 }
 
 void ApplicationWindow::clearLogInfo()
-{
-}
-
-void ApplicationWindow::showUndoRedoHistory()
 {
 }
 

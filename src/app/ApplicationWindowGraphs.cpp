@@ -383,7 +383,3 @@ void ApplicationWindow::showGraphContextMenu()
 void ApplicationWindow::showLayerButtonContextMenu()
 {
 }
-
-void ApplicationWindow::importImage(const QString &)
-{
-}

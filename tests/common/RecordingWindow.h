@@ -21,7 +21,6 @@ public:
     RECORDED(newKvw)
     RECORDED(openKvw)
     RECORDED(loadImage)
-    RECORDED(importImage)
     RECORDED(openTemplate)
     RECORDED(saveAsTemplate)
     RECORDED(exportGraph)
@@ -95,6 +94,11 @@ public:
     Table *newTable() override
     {
         calls << QStringLiteral("newTable");
+        return nullptr;
+    }
+    Matrix *importImage() override
+    {
+        calls << QStringLiteral("importImage");
         return nullptr;
     }
     Matrix *newMatrix(int, int) override
