@@ -8,6 +8,7 @@
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
 #include "widgets/MessageBoxHook.h"
+#include "widgets/PictureExporter.h"
 #include "widgets/WaitCursor.h"
 
 #include <QDialog>
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QUndoStack>
 #include <QUndoView>
@@ -70,11 +70,8 @@ void ApplicationWindow::printWindow()
 void ApplicationWindow::printAllPlots()
 {
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setColorMode(QPrinter::Color);
-    printer.setFullPage(true);
-    QPrintDialog dialog(&printer);
-    if (dialog.exec() != QDialog::Accepted)
+    // Without a size to follow the pages are landscape.
+    if (!PictureExporter::askForPrinter(printer, QSize()))
         return;
     QPainter painter(&printer);
     bool firstPage = true;
