@@ -455,35 +455,6 @@ void ApplicationWindow::createActions()
     createOwnActions();
 }
 
-void ApplicationWindow::initToolBars()
-{
-    m_statusBarInfo = new QLabel(this);
-    m_statusBarInfo->setContextMenuPolicy(Qt::CustomContextMenu);
-    statusBar()->addWidget(m_statusBarInfo, 1);
-    initGraphTools();
-
-    const struct {
-        QToolBar *bar;
-        const char *name;
-        Qt::ToolBarArea area;
-    } placements[] = {{m_fileTools, "file_tools", Qt::TopToolBarArea},
-                      {m_editTools, "edit_tools", Qt::TopToolBarArea},
-                      {m_graphTools, "graph_tools", Qt::TopToolBarArea},
-                      {m_plotTools, "plot_tools", Qt::TopToolBarArea},
-                      {m_tableTools, "table_tools", Qt::TopToolBarArea},
-                      {m_matrixPlotTools, "matrix_plot_tools", Qt::BottomToolBarArea}};
-    for (const auto &placement : placements) {
-        placement.bar->setObjectName(QLatin1String(placement.name));
-        addToolBar(placement.area, placement.bar);
-    }
-}
-
-void ApplicationWindow::initPlot3DToolBar()
-{
-    m_graph3DTools->setObjectName(QStringLiteral("graph_3D_tools"));
-    addToolBar(Qt::TopToolBarArea, m_graph3DTools);
-}
-
 void ApplicationWindow::initMainMenu()
 {
     m_windowsMenu = new QMenu(tr("&Windows"), this);
@@ -1777,10 +1748,6 @@ void ApplicationWindow::showColStatistics()
 }
 
 void ApplicationWindow::customTable(Table *)
-{
-}
-
-void ApplicationWindow::customToolBars(QWidget *)
 {
 }
 

@@ -249,8 +249,44 @@ public:
     QAction *actionShowAllCurves = nullptr;
     QAction *actionCopyStatusBarText = nullptr;
     // The graph tools, of which exactly one is checked: the pointer while no tool runs.
-    QActionGroup *graphToolsGroup = nullptr;
-    QAction *actionPointer = nullptr;
+    QActionGroup *dataToolsGroup = nullptr;
+    QAction *actionDisableGraphTools = nullptr;
+    QAction *actionZoomIn = nullptr;
+    QAction *actionZoomOut = nullptr;
+    QAction *actionScreenReader = nullptr;
+    QAction *actionDataReader = nullptr;
+    QAction *actionSelectDataRange = nullptr;
+    QAction *actionMoveDataPoints = nullptr;
+    QAction *actionRemoveBadDataPoints = nullptr;
+    // The 3D toolbar, which acts on the active 3D plot and mirrors it.
+    QActionGroup *coordStyleGroup = nullptr;
+    QActionGroup *gridGroup3D = nullptr;
+    QActionGroup *plotStyleGroup = nullptr;
+    QActionGroup *floorStyleGroup = nullptr;
+    QAction *actionCoordBox = nullptr;
+    QAction *actionCoordFrame = nullptr;
+    QAction *actionCoordNone = nullptr;
+    QAction *actionGridFront = nullptr;
+    QAction *actionGridBack = nullptr;
+    QAction *actionGridRight = nullptr;
+    QAction *actionGridLeft = nullptr;
+    QAction *actionGridCeiling = nullptr;
+    QAction *actionGridFloor = nullptr;
+    QAction *actionStyleWireframe = nullptr;
+    QAction *actionStyleHiddenLine = nullptr;
+    QAction *actionStylePolygons = nullptr;
+    QAction *actionStyleMeshPolygons = nullptr;
+    QAction *actionStyleDots = nullptr;
+    QAction *actionStyleCones = nullptr;
+    QAction *actionStyleCrosshairs = nullptr;
+    QAction *actionStyleBars = nullptr;
+    QAction *actionFloorData = nullptr;
+    QAction *actionFloorIsolines = nullptr;
+    QAction *actionFloorEmpty = nullptr;
+    QAction *actionPerspective = nullptr;
+    QAction *actionResetRotation = nullptr;
+    QAction *actionFitFrame = nullptr;
+    QAction *actionAnimation = nullptr;
 
 public slots:
     Folder *currentFolder() const;
@@ -732,6 +768,47 @@ public slots:
     void setPreferences(Graph *layer);
     //! Shows that no graph tool runs.
     void pickPointerCursor();
+    //! Ends every tool of the active graph layer, then starts the one of \a action.
+    virtual void pickDataTool(QAction *action);
+    //! A click on the active graph layer adds a text there.
+    virtual void addText();
+    //! The status-bar label's menu, at \a pos of the label.
+    void showStatusBarContextMenu(const QPoint &pos);
+
+    // The 3D toolbar's commands; each acts on the active window only when it is a 3D plot.
+    void setFramed3DPlot();
+    void setBoxed3DPlot();
+    void removeAxes3DPlot();
+    void setLineGrid3DPlot();
+    void setHiddenLineGrid3DPlot();
+    void removeGrid3DPlot();
+    void setFilledMesh3DPlot();
+    void setPoints3DPlot();
+    void setCones3DPlot();
+    void setCrosses3DPlot();
+    void setBars3DPlot();
+    void setFloorData3DPlot();
+    void setFloorIso3DPlot();
+    void setEmptyFloor3DPlot();
+    void setFrontGrid3DPlot(bool on);
+    void setBackGrid3DPlot(bool on);
+    void setFloorGrid3DPlot(bool on);
+    void setCeilGrid3DPlot(bool on);
+    void setRightGrid3DPlot(bool on);
+    void setLeftGrid3DPlot(bool on);
+    void toggle3DAnimation(bool on = true);
+    //! Orthogonal projection off while \a on.
+    void togglePerspective(bool on = true);
+    //! The view angles 30, 0 and 15 degrees about x, y and z.
+    void resetRotation();
+    void fitFrameToLayer();
+    void pickPlotStyle(QAction *action);
+    void pickCoordSystem(QAction *action);
+    void pickFloorStyle(QAction *action);
+    //! The 3D toolbar's checked states from the 3D plot \a window; nothing for other windows.
+    void custom3DActions(QWidget *window);
+    //! The grid actions' checked states from the mask of grid sides \a sides.
+    void custom3DGrids(int sides);
     // What graph windows ask for whose dialogs, menus and tools are not carried out yet: each
     // does nothing.
     virtual void showTextDialog();
@@ -775,7 +852,7 @@ private slots:
     //! Plots the selection of the active worksheet as curves of \a type, one of
     //! Graph::CurveType, or draws the last curve of the active graph layer as \a type.
     virtual void selectPlotType(int type);
-    //! Locks the toolbars in place or frees them; not carried out yet.
+    //! Locks the toolbars in place or frees them.
     virtual void lockToolbars(bool lock);
     //! An in-place edit of a folder's row that ended without a rename keeps the folder's name
     //! as if typed again, so that the folder tree opens folders again.
@@ -789,6 +866,12 @@ private:
     void initPlot3DToolBar();
     //! The exclusive group of the graph tools, the pointer checked.
     void initGraphTools();
+    //! The texts of the graph tools and of the 3D toolbar's actions, in the current language.
+    void translateToolbarStrings();
+    //! The graph tool that shows what \a layer does now; null for none.
+    QAction *checkedTool(const Graph *layer) const;
+    //! The active layer of the active window when that is a graph window, else null.
+    Graph *activeLayer() const;
     void initMainMenu();
     void initFonts();
     //! Every user setting from the settings store into its member.
@@ -892,7 +975,7 @@ private:
     int m_copiedMarkerType = -1;
     QList<QPair<QString, QString>> m_changedWindowNames;
     MarkerDefaults m_markerDefaults;
-    QLabel *m_statusBarInfo = nullptr;
+    QLabel *statusBarLabel = nullptr;
     QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;
     QAction *m_actionPrevWindow;

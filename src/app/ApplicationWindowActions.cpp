@@ -193,4 +193,5 @@ void ApplicationWindow::translateActionsStrings()
         if (own.member != &W::actionSaveNoteAs)
             setTexts(this->*own.member, own.texts);
     }
+    translateToolbarStrings();
 }

@@ -77,10 +77,6 @@ void ApplicationWindow::showPreferencesDialog()
 {
 }
 
-void ApplicationWindow::lockToolbars(bool)
-{
-}
-
 // The active graph window and its layers.
 
 void ApplicationWindow::showPlotWizard()

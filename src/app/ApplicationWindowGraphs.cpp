@@ -16,8 +16,6 @@
 #include "ui_ApplicationWindow.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QLabel>
 
 #include <qwt_plot.h>
 
@@ -73,28 +71,6 @@ void layOutNewLayers(MultiLayer *window, const Plot2DSettings &settings)
 const Plot2DSettings &ApplicationWindow::plot2DSettings() const
 {
     return m_plot2DSettings;
-}
-
-QLabel *ApplicationWindow::statusInfoLabel() const
-{
-    return m_statusBarInfo;
-}
-
-void ApplicationWindow::initGraphTools()
-{
-    graphToolsGroup = new QActionGroup(this);
-    graphToolsGroup->setExclusive(true);
-    actionPointer = new QAction(tr("Disable &Tools"), graphToolsGroup);
-    actionPointer->setToolTip(tr("Pointer"));
-    actionPointer->setCheckable(true);
-    actionPointer->setChecked(true);
-    graphToolsGroup->addAction(m_ui->actionDrawArrow);
-    graphToolsGroup->addAction(m_ui->actionDrawLine);
-}
-
-void ApplicationWindow::pickPointerCursor()
-{
-    actionPointer->setChecked(true);
 }
 
 bool ApplicationWindow::checkSelectionFor2DPlot(Table *table, int style)

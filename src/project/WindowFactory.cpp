@@ -231,7 +231,7 @@ void WindowFactory::connectMultilayerPlot(MultiLayer *window)
     QObject::connect(window, &M::showCurveContextMenu, app, &W::showCurveContextMenu);
     QObject::connect(window, &M::showWindowContextMenu, app, &W::showWindowContextMenu);
     QObject::connect(window, &M::showCurvesDialog, app, &W::showCurvesDialog);
-    QObject::connect(window, &M::drawLineEnded, app->actionPointer, &QAction::setChecked);
+    QObject::connect(window, &M::drawLineEnded, app->actionDisableGraphTools, &QAction::setChecked);
     QObject::connect(window, &M::drawTextOff, app, &W::disableAddText);
     QObject::connect(window, &M::showXAxisTitleDialog, app, &W::showXAxisTitleDialog);
     QObject::connect(window, &M::showYAxisTitleDialog, app, &W::showYAxisTitleDialog);

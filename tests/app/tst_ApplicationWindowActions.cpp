@@ -80,9 +80,9 @@ const CatalogueRow catalogue[] = {
     {"actionAddErrorBars", "Add &Error Bars..", "Ctrl+B", ":/yerror.xpm", "addErrorBars"},
     {"actionAddFunctionCurve", "Add &Function...", "Ctrl+Alt+F", ":/fx.xpm", "addFunctionCurve"},
     // The graph tools get their pictures and commands with the toolbars.
-    {"actionAddText", "Add Te&xt", "Alt+T", "", ""},
+    {"actionAddText", "Add Te&xt", "Alt+T", "", "addText"},
     {"actionDrawArrow", "&Draw Arrow", "Alt+A", "", ""},
-    {"actionDrawLine", "Dra&w Line", "", "", ""},
+    {"actionDrawLine", "Dra&w Line", "", ":/lPlot.xpm", ""},
     {"actionAddTimeStamp", "Add Ti&me Stamp", "Ctrl+Alt+T", ":/clock.xpm", "addTimeStamp"},
     {"actionAddImage", "Add &Image", "Alt+I", ":/monalisa.xpm", "addImage"},
     {"actionNewLegend", "&New Legend", "Ctrl+L", ":/legend.xpm", "newLegend"},

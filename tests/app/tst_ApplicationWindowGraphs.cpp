@@ -578,13 +578,13 @@ private slots:
         QCOMPARE(m_main->lastModified(), graph);
 
         // Ending a line, or a layer going while a tool ran, shows that no tool runs.
-        QVERIFY(m_main->actionPointer->isChecked());
+        QVERIFY(m_main->actionDisableGraphTools->isChecked());
         for (const auto &ended : {+[](MultiLayer *g) { emit g->drawLineEnded(true); },
                                   +[](MultiLayer *g) { emit g->setPointerCursor(); }}) {
             m_main->ui()->actionDrawLine->setChecked(true);
-            QVERIFY(!m_main->actionPointer->isChecked());
+            QVERIFY(!m_main->actionDisableGraphTools->isChecked());
             ended(graph);
-            QVERIFY(m_main->actionPointer->isChecked());
+            QVERIFY(m_main->actionDisableGraphTools->isChecked());
             QVERIFY(!m_main->ui()->actionDrawLine->isChecked());
         }
 

@@ -19,6 +19,7 @@ public:
 #define RECORDED(slot) \
     void slot() override { calls << QStringLiteral(#slot); }
     RECORDED(newKvw)
+    RECORDED(addText)
     RECORDED(openKvw)
     RECORDED(loadImage)
     RECORDED(openTemplate)
