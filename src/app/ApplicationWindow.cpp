@@ -298,7 +298,7 @@ void ApplicationWindow::createActions()
         {ui->actionNew3DSurfacePlot, ":/newFxy.xpm", &W::newSurfacePlot},
         {ui->actionOpenKvw, "project-open", &W::openKvw},
         {ui->actionOpenImage, nullptr, &W::loadImage},
-        {ui->actionImportImage, nullptr, &W::importImage},
+        {ui->actionImportImage, nullptr, nullptr},
         {ui->actionSaveProject, "document-save", nullptr},
         {ui->actionSaveProjectAs, nullptr, nullptr},
         {ui->actionOpenTemplate, "template-open", &W::openTemplate},
@@ -390,6 +390,7 @@ void ApplicationWindow::createActions()
     connect(ui->actionNewTable, &QAction::triggered, this, qOverload<>(&W::newTable));
     connect(ui->actionNewMatrix, &QAction::triggered, this, [this]() { newMatrix(); });
     connect(ui->actionNewNote, &QAction::triggered, this, [this]() { newNote(); });
+    connect(ui->actionImportImage, &QAction::triggered, this, [this]() { importImage(); });
     connect(ui->actionSaveProject, &QAction::triggered, this, &W::saveProject,
             Qt::UniqueConnection);
     connect(ui->actionSaveProjectAs, &QAction::triggered, this, &W::saveProjectAs,

@@ -452,6 +452,29 @@ public slots:
 
     //! Exports the text of the active note, asking for the file.
     virtual void saveNoteAs();
+
+    // Printing, loading pictures and the undo history (ApplicationWindowPrinting.cpp).
+    //! Prints the active window; nothing without one.
+    virtual void print();
+    //! Prints \a window in its own way; a graph window without layers only gets a warning.
+    virtual void print(QWidget *window);
+    //! Prints the window of the explorer's current window row; nothing on a folder row.
+    virtual void printWindow();
+    //! Prints every graph window, in windowsList() order, on a page each of one print job.
+    virtual void printAllPlots();
+    //! Asks for a picture and shows it in a new graph window; remembers its folder.
+    virtual void loadImage();
+    //! A new graph window showing the picture \a fileName on one bare layer filling it; null,
+    //! with a warning, when the picture cannot be read.
+    virtual MultiLayer *loadImage(const QString &fileName);
+    //! Asks for a picture and makes a matrix of it; remembers its folder. Null when cancelled.
+    virtual Matrix *importImage();
+    //! A new matrix of the picture \a fileName; null when it cannot be read.
+    virtual Matrix *importImage(const QString &fileName);
+    //! Shows the project's undo stack to move in; Cancel goes back to where it stood.
+    virtual void showUndoRedoHistory();
+    //! The folder in which the picture dialogs start.
+    QString imagesDirPath() const { return m_imagesDirPath; }
     //! Runs every note of the top folder that is marked to be run when its project opens.
     void executeNotes();
 
@@ -695,16 +718,12 @@ public slots:
     // Project files, templates, images and export.
     virtual void newKvw();
     virtual void openKvw();
-    virtual void loadImage();
-    virtual void importImage();
     virtual void openTemplate();
     virtual void saveAsTemplate();
     virtual void exportGraph();
     virtual void exportAllGraphs();
     void exportLayer();
     void exportPDF();
-    virtual void print();
-    virtual void printAllPlots();
     // Window creation.
     virtual void newGraph();
     virtual void functionDialog();
@@ -716,7 +735,6 @@ public slots:
     virtual void copySelection();
     virtual void pasteSelection();
     virtual void clearSelection();
-    virtual void showUndoRedoHistory();
     virtual void showPreferencesDialog();
     // The active graph window and its layers.
     virtual void showPlotWizard();
@@ -849,8 +867,6 @@ public slots:
     virtual void showPlotGeometryDialog();
     virtual void showGraphContextMenu();
     virtual void showLayerButtonContextMenu();
-    //! A matrix of the picture \a fileName.
-    virtual void importImage(const QString &fileName);
 
 signals:
     void modified();

@@ -13,27 +13,11 @@ void ApplicationWindow::openKvw()
 {
 }
 
-void ApplicationWindow::loadImage()
-{
-}
-
-void ApplicationWindow::importImage()
-{
-}
-
 void ApplicationWindow::openTemplate()
 {
 }
 
 void ApplicationWindow::saveAsTemplate()
-{
-}
-
-void ApplicationWindow::print()
-{
-}
-
-void ApplicationWindow::printAllPlots()
 {
 }
 
@@ -70,10 +54,6 @@ void ApplicationWindow::pasteSelection()
 }
 
 void ApplicationWindow::clearSelection()
-{
-}
-
-void ApplicationWindow::showUndoRedoHistory()
 {
 }
 

@@ -359,7 +359,3 @@ void ApplicationWindow::showGraphContextMenu()
 void ApplicationWindow::showLayerButtonContextMenu()
 {
 }
-
-void ApplicationWindow::importImage(const QString &)
-{
-}

@@ -60,7 +60,11 @@ public:
     RECORDED(showLayerButtonContextMenu)
 #undef RECORDED
 #undef RECORDED_INT
-    void importImage(const QString &fileName) override { calls << QStringLiteral("importImage(%1)").arg(fileName); }
+    Matrix *importImage(const QString &fileName) override
+    {
+        calls << QStringLiteral("importImage(%1)").arg(fileName);
+        return nullptr;
+    }
     using ApplicationWindow::importImage;
 };
 

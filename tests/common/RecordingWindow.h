@@ -22,7 +22,6 @@ public:
     RECORDED(addText)
     RECORDED(openKvw)
     RECORDED(loadImage)
-    RECORDED(importImage)
     RECORDED(openTemplate)
     RECORDED(saveAsTemplate)
     RECORDED(exportGraph)
@@ -96,6 +95,11 @@ public:
     Table *newTable() override
     {
         calls << QStringLiteral("newTable");
+        return nullptr;
+    }
+    Matrix *importImage() override
+    {
+        calls << QStringLiteral("importImage");
         return nullptr;
     }
     Matrix *newMatrix(int, int) override

@@ -1,0 +1,166 @@
+#include "app/ApplicationWindow.h"
+#include "app/Workspace.h"
+#include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
+#include "project/FolderListView.h"
+#include "project/WindowListItem.h"
+#include "widgets/MessageBoxHook.h"
+#include "widgets/PictureExporter.h"
+#include "widgets/WaitCursor.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPrinter>
+#include <QUndoStack>
+#include <QUndoView>
+#include <QVBoxLayout>
+
+namespace {
+
+//! The open-file filter of every picture format the image reader knows, all together first,
+//! then one of each, in the reader's order.
+QString imageFilesFilter()
+{
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    QString all;
+    QString each;
+    for (const QByteArray &format : formats) {
+        const QString pattern = QStringLiteral(" *.") + QString::fromLatin1(format);
+        all += pattern + QLatin1Char(' ');
+        each += pattern + QStringLiteral(";;");
+    }
+    return ApplicationWindow::tr("Images") + QStringLiteral(" (") + all + QStringLiteral(");;") + each;
+}
+
+} // namespace
+
+void ApplicationWindow::print()
+{
+    if (MyWidget *window = m_workspace->activeProjectWindow())
+        print(window);
+}
+
+void ApplicationWindow::print(QWidget *window)
+{
+    const auto *plot = qobject_cast<MultiLayer *>(window);
+    if (plot && plot->isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                             tr("<h4>There are no plot layers available in this window.</h4>"));
+        return;
+    }
+    if (auto *projectWindow = qobject_cast<MyWidget *>(window))
+        projectWindow->print();
+}
+
+void ApplicationWindow::printWindow()
+{
+    if (const auto *row = dynamic_cast<WindowListItem *>(m_windowListView->currentItem()))
+        print(row->window());
+}
+
+void ApplicationWindow::printAllPlots()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    // Without a size to follow the pages are landscape.
+    if (!PictureExporter::askForPrinter(printer, QSize()))
+        return;
+    QPainter painter(&printer);
+    bool firstPage = true;
+    for (MyWidget *window : windowsList()) {
+        auto *plot = qobject_cast<MultiLayer *>(window);
+        if (!plot)
+            continue;
+        if (!firstPage && !printer.newPage())
+            continue;
+        firstPage = false;
+        plot->printAllLayers(&painter);
+    }
+}
+
+void ApplicationWindow::loadImage()
+{
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Load image from file"), m_imagesDirPath,
+                                                          imageFilesFilter());
+    if (fileName.isEmpty())
+        return;
+    loadImage(fileName);
+    m_imagesDirPath = QFileInfo(fileName).absolutePath();
+}
+
+MultiLayer *ApplicationWindow::loadImage(const QString &fileName)
+{
+    // A graph window around a picture that cannot be shown would be an empty frame.
+    if (QImageReader(fileName).read().isNull()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Error"),
+                             tr("Could not read the image file <p><b> %1 </b>").arg(fileName));
+        return nullptr;
+    }
+    WaitCursor wait;
+    auto *plot = new MultiLayer(QString());
+    plot->setAttribute(Qt::WA_DeleteOnClose);
+    initMultilayerPlot(plot, makeUniqueWindowName(tr("Graph")));
+    plot->setWindowLabel(fileName);
+    plot->setCaptionPolicy(MyWidget::Both);
+    setListViewLabel(plot->name(), fileName);
+    plot->setNormal();
+    Graph *layer = plot->addLayer(0, 0, plot->width(), plot->height());
+    layer->setTitle(QString());
+    layer->enableAxes(QVector<bool>(4, false));
+    layer->removeLegend();
+    layer->setIgnoreResizeEvents(false);
+    layer->addImage(fileName);
+    return plot;
+}
+
+Matrix *ApplicationWindow::importImage()
+{
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import image from file"), m_imagesDirPath,
+                                                          imageFilesFilter());
+    if (fileName.isEmpty())
+        return nullptr;
+    m_imagesDirPath = QFileInfo(fileName).absolutePath();
+    return importImage(fileName);
+}
+
+Matrix *ApplicationWindow::importImage(const QString &fileName)
+{
+    const QImage image(fileName);
+    if (image.isNull())
+        return nullptr;
+    Matrix *matrix = Matrix::fromImage(image, scriptingEnv());
+    if (!matrix) {
+        MessageBoxHook::show(QMessageBox::Information, nullptr, tr("Error importing image"),
+                             tr("Import of image '%1' failed").arg(fileName));
+        return nullptr;
+    }
+    matrix->setName(makeUniqueWindowName(tr("Matrix")));
+    project()->addChild(matrix->matrix());
+    return matrix;
+}
+
+void ApplicationWindow::showUndoRedoHistory()
+{
+    QUndoStack *stack = project()->undoStack();
+    if (!stack)
+        return;
+    QDialog dialog;
+    dialog.setWindowTitle(tr("Undo/Redo History"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QUndoView(stack, &dialog));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    const int index = stack->index();
+    if (dialog.exec() != QDialog::Accepted)
+        stack->setIndex(index);
+}

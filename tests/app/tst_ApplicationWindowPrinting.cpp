@@ -1,0 +1,207 @@
+#include "app/ApplicationWindow.h"
+#include "app/Workspace.h"
+#include "common/FileDialogAnswer.h"
+#include "common/FolderWithRow.h"
+#include "common/MessageBoxRecorder.h"
+#include "common/PdfDocumentInfo.h"
+#include "common/PrintDialogAnswer.h"
+#include "common/ShownMainWindow.h"
+#include "common/WindowNames.h"
+#include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/ImageMarker.h"
+#include "plot2d/MultiLayer.h"
+#include "plot2d/Plot.h"
+#include "project/Folder.h"
+#include "project/FolderListItem.h"
+#include "project/FolderListView.h"
+#include "table/Table.h"
+#include "widgets/Note.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QUndoView>
+#include <QtTest>
+
+#include <memory>
+
+class TestApplicationWindowPrinting : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ApplicationWindow> m_main;
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString picture(const QString &name) const
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        const QString path = m_dir->filePath(name);
+        image.save(path);
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_main = shownMainWindow();
+        QVERIFY(m_main);
+    }
+
+    void cleanup() { m_main.reset(); }
+
+    void emptyGraphWindowWarnsAndFolderRowPrintsNothing()
+    {
+        MessageBoxRecorder boxes;
+        auto *empty = new MultiLayer(QString());
+        m_main->initMultilayerPlot(empty, QStringLiteral("Graph1"));
+        ModalDialogAnswerer unexpected([](QDialog *dialog) { dialog->reject(); });
+        m_main->print();
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Warning: <h4>There are no plot layers available in this window.</h4>"});
+
+        folderWithRow(m_main->currentFolder(), QStringLiteral("sub"));
+        m_main->changeFolder(m_main->currentFolder(), true);
+        FolderListView *list = m_main->windowListView();
+        QTreeWidgetItem *folderRow = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->type() == FolderListItem::FolderType)
+                folderRow = list->topLevelItem(i);
+        QVERIFY(folderRow);
+        list->setCurrentItem(folderRow);
+        m_main->printWindow();
+        QTest::qWait(100);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(!unexpected.seen());
+    }
+
+    void allPlotsPrintOnePageEach()
+    {
+        m_main->newGraph();
+        m_main->newTable();
+        m_main->newMatrix();
+        Folder *sub = folderWithRow(m_main->currentFolder(), QStringLiteral("sub"));
+        m_main->changeFolder(sub);
+        m_main->hideWindow(m_main->newGraph(QStringLiteral("Graph")));
+        const QString pdf = m_dir->filePath(QStringLiteral("all.pdf"));
+        PrintDialogAnswer answer(pdf);
+        m_main->printAllPlots();
+        QVERIFY(answer.answered());
+        PdfDocumentInfo info(pdf);
+        QVERIFY(info.isPdf());
+        QCOMPARE(info.pageCount(), 2);
+    }
+
+    void loadedPictureMakesABareGraphWindow()
+    {
+        m_main->newGraph();
+        m_main->newGraph();
+        const QString file = picture(QStringLiteral("red.png"));
+        FileDialogAnswer answer(file);
+        m_main->loadImage();
+        QVERIFY(answer.answered());
+        auto *plot = qobject_cast<MultiLayer *>(m_main->workspace()->activeProjectWindow());
+        QVERIFY(plot);
+        QCOMPARE(plot->name(), QStringLiteral("Graph3"));
+        QCOMPARE(plot->windowLabel(), file);
+        QCOMPARE(answer.title, QStringLiteral("Load image from file"));
+        QVERIFY(answer.filters.first().startsWith(QStringLiteral("Images ( *.bmp ")));
+        // All formats together, one filter for each, and the empty one after the last ";;".
+        QCOMPARE(answer.filters.size(), QImageReader::supportedImageFormats().size() + 2);
+        bool listed = false;
+        for (QTreeWidgetItemIterator it(m_main->windowListView()); *it; ++it)
+            listed = listed || ((*it)->text(0) == plot->name() && (*it)->text(4) == file);
+        QVERIFY(listed);
+        QCOMPARE(plot->layers(), 1);
+        Graph *layer = plot->activeGraph();
+        QVERIFY(layer->plotWidget()->title().isEmpty());
+        QCOMPARE(layer->enabledAxes(), QVector<bool>(4, false));
+        QVERIFY(!layer->legend());
+        QVERIFY(!layer->ignoresResizeEvents());
+        QCOMPARE(layer->imageMarkerKeys().size(), 1);
+    }
+
+    void droppedPictureKeepsTheImagesFolderAndUnreadableOneWarns()
+    {
+        const QString before = m_main->imagesDirPath();
+        QVERIFY(m_main->loadImage(picture(QStringLiteral("red.png"))));
+        QCOMPARE(m_main->imagesDirPath(), before);
+
+        MessageBoxRecorder boxes;
+        const QString bad = m_dir->filePath(QStringLiteral("bad.png"));
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+        file.close();
+        const int windows = m_main->windowsList().size();
+        QVERIFY(!m_main->loadImage(bad));
+        QCOMPARE(m_main->windowsList().size(), windows);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(boxes.boxes.first().text.contains(bad));
+    }
+
+    void importedPicturesBecomeNumberedMatrices()
+    {
+        const QString file = picture(QStringLiteral("red.png"));
+        {
+            FileDialogAnswer answer(file);
+            QVERIFY(m_main->importImage());
+            QCOMPARE(answer.title, QStringLiteral("Import image from file"));
+        }
+        QCOMPARE(m_main->imagesDirPath(), m_dir->path());
+        QVERIFY(m_main->importImage(file));
+        QCOMPARE(windowNames(m_main->currentFolder()->windowsList()), (QStringList{"Matrix1", "Matrix2"}));
+        QVERIFY(!m_main->importImage(m_dir->filePath(QStringLiteral("missing.png"))));
+    }
+
+    void noteSavedWithTheTextFilterGetsItsExtension()
+    {
+        Note *note = m_main->newNote();
+        note->setText(QStringLiteral("remember"));
+        FileDialogAnswer answer(m_dir->filePath(QStringLiteral("notes")), QStringLiteral("Text (*.txt *.TXT)"));
+        m_main->saveNoteAs();
+        QVERIFY(answer.answered());
+        QFile saved(m_dir->filePath(QStringLiteral("notes.txt")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("remember"));
+    }
+
+    void undoHistoryMovesAndCancelGoesBack_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("ok") << true;
+    }
+
+    void undoHistoryMovesAndCancelGoesBack()
+    {
+        QFETCH(bool, accept);
+        for (int i = 0; i < 4; ++i)
+            m_main->newMatrix();
+        QUndoStack *stack = m_main->project()->undoStack();
+        const int index = stack->index();
+        QVERIFY(index >= 4);
+        ModalDialogAnswerer answer([accept, index](QDialog *dialog) {
+            auto *view = dialog->findChild<QUndoView *>();
+            view->setCurrentIndex(view->model()->index(index - 3, 0));
+            accept ? dialog->accept() : dialog->reject();
+        });
+        m_main->showUndoRedoHistory();
+        QVERIFY(answer.seen());
+        QCOMPARE(stack->index(), accept ? index - 3 : index);
+        if (accept) {
+            m_main->newMatrix();
+            QCOMPARE(stack->count(), stack->index());
+            QCOMPARE(stack->index(), index - 2);
+        }
+    }
+};
+
+QTEST_MAIN(TestApplicationWindowPrinting)
+#include "tst_ApplicationWindowPrinting.moc"
