@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/FileBytes.h"
 #include "common/FileDialogAnswer.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
@@ -30,18 +31,6 @@
 namespace {
 
 const QByteArray oldText = "old\n";
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
 
 // Every file below \a folder, by its path relative to it, sorted.
 QStringList filesBelow(const QString &folder)
@@ -102,7 +91,7 @@ private:
         const QString reference = path(QStringLiteral("reference"));
         if (!table->exportASCII(reference, QStringLiteral("\t"), true))
             return QByteArray();
-        const QByteArray text = contents(reference);
+        const QByteArray text = fileContents(reference);
         QFile::remove(reference);
         return text;
     }
@@ -228,8 +217,8 @@ private slots:
         QCOMPARE(folderAnswer->title, QStringLiteral("Choose a directory to export the tables to"));
         QCOMPARE(folderAnswer->directory, m_workingDir);
         QCOMPARE(filesBelow(folder), (QStringList{"T1.txt", "T2.txt"}));
-        QCOMPARE(contents(folder + QStringLiteral("/T1.txt")), written(first));
-        QCOMPARE(contents(folder + QStringLiteral("/T2.txt")), written(second));
+        QCOMPARE(fileContents(folder + QStringLiteral("/T1.txt")), written(first));
+        QCOMPARE(fileContents(folder + QStringLiteral("/T2.txt")), written(second));
         QVERIFY(written(first).contains('\t'));
     }
 
@@ -262,7 +251,7 @@ private slots:
             QCOMPARE(answer.directory, m_asciiDir);
         }
         QCOMPARE(filesBelow(m_dir->path()), QStringList{QStringLiteral("ascii/") + file});
-        QCOMPARE(contents(m_asciiDir + QLatin1Char('/') + file), written(table));
+        QCOMPARE(fileContents(m_asciiDir + QLatin1Char('/') + file), written(table));
 
         FileDialogAnswer next;
         m_main->exportASCII(QStringLiteral("T1"), QStringLiteral("\t"), true, false);
@@ -284,14 +273,14 @@ private slots:
         QFETCH(bool, overwritten);
         Table *table = addTable(QStringLiteral("T1"));
         const QString file = m_asciiDir + QStringLiteral("/data.txt");
-        QVERIFY(write(file, oldText));
+        QVERIFY(fileWritten(file, oldText));
         const MessageBoxAnswer question(button);
         exportT1(QStringLiteral("data"));
         QVERIFY(question.answered);
         QCOMPARE(question.title, QStringLiteral("Overwrite file?"));
         QCOMPARE(question.buttons, (QStringList{"&Yes", "&Cancel"}));
         QVERIFY(question.text.contains(file));
-        QCOMPARE(contents(file), overwritten ? written(table) : oldText);
+        QCOMPARE(fileContents(file), overwritten ? written(table) : oldText);
     }
 
     void cancelledDialogsWriteNothingAndRememberNothing()
@@ -351,7 +340,7 @@ private slots:
         for (const char *name : {"T1", "T2", "T3"})
             tables << addTable(QLatin1String(name));
         for (const QString &name : existing)
-            QVERIFY(write(folder + QLatin1Char('/') + name + QStringLiteral(".txt"), oldText));
+            QVERIFY(fileWritten(folder + QLatin1Char('/') + name + QStringLiteral(".txt"), oldText));
 
         const MessageBoxAnswer questions(answers);
         exportAll(folder);
@@ -370,7 +359,7 @@ private slots:
             const QByteArray expected = writtenTables.contains(table->name())
                                             ? written(table)
                                             : existing.contains(table->name()) ? oldText : QByteArray();
-            QCOMPARE(contents(file), expected);
+            QCOMPARE(fileContents(file), expected);
         }
     }
 
@@ -391,7 +380,7 @@ private slots:
         QStringList expected{"T1.txt", "Hidden.txt", "InSub.txt", statistics->name() + QStringLiteral(".txt")};
         expected.sort();
         QCOMPARE(filesBelow(out), expected);
-        QCOMPARE(contents(out + QStringLiteral("/Hidden.txt")), written(hidden));
+        QCOMPARE(fileContents(out + QStringLiteral("/Hidden.txt")), written(hidden));
 
         FileDialogAnswer next;
         m_main->exportAllTables(QStringLiteral("\t"), true, false);

@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/FileBytes.h"
 #include "common/FileDialogAnswer.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
@@ -21,18 +22,6 @@
 namespace {
 
 const QByteArray oldText = "old\n";
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool write(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
 
 } // namespace
 
@@ -106,7 +95,7 @@ private slots:
         QStringList files;
         for (int i = 0; i < 5; ++i) {
             files << path(m_main->newGraph(QStringLiteral("Graph"))->name() + QStringLiteral(".png"));
-            QVERIFY(write(files.last(), oldText));
+            QVERIFY(fileWritten(files.last(), oldText));
         }
         MessageBoxAnswer questions(answers);
         FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.png"));
@@ -114,7 +103,7 @@ private slots:
         QVERIFY(answer.answered());
         QCOMPARE(questions.texts.size(), answers.size());
         for (int i = 0; i < files.size(); ++i)
-            QCOMPARE(contents(files.at(i)) == oldText, i >= written);
+            QCOMPARE(fileContents(files.at(i)) == oldText, i >= written);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
@@ -142,9 +131,9 @@ private slots:
             const int at = eps.indexOf("%%BoundingBox:");
             return eps.mid(at, eps.indexOf('\n', at) - at);
         };
-        const QByteArray exported = contents(path(graph->name() + QStringLiteral(".eps")));
+        const QByteArray exported = fileContents(path(graph->name() + QStringLiteral(".eps")));
         QVERIFY(exported.startsWith("%!PS-Adobe"));
-        QCOMPARE(boundingBox(exported), boundingBox(contents(path(QStringLiteral("reference.eps")))));
+        QCOMPARE(boundingBox(exported), boundingBox(fileContents(path(QStringLiteral("reference.eps")))));
     }
 
     void exportPDFOfAWorksheet()
@@ -153,7 +142,7 @@ private slots:
         FileDialogAnswer answer(path(QStringLiteral("report")));
         m_main->exportPDF();
         QVERIFY(answer.answered());
-        QVERIFY(contents(path(QStringLiteral("report.pdf"))).startsWith("%PDF"));
+        QVERIFY(fileContents(path(QStringLiteral("report.pdf"))).startsWith("%PDF"));
     }
 
     void readOnlyFolderKeepsTheOldFile()
@@ -161,7 +150,7 @@ private slots:
         m_main->newGraph(QStringLiteral("Graph"));
         const QString folder = path(QStringLiteral("locked"));
         const QString file = folder + QStringLiteral("/plot.png");
-        QVERIFY(QDir().mkpath(folder) && write(file, oldText));
+        QVERIFY(QDir().mkpath(folder) && fileWritten(file, oldText));
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
         MessageBoxRecorder recorder;
@@ -170,7 +159,7 @@ private slots:
         m_main->exportGraph();
         QVERIFY(answer.answered());
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QCOMPARE(contents(file), oldText);
+        QCOMPARE(fileContents(file), oldText);
         QCOMPARE(recorder.boxes.size(), 1);
         QCOMPARE(recorder.boxes.first().title, QStringLiteral("Export Error"));
         QVERIFY(recorder.boxes.first().text.contains(file));

@@ -13,12 +13,17 @@ inline QByteArray fileContents(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Makes \a fileName a file of \a bytes.
-inline void writeFile(const QString &fileName, const QByteArray &bytes)
+// Makes \a fileName a file of \a bytes; false when not all of them could be written.
+inline bool fileWritten(const QString &fileName, const QByteArray &bytes)
 {
     QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Makes \a fileName a file of \a bytes, failing the test when it cannot.
+inline void writeFile(const QString &fileName, const QByteArray &bytes)
+{
+    QVERIFY(fileWritten(fileName, bytes));
 }
 
 #endif // FILEBYTES_H
