@@ -65,6 +65,21 @@ QIcon entryIcon(const QToolBar &toolBar, QAction *entry)
     return entry->icon();
 }
 
+//! The 3D toolbar's style action \a name of \a main.
+QAction *actionNamed(const ApplicationWindow &main, const QString &name)
+{
+    using W = ApplicationWindow;
+    const QPair<const char *, QAction *W::*> actions[] = {
+        {"actionStyleWireframe", &W::actionStyleWireframe}, {"actionStylePolygons", &W::actionStylePolygons},
+        {"actionStyleDots", &W::actionStyleDots},           {"actionStyleBars", &W::actionStyleBars},
+        {"actionFloorIsolines", &W::actionFloorIsolines},   {"actionFloorData", &W::actionFloorData}};
+    for (const auto &action : actions) {
+        if (name == QLatin1String(action.first))
+            return main.*action.second;
+    }
+    return nullptr;
+}
+
 //! A formula surface, or with \a drawn false a 3D window that draws nothing.
 Graph3D *surface(bool drawn = true)
 {
@@ -239,6 +254,62 @@ private slots:
         QCOMPARE(plot->xRotation(), 30.0);
         QCOMPARE(plot->yRotation(), 0.0);
         QCOMPARE(plot->zRotation(), 15.0);
+    }
+
+    void toolbarChangesTheActivePlot_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("plotStyle");
+        QTest::addColumn<int>("pointStyle");
+        QTest::addColumn<int>("floorStyle");
+        QTest::newRow("wireframe") << "actionStyleWireframe" << int(Qwt3D::WIREFRAME) << int(Graph3D::NoPoints)
+                                   << int(Qwt3D::NOFLOOR);
+        QTest::newRow("polygons only") << "actionStylePolygons" << int(Qwt3D::FILLED) << int(Graph3D::NoPoints)
+                                       << int(Qwt3D::NOFLOOR);
+        QTest::newRow("dots") << "actionStyleDots" << int(Qwt3D::USER) << int(Graph3D::Dots) << int(Qwt3D::NOFLOOR);
+        QTest::newRow("bars") << "actionStyleBars" << int(Qwt3D::USER) << int(Graph3D::VerticalBars)
+                              << int(Qwt3D::NOFLOOR);
+        QTest::newRow("floor isolines") << "actionFloorIsolines" << int(Qwt3D::FILLEDMESH) << int(Graph3D::NoPoints)
+                                        << int(Qwt3D::FLOORISO);
+        QTest::newRow("floor data") << "actionFloorData" << int(Qwt3D::FILLEDMESH) << int(Graph3D::NoPoints)
+                                    << int(Qwt3D::FLOORDATA);
+    }
+
+    void toolbarChangesTheActivePlot()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, plotStyle);
+        QFETCH(int, pointStyle);
+        QFETCH(int, floorStyle);
+        Graph3D *plot = place(surface());
+        plot->setFilledMesh();
+        QSignalSpy modified(m_main.get(), &ApplicationWindow::modified);
+        actionNamed(*m_main, action)->trigger();
+        QCOMPARE(int(plot->plotStyle()), plotStyle);
+        QCOMPARE(int(plot->pointType()), pointStyle);
+        QCOMPARE(int(plot->floorStyle()), floorStyle);
+        QCOMPARE(modified.count(), 1);
+    }
+
+    void gridActionsShowTheirSides()
+    {
+        Graph3D *plot = place(surface());
+        plot->setGrid(int(Qwt3D::NOSIDEGRID));
+        m_main->customToolBars(plot);
+        m_main->actionGridFloor->trigger();
+        m_main->actionGridLeft->trigger();
+        QCOMPARE(plot->grids(), int(Qwt3D::FLOOR | Qwt3D::LEFT));
+        m_main->actionGridFloor->trigger();
+        QCOMPARE(plot->grids(), int(Qwt3D::LEFT));
+    }
+
+    void perspectiveFollowsTheAction()
+    {
+        Graph3D *plot = place(surface());
+        m_main->actionPerspective->setChecked(true);
+        QVERIFY(!plot->isOrthogonal());
+        m_main->actionPerspective->setChecked(false);
+        QVERIFY(plot->isOrthogonal());
     }
 
     void conesCheckOnlyTheirStyle()
