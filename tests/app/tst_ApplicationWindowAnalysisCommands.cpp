@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(layer->curves(), 2);
         const QwtPlotCurve *result = layer->curve(1);
         QCOMPARE(int(result->dataSize()), points);
-        // Started from a flat guess, the peak and step fits would end far from the curve.
+        // Started from a flat guess, the peak fits would end far from the curve.
         for (size_t i = 0; i < result->dataSize(); ++i) {
             const QPointF p = result->sample(i);
             QVERIFY2(std::abs(p.y() - shape(p.x())) < 1e-3, qPrintable(QString::number(p.x())));
