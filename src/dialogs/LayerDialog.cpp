@@ -1,6 +1,7 @@
 #include "dialogs/LayerDialog.h"
 
 #include "dialogs/GraphPreferences.h"
+#include "dialogs/NamedButton.h"
 #include "plot2d/MultiLayer.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/QuestionBox.h"
@@ -48,13 +49,6 @@ QGroupBox *labelledGroup(const QString &title, const QList<QPair<QString, QWidge
         grid->addWidget(rows[row].second, row, 1);
     }
     return group;
-}
-
-QPushButton *namedButton(const QString &text, const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
 }
 
 } // namespace
