@@ -7,12 +7,16 @@
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "plot2d/MultiLayer.h"
+#include "plot3d/Graph3D.h"
+#include "project/Folder.h"
 #include "table/Table.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +39,18 @@ private:
     std::unique_ptr<ApplicationWindow> m_main;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    //! A 3D plot with a formula surface, the active window of the workspace.
+    Graph3D *activePlot3D(const QString &name)
+    {
+        auto *plot = new Graph3D(QString(), nullptr, name);
+        plot->addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
+        m_main->currentFolder()->addWindow(plot);
+        m_main->workspace()->addWindow(plot)->resize(400, 300);
+        plot->setNormal();
+        m_main->workspace()->setActiveSubWindow(plot->frame());
+        return plot;
+    }
 
 private slots:
     void initTestCase() { QVERIFY(m_settings.isValid()); }
@@ -59,25 +75,66 @@ private slots:
     void nameIsCompletedByTheFilter_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no suffix") << "plot" << "plot.png";
-        QTest::newRow("own suffix") << "plot.old" << "plot.old";
-        QTest::newRow("dotted folder") << "a.b/plot" << "a.b/plot.png";
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("no suffix") << "plot" << "*.png" << "plot.png" << QByteArray("png");
+        QTest::newRow("own suffix") << "plot.old" << "*.png" << "plot.old" << QByteArray("png");
+        QTest::newRow("dotted folder") << "a.b/plot" << "*.png" << "a.b/plot.png" << QByteArray("png");
+        // Both tif and tiff occur in the filter text: the first writer format that fits wins.
+        QTest::newRow("tiff") << "plot" << "*.tiff" << "plot.tiff" << QByteArray("tiff");
+        QTest::newRow("jpg") << "plot" << "*.jpg" << "plot.jpg" << QByteArray("jpeg");
     }
 
     void nameIsCompletedByTheFilter()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, filter);
         QFETCH(QString, written);
+        QFETCH(QByteArray, format);
         QVERIFY(QDir().mkpath(path(QStringLiteral("a.b"))));
         m_main->newGraph(QStringLiteral("Graph"));
-        FileDialogAnswer answer(path(typed), QStringLiteral("*.png"));
+        FileDialogAnswer answer(path(typed), filter);
+        MessageBoxRecorder recorder;
         m_main->exportGraph();
         QVERIFY(answer.answered());
+        QVERIFY(recorder.boxes.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), typed.contains('/') ? 0 : 1);
         QImageReader reader(path(written));
         reader.setDecideFormatFromContent(true);
-        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.format(), format);
         QVERIFY(!reader.read().isNull());
+    }
+
+    void plot3DGoesToEps_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no suffix") << "plot";
+        QTest::newRow("own suffix") << "plot.eps";
+    }
+
+    void plot3DGoesToEps()
+    {
+        QFETCH(QString, typed);
+        activePlot3D(QStringLiteral("Graph1"));
+        FileDialogAnswer answer(path(typed), QStringLiteral("*.eps"));
+        bool vectorShown = false;
+        bool vectorEnabled = true;
+        answer.beforeAnswer = [&](QFileDialog *dialog) {
+            const auto *group = dialog->findChild<QGroupBox *>(QStringLiteral("vectorOptions"));
+            QVERIFY(group);
+            vectorShown = group->isVisible();
+            vectorEnabled = group->isEnabled();
+        };
+        MessageBoxRecorder recorder;
+        m_main->exportGraph();
+        QVERIFY(answer.answered());
+        QVERIFY(vectorShown);
+        QVERIFY(!vectorEnabled);
+        QVERIFY(recorder.boxes.isEmpty());
+        const QByteArray written = fileContents(path(QStringLiteral("plot.eps")));
+        QVERIFY(written.startsWith("%!PS-Adobe-3.0 EPSF"));
+        QVERIFY(written.contains("%%EOF"));
     }
 
     void exportAllAsksBeforeOverwriting_data()
@@ -134,6 +191,21 @@ private slots:
         const QByteArray exported = fileContents(path(graph->name() + QStringLiteral(".eps")));
         QVERIFY(exported.startsWith("%!PS-Adobe"));
         QCOMPARE(boundingBox(exported), boundingBox(fileContents(path(QStringLiteral("reference.eps")))));
+    }
+
+    void exportAllOfVectorTakesBothKinds()
+    {
+        activePlot3D(QStringLiteral("Graph1"));
+        const QString graphName = m_main->newGraph(QStringLiteral("Graph"))->name();
+        FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.eps"));
+        MessageBoxRecorder recorder;
+        m_main->exportAllGraphs();
+        QVERIFY(answer.answered());
+        QVERIFY(recorder.boxes.isEmpty());
+        for (const QString &name : {QStringLiteral("Graph1"), graphName}) {
+            const QByteArray written = fileContents(path(name + QStringLiteral(".eps")));
+            QVERIFY2(written.startsWith("%!PS-Adobe-3.0 EPSF"), qPrintable(name));
+        }
     }
 
     void exportPDFOfAWorksheet()

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <functional>
+
 // Answers the next file dialog that runs modally, from inside its own event loop, as a user
 // would: picks \a filter when one is given, types \a file (a bare name lies in the dialog's
 // folder) and accepts; with no file it cancels. A choice the dialog refuses (an overwrite
@@ -27,6 +29,8 @@ public:
     QString directory;
     QStringList filters;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    //! Looks at the dialog once the filter is picked, before the name is typed.
+    std::function<void(QFileDialog *)> beforeAnswer;
 
 private:
     void answer(QDialog *dialog, const QString &file, const QString &filter)
@@ -48,6 +52,8 @@ private:
             files->selectNameFilter(filter);
             emit files->filterSelected(filter);
         }
+        if (beforeAnswer)
+            beforeAnswer(files);
         // Typed into the name field: selectFile leaves that field alone while it has the focus,
         // which depends on when the window manager activated the dialog.
         auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

@@ -139,6 +139,18 @@ private slots:
         QVERIFY(written.contains(text));
     }
 
+    void hiddenPlotStillWritesItsDrawing()
+    {
+        ShownPlot plot;
+        plot.graph.hide();
+        const QString file = plot.path(QStringLiteral("plot.eps"));
+        QCOMPARE(errorOf(plot.graph, file, QStringLiteral("eps")), QString());
+        const QByteArray written = contents(file);
+        QVERIFY(written.startsWith("%!PS-Adobe-3.0 EPSF"));
+        QVERIFY(written.contains("(Heat map)"));
+        QVERIFY(!plot.graph.isVisible());
+    }
+
     void pdfExportWritesAVectorPdf()
     {
         ShownPlot plot;
