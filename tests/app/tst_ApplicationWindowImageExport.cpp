@@ -40,16 +40,23 @@ private:
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
+    //! \a window as the active window of the workspace, at a size a user would give it.
+    template <class Window>
+    Window *activated(Window *window)
+    {
+        m_main->currentFolder()->addWindow(window);
+        m_main->workspace()->addWindow(window)->resize(400, 300);
+        window->setNormal();
+        m_main->workspace()->setActiveSubWindow(window->frame());
+        return window;
+    }
+
     //! A 3D plot with a formula surface, the active window of the workspace.
     Graph3D *activePlot3D(const QString &name)
     {
         auto *plot = new Graph3D(QString(), nullptr, name);
         plot->addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
-        m_main->currentFolder()->addWindow(plot);
-        m_main->workspace()->addWindow(plot)->resize(400, 300);
-        plot->setNormal();
-        m_main->workspace()->setActiveSubWindow(plot->frame());
-        return plot;
+        return activated(plot);
     }
 
 private slots:
@@ -137,6 +144,29 @@ private slots:
         QVERIFY(written.contains("%%EOF"));
     }
 
+    void nextDialogStartsWhereTheLastEnded()
+    {
+        m_main->newGraph(QStringLiteral("Graph"));
+        {
+            // Cancelled: the options are kept all the same, and nothing is written.
+            FileDialogAnswer cancelled(QString(), QStringLiteral("*.eps"));
+            m_main->exportGraph();
+            QVERIFY(cancelled.answered());
+            QCOMPARE(cancelled.directory, m_dir->path());
+            QCOMPARE(cancelled.title, QStringLiteral("Choose a filename to save under"));
+            QCOMPARE(cancelled.acceptMode, QFileDialog::AcceptSave);
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(m_main->imageExportOptions().imageFileTypeFilter, QStringLiteral("*.eps"));
+        FileDialogAnswer next;
+        QString filter;
+        next.beforeAnswer = [&filter](QFileDialog *dialog) { filter = dialog->selectedNameFilter(); };
+        m_main->exportLayer();
+        QVERIFY(next.answered());
+        QCOMPARE(filter, QStringLiteral("*.eps"));
+        QCOMPARE(next.directory, m_dir->path());
+    }
+
     void exportAllAsksBeforeOverwriting_data()
     {
         QTest::addColumn<QStringList>("answers");
@@ -195,7 +225,10 @@ private slots:
 
     void exportAllOfVectorTakesBothKinds()
     {
-        activePlot3D(QStringLiteral("Graph1"));
+        // Hidden, the 3D plot is drawn nowhere on the screen and still written whole.
+        const Graph3D *plot = activePlot3D(QStringLiteral("Graph1"));
+        m_main->hideActiveWindow();
+        QVERIFY(!plot->isVisible());
         const QString graphName = m_main->newGraph(QStringLiteral("Graph"))->name();
         FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.eps"));
         MessageBoxRecorder recorder;
@@ -206,6 +239,45 @@ private slots:
             const QByteArray written = fileContents(path(name + QStringLiteral(".eps")));
             QVERIFY2(written.startsWith("%!PS-Adobe-3.0 EPSF"), qPrintable(name));
         }
+    }
+
+    void windowWithoutLayersIsNotExported_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("graph") << "exportGraph" << int(QMessageBox::Critical) << "Export Error"
+                               << "<h4>There are no plot layers available in this window!</h4>";
+        QTest::newRow("PDF") << "exportPDF" << int(QMessageBox::Warning) << "Warning"
+                             << "<h4>There are no plot layers available in this window.</h4>";
+        QTest::newRow("all") << "exportAllGraphs" << int(QMessageBox::Warning) << "Warning"
+                             << "There are no plot layers available in window <b>Empty</b>.<br>Graph window not "
+                                "exported!";
+    }
+
+    void windowWithoutLayersIsNotExported()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, icon);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const QString other = m_main->newGraph(QStringLiteral("Graph"))->name();
+        MultiLayer *empty = activated(new MultiLayer(QString(), nullptr, QStringLiteral("Empty")));
+        QVERIFY(empty->isEmpty());
+        QCOMPARE(m_main->workspace()->activeProjectWindow(), empty);
+        MessageBoxRecorder recorder;
+        FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.png"));
+        QVERIFY(QMetaObject::invokeMethod(m_main.get(), qPrintable(command)));
+        QCOMPARE(answer.answered(), command == QLatin1String("exportAllGraphs"));
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(int(recorder.boxes.first().icon), icon);
+        QCOMPARE(recorder.boxes.first().title, title);
+        QCOMPARE(recorder.boxes.first().text, text);
+        // Export all goes on with the other windows.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 answer.answered() ? QStringList{other + QStringLiteral(".png")} : QStringList());
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void exportPDFOfAWorksheet()

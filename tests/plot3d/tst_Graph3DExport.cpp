@@ -139,16 +139,33 @@ private slots:
         QVERIFY(written.contains(text));
     }
 
-    void hiddenPlotStillWritesItsDrawing()
+    void plotOffTheScreenStillWritesItsDrawing_data()
     {
-        ShownPlot plot;
-        plot.graph.hide();
-        const QString file = plot.path(QStringLiteral("plot.eps"));
-        QCOMPARE(errorOf(plot.graph, file, QStringLiteral("eps")), QString());
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("hidden") << true;
+        QTest::newRow("never shown") << false;
+    }
+
+    void plotOffTheScreenStillWritesItsDrawing()
+    {
+        QFETCH(bool, shownBefore);
+        QTemporaryDir dir;
+        Graph3D graph(QString(), nullptr, QStringLiteral("Graph1"));
+        graph.resize(400, 300);
+        graph.addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
+        graph.setTitle(QStringLiteral("Heat map"), Qt::black, graph.titleFont());
+        if (shownBefore) {
+            graph.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&graph));
+            graph.hide();
+            QTest::qWait(50);
+        }
+        const QString file = dir.filePath(QStringLiteral("plot.eps"));
+        QCOMPARE(errorOf(graph, file, QStringLiteral("eps")), QString());
         const QByteArray written = contents(file);
         QVERIFY(written.startsWith("%!PS-Adobe-3.0 EPSF"));
         QVERIFY(written.contains("(Heat map)"));
-        QVERIFY(!plot.graph.isVisible());
+        QVERIFY(!graph.isVisible());
     }
 
     void pdfExportWritesAVectorPdf()
