@@ -1,12 +1,12 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "plot2d/MultiLayer.h"
 #include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "table/Table.h"
 #include "widgets/Note.h"
 
@@ -51,25 +51,12 @@ private:
     TemporarySettings m_settings;
     std::unique_ptr<ApplicationWindow> m_main;
 
-    //! \a window joins the project under \a name and becomes the active window.
-    template <typename Window>
-    Window *activate(Window *window, const QString &name)
-    {
-        window->setName(name);
-        m_main->currentFolder()->addWindow(window);
-        m_main->workspace()->addWindow(window);
-        m_main->addListViewItem(window);
-        window->setNormal();
-        m_main->workspace()->setActiveSubWindow(window->frame());
-        return window;
-    }
-
     MyWidget *newWindow(const QString &kind)
     {
         if (kind == QLatin1String("graph"))
             return m_main->newGraph(QStringLiteral("Graph"));
         if (kind == QLatin1String("3D plot"))
-            return activate(new Graph3D, QStringLiteral("Graph3D1"));
+            return placedWindow(m_main.get(), new Graph3D, QStringLiteral("Graph3D1"));
         if (kind == QLatin1String("worksheet"))
             return m_main->newTable();
         if (kind == QLatin1String("matrix"))
@@ -226,7 +213,7 @@ private slots:
     {
         auto *bare = new Graph3D;
         bare->setNoAxes();
-        activate(bare, QStringLiteral("Graph3D1"));
+        placedWindow(m_main.get(), bare, QStringLiteral("Graph3D1"));
         QCOMPARE(m_main->formatMenu->actions(),
                  (QList<QAction *>{m_main->actionShowPlotDialog, m_main->actionShowScaleDialog,
                                    m_main->actionShowAxisDialog, m_main->actionShowTitleDialog}));
@@ -237,13 +224,13 @@ private slots:
 
         auto *framed = new Graph3D;
         framed->setFramed();
-        activate(framed, QStringLiteral("Graph3D2"));
+        placedWindow(m_main.get(), framed, QStringLiteral("Graph3D2"));
         QVERIFY(m_main->actionShowAxisDialog->isEnabled());
         m_main->workspace()->setActiveSubWindow(bare->frame());
         QVERIFY(!m_main->actionShowAxisDialog->isEnabled());
         auto *boxed = new Graph3D;
         boxed->setBoxed();
-        activate(boxed, QStringLiteral("Graph3D3"));
+        placedWindow(m_main.get(), boxed, QStringLiteral("Graph3D3"));
         QVERIFY(m_main->actionShowAxisDialog->isEnabled());
     }
 
