@@ -1741,10 +1741,6 @@ void ApplicationWindow::showMoreWindows()
     m_explorerWindow->show();
 }
 
-void ApplicationWindow::updateMatrixPlots(QWidget *)
-{
-}
-
 void ApplicationWindow::showRowStatistics()
 {
 }
