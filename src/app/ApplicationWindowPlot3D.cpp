@@ -19,6 +19,7 @@
 #include "widgets/WaitCursor.h"
 
 #include <QIcon>
+#include <QSignalBlocker>
 #include <QToolBar>
 
 
@@ -231,11 +232,19 @@ void ApplicationWindow::plot3DMatrix(int style)
 
 void ApplicationWindow::initPlot3D(Graph3D *plot)
 {
+    // The new plot is the folder's active window from the start: its activation is no move
+    // from one window to another, which would mark a project just read modified.
     currentFolder()->addWindow(plot);
+    currentFolder()->setActiveWindow(plot);
     m_workspace->addWindow(plot);
     connectSurfacePlot(plot);
     plot->setWindowIcon(QIcon(QStringLiteral(":/trajectory.xpm")));
-    plot->setNormal();
+    {
+        // Showing lays the new window out, which changes nothing of the project; its row in
+        // the window list, added below, reads the status itself.
+        const QSignalBlocker layout(plot);
+        plot->setNormal();
+    }
     plot->setFocus();
     addListViewItem(plot);
     if (!m_graph3DTools->isEnabled())
