@@ -724,7 +724,7 @@ public slots:
     virtual void exportGraph();
     virtual void exportAllGraphs();
     void exportLayer();
-    void exportPDF();
+    virtual void exportPDF();
     // Window creation.
     virtual void newGraph();
     virtual void functionDialog();

@@ -89,7 +89,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionShowTitleDialog, "&Title ...", "", "", "", ""),
     ROW(actionRescaleToShowAll, "&Rescale to Show All", "Ctrl+Shift+R", ":/unzoom.xpm", "Best fit", ""),
     ROW(actionLayerGeometry, "&Layer Geometry", "", ":/resize.xpm", "", ""),
-    ROW(actionExportPDF, "&Export PDF...", "Ctrl+Alt+P", "application-pdf", "Export to PDF", ""),
+    ROW(actionExportPDF, "&Export PDF...", "Ctrl+Alt+P", "application-pdf", "Export to PDF", "exportPDF"),
 
     ROW(actionDuplicateWindow, "&Duplicate", "", ":/duplicate.xpm", "Duplicate window", "clone"),
     ROW(actionRenameWindow, "&Rename Window", "", "", "", "renameActiveWindow"),
