@@ -1702,10 +1702,6 @@ void ApplicationWindow::showMoreWindows()
     m_explorerWindow->show();
 }
 
-void ApplicationWindow::updateMatrixPlots(QWidget *)
-{
-}
-
 void ApplicationWindow::showRowStatistics()
 {
 }

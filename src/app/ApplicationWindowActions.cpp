@@ -129,8 +129,9 @@ const OwnAction ownActions[] = {
      &W::maximizeWindow},
     {&W::actionResizeWindow, {QT_TRANSLATE_NOOP("ApplicationWindow", "Re&size Window...")}, ":/resize.xpm",
      nullptr},
-    {&W::actionEditSurfacePlot, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Surface...")}, nullptr, nullptr},
-    {&W::actionAdd3DData, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Data Set...")}, nullptr, nullptr},
+    {&W::actionEditSurfacePlot, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Surface...")}, nullptr,
+     &W::editSurfacePlot},
+    {&W::actionAdd3DData, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Data Set...")}, nullptr, &W::add3DData},
     {&W::actionSaveNoteAs, {QT_TRANSLATE_NOOP("ApplicationWindow", "Save Note As...")}, nullptr, &W::saveNoteAs},
 
     // Curves and the status bar.

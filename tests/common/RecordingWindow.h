@@ -34,6 +34,8 @@ public:
     RECORDED(newGraph)
     RECORDED(functionDialog)
     RECORDED(newSurfacePlot)
+    RECORDED(editSurfacePlot)
+    RECORDED(add3DData)
     RECORDED(undo)
     RECORDED(redo)
     RECORDED(cutSelection)
