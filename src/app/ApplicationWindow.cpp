@@ -1487,10 +1487,11 @@ void ApplicationWindow::activateWindow(MyWidget *window)
 void ApplicationWindow::windowActivated(QWidget *widget)
 {
     auto *window = qobject_cast<MyWidget *>(widget);
-    if (!window)
-        return;
+    // With no window left the toolbars of the window kinds go out of use.
     customToolBars(window);
     customMenu(window);
+    if (!window)
+        return;
     // The workspace activates its first window only when the main window shows, after the
     // project was built or read: a folder's first active window is no change the user made,
     // only a move from one of its windows to another is.

@@ -80,8 +80,8 @@ const CatalogueRow catalogue[] = {
     {"actionAddErrorBars", "Add &Error Bars..", "Ctrl+B", ":/yerror.xpm", "addErrorBars"},
     {"actionAddFunctionCurve", "Add &Function...", "Ctrl+Alt+F", ":/fx.xpm", "addFunctionCurve"},
     // The graph tools get their pictures and commands with the toolbars.
-    {"actionAddText", "Add Te&xt", "Alt+T", "", "addText"},
-    {"actionDrawArrow", "&Draw Arrow", "Alt+A", "", ""},
+    {"actionAddText", "Add Te&xt", "Alt+T", ":/text.xpm", "addText"},
+    {"actionDrawArrow", "&Draw Arrow", "Alt+A", ":/arrow.xpm", ""},
     {"actionDrawLine", "Dra&w Line", "", ":/lPlot.xpm", ""},
     {"actionAddTimeStamp", "Add Ti&me Stamp", "Ctrl+Alt+T", ":/clock.xpm", "addTimeStamp"},
     {"actionAddImage", "Add &Image", "Alt+I", ":/monalisa.xpm", "addImage"},
