@@ -666,7 +666,7 @@ public slots:
     //! The program's short version text.
     QString versionString() const;
     //! Puts the text of the status-bar label into the clipboard, an empty one included.
-    void copyStatusBarText();
+    virtual void copyStatusBarText();
 
     // The workspace's activation of a window, and the context menus of the explorer views.
     void windowActivated(QWidget *window);

@@ -80,6 +80,7 @@ public:
     RECORDED(showForums)
     RECORDED(showBugTracker)
     RECORDED(about)
+    RECORDED(copyStatusBarText)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)
     RECORDED(renameActiveWindow)
