@@ -1,18 +1,21 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
 #include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "project/Folder.h"
 #include "table/Table.h"
+#include "table/future_Table.h"
 
 #include <QClipboard>
 #include <QPointer>
 #include <QtTest>
 
-// Deleting a main window must leave nothing behind that points into it; run these under the
-// address sanitizer (make asan-test) to see a window that reads freed data while it goes.
+// Deleting a main window must leave nothing behind that points into it, and no plot may
+// outlive the data it reads; under the address sanitizer (make asan-test) a window that reads
+// freed data while it goes is caught too.
 class TestApplicationWindowTearDown : public QObject
 {
     Q_OBJECT
@@ -50,8 +53,24 @@ private slots:
             for (MyWidget *window : main->windowsList())
                 main->hideWindow(window);
         }
+        // Each plot tells whether the data it reads was still there when it went.
+        const QPointer<future::Table> tableData = table->table();
+        const QPointer<future::Matrix> matrixData = matrix->matrix();
+        QStringList goneWithData;
+        const auto recordGoing = [&](QObject *plot, const char *name, const QObject *data) {
+            connect(plot, &QObject::destroyed, [&goneWithData, name, data = QPointer<const QObject>(data)] {
+                if (data)
+                    goneWithData << QLatin1String(name);
+            });
+        };
+        recordGoing(graph, "graph", tableData);
+        recordGoing(plots.at(0), "table plot", tableData);
+        recordGoing(plots.at(1), "matrix plot", matrixData);
 
         delete main;
+        goneWithData.sort();
+        QCOMPARE(goneWithData, (QStringList{QStringLiteral("graph"), QStringLiteral("matrix plot"),
+                                            QStringLiteral("table plot")}));
         QVERIFY(!table && !graph && !matrix);
         for (const QPointer<Graph3D> &plot : plots)
             QVERIFY(!plot);
