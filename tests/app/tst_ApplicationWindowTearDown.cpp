@@ -1,11 +1,10 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
+#include "common/PlacedWindow.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 
@@ -44,11 +43,8 @@ private slots:
         QList<QPointer<Graph3D>> plots{new Graph3D(), new Graph3D()};
         plots.at(0)->addData(table, QStringLiteral("T_2"));
         plots.at(1)->addMatrixData(matrix);
-        for (Graph3D *plot : plots) {
-            plot->setName(main->makeUniqueWindowName(QStringLiteral("Graph")));
-            main->currentFolder()->addWindow(plot);
-            main->workspace()->addWindow(plot);
-        }
+        for (Graph3D *plot : plots)
+            placedWindow(main, plot, main->makeUniqueWindowName(QStringLiteral("Graph")));
         if (hidden) {
             for (MyWidget *window : main->windowsList())
                 main->hideWindow(window);
