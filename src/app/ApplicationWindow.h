@@ -686,6 +686,10 @@ public slots:
     void scriptError(const QString &message, const QString &scriptName, int lineNumber);
     //! Script output is dropped.
     void scriptPrint(const QString &output);
+    //! The program's short version text.
+    QString versionString() const;
+    //! Puts the text of the status-bar label into the clipboard, an empty one included.
+    virtual void copyStatusBarText();
 
     // The workspace's activation of a window, and the context menus of the explorer views.
     void windowActivated(QWidget *window);
@@ -975,7 +979,11 @@ signals:
     void modified();
 
 protected:
+    //! Takes the environment that a language switch announces.
     void customEvent(QEvent *event) override;
+    //! A new environment of the language named exactly \a lang, for this window; null when
+    //! no such language is registered.
+    virtual ScriptingEnv *newScriptingEnv(const QString &lang);
     //! Asks whether to save an unsaved project, then writes the settings; a cancelled
     //! question or a failed save keeps the window open.
     void closeEvent(QCloseEvent *event) override;

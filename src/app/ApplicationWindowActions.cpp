@@ -147,7 +147,7 @@ const OwnAction ownActions[] = {
     {&W::actionHideOtherCurves, {QT_TRANSLATE_NOOP("ApplicationWindow", "Hide &Other Curves")}, nullptr, nullptr},
     {&W::actionShowAllCurves, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Show All Curves")}, nullptr, nullptr},
     {&W::actionCopyStatusBarText, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Copy status bar text")}, nullptr,
-     nullptr},
+     &W::copyStatusBarText},
 };
 
 void setTexts(QAction *action, const ActionTexts &texts)

@@ -117,32 +117,8 @@ void ApplicationWindow::plotGrayScale()
 {
 }
 
-// Scripting and help.
-
-void ApplicationWindow::showScriptingLangDialog()
-{
-}
-
-void ApplicationWindow::restartScriptingEnv()
-{
-}
+// Help.
 
 void ApplicationWindow::showHelp()
-{
-}
-
-void ApplicationWindow::showHomePage()
-{
-}
-
-void ApplicationWindow::showForums()
-{
-}
-
-void ApplicationWindow::showBugTracker()
-{
-}
-
-void ApplicationWindow::about()
 {
 }

@@ -113,7 +113,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionHideCurve, "&Hide", "", "", "", ""),
     ROW(actionHideOtherCurves, "Hide &Other Curves", "", "", "", ""),
     ROW(actionShowAllCurves, "&Show All Curves", "", "", "", ""),
-    ROW(actionCopyStatusBarText, "&Copy status bar text", "", "", "", ""),
+    ROW(actionCopyStatusBarText, "&Copy status bar text", "", "", "", "copyStatusBarText"),
 };
 #undef ROW
 

@@ -90,6 +90,7 @@ public:
     RECORDED(fitLorentz)
     RECORDED(fitMultiPeakGauss)
     RECORDED(fitMultiPeakLorentz)
+    RECORDED(copyStatusBarText)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)
     RECORDED(renameActiveWindow)
