@@ -733,11 +733,6 @@ void ApplicationWindow::initNote(Note *note, const QString &caption)
     m_windowFactory->initNote(note, caption);
 }
 
-MyWidget *ApplicationWindow::clone(MyWidget *window)
-{
-    return m_windowFactory->clone(window);
-}
-
 Table *ApplicationWindow::openTableKvw(ApplicationWindow *app, QTextStream &stream)
 {
     return ProjectSectionReader(app, app->m_windowFactory.get(), this).openTable(stream);
@@ -1742,14 +1737,6 @@ void ApplicationWindow::showMoreWindows()
 }
 
 void ApplicationWindow::updateMatrixPlots(QWidget *)
-{
-}
-
-void ApplicationWindow::showRowStatistics()
-{
-}
-
-void ApplicationWindow::showColStatistics()
 {
 }
 

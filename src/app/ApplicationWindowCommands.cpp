@@ -143,18 +143,6 @@ void ApplicationWindow::plot3DWireSurface()
 {
 }
 
-void ApplicationWindow::plotColorMap()
-{
-}
-
-void ApplicationWindow::plotContour()
-{
-}
-
-void ApplicationWindow::plotGrayScale()
-{
-}
-
 // Scripting and help.
 
 void ApplicationWindow::showScriptingLangDialog()

@@ -82,6 +82,12 @@ public:
     RECORDED(about)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)
+    RECORDED(autoCorrelate)
+    RECORDED(correlate)
+    RECORDED(convolute)
+    RECORDED(deconvolute)
+    RECORDED(invertMatrix)
+    RECORDED(matrixDeterminant)
     RECORDED(renameActiveWindow)
     RECORDED(closeActiveWindow)
     RECORDED(resizeActiveWindow)
@@ -110,6 +116,16 @@ public:
     MyWidget *clone(MyWidget *) override
     {
         calls << QStringLiteral("clone");
+        return nullptr;
+    }
+    Table *convertMatrixToTable() override
+    {
+        calls << QStringLiteral("convertMatrixToTable");
+        return nullptr;
+    }
+    Matrix *convertTableToMatrix() override
+    {
+        calls << QStringLiteral("convertTableToMatrix");
         return nullptr;
     }
     Note *newNote(const QString &) override
