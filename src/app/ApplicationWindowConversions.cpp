@@ -142,20 +142,23 @@ MyWidget *ApplicationWindow::clone(MyWidget *window)
                                  tr("Empty 3D surface plots cannot be duplicated!"));
             return nullptr;
         }
+        // A maximized source gives way to its duplicate at a size of its own. It does so
+        // before the duplicate shows: the workspace would otherwise hand the maximized state
+        // over on its own and restore the source's former size later.
+        const bool maximized = plot3D->status() == MyWidget::Maximized;
+        if (maximized) {
+            plot3D->setNormal();
+            plot3D->frame()->resize(500, 400);
+        }
         auto *duplicate = new Graph3D(QString(), nullptr, makeUniqueWindowName(tr("Graph")));
         registerPlot3DCopy(duplicate);
         duplicate->copy(plot3D);
         customToolBars(duplicate);
-        // The size changes below would otherwise rescale the copied fonts.
+        // The resize would otherwise rescale the copied fonts.
         duplicate->setIgnoreFonts(true);
-        if (plot3D->status() == MyWidget::Maximized) {
-            plot3D->setNormal();
-            plot3D->frame()->resize(500, 400);
-            takeSize(duplicate, plot3D);
+        takeSize(duplicate, plot3D);
+        if (maximized)
             duplicate->setMaximized();
-        } else {
-            takeSize(duplicate, plot3D);
-        }
         duplicate->setIgnoreFonts(false);
         copy = duplicate;
     } else if (auto *matrix = qobject_cast<Matrix *>(window)) {
