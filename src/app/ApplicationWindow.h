@@ -30,7 +30,6 @@ class Folder;
 class FolderListItem;
 class FolderListView;
 class Graph;
-class Graph3D;
 class Matrix;
 class MultiLayer;
 class MyWidget;
@@ -132,6 +131,7 @@ public:
     bool confirmCloseTables() const;
     bool confirmCloseMatrices() const;
     bool confirmClosePlots2D() const;
+    bool confirmClosePlots3D() const;
     //! Whether deleting a folder asks first.
     bool confirmCloseFolder() const;
     void setConfirmCloseFolder(bool ask);
@@ -1014,8 +1014,6 @@ private:
     //! The window of the child of \a parent at \a index when that is a worksheet or a matrix;
     //! null for other children.
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
-    //! Files, connects and shows the duplicate \a plot of a 3D plot.
-    void registerPlot3DCopy(Graph3D *plot);
 
     QDockWidget *m_logWindow;
     QDockWidget *m_explorerWindow;

@@ -56,6 +56,29 @@ QVector<double> matrixValues(const Table *table, int column, QVector<QPair<int, 
     return values;
 }
 
+//! Files, connects and shows \a plot, the duplicate of a 3D plot, in \a app.
+void registerPlot3DCopy(ApplicationWindow &app, Graph3D *plot)
+{
+    using W = ApplicationWindow;
+    plot->setWindowTitle(plot->name());
+    plot->setWindowIcon(QIcon(QStringLiteral(":/trajectory.xpm")));
+    app.currentFolder()->addWindow(plot);
+    app.workspace()->addWindow(plot);
+    QObject::connect(plot, &MyWidget::showTitleBarMenu, &app, &W::showWindowTitleBarMenu);
+    QObject::connect(plot, &Graph3D::showContextMenu, &app, &W::showWindowContextMenu);
+    QObject::connect(plot, &MyWidget::closedWindow, &app, &W::closeWindow);
+    QObject::connect(plot, &MyWidget::hiddenWindow, &app, &W::hideWindow);
+    QObject::connect(plot, &MyWidget::statusChanged, &app, &W::updateWindowStatus);
+    QObject::connect(plot, &Graph3D::modified, &app, &W::modified);
+    QObject::connect(plot, &Graph3D::custom3DActions, &app, &W::custom3DActions);
+    plot->setConfirmClose(app.confirmClosePlots3D());
+    plot->setNormal();
+    plot->setFocus();
+    app.addListViewItem(plot);
+    app.customMenu(plot);
+    emit app.modified();
+}
+
 } // namespace
 
 Table *ApplicationWindow::convertMatrixToTable()
@@ -151,7 +174,7 @@ MyWidget *ApplicationWindow::clone(MyWidget *window)
             plot3D->frame()->resize(500, 400);
         }
         auto *duplicate = new Graph3D(QString(), nullptr, makeUniqueWindowName(tr("Graph")));
-        registerPlot3DCopy(duplicate);
+        registerPlot3DCopy(*this, duplicate);
         duplicate->copy(plot3D);
         customToolBars(duplicate);
         // The resize would otherwise rescale the copied fonts.
@@ -181,26 +204,4 @@ MyWidget *ApplicationWindow::clone(MyWidget *window)
     copy->setCaptionPolicy(window->captionPolicy());
     setListViewLabel(copy->name(), copy->windowLabel());
     return copy;
-}
-
-void ApplicationWindow::registerPlot3DCopy(Graph3D *plot)
-{
-    plot->setWindowTitle(plot->name());
-    plot->setWindowIcon(QIcon(QStringLiteral(":/trajectory.xpm")));
-    currentFolder()->addWindow(plot);
-    m_workspace->addWindow(plot);
-    const auto unique = Qt::UniqueConnection;
-    connect(plot, &MyWidget::showTitleBarMenu, this, &ApplicationWindow::showWindowTitleBarMenu, unique);
-    connect(plot, &Graph3D::showContextMenu, this, &ApplicationWindow::showWindowContextMenu, unique);
-    connect(plot, &MyWidget::closedWindow, this, &ApplicationWindow::closeWindow, unique);
-    connect(plot, &MyWidget::hiddenWindow, this, &ApplicationWindow::hideWindow, unique);
-    connect(plot, &MyWidget::statusChanged, this, &ApplicationWindow::updateWindowStatus, unique);
-    connect(plot, &Graph3D::modified, this, &ApplicationWindow::modified, unique);
-    connect(plot, &Graph3D::custom3DActions, this, &ApplicationWindow::custom3DActions, unique);
-    plot->setConfirmClose(m_confirmClosePlot3D);
-    plot->setNormal();
-    plot->setFocus();
-    addListViewItem(plot);
-    customMenu(plot);
-    emit modified();
 }
