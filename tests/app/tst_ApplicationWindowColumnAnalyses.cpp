@@ -4,6 +4,7 @@
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
+#include "common/WindowsOfKind.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
@@ -23,16 +24,6 @@ const QString signalAndResponse = QStringLiteral(
     "Error: Please select two columns for this operation:\n the first represents the signal and the second the "
     "response function!");
 const QString oneColumn = QStringLiteral("Error: Please select exactly one columns for this operation!");
-
-QList<TableStatistics *> statisticsWindows(const ApplicationWindow &main)
-{
-    QList<TableStatistics *> windows;
-    for (MyWidget *window : main.windowsList()) {
-        if (auto *statistics = qobject_cast<TableStatistics *>(window))
-            windows << statistics;
-    }
-    return windows;
-}
 
 } // namespace
 
@@ -153,7 +144,7 @@ private slots:
         window->setCellSelected(5, 3);
         window->setCellSelected(2, 1);
         m_main->showColStatistics();
-        const QList<TableStatistics *> windows = statisticsWindows(*m_main);
+        const QList<TableStatistics *> windows = windowsOfKind<TableStatistics>(*m_main);
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows.first()->type(), TableStatistics::Column);
         QCOMPARE(windows.first()->targets(), (QList<int>{1, 3}));
@@ -167,7 +158,7 @@ private slots:
         window->setCellSelected(7, 0);
         window->setCellSelected(2, 3);
         m_main->showRowStatistics();
-        const QList<TableStatistics *> windows = statisticsWindows(*m_main);
+        const QList<TableStatistics *> windows = windowsOfKind<TableStatistics>(*m_main);
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows.first()->type(), TableStatistics::Row);
         QCOMPARE(windows.first()->targets(), (QList<int>{2, 7}));
@@ -190,7 +181,7 @@ private slots:
         MessageBoxRecorder boxes;
         QVERIFY(QMetaObject::invokeMethod(m_main.get(), command.constData()));
         QCOMPARE(boxes.texts(), QStringList{refusal});
-        QVERIFY(statisticsWindows(*m_main).isEmpty());
+        QVERIFY(windowsOfKind<TableStatistics>(*m_main).isEmpty());
     }
 
     void commandsNeedTheirKindOfWindow()

@@ -2,6 +2,7 @@
 #include "app/Workspace.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
+#include "common/WindowsOfKind.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "plot2d/DataCurve.h"
@@ -20,20 +21,6 @@
 #include <qwt_plot_item.h>
 
 #include <memory>
-
-namespace {
-
-QList<MultiLayer *> graphWindows(const ApplicationWindow &main)
-{
-    QList<MultiLayer *> graphs;
-    for (MyWidget *window : main.windowsList()) {
-        if (auto *graph = qobject_cast<MultiLayer *>(window))
-            graphs << graph;
-    }
-    return graphs;
-}
-
-} // namespace
 
 class TestApplicationWindowGraphCreation : public QObject
 {
@@ -171,13 +158,13 @@ private slots:
         Table *table = tableT();
         m_main->workspace()->setActiveSubWindow(table->frame());
         QVERIFY(QMetaObject::invokeMethod(m_main.get(), command.constData()));
-        QVERIFY(graphWindows(*m_main).isEmpty());
+        QVERIFY(windowsOfKind<MultiLayer>(*m_main).isEmpty());
 
         Matrix *matrix = m_main->newMatrix(4, 4);
         m_main->workspace()->setActiveSubWindow(matrix->frame());
         m_main->savedProject();
         QVERIFY(QMetaObject::invokeMethod(m_main.get(), command.constData()));
-        const QList<MultiLayer *> graphs = graphWindows(*m_main);
+        const QList<MultiLayer *> graphs = windowsOfKind<MultiLayer>(*m_main);
         QCOMPARE(graphs.size(), 1);
         Graph *layer = graphs.first()->activeGraph();
         QCOMPARE(graphs.first()->layers(), 1);
@@ -205,7 +192,7 @@ private slots:
         QFETCH(QString, formula);
         QFETCH(bool, plotted);
         QCOMPARE(m_main->newFunctionPlot(0, {formula}, QStringLiteral("x"), {0.0, 1.0}, 20), plotted);
-        const QList<MultiLayer *> graphs = graphWindows(*m_main);
+        const QList<MultiLayer *> graphs = windowsOfKind<MultiLayer>(*m_main);
         // A window is left either way, with an empty layer after a failure.
         QCOMPARE(graphs.size(), 1);
         QCOMPARE(graphs.first()->activeGraph()->curves(), plotted ? 1 : 0);
@@ -228,7 +215,7 @@ private slots:
             action->trigger();
         }
         QList<int> types;
-        for (MultiLayer *graph : graphWindows(*m_main))
+        for (MultiLayer *graph : windowsOfKind<MultiLayer>(*m_main))
             types << graph->activeGraph()->curveType(0);
         QCOMPARE(types, (QList<int>{Graph::ColorMap, Graph::ContourMap, Graph::GrayMap}));
     }

@@ -97,17 +97,15 @@ public:
     RECORDED(maximizeWindow)
     RECORDED(saveNoteAs)
 #undef RECORDED
+#define RECORDED_NULL(type, slot) \
+    type *slot() override \
+    { \
+        calls << QStringLiteral(#slot); \
+        return nullptr; \
+    }
 
-    Table *newTable() override
-    {
-        calls << QStringLiteral("newTable");
-        return nullptr;
-    }
-    Matrix *importImage() override
-    {
-        calls << QStringLiteral("importImage");
-        return nullptr;
-    }
+    RECORDED_NULL(Table, newTable)
+    RECORDED_NULL(Matrix, importImage)
     Matrix *newMatrix(int, int) override
     {
         calls << QStringLiteral("newMatrix");
@@ -118,16 +116,9 @@ public:
         calls << QStringLiteral("clone");
         return nullptr;
     }
-    Table *convertMatrixToTable() override
-    {
-        calls << QStringLiteral("convertMatrixToTable");
-        return nullptr;
-    }
-    Matrix *convertTableToMatrix() override
-    {
-        calls << QStringLiteral("convertTableToMatrix");
-        return nullptr;
-    }
+    RECORDED_NULL(Table, convertMatrixToTable)
+    RECORDED_NULL(Matrix, convertTableToMatrix)
+#undef RECORDED_NULL
     Note *newNote(const QString &) override
     {
         calls << QStringLiteral("newNote");
