@@ -80,8 +80,8 @@ const CatalogueRow catalogue[] = {
     {"actionAddErrorBars", "Add &Error Bars..", "Ctrl+B", ":/yerror.xpm", "addErrorBars"},
     {"actionAddFunctionCurve", "Add &Function...", "Ctrl+Alt+F", ":/fx.xpm", "addFunctionCurve"},
     // The graph tools get their pictures and commands with the toolbars.
-    {"actionAddText", "Add Te&xt", "Alt+T", "", "addText"},
-    {"actionDrawArrow", "&Draw Arrow", "Alt+A", "", ""},
+    {"actionAddText", "Add Te&xt", "Alt+T", ":/text.xpm", "addText"},
+    {"actionDrawArrow", "&Draw Arrow", "Alt+A", ":/arrow.xpm", ""},
     {"actionDrawLine", "Dra&w Line", "", ":/lPlot.xpm", ""},
     {"actionAddTimeStamp", "Add Ti&me Stamp", "Ctrl+Alt+T", ":/clock.xpm", "addTimeStamp"},
     {"actionAddImage", "Add &Image", "Alt+I", ":/monalisa.xpm", "addImage"},
@@ -256,17 +256,26 @@ private slots:
         QCOMPARE(window->calls, expected);
     }
 
-    void newWindowStartsWithOnlyUndoAndRedoOff()
+    void newWindowStartsWithOnlyTheWindowCommandsOff()
     {
         storeToolbarsHidden();
         const auto window = std::make_unique<ApplicationWindow>();
         QSettings().remove(QStringLiteral("View"));
 
+        // Without an active window there is nothing to undo, print, export or select in; the
+        // help commands that nothing carries out are hidden, which disables them too.
+        const QStringList off = {"actionUndo",           "actionRedo",
+                                 "actionPrint",          "actionPrintAllPlots",
+                                 "actionExportASCII",    "actionSaveAsTemplate",
+                                 "actionCutSelection",   "actionCopySelection",
+                                 "actionPasteSelection", "actionClearSelection",
+                                 "actionEvaluateExpression", "actionChooseHelpFolder",
+                                 "actionCheckUpdates",   "actionDownloadManual"};
         const QList<QAction *> actions = formActions(window.get());
         QCOMPARE(actions.size(), 102);
         for (const QAction *action : actions) {
-            const bool undoOrRedo = action == window->ui()->actionUndo || action == window->ui()->actionRedo;
-            QVERIFY2(action->isEnabled() != undoOrRedo, qPrintable(action->objectName()));
+            const bool windowCommand = off.contains(action->objectName());
+            QVERIFY2(action->isEnabled() != windowCommand, qPrintable(action->objectName()));
             QVERIFY2(!action->isChecked(), qPrintable(action->objectName()));
         }
     }
