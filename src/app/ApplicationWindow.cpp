@@ -83,22 +83,8 @@ const WindowKind windowKinds[] = {
     {"Graph3D", QT_TRANSLATE_NOOP("ApplicationWindow", "3D Graph"), ":/trajectory.xpm", false},
 };
 
-// The toolbars' titles, in the order of ApplicationWindow::toolBars().
-const char *const toolBarTitles[] = {
-    QT_TRANSLATE_NOOP("ApplicationWindow", "File"),  QT_TRANSLATE_NOOP("ApplicationWindow", "Edit"),
-    QT_TRANSLATE_NOOP("ApplicationWindow", "Graph"), QT_TRANSLATE_NOOP("ApplicationWindow", "Plot"),
-    QT_TRANSLATE_NOOP("ApplicationWindow", "Table"), QT_TRANSLATE_NOOP("ApplicationWindow", "Matrix Plot"),
-    QT_TRANSLATE_NOOP("ApplicationWindow", "3D Surface"),
-};
-
 // The name of a project that was never saved nor opened; a file name, so never translated.
 const QString untitledName = QStringLiteral("untitled");
-
-QStringList windowListHeaders()
-{
-    return {ApplicationWindow::tr("Name"), ApplicationWindow::tr("Type"), ApplicationWindow::tr("View"),
-            ApplicationWindow::tr("Created"), ApplicationWindow::tr("Label")};
-}
 
 //! The first of \a windows that is a \a Window named \a name.
 template <typename Window>
@@ -132,13 +118,13 @@ ApplicationWindow::ApplicationWindow()
       // Without a parent until the explorer's splitter takes them.
       m_windowListView(new FolderListView),
       m_folderView(new FolderListView),
-      m_fileTools(new QToolBar(tr(toolBarTitles[0]), this)),
-      m_editTools(new QToolBar(tr(toolBarTitles[1]), this)),
-      m_graphTools(new QToolBar(tr(toolBarTitles[2]), this)),
-      m_plotTools(new QToolBar(tr(toolBarTitles[3]), this)),
-      m_tableTools(new QToolBar(tr(toolBarTitles[4]), this)),
-      m_matrixPlotTools(new QToolBar(tr(toolBarTitles[5]), this)),
-      m_graph3DTools(new QToolBar(tr(toolBarTitles[6]), this)),
+      m_fileTools(new QToolBar(this)),
+      m_editTools(new QToolBar(this)),
+      m_graphTools(new QToolBar(this)),
+      m_plotTools(new QToolBar(this)),
+      m_tableTools(new QToolBar(this)),
+      m_matrixPlotTools(new QToolBar(this)),
+      m_graph3DTools(new QToolBar(this)),
       m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
       m_projectName(untitledName),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
@@ -216,7 +202,7 @@ void ApplicationWindow::initExplorer()
     Folder *root = m_windows->projectFolder();
     root->setFolderListItem(new FolderListItem(m_folderView, root));
 
-    m_windowListView->setHeaderLabels(windowListHeaders());
+    m_windowListView->setColumnCount(LabelColumn + 1);
     m_windowListView->header()->setStretchLastSection(true);
     m_windowListView->setRootIsDecorated(false);
     m_windowListView->setMinimumHeight(80);
@@ -455,34 +441,8 @@ void ApplicationWindow::createActions()
     createOwnActions();
 }
 
-void ApplicationWindow::initMainMenu()
-{
-    m_windowsMenu = new QMenu(tr("&Windows"), this);
-    connect(m_windowsMenu, &QMenu::aboutToShow, this, &ApplicationWindow::windowsMenuAboutToShow);
-    menuBar()->insertMenu(m_ui->menuHelp->menuAction(), m_windowsMenu);
-}
-
 void ApplicationWindow::initFonts()
 {
-}
-
-void ApplicationWindow::createLanguagesList()
-{
-}
-
-void ApplicationWindow::insertTranslatedStrings()
-{
-    if (m_projectName == untitledName)
-        setWindowTitle(tr("Kelvaro - untitled"));
-    m_folderView->setHeaderLabels({tr("Folder")});
-    m_windowListView->setHeaderLabels(windowListHeaders());
-    m_explorerWindow->setWindowTitle(tr("Project Explorer"));
-    m_logWindow->setWindowTitle(tr("Results Log"));
-    m_consoleWindow->setWindowTitle(tr("Scripting Console"));
-    const QList<QToolBar *> bars = toolBars();
-    for (int i = 0; i < bars.size(); ++i)
-        bars.at(i)->setWindowTitle(tr(toolBarTitles[i]));
-    translateActionsStrings();
 }
 
 QList<QToolBar *> ApplicationWindow::toolBars() const
@@ -1755,10 +1715,6 @@ void ApplicationWindow::showColStatistics()
 }
 
 void ApplicationWindow::customTable(Table *)
-{
-}
-
-void ApplicationWindow::customMenu(QWidget *)
 {
 }
 

@@ -55,6 +55,7 @@ class QTextEdit;
 class QTextStream;
 class QTimerEvent;
 class QToolBar;
+class QTranslator;
 class QTreeWidgetItem;
 class SettingsDialog;
 class Table;
@@ -293,6 +294,27 @@ public:
     QAction *actionResetRotation = nullptr;
     QAction *actionFitFrame = nullptr;
     QAction *actionAnimation = nullptr;
+
+    // The menus that the window builds itself. The menu bar is rebuilt for the kind of the
+    // active window from these and the form's menus; the entries that open the five submenus
+    // below are kept so that a language switch can give them their titles again.
+    QMenu *analysisMenu = nullptr;
+    QMenu *translateMenu = nullptr;
+    QMenu *smoothMenu = nullptr;
+    QMenu *filterMenu = nullptr;
+    QMenu *quickFitMenu = nullptr;
+    QMenu *decayMenu = nullptr;
+    QMenu *multiPeakMenu = nullptr;
+    QMenu *tableAnalysisMenu = nullptr;
+    QMenu *plotDataMenu = nullptr;
+    QMenu *tableMenu = nullptr;
+    QMenu *matrixMenu = nullptr;
+    QMenu *formatMenu = nullptr;
+    QAction *translateMenuID = nullptr;
+    QAction *smoothMenuID = nullptr;
+    QAction *filterMenuID = nullptr;
+    QAction *fitExpMenuID = nullptr;
+    QAction *multiPeakMenuID = nullptr;
 
 public slots:
     Folder *currentFolder() const;
@@ -686,6 +708,23 @@ public slots:
     //! current language; the form's actions keep theirs, and so does "Save Note As...".
     void translateActionsStrings();
 
+    // The languages of the user interface, one for each "Kelvaro_*.qm" file found, and "en".
+    //! Installs the translators, lists the languages and loads the current one.
+    void createLanguagesList();
+    //! Makes \a code the current language and sets the window's texts again; an unlisted
+    //! code, or the current one, changes nothing.
+    void switchToLanguage(const QString &code);
+    //! The language at \a index of locales(); an index outside the list is ignored.
+    void switchToLanguage(int index);
+    //! Sets the window's own texts again in the current language: titles, explorer columns,
+    //! menus and own commands. The form's texts keep the language they were built in.
+    void insertTranslatedStrings();
+    //! The language codes offered, sorted; "en" is always one of them.
+    const QStringList &locales() const;
+    //! The folder the translation files were found in.
+    QString qmPath() const;
+    QString appLanguage() const;
+
     // The results log and the formulas remembered for the dialogs (newest first, at most ten
     // per list but the fit formulas).
     //! Shows (\a ok) or hides the results log, which shows a notice while it is empty.
@@ -735,7 +774,7 @@ public slots:
     virtual void exportGraph();
     virtual void exportAllGraphs();
     void exportLayer();
-    void exportPDF();
+    virtual void exportPDF();
     // Window creation.
     virtual void newGraph();
     virtual void functionDialog();
@@ -926,7 +965,14 @@ private:
     QAction *checkedTool(const Graph *layer) const;
     //! The active layer of the active window when that is a graph window, else null.
     Graph *activeLayer() const;
+    //! The window's own menus, built once; then disableActions().
     void initMainMenu();
+    void initTableAnalysisMenu();
+    void initPlotDataMenu();
+    //! Disables the commands that need a suitable active window.
+    void disableActions();
+    //! Routes Execute, Execute All and Evaluate to \a note alone.
+    void routeNoteCommands(Note *note);
     void initFonts();
     //! Every user setting from the settings store into its member.
     void readSettings();
@@ -936,9 +982,6 @@ private:
     //! The remembered ASCII import options, in the group "ImportASCII".
     void readAsciiImportSettings(QSettings *settings);
     void saveAsciiImportSettings(QSettings *settings) const;
-    void createLanguagesList();
-    //! Sets every translated text of the window again.
-    void insertTranslatedStrings();
     //! A checkable action of the View menu that shows a toolbar or a dock or locks the
     //! toolbars, with the settings key below "View" that keeps its state.
     struct ViewToggle {
@@ -1044,6 +1087,12 @@ private:
     SettingsDialog *m_settingsDialog;
     //! Hands the curve type of the triggered plot action to selectPlotType().
     QSignalMapper *m_plotTypeMapper = nullptr;
+    //! The connections of the note commands to the note that was active last.
+    QList<QMetaObject::Connection> m_noteCommands;
+    QTranslator *m_appTranslator = nullptr;
+    QTranslator *m_qtTranslator = nullptr;
+    QString m_qmPath;
+    QStringList m_locales;
 
     std::unique_ptr<WindowFactory> m_windowFactory;
     //! The graph windows and 3D plots of the workspace, by the names they show.

@@ -103,7 +103,7 @@ const OwnAction ownActions[] = {
     {&W::actionExportPDF,
      {QT_TRANSLATE_NOOP("ApplicationWindow", "&Export PDF"), QT_TRANSLATE_NOOP("ApplicationWindow", "Ctrl+Alt+P"),
       QT_TRANSLATE_NOOP("ApplicationWindow", "Export to PDF"), true},
-     "application-pdf", nullptr},
+     "application-pdf", &W::exportPDF},
 
     // The active window. Duplicating takes the active window, so it is connected apart.
     {&W::actionDuplicateWindow,

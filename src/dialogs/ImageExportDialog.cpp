@@ -98,27 +98,33 @@ QStringList ImageExportDialog::formatFilters()
 void ImageExportDialog::buildAdvancedOptions()
 {
     m_advancedOptions = new QStackedWidget(this);
+    m_advancedOptions->setObjectName(QStringLiteral("advancedOptions"));
 
     m_vectorOptions = new QGroupBox;
+    m_vectorOptions->setObjectName(QStringLiteral("vectorOptions"));
     auto *vectorLayout = new QGridLayout(m_vectorOptions);
     m_advancedOptions->addWidget(m_vectorOptions);
 
     vectorLayout->addWidget(new QLabel(tr("Resolution (DPI)")), 1, 0);
     m_resolution = new QSpinBox;
+    m_resolution->setObjectName(QStringLiteral("resolutionBox"));
     m_resolution->setRange(0, 1000);
     m_resolution->setValue(m_options->exportResolution);
     m_resolution->setEnabled(false);
     vectorLayout->addWidget(m_resolution, 1, 1);
 
     m_color = new QCheckBox(tr("Export in &color"));
+    m_color->setObjectName(QStringLiteral("colorBox"));
     m_color->setChecked(m_options->exportColor);
     vectorLayout->addWidget(m_color, 2, 0, 1, 2);
 
     m_standardPage = new QCheckBox(tr("Export to &standard page size"));
+    m_standardPage->setObjectName(QStringLiteral("standardPageBox"));
     vectorLayout->addWidget(m_standardPage, 3, 0, 1, 2);
 
     vectorLayout->addWidget(new QLabel(tr("Page size")), 4, 0);
     m_pageSize = new QComboBox;
+    m_pageSize->setObjectName(QStringLiteral("pageSizeBox"));
     for (const PageEntry &entry : pageEntries)
         m_pageSize->addItem(tr(entry.text), entry.number);
     vectorLayout->addWidget(m_pageSize, 4, 1, 1, 2);
@@ -129,6 +135,7 @@ void ImageExportDialog::buildAdvancedOptions()
 
     vectorLayout->addWidget(new QLabel(tr("Orientation")), 5, 0);
     m_orientation = new QComboBox;
+    m_orientation->setObjectName(QStringLiteral("orientationBox"));
     m_orientation->addItem(tr("Portrait", "page orientation"), 0);
     m_orientation->addItem(tr("Landscape", "page orientation"), 1);
     m_orientation->setCurrentIndex(m_options->exportOrientation);
@@ -139,14 +146,17 @@ void ImageExportDialog::buildAdvancedOptions()
     connect(m_standardPage, &QCheckBox::toggled, m_orientation, &QWidget::setEnabled);
 
     m_keepAspect = new QCheckBox(tr("&Keep aspect ratio"));
+    m_keepAspect->setObjectName(QStringLiteral("keepAspectBox"));
     m_keepAspect->setChecked(m_options->exportKeepAspect);
     vectorLayout->addWidget(m_keepAspect, 6, 0, 1, 2);
 
     m_rasterOptions = new QGroupBox;
+    m_rasterOptions->setObjectName(QStringLiteral("rasterOptions"));
     auto *rasterLayout = new QGridLayout(m_rasterOptions);
     m_advancedOptions->addWidget(m_rasterOptions);
     rasterLayout->addWidget(new QLabel(tr("Image quality")), 1, 0);
     m_quality = new QSpinBox;
+    m_quality->setObjectName(QStringLiteral("qualityBox"));
     m_quality->setRange(1, 100);
     m_quality->setValue(m_options->imageQuality);
     rasterLayout->addWidget(m_quality, 1, 1);

@@ -1,5 +1,6 @@
 #include "dialogs/SurfaceDialog.h"
 
+#include "dialogs/NamedButton.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "scripting/MyParser.h"
 #include "widgets/MessageBoxHook.h"
@@ -30,13 +31,6 @@ const LimitField limitFields[6] = {
     {"boxZFrom", QT_TRANSLATE_NOOP("SurfaceDialog", "Z Start limit error")},
     {"boxZTo", QT_TRANSLATE_NOOP("SurfaceDialog", "Z End limit error")},
 };
-
-QPushButton *namedButton(const QString &text, const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
 
 } // namespace
 

@@ -85,7 +85,13 @@ void Graph3D::exportVector(const QString &fileName, const QString &format)
         if (auto *writer =
                 dynamic_cast<Qwt3D::VectorWriter *>(Qwt3D::IO::outputHandler(writerFormat)))
             writer->setTextMode(Qwt3D::VectorWriter::NATIVE);
+        // The writer records what one drawing of the view sends to OpenGL, and the toolkit
+        // draws no view that is off the screen (hidden, minimised, in a folder not shown): the
+        // file would stay empty. For that one drawing the view counts as on the screen.
+        const bool mapped = m_surfacePlot->testAttribute(Qt::WA_Mapped);
+        m_surfacePlot->setAttribute(Qt::WA_Mapped);
         saved = Qwt3D::IO::save(m_surfacePlot, fileName, writerFormat);
+        m_surfacePlot->setAttribute(Qt::WA_Mapped, mapped);
     }
     if (!saved)
         throw std::runtime_error((format + tr(" not supported")).toLocal8Bit().toStdString());

@@ -256,17 +256,26 @@ private slots:
         QCOMPARE(window->calls, expected);
     }
 
-    void newWindowStartsWithOnlyUndoAndRedoOff()
+    void newWindowStartsWithOnlyTheWindowCommandsOff()
     {
         storeToolbarsHidden();
         const auto window = std::make_unique<ApplicationWindow>();
         QSettings().remove(QStringLiteral("View"));
 
+        // Without an active window there is nothing to undo, print, export or select in; the
+        // help commands that nothing carries out are hidden, which disables them too.
+        const QStringList off = {"actionUndo",           "actionRedo",
+                                 "actionPrint",          "actionPrintAllPlots",
+                                 "actionExportASCII",    "actionSaveAsTemplate",
+                                 "actionCutSelection",   "actionCopySelection",
+                                 "actionPasteSelection", "actionClearSelection",
+                                 "actionEvaluateExpression", "actionChooseHelpFolder",
+                                 "actionCheckUpdates",   "actionDownloadManual"};
         const QList<QAction *> actions = formActions(window.get());
         QCOMPARE(actions.size(), 102);
         for (const QAction *action : actions) {
-            const bool undoOrRedo = action == window->ui()->actionUndo || action == window->ui()->actionRedo;
-            QVERIFY2(action->isEnabled() != undoOrRedo, qPrintable(action->objectName()));
+            const bool windowCommand = off.contains(action->objectName());
+            QVERIFY2(action->isEnabled() != windowCommand, qPrintable(action->objectName()));
             QVERIFY2(!action->isChecked(), qPrintable(action->objectName()));
         }
     }

@@ -7,12 +7,16 @@
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "plot2d/MultiLayer.h"
+#include "plot3d/Graph3D.h"
+#include "project/Folder.h"
 #include "table/Table.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -35,6 +39,25 @@ private:
     std::unique_ptr<ApplicationWindow> m_main;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    //! \a window as the active window of the workspace, at a size a user would give it.
+    template <class Window>
+    Window *activated(Window *window)
+    {
+        m_main->currentFolder()->addWindow(window);
+        m_main->workspace()->addWindow(window)->resize(400, 300);
+        window->setNormal();
+        m_main->workspace()->setActiveSubWindow(window->frame());
+        return window;
+    }
+
+    //! A 3D plot with a formula surface, the active window of the workspace.
+    Graph3D *activePlot3D(const QString &name)
+    {
+        auto *plot = new Graph3D(QString(), nullptr, name);
+        plot->addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
+        return activated(plot);
+    }
 
 private slots:
     void initTestCase() { QVERIFY(m_settings.isValid()); }
@@ -59,25 +82,89 @@ private slots:
     void nameIsCompletedByTheFilter_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no suffix") << "plot" << "plot.png";
-        QTest::newRow("own suffix") << "plot.old" << "plot.old";
-        QTest::newRow("dotted folder") << "a.b/plot" << "a.b/plot.png";
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("no suffix") << "plot" << "*.png" << "plot.png" << QByteArray("png");
+        QTest::newRow("own suffix") << "plot.old" << "*.png" << "plot.old" << QByteArray("png");
+        QTest::newRow("dotted folder") << "a.b/plot" << "*.png" << "a.b/plot.png" << QByteArray("png");
+        // Both tif and tiff occur in the filter text: the first writer format that fits wins.
+        QTest::newRow("tiff") << "plot" << "*.tiff" << "plot.tiff" << QByteArray("tiff");
+        QTest::newRow("jpg") << "plot" << "*.jpg" << "plot.jpg" << QByteArray("jpeg");
     }
 
     void nameIsCompletedByTheFilter()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, filter);
         QFETCH(QString, written);
+        QFETCH(QByteArray, format);
         QVERIFY(QDir().mkpath(path(QStringLiteral("a.b"))));
         m_main->newGraph(QStringLiteral("Graph"));
-        FileDialogAnswer answer(path(typed), QStringLiteral("*.png"));
+        FileDialogAnswer answer(path(typed), filter);
+        MessageBoxRecorder recorder;
         m_main->exportGraph();
         QVERIFY(answer.answered());
+        QVERIFY(recorder.boxes.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), typed.contains('/') ? 0 : 1);
         QImageReader reader(path(written));
         reader.setDecideFormatFromContent(true);
-        QCOMPARE(reader.format(), QByteArray("png"));
+        QCOMPARE(reader.format(), format);
         QVERIFY(!reader.read().isNull());
+    }
+
+    void plot3DGoesToEps_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no suffix") << "plot";
+        QTest::newRow("own suffix") << "plot.eps";
+    }
+
+    void plot3DGoesToEps()
+    {
+        QFETCH(QString, typed);
+        activePlot3D(QStringLiteral("Graph1"));
+        FileDialogAnswer answer(path(typed), QStringLiteral("*.eps"));
+        bool vectorShown = false;
+        bool vectorEnabled = true;
+        answer.beforeAnswer = [&](QFileDialog *dialog) {
+            const auto *group = dialog->findChild<QGroupBox *>(QStringLiteral("vectorOptions"));
+            QVERIFY(group);
+            vectorShown = group->isVisible();
+            vectorEnabled = group->isEnabled();
+        };
+        MessageBoxRecorder recorder;
+        m_main->exportGraph();
+        QVERIFY(answer.answered());
+        QVERIFY(vectorShown);
+        QVERIFY(!vectorEnabled);
+        QVERIFY(recorder.boxes.isEmpty());
+        const QByteArray written = fileContents(path(QStringLiteral("plot.eps")));
+        QVERIFY(written.startsWith("%!PS-Adobe-3.0 EPSF"));
+        QVERIFY(written.contains("%%EOF"));
+    }
+
+    void nextDialogStartsWhereTheLastEnded()
+    {
+        m_main->newGraph(QStringLiteral("Graph"));
+        {
+            // Cancelled: the options are kept all the same, and nothing is written.
+            FileDialogAnswer cancelled(QString(), QStringLiteral("*.eps"));
+            m_main->exportGraph();
+            QVERIFY(cancelled.answered());
+            QCOMPARE(cancelled.directory, m_dir->path());
+            QCOMPARE(cancelled.title, QStringLiteral("Choose a filename to save under"));
+            QCOMPARE(cancelled.acceptMode, QFileDialog::AcceptSave);
+        }
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(m_main->imageExportOptions().imageFileTypeFilter, QStringLiteral("*.eps"));
+        FileDialogAnswer next;
+        QString filter;
+        next.beforeAnswer = [&filter](QFileDialog *dialog) { filter = dialog->selectedNameFilter(); };
+        m_main->exportLayer();
+        QVERIFY(next.answered());
+        QCOMPARE(filter, QStringLiteral("*.eps"));
+        QCOMPARE(next.directory, m_dir->path());
     }
 
     void exportAllAsksBeforeOverwriting_data()
@@ -134,6 +221,63 @@ private slots:
         const QByteArray exported = fileContents(path(graph->name() + QStringLiteral(".eps")));
         QVERIFY(exported.startsWith("%!PS-Adobe"));
         QCOMPARE(boundingBox(exported), boundingBox(fileContents(path(QStringLiteral("reference.eps")))));
+    }
+
+    void exportAllOfVectorTakesBothKinds()
+    {
+        // Hidden, the 3D plot is drawn nowhere on the screen and still written whole.
+        const Graph3D *plot = activePlot3D(QStringLiteral("Graph1"));
+        m_main->hideActiveWindow();
+        QVERIFY(!plot->isVisible());
+        const QString graphName = m_main->newGraph(QStringLiteral("Graph"))->name();
+        FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.eps"));
+        MessageBoxRecorder recorder;
+        m_main->exportAllGraphs();
+        QVERIFY(answer.answered());
+        QVERIFY(recorder.boxes.isEmpty());
+        for (const QString &name : {QStringLiteral("Graph1"), graphName}) {
+            const QByteArray written = fileContents(path(name + QStringLiteral(".eps")));
+            QVERIFY2(written.startsWith("%!PS-Adobe-3.0 EPSF"), qPrintable(name));
+        }
+    }
+
+    void windowWithoutLayersIsNotExported_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("graph") << "exportGraph" << int(QMessageBox::Critical) << "Export Error"
+                               << "<h4>There are no plot layers available in this window!</h4>";
+        QTest::newRow("PDF") << "exportPDF" << int(QMessageBox::Warning) << "Warning"
+                             << "<h4>There are no plot layers available in this window.</h4>";
+        QTest::newRow("all") << "exportAllGraphs" << int(QMessageBox::Warning) << "Warning"
+                             << "There are no plot layers available in window <b>Empty</b>.<br>Graph window not "
+                                "exported!";
+    }
+
+    void windowWithoutLayersIsNotExported()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, icon);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const QString other = m_main->newGraph(QStringLiteral("Graph"))->name();
+        MultiLayer *empty = activated(new MultiLayer(QString(), nullptr, QStringLiteral("Empty")));
+        QVERIFY(empty->isEmpty());
+        QCOMPARE(m_main->workspace()->activeProjectWindow(), empty);
+        MessageBoxRecorder recorder;
+        FileDialogAnswer answer(m_dir->path(), QStringLiteral("*.png"));
+        QVERIFY(QMetaObject::invokeMethod(m_main.get(), qPrintable(command)));
+        QCOMPARE(answer.answered(), command == QLatin1String("exportAllGraphs"));
+        QCOMPARE(recorder.boxes.size(), 1);
+        QCOMPARE(int(recorder.boxes.first().icon), icon);
+        QCOMPARE(recorder.boxes.first().title, title);
+        QCOMPARE(recorder.boxes.first().text, text);
+        // Export all goes on with the other windows.
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+                 answer.answered() ? QStringList{other + QStringLiteral(".png")} : QStringList());
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void exportPDFOfAWorksheet()

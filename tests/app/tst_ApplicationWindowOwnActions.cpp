@@ -1,13 +1,13 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
 #include "common/IconImage.h"
+#include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/RecordingWindow.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
 #include "table/Table.h"
@@ -89,7 +89,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionShowTitleDialog, "&Title ...", "", "", "", ""),
     ROW(actionRescaleToShowAll, "&Rescale to Show All", "Ctrl+Shift+R", ":/unzoom.xpm", "Best fit", ""),
     ROW(actionLayerGeometry, "&Layer Geometry", "", ":/resize.xpm", "", ""),
-    ROW(actionExportPDF, "&Export PDF...", "Ctrl+Alt+P", "application-pdf", "Export to PDF", ""),
+    ROW(actionExportPDF, "&Export PDF...", "Ctrl+Alt+P", "application-pdf", "Export to PDF", "exportPDF"),
 
     ROW(actionDuplicateWindow, "&Duplicate", "", ":/duplicate.xpm", "Duplicate window", "clone"),
     ROW(actionRenameWindow, "&Rename Window", "", "", "", "renameActiveWindow"),
@@ -155,17 +155,10 @@ private:
     std::unique_ptr<RecordingWindow> m_recording;
     std::unique_ptr<ApplicationWindow> m_main;
 
-    //! A window of the workspace in the current folder, with its explorer row, made active.
     template <class Window>
     Window *place(Window *window)
     {
-        window->setName(QStringLiteral("Graph1"));
-        m_main->currentFolder()->addWindow(window);
-        m_main->workspace()->addWindow(window);
-        m_main->addListViewItem(window);
-        window->setNormal();
-        m_main->workspace()->setActiveSubWindow(window->frame());
-        return window;
+        return placedWindow(m_main.get(), window);
     }
 
     //! The explorer's row of \a window.

@@ -353,13 +353,14 @@ private slots:
 
     void windowsMenuSkipsHiddenWindows()
     {
+        QVERIFY(windowsMenuEntries().isEmpty());
+
+        Note *first = note();
+        // The menu bar shows the menu once a window is active.
         QMenuBar *bar = m_main->menuBar();
         QCOMPARE(bar->actions().indexOf(m_main->windowsMenu()->menuAction()),
                  bar->actions().indexOf(m_main->ui()->menuHelp->menuAction()) - 1);
         QCOMPARE(m_main->windowsMenu()->title(), QStringLiteral("&Windows"));
-        QVERIFY(windowsMenuEntries().isEmpty());
-
-        Note *first = note();
         Note *hidden = note();
         Note *last = note();
         m_main->hideWindow(hidden);

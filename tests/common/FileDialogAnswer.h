@@ -8,9 +8,11 @@
 #include <QStringList>
 #include <QtTest>
 
+#include <functional>
+
 // Answers the next file dialog that runs modally, from inside its own event loop, as a user
 // would: picks \a filter when one is given, types \a file (a bare name lies in the dialog's
-// folder) and accepts; with no file it cancels. A choice the dialog refuses (an overwrite
+// folder) and accepts; with no file it cancels after picking the filter. A choice the dialog refuses (an overwrite
 // question answered no) leaves it open, and the user then cancels it. Records what the dialog
 // offered before it was answered.
 class FileDialogAnswer
@@ -27,6 +29,8 @@ public:
     QString directory;
     QStringList filters;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+    //! Looks at the dialog once the filter is picked, before the name is typed.
+    std::function<void(QFileDialog *)> beforeAnswer;
 
 private:
     void answer(QDialog *dialog, const QString &file, const QString &filter)
@@ -40,13 +44,15 @@ private:
         directory = files->directory().path();
         filters = files->nameFilters();
         acceptMode = files->acceptMode();
-        if (file.isEmpty()) {
-            files->reject();
-            return;
-        }
         if (!filter.isEmpty()) {
             files->selectNameFilter(filter);
             emit files->filterSelected(filter);
+        }
+        if (beforeAnswer)
+            beforeAnswer(files);
+        if (file.isEmpty()) {
+            files->reject();
+            return;
         }
         // Typed into the name field: selectFile leaves that field alone while it has the focus,
         // which depends on when the window manager activated the dialog.

@@ -26,6 +26,7 @@ public:
     RECORDED(saveAsTemplate)
     RECORDED(exportGraph)
     RECORDED(exportAllGraphs)
+    RECORDED(exportPDF)
     RECORDED(print)
     RECORDED(printAllPlots)
     RECORDED(showExportASCIIDialog)

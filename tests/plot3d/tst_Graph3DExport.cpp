@@ -31,13 +31,16 @@ QByteArray contents(const QString &fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A shown window with a formula surface and a title, and a folder for what it writes.
+// A window with a formula surface and a title, shown unless asked not to, and a folder for
+// what it writes.
 struct ShownPlot {
-    ShownPlot() : graph(QString(), nullptr, QStringLiteral("Graph1"))
+    explicit ShownPlot(bool shown = true) : graph(QString(), nullptr, QStringLiteral("Graph1"))
     {
         graph.resize(400, 300);
         graph.addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
         graph.setTitle(QStringLiteral("Heat map"), Qt::black, graph.titleFont());
+        if (!shown)
+            return;
         graph.show();
         QVERIFY(QTest::qWaitForWindowExposed(&graph));
     }
@@ -137,6 +140,27 @@ private slots:
         QVERIFY(written.startsWith(start));
         // Texts are written as text, not as pictures of it.
         QVERIFY(written.contains(text));
+    }
+
+    void plotOffTheScreenStillWritesItsDrawing_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("hidden") << true;
+        QTest::newRow("never shown") << false;
+    }
+
+    void plotOffTheScreenStillWritesItsDrawing()
+    {
+        QFETCH(bool, shownBefore);
+        ShownPlot plot(shownBefore);
+        plot.graph.hide();
+        QTest::qWait(50);
+        const QString file = plot.path(QStringLiteral("plot.eps"));
+        QCOMPARE(errorOf(plot.graph, file, QStringLiteral("eps")), QString());
+        const QByteArray written = contents(file);
+        QVERIFY(written.startsWith("%!PS-Adobe-3.0 EPSF"));
+        // The whole drawing, texts included.
+        QVERIFY(written.contains("(Heat map)"));
     }
 
     void pdfExportWritesAVectorPdf()

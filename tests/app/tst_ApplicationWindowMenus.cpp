@@ -1,0 +1,279 @@
+#include "app/ApplicationWindow.h"
+#include "app/Workspace.h"
+#include "common/PlacedWindow.h"
+#include "common/PopupMenuCatcher.h"
+#include "common/ShownMainWindow.h"
+#include "common/TemporarySettings.h"
+#include "plot2d/MultiLayer.h"
+#include "matrix/Matrix.h"
+#include "plot3d/Graph3D.h"
+#include "table/Table.h"
+#include "widgets/Note.h"
+
+#include "ui_ApplicationWindow.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QStringList barTitles(const ApplicationWindow &main)
+{
+    QStringList titles;
+    for (const QAction *entry : main.menuBar()->actions())
+        titles << entry->text();
+    return titles;
+}
+
+//! The commands that need a suitable active window, by object name.
+const QStringList windowCommands = {"actionUndo",          "actionRedo",          "actionPrint",
+                                    "actionPrintAllPlots", "actionExportASCII",   "actionSaveAsTemplate",
+                                    "actionCutSelection",  "actionCopySelection", "actionPasteSelection",
+                                    "actionClearSelection"};
+
+//! The lines of \a note that report the run of a script.
+int runsReported(const Note *note)
+{
+    return note->text().split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^#> "))).size();
+}
+
+} // namespace
+
+class TestApplicationWindowMenus : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettings m_settings;
+    std::unique_ptr<ApplicationWindow> m_main;
+
+    MyWidget *newWindow(const QString &kind)
+    {
+        if (kind == QLatin1String("graph"))
+            return m_main->newGraph(QStringLiteral("Graph"));
+        if (kind == QLatin1String("3D plot"))
+            return placedWindow(m_main.get(), new Graph3D, QStringLiteral("Graph3D1"));
+        if (kind == QLatin1String("worksheet"))
+            return m_main->newTable();
+        if (kind == QLatin1String("matrix"))
+            return m_main->newMatrix();
+        return m_main->newNote();
+    }
+
+    QAction *formAction(const QString &name) const { return m_main->findChild<QAction *>(name); }
+
+private slots:
+    void init()
+    {
+        m_main = shownMainWindow();
+        QVERIFY(m_main);
+    }
+
+    void cleanup() { m_main.reset(); }
+
+    void withoutWindowsOnlyTheGeneralMenusShow()
+    {
+        QCOMPARE(barTitles(*m_main), (QStringList{"&File", "&Edit", "&View", "Scripting", "&Help"}));
+        for (const QString &name : windowCommands)
+            QVERIFY2(!formAction(name)->isEnabled(), qPrintable(name));
+        QVERIFY(!m_main->ui()->menuExportGraph->isEnabled());
+        QVERIFY(!m_main->ui()->actionEvaluateExpression->isEnabled());
+        QVERIFY(m_main->ui()->actionShowConsole->isVisible());
+        for (const QAction *help : {m_main->ui()->actionChooseHelpFolder, m_main->ui()->actionCheckUpdates,
+                                    m_main->ui()->actionDownloadManual})
+            QVERIFY(!help->isVisible());
+    }
+
+    void barFollowsTheActiveWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("titles");
+        //! Which analysis menu shows: that of graph windows or that of worksheets.
+        QTest::addColumn<QString>("analysis");
+        const QStringList general = {"&File", "&Edit", "&View", "Scripting"};
+        const QStringList tail = {"&Windows", "&Help"};
+        QTest::newRow("graph") << "graph" << general + QStringList{"&Graph", "&Tools", "&Analysis", "For&mat"} + tail
+                               << "graph";
+        QTest::newRow("3D plot") << "3D plot" << general + QStringList{"For&mat"} + tail << "";
+        QTest::newRow("worksheet") << "worksheet" << general + QStringList{"&Plot", "&Analysis", "&Table"} + tail
+                                   << "worksheet";
+        QTest::newRow("matrix") << "matrix" << general + QStringList{"3D &Plot", "&Matrix"} + tail
+                                << "";
+        QTest::newRow("note") << "note" << general + tail << "";
+    }
+
+    void barFollowsTheActiveWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, analysis);
+        MyWidget *window = newWindow(kind);
+        QCOMPARE(m_main->workspace()->activeProjectWindow(), window);
+        QCOMPARE(barTitles(*m_main), titles);
+        if (!analysis.isEmpty()) {
+            const QMenu *shown =
+                analysis == QLatin1String("graph") ? m_main->analysisMenu : m_main->tableAnalysisMenu;
+            QVERIFY(m_main->menuBar()->actions().contains(shown->menuAction()));
+        }
+        // Switching back and forth builds the same bar, and no menu fills up.
+        newWindow(kind == QLatin1String("note") ? QStringLiteral("graph") : QStringLiteral("note"));
+        m_main->workspace()->setActiveSubWindow(window->frame());
+        QCOMPARE(barTitles(*m_main), titles);
+    }
+
+    void windowMenusAreFilledForTheirWindow_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("worksheet") << "worksheet" << QStringList{"-", "E&xport ASCII...", "-", "Convert to &Matrix"};
+        QTest::newRow("matrix") << "matrix"
+                                << QStringList{"-", "&Invert", "&Determinant", "-", "&Convert to Table"};
+    }
+
+    void windowMenusAreFilledForTheirWindow()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, tail);
+        QMenu *menu = kind == QLatin1String("worksheet") ? m_main->tableMenu : m_main->matrixMenu;
+        newWindow(kind);
+        const QStringList first = menuEntries(*menu);
+        QCOMPARE(first.mid(first.size() - tail.size()), tail);
+        QVERIFY(first.size() > tail.size());
+        const int submenus = menu->findChildren<QMenu *>().size();
+        newWindow(QStringLiteral("note"));
+        newWindow(kind);
+        QCOMPARE(menuEntries(*menu), first);
+        QCOMPARE(menu->findChildren<QMenu *>().size(), submenus);
+    }
+
+    void fixedMenusInOrder()
+    {
+        QCOMPARE(menuEntries(*m_main->analysisMenu),
+                 (QStringList{"&Translate>", "&Vertical", "&Horizontal", "<", "-", "&Differentiate", "&Integrate ...",
+                              "-", "&Smooth>", "&Savitzky-Golay...", "Moving Window &Average...", "&FFT Filter...",
+                              "<", "&FFT Filter>", "&Low Pass...", "&High Pass...", "&Band Pass...", "&Band Block...",
+                              "<", "-", "Inte&rpolate ...", "&FFT...", "-", "&Quick Fit>", "Fit &Linear",
+                              "Fit &Polynomial ...", "-", "Fit E&xponential Decay>", "&First Order ...",
+                              "&Second Order ...", "&Third Order ...", "<", "Fit Exponential Gro&wth ...",
+                              "Fit &Boltzmann (Sigmoidal)", "Fit &Gaussian", "Fit Lorent&zian", "Fit &Multi-Peak>",
+                              "&Gaussian...", "&Lorentzian...", "<", "-", "<", "Fit &Wizard..."}));
+        QCOMPARE(menuEntries(*m_main->tableAnalysisMenu),
+                 (QStringList{"Statistics on &Columns", "Statistics on &Rows", "-", "&FFT...", "-", "Co&rrelate",
+                              "&Autocorrelate", "-", "&Convolute", "&Deconvolute", "-", "Fit &Wizard..."}));
+        const QList<QAction *> tools = {m_main->actionDisableGraphTools, m_main->actionZoomIn,
+                                        m_main->actionZoomOut,           m_main->actionRescaleToShowAll,
+                                        nullptr,                         m_main->actionScreenReader,
+                                        m_main->actionDataReader,        m_main->actionSelectDataRange,
+                                        nullptr,                         m_main->actionMoveDataPoints,
+                                        m_main->actionRemoveBadDataPoints};
+        const QList<QAction *> entries = m_main->plotDataMenu->actions();
+        QCOMPARE(entries.size(), tools.size());
+        for (int i = 0; i < tools.size(); ++i)
+            QVERIFY(tools.at(i) ? entries.at(i) == tools.at(i) : entries.at(i)->isSeparator());
+    }
+
+    void toolsMenuAndGraphToolbarCheckTheSameTool()
+    {
+        newWindow(QStringLiteral("graph"));
+        QAction *zoom = m_main->actionZoomIn;
+        QVERIFY(m_main->dataToolsGroup->actions().contains(zoom));
+        zoom->trigger();
+        QCOMPARE(m_main->dataToolsGroup->checkedAction(), zoom);
+        m_main->actionDisableGraphTools->trigger();
+        QVERIFY(!zoom->isChecked());
+    }
+
+    void printAllPlotsNeedsAGraph_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("withGraph");
+        for (const char *kind : {"worksheet", "matrix", "note", "3D plot"}) {
+            QTest::addRow("%s alone", kind) << kind << false;
+            QTest::addRow("%s beside a graph", kind) << kind << true;
+        }
+    }
+
+    void printAllPlotsNeedsAGraph()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, withGraph);
+        if (withGraph)
+            newWindow(QStringLiteral("graph"));
+        newWindow(kind);
+        // A 3D plot leaves only its own print commands on.
+        QCOMPARE(m_main->ui()->actionPrintAllPlots->isEnabled(), withGraph && kind != QLatin1String("3D plot"));
+        QVERIFY(m_main->ui()->actionPrint->isEnabled());
+    }
+
+    void axesEntryNeedsACoordinateSystem()
+    {
+        auto *bare = new Graph3D;
+        bare->setNoAxes();
+        placedWindow(m_main.get(), bare, QStringLiteral("Graph3D1"));
+        QCOMPARE(m_main->formatMenu->actions(),
+                 (QList<QAction *>{m_main->actionShowPlotDialog, m_main->actionShowScaleDialog,
+                                   m_main->actionShowAxisDialog, m_main->actionShowTitleDialog}));
+        QVERIFY(!m_main->actionShowAxisDialog->isEnabled());
+        QVERIFY(m_main->ui()->menuExportGraph->isEnabled());
+        QVERIFY(m_main->ui()->actionSaveAsTemplate->isEnabled());
+        QVERIFY(!m_main->ui()->actionCopySelection->isEnabled());
+
+        auto *framed = new Graph3D;
+        framed->setFramed();
+        placedWindow(m_main.get(), framed, QStringLiteral("Graph3D2"));
+        QVERIFY(m_main->actionShowAxisDialog->isEnabled());
+        m_main->workspace()->setActiveSubWindow(bare->frame());
+        QVERIFY(!m_main->actionShowAxisDialog->isEnabled());
+        auto *boxed = new Graph3D;
+        boxed->setBoxed();
+        placedWindow(m_main.get(), boxed, QStringLiteral("Graph3D3"));
+        QVERIFY(m_main->actionShowAxisDialog->isEnabled());
+    }
+
+    void noteCommandsReachTheLastActiveNoteOnly()
+    {
+        Note *first = m_main->newNote();
+        Note *second = m_main->newNote();
+        m_main->workspace()->setActiveSubWindow(first->frame());
+        m_main->workspace()->setActiveSubWindow(second->frame());
+        QCOMPARE(m_main->workspace()->activeProjectWindow(), second);
+        // Each run of the unfinished formula reports one error line in the note that ran it.
+        first->setText(QStringLiteral("1+"));
+        second->setText(QStringLiteral("1+"));
+        const Ui_ApplicationWindow *ui = m_main->ui();
+        int runs = 0;
+        for (QAction *command : {ui->actionExecute, ui->actionExecuteAll, ui->actionEvaluateExpression}) {
+            QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
+            command->trigger();
+            QCOMPARE(runsReported(second), ++runs);
+            QCOMPARE(runsReported(first), 0);
+        }
+    }
+
+    void noteCommandsStayWithTheNoteWhenAWorksheetIsActive()
+    {
+        Note *note = m_main->newNote();
+        m_main->newTable();
+        const Ui_ApplicationWindow *ui = m_main->ui();
+        QVERIFY(!ui->actionEvaluateExpression->isEnabled());
+        QVERIFY(ui->actionExecute->isEnabled());
+        QVERIFY(ui->actionExecuteAll->isEnabled());
+        note->setText(QStringLiteral("1+"));
+        ui->actionExecute->trigger();
+        ui->actionExecuteAll->trigger();
+        QCOMPARE(runsReported(note), 2);
+        // The worksheet leaves the export commands as it set them.
+        QVERIFY(ui->actionExportASCII->isEnabled());
+        m_main->newNote();
+        QVERIFY(ui->actionExportASCII->isEnabled());
+        QVERIFY(!ui->menuExportGraph->isEnabled());
+        QVERIFY(!ui->actionSaveAsTemplate->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestApplicationWindowMenus)
+#include "tst_ApplicationWindowMenus.moc"
