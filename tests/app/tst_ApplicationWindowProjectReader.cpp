@@ -1,8 +1,8 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FileBytes.h"
 #include "common/FolderWithRow.h"
 #include "common/MessageBoxRecorder.h"
+#include "common/PlacedWindow.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "plot2d/MultiLayer.h"
@@ -137,11 +137,7 @@ private:
 
     void add3DPlot(const QString &name)
     {
-        auto *plot = new Graph3D();
-        plot->setName(name);
-        plot->addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
-        m_main->currentFolder()->addWindow(plot);
-        m_main->workspace()->addWindow(plot);
+        placedWindow(m_main.get(), new Graph3D(), name)->addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
     }
 
     //! Two worksheets, a statistics table on the first, a graph window and, \a with3D, a 3D
