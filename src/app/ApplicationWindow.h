@@ -510,6 +510,17 @@ public slots:
     //! "<graph>" and "</graph>"; null when they hold no "ggeometry" line. Lines it cannot use
     //! are skipped without a message.
     Graph *openGraphKvw(ApplicationWindow *app, MultiLayer *window, const QStringList &lines);
+    //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
+    //! included; null when none could be made.
+    Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines);
+    //! Reads the project file \a fileName into a new main window, which comes back shown and
+    //! saved; this window stays as it is. Null when nothing was opened: the file is no project
+    //! (the user is offered its backup when there is one), could not be unpacked, or the user
+    //! cancelled the reading.
+    ApplicationWindow *openProject(const QString &fileName);
+    //! An open temporary file holding the unpacked text of the gzip file \a fileName, at its
+    //! start; the caller deletes it, which removes it. Null, the user told why, on failure.
+    QIODevice *openCompressedFile(const QString &fileName);
 
     //! Exports the text of the active note, asking for the file.
     virtual void saveNoteAs();
@@ -875,6 +886,9 @@ public slots:
     //! active worksheet as \a style, as many layers as there are columns up to the grid's
     //! cells; negative \a rows give one row per column. Null when the selection does not suit.
     MultiLayer *multilayerPlot(int columns, int rows, int style);
+    //! An empty graph window named \a caption with "-" for "_", or by the next free "Graph"
+    //! name while that is taken; registered and shown.
+    MultiLayer *multilayerPlot(const QString &caption);
     //! A new worksheet \a name of \a columns, which it takes over, and a line plot of its
     //! column "intensity" with pixel axis titles.
     MultiLayer *newWrksheetPlot(const QString &name, const QString &label, const QList<Column *> &columns);
@@ -1133,6 +1147,8 @@ private:
     //! The window of the child of \a parent at \a index when that is a worksheet or a matrix;
     //! null for other children.
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
+    //! The state of one openProject() call and its two passes over the file.
+    struct ProjectReading;
 
     QDockWidget *m_logWindow;
     QDockWidget *m_explorerWindow;

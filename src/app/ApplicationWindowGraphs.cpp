@@ -260,6 +260,13 @@ MultiLayer *ApplicationWindow::newGraph(const QString &caption)
     return plot;
 }
 
+MultiLayer *ApplicationWindow::multilayerPlot(const QString &caption)
+{
+    MultiLayer *plot = emptyGraphWindow();
+    initMultilayerPlot(plot, QString(caption).replace(QLatin1Char('_'), QLatin1Char('-')));
+    return plot;
+}
+
 void ApplicationWindow::newGraph()
 {
     newGraph(tr("Graph"));
