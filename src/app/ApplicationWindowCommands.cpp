@@ -102,9 +102,3 @@ void ApplicationWindow::deleteLayer()
 void ApplicationWindow::showLayerDialog()
 {
 }
-
-// Help.
-
-void ApplicationWindow::showHelp()
-{
-}
