@@ -79,34 +79,6 @@ void ApplicationWindow::addFunctionCurve()
 {
 }
 
-void ApplicationWindow::addTimeStamp()
-{
-}
-
-void ApplicationWindow::addImage()
-{
-}
-
-void ApplicationWindow::newLegend()
-{
-}
-
-void ApplicationWindow::autoArrangeLayers()
-{
-}
-
-void ApplicationWindow::addLayer()
-{
-}
-
-void ApplicationWindow::deleteLayer()
-{
-}
-
-void ApplicationWindow::showLayerDialog()
-{
-}
-
 // 3D plots of the selected worksheet columns.
 
 void ApplicationWindow::plot3DRibbon()

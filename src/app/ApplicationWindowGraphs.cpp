@@ -344,10 +344,6 @@ void ApplicationWindow::showTitleDialog()
 {
 }
 
-void ApplicationWindow::showLineDialog()
-{
-}
-
 void ApplicationWindow::showPlotGeometryDialog()
 {
 }

@@ -91,6 +91,9 @@ public:
     RECORDED(minimizeWindow)
     RECORDED(maximizeWindow)
     RECORDED(saveNoteAs)
+    RECORDED(setAutoScale)
+    RECORDED(translateCurveHor)
+    RECORDED(translateCurveVert)
 #undef RECORDED
 
     Table *newTable() override
