@@ -754,6 +754,11 @@ public slots:
     void analyzeCurve(Graph *layer, const QString &whichFit, const QString &curveTitle) override;
     //! Removes, undoably, the worksheets of the fit results of every graph, with their curves.
     virtual void deleteFitTables();
+    //! Asks for the number of peaks, then lets the user pick them on a curve of the active
+    //! layer and fits that many peaks of \a profile, a MultiPeakFit::PeakProfile.
+    void fitMultiPeak(int profile);
+    virtual void fitMultiPeakGauss();
+    virtual void fitMultiPeakLorentz();
 
     // The commands of the menus that are not carried out yet: each does nothing.
     // Project files, templates, images and export.
