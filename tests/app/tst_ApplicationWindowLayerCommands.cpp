@@ -134,7 +134,7 @@ private slots:
         const QList<int> margins{graph.window->leftMargin(), graph.window->rightMargin(), graph.window->topMargin(),
                                  graph.window->bottomMargin(), graph.window->rowsSpacing(),
                                  graph.window->colsSpacing()};
-        QCOMPARE(margins, QList<int>(6, 5));
+        QCOMPARE(margins, (QList<int>{5, 5, 5, 5, 5, 5}));
     }
 
     void imageDialogOffersEveryFormatAndKeepsItsFolder()
