@@ -38,6 +38,17 @@ void warnPie(W *app)
     warn(app, W::tr("This functionality is not available for pie plots!"));
 }
 
+//! Pies have nothing for these tools: true, after telling the user and checking the pointer,
+//! for a pie layer.
+bool refusedAsPie(W *app, const Graph *layer)
+{
+    if (!layer->isPiePlot())
+        return false;
+    warnPie(app);
+    app->pickPointerCursor();
+    return true;
+}
+
 //! The layer commands that change worksheet cells start only once the user agrees.
 bool confirmDataChange(W *app)
 {
@@ -151,11 +162,8 @@ void ApplicationWindow::showCursor()
     MultiLayer *plot = graphWindowWithLayers(true);
     if (!plot)
         return;
-    if (plot->activeGraph() && plot->activeGraph()->isPiePlot()) {
-        warnPie(this);
-        pickPointerCursor();
+    if (plot->activeGraph() && refusedAsPie(this, plot->activeGraph()))
         return;
-    }
     for (Graph *layer : plot->layerList()) {
         if (!layer->isPiePlot() && layer->validCurvesDataSize())
             layer->setActiveTool(new DataPickerTool(layer, DataPickerTool::Display, statusBarLabel, showStatusText));
@@ -182,11 +190,8 @@ void ApplicationWindow::showRangeSelectors()
         pickPointerCursor();
         return;
     }
-    if (layer->isPiePlot()) {
-        warnPie(this);
-        pickPointerCursor();
+    if (refusedAsPie(this, layer))
         return;
-    }
     layer->enableRangeSelectors(statusBarLabel, showStatusText);
 }
 
@@ -210,11 +215,8 @@ void ApplicationWindow::startDataEditor(int mode)
         pickPointerCursor();
         return;
     }
-    if (layer->isPiePlot()) {
-        warnPie(this);
-        pickPointerCursor();
+    if (refusedAsPie(this, layer))
         return;
-    }
     if (confirmDataChange(this))
         layer->setActiveTool(
             new DataPickerTool(layer, DataPickerTool::Mode(mode), statusBarLabel, showStatusText));
@@ -236,11 +238,8 @@ void ApplicationWindow::startCurveTranslation(int direction)
     Graph *layer = plot ? plot->activeGraph() : nullptr;
     if (!layer)
         return;
-    if (layer->isPiePlot()) {
-        warnPie(this);
-        pickPointerCursor();
+    if (refusedAsPie(this, layer))
         return;
-    }
     if (!layer->validCurvesDataSize())
         return;
     // The translation runs while the pointer shows: it ends by itself.
