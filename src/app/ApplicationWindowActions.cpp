@@ -131,8 +131,9 @@ const OwnAction ownActions[] = {
      &W::maximizeWindow},
     {&W::actionResizeWindow, {QT_TRANSLATE_NOOP("ApplicationWindow", "Re&size Window...")}, ":/resize.xpm",
      nullptr},
-    {&W::actionEditSurfacePlot, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Surface...")}, nullptr, nullptr},
-    {&W::actionAdd3DData, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Data Set...")}, nullptr, nullptr},
+    {&W::actionEditSurfacePlot, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Surface...")}, nullptr,
+     &W::editSurfacePlot},
+    {&W::actionAdd3DData, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Data Set...")}, nullptr, &W::add3DData},
     {&W::actionSaveNoteAs, {QT_TRANSLATE_NOOP("ApplicationWindow", "Save Note As...")}, nullptr, &W::saveNoteAs},
 
     // Curves and the status bar.
@@ -148,7 +149,7 @@ const OwnAction ownActions[] = {
     {&W::actionHideOtherCurves, {QT_TRANSLATE_NOOP("ApplicationWindow", "Hide &Other Curves")}, nullptr, nullptr},
     {&W::actionShowAllCurves, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Show All Curves")}, nullptr, nullptr},
     {&W::actionCopyStatusBarText, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Copy status bar text")}, nullptr,
-     nullptr},
+     &W::copyStatusBarText},
 };
 
 void setTexts(QAction *action, const ActionTexts &texts)

@@ -100,8 +100,8 @@ const OwnActionRow ownActions[] = {
     ROW(actionMinimizeWindow, "Mi&nimize Window", "", "", "", "minimizeWindow"),
     ROW(actionMaximizeWindow, "Ma&ximize Window", "", "", "", "maximizeWindow"),
     ROW(actionResizeWindow, "Re&size Window...", "", ":/resize.xpm", "", ""),
-    ROW(actionEditSurfacePlot, "&Surface...", "", "", "", ""),
-    ROW(actionAdd3DData, "&Data Set...", "", "", "", ""),
+    ROW(actionEditSurfacePlot, "&Surface...", "", "", "", "editSurfacePlot"),
+    ROW(actionAdd3DData, "&Data Set...", "", "", "", "add3DData"),
     ROW(actionSaveNoteAs, "Save Note As...", "", "", "", "saveNoteAs"),
 
     ROW(actionShowCurvePlotDialog, "&Plot details...", "", "", "", ""),
@@ -113,7 +113,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionHideCurve, "&Hide", "", "", "", ""),
     ROW(actionHideOtherCurves, "Hide &Other Curves", "", "", "", ""),
     ROW(actionShowAllCurves, "&Show All Curves", "", "", "", ""),
-    ROW(actionCopyStatusBarText, "&Copy status bar text", "", "", "", ""),
+    ROW(actionCopyStatusBarText, "&Copy status bar text", "", "", "", "copyStatusBarText"),
 };
 #undef ROW
 
