@@ -75,20 +75,6 @@ void ApplicationWindow::addFunctionCurve()
 {
 }
 
-// Plots of the active matrix.
-
-void ApplicationWindow::plotColorMap()
-{
-}
-
-void ApplicationWindow::plotContour()
-{
-}
-
-void ApplicationWindow::plotGrayScale()
-{
-}
-
 // Help.
 
 void ApplicationWindow::showHelp()

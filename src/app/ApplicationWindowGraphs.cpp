@@ -240,16 +240,30 @@ MultiLayer *ApplicationWindow::newWrksheetPlot(const QString &name, const QStrin
     return plot;
 }
 
-MultiLayer *ApplicationWindow::newGraph(const QString &caption)
+MultiLayer *ApplicationWindow::multilayerPlot(const QString &caption)
 {
     MultiLayer *plot = emptyGraphWindow();
-    initMultilayerPlot(plot, makeUniqueWindowName(caption));
+    // "_" parts a worksheet's name from a column's in full column names.
+    initMultilayerPlot(plot, QString(caption).replace(QLatin1Char('_'), QLatin1Char('-')));
+    return plot;
+}
+
+MultiLayer *ApplicationWindow::newGraph(const QString &caption)
+{
+    MultiLayer *plot = multilayerPlot(makeUniqueWindowName(caption));
     Graph *layer = plot->addLayer();
     setPreferences(layer);
     layer->newLegend();
     // The arrangement reports the window changed, which marks the project modified.
     layOutNewLayers(plot, m_plot2DSettings);
     customMenu(plot);
+    return plot;
+}
+
+MultiLayer *ApplicationWindow::multilayerPlot(const QString &caption)
+{
+    MultiLayer *plot = emptyGraphWindow();
+    initMultilayerPlot(plot, QString(caption).replace(QLatin1Char('_'), QLatin1Char('-')));
     return plot;
 }
 
