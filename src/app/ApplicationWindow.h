@@ -881,9 +881,6 @@ public slots:
     //! active worksheet as \a style, as many layers as there are columns up to the grid's
     //! cells; negative \a rows give one row per column. Null when the selection does not suit.
     MultiLayer *multilayerPlot(int columns, int rows, int style);
-    //! An empty graph window named \a caption with "-" for "_", or by the next free "Graph"
-    //! name while that is taken; registered and shown.
-    MultiLayer *multilayerPlot(const QString &caption);
     //! A new worksheet \a name of \a columns, which it takes over, and a line plot of its
     //! column "intensity" with pixel axis titles.
     MultiLayer *newWrksheetPlot(const QString &name, const QString &label, const QList<Column *> &columns);

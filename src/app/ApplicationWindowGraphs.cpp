@@ -260,13 +260,6 @@ MultiLayer *ApplicationWindow::newGraph(const QString &caption)
     return plot;
 }
 
-MultiLayer *ApplicationWindow::multilayerPlot(const QString &caption)
-{
-    MultiLayer *plot = emptyGraphWindow();
-    initMultilayerPlot(plot, QString(caption).replace(QLatin1Char('_'), QLatin1Char('-')));
-    return plot;
-}
-
 void ApplicationWindow::newGraph()
 {
     newGraph(tr("Graph"));
