@@ -74,31 +74,3 @@ void ApplicationWindow::addErrorBars()
 void ApplicationWindow::addFunctionCurve()
 {
 }
-
-void ApplicationWindow::addTimeStamp()
-{
-}
-
-void ApplicationWindow::addImage()
-{
-}
-
-void ApplicationWindow::newLegend()
-{
-}
-
-void ApplicationWindow::autoArrangeLayers()
-{
-}
-
-void ApplicationWindow::addLayer()
-{
-}
-
-void ApplicationWindow::deleteLayer()
-{
-}
-
-void ApplicationWindow::showLayerDialog()
-{
-}
