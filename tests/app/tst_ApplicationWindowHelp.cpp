@@ -3,6 +3,7 @@
 #include "common/FileDialogAnswer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/TemporarySettings.h"
+#include "common/UrlRecorder.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -16,18 +17,6 @@
 #include <memory>
 
 namespace {
-
-//! Takes the addresses that the program hands to the desktop in place of the browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 const QString helpKey = QStringLiteral("General/Paths/HelpFile");
 const QString missingHelp = QStringLiteral(
@@ -174,9 +163,9 @@ private slots:
             dialog.resize(asked);
         QCOMPARE(dialog.size(), given);
         const auto *logo = dialog.findChild<QLabel *>(QStringLiteral("logoLabel"));
-        QVERIFY(logo && !logo->pixmap()->isNull());
+        QVERIFY(logo && !logo->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(logo->width() <= 96 && logo->height() <= 96);
-        QCOMPARE(logo->pixmap()->size(), QSize(96, 96));
+        QCOMPARE(logo->pixmap(Qt::ReturnByValue).size(), QSize(96, 96));
     }
 };
 
