@@ -18,7 +18,6 @@
 #include "project/WindowListItem.h"
 #include "project/WindowRegistry.h"
 #include "scripting/ConsoleWidget.h"
-#include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
 #include "settings/SettingsDialog.h"
@@ -35,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -47,7 +47,6 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QSignalMapper>
@@ -450,18 +449,27 @@ QList<QToolBar *> ApplicationWindow::toolBars() const
     return {m_fileTools, m_editTools, m_graphTools, m_plotTools, m_tableTools, m_matrixPlotTools, m_graph3DTools};
 }
 
-// The project goes before the workspace: its parts delete their own windows.
 ApplicationWindow::~ApplicationWindow()
 {
-    // The windows die with the workspace, after this object's own members: what they report
-    // while their frames are torn down must not reach a main window that is half gone.
+    // What the windows report while they and their frames are torn down must not reach a main
+    // window that is half gone.
     for (MyWidget *window : windowsList())
         window->disconnect(this);
-    // The same holds for the workspace and the explorer, which announce activations and
-    // current items while their children go.
+    // The same holds for the workspace, the explorer and the project, which announce
+    // activations, current items and removals while their children go.
     m_workspace->disconnect(this);
     m_folderView->disconnect(this);
     m_windowListView->disconnect(this);
+    m_project->disconnect(this);
+
+    m_lastCopiedLayer.reset();
+    m_ui.reset();
+    // Graph windows and 3D plots read the worksheets and matrices of the project: they go
+    // before their data does. The windows of the parts go with them, which the parts notice.
+    qDeleteAll(m_workspace->subWindowList());
+    m_project.reset();
+    // Nothing copied from this project outlives it.
+    QApplication::clipboard()->clear(QClipboard::Clipboard);
 }
 
 Workspace *ApplicationWindow::workspace() const
@@ -728,16 +736,6 @@ void ApplicationWindow::saveNoteAs()
 {
     if (auto *note = qobject_cast<Note *>(m_workspace->activeProjectWindow()))
         note->exportASCII();
-}
-
-void ApplicationWindow::executeNotes()
-{
-    // Only the top folder: notes in subfolders are not run.
-    for (MyWidget *window : projectFolder()->windowsList()) {
-        auto *note = qobject_cast<Note *>(window);
-        if (note && note->autoexec())
-            note->executeAll();
-    }
 }
 
 Table *ApplicationWindow::newTable()
@@ -1702,10 +1700,6 @@ void ApplicationWindow::showMoreWindows()
     m_explorerWindow->show();
 }
 
-void ApplicationWindow::updateMatrixPlots(QWidget *)
-{
-}
-
 void ApplicationWindow::showRowStatistics()
 {
 }
@@ -1757,57 +1751,6 @@ void ApplicationWindow::showWindowTitleBarMenu()
         showWindowMenu(window);
 }
 
-bool ApplicationWindow::setScriptingLang(const QString &lang, bool force)
-{
-    if (!force && scriptingEnv() && lang == scriptingEnv()->objectName())
-        return true;
-    if (lang.isEmpty())
-        return false;
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([]() { QApplication::restoreOverrideCursor(); });
-    ScriptingEnv *env = ScriptingLangManager::newEnv(lang.toUtf8().constData(), this);
-    if (!env)
-        return false;
-    connectScriptingEnv(env);
-    if (!env->initialize()) {
-        delete env;
-        return false;
-    }
-
-    // The main window moves at once; every other user when its event arrives, and the old
-    // environment goes with the last of them.
-    ScriptingChangeEvent event(env);
-    QCoreApplication::sendEvent(this, &event);
-    const QList<QWidget *> widgets = findChildren<QWidget *>();
-    for (QWidget *widget : widgets)
-        QCoreApplication::postEvent(widget, new ScriptingChangeEvent(env));
-    return true;
-}
-
-void ApplicationWindow::scriptError(const QString &message, const QString &, int)
-{
-    QMessageBox::critical(this, tr("Kelvaro") + QLatin1String(" - ") + tr("Script Error"), message);
-}
-
-void ApplicationWindow::scriptPrint(const QString &)
-{
-}
-
 void ApplicationWindow::showFolderPopupMenu(QTreeWidgetItem *, const QPoint &)
 {
-}
-
-void ApplicationWindow::customEvent(QEvent *event)
-{
-    if (event->type() == ScriptingChangeEvent::EventType)
-        scriptingChangeEvent(static_cast<ScriptingChangeEvent *>(event));
-    else
-        QMainWindow::customEvent(event);
-}
-
-void ApplicationWindow::connectScriptingEnv(ScriptingEnv *env)
-{
-    connect(env, &ScriptingEnv::error, this, &ApplicationWindow::scriptError);
-    connect(env, &ScriptingEnv::print, this, &ApplicationWindow::scriptPrint);
 }

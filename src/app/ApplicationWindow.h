@@ -33,6 +33,7 @@ class Folder;
 class FolderListItem;
 class FolderListView;
 class Graph;
+class Graph3D;
 class Matrix;
 class MultiLayer;
 class MyWidget;
@@ -653,7 +654,7 @@ public slots:
     //! The explorer lists every window: it opens, or a box points to it.
     void showMoreWindows();
 
-    //! Redraws the 3D plots of the matrix \a window.
+    //! The 3D plots and spectrograms of the matrix \a window read it again, hidden ones too.
     void updateMatrixPlots(QWidget *window);
     //! Statistics of the selected rows or columns of the active worksheet.
     virtual void showRowStatistics();
@@ -687,6 +688,10 @@ public slots:
     void scriptError(const QString &message, const QString &scriptName, int lineNumber);
     //! Script output is dropped.
     void scriptPrint(const QString &output);
+    //! The program's short version text.
+    QString versionString() const;
+    //! Puts the text of the status-bar label into the clipboard, an empty one included.
+    virtual void copyStatusBarText();
 
     // The workspace's activation of a window, and the context menus of the explorer views.
     void windowActivated(QWidget *window);
@@ -754,6 +759,11 @@ public slots:
     void analyzeCurve(Graph *layer, const QString &whichFit, const QString &curveTitle) override;
     //! Removes, undoably, the worksheets of the fit results of every graph, with their curves.
     virtual void deleteFitTables();
+    //! Asks for the number of peaks, then lets the user pick them on a curve of the active
+    //! layer and fits that many peaks of \a profile, a MultiPeakFit::PeakProfile.
+    void fitMultiPeak(int profile);
+    virtual void fitMultiPeakGauss();
+    virtual void fitMultiPeakLorentz();
 
     // The commands of the menus that are not carried out yet: each does nothing.
     // Project files, templates, images and export.
@@ -768,8 +778,7 @@ public slots:
     // Window creation.
     virtual void newGraph();
     virtual void functionDialog();
-    virtual void newSurfacePlot();
-    // Editing, the results log, the undo history and the preferences.
+    // The preferences.
     virtual void showPreferencesDialog();
     // The active graph window and its layers.
     virtual void showPlotWizard();
@@ -848,6 +857,65 @@ public slots:
     //! The status-bar label's menu, at \a pos of the label.
     void showStatusBarContextMenu(const QPoint &pos);
 
+    // 3D plots (ApplicationWindowPlot3D.cpp). The menu commands name a new plot "Graph" and a
+    // number, give it 500 x 400 pixels and the 3D defaults, and mark the project modified; the
+    // forms that take a caption rebuild plots read from a project file or copied, and do none
+    // of that. Every creator registers its plot through initPlot3D().
+    //! A plot without data.
+    Graph3D *newPlot3D();
+    //! The surface z = \a formula over the limits.
+    Graph3D *newPlot3D(const QString &formula, double xl, double xr, double yl, double yr, double zl, double zr);
+    //! As newPlot3D(formula, ...), named \a caption while no window bears it.
+    Graph3D *newPlot3D(const QString &caption, const QString &formula, double xl, double xr, double yl,
+                       double yr, double zl, double zr);
+    //! The ribbon of the column \a colName (a full name) of \a table over its X column.
+    Graph3D *dataPlot3D(Table *table, const QString &colName);
+    //! The ribbon that the source text \a formula names, within the limits, named as
+    //! newPlot3D(caption, ...); null, and no window, when the worksheet or a column is missing.
+    Graph3D *dataPlot3D(const QString &caption, const QString &formula, double xl, double xr, double yl,
+                        double yr, double zl, double zr);
+    //! The points of the Z column \a zColName over its X and Y columns: \a type 0 dots,
+    //! 1 a trajectory, 2 bars.
+    Graph3D *dataPlotXYZ(Table *table, const QString &zColName, int type);
+    //! As dataPlot3D(caption, ...) for a source text of three columns.
+    Graph3D *dataPlotXYZ(const QString &caption, const QString &formula, double xl, double xr, double yl,
+                         double yr, double zl, double zr);
+    //! The matrix \a matrixName, with or without "matrix<" and ">" around it, within the
+    //! limits, named \a caption whatever bears it; null, and no window, without that matrix.
+    Graph3D *openMatrixPlot3D(const QString &caption, const QString &matrixName, double xl, double xr,
+                              double yl, double yr, double zl, double zr);
+    //! The active matrix in the style \a style of Graph3D::customPlotStyle().
+    void plot3DMatrix(int style);
+    //! Files \a plot in the current folder, the workspace and the window list and shows it.
+    void initPlot3D(Graph3D *plot);
+    //! The requests and changes through which \a plot reports to this window.
+    void connectSurfacePlot(Graph3D *plot);
+    //! The 3D defaults of the settings for a new plot; they arrive with the settings, until then
+    //! a plot keeps its own.
+    void customPlot3D(Graph3D *plot);
+    //! Asks for a formula surface to show in a new plot.
+    virtual void newSurfacePlot();
+    //! Asks for the formula and limits of the active 3D plot.
+    virtual void editSurfacePlot();
+    // A choice of a Z column or a matrix for the active 3D plot; the choice reaches the slot
+    // of the same name that takes it.
+    virtual void add3DData();
+    virtual void change3DData();
+    virtual void add3DMatrixPlot();
+    virtual void change3DMatrix();
+    //! The active 3D plot shows the column \a colName with its X and Y columns.
+    void insertNew3DData(const QString &colName);
+    //! The active 3D plot takes its heights from the column \a colName.
+    void change3DData(const QString &colName);
+    void insert3DMatrixPlot(const QString &matrixName);
+    //! The active 3D plot shows the matrix \a matrixName; marks the project modified even when
+    //! it shows that matrix already.
+    void change3DMatrix(const QString &matrixName);
+    //! The names of the 3D plots of \a matrix, in windowsList() order.
+    QStringList depending3DPlots(const Matrix *matrix) const;
+    //! The options dialog of the active 3D plot, which is not carried out yet.
+    virtual void showPlot3dDialog();
+
     // The 3D toolbar's commands; each acts on the active window only when it is a 3D plot.
     void setFramed3DPlot();
     void setBoxed3DPlot();
@@ -899,8 +967,8 @@ public slots:
     virtual void clearSelection();
     //! Asks, then clears every cell of the active worksheet.
     virtual void clearTable();
-    //! The selected marker of the active layer into the marker buffer; nothing when none is
-    //! selected. The next paste pastes a marker either way.
+    //! The selected marker of the active layer into the marker buffer, which the next paste
+    //! pastes; without a selected marker nothing changes, the buffers neither.
     void copyMarker();
     //! A hidden copy of the active layer into the layer buffer, and its image on the clipboard.
     void copyActiveLayer();
@@ -959,7 +1027,11 @@ signals:
     void modified();
 
 protected:
+    //! Takes the environment that a language switch announces.
     void customEvent(QEvent *event) override;
+    //! A new environment of the language named exactly \a lang, for this window; null when
+    //! no such language is registered.
+    virtual ScriptingEnv *newScriptingEnv(const QString &lang);
     //! Asks whether to save an unsaved project, then writes the settings; a cancelled
     //! question or a failed save keeps the window open.
     void closeEvent(QCloseEvent *event) override;
@@ -985,6 +1057,10 @@ private slots:
     void folderRenameAbandoned(QTreeWidgetItem *item);
 
 private:
+    //! Whether the selection of \a table can be plotted in 3D; when not, the user is told why.
+    bool checkSelectionFor3DPlot(Table *table);
+    //! The points of the selected Z column of the active worksheet as dataPlotXYZ() \a type.
+    void plotSelectionXYZ(int type);
     //! Gives the form's actions what the form does not: their icons, connections and first
     //! states.
     void createActions();

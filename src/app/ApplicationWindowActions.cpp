@@ -36,7 +36,8 @@ struct OwnAction {
 
 const OwnAction ownActions[] = {
     // Analyses of curves.
-    {&W::actionDifferentiate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Differentiate")}, nullptr, nullptr},
+    {&W::actionDifferentiate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Differentiate")}, nullptr,
+     &W::differentiate},
     {&W::actionIntegrate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Integrate ...")}, nullptr, nullptr},
     {&W::actionInterpolate, {QT_TRANSLATE_NOOP("ApplicationWindow", "Inte&rpolate ...")}, nullptr, nullptr},
     {&W::actionTranslateHorizontal, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Horizontal")}, nullptr, nullptr},
@@ -50,7 +51,7 @@ const OwnAction ownActions[] = {
     {&W::actionBandPassFilter, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Band Pass...")}, nullptr, nullptr},
     {&W::actionBandBlockFilter, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Band Block...")}, nullptr, nullptr},
     {&W::actionFFT, {QT_TRANSLATE_NOOP("ApplicationWindow", "&FFT...")}, nullptr, nullptr},
-    {&W::actionFitLinear, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Linear")}, nullptr, nullptr},
+    {&W::actionFitLinear, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Linear")}, nullptr, &W::fitLinear},
     {&W::actionFitPolynomial, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Polynomial ...")}, nullptr, nullptr},
     {&W::actionFitExpDecay1, {QT_TRANSLATE_NOOP("ApplicationWindow", "&First Order ...")}, nullptr, nullptr},
     {&W::actionFitExpDecay2, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Second Order ...")}, nullptr, nullptr},
@@ -58,12 +59,13 @@ const OwnAction ownActions[] = {
     {&W::actionFitExpGrowth, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit Exponential Gro&wth ...")}, nullptr,
      nullptr},
     {&W::actionFitBoltzmann, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Boltzmann (Sigmoidal)")}, nullptr,
-     nullptr},
-    {&W::actionFitGauss, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Gaussian")}, nullptr, nullptr},
-    {&W::actionFitLorentz, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit Lorent&zian")}, nullptr, nullptr},
-    {&W::actionFitMultiPeakGauss, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Gaussian...")}, nullptr, nullptr},
+     &W::fitSigmoidal},
+    {&W::actionFitGauss, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Gaussian")}, nullptr, &W::fitGauss},
+    {&W::actionFitLorentz, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit Lorent&zian")}, nullptr, &W::fitLorentz},
+    {&W::actionFitMultiPeakGauss, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Gaussian...")}, nullptr,
+     &W::fitMultiPeakGauss},
     {&W::actionFitMultiPeakLorentz, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Lorentzian...")}, nullptr,
-     nullptr},
+     &W::fitMultiPeakLorentz},
     {&W::actionFitWizard,
      {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Wizard..."), QT_TRANSLATE_NOOP("ApplicationWindow", "Ctrl+Y")},
      nullptr, nullptr},
@@ -127,10 +129,10 @@ const OwnAction ownActions[] = {
      &W::maximizeWindow},
     {&W::actionResizeWindow, {QT_TRANSLATE_NOOP("ApplicationWindow", "Re&size Window...")}, ":/resize.xpm",
      nullptr},
-    {&W::actionEditSurfacePlot, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Surface...")}, nullptr, nullptr},
-    {&W::actionAdd3DData, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Data Set...")}, nullptr, nullptr},
-    {&W::actionSaveNoteAs, {QT_TRANSLATE_NOOP("ApplicationWindow", "Save Note As...")}, nullptr,
-     &W::saveNoteAs},
+    {&W::actionEditSurfacePlot, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Surface...")}, nullptr,
+     &W::editSurfacePlot},
+    {&W::actionAdd3DData, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Data Set...")}, nullptr, &W::add3DData},
+    {&W::actionSaveNoteAs, {QT_TRANSLATE_NOOP("ApplicationWindow", "Save Note As...")}, nullptr, &W::saveNoteAs},
 
     // Curves and the status bar.
     {&W::actionShowCurvePlotDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Plot details...")}, nullptr,
@@ -151,7 +153,7 @@ const OwnAction ownActions[] = {
     {&W::actionShowAllCurves, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Show All Curves")}, nullptr,
      &W::showAllCurves},
     {&W::actionCopyStatusBarText, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Copy status bar text")}, nullptr,
-     nullptr},
+     &W::copyStatusBarText},
 };
 
 void setTexts(QAction *action, const ActionTexts &texts)

@@ -4,22 +4,29 @@
 #include "analysis/GaussFit.h"
 #include "analysis/LinearFit.h"
 #include "analysis/LorentzFit.h"
+#include "analysis/MultiPeakFitTool.h"
 #include "analysis/SigmoidalFit.h"
 #include "app/Workspace.h"
 #include "dialogs/DataSetDialog.h"
+#include "core/Project.h"
+#include "plot2d/CurvesReturnCmd.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
+#include "widgets/MessageBoxHook.h"
 
 #include "ui_ApplicationWindow.h"
 
 #include <QDockWidget>
+#include <QInputDialog>
+#include <QLabel>
 #include <QSettings>
 #include <QTextEdit>
 
 #include <memory>
+#include <typeinfo>
 
 // The results log, the formulas remembered for the dialogs, and the quick analyses of one
 // curve of the active layer.
@@ -239,23 +246,78 @@ void ApplicationWindow::analyzeCurve(Graph *layer, const QString &whichFit, cons
 
 void ApplicationWindow::deleteFitTables()
 {
-    QList<Table *> tables;
+    QList<Graph *> layers;
     for (MyWidget *window : windowsList()) {
-        auto *graph = qobject_cast<MultiLayer *>(window);
-        if (!graph)
-            continue;
-        for (const Graph *layer : graph->layerList()) {
-            for (QwtPlotCurve *curve : layer->fitCurvesList()) {
-                auto *dataCurve = dynamic_cast<DataCurve *>(curve);
-                if (!dataCurve || dataCurve->type() == Graph::Function || !dataCurve->table())
-                    continue;
-                if (!tables.contains(dataCurve->table()))
-                    tables << dataCurve->table();
-            }
+        if (auto *graph = qobject_cast<MultiLayer *>(window))
+            layers += graph->layerList();
+    }
+    QList<Table *> tables;
+    for (const Graph *layer : qAsConst(layers)) {
+        for (QwtPlotCurve *curve : layer->fitCurvesList()) {
+            auto *dataCurve = dynamic_cast<DataCurve *>(curve);
+            if (!dataCurve || dataCurve->type() == Graph::Function || !dataCurve->table())
+                continue;
+            if (!tables.contains(dataCurve->table()))
+                tables << dataCurve->table();
         }
     }
-    // Removing the part is what closing a worksheet window does: undoable, and its curves go
-    // with it from every graph.
-    for (Table *table : tables)
+    if (tables.isEmpty())
+        return;
+    // Removing a worksheet's part is how its window closes: undoably, and its curves leave every
+    // graph. The worksheets come back without them, so the curves are noted to return after.
+    auto *returning = new CurvesReturnCmd;
+    for (Graph *layer : qAsConst(layers)) {
+        for (int index = 0; index < layer->curves(); ++index) {
+            const auto *curve = dynamic_cast<const DataCurve *>(layer->curve(index));
+            // Only plain data curves are rebuilt; error bars, bars and pies are curves of their
+            // own kinds.
+            if (curve && typeid(*curve) == typeid(DataCurve) && tables.contains(curve->table()))
+                returning->add(layer, curve, layer->fitCurvesList().contains(layer->curve(index)));
+        }
+    }
+    m_project->beginMacro(tr("Delete fit tables"));
+    m_project->undoStack()->push(returning);
+    for (Table *table : qAsConst(tables))
         table->table()->remove();
+    m_project->endMacro();
+}
+
+void ApplicationWindow::fitMultiPeakGauss()
+{
+    fitMultiPeak(MultiPeakFit::Gauss);
+}
+
+void ApplicationWindow::fitMultiPeakLorentz()
+{
+    fitMultiPeak(MultiPeakFit::Lorentz);
+}
+
+void ApplicationWindow::fitMultiPeak(int profile)
+{
+    auto *graph = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
+    if (!graph)
+        return;
+    if (graph->isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                             tr("<h4>There are no plot layers available in this window.</h4>"
+                                "<p><h4>Please add a layer and try again!</h4>"));
+        // No data tool may stay selected for a graph without layers.
+        pickPointerCursor();
+        return;
+    }
+    Graph *layer = graph->activeGraph();
+    if (!layer || !layer->validCurvesDataSize())
+        return;
+    if (layer->isPiePlot()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                             tr("This functionality is not available for pie plots!"));
+        return;
+    }
+    bool ok = false;
+    const int peaks = QInputDialog::getInt(this, tr("Enter the number of peaks"), tr("Peaks"), 2, 2,
+                                           1000000, 1, &ok);
+    if (!ok)
+        return;
+    layer->setActiveTool(new MultiPeakFitTool(layer, this, MultiPeakFit::PeakProfile(profile), peaks,
+                                              statusInfoLabel(), SLOT(setText(const QString &))));
 }

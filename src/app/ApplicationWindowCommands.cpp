@@ -27,10 +27,6 @@ void ApplicationWindow::functionDialog()
 {
 }
 
-void ApplicationWindow::newSurfacePlot()
-{
-}
-
 // The preferences.
 
 void ApplicationWindow::showPreferencesDialog()
@@ -88,41 +84,7 @@ void ApplicationWindow::showLayerDialog()
 {
 }
 
-// 3D plots of the selected worksheet columns.
-
-void ApplicationWindow::plot3DRibbon()
-{
-}
-
-void ApplicationWindow::plot3DBars()
-{
-}
-
-void ApplicationWindow::plot3DScatter()
-{
-}
-
-void ApplicationWindow::plot3DTrajectory()
-{
-}
-
 // Plots of the active matrix.
-
-void ApplicationWindow::plot3DWireframe()
-{
-}
-
-void ApplicationWindow::plot3DHiddenLine()
-{
-}
-
-void ApplicationWindow::plot3DPolygons()
-{
-}
-
-void ApplicationWindow::plot3DWireSurface()
-{
-}
 
 void ApplicationWindow::plotColorMap()
 {
@@ -136,32 +98,8 @@ void ApplicationWindow::plotGrayScale()
 {
 }
 
-// Scripting and help.
-
-void ApplicationWindow::showScriptingLangDialog()
-{
-}
-
-void ApplicationWindow::restartScriptingEnv()
-{
-}
+// Help.
 
 void ApplicationWindow::showHelp()
-{
-}
-
-void ApplicationWindow::showHomePage()
-{
-}
-
-void ApplicationWindow::showForums()
-{
-}
-
-void ApplicationWindow::showBugTracker()
-{
-}
-
-void ApplicationWindow::about()
 {
 }

@@ -343,6 +343,10 @@ public slots:
     //! The points with X and Y within the limits, heights clamped; keeps the marker style.
     void addData(Table *table, int xCol, int yCol, int zCol, double xl, double xr, double yl,
                  double yr, double zl, double zr);
+    //! The \a count columns named by the source text \a text, resolved in \a table; -1 for a
+    //! name that the text lacks or the table does not know. The X name is the part of its
+    //! full name after the first "_"; the others are read as written.
+    static QVector<int> sourceColumns(const Table *table, const QString &text, int count);
     //! Reads the columns named by the source text from \a table again; repaints.
     void updateData(Table *table);
     // Refreshes: fewer than two valid rows hide the surface until a refresh finds data again.

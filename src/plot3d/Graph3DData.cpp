@@ -163,10 +163,9 @@ QVector<int> pointColumns(const Table &table, const QString &zName)
     return {table.colX(z), table.colY(z), z};
 }
 
-//! The \a count columns named by a source text, resolved in \a table; -1 for a name that
-//! the text lacks or the table does not know. The X name is the part of its full name after
-//! the first "_"; the others are read as written.
-QVector<int> sourceColumns(const Table *table, const QString &text, int count)
+} // namespace
+
+QVector<int> Graph3D::sourceColumns(const Table *table, const QString &text, int count)
 {
     QVector<int> columns;
     int start = text.indexOf(QLatin1Char('_'));
@@ -180,8 +179,6 @@ QVector<int> sourceColumns(const Table *table, const QString &text, int count)
     }
     return columns;
 }
-
-} // namespace
 
 void Graph3D::insertNewData(Table *table, const QString &zName)
 {

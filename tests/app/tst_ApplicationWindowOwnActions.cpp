@@ -43,7 +43,7 @@ struct OwnActionRow {
 
 #define ROW(member, ...) {&W::member, #member, __VA_ARGS__}
 const OwnActionRow ownActions[] = {
-    ROW(actionDifferentiate, "&Differentiate", "", "", "", ""),
+    ROW(actionDifferentiate, "&Differentiate", "", "", "", "differentiate"),
     ROW(actionIntegrate, "&Integrate ...", "", "", "", ""),
     ROW(actionInterpolate, "Inte&rpolate ...", "", "", "", ""),
     ROW(actionTranslateHorizontal, "&Horizontal", "", "", "", ""),
@@ -56,17 +56,17 @@ const OwnActionRow ownActions[] = {
     ROW(actionBandPassFilter, "&Band Pass...", "", "", "", ""),
     ROW(actionBandBlockFilter, "&Band Block...", "", "", "", ""),
     ROW(actionFFT, "&FFT...", "", "", "", ""),
-    ROW(actionFitLinear, "Fit &Linear", "", "", "", ""),
+    ROW(actionFitLinear, "Fit &Linear", "", "", "", "fitLinear"),
     ROW(actionFitPolynomial, "Fit &Polynomial ...", "", "", "", ""),
     ROW(actionFitExpDecay1, "&First Order ...", "", "", "", ""),
     ROW(actionFitExpDecay2, "&Second Order ...", "", "", "", ""),
     ROW(actionFitExpDecay3, "&Third Order ...", "", "", "", ""),
     ROW(actionFitExpGrowth, "Fit Exponential Gro&wth ...", "", "", "", ""),
-    ROW(actionFitBoltzmann, "Fit &Boltzmann (Sigmoidal)", "", "", "", ""),
-    ROW(actionFitGauss, "Fit &Gaussian", "", "", "", ""),
-    ROW(actionFitLorentz, "Fit Lorent&zian", "", "", "", ""),
-    ROW(actionFitMultiPeakGauss, "&Gaussian...", "", "", "", ""),
-    ROW(actionFitMultiPeakLorentz, "&Lorentzian...", "", "", "", ""),
+    ROW(actionFitBoltzmann, "Fit &Boltzmann (Sigmoidal)", "", "", "", "fitSigmoidal"),
+    ROW(actionFitGauss, "Fit &Gaussian", "", "", "", "fitGauss"),
+    ROW(actionFitLorentz, "Fit Lorent&zian", "", "", "", "fitLorentz"),
+    ROW(actionFitMultiPeakGauss, "&Gaussian...", "", "", "", "fitMultiPeakGauss"),
+    ROW(actionFitMultiPeakLorentz, "&Lorentzian...", "", "", "", "fitMultiPeakLorentz"),
     ROW(actionFitWizard, "Fit &Wizard...", "Ctrl+Y", "", "", ""),
 
     ROW(actionStatisticsOnColumns, "Statistics on &Columns", "", ":/col_stat.xpm", "Selected columns statistics",
@@ -100,8 +100,8 @@ const OwnActionRow ownActions[] = {
     ROW(actionMinimizeWindow, "Mi&nimize Window", "", "", "", "minimizeWindow"),
     ROW(actionMaximizeWindow, "Ma&ximize Window", "", "", "", "maximizeWindow"),
     ROW(actionResizeWindow, "Re&size Window...", "", ":/resize.xpm", "", ""),
-    ROW(actionEditSurfacePlot, "&Surface...", "", "", "", ""),
-    ROW(actionAdd3DData, "&Data Set...", "", "", "", ""),
+    ROW(actionEditSurfacePlot, "&Surface...", "", "", "", "editSurfacePlot"),
+    ROW(actionAdd3DData, "&Data Set...", "", "", "", "add3DData"),
     ROW(actionSaveNoteAs, "Save Note As...", "", "", "", "saveNoteAs"),
 
     ROW(actionShowCurvePlotDialog, "&Plot details...", "", "", "", ""),
@@ -113,7 +113,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionHideCurve, "&Hide", "", "", "", ""),
     ROW(actionHideOtherCurves, "Hide &Other Curves", "", "", "", ""),
     ROW(actionShowAllCurves, "&Show All Curves", "", "", "", ""),
-    ROW(actionCopyStatusBarText, "&Copy status bar text", "", "", "", ""),
+    ROW(actionCopyStatusBarText, "&Copy status bar text", "", "", "", "copyStatusBarText"),
 };
 #undef ROW
 

@@ -8,6 +8,7 @@
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
+#include "plot3d/Graph3D.h"
 #include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -30,15 +31,6 @@
 namespace {
 
 const QString chooseAnother = QStringLiteral("<p>Please choose another name!");
-
-// A stand-in for a window kind that the main window tells apart by class name.
-class Graph3D : public MyWidget
-{
-    Q_OBJECT
-
-public:
-    using MyWidget::MyWidget;
-};
 
 template<class Widget>
 Widget *child(QObject *parent, const QString &text = QString())

@@ -1,11 +1,17 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/FolderWithRow.h"
 #include "common/MessageBoxAnswer.h"
+#include "common/MessageBoxRecorder.h"
 #include "project/Folder.h"
+#include "scripting/Script.h"
+#include "scripting/ScriptEdit.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
+#include "scripting/ScriptingLangDialog.h"
 #include "widgets/Note.h"
 
+#include <QDockWidget>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -14,11 +20,13 @@
 
 namespace {
 
-//! A scriptable window below the main window, following language switches as windows do.
-class ScriptedWidget : public QWidget, public scripted
+//! A scriptable object below the main window, following language switches as windows and
+//! fits do.
+template <typename Base>
+class Scripted : public Base, public scripted
 {
 public:
-    ScriptedWidget(ScriptingEnv *env, QWidget *parent) : QWidget(parent), scripted(env) {}
+    Scripted(ScriptingEnv *env, Base *parent) : Base(parent), scripted(env) {}
 
 protected:
     void customEvent(QEvent *event) override
@@ -28,6 +36,45 @@ protected:
     }
 };
 
+//! An environment of a language that cannot start.
+class FailingEnv : public ScriptingEnv
+{
+public:
+    explicit FailingEnv(ApplicationWindow *parent) : ScriptingEnv(parent, "muParser") {}
+    bool initialize() override { return false; }
+};
+
+//! A main window that counts the environments it asks for and can be made to get ones that
+//! fail to start.
+class CountingWindow : public ApplicationWindow
+{
+public:
+    int created = 0;
+    bool failing = false;
+    QPointer<ScriptingEnv> lastCreated;
+
+protected:
+    ScriptingEnv *newScriptingEnv(const QString &lang) override
+    {
+        ++created;
+        lastCreated = failing ? new FailingEnv(this) : ApplicationWindow::newScriptingEnv(lang);
+        return lastCreated;
+    }
+};
+
+//! A note of \a main that runs when notes are executed, with code whose run writes below it.
+Note *autoexecNote(ApplicationWindow *main, Folder *folder)
+{
+    Note *note = main->newNote();
+    if (folder != main->projectFolder()) {
+        main->projectFolder()->removeWindow(note);
+        folder->addWindow(note);
+    }
+    note->setText(QStringLiteral("1+"));
+    note->setAutoexec(true);
+    return note;
+}
+
 } // namespace
 
 class TestApplicationWindowScripting : public QObject
@@ -35,10 +82,10 @@ class TestApplicationWindowScripting : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ApplicationWindow> m_main;
+    std::unique_ptr<CountingWindow> m_main;
 
 private slots:
-    void init() { m_main = std::make_unique<ApplicationWindow>(); }
+    void init() { m_main = std::make_unique<CountingWindow>(); }
     void cleanup() { m_main.reset(); }
 
     void startsWithTheDefaultLanguage()
@@ -54,22 +101,135 @@ private slots:
         ScriptingEnv *env = m_main->scriptingEnv();
         QVERIFY(m_main->setScriptingLang(QStringLiteral("muParser")));
         QCOMPARE(m_main->scriptingEnv(), env);
+        QCOMPARE(m_main->created, 0);
     }
 
     void forcedSwitchMovesEveryUser()
     {
         QPointer<ScriptingEnv> old = m_main->scriptingEnv();
-        auto *widget = new ScriptedWidget(old, m_main.get());
+        auto *widget = new Scripted<QWidget>(old, m_main.get());
+        // Fits are objects below the main window, but no widgets.
+        auto *object = new Scripted<QObject>(old, m_main.get());
         QVERIFY(m_main->setScriptingLang(QStringLiteral("muParser"), true));
         QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(m_main->created, 1);
 
         ScriptingEnv *env = m_main->scriptingEnv();
         QVERIFY(env != old.data());
         QCOMPARE(env->objectName(), QStringLiteral("muParser"));
         QCOMPARE(widget->scriptingEnv(), old.data());
-        QCoreApplication::sendPostedEvents(widget, ScriptingChangeEvent::EventType);
+        QCOMPARE(object->scriptingEnv(), old.data());
+        QCoreApplication::sendPostedEvents(nullptr, ScriptingChangeEvent::EventType);
         QCOMPARE(widget->scriptingEnv(), env);
+        QCOMPARE(object->scriptingEnv(), env);
         QVERIFY(!old);
+    }
+
+    void failedStartKeepsTheEnvironment()
+    {
+        ScriptingEnv *old = m_main->scriptingEnv();
+        m_main->failing = true;
+        QVERIFY(!m_main->setScriptingLang(QStringLiteral("muParser"), true));
+        QCOMPARE(m_main->created, 1);
+        QVERIFY(!m_main->lastCreated);
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(m_main->scriptingEnv(), old);
+
+        const std::unique_ptr<Script> script = m_main->newScript(QStringLiteral("1+2"), m_main.get(), QStringLiteral("x"));
+        QVERIFY(script);
+        QCOMPARE(script->eval().toDouble(), 3.0);
+        MessageBoxRecorder boxes;
+        emit old->error(QStringLiteral("still here"), QString(), 0);
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Kelvaro - Script Error: still here")});
+    }
+
+    void restartRunsTheTopFolderNotesOnTheNewEnvironment()
+    {
+        QPointer<ScriptingEnv> old = m_main->scriptingEnv();
+        Note *top = autoexecNote(m_main.get(), m_main->projectFolder());
+        Note *plain = autoexecNote(m_main.get(), m_main->projectFolder());
+        plain->setAutoexec(false);
+        Note *below = autoexecNote(m_main.get(), folderWithRow(m_main->projectFolder(), QStringLiteral("Sub")));
+        MessageBoxRecorder boxes;
+
+        m_main->restartScriptingEnv();
+        QCOMPARE(m_main->created, 1);
+        ScriptingEnv *env = m_main->scriptingEnv();
+        QVERIFY(env != old.data());
+        QCOMPARE(env->objectName(), QStringLiteral("muParser"));
+        // The run wrote below the code of the top folder's note, with a script of the new
+        // environment; the others were left alone.
+        QCOMPARE(top->textWidget()->scriptingEnv(), env);
+        QVERIFY(top->text().startsWith(QLatin1String("1+\n#> ")));
+        QCOMPARE(plain->text(), QStringLiteral("1+"));
+        QCOMPARE(below->text(), QStringLiteral("1+"));
+        QVERIFY(boxes.boxes.isEmpty());
+
+        QCoreApplication::sendPostedEvents(nullptr, ScriptingChangeEvent::EventType);
+        QVERIFY(!old);
+        emit env->error(QStringLiteral("once"), QString(), 0);
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Kelvaro - Script Error: once")});
+    }
+
+    void failedRestartTellsTheUser()
+    {
+        ScriptingEnv *old = m_main->scriptingEnv();
+        Note *note = autoexecNote(m_main.get(), m_main->projectFolder());
+        m_main->failing = true;
+        MessageBoxRecorder boxes;
+        m_main->restartScriptingEnv();
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
+                                    "Scripting Error: Scripting language \"muParser\" failed to initialize.")});
+        QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+        QCOMPARE(m_main->scriptingEnv(), old);
+        QCOMPARE(note->text(), QStringLiteral("1+"));
+    }
+
+    void queuedSwitchesHandOverLiveEnvironments()
+    {
+        const QList<Note *> notes{m_main->newNote(), m_main->newNote()};
+        QPointer<ScriptingEnv> first = m_main->scriptingEnv();
+        QVERIFY(m_main->setScriptingLang(QStringLiteral("muParser"), true));
+        QPointer<ScriptingEnv> second = m_main->scriptingEnv();
+        QVERIFY(m_main->setScriptingLang(QStringLiteral("muParser"), true));
+        ScriptingEnv *last = m_main->scriptingEnv();
+        // The first switch's events still carry the second environment, which the main
+        // window has let go of already.
+        QVERIFY(second);
+
+        QCoreApplication::processEvents();
+        QVERIFY(!first);
+        QVERIFY(!second);
+        for (Note *note : notes) {
+            QCOMPARE(note->textWidget()->scriptingEnv(), last);
+            note->setText(QStringLiteral("1+"));
+            note->executeAll();
+            QVERIFY(note->text().startsWith(QLatin1String("1+\n#> ")));
+        }
+    }
+
+    void printedTextIsDropped()
+    {
+        MessageBoxRecorder boxes;
+        emit m_main->scriptingEnv()->print(QStringLiteral("printed"));
+        QVERIFY(boxes.boxes.isEmpty());
+        QVERIFY(m_main->resultsLog().isEmpty());
+        QVERIFY(!m_main->logWindow()->isVisibleTo(m_main.get()));
+    }
+
+    void languageDialogOpensWithoutBlocking()
+    {
+        m_main->show();
+        m_main->showScriptingLangDialog();
+        const QList<ScriptingLangDialog *> dialogs = m_main->findChildren<ScriptingLangDialog *>();
+        QCOMPARE(dialogs.size(), 1);
+        ScriptingLangDialog *dialog = dialogs.first();
+        QCOMPARE(dialog->scriptingEnv(), m_main->scriptingEnv());
+        QVERIFY(!dialog->isModal());
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(dialog->windowState(), Qt::WindowNoState);
+        dialog->close();
+        QCOMPARE(m_main->findChildren<ScriptingLangDialog *>(), dialogs);
     }
 
     void refusedLanguageKeepsTheEnvironment_data()
