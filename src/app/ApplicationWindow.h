@@ -975,14 +975,14 @@ public slots:
 
     // The curve and error-bar commands (ApplicationWindowCurveCommands.cpp). The commands
     // without arguments act on the curve whose key their curve context-menu action carries.
-    void showAllCurves();
-    void hideCurve();
-    void hideOtherCurves();
-    void removeCurve();
-    void setCurveFullRange();
-    void showCurveRangeDialog();
-    void showFunctionDialog();
-    void showCurveWorksheet();
+    virtual void showAllCurves();
+    virtual void hideCurve();
+    virtual void hideOtherCurves();
+    virtual void removeCurve();
+    virtual void setCurveFullRange();
+    virtual void showCurveRangeDialog();
+    virtual void showFunctionDialog();
+    virtual void showCurveWorksheet();
     //! The source of the curve at \a curveIndex: the matrix of a spectrogram maximized, a new
     //! worksheet of a function curve's points, or the worksheet of a data curve.
     void showCurveWorksheet(Graph *layer, int curveIndex);

@@ -6,6 +6,7 @@
 #include "analysis/LorentzFit.h"
 #include "analysis/MultiPeakFitTool.h"
 #include "analysis/SigmoidalFit.h"
+#include "app/NoLayersMessage.h"
 #include "app/Workspace.h"
 #include "dialogs/DataSetDialog.h"
 #include "core/Project.h"
@@ -297,10 +298,7 @@ void ApplicationWindow::fitMultiPeak(int profile)
     auto *graph = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
     if (!graph)
         return;
-    if (graph->isEmpty()) {
-        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
-                             tr("<h4>There are no plot layers available in this window.</h4>"
-                                "<p><h4>Please add a layer and try again!</h4>"));
+    if (NoLayersMessage::shownFor(this, *graph)) {
         // No data tool may stay selected for a graph without layers.
         pickPointerCursor();
         return;

@@ -3,6 +3,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "app/NoLayersMessage.h"
 #include "app/Workspace.h"
 #include "core/column/Column.h"
 #include "dialogs/ErrDialog.h"
@@ -176,12 +177,8 @@ void ApplicationWindow::addErrorBars()
     auto *graph = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
     if (!graph)
         return;
-    if (graph->isEmpty()) {
-        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
-                             tr("<h4>There are no plot layers available in this window.</h4>"
-                                "<p><h4>Please add a layer and try again!</h4>"));
+    if (NoLayersMessage::shownFor(this, *graph))
         return;
-    }
     Graph *layer = graph->activeGraph();
     if (!layer)
         return;

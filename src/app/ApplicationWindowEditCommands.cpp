@@ -31,6 +31,23 @@ Graph *activeLayerOf(MyWidget *window)
     return graph && graph->layers() > 0 ? graph->activeGraph() : nullptr;
 }
 
+//! The command of the window's own kind: \a tableCommand on a worksheet (statistics tables
+//! among them), \a matrixCommand on a matrix, \a noteCommand on a note's editor. False for
+//! other kinds, which are the caller's.
+bool ownCommand(MyWidget *window, void (Table::*tableCommand)(), void (Matrix::*matrixCommand)(),
+                void (QTextEdit::*noteCommand)())
+{
+    if (window->inherits("Table"))
+        (static_cast<Table *>(window)->*tableCommand)();
+    else if (window->inherits("Matrix"))
+        (static_cast<Matrix *>(window)->*matrixCommand)();
+    else if (window->inherits("Note"))
+        (static_cast<Note *>(window)->textWidget()->*noteCommand)();
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 void ApplicationWindow::undo()
@@ -54,19 +71,13 @@ void ApplicationWindow::copySelection()
     MyWidget *window = m_workspace->activeProjectWindow();
     if (!window)
         return;
-    if (window->inherits("Table")) {
-        static_cast<Table *>(window)->copySelection();
-    } else if (window->inherits("Matrix")) {
-        static_cast<Matrix *>(window)->copySelection();
-    } else if (window->inherits("MultiLayer")) {
-        if (Graph *layer = activeLayerOf(window)) {
-            if (layer->markerSelected())
-                copyMarker();
-            else
-                copyActiveLayer();
-        }
-    } else if (window->inherits("Note")) {
-        static_cast<Note *>(window)->textWidget()->copy();
+    if (ownCommand(window, &Table::copySelection, &Matrix::copySelection, &QTextEdit::copy))
+        return;
+    if (Graph *layer = activeLayerOf(window)) {
+        if (layer->markerSelected())
+            copyMarker();
+        else
+            copyActiveLayer();
     }
 }
 
@@ -75,11 +86,8 @@ void ApplicationWindow::cutSelection()
     MyWidget *window = m_workspace->activeProjectWindow();
     if (!window)
         return;
-    if (window->inherits("Table")) {
-        static_cast<Table *>(window)->cutSelection();
-    } else if (window->inherits("Matrix")) {
-        static_cast<Matrix *>(window)->cutSelection();
-    } else if (window->inherits("MultiLayer")) {
+    if (!ownCommand(window, &Table::cutSelection, &Matrix::cutSelection, &QTextEdit::cut)
+        && window->inherits("MultiLayer")) {
         Graph *layer = activeLayerOf(window);
         if (!layer)
             return;
@@ -90,8 +98,6 @@ void ApplicationWindow::cutSelection()
             copyActiveLayer();
             static_cast<MultiLayer *>(window)->removeLayer();
         }
-    } else if (window->inherits("Note")) {
-        static_cast<Note *>(window)->textWidget()->cut();
     }
     emit modified();
 }
@@ -101,13 +107,8 @@ void ApplicationWindow::pasteSelection()
     MyWidget *window = m_workspace->activeProjectWindow();
     if (!window)
         return;
-    if (window->inherits("Table")) {
-        static_cast<Table *>(window)->pasteSelection();
-    } else if (window->inherits("Matrix")) {
-        static_cast<Matrix *>(window)->pasteSelection();
-    } else if (window->inherits("Note")) {
-        static_cast<Note *>(window)->textWidget()->paste();
-    } else if (auto *graph = qobject_cast<MultiLayer *>(window)) {
+    auto *graph = qobject_cast<MultiLayer *>(window);
+    if (!ownCommand(window, &Table::pasteSelection, &Matrix::pasteSelection, &QTextEdit::paste) && graph) {
         if (m_copiedLayer && m_lastCopiedLayer) {
             WaitCursor wait;
             Graph *layer = graph->addLayer(0, 0, 0, 0);
@@ -153,11 +154,9 @@ void ApplicationWindow::clearSelection()
     MyWidget *window = m_workspace->activeProjectWindow();
     if (!window)
         return;
-    if (window->inherits("Table")) {
-        static_cast<Table *>(window)->clearSelection();
-    } else if (window->inherits("Matrix")) {
-        static_cast<Matrix *>(window)->clearSelection();
-    } else if (window->inherits("MultiLayer")) {
+    // A note loses its whole text, not only the selected part.
+    if (!ownCommand(window, &Table::clearSelection, &Matrix::clearSelection, &QTextEdit::clear)
+        && window->inherits("MultiLayer")) {
         Graph *layer = activeLayerOf(window);
         if (!layer)
             return;
@@ -165,9 +164,6 @@ void ApplicationWindow::clearSelection()
             layer->removeTitle();
         else if (layer->markerSelected())
             layer->removeMarker();
-    } else if (window->inherits("Note")) {
-        // The whole note, not only the selected text.
-        static_cast<Note *>(window)->textWidget()->clear();
     }
     emit modified();
 }

@@ -101,7 +101,18 @@ public:
     RECORDED(minimizeWindow)
     RECORDED(maximizeWindow)
     RECORDED(saveNoteAs)
+    RECORDED(showCurveWorksheet)
+    RECORDED(showFunctionDialog)
+    RECORDED(showCurveRangeDialog)
+    RECORDED(setCurveFullRange)
+    RECORDED(removeCurve)
+    RECORDED(hideCurve)
+    RECORDED(hideOtherCurves)
+    RECORDED(showAllCurves)
 #undef RECORDED
+    using ApplicationWindow::showCurveWorksheet;
+    using ApplicationWindow::showFunctionDialog;
+    using ApplicationWindow::showCurveRangeDialog;
 
     Table *newTable() override
     {
