@@ -133,6 +133,7 @@ public:
     bool confirmCloseTables() const;
     bool confirmCloseMatrices() const;
     bool confirmClosePlots2D() const;
+    bool confirmClosePlots3D() const;
     //! Whether deleting a folder asks first.
     bool confirmCloseFolder() const;
     void setConfirmCloseFolder(bool ask);
@@ -453,8 +454,45 @@ public slots:
     virtual Note *newNote(const QString &caption = QString());
     //! Names and registers \a note in the current folder and the workspace.
     void initNote(Note *note, const QString &caption);
-    //! A copy of \a window under the next free name, shown; null for a kind not copied yet.
+    //! A copy of \a window under the next free name, with its size, label and caption policy;
+    //! a statistics window is copied as a plain worksheet. Null for none, for a kind that is
+    //! not copied and for a 3D plot without data (after a warning).
     virtual MyWidget *clone(MyWidget *window);
+    //! A copy of the active window; without one the user is told and nothing is returned.
+    MyWidget *clone();
+
+    // Conversions, graph windows of names, formulas, curve descriptions and matrices, and the
+    // analyses of selected columns and of the active matrix.
+    //! A worksheet holding the active matrix's cells, labelled and captioned as the matrix and
+    //! as large; null unless a matrix is active.
+    virtual Table *convertMatrixToTable();
+    //! A matrix of the active worksheet's cells, named after it and as large: numbers as they
+    //! are, other texts evaluated as formulas; null unless a worksheet is active.
+    virtual Matrix *convertTableToMatrix();
+    //! An empty graph window registered under \a caption, "_" given as "-", or under the next
+    //! free "Graph" name when that is taken; it has no layer.
+    MultiLayer *multilayerPlot(const QString &caption);
+    //! A new graph window with a function curve of \a type (0 plain, 1 parametric, 2 polar);
+    //! false when the curve does not evaluate, the window staying with its empty layer.
+    bool newFunctionPlot(int type, const QStringList &formulas, const QString &var,
+                         const QList<double> &ranges, int points);
+    //! A graph window with one layer of the described curves: "table: x(X), y(Y)", optionally
+    //! followed by ", e(xErr)" or ", e(yErr)" for error bars on the curve described before.
+    MultiLayer *multilayerPlot(const QStringList &curves);
+    //! A graph window with one layer showing \a matrix as \a type, a Graph::CurveType among
+    //! ColorMap, GrayMap and ContourMap; null for no matrix.
+    MultiLayer *plotSpectrogram(Matrix *matrix, int type);
+    MultiLayer *plotColorMap(Matrix *matrix);
+    MultiLayer *plotContour(Matrix *matrix);
+    MultiLayer *plotGrayScale(Matrix *matrix);
+    // Each needs the active worksheet with exactly one (autoCorrelate) or two selected columns.
+    virtual void autoCorrelate();
+    virtual void correlate();
+    virtual void convolute();
+    virtual void deconvolute();
+    //! Writes the determinant of the active matrix to the results log.
+    virtual void matrixDeterminant();
+    virtual void invertMatrix();
 
     // The readers of the window sections of a project file. The table, matrix and note readers
     // build their window in \a app and tell of damaged sections in boxes of this window.
@@ -472,6 +510,17 @@ public slots:
     //! "<graph>" and "</graph>"; null when they hold no "ggeometry" line. Lines it cannot use
     //! are skipped without a message.
     Graph *openGraphKvw(ApplicationWindow *app, MultiLayer *window, const QStringList &lines);
+    //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
+    //! included; null when none could be made.
+    Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines);
+    //! Reads the project file \a fileName into a new main window, which comes back shown and
+    //! saved; this window stays as it is. Null when nothing was opened: the file is no project
+    //! (the user is offered its backup when there is one), could not be unpacked, or the user
+    //! cancelled the reading.
+    ApplicationWindow *openProject(const QString &fileName);
+    //! An open temporary file holding the unpacked text of the gzip file \a fileName, at its
+    //! start; the caller deletes it, which removes it. Null, the user told why, on failure.
+    QIODevice *openCompressedFile(const QString &fileName);
 
     //! Exports the text of the active note, asking for the file.
     virtual void saveNoteAs();
@@ -1095,6 +1144,8 @@ private:
     //! The window of the child of \a parent at \a index when that is a worksheet or a matrix;
     //! null for other children.
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
+    //! The state of one openProject() call and its two passes over the file.
+    struct ProjectReading;
 
     QDockWidget *m_logWindow;
     QDockWidget *m_explorerWindow;

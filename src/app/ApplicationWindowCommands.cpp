@@ -103,20 +103,6 @@ void ApplicationWindow::showLayerDialog()
 {
 }
 
-// Plots of the active matrix.
-
-void ApplicationWindow::plotColorMap()
-{
-}
-
-void ApplicationWindow::plotContour()
-{
-}
-
-void ApplicationWindow::plotGrayScale()
-{
-}
-
 // Help.
 
 void ApplicationWindow::showHelp()

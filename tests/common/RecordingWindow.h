@@ -93,6 +93,12 @@ public:
     RECORDED(copyStatusBarText)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)
+    RECORDED(autoCorrelate)
+    RECORDED(correlate)
+    RECORDED(convolute)
+    RECORDED(deconvolute)
+    RECORDED(invertMatrix)
+    RECORDED(matrixDeterminant)
     RECORDED(renameActiveWindow)
     RECORDED(closeActiveWindow)
     RECORDED(resizeActiveWindow)
@@ -102,17 +108,15 @@ public:
     RECORDED(maximizeWindow)
     RECORDED(saveNoteAs)
 #undef RECORDED
+#define RECORDED_NULL(type, slot) \
+    type *slot() override \
+    { \
+        calls << QStringLiteral(#slot); \
+        return nullptr; \
+    }
 
-    Table *newTable() override
-    {
-        calls << QStringLiteral("newTable");
-        return nullptr;
-    }
-    Matrix *importImage() override
-    {
-        calls << QStringLiteral("importImage");
-        return nullptr;
-    }
+    RECORDED_NULL(Table, newTable)
+    RECORDED_NULL(Matrix, importImage)
     Matrix *newMatrix(int, int) override
     {
         calls << QStringLiteral("newMatrix");
@@ -123,6 +127,9 @@ public:
         calls << QStringLiteral("clone");
         return nullptr;
     }
+    RECORDED_NULL(Table, convertMatrixToTable)
+    RECORDED_NULL(Matrix, convertTableToMatrix)
+#undef RECORDED_NULL
     Note *newNote(const QString &) override
     {
         calls << QStringLiteral("newNote");
