@@ -75,34 +75,6 @@ void ApplicationWindow::addFunctionCurve()
 {
 }
 
-void ApplicationWindow::addTimeStamp()
-{
-}
-
-void ApplicationWindow::addImage()
-{
-}
-
-void ApplicationWindow::newLegend()
-{
-}
-
-void ApplicationWindow::autoArrangeLayers()
-{
-}
-
-void ApplicationWindow::addLayer()
-{
-}
-
-void ApplicationWindow::deleteLayer()
-{
-}
-
-void ApplicationWindow::showLayerDialog()
-{
-}
-
 // Help.
 
 void ApplicationWindow::showHelp()
