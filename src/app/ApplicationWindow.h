@@ -472,6 +472,11 @@ public slots:
     //! "<graph>" and "</graph>"; null when they hold no "ggeometry" line. Lines it cannot use
     //! are skipped without a message.
     Graph *openGraphKvw(ApplicationWindow *app, MultiLayer *window, const QStringList &lines);
+    //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
+    //! included; null when none could be made. Lines are known by their place; what follows
+    //! the last line the plot writes is ignored, and a shorter section leaves the rest at
+    //! the plot's defaults (ApplicationWindowSurfaceReader.cpp).
+    Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines);
 
     //! Exports the text of the active note, asking for the file.
     virtual void saveNoteAs();
