@@ -591,6 +591,11 @@ bool ApplicationWindow::confirmClosePlots2D() const
     return m_confirmClosePlot2D;
 }
 
+bool ApplicationWindow::confirmClosePlots3D() const
+{
+    return m_confirmClosePlot3D;
+}
+
 int ApplicationWindow::decimalDigits() const
 {
     return m_decimalDigits;
@@ -699,11 +704,6 @@ Note *ApplicationWindow::newNote(const QString &caption)
 void ApplicationWindow::initNote(Note *note, const QString &caption)
 {
     m_windowFactory->initNote(note, caption);
-}
-
-MyWidget *ApplicationWindow::clone(MyWidget *window)
-{
-    return m_windowFactory->clone(window);
 }
 
 Table *ApplicationWindow::openTableKvw(ApplicationWindow *app, QTextStream &stream)
@@ -1698,14 +1698,6 @@ void ApplicationWindow::showMoreWindows()
     // The toggle keeps the View menu in step; it stays on when the dock's own button closed it.
     m_ui->actionShowExplorer->setChecked(true);
     m_explorerWindow->show();
-}
-
-void ApplicationWindow::showRowStatistics()
-{
-}
-
-void ApplicationWindow::showColStatistics()
-{
 }
 
 void ApplicationWindow::customTable(Table *)

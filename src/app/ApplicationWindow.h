@@ -6,6 +6,7 @@
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
+#include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
@@ -81,7 +82,8 @@ class ApplicationWindow : public QMainWindow,
                           public SurfaceFunctionHistory,
                           public CurveAnalyser,
                           public MatrixLookup,
-                          public AnalysisHost
+                          public AnalysisHost,
+                          public GraphPreferences
 {
     Q_OBJECT
 
@@ -133,6 +135,7 @@ public:
     bool confirmCloseTables() const;
     bool confirmCloseMatrices() const;
     bool confirmClosePlots2D() const;
+    bool confirmClosePlots3D() const;
     //! Whether deleting a folder asks first.
     bool confirmCloseFolder() const;
     void setConfirmCloseFolder(bool ask);
@@ -453,8 +456,45 @@ public slots:
     virtual Note *newNote(const QString &caption = QString());
     //! Names and registers \a note in the current folder and the workspace.
     void initNote(Note *note, const QString &caption);
-    //! A copy of \a window under the next free name, shown; null for a kind not copied yet.
+    //! A copy of \a window under the next free name, with its size, label and caption policy;
+    //! a statistics window is copied as a plain worksheet. Null for none, for a kind that is
+    //! not copied and for a 3D plot without data (after a warning).
     virtual MyWidget *clone(MyWidget *window);
+    //! A copy of the active window; without one the user is told and nothing is returned.
+    MyWidget *clone();
+
+    // Conversions, graph windows of names, formulas, curve descriptions and matrices, and the
+    // analyses of selected columns and of the active matrix.
+    //! A worksheet holding the active matrix's cells, labelled and captioned as the matrix and
+    //! as large; null unless a matrix is active.
+    virtual Table *convertMatrixToTable();
+    //! A matrix of the active worksheet's cells, named after it and as large: numbers as they
+    //! are, other texts evaluated as formulas; null unless a worksheet is active.
+    virtual Matrix *convertTableToMatrix();
+    //! An empty graph window registered under \a caption, "_" given as "-", or under the next
+    //! free "Graph" name when that is taken; it has no layer.
+    MultiLayer *multilayerPlot(const QString &caption);
+    //! A new graph window with a function curve of \a type (0 plain, 1 parametric, 2 polar);
+    //! false when the curve does not evaluate, the window staying with its empty layer.
+    bool newFunctionPlot(int type, const QStringList &formulas, const QString &var,
+                         const QList<double> &ranges, int points);
+    //! A graph window with one layer of the described curves: "table: x(X), y(Y)", optionally
+    //! followed by ", e(xErr)" or ", e(yErr)" for error bars on the curve described before.
+    MultiLayer *multilayerPlot(const QStringList &curves);
+    //! A graph window with one layer showing \a matrix as \a type, a Graph::CurveType among
+    //! ColorMap, GrayMap and ContourMap; null for no matrix.
+    MultiLayer *plotSpectrogram(Matrix *matrix, int type);
+    MultiLayer *plotColorMap(Matrix *matrix);
+    MultiLayer *plotContour(Matrix *matrix);
+    MultiLayer *plotGrayScale(Matrix *matrix);
+    // Each needs the active worksheet with exactly one (autoCorrelate) or two selected columns.
+    virtual void autoCorrelate();
+    virtual void correlate();
+    virtual void convolute();
+    virtual void deconvolute();
+    //! Writes the determinant of the active matrix to the results log.
+    virtual void matrixDeterminant();
+    virtual void invertMatrix();
 
     // The readers of the window sections of a project file. The table, matrix and note readers
     // build their window in \a app and tell of damaged sections in boxes of this window.
@@ -477,6 +517,14 @@ public slots:
     //! the last line the plot writes is ignored, and a shorter section leaves the rest at
     //! the plot's defaults (ApplicationWindowSurfaceReader.cpp).
     Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines);
+    //! Reads the project file \a fileName into a new main window, which comes back shown and
+    //! saved; this window stays as it is. Null when nothing was opened: the file is no project
+    //! (the user is offered its backup when there is one), could not be unpacked, or the user
+    //! cancelled the reading.
+    ApplicationWindow *openProject(const QString &fileName);
+    //! An open temporary file holding the unpacked text of the gzip file \a fileName, at its
+    //! start; the caller deletes it, which removes it. Null, the user told why, on failure.
+    QIODevice *openCompressedFile(const QString &fileName);
 
     //! Exports the text of the active note, asking for the file.
     virtual void saveNoteAs();
@@ -794,13 +842,6 @@ public slots:
     virtual void showCurvesDialog();
     virtual void addErrorBars();
     virtual void addFunctionCurve();
-    virtual void addTimeStamp();
-    virtual void addImage();
-    virtual void newLegend();
-    virtual void autoArrangeLayers();
-    virtual void addLayer();
-    virtual void deleteLayer();
-    virtual void showLayerDialog();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
     virtual void plotPie();
@@ -857,13 +898,58 @@ public slots:
     void polishGraph(Graph *layer, int style);
     //! The 2D defaults of the settings for a new layer; they arrive with the settings, until
     //! then a layer keeps its own.
-    void setPreferences(Graph *layer);
+    void setPreferences(Graph *layer) override;
+
+    // The graph tools (ApplicationWindowGraphTools.cpp). Each acts on the active graph window
+    // and does nothing for another kind of window; a tool that cannot start is refused with a
+    // warning and the pointer is checked again.
     //! Shows that no graph tool runs.
     void pickPointerCursor();
-    //! Ends every tool of the active graph layer, then starts the one of \a action.
+    //! Ends every tool of the active graph layer, then runs the command of \a action.
     virtual void pickDataTool(QAction *action);
-    //! A click on the active graph layer adds a text there.
+    //! Zooming on every layer but pies.
+    virtual void zoomIn();
+    //! One zoom step back on the active layer.
+    virtual void zoomOut();
+    //! The active layer's axes scaled to its data again.
+    virtual void setAutoScale();
+    //! The data reader on every layer but pies that has data to read.
+    virtual void showCursor();
+    //! The screen reader on every layer.
+    virtual void showScreenReader();
+    virtual void showRangeSelectors();
+    //! After the user confirms that the worksheets will change, the data reader that moves
+    //! or removes points on the active layer.
+    virtual void movePoints();
+    virtual void removePoints();
+    //! The tool that shifts a curve of the active layer so that a point lands on a place.
+    virtual void translateCurveHor();
+    virtual void translateCurveVert();
+    //! Asks how many pixels to average, then the line profile of the active layer's picture.
+    virtual void pixelLineProfile();
+    //! The active layer's selected picture as a matrix of intensities.
+    virtual void intensityTable();
+
+    // The layer and marker commands (ApplicationWindowLayerCommands.cpp).
+    virtual void newLegend();
+    virtual void addTimeStamp();
+    //! Asks whether the text goes on a new text layer or on the active layer; the next click
+    //! places it.
     virtual void addText();
+    //! The active layer's mode in which a drag draws a line, or an arrow.
+    virtual void drawLine();
+    virtual void drawArrow();
+    //! Asks for a picture to put on the active layer; remembers its folder.
+    virtual void addImage();
+    //! The line dialog of the active layer's selected line.
+    virtual void showLineDialog();
+    //! Asks whether to guess the new layer's place, rearranging the others, or to put it at
+    //! the top-left corner in the window's size.
+    virtual void addLayer();
+    virtual void deleteLayer();
+    //! Margins and gaps of 5 pixels and the best layout.
+    virtual void autoArrangeLayers();
+    virtual void showLayerDialog();
     //! The status-bar label's menu, at \a pos of the label.
     void showStatusBarContextMenu(const QPoint &pos);
 
@@ -975,7 +1061,6 @@ public slots:
     virtual void showMarkerPopupMenu();
     virtual void showImageDialog();
     virtual void showTitleDialog();
-    virtual void showLineDialog();
     virtual void showPlotGeometryDialog();
     virtual void showGraphContextMenu();
     virtual void showLayerButtonContextMenu();
@@ -1031,6 +1116,20 @@ private:
     QAction *checkedTool(const Graph *layer) const;
     //! The active layer of the active window when that is a graph window, else null.
     Graph *activeLayer() const;
+    //! The active window when it is a graph window, else null.
+    MultiLayer *activeGraphWindow() const;
+    //! The active graph window when it has layers. A graph window without any is refused with
+    //! the warning \a refusal, by default the one that asks for a layer, and with
+    //! \a resetTools the pointer is checked; null then.
+    MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
+    //! The open-file filter of every picture format the image reader knows.
+    static QString imageFilesFilter();
+    //! What movePoints() and removePoints() share; \a mode is a DataPickerTool::Mode.
+    void startDataEditor(int mode);
+    //! What both curve translations share; \a direction is a TranslateCurveTool::Direction.
+    void startCurveTranslation(int direction);
+    //! What drawLine() and drawArrow() share.
+    void startLineDrawing(bool arrow);
     //! The window's own menus, built once; then disableActions().
     void initMainMenu();
     void initTableAnalysisMenu();
@@ -1100,6 +1199,8 @@ private:
     //! The window of the child of \a parent at \a index when that is a worksheet or a matrix;
     //! null for other children.
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
+    //! The state of one openProject() call and its two passes over the file.
+    struct ProjectReading;
 
     QDockWidget *m_logWindow;
     QDockWidget *m_explorerWindow;

@@ -40,8 +40,10 @@ const OwnAction ownActions[] = {
      &W::differentiate},
     {&W::actionIntegrate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Integrate ...")}, nullptr, nullptr},
     {&W::actionInterpolate, {QT_TRANSLATE_NOOP("ApplicationWindow", "Inte&rpolate ...")}, nullptr, nullptr},
-    {&W::actionTranslateHorizontal, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Horizontal")}, nullptr, nullptr},
-    {&W::actionTranslateVertical, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Vertical")}, nullptr, nullptr},
+    {&W::actionTranslateHorizontal, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Horizontal")}, nullptr,
+     &W::translateCurveHor},
+    {&W::actionTranslateVertical, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Vertical")}, nullptr,
+     &W::translateCurveVert},
     {&W::actionSmoothSavGol, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Savitzky-Golay...")}, nullptr, nullptr},
     {&W::actionSmoothFFT, {QT_TRANSLATE_NOOP("ApplicationWindow", "&FFT Filter...")}, nullptr, nullptr},
     {&W::actionSmoothAverage, {QT_TRANSLATE_NOOP("ApplicationWindow", "Moving Window &Average...")}, nullptr,
@@ -79,16 +81,16 @@ const OwnAction ownActions[] = {
      {QT_TRANSLATE_NOOP("ApplicationWindow", "Statistics on &Rows"), nullptr,
       QT_TRANSLATE_NOOP("ApplicationWindow", "Selected rows statistics")},
      ":/stat_rows.xpm", &W::showRowStatistics},
-    {&W::actionCorrelate, {QT_TRANSLATE_NOOP("ApplicationWindow", "Co&rrelate")}, nullptr, nullptr},
-    {&W::actionAutoCorrelate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Autocorrelate")}, nullptr, nullptr},
-    {&W::actionConvolute, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Convolute")}, nullptr, nullptr},
-    {&W::actionDeconvolute, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Deconvolute")}, nullptr, nullptr},
+    {&W::actionCorrelate, {QT_TRANSLATE_NOOP("ApplicationWindow", "Co&rrelate")}, nullptr, &W::correlate},
+    {&W::actionAutoCorrelate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Autocorrelate")}, nullptr, &W::autoCorrelate},
+    {&W::actionConvolute, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Convolute")}, nullptr, &W::convolute},
+    {&W::actionDeconvolute, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Deconvolute")}, nullptr, &W::deconvolute},
     {&W::actionConvertTableToMatrix, {QT_TRANSLATE_NOOP("ApplicationWindow", "Convert to &Matrix")}, nullptr,
      nullptr},
     {&W::actionConvertMatrixToTable, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Convert to Table")}, nullptr,
      nullptr},
-    {&W::actionInvertMatrix, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Invert")}, nullptr, nullptr},
-    {&W::actionMatrixDeterminant, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Determinant")}, nullptr, nullptr},
+    {&W::actionInvertMatrix, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Invert")}, nullptr, &W::invertMatrix},
+    {&W::actionMatrixDeterminant, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Determinant")}, nullptr, &W::matrixDeterminant},
 
     // Graph formats and export.
     {&W::actionShowPlotDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Plot ...")}, nullptr, nullptr},
@@ -99,7 +101,7 @@ const OwnAction ownActions[] = {
     {&W::actionRescaleToShowAll,
      {QT_TRANSLATE_NOOP("ApplicationWindow", "&Rescale to Show All"),
       QT_TRANSLATE_NOOP("ApplicationWindow", "Ctrl+Shift+R"), QT_TRANSLATE_NOOP("ApplicationWindow", "Best fit")},
-     ":/unzoom.xpm", nullptr},
+     ":/unzoom.xpm", &W::setAutoScale},
     {&W::actionLayerGeometry, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Layer Geometry")}, ":/resize.xpm",
      nullptr},
     {&W::actionExportPDF,
@@ -185,6 +187,9 @@ void ApplicationWindow::createOwnActions()
     }
     connect(actionDuplicateWindow, &QAction::triggered, this,
             [this]() { clone(m_workspace->activeProjectWindow()); });
+    // The conversions answer with the window they made, which a menu has no use for.
+    connect(actionConvertTableToMatrix, &QAction::triggered, this, [this]() { convertTableToMatrix(); });
+    connect(actionConvertMatrixToTable, &QAction::triggered, this, [this]() { convertMatrixToTable(); });
     // The Windows menu is filled only when it opens: the shortcuts work while it is closed too.
     addActions({m_actionNextWindow, m_actionPrevWindow, actionCloseWindow});
 }

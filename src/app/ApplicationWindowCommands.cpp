@@ -75,48 +75,6 @@ void ApplicationWindow::addFunctionCurve()
 {
 }
 
-void ApplicationWindow::addTimeStamp()
-{
-}
-
-void ApplicationWindow::addImage()
-{
-}
-
-void ApplicationWindow::newLegend()
-{
-}
-
-void ApplicationWindow::autoArrangeLayers()
-{
-}
-
-void ApplicationWindow::addLayer()
-{
-}
-
-void ApplicationWindow::deleteLayer()
-{
-}
-
-void ApplicationWindow::showLayerDialog()
-{
-}
-
-// Plots of the active matrix.
-
-void ApplicationWindow::plotColorMap()
-{
-}
-
-void ApplicationWindow::plotContour()
-{
-}
-
-void ApplicationWindow::plotGrayScale()
-{
-}
-
 // Help.
 
 void ApplicationWindow::showHelp()

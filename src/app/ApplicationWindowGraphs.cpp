@@ -240,10 +240,17 @@ MultiLayer *ApplicationWindow::newWrksheetPlot(const QString &name, const QStrin
     return plot;
 }
 
-MultiLayer *ApplicationWindow::newGraph(const QString &caption)
+MultiLayer *ApplicationWindow::multilayerPlot(const QString &caption)
 {
     MultiLayer *plot = emptyGraphWindow();
-    initMultilayerPlot(plot, makeUniqueWindowName(caption));
+    // "_" parts a worksheet's name from a column's in full column names.
+    initMultilayerPlot(plot, QString(caption).replace(QLatin1Char('_'), QLatin1Char('-')));
+    return plot;
+}
+
+MultiLayer *ApplicationWindow::newGraph(const QString &caption)
+{
+    MultiLayer *plot = multilayerPlot(makeUniqueWindowName(caption));
     Graph *layer = plot->addLayer();
     setPreferences(layer);
     layer->newLegend();
@@ -341,10 +348,6 @@ void ApplicationWindow::showImageDialog()
 }
 
 void ApplicationWindow::showTitleDialog()
-{
-}
-
-void ApplicationWindow::showLineDialog()
 {
 }
 

@@ -17,12 +17,10 @@
 #include "widgets/Note.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiSubWindow>
-#include <QScopeGuard>
 
 WindowFactory::WindowFactory(ApplicationWindow *app) : m_app(app)
 {
@@ -271,22 +269,4 @@ void WindowFactory::connectWindow(MyWidget *window)
                      unique);
     QObject::connect(window, &MyWidget::hiddenWindow, app, &ApplicationWindow::hideWindow, unique);
     QObject::connect(window, &MyWidget::statusChanged, app, &ApplicationWindow::updateWindowStatus, unique);
-}
-
-MyWidget *WindowFactory::clone(MyWidget *window)
-{
-    auto *note = qobject_cast<Note *>(window);
-    if (!note)
-        return nullptr;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([]() { QApplication::restoreOverrideCursor(); });
-
-    Note *copy = newNote();
-    // As plain text: a note that begins like markup must not be read as rich text.
-    copy->setText(note->text());
-    if (note->frame() && copy->frame())
-        copy->frame()->resize(note->frame()->size());
-    copy->setWindowLabel(note->windowLabel());
-    copy->setCaptionPolicy(note->captionPolicy());
-    return copy;
 }

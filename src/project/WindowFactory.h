@@ -31,8 +31,6 @@ public:
     Note *newNote(const QString &caption = QString());
     //! Names, files and connects \a note; it is not shown yet.
     void initNote(Note *note, const QString &caption);
-    //! A copy of \a window under the next free name; null for a kind that cannot be copied.
-    MyWidget *clone(MyWidget *window);
 
     // The worksheet creators. Each part joins the project, which has its window registered
     // through initTable before the creator returns.

@@ -3,6 +3,7 @@
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
+#include "common/WindowsOfKind.h"
 #include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
@@ -70,12 +71,7 @@ public:
 
 QList<MultiLayer *> graphWindows(const ApplicationWindow &main)
 {
-    QList<MultiLayer *> graphs;
-    for (MyWidget *window : main.windowsList()) {
-        if (auto *graph = qobject_cast<MultiLayer *>(window))
-            graphs << graph;
-    }
-    return graphs;
+    return windowsOfKind<MultiLayer>(main);
 }
 
 QVector<double> xValues(const QwtPlotCurve *curve)

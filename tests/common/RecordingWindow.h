@@ -93,6 +93,12 @@ public:
     RECORDED(copyStatusBarText)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)
+    RECORDED(autoCorrelate)
+    RECORDED(correlate)
+    RECORDED(convolute)
+    RECORDED(deconvolute)
+    RECORDED(invertMatrix)
+    RECORDED(matrixDeterminant)
     RECORDED(renameActiveWindow)
     RECORDED(closeActiveWindow)
     RECORDED(resizeActiveWindow)
@@ -101,18 +107,19 @@ public:
     RECORDED(minimizeWindow)
     RECORDED(maximizeWindow)
     RECORDED(saveNoteAs)
+    RECORDED(setAutoScale)
+    RECORDED(translateCurveHor)
+    RECORDED(translateCurveVert)
 #undef RECORDED
+#define RECORDED_NULL(type, slot) \
+    type *slot() override \
+    { \
+        calls << QStringLiteral(#slot); \
+        return nullptr; \
+    }
 
-    Table *newTable() override
-    {
-        calls << QStringLiteral("newTable");
-        return nullptr;
-    }
-    Matrix *importImage() override
-    {
-        calls << QStringLiteral("importImage");
-        return nullptr;
-    }
+    RECORDED_NULL(Table, newTable)
+    RECORDED_NULL(Matrix, importImage)
     Matrix *newMatrix(int, int) override
     {
         calls << QStringLiteral("newMatrix");
@@ -123,6 +130,9 @@ public:
         calls << QStringLiteral("clone");
         return nullptr;
     }
+    RECORDED_NULL(Table, convertMatrixToTable)
+    RECORDED_NULL(Matrix, convertTableToMatrix)
+#undef RECORDED_NULL
     Note *newNote(const QString &) override
     {
         calls << QStringLiteral("newNote");

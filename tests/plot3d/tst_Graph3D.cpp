@@ -306,11 +306,13 @@ private slots:
 
     void surfaceLoadedBeforeJoiningTheWorkspaceIsDrawn()
     {
+        // Xvfb draws OpenGL in software: with other tests running it can take seconds.
+        const int softwareGlTimeout = 30000;
         auto *graph = new Graph3D(QString(), nullptr, "Graph1");
         graph->addFunction(QStringLiteral("sin(x)*cos(y)"), -3, 3, -3, 3, -1, 1);
         PlotInWorkspace shown(graph);
         const QPoint centre = surfaceOf(graph)->rect().center();
-        QTRY_VERIFY(drawnAt(surfaceOf(graph), centre));
+        QTRY_VERIFY_WITH_TIMEOUT(drawnAt(surfaceOf(graph), centre), softwareGlTimeout);
 
         // In another workspace the window is shown again under a new parent.
         QMdiArea other;
@@ -320,7 +322,7 @@ private slots:
         QMdiSubWindow *moved = other.addSubWindow(graph);
         moved->resize(520, 440);
         moved->show();
-        QTRY_VERIFY(drawnAt(surfaceOf(graph), centre));
+        QTRY_VERIFY_WITH_TIMEOUT(drawnAt(surfaceOf(graph), centre), softwareGlTimeout);
     }
 };
 

@@ -1,0 +1,417 @@
+#include "app/ApplicationWindow.h"
+
+#include "plot2d/MultiLayer.h"
+#include "project/Folder.h"
+#include "project/FolderListItem.h"
+#include "project/FolderListView.h"
+#include "project/WindowRegistry.h"
+#include "scripting/ScriptingEnv.h"
+#include "widgets/MessageBoxHook.h"
+#include "widgets/Note.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTemporaryFile>
+#include <QTextEdit>
+#include <QTextStream>
+
+#include <zlib.h>
+
+#include <memory>
+
+namespace {
+
+//! The longest piece the main loops take as one line: a longer line comes in several pieces,
+//! each tested against the tags on its own.
+constexpr qint64 pieceLength = 4096;
+//! The blocks in which a compressed project is unpacked.
+constexpr int unpackBlock = 16384;
+//! The pieces in which the second pass steps over a worksheet's XML.
+constexpr qint64 skipPiece = 65536;
+
+const QChar tab = QLatin1Char('\t');
+
+QStringList fieldsOf(const QString &line)
+{
+    return line.split(tab);
+}
+
+QStringList filledFieldsOf(const QString &line)
+{
+    return line.split(tab, Qt::SkipEmptyParts);
+}
+
+bool isCompressedName(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".gz"), Qt::CaseInsensitive)
+           || fileName.endsWith(QLatin1String(".gz~"), Qt::CaseInsensitive);
+}
+
+bool isProjectHeader(const QString &line)
+{
+    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return words.size() >= 2 && words.constFirst() == QLatin1String("Kelvaro");
+}
+
+} // namespace
+
+struct ApplicationWindow::ProjectReading
+{
+    ApplicationWindow *caller;
+    ApplicationWindow *app;
+    QTextStream &stream;
+    QProgressDialog &progress;
+    //! The folder the new window shows at the end.
+    Folder *shown;
+    int total;
+    int counter = 0;
+
+    bool goesOn() const { return !stream.atEnd() && !progress.wasCanceled(); }
+    QString nextPiece() { return stream.readLine(pieceLength); }
+
+    //! The lines after \a atHand up to the first that is exactly \a end, that one kept with
+    //! \a withEnd; nothing is read when \a atHand is \a end already, and the file's end ends
+    //! the collection too.
+    QStringList collect(const QString &end, bool withEnd, const QString &atHand = QString())
+    {
+        QStringList lines;
+        if (atHand == end)
+            return lines;
+        for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
+            if (line == end) {
+                if (withEnd)
+                    lines << line;
+                break;
+            }
+            lines << line;
+        }
+        return lines;
+    }
+
+    //! Steps over the lines up to and with the first that is exactly \a end, or to the end of
+    //! the file.
+    void skipTo(const QString &end)
+    {
+        for (QString line = stream.readLine(); !line.isNull() && line != end; line = stream.readLine()) {
+        }
+    }
+
+    //! Steps over what the worksheet reader takes after "<table>": the length line, that
+    //! many characters of XML and the rest of their last line, the geometry line and one more.
+    void skipTable()
+    {
+        for (qint64 left = stream.readLine().toLongLong(); left > 0;) {
+            const qint64 skipped = stream.read(qMin(left, skipPiece)).size();
+            if (skipped == 0)
+                break;
+            left -= skipped;
+        }
+        for (int line = 0; line < 3; ++line)
+            stream.readLine();
+    }
+
+    void setCurrent(Folder *folder) { app->m_windows->setCurrentFolder(folder); }
+
+    void leaveFolder()
+    {
+        Folder *parent = app->currentFolder()->parentFolder();
+        setCurrent(parent ? parent : app->projectFolder());
+    }
+
+    void enterNewFolder(const QString &line)
+    {
+        const QStringList fields = fieldsOf(line);
+        Folder *current = app->currentFolder();
+        auto *folder = new Folder(current, fields.value(1));
+        folder->setBirthDate(fields.value(2));
+        folder->setModificationDate(fields.value(3));
+        if (fields.size() > 4 && fields.at(4) == QLatin1String("current"))
+            shown = folder;
+        auto *item = new FolderListItem(current->folderListItem(), folder);
+        item->setText(0, fields.value(1));
+        folder->setFolderListItem(item);
+        setCurrent(folder);
+    }
+
+    //! A folder line of the second pass names a folder the first pass made; where it names
+    //! none (a line of a note's text, say), the current folder stays.
+    void enterFolder(const QString &line)
+    {
+        if (Folder *folder = app->currentFolder()->findSubfolder(fieldsOf(line).value(1), true, false))
+            setCurrent(folder);
+    }
+
+    void startWindow()
+    {
+        ++counter;
+        progress.setLabelText(tr("Window") + QLatin1String(": ") + QString::number(counter) + QLatin1Char('/')
+                              + QString::number(total));
+    }
+
+    void endWindow() { progress.setValue(counter); }
+
+    // Each pass steps over the sections that the other one reads, so that no line inside
+    // them is taken for a tag of its own.
+    void firstPass()
+    {
+        while (goesOn()) {
+            const QString line = nextPiece();
+            if (line.startsWith(QLatin1String("<folder>"))) {
+                enterNewFolder(line);
+            } else if (line == QLatin1String("<table>")) {
+                startWindow();
+                caller->openTableKvw(app, stream);
+                endWindow();
+            } else if (line.startsWith(QLatin1String("<TableStatistics>"))) {
+                app->openTableStatisticsKvw(collect(QStringLiteral("</TableStatistics>"), false));
+            } else if (line == QLatin1String("<matrix>")) {
+                startWindow();
+                caller->openMatrixKvw(app, collect(QStringLiteral("</matrix>"), false));
+                endWindow();
+            } else if (line == QLatin1String("<note>")) {
+                startWindow();
+                readNote();
+                endWindow();
+            } else if (line == QLatin1String("</folder>")) {
+                leaveFolder();
+            } else if (line == QLatin1String("<multiLayer>")) {
+                skipTo(QStringLiteral("</multiLayer>"));
+            } else if (line == QLatin1String("<SurfacePlot>")) {
+                skipTo(QStringLiteral("</SurfacePlot>"));
+            } else if (line.startsWith(QLatin1String("<log>"))) {
+                skipTo(QStringLiteral("</log>"));
+            }
+        }
+    }
+
+    void readNote()
+    {
+        QStringList header;
+        for (int i = 0; i < 3; ++i)
+            header << stream.readLine();
+        Note *note = caller->openNote(app, header);
+        note->restore(collect(QStringLiteral("</note>"), false, header.constLast()));
+    }
+
+    void secondPass()
+    {
+        while (goesOn()) {
+            const QString line = nextPiece();
+            if (line.startsWith(QLatin1String("<folder>"))) {
+                enterFolder(line);
+            } else if (line == QLatin1String("<multiLayer>")) {
+                startWindow();
+                readGraphWindow();
+                endWindow();
+            } else if (line == QLatin1String("<SurfacePlot>")) {
+                startWindow();
+                caller->openSurfacePlotKvw(app, collect(QStringLiteral("</SurfacePlot>"), true, line));
+                endWindow();
+            } else if (line == QLatin1String("</folder>")) {
+                leaveFolder();
+            } else if (line.startsWith(QLatin1String("<log>"))) {
+                readLog();
+            } else if (line == QLatin1String("<table>")) {
+                skipTable();
+            } else if (line.startsWith(QLatin1String("<TableStatistics>"))) {
+                skipTo(QStringLiteral("</TableStatistics>"));
+            } else if (line == QLatin1String("<matrix>")) {
+                skipTo(QStringLiteral("</matrix>"));
+            } else if (line == QLatin1String("<note>")) {
+                skipTo(QStringLiteral("</note>"));
+            }
+        }
+    }
+
+    void readGraphWindow()
+    {
+        const QStringList header = fieldsOf(stream.readLine());
+        const QString name = header.value(0);
+        const QString birthDate = header.value(3);
+        MultiLayer *plot = app->multilayerPlot(name);
+        plot->setCols(header.value(1).toInt());
+        plot->setRows(header.value(2).toInt());
+        app->setListViewDate(name, birthDate);
+        plot->setBirthDate(birthDate);
+        caller->restoreWindowGeometry(app, plot, stream.readLine());
+
+        const QSignalBlocker blocker(plot);
+        const QStringList label = fieldsOf(stream.readLine());
+        plot->setWindowLabel(label.value(1));
+        app->setListViewLabel(plot->name(), label.value(1));
+        plot->setCaptionPolicy(MyWidget::CaptionPolicy(label.value(2).toInt()));
+        const QStringList margins = filledFieldsOf(stream.readLine());
+        plot->setMargins(margins.value(1).toInt(), margins.value(2).toInt(), margins.value(3).toInt(),
+                         margins.value(4).toInt());
+        const QStringList spacing = filledFieldsOf(stream.readLine());
+        plot->setSpacing(spacing.value(1).toInt(), spacing.value(2).toInt());
+        const QStringList canvas = filledFieldsOf(stream.readLine());
+        plot->setLayerCanvasSize(canvas.value(1).toInt(), canvas.value(2).toInt());
+        const QStringList alignment = filledFieldsOf(stream.readLine());
+        plot->setAlignement(alignment.value(1).toInt(), alignment.value(2).toInt());
+
+        for (QString line = stream.readLine(); !line.isNull() && line != QLatin1String("</multiLayer>");
+             line = stream.readLine()) {
+            if (line.startsWith(QLatin1String("<graph>")))
+                caller->openGraphKvw(app, plot, collect(QStringLiteral("</graph>"), true, line));
+        }
+    }
+
+    //! The log's lines up to "</log>"; a log saved without a final line break has the tag at
+    //! the end of its last line, which is taken whole and cleaned once the file is read.
+    void readLog()
+    {
+        for (QString line = stream.readLine(); !line.isNull() && line != QLatin1String("</log>");
+             line = stream.readLine())
+            app->m_resultsLog += line + QLatin1Char('\n');
+        app->m_results->setText(app->m_resultsLog);
+    }
+};
+
+ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
+{
+    std::unique_ptr<QIODevice> input;
+    if (isCompressedName(fileName)) {
+        input.reset(openCompressedFile(fileName));
+        if (!input)
+            return nullptr;
+    } else {
+        auto *file = new QFile(fileName);
+        file->open(QIODevice::ReadOnly);
+        input.reset(file);
+    }
+    QTextStream stream(input.get());
+    stream.setCodec("UTF-8");
+
+    if (!isProjectHeader(stream.readLine())) {
+        input.reset();
+        const QString backup = fileName + QLatin1Char('~');
+        if (QFile::exists(backup)
+            && MessageBoxHook::show(QMessageBox::Question, this, tr("File opening error"),
+                                    tr("The file <b>%1</b> is corrupted, but there exists a backup copy.<br>Do you "
+                                       "want to open the backup instead?")
+                                        .arg(fileName),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+                   == QMessageBox::Yes) {
+            MessageBoxHook::show(QMessageBox::Information, this, tr("Opening backup copy"),
+                                 tr("The original (corrupt) file is being left untouched, in case you want to try "
+                                    "rescuing data manually. If you want to continue working with the "
+                                    "automatically restored backup copy, you have to explicitly overwrite the "
+                                    "original file."));
+            return openProject(backup);
+        }
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                             tr("The file <b>%1</b> is not a valid project file.").arg(fileName));
+        return nullptr;
+    }
+
+    auto *app = new ApplicationWindow;
+    app->applyUserSettings();
+    app->m_projectName = fileName;
+    app->setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + fileName);
+
+    QStringList fields = filledFieldsOf(stream.readLine());
+    if (fields.value(0) == QLatin1String("<scripting-lang>")) {
+        if (!app->setScriptingLang(fields.value(1), true)) {
+            const ScriptingEnv *env = app->scriptingEnv();
+            MessageBoxHook::show(
+                QMessageBox::Warning, app, tr("File opening error"),
+                tr("The file \"%1\" was created using \"%2\" as scripting language.\n\nInitializing support for "
+                   "this language FAILED; I'm using \"%3\" instead.\nVarious parts of this file may not be "
+                   "displayed as expected.")
+                    .arg(fileName, fields.value(1), env ? env->objectName() : QString()));
+        }
+        fields = filledFieldsOf(stream.readLine());
+    }
+    const int total = fields.value(1).toInt();
+
+    QProgressDialog progress(this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setRange(0, total);
+    progress.setMinimumWidth(app->width() / 2);
+    progress.setWindowTitle(tr("Opening file") + QLatin1String(": ") + QFileInfo(fileName).fileName());
+    progress.setLabelText(tr("Window") + QLatin1String(": 1/") + QString::number(total) + QLatin1String("  "));
+    progress.activateWindow();
+
+    Folder *root = app->projectFolder();
+    QSignalBlocker folderViewBlocker(app->m_folderView);
+    QSignalBlocker windowBlocker(app);
+    const QString baseName = QFileInfo(fileName).baseName();
+    root->folderListItem()->setText(0, baseName);
+    root->setObjectName(baseName);
+
+    ProjectReading reading{this, app, stream, progress, root, total};
+    const auto discard = [&] {
+        input.reset();
+        app->savedProject();
+        app->close();
+        return nullptr;
+    };
+    reading.firstPass();
+    if (progress.wasCanceled())
+        return discard();
+    stream.seek(0);
+    app->m_windows->setCurrentFolder(root);
+    reading.secondPass();
+    input.reset();
+    if (progress.wasCanceled())
+        return discard();
+
+    app->m_resultsLog.remove(QRegularExpression(QStringLiteral("</log>\n"),
+                                                QRegularExpression::CaseInsensitiveOption));
+    // The view shows the log without the tags a log saved without its last line break carries.
+    app->m_results->setText(app->m_resultsLog);
+    app->m_folderView->setCurrentItem(reading.shown->folderListItem());
+    folderViewBlocker.unblock();
+    app->changeFolder(reading.shown, true);
+    windowBlocker.unblock();
+    app->m_changedWindowNames.clear();
+    app->show();
+    app->executeNotes();
+    app->savedProject();
+    app->m_recentProjects.removeAll(fileName);
+    app->m_recentProjects.prepend(fileName);
+    app->updateRecentProjectsList();
+    return app;
+}
+
+QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)
+{
+    gzFile compressed = gzopen(QFile::encodeName(fileName).constData(), "rb");
+    if (!compressed) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                             tr("zlib can't open %1.").arg(fileName));
+        return nullptr;
+    }
+    auto file = std::make_unique<QTemporaryFile>();
+    if (!file->open()) {
+        gzclose(compressed);
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                             tr("Can't create temporary file for writing uncompressed copy of %1.").arg(fileName));
+        return nullptr;
+    }
+    QByteArray block(unpackBlock, Qt::Uninitialized);
+    for (;;) {
+        const int size = gzread(compressed, block.data(), unsigned(block.size()));
+        if (size == 0)
+            break;
+        QString failure;
+        if (size < 0) {
+            int code = Z_OK;
+            failure = QString::fromLocal8Bit(gzerror(compressed, &code));
+        } else if (file->write(block.constData(), size) < size) {
+            failure = tr("Error writing to temporary file: %1").arg(file->errorString());
+        }
+        if (!failure.isEmpty()) {
+            MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"), failure);
+            gzclose(compressed);
+            return nullptr;
+        }
+    }
+    gzclose(compressed);
+    file->seek(0);
+    return file.release();
+}

@@ -1,0 +1,436 @@
+#include "app/ApplicationWindow.h"
+#include "common/FileBytes.h"
+#include "common/FolderWithRow.h"
+#include "common/MessageBoxRecorder.h"
+#include "common/PlacedWindow.h"
+#include "common/ShownMainWindow.h"
+#include "common/TemporarySettings.h"
+#include "plot2d/MultiLayer.h"
+#include "plot3d/Graph3D.h"
+#include "project/Folder.h"
+#include "table/Table.h"
+#include "table/TableStatistics.h"
+#include "widgets/Note.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString awkwardNote = QStringLiteral("before\n<log>\n</folder>\n<multiLayer>\n<folder>\tX\nafter");
+
+//! What the progress dialog of a reading showed as each project window joined its main window.
+struct Sighting
+{
+    QString kind;
+    QString label;
+    int maximum;
+};
+
+// Watches a reading from inside: every project window that gets its place in a workspace is
+// noted with the progress dialog's state at that moment, and \a onWindow may act on it.
+class ReadingWatcher : public QObject
+{
+public:
+    ReadingWatcher(QWidget *caller, std::function<void(MyWidget *, QProgressDialog *)> onWindow = {})
+        : m_caller(caller), m_onWindow(std::move(onWindow))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ReadingWatcher() override { qApp->removeEventFilter(this); }
+
+    QList<Sighting> sightings;
+
+    QStringList labels() const
+    {
+        QStringList result;
+        for (const Sighting &seen : sightings)
+            result << seen.kind + QLatin1Char(' ') + seen.label;
+        return result;
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        auto *window = qobject_cast<MyWidget *>(object);
+        if (event->type() != QEvent::ParentChange || !window || m_seen.contains(window))
+            return false;
+        auto *progress = m_caller->findChild<QProgressDialog *>();
+        if (!progress)
+            return false;
+        m_seen << window;
+        sightings << Sighting{QString::fromLatin1(window->metaObject()->className()), progress->labelText(),
+                              progress->maximum()};
+        if (m_onWindow)
+            m_onWindow(window, progress);
+        return false;
+    }
+
+private:
+    QWidget *m_caller;
+    std::function<void(MyWidget *, QProgressDialog *)> m_onWindow;
+    QList<QObject *> m_seen;
+};
+
+QString readText(const QString &fileName)
+{
+    return QString::fromUtf8(fileContents(fileName));
+}
+
+bool writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+bool writeText(const QString &fileName, const QString &text)
+{
+    return writeBytes(fileName, text.toUtf8());
+}
+
+int mainWindowCount()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        count += qobject_cast<ApplicationWindow *>(widget) != nullptr;
+    return count;
+}
+
+MultiLayer *graphWindow(ApplicationWindow *main, const QString &name)
+{
+    MultiLayer *window = main->newGraph(name);
+    window->setName(name);
+    return window;
+}
+
+} // namespace
+
+class TestApplicationWindowProjectReader : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettings m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ApplicationWindow> m_main;
+    QPointer<ApplicationWindow> m_opened;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    //! The 3D plot section reader makes windows; until it does, the 3D cases wait.
+    bool surfaceReaderMakesPlots()
+    {
+        Graph3D plot;
+        plot.addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
+        const QStringList lines = plot.saveToString(m_main->windowGeometryInfo(&plot)).split(QLatin1Char('\n'));
+        std::unique_ptr<Graph3D> made(m_main->openSurfacePlotKvw(m_main.get(), lines.mid(1)));
+        return made != nullptr;
+    }
+
+    void add3DPlot(const QString &name)
+    {
+        placedWindow(m_main.get(), new Graph3D(), name)->addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
+    }
+
+    //! Two worksheets, a statistics table on the first, a graph window and, \a with3D, a 3D
+    //! plot, saved as \a name.
+    QString saveMixedProject(const QString &name, bool with3D)
+    {
+        Table *first = m_main->newTable(QStringLiteral("Table1"), 3, 2);
+        m_main->newTable(QStringLiteral("Table2"), 4, 2);
+        m_main->newTableStatistics(first, 1, {0});
+        graphWindow(m_main.get(), QStringLiteral("Graph1"));
+        if (with3D)
+            add3DPlot(QStringLiteral("Graph2"));
+        const QString fileName = path(name);
+        m_main->saveFolder(m_main->projectFolder(), fileName);
+        return fileName;
+    }
+
+    ApplicationWindow *open(const QString &fileName)
+    {
+        m_opened = m_main->openProject(fileName);
+        return m_opened;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_settings.isValid()); }
+
+    void init()
+    {
+        QSettings().clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_main = shownMainWindow();
+        QVERIFY(m_main);
+    }
+
+    void cleanup()
+    {
+        if (m_opened) {
+            m_opened->savedProject();
+            delete m_opened;
+        }
+        m_main.reset();
+    }
+
+    void headerLines_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("as written") << QString() << QString() << 4;
+        QTest::newRow("no scripting line") << QStringLiteral("<scripting-lang>\tmuParser\n") << QString() << 4;
+        QTest::newRow("count not a number") << QStringLiteral("<windows>\t4\n") << QStringLiteral("<windows>\tx\n")
+                                            << 0;
+    }
+
+    void headerLines()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, maximum);
+        const QString fileName = saveMixedProject(QStringLiteral("header.kvw"), false);
+        QString text = readText(fileName);
+        QVERIFY(text.contains(QLatin1String("<scripting-lang>\tmuParser\n<windows>\t4\n")));
+        if (!from.isEmpty())
+            QVERIFY(writeText(fileName, text.replace(from, to)));
+        ReadingWatcher watcher(m_main.get());
+        ApplicationWindow *app = open(fileName);
+        QVERIFY(app);
+        QVERIFY(!watcher.sightings.isEmpty());
+        for (const Sighting &seen : watcher.sightings)
+            QCOMPARE(seen.maximum, maximum);
+        QCOMPARE(app->windowsList().size(), 4);
+    }
+
+    void windowNumbers_data()
+    {
+        QTest::addColumn<bool>("with3D");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("tables, statistics and a graph")
+            << false
+            << QStringList{"Table Window: 1/4", "Table Window: 2/4", "TableStatistics Window: 2/4",
+                           "MultiLayer Window: 3/4"};
+        QTest::newRow("and a 3D plot") << true
+                                       << QStringList{"Table Window: 1/5", "Table Window: 2/5",
+                                                      "TableStatistics Window: 2/5", "MultiLayer Window: 3/5",
+                                                      "Graph3D Window: 4/5"};
+    }
+
+    void windowNumbers()
+    {
+        QFETCH(bool, with3D);
+        QFETCH(QStringList, labels);
+        if (with3D && !surfaceReaderMakesPlots())
+            QSKIP("3D section reader not available");
+        const QString fileName = saveMixedProject(QStringLiteral("numbers.kvw"), with3D);
+        ReadingWatcher watcher(m_main.get());
+        QVERIFY(open(fileName));
+        QCOMPARE(watcher.labels(), labels);
+        QCOMPARE(m_main->findChild<QProgressDialog *>(), nullptr);
+    }
+
+    void shownFolderAndProjectName()
+    {
+        Folder *a = folderWithRow(m_main->projectFolder(), QStringLiteral("A"));
+        folderWithRow(m_main->projectFolder(), QStringLiteral("B"));
+        m_main->changeFolder(a);
+        m_main->newTable(QStringLiteral("InA"), 2, 2);
+        const QString fileName = path(QStringLiteral("run.2.kvw"));
+        m_main->saveFolder(m_main->projectFolder(), fileName);
+        QString text = readText(fileName);
+        QVERIFY(text.contains(QLatin1String("\tcurrent\n")));
+        // The later of two marked folders is shown.
+        const int b = text.indexOf(QLatin1String("<folder>\tB\t"));
+        QVERIFY(b > 0);
+        text.insert(text.indexOf(QLatin1Char('\n'), b), QLatin1String("\tcurrent"));
+        QVERIFY(writeText(fileName, text));
+
+        ApplicationWindow *app = open(fileName);
+        QVERIFY(app);
+        QCOMPARE(app->currentFolder()->objectName(), QStringLiteral("B"));
+        QCOMPARE(app->projectFolder()->objectName(), QStringLiteral("run"));
+        QCOMPARE(app->projectName(), fileName);
+        QCOMPARE(app->windowTitle(), QStringLiteral("Kelvaro - ") + fileName);
+        QVERIFY(app->isVisible());
+        QVERIFY(app->isSaved());
+        QCOMPARE(app->recentProjects().value(0), fileName);
+        QCOMPARE(app->projectFolder()->folders().value(0)->windowsList().size(), 1);
+    }
+
+    void cancelInSecondPass()
+    {
+        QSettings().setValue(QStringLiteral("General/Maximized"), true);
+        const QString fileName = saveMixedProject(QStringLiteral("cancel.kvw"), false);
+        const QStringList recentBefore = m_main->recentProjects();
+        QPointer<Table> table;
+        ReadingWatcher watcher(m_main.get(), [&table](MyWidget *window, QProgressDialog *progress) {
+            if (!table)
+                table = qobject_cast<Table *>(window);
+            if (qobject_cast<MultiLayer *>(window))
+                progress->cancel();
+        });
+        QCOMPARE(open(fileName), nullptr);
+        QVERIFY(table);
+        QCOMPARE(mainWindowCount(), 1);
+        QVERIFY(!table);
+        QCOMPARE(m_main->recentProjects(), recentBefore);
+        QSettings settings;
+        QVERIFY(!settings.value(QStringLiteral("General/RecentProjects")).toStringList().contains(fileName));
+        QCOMPARE(settings.value(QStringLiteral("General/Maximized")).toBool(), true);
+    }
+
+    void noteLinesAreNoTags()
+    {
+        graphWindow(m_main.get(), QStringLiteral("TopGraph"));
+        Folder *a = folderWithRow(m_main->projectFolder(), QStringLiteral("A"));
+        Folder *b = folderWithRow(m_main->projectFolder(), QStringLiteral("B"));
+        m_main->changeFolder(a);
+        m_main->newNote(QStringLiteral("Tricky"))->setText(awkwardNote);
+        graphWindow(m_main.get(), QStringLiteral("GraphA"));
+        m_main->changeFolder(b);
+        graphWindow(m_main.get(), QStringLiteral("GraphB"));
+        m_main->changeFolder(m_main->projectFolder());
+        const QString fileName = path(QStringLiteral("notes.kvw"));
+        m_main->saveFolder(m_main->projectFolder(), fileName);
+        m_main->updateLog(QStringLiteral("unused\n"));
+
+        ApplicationWindow *app = open(fileName);
+        QVERIFY(app);
+        const auto namesIn = [](Folder *folder) {
+            QStringList names;
+            for (const MyWidget *window : folder->windowsList())
+                names << window->name();
+            return names;
+        };
+        Folder *root = app->projectFolder();
+        QCOMPARE(root->folders().size(), 2);
+        QCOMPARE(namesIn(root), QStringList{"TopGraph"});
+        QCOMPARE(namesIn(root->folders().at(0)), (QStringList{"Tricky", "GraphA"}));
+        QCOMPARE(namesIn(root->folders().at(1)), QStringList{"GraphB"});
+        QCOMPARE(root->folders().at(0)->folders().size(), 0);
+        QCOMPARE(app->windowsList().size(), 4);
+        auto *note = qobject_cast<Note *>(root->folders().at(0)->windowsList().at(0));
+        QVERIFY(note);
+        QCOMPARE(note->text().trimmed(), awkwardNote);
+        QCOMPARE(app->resultsLog(), QString());
+    }
+
+    void sameTextAfterReading_data()
+    {
+        QTest::addColumn<bool>("with3D");
+        QTest::newRow("2D windows") << false;
+        QTest::newRow("with a 3D plot") << true;
+    }
+
+    void sameTextAfterReading()
+    {
+        QFETCH(bool, with3D);
+        if (with3D && !surfaceReaderMakesPlots())
+            QSKIP("3D section reader not available");
+        Table *table = m_main->newTable(QStringLiteral("Data"), 3, 2);
+        table->setText(0, 0, QStringLiteral("1.5"));
+        m_main->newTableStatistics(table, 1, {1});
+        Folder *outer = folderWithRow(m_main->projectFolder(), QStringLiteral("Outer"));
+        m_main->changeFolder(outer);
+        m_main->newMatrix(QStringLiteral("M"), 3, 3);
+        m_main->newNote(QStringLiteral("Remark"))->setText(QStringLiteral("a note\n</note>\nends here"));
+        Folder *inner = folderWithRow(outer, QStringLiteral("Inner"));
+        m_main->changeFolder(inner);
+        graphWindow(m_main.get(), QStringLiteral("Plot"));
+        if (with3D)
+            add3DPlot(QStringLiteral("Surface"));
+        m_main->changeFolder(outer);
+        m_main->updateLog(QStringLiteral("Fit done\n"));
+        const QString first = path(QStringLiteral("first.kvw"));
+        m_main->saveFolder(m_main->projectFolder(), first);
+
+        ApplicationWindow *app = open(first);
+        QVERIFY(app);
+        QCOMPARE(app->currentFolder()->objectName(), QStringLiteral("Outer"));
+        const QString second = path(QStringLiteral("second.kvw"));
+        QVERIFY(app->saveFolder(app->projectFolder(), second));
+        QCOMPARE(readText(second), readText(first));
+    }
+
+    void logWithoutFinalLineBreak()
+    {
+        m_main->updateLog(QStringLiteral("Fit done"));
+        const QString fileName = path(QStringLiteral("log.kvw"));
+        m_main->saveFolder(m_main->projectFolder(), fileName);
+        QVERIFY(readText(fileName).endsWith(QLatin1String("Fit done</log>")));
+        ApplicationWindow *app = open(fileName);
+        QVERIFY(app);
+        QCOMPARE(app->resultsLog(), QStringLiteral("Fit done"));
+    }
+
+    void compressedProject()
+    {
+        const QString plain = saveMixedProject(QStringLiteral("packed.kvw"), false);
+        QVERIFY(m_main->compressProjectFile(plain));
+        const QString upper = path(QStringLiteral("packed.kvw.GZ"));
+        QVERIFY(QFile::rename(plain + QLatin1String(".gz"), upper));
+        ApplicationWindow *app = open(upper);
+        QVERIFY(app);
+        QCOMPARE(app->windowsList().size(), 4);
+    }
+
+    void damagedCompressedProject()
+    {
+        const QString fileName = path(QStringLiteral("broken.kvw.gz"));
+        QVERIFY(writeBytes(fileName, QByteArray("\x1f\x8b not really compressed")));
+        MessageBoxRecorder boxes;
+        QCOMPARE(open(fileName), nullptr);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("File opening error"));
+        QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
+        QCOMPARE(mainWindowCount(), 1);
+    }
+
+    void backupQuestion_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no backup") << false << int(QMessageBox::Yes) << QStringList{"File opening error"} << false;
+        QTest::newRow("backup taken") << true << int(QMessageBox::Yes)
+                                      << QStringList{"File opening error", "Opening backup copy"} << true;
+        QTest::newRow("backup refused") << true << int(QMessageBox::No)
+                                        << QStringList{"File opening error", "File opening error"} << false;
+    }
+
+    void backupQuestion()
+    {
+        QFETCH(bool, backup);
+        QFETCH(int, answer);
+        QFETCH(QStringList, titles);
+        QFETCH(bool, opened);
+        const QString fileName = path(QStringLiteral("damaged.kvw"));
+        if (backup)
+            m_main->saveFolder(m_main->projectFolder(), fileName + QLatin1Char('~'));
+        QVERIFY(writeText(fileName, QStringLiteral("Kelvaro\n<windows>\t0\n")));
+        MessageBoxRecorder boxes{QMessageBox::StandardButton(answer)};
+        ApplicationWindow *app = open(fileName);
+        QStringList shownTitles;
+        for (const MessageBoxHook::Request &box : boxes.boxes)
+            shownTitles << box.title;
+        QCOMPARE(shownTitles, titles);
+        QCOMPARE(app != nullptr, opened);
+        if (app)
+            QCOMPARE(app->projectName(), fileName + QLatin1Char('~'));
+        QCOMPARE(mainWindowCount(), opened ? 2 : 1);
+    }
+};
+
+QTEST_MAIN(TestApplicationWindowProjectReader)
+#include "tst_ApplicationWindowProjectReader.moc"
