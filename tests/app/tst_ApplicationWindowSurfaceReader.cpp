@@ -76,15 +76,8 @@ private:
         return window;
     }
 
-    //! A 4 by 5 matrix named as the main window names it.
-    Matrix *matrix()
-    {
-        Matrix *window = m_main->newMatrix(4, 5);
-        for (int row = 0; row < 4; ++row)
-            for (int column = 0; column < 5; ++column)
-                window->setCell(row, column, row + column);
-        return window;
-    }
+    //! A matrix named as the main window names it; its cells do not matter here.
+    Matrix *matrix() { return m_main->newMatrix(4, 5); }
 
     Graph3D *read(const QStringList &lines) { return m_main->openSurfacePlotKvw(m_main.get(), lines); }
 
