@@ -515,7 +515,9 @@ public slots:
     //! are skipped without a message.
     Graph *openGraphKvw(ApplicationWindow *app, MultiLayer *window, const QStringList &lines);
     //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
-    //! included; null when none could be made.
+    //! included; null when none could be made. Lines are known by their place; what follows
+    //! the last line the plot writes is ignored, and a shorter section leaves the rest at
+    //! the plot's defaults (ApplicationWindowSurfaceReader.cpp).
     Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines);
     //! Reads the project file \a fileName into a new main window, which comes back shown and
     //! saved; this window stays as it is. Null when nothing was opened: the file is no project
