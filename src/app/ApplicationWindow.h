@@ -6,6 +6,7 @@
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
+#include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
@@ -81,7 +82,8 @@ class ApplicationWindow : public QMainWindow,
                           public SurfaceFunctionHistory,
                           public CurveAnalyser,
                           public MatrixLookup,
-                          public AnalysisHost
+                          public AnalysisHost,
+                          public GraphPreferences
 {
     Q_OBJECT
 
@@ -844,13 +846,6 @@ public slots:
     virtual void showCurvesDialog();
     virtual void addErrorBars();
     virtual void addFunctionCurve();
-    virtual void addTimeStamp();
-    virtual void addImage();
-    virtual void newLegend();
-    virtual void autoArrangeLayers();
-    virtual void addLayer();
-    virtual void deleteLayer();
-    virtual void showLayerDialog();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
     virtual void plotPie();
@@ -907,13 +902,58 @@ public slots:
     void polishGraph(Graph *layer, int style);
     //! The 2D defaults of the settings for a new layer; they arrive with the settings, until
     //! then a layer keeps its own.
-    void setPreferences(Graph *layer);
+    void setPreferences(Graph *layer) override;
+
+    // The graph tools (ApplicationWindowGraphTools.cpp). Each acts on the active graph window
+    // and does nothing for another kind of window; a tool that cannot start is refused with a
+    // warning and the pointer is checked again.
     //! Shows that no graph tool runs.
     void pickPointerCursor();
-    //! Ends every tool of the active graph layer, then starts the one of \a action.
+    //! Ends every tool of the active graph layer, then runs the command of \a action.
     virtual void pickDataTool(QAction *action);
-    //! A click on the active graph layer adds a text there.
+    //! Zooming on every layer but pies.
+    virtual void zoomIn();
+    //! One zoom step back on the active layer.
+    virtual void zoomOut();
+    //! The active layer's axes scaled to its data again.
+    virtual void setAutoScale();
+    //! The data reader on every layer but pies that has data to read.
+    virtual void showCursor();
+    //! The screen reader on every layer.
+    virtual void showScreenReader();
+    virtual void showRangeSelectors();
+    //! After the user confirms that the worksheets will change, the data reader that moves
+    //! or removes points on the active layer.
+    virtual void movePoints();
+    virtual void removePoints();
+    //! The tool that shifts a curve of the active layer so that a point lands on a place.
+    virtual void translateCurveHor();
+    virtual void translateCurveVert();
+    //! Asks how many pixels to average, then the line profile of the active layer's picture.
+    virtual void pixelLineProfile();
+    //! The active layer's selected picture as a matrix of intensities.
+    virtual void intensityTable();
+
+    // The layer and marker commands (ApplicationWindowLayerCommands.cpp).
+    virtual void newLegend();
+    virtual void addTimeStamp();
+    //! Asks whether the text goes on a new text layer or on the active layer; the next click
+    //! places it.
     virtual void addText();
+    //! The active layer's mode in which a drag draws a line, or an arrow.
+    virtual void drawLine();
+    virtual void drawArrow();
+    //! Asks for a picture to put on the active layer; remembers its folder.
+    virtual void addImage();
+    //! The line dialog of the active layer's selected line.
+    virtual void showLineDialog();
+    //! Asks whether to guess the new layer's place, rearranging the others, or to put it at
+    //! the top-left corner in the window's size.
+    virtual void addLayer();
+    virtual void deleteLayer();
+    //! Margins and gaps of 5 pixels and the best layout.
+    virtual void autoArrangeLayers();
+    virtual void showLayerDialog();
     //! The status-bar label's menu, at \a pos of the label.
     void showStatusBarContextMenu(const QPoint &pos);
 
@@ -1025,7 +1065,6 @@ public slots:
     virtual void showMarkerPopupMenu();
     virtual void showImageDialog();
     virtual void showTitleDialog();
-    virtual void showLineDialog();
     virtual void showPlotGeometryDialog();
     virtual void showGraphContextMenu();
     virtual void showLayerButtonContextMenu();
@@ -1081,6 +1120,20 @@ private:
     QAction *checkedTool(const Graph *layer) const;
     //! The active layer of the active window when that is a graph window, else null.
     Graph *activeLayer() const;
+    //! The active window when it is a graph window, else null.
+    MultiLayer *activeGraphWindow() const;
+    //! The active graph window when it has layers. A graph window without any is refused with
+    //! the warning \a refusal, by default the one that asks for a layer, and with
+    //! \a resetTools the pointer is checked; null then.
+    MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
+    //! The open-file filter of every picture format the image reader knows.
+    static QString imageFilesFilter();
+    //! What movePoints() and removePoints() share; \a mode is a DataPickerTool::Mode.
+    void startDataEditor(int mode);
+    //! What both curve translations share; \a direction is a TranslateCurveTool::Direction.
+    void startCurveTranslation(int direction);
+    //! What drawLine() and drawArrow() share.
+    void startLineDrawing(bool arrow);
     //! The window's own menus, built once; then disableActions().
     void initMainMenu();
     void initTableAnalysisMenu();

@@ -67,34 +67,6 @@ void ApplicationWindow::addFunctionCurve()
 {
 }
 
-void ApplicationWindow::addTimeStamp()
-{
-}
-
-void ApplicationWindow::addImage()
-{
-}
-
-void ApplicationWindow::newLegend()
-{
-}
-
-void ApplicationWindow::autoArrangeLayers()
-{
-}
-
-void ApplicationWindow::addLayer()
-{
-}
-
-void ApplicationWindow::deleteLayer()
-{
-}
-
-void ApplicationWindow::showLayerDialog()
-{
-}
-
 // Help.
 
 void ApplicationWindow::showHelp()

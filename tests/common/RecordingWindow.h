@@ -107,6 +107,9 @@ public:
     RECORDED(minimizeWindow)
     RECORDED(maximizeWindow)
     RECORDED(saveNoteAs)
+    RECORDED(setAutoScale)
+    RECORDED(translateCurveHor)
+    RECORDED(translateCurveVert)
 #undef RECORDED
 #define RECORDED_NULL(type, slot) \
     type *slot() override \
