@@ -531,6 +531,14 @@ public slots:
     //! Exports the text of the active note, asking for the file.
     virtual void saveNoteAs();
 
+    // Templates (ApplicationWindowTemplates.cpp).
+    //! Asks for a file and writes the form of the active window to it, without its data; a
+    //! kind of window without a form of its own leaves the header line alone.
+    virtual void saveAsTemplate();
+    //! Asks for a template file and makes a new window of it, shown in the state it records.
+    //! A table or matrix larger than its kind can be is refused with a message naming the file.
+    virtual void openTemplate();
+
     // Printing, loading pictures and the undo history (ApplicationWindowPrinting.cpp).
     //! Prints the active window; nothing without one.
     virtual void print();
@@ -831,11 +839,9 @@ public slots:
     virtual void fitMultiPeakLorentz();
 
     // The commands of the menus that are not carried out yet: each does nothing.
-    // Project files, templates, images and export.
+    // Project files, images and export.
     virtual void newKvw();
     virtual void openKvw();
-    virtual void openTemplate();
-    virtual void saveAsTemplate();
     virtual void exportGraph();
     virtual void exportAllGraphs();
     void exportLayer();

@@ -243,15 +243,10 @@ struct ApplicationWindow::ProjectReading
         plot->setWindowLabel(label.value(1));
         app->setListViewLabel(plot->name(), label.value(1));
         plot->setCaptionPolicy(MyWidget::CaptionPolicy(label.value(2).toInt()));
-        const QStringList margins = filledFieldsOf(stream.readLine());
-        plot->setMargins(margins.value(1).toInt(), margins.value(2).toInt(), margins.value(3).toInt(),
-                         margins.value(4).toInt());
-        const QStringList spacing = filledFieldsOf(stream.readLine());
-        plot->setSpacing(spacing.value(1).toInt(), spacing.value(2).toInt());
-        const QStringList canvas = filledFieldsOf(stream.readLine());
-        plot->setLayerCanvasSize(canvas.value(1).toInt(), canvas.value(2).toInt());
-        const QStringList alignment = filledFieldsOf(stream.readLine());
-        plot->setAlignement(alignment.value(1).toInt(), alignment.value(2).toInt());
+        QStringList layout;
+        for (int i = 0; i < 4; ++i)
+            layout << stream.readLine();
+        plot->restoreLayout(layout);
 
         for (QString line = stream.readLine(); !line.isNull() && line != QLatin1String("</multiLayer>");
              line = stream.readLine()) {
