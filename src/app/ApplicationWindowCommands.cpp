@@ -5,14 +5,6 @@
 
 // Project files, templates, images and export.
 
-void ApplicationWindow::newKvw()
-{
-}
-
-void ApplicationWindow::openKvw()
-{
-}
-
 void ApplicationWindow::openTemplate()
 {
 }
