@@ -6,6 +6,7 @@
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
+#include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
@@ -14,10 +15,12 @@
 #include "settings/Plot2DSettings.h"
 
 #include <QChar>
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
@@ -26,6 +29,7 @@
 class AbstractAspect;
 class Column;
 class ConsoleWidget;
+class CurveRangeDialog;
 class Folder;
 class FolderListItem;
 class FolderListView;
@@ -49,7 +53,6 @@ class QIODevice;
 class QLabel;
 class QLocale;
 class QMenu;
-class QPoint;
 class QSettings;
 class QSignalMapper;
 class QSplitter;
@@ -83,7 +86,8 @@ class ApplicationWindow : public QMainWindow,
                           public SurfaceFunctionHistory,
                           public CurveAnalyser,
                           public MatrixLookup,
-                          public AnalysisHost
+                          public AnalysisHost,
+                          public GraphPreferences
 {
     Q_OBJECT
 
@@ -513,7 +517,9 @@ public slots:
     //! are skipped without a message.
     Graph *openGraphKvw(ApplicationWindow *app, MultiLayer *window, const QStringList &lines);
     //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
-    //! included; null when none could be made.
+    //! included; null when none could be made. Lines are known by their place; what follows
+    //! the last line the plot writes is ignored, and a shorter section leaves the rest at
+    //! the plot's defaults (ApplicationWindowSurfaceReader.cpp).
     Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines);
     //! Reads the project file \a fileName into a new main window, which comes back shown and
     //! saved; this window stays as it is. Null when nothing was opened: the file is no project
@@ -849,26 +855,12 @@ public slots:
     // Window creation.
     virtual void newGraph();
     virtual void functionDialog();
-    // Editing, the results log, the undo history and the preferences.
-    virtual void undo();
-    virtual void redo();
-    virtual void cutSelection();
-    virtual void copySelection();
-    virtual void pasteSelection();
-    virtual void clearSelection();
+    // The preferences.
     virtual void showPreferencesDialog();
     // The active graph window and its layers.
     virtual void showPlotWizard();
     virtual void showCurvesDialog();
-    virtual void addErrorBars();
     virtual void addFunctionCurve();
-    virtual void addTimeStamp();
-    virtual void addImage();
-    virtual void newLegend();
-    virtual void autoArrangeLayers();
-    virtual void addLayer();
-    virtual void deleteLayer();
-    virtual void showLayerDialog();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
     virtual void plotPie();
@@ -925,13 +917,58 @@ public slots:
     void polishGraph(Graph *layer, int style);
     //! The 2D defaults of the settings for a new layer; they arrive with the settings, until
     //! then a layer keeps its own.
-    void setPreferences(Graph *layer);
+    void setPreferences(Graph *layer) override;
+
+    // The graph tools (ApplicationWindowGraphTools.cpp). Each acts on the active graph window
+    // and does nothing for another kind of window; a tool that cannot start is refused with a
+    // warning and the pointer is checked again.
     //! Shows that no graph tool runs.
     void pickPointerCursor();
-    //! Ends every tool of the active graph layer, then starts the one of \a action.
+    //! Ends every tool of the active graph layer, then runs the command of \a action.
     virtual void pickDataTool(QAction *action);
-    //! A click on the active graph layer adds a text there.
+    //! Zooming on every layer but pies.
+    virtual void zoomIn();
+    //! One zoom step back on the active layer.
+    virtual void zoomOut();
+    //! The active layer's axes scaled to its data again.
+    virtual void setAutoScale();
+    //! The data reader on every layer but pies that has data to read.
+    virtual void showCursor();
+    //! The screen reader on every layer.
+    virtual void showScreenReader();
+    virtual void showRangeSelectors();
+    //! After the user confirms that the worksheets will change, the data reader that moves
+    //! or removes points on the active layer.
+    virtual void movePoints();
+    virtual void removePoints();
+    //! The tool that shifts a curve of the active layer so that a point lands on a place.
+    virtual void translateCurveHor();
+    virtual void translateCurveVert();
+    //! Asks how many pixels to average, then the line profile of the active layer's picture.
+    virtual void pixelLineProfile();
+    //! The active layer's selected picture as a matrix of intensities.
+    virtual void intensityTable();
+
+    // The layer and marker commands (ApplicationWindowLayerCommands.cpp).
+    virtual void newLegend();
+    virtual void addTimeStamp();
+    //! Asks whether the text goes on a new text layer or on the active layer; the next click
+    //! places it.
     virtual void addText();
+    //! The active layer's mode in which a drag draws a line, or an arrow.
+    virtual void drawLine();
+    virtual void drawArrow();
+    //! Asks for a picture to put on the active layer; remembers its folder.
+    virtual void addImage();
+    //! The line dialog of the active layer's selected line.
+    virtual void showLineDialog();
+    //! Asks whether to guess the new layer's place, rearranging the others, or to put it at
+    //! the top-left corner in the window's size.
+    virtual void addLayer();
+    virtual void deleteLayer();
+    //! Margins and gaps of 5 pixels and the best layout.
+    virtual void autoArrangeLayers();
+    virtual void showLayerDialog();
     //! The status-bar label's menu, at \a pos of the label.
     void showStatusBarContextMenu(const QPoint &pos);
 
@@ -1028,6 +1065,59 @@ public slots:
     void custom3DActions(QWidget *window);
     //! The grid actions' checked states from the mask of grid sides \a sides.
     void custom3DGrids(int sides);
+    // The edit commands (ApplicationWindowEditCommands.cpp). Worksheets, matrices and notes
+    // copy, cut, paste and clear themselves; for graph windows the main window keeps a copied
+    // layer and a copied marker, so that either can be pasted into another graph window.
+    //! The project's undo stack, under the wait cursor.
+    virtual void undo();
+    virtual void redo();
+    //! The selected text of the results log while it has the focus; otherwise the selection
+    //! of the active window, a graph window's selected marker or else its active layer.
+    virtual void copySelection();
+    virtual void cutSelection();
+    virtual void pasteSelection();
+    //! Deletes the selected explorer items while the window list has the focus; otherwise
+    //! clears the active window's selection, a graph's selected title or marker, or a whole
+    //! note.
+    virtual void clearSelection();
+    //! Asks, then clears every cell of the active worksheet.
+    virtual void clearTable();
+    //! The selected marker of the active layer into the marker buffer, which the next paste
+    //! pastes; without a selected marker nothing changes, the buffers neither.
+    void copyMarker();
+    //! A hidden copy of the active layer into the layer buffer, and its image on the clipboard.
+    void copyActiveLayer();
+
+    // The curve and error-bar commands (ApplicationWindowCurveCommands.cpp). The commands
+    // without arguments act on the curve whose key their curve context-menu action carries.
+    virtual void showAllCurves();
+    virtual void hideCurve();
+    virtual void hideOtherCurves();
+    virtual void removeCurve();
+    virtual void setCurveFullRange();
+    virtual void showCurveRangeDialog();
+    virtual void showFunctionDialog();
+    virtual void showCurveWorksheet();
+    //! The source of the curve at \a curveIndex: the matrix of a spectrogram maximized, a new
+    //! worksheet of a function curve's points, or the worksheet of a data curve.
+    void showCurveWorksheet(Graph *layer, int curveIndex);
+    //! Shows the worksheet of the curve titled \a curveName maximized, with the curve's column
+    //! selected; nothing without such a worksheet.
+    void showTable(const QString &curveName);
+    //! Appends a numeric Y column to the active worksheet.
+    void addColToTable();
+    //! Opens the error-bar dialog for the active layer, unless it has no curve or is a pie.
+    virtual void addErrorBars();
+    //! Error bars of \a curveName from a new column of its worksheet: \a type 0 \a percent of
+    //! the data, 1 the data's standard deviation; \a direction 0 for X errors, 1 for Y.
+    void defineErrorBars(const QString &curveName, int type, const QString &percent, int direction);
+    //! Error bars of \a curveName from the existing column \a errColumnName, a full name; a
+    //! column that is not numeric or not as long as the curve's worksheet is refused.
+    void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
+    // The dialogs of a curve's range and function, which are not carried out yet.
+    virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
+    virtual void showFunctionDialog(Graph *layer, int curve);
+
     // What graph windows ask for whose dialogs, menus and tools are not carried out yet: each
     // does nothing.
     virtual void showTextDialog();
@@ -1043,7 +1133,6 @@ public slots:
     virtual void showMarkerPopupMenu();
     virtual void showImageDialog();
     virtual void showTitleDialog();
-    virtual void showLineDialog();
     virtual void showPlotGeometryDialog();
     virtual void showGraphContextMenu();
     virtual void showLayerButtonContextMenu();
@@ -1104,6 +1193,20 @@ private:
     QAction *checkedTool(const Graph *layer) const;
     //! The active layer of the active window when that is a graph window, else null.
     Graph *activeLayer() const;
+    //! The active window when it is a graph window, else null.
+    MultiLayer *activeGraphWindow() const;
+    //! The active graph window when it has layers. A graph window without any is refused with
+    //! the warning \a refusal, by default the one that asks for a layer, and with
+    //! \a resetTools the pointer is checked; null then.
+    MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
+    //! The open-file filter of every picture format the image reader knows.
+    static QString imageFilesFilter();
+    //! What movePoints() and removePoints() share; \a mode is a DataPickerTool::Mode.
+    void startDataEditor(int mode);
+    //! What both curve translations share; \a direction is a TranslateCurveTool::Direction.
+    void startCurveTranslation(int direction);
+    //! What drawLine() and drawArrow() share.
+    void startLineDrawing(bool arrow);
     //! The window's own menus, built once; then disableActions().
     void initMainMenu();
     void initTableAnalysisMenu();
@@ -1214,7 +1317,25 @@ private:
     QString m_helpFilePath;
     std::unique_ptr<Graph> m_lastCopiedLayer;
     bool m_copiedLayer = false;
+    // The copied marker, as the layer reports it: start and end for every kind, then the
+    // members of its own kind.
     int m_copiedMarkerType = -1;
+    QPoint m_copiedMarkerStart;
+    QPoint m_copiedMarkerEnd;
+    QString m_copiedMarkerText;
+    QFont m_copiedMarkerFont;
+    //! A text's colour, or a line's.
+    QColor m_copiedMarkerColor;
+    QColor m_copiedMarkerBackground;
+    int m_copiedMarkerFrameStyle = 0;
+    Qt::PenStyle m_copiedLineStyle = Qt::SolidLine;
+    int m_copiedLineWidth = 1;
+    bool m_copiedStartArrow = false;
+    bool m_copiedEndArrow = false;
+    bool m_copiedHeadFill = false;
+    int m_copiedHeadLength = 0;
+    int m_copiedHeadAngle = 0;
+    QString m_copiedImageFileName;
     QList<QPair<QString, QString>> m_changedWindowNames;
     MarkerDefaults m_markerDefaults;
     QLabel *statusBarLabel = nullptr;

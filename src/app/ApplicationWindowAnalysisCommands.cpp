@@ -294,17 +294,10 @@ void ApplicationWindow::fitMultiPeakLorentz()
 
 void ApplicationWindow::fitMultiPeak(int profile)
 {
-    auto *graph = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
+    // No data tool may stay selected for a graph without layers.
+    MultiLayer *graph = graphWindowWithLayers(true);
     if (!graph)
         return;
-    if (graph->isEmpty()) {
-        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
-                             tr("<h4>There are no plot layers available in this window.</h4>"
-                                "<p><h4>Please add a layer and try again!</h4>"));
-        // No data tool may stay selected for a graph without layers.
-        pickPointerCursor();
-        return;
-    }
     Graph *layer = graph->activeGraph();
     if (!layer || !layer->validCurvesDataSize())
         return;

@@ -19,31 +19,7 @@ void ApplicationWindow::functionDialog()
 {
 }
 
-// Editing, the results log, the undo history, the preferences and the toolbars.
-
-void ApplicationWindow::undo()
-{
-}
-
-void ApplicationWindow::redo()
-{
-}
-
-void ApplicationWindow::cutSelection()
-{
-}
-
-void ApplicationWindow::copySelection()
-{
-}
-
-void ApplicationWindow::pasteSelection()
-{
-}
-
-void ApplicationWindow::clearSelection()
-{
-}
+// The preferences.
 
 void ApplicationWindow::showPreferencesDialog()
 {
@@ -59,39 +35,16 @@ void ApplicationWindow::showCurvesDialog()
 {
 }
 
-void ApplicationWindow::addErrorBars()
-{
-}
-
 void ApplicationWindow::addFunctionCurve()
 {
 }
 
-void ApplicationWindow::addTimeStamp()
+CurveRangeDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
 {
+    return nullptr;
 }
 
-void ApplicationWindow::addImage()
-{
-}
-
-void ApplicationWindow::newLegend()
-{
-}
-
-void ApplicationWindow::autoArrangeLayers()
-{
-}
-
-void ApplicationWindow::addLayer()
-{
-}
-
-void ApplicationWindow::deleteLayer()
-{
-}
-
-void ApplicationWindow::showLayerDialog()
+void ApplicationWindow::showFunctionDialog(Graph *, int)
 {
 }
 

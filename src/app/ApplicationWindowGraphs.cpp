@@ -351,10 +351,6 @@ void ApplicationWindow::showTitleDialog()
 {
 }
 
-void ApplicationWindow::showLineDialog()
-{
-}
-
 void ApplicationWindow::showPlotGeometryDialog()
 {
 }

@@ -24,11 +24,9 @@
 #include <QUndoView>
 #include <QVBoxLayout>
 
-namespace {
-
-//! The open-file filter of every picture format the image reader knows, all together first,
-//! then one of each, in the reader's order.
-QString imageFilesFilter()
+// All formats together first, then one of each, in the reader's order; the filter ends with
+// ";;".
+QString ApplicationWindow::imageFilesFilter()
 {
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     QString all;
@@ -38,10 +36,8 @@ QString imageFilesFilter()
         all += pattern + QLatin1Char(' ');
         each += pattern + QStringLiteral(";;");
     }
-    return ApplicationWindow::tr("Images") + QStringLiteral(" (") + all + QStringLiteral(");;") + each;
+    return tr("Images") + QStringLiteral(" (") + all + QStringLiteral(");;") + each;
 }
-
-} // namespace
 
 void ApplicationWindow::print()
 {

@@ -10,7 +10,6 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/PlotToolInterface.h"
-#include "plot2d/ScreenPickerTool.h"
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
@@ -187,11 +186,6 @@ void ApplicationWindow::initGraphTools()
     connect(m_ui->actionAddText, &QAction::triggered, this, &W::addText);
 }
 
-void ApplicationWindow::pickPointerCursor()
-{
-    actionDisableGraphTools->setChecked(true);
-}
-
 void ApplicationWindow::translateToolbarStrings()
 {
     for (const ToolAction &tool : graphTools)
@@ -294,41 +288,6 @@ void ApplicationWindow::showStatusBarContextMenu(const QPoint &pos)
     QMenu menu(this);
     menu.addAction(actionCopyStatusBarText);
     menu.exec(statusBarLabel->mapToGlobal(pos));
-}
-
-void ApplicationWindow::pickDataTool(QAction *action)
-{
-    Graph *layer = activeLayer();
-    if (!layer || !action)
-        return;
-    layer->disableTools();
-    const char *const showText = SLOT(setText(QString));
-    if (action == actionZoomIn)
-        layer->zoom(true);
-    else if (action == actionZoomOut) {
-        // Zooming out is one step, after which no tool runs.
-        layer->zoomOut();
-        actionDisableGraphTools->setChecked(true);
-    } else if (action == actionScreenReader)
-        layer->setActiveTool(new ScreenPickerTool(layer, statusBarLabel, showText));
-    else if (action == actionDataReader)
-        layer->setActiveTool(new DataPickerTool(layer, DataPickerTool::Display, statusBarLabel, showText));
-    else if (action == actionMoveDataPoints)
-        layer->setActiveTool(new DataPickerTool(layer, DataPickerTool::Move, statusBarLabel, showText));
-    else if (action == actionRemoveBadDataPoints)
-        layer->setActiveTool(new DataPickerTool(layer, DataPickerTool::Remove, statusBarLabel, showText));
-    else if (action == actionSelectDataRange)
-        layer->enableRangeSelectors(statusBarLabel, showText);
-    else if (action == m_ui->actionDrawArrow)
-        layer->drawLine(true, true);
-    else if (action == m_ui->actionDrawLine)
-        layer->drawLine(true);
-}
-
-void ApplicationWindow::addText()
-{
-    if (Graph *layer = activeLayer())
-        layer->drawText(true);
 }
 
 void ApplicationWindow::lockToolbars(bool lock)
@@ -514,12 +473,6 @@ void ApplicationWindow::initPlot3DToolBar()
     };
     for (const auto &grid : grids)
         connect(grid.first, &QAction::triggered, this, grid.second);
-}
-
-Graph *ApplicationWindow::activeLayer() const
-{
-    auto *plot = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
-    return plot ? plot->activeGraph() : nullptr;
 }
 
 void ApplicationWindow::setFramed3DPlot()

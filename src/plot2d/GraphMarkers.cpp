@@ -234,7 +234,14 @@ void Graph::removeLegend()
 ArrowMarker *Graph::appendLine(const LineLook &look, bool startArrow, bool endArrow)
 {
     auto *marker = new ArrowMarker;
-    m_lineMarkerKeys << m_plot->insertMarker(marker);
+    const int key = m_plot->insertMarker(marker);
+    m_lineMarkerKeys << key;
+    // The line dialog opens on the selected line: a double click on the line being edited
+    // selects it first.
+    connect(marker, &ArrowMarker::optionsDialogRequested, this, [this, key] {
+        selectWithoutFrame(key);
+        emit viewLineDialog();
+    });
     marker->setColor(look.color);
     marker->setWidth(look.width);
     marker->setStyle(look.style);

@@ -11,7 +11,7 @@ class QWidget;
  * \brief Asks a question in a message box whose buttons carry texts of their own.
  *
  * The buttons stand in the order given on every platform's button layout; the first is the
- * default and the last answers Escape.
+ * default and the last answers Escape, unless the box is one that may be left without an answer.
  */
 class QuestionBox
 {
@@ -21,6 +21,11 @@ public:
     static int ask(QWidget *parent, const QString &title, const QString &text,
                    const QStringList &buttons, bool richText = false,
                    QMessageBox::Icon icon = QMessageBox::Information);
+    //! As ask(), with the button \a defaultButton as the default; Escape and closing the box
+    //! through its title bar choose no button and answer -1.
+    static int askOrDismiss(QWidget *parent, const QString &title, const QString &text,
+                            const QStringList &buttons, int defaultButton,
+                            QMessageBox::Icon icon = QMessageBox::Information);
 };
 
 #endif // QUESTIONBOX_H

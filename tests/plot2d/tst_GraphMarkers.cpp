@@ -245,6 +245,21 @@ private slots:
         QCOMPARE(layer->selectedMarkerKey(), -1);
     }
 
+    void lineAskingForItsOptionsIsSelectedFirst()
+    {
+        MarkerLayer fixture;
+        Graph &layer = fixture.layer;
+        fixture.addLine(1, 1, 3, 3);
+        const int key = fixture.addLine(2, 8, 4, 6);
+        ArrowMarker *line = layer.arrow(key);
+        QSignalSpy asked(&layer, &Graph::viewLineDialog);
+        emit line->optionsDialogRequested(line);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(layer.selectedMarkerKey(), key);
+        QCOMPARE(layer.selectedMarkerPtr(), line);
+        QVERIFY(!fixture.frame());
+    }
+
     void pastedLineLandsTenPixelsFurther()
     {
         MarkerLayer fixture;
