@@ -45,6 +45,8 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
 class QEvent;
 class QIcon;
 class QIODevice;
@@ -587,9 +589,9 @@ public slots:
     //! Imports \a files as new tables, or into the active worksheet as new columns, as rows
     //! below its own or over its first rows and columns, by \a importMode (one of
     //! ImportASCIIDialog::ImportMode); without an active worksheet only as new tables.
-    void importASCII(const QStringList &files, int importMode, const QString &separator, int ignoredLines,
-                     bool renameColumns, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
-                     const QLocale &numericLocale);
+    virtual void importASCII(const QStringList &files, int importMode, const QString &separator,
+                             int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
+                             bool convertToNumeric, const QLocale &numericLocale);
     // The ASCII export.
     //! With a worksheet active, asks which worksheets to export and how.
     virtual void showExportASCIIDialog();
@@ -618,12 +620,6 @@ public slots:
     //! argument, when it is no option, is opened. A project or script opened so replaces this
     //! window, which then closes.
     void parseCommandLineArguments(const QStringList &arguments);
-    //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
-    //! plots its Y columns in one graph. Always null: this window stays.
-    ApplicationWindow *plotFile(const QString &fileName);
-    //! Opens the project or script file \a fileName in a new main window, which is returned;
-    //! any other file goes to plotFile(). Null when nothing was opened in a new window.
-    ApplicationWindow *openKvw(const QString &fileName);
     //! The folder that the file dialogs start in.
     QString workingDir() const { return m_workingDir; }
     //! Shows this window and makes it active, maximized when it was maximized when the
@@ -838,20 +834,40 @@ public slots:
     virtual void fitMultiPeakGauss();
     virtual void fitMultiPeakLorentz();
 
-    // The commands of the menus that are not carried out yet: each does nothing.
-    // Project files, images and export.
-    virtual void newKvw();
+    // Opening, appending and new projects (ApplicationWindowOpening.cpp). A project or a
+    // script always comes in a new main window; the commands decide whether this one closes.
+    //! Opens \a fileName by its ending: a ".py" script, unexecuted, or a project (".kvw",
+    //! ".kvw.gz", ".kvw~" or ".kvw.gz~", in any letter case) in a new main window, which is
+    //! returned; anything else is plotted as ASCII data by plotFile(), and null is returned.
+    //! Closes nothing.
+    ApplicationWindow *openKvw(const QString &fileName);
+    //! Asks for a project, then opens it in a new main window and closes this one, or appends
+    //! it as a new folder, as the user chose.
     virtual void openKvw();
+    //! Opens the file of the recent-projects entry that sent the request; a project replaces
+    //! this window. A missing file leaves the list.
+    void openRecentKvw();
+    //! A new main window with one empty worksheet, maximized when this one is; this one closes.
+    virtual void newKvw();
+    //! Reads the project file \a fileName, named with ".kvw" somewhere, into a new subfolder of
+    //! the current folder, named after the file and numbered where the name is taken. Its
+    //! statistics tables and results log are left out; the project becomes modified.
+    void appendProject(const QString &fileName);
+    //! Asks for the project file to append.
+    virtual void appendProject();
+    //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
+    //! plots its Y columns in one graph. Always null: this window stays.
+    virtual ApplicationWindow *plotFile(const QString &fileName);
+
+    // Image export (ApplicationWindowImageExport.cpp).
     virtual void exportGraph();
     virtual void exportAllGraphs();
     void exportLayer();
     virtual void exportPDF();
-    // Window creation.
     virtual void newGraph();
+    // The commands of the menus that are not carried out yet: each does nothing.
     virtual void functionDialog();
-    // The preferences.
     virtual void showPreferencesDialog();
-    // The active graph window and its layers.
     virtual void showPlotWizard();
     virtual void showCurvesDialog();
     virtual void addFunctionCurve();
@@ -1144,6 +1160,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     //! The autosave timer saves the project, unless a save is under way already.
     void timerEvent(QTimerEvent *event) override;
+    //! Files and pictures may be dropped, except what a move within the program drags.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    //! Opens the dropped projects, shows the pictures and imports the data files together,
+    //! each into a worksheet of its own; other files are left alone. This window stays.
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     //! Registers the window of a worksheet or matrix part that joins the project.
@@ -1376,6 +1397,8 @@ private:
     AsciiImportOptions m_asciiImportOptions;
     QString m_asciiFileTypeFilter = QStringLiteral("*");
     bool m_extendedImportAsciiDialog = true;
+    //! Whether the project open dialog shows its panel, as it was left.
+    bool m_extendedOpenDialog = true;
     ImageExportOptions m_imageExportOptions;
     FitSettings m_fitSettings;
     Plot2DSettings m_plot2DSettings;
