@@ -1191,6 +1191,8 @@ private slots:
     void chooseHelpFolder();
 
 private:
+    //! False, after the "File opening error" box that says so, when \a fileName does not exist.
+    bool fileExistsOrSay(const QString &fileName);
     //! Whether the selection of \a table can be plotted in 3D; when not, the user is told why.
     bool checkSelectionFor3DPlot(Table *table);
     //! The points of the selected Z column of the active worksheet as dataPlotXYZ() \a type.

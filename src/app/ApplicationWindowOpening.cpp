@@ -97,11 +97,8 @@ void ApplicationWindow::openKvw()
                              tr("The file <b>%1</b> is not a valid project file.").arg(fileName));
         return;
     }
-    if (!QFile::exists(fileName)) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
-                             tr("The file: <b>%1</b> doesn't exist!").arg(fileName));
+    if (!fileExistsOrSay(fileName))
         return;
-    }
     // The new window reads the settings as this one leaves them.
     saveSettings();
     if (ApplicationWindow *app = openKvw(fileName)) {
@@ -205,4 +202,13 @@ void ApplicationWindow::dropEvent(QDropEvent *event)
     importASCII(asciiFiles, ImportASCIIDialog::NewTables, options.columnSeparator, options.ignoredLines,
                 options.renameColumns, options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
                 options.asciiImportLocale);
+}
+
+bool ApplicationWindow::fileExistsOrSay(const QString &fileName)
+{
+    if (QFile::exists(fileName))
+        return true;
+    MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                         tr("The file: <b>%1</b> doesn't exist!").arg(fileName));
+    return false;
 }

@@ -410,11 +410,8 @@ void ApplicationWindow::appendProject(const QString &fileName)
                              tr("The file: <b>%1</b> is not a Kelvaro project file!").arg(fileName));
         return;
     }
-    if (!QFile::exists(fileName)) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
-                             tr("The file: <b>%1</b> doesn't exist!").arg(fileName));
+    if (!fileExistsOrSay(fileName))
         return;
-    }
     std::unique_ptr<QIODevice> input = projectInput(this, fileName);
     if (!input)
         return;
