@@ -21,6 +21,24 @@ void ApplicationWindow::saveAsTemplate()
 {
 }
 
+void ApplicationWindow::appendProject()
+{
+}
+
+// The explorer's find dialog and properties.
+
+void ApplicationWindow::showFindDialogue()
+{
+}
+
+void ApplicationWindow::folderProperties()
+{
+}
+
+void ApplicationWindow::windowProperties()
+{
+}
+
 // Window creation.
 
 void ApplicationWindow::functionDialog()
