@@ -45,31 +45,7 @@ void ApplicationWindow::functionDialog()
 {
 }
 
-// Editing, the results log, the undo history, the preferences and the toolbars.
-
-void ApplicationWindow::undo()
-{
-}
-
-void ApplicationWindow::redo()
-{
-}
-
-void ApplicationWindow::cutSelection()
-{
-}
-
-void ApplicationWindow::copySelection()
-{
-}
-
-void ApplicationWindow::pasteSelection()
-{
-}
-
-void ApplicationWindow::clearSelection()
-{
-}
+// The preferences.
 
 void ApplicationWindow::showPreferencesDialog()
 {
@@ -85,16 +61,15 @@ void ApplicationWindow::showCurvesDialog()
 {
 }
 
-void ApplicationWindow::addErrorBars()
-{
-}
-
 void ApplicationWindow::addFunctionCurve()
 {
 }
 
-// Help.
+CurveRangeDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
+{
+    return nullptr;
+}
 
-void ApplicationWindow::showHelp()
+void ApplicationWindow::showFunctionDialog(Graph *, int)
 {
 }
