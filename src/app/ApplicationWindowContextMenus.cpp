@@ -182,7 +182,7 @@ std::unique_ptr<QMenu> ApplicationWindow::folderMenu(QTreeWidgetItem *item, bool
     auto menu = std::make_unique<QMenu>(this);
     menu->addAction(tr("&Find..."), this, &W::showFindDialogue);
     menu->addSeparator();
-    menu->addAction(tr("App&end Project..."), this, &W::appendProject);
+    menu->addAction(tr("App&end Project..."), this, qOverload<>(&W::appendProject));
     if (subfolder)
         menu->addAction(tr("Save &As Project..."), this, &W::saveAsProject);
     else
