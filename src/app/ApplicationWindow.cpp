@@ -195,7 +195,8 @@ void ApplicationWindow::initExplorer()
     connectFolderChanges();
     connect(m_folderView, &FolderListView::itemRenamed, this, &ApplicationWindow::renameFolder);
     connect(m_folderView, &FolderListView::renameAbandoned, this, &ApplicationWindow::folderRenameAbandoned);
-    connect(m_folderView, &FolderListView::contextMenuRequested, this, &ApplicationWindow::showFolderPopupMenu);
+    connect(m_folderView, &FolderListView::contextMenuRequested, this,
+            qOverload<QTreeWidgetItem *, const QPoint &>(&ApplicationWindow::showFolderPopupMenu));
     connectExplorerRequests(m_folderView);
 
     Folder *root = m_windows->projectFolder();
@@ -1734,17 +1735,3 @@ void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool pl
     }
 }
 
-void ApplicationWindow::showWindowTitleBarMenu()
-{
-    // A right click on a frame's title bar does not activate the frame, so the menu is for the
-    // window that asked, and for the active one only when the request came from elsewhere.
-    auto *window = qobject_cast<MyWidget *>(sender());
-    if (!window)
-        window = m_workspace->activeProjectWindow();
-    if (window)
-        showWindowMenu(window);
-}
-
-void ApplicationWindow::showFolderPopupMenu(QTreeWidgetItem *, const QPoint &)
-{
-}

@@ -189,6 +189,26 @@ public:
     //! The "&Windows" menu, filled anew each time it opens.
     QMenu *windowsMenu() const;
 
+    // The context menus, built without being shown; the slots of the same kinds show them.
+    //! What the window list offers for \a item: nothing while a folder's name is being edited;
+    //! listViewMenu() off the rows; listViewSelectionMenu() while several rows are selected;
+    //! for a folder row, which becomes the current folder, folderMenu(item, false); for a
+    //! window row windowMenu().
+    std::unique_ptr<QMenu> windowListMenu(QTreeWidgetItem *item);
+    //! New windows, a new folder and the column widths of the window list.
+    std::unique_ptr<QMenu> listViewMenu();
+    std::unique_ptr<QMenu> listViewSelectionMenu();
+    //! The folder commands for the folder row \a item; \a fromFolders when the folder tree
+    //! asked. Null for no folder row, and while a folder's name is being edited.
+    std::unique_ptr<QMenu> folderMenu(QTreeWidgetItem *item, bool fromFolders);
+    //! Makes \a window active and offers the commands on the active window, and the windows
+    //! related to it.
+    std::unique_ptr<QMenu> windowMenu(MyWidget *window);
+    //! The commands of the active graph window, 3D plot or matrix; no entries for other kinds,
+    //! null without an active window.
+    std::unique_ptr<QMenu> windowContextMenu();
+    std::unique_ptr<QMenu> statusBarMenu();
+
     // The main window's own commands, which the form does not declare: placed by the menus,
     // toolbars and context menus, enabled, never checkable, without object names. Each
     // triggers the slot of its name where that slot exists already.
@@ -742,12 +762,21 @@ public slots:
     //! of that kind.
     void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D, bool notes);
 
+    // The context menus as the menu builders above make them: the explorer's shown at the
+    // place asked for, the others at the mouse cursor.
     //! The window menu of the window whose title bar asked, else of the active one.
     void showWindowTitleBarMenu();
-    //! The context menu of the active graph window or 3D plot; nothing for other kinds.
     void showWindowContextMenu();
-    //! Makes \a window active and offers the commands on the active window.
     void showWindowMenu(MyWidget *window);
+    void showListViewPopupMenu(const QPoint &globalPos);
+    void showListViewSelectionMenu(const QPoint &globalPos);
+    //! The folder tree's menu: folderMenu(item, true).
+    void showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+    void showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos, bool fromFolders);
+    //! The window list's menu for \a item, null off the rows.
+    void showWindowPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+    //! The status-bar label's menu, at \a pos of the label.
+    void showStatusBarContextMenu(const QPoint &pos);
 
     //! Switches every scriptable object to a new environment of \a lang; without \a force
     //! the current language stays as it is. False, keeping the current environment, when
@@ -762,11 +791,8 @@ public slots:
     //! Puts the text of the status-bar label into the clipboard, an empty one included.
     virtual void copyStatusBarText();
 
-    // The workspace's activation of a window, and the context menus of the explorer views.
+    // The workspace's activation of a window.
     void windowActivated(QWidget *window);
-    void showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
-    //! The window menu for a window row of the window list.
-    void showWindowPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos);
 
     //! Sets the texts, shortcuts and tool tips of the window's own commands anew, in the
     //! current language; the form's actions keep theirs, and so does "Save Note As...".
@@ -867,6 +893,10 @@ public slots:
     virtual void newGraph();
     // The commands of the menus that are not carried out yet: each does nothing.
     virtual void functionDialog();
+    // The explorer's find dialog and its properties of folders and windows.
+    virtual void showFindDialogue();
+    virtual void folderProperties();
+    virtual void windowProperties();
     virtual void showPreferencesDialog();
     virtual void showPlotWizard();
     virtual void showCurvesDialog();
@@ -978,8 +1008,6 @@ public slots:
     //! Margins and gaps of 5 pixels and the best layout.
     virtual void autoArrangeLayers();
     virtual void showLayerDialog();
-    //! The status-bar label's menu, at \a pos of the label.
-    void showStatusBarContextMenu(const QPoint &pos);
 
     // 3D plots (ApplicationWindowPlot3D.cpp). The menu commands name a new plot "Graph" and a
     // number, give it 500 x 400 pixels and the 3D defaults, and mark the project modified; the

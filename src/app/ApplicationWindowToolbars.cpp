@@ -283,13 +283,6 @@ void ApplicationWindow::initToolBars()
     m_matrixPlotTools->setEnabled(false);
 }
 
-void ApplicationWindow::showStatusBarContextMenu(const QPoint &pos)
-{
-    QMenu menu(this);
-    menu.addAction(actionCopyStatusBarText);
-    menu.exec(statusBarLabel->mapToGlobal(pos));
-}
-
 void ApplicationWindow::lockToolbars(bool lock)
 {
     for (QToolBar *bar : {m_fileTools, m_editTools, m_graphTools, m_graph3DTools, m_plotTools, m_tableTools,

@@ -472,7 +472,8 @@ private slots:
 
         QCOMPARE(menu.entries(), (QStringList{"Save Note As...", "&Print...", "&Duplicate", "-", "&Rename Window",
                                               "Close &Window", "&Hide Window", "&Activate Window",
-                                              "Mi&nimize Window", "Ma&ximize Window", "Re&size Window..."}));
+                                              "Mi&nimize Window", "Ma&ximize Window", "Re&size Window...", "-",
+                                              "&Properties..."}));
         QVERIFY(main->hidden(asking));
         QVERIFY(!main->hidden(other));
         QCOMPARE(asking->status(), MyWidget::Hidden);

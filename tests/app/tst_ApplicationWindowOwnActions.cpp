@@ -141,8 +141,10 @@ QStringList translatedTexts(const ApplicationWindow *window)
 const QStringList windowMenuTail{"&Print...",         "&Duplicate",       "-",
                                  "&Rename Window",    "Close &Window",    "&Hide Window",
                                  "&Activate Window",  "Mi&nimize Window", "Ma&ximize Window",
-                                 "Re&size Window..."};
-const QStringList contextMenuTail{"-", "&Rename Window", "&Duplicate", "-", "&Print...", "-", "Close &Window"};
+                                 "Re&size Window...", "-",               "&Properties..."};
+const QStringList contextMenuTail{"-", "&Rename Window", "&Duplicate", "-"};
+const QStringList graphMenuTail = contextMenuTail + QStringList{"&Copy Page", "E&xport Page", "&Print...", "-", "Close &Window"};
+const QStringList plotMenuTail = contextMenuTail + QStringList{"&Copy Graph", "&Export", "&Print...", "-", "Close &Window"};
 
 } // namespace
 
@@ -323,15 +325,16 @@ private slots:
         //! A graph window with a layer, a 3D plot with a formula surface.
         QTest::addColumn<bool>("filled");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("graph without layers") << "MultiLayer" << false << QStringList{"Add &Layer"} + contextMenuTail;
+        QTest::newRow("graph without layers") << "MultiLayer" << false << QStringList{"Add &Layer"} + graphMenuTail;
         QTest::newRow("graph with a layer")
             << "MultiLayer" << true
             << QStringList{"Add &Layer", "&Remove Layer", "-", "&Layer Geometry", "Arran&ge Layers..."} +
-                   contextMenuTail;
+                   graphMenuTail;
         QTest::newRow("empty 3D plot") << "Graph3D" << false
-                                       << QStringList{"3D &Plot>", "&Data Set...", "&Surface...", "<"} +
-                                              contextMenuTail;
-        QTest::newRow("formula surface") << "Graph3D" << true << QStringList{"&Surface..."} + contextMenuTail;
+                                       << QStringList{"3D &Plot>", "&Data Set...", "&Matrix...", "&Surface...", "<"} +
+                                              plotMenuTail;
+        QTest::newRow("formula surface") << "Graph3D" << true
+                                         << QStringList{"&Surface...", "C&lear"} + plotMenuTail;
         QTest::newRow("worksheet") << "Table" << false << QStringList();
     }
 
