@@ -15,10 +15,12 @@
 #include "settings/Plot2DSettings.h"
 
 #include <QChar>
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QMainWindow>
 #include <QPair>
+#include <QPoint>
 #include <QPointer>
 #include <QStringList>
 
@@ -27,6 +29,7 @@
 class AbstractAspect;
 class Column;
 class ConsoleWidget;
+class CurveRangeDialog;
 class Folder;
 class FolderListItem;
 class FolderListView;
@@ -48,7 +51,6 @@ class QIODevice;
 class QLabel;
 class QLocale;
 class QMenu;
-class QPoint;
 class QSettings;
 class QSignalMapper;
 class QSplitter;
@@ -525,7 +527,9 @@ public slots:
     //! are skipped without a message.
     Graph *openGraphKvw(ApplicationWindow *app, MultiLayer *window, const QStringList &lines);
     //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
-    //! included; null when none could be made.
+    //! included; null when none could be made. Lines are known by their place; what follows
+    //! the last line the plot writes is ignored, and a shorter section leaves the rest at
+    //! the plot's defaults (ApplicationWindowSurfaceReader.cpp).
     Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines);
     //! Reads the project file \a fileName into a new main window, which comes back shown and
     //! saved; this window stays as it is. Null when nothing was opened: the file is no project
@@ -839,18 +843,11 @@ public slots:
     // Window creation.
     virtual void newGraph();
     virtual void functionDialog();
-    // Editing, the results log, the undo history and the preferences.
-    virtual void undo();
-    virtual void redo();
-    virtual void cutSelection();
-    virtual void copySelection();
-    virtual void pasteSelection();
-    virtual void clearSelection();
+    // The preferences.
     virtual void showPreferencesDialog();
     // The active graph window and its layers.
     virtual void showPlotWizard();
     virtual void showCurvesDialog();
-    virtual void addErrorBars();
     virtual void addFunctionCurve();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
@@ -1056,6 +1053,59 @@ public slots:
     void custom3DActions(QWidget *window);
     //! The grid actions' checked states from the mask of grid sides \a sides.
     void custom3DGrids(int sides);
+    // The edit commands (ApplicationWindowEditCommands.cpp). Worksheets, matrices and notes
+    // copy, cut, paste and clear themselves; for graph windows the main window keeps a copied
+    // layer and a copied marker, so that either can be pasted into another graph window.
+    //! The project's undo stack, under the wait cursor.
+    virtual void undo();
+    virtual void redo();
+    //! The selected text of the results log while it has the focus; otherwise the selection
+    //! of the active window, a graph window's selected marker or else its active layer.
+    virtual void copySelection();
+    virtual void cutSelection();
+    virtual void pasteSelection();
+    //! Deletes the selected explorer items while the window list has the focus; otherwise
+    //! clears the active window's selection, a graph's selected title or marker, or a whole
+    //! note.
+    virtual void clearSelection();
+    //! Asks, then clears every cell of the active worksheet.
+    virtual void clearTable();
+    //! The selected marker of the active layer into the marker buffer, which the next paste
+    //! pastes; without a selected marker nothing changes, the buffers neither.
+    void copyMarker();
+    //! A hidden copy of the active layer into the layer buffer, and its image on the clipboard.
+    void copyActiveLayer();
+
+    // The curve and error-bar commands (ApplicationWindowCurveCommands.cpp). The commands
+    // without arguments act on the curve whose key their curve context-menu action carries.
+    virtual void showAllCurves();
+    virtual void hideCurve();
+    virtual void hideOtherCurves();
+    virtual void removeCurve();
+    virtual void setCurveFullRange();
+    virtual void showCurveRangeDialog();
+    virtual void showFunctionDialog();
+    virtual void showCurveWorksheet();
+    //! The source of the curve at \a curveIndex: the matrix of a spectrogram maximized, a new
+    //! worksheet of a function curve's points, or the worksheet of a data curve.
+    void showCurveWorksheet(Graph *layer, int curveIndex);
+    //! Shows the worksheet of the curve titled \a curveName maximized, with the curve's column
+    //! selected; nothing without such a worksheet.
+    void showTable(const QString &curveName);
+    //! Appends a numeric Y column to the active worksheet.
+    void addColToTable();
+    //! Opens the error-bar dialog for the active layer, unless it has no curve or is a pie.
+    virtual void addErrorBars();
+    //! Error bars of \a curveName from a new column of its worksheet: \a type 0 \a percent of
+    //! the data, 1 the data's standard deviation; \a direction 0 for X errors, 1 for Y.
+    void defineErrorBars(const QString &curveName, int type, const QString &percent, int direction);
+    //! Error bars of \a curveName from the existing column \a errColumnName, a full name; a
+    //! column that is not numeric or not as long as the curve's worksheet is refused.
+    void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
+    // The dialogs of a curve's range and function, which are not carried out yet.
+    virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
+    virtual void showFunctionDialog(Graph *layer, int curve);
+
     // The context menus that graph windows ask for, shown at the mouse cursor.
     virtual void showCurveContextMenu(int curveKey);
     virtual void showMarkerPopupMenu();
@@ -1254,7 +1304,25 @@ private:
     QString m_helpFilePath;
     std::unique_ptr<Graph> m_lastCopiedLayer;
     bool m_copiedLayer = false;
+    // The copied marker, as the layer reports it: start and end for every kind, then the
+    // members of its own kind.
     int m_copiedMarkerType = -1;
+    QPoint m_copiedMarkerStart;
+    QPoint m_copiedMarkerEnd;
+    QString m_copiedMarkerText;
+    QFont m_copiedMarkerFont;
+    //! A text's colour, or a line's.
+    QColor m_copiedMarkerColor;
+    QColor m_copiedMarkerBackground;
+    int m_copiedMarkerFrameStyle = 0;
+    Qt::PenStyle m_copiedLineStyle = Qt::SolidLine;
+    int m_copiedLineWidth = 1;
+    bool m_copiedStartArrow = false;
+    bool m_copiedEndArrow = false;
+    bool m_copiedHeadFill = false;
+    int m_copiedHeadLength = 0;
+    int m_copiedHeadAngle = 0;
+    QString m_copiedImageFileName;
     QList<QPair<QString, QString>> m_changedWindowNames;
     MarkerDefaults m_markerDefaults;
     QLabel *statusBarLabel = nullptr;

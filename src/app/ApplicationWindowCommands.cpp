@@ -27,31 +27,7 @@ void ApplicationWindow::functionDialog()
 {
 }
 
-// Editing, the results log, the undo history, the preferences and the toolbars.
-
-void ApplicationWindow::undo()
-{
-}
-
-void ApplicationWindow::redo()
-{
-}
-
-void ApplicationWindow::cutSelection()
-{
-}
-
-void ApplicationWindow::copySelection()
-{
-}
-
-void ApplicationWindow::pasteSelection()
-{
-}
-
-void ApplicationWindow::clearSelection()
-{
-}
+// The preferences.
 
 void ApplicationWindow::showPreferencesDialog()
 {
@@ -67,11 +43,16 @@ void ApplicationWindow::showCurvesDialog()
 {
 }
 
-void ApplicationWindow::addErrorBars()
+void ApplicationWindow::addFunctionCurve()
 {
 }
 
-void ApplicationWindow::addFunctionCurve()
+CurveRangeDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
+{
+    return nullptr;
+}
+
+void ApplicationWindow::showFunctionDialog(Graph *, int)
 {
 }
 

@@ -176,7 +176,7 @@ std::unique_ptr<QMenu> ApplicationWindow::layerContextMenu(bool layerCommands)
 
     menu->addSeparator();
     QMenu *copy = menu->addMenu(actionIcon("edit-copy"), tr("&Copy"));
-    copy->addAction(tr("&Layer"), m_ui->actionCopySelection, &QAction::trigger);
+    copy->addAction(tr("&Layer"), this, &W::copyActiveLayer);
     copy->addAction(tr("&Window"), plot, &MultiLayer::copyAllLayers);
     QMenu *exportTo = menu->addMenu(tr("E&xport"));
     exportTo->addAction(tr("&Layer"), this, &W::exportLayer);

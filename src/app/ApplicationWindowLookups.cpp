@@ -17,11 +17,16 @@
 
 namespace {
 
-QList<Graph *> layersOf(const QList<MultiLayer *> &windows)
+//! The layers of \a windows, and \a copied, the hidden copy of a layer kept for pasting, when
+//! there is one: a paste must not find curves of a worksheet or column that is gone, nor
+//! names that are no longer.
+QList<Graph *> layersOf(const QList<MultiLayer *> &windows, Graph *copied)
 {
     QList<Graph *> layers;
     for (const MultiLayer *window : windows)
         layers += window->layerList();
+    if (copied)
+        layers << copied;
     return layers;
 }
 
@@ -81,14 +86,14 @@ QStringList ApplicationWindow::columnsList() const
 
 void ApplicationWindow::updateTableNames(const QString &oldName, const QString &newName)
 {
-    for (Graph *layer : layersOf(m_plotIndex->graphWindows()))
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_lastCopiedLayer.get()))
         layer->updateCurveNames(oldName, newName, true);
     renameInSources(m_plotIndex->plots3D(), oldName, newName, WholeName::TablePart);
 }
 
 void ApplicationWindow::updateColNames(const QString &oldName, const QString &newName)
 {
-    for (Graph *layer : layersOf(m_plotIndex->graphWindows()))
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_lastCopiedLayer.get()))
         layer->updateCurveNames(oldName, newName, false);
     renameInSources(m_plotIndex->plots3D(), oldName, newName, WholeName::Whole);
 }
@@ -111,7 +116,7 @@ void ApplicationWindow::changeMatrixName(const QString &oldName, const QString &
 
 void ApplicationWindow::updateCurves(Table *table, const QString &name)
 {
-    for (Graph *layer : layersOf(m_plotIndex->graphWindowsNaming(name)))
+    for (Graph *layer : layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get()))
         layer->updateCurvesData(table, name);
     for (Graph3D *plot : m_plotIndex->plots3DNaming(name))
         plot->updateData(table);
@@ -119,7 +124,7 @@ void ApplicationWindow::updateCurves(Table *table, const QString &name)
 
 void ApplicationWindow::removeCurves(const QString &name)
 {
-    const QList<Graph *> layers = layersOf(m_plotIndex->graphWindowsNaming(name));
+    const QList<Graph *> layers = layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get());
     const QList<Graph3D *> plots = m_plotIndex->plots3DNaming(name);
     // Most columns of a worksheet that goes are plotted nowhere.
     if (layers.isEmpty() && plots.isEmpty())
@@ -140,7 +145,7 @@ void ApplicationWindow::remove3DMatrixPlots(Matrix *matrix)
         if (plot->matrix() == matrix)
             plot->clearData();
     }
-    for (Graph *layer : layersOf(m_plotIndex->graphWindows())) {
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_lastCopiedLayer.get())) {
         bool removed = false;
         // The item after a removed one takes its index.
         for (int index = 0; index < layer->curves();) {

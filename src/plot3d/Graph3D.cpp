@@ -49,7 +49,7 @@ void Graph3D::initPlot()
     m_rotationTimer = new QTimer(this);
     connect(m_rotationTimer, &QTimer::timeout, this, &Graph3D::rotate);
 
-    m_surfacePlot = new Qwt3D::SurfacePlot(this);
+    m_surfacePlot = new RangedSurfacePlot(this);
     m_surfacePlot->resize(500, 400);
     m_surfacePlot->installEventFilter(this);
 
@@ -106,6 +106,7 @@ void Graph3D::addFunction(const QString &formula, double xl, double xr, double y
     m_formulaSurface->setDomain(xl, xr, yl, yr);
     m_formulaSurface->setMinZ(zl);
     m_formulaSurface->setMaxZ(zr);
+    m_surfacePlot->clearHeightRange();
     m_formulaSurface->create();
 
     setLegendLimits(zl, zr);
@@ -141,6 +142,7 @@ void Graph3D::clearData()
     m_plotAssociation.clear();
 
     m_surfacePlot->makeCurrent();
+    m_surfacePlot->clearHeightRange();
     m_surfacePlot->loadFromData(static_cast<Qwt3D::Triple **>(nullptr), 0, 0);
     m_surfacePlot->updateData();
     m_surfacePlot->updateGL();

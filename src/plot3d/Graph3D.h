@@ -1,6 +1,7 @@
 #ifndef GRAPH3D_H
 #define GRAPH3D_H
 
+#include "plot3d/RangedSurfacePlot.h"
 #include "widgets/MyWidget.h"
 
 #include <QColor>
@@ -12,8 +13,6 @@
 #include <cstddef>
 #include <utility>
 #include <vector>
-
-#include <qwt3d_surfaceplot.h>
 
 class Matrix;
 class QContextMenuEvent;
@@ -449,7 +448,7 @@ private:
     //! The cells of \a m over its coordinates, columns along x and rows along y.
     void loadMatrixData(const Matrix &m);
 
-    Qwt3D::SurfacePlot *m_surfacePlot = nullptr;
+    RangedSurfacePlot *m_surfacePlot = nullptr;
     UserFunction *m_formulaSurface = nullptr;
     int m_animationInterval = 50;
     QString m_colorMapFile;

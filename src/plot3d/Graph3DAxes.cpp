@@ -195,6 +195,7 @@ void Graph3D::updateScale(int direction, const QStringList &options)
             m_formulaSurface->setDomain(x.first, x.second, y.first, y.second);
             m_formulaSurface->setMinZ(z.first);
             m_formulaSurface->setMaxZ(z.second);
+            m_surfacePlot->clearHeightRange();
             m_formulaSurface->create();
             rebuildCoordinateSystem(Qwt3D::Triple(x.first, y.first, z.first),
                                     Qwt3D::Triple(x.second, y.second, z.second));

@@ -5,15 +5,34 @@
 
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
+#include "plot3d/RangedSurfacePlot.h"
 #include "plot3d/SampledAxis.h"
 #include "table/Table.h"
 #include "widgets/WaitCursor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// A surface cannot show more grid points along a side than its window has pixels, while the
+// 3D library allocates every vertex and normal of a grid on its own and draws them all: a
+// larger matrix is loaded thinned out to this many columns and rows.
+constexpr int maxMatrixPoints = 512;
+
+//! The indices of at most maxMatrixPoints of \a count cells, spread evenly over them with
+//! the first and the last always among them, so that a thinned grid keeps its domain.
+std::vector<int> thinnedIndices(int count)
+{
+    const int points = std::min(count, maxMatrixPoints);
+    std::vector<int> indices(std::size_t(std::max(points, 0)));
+    for (int k = 0; k < points; ++k)
+        indices[std::size_t(k)] = points == 1 ? 0 : int(std::lround(double(k) * (count - 1) / (points - 1)));
+    return indices;
+}
 
 //! The text naming the matrix \a m as a source.
 QString matrixText(const Matrix &m)
@@ -98,7 +117,9 @@ public:
 
     //! The library spaces the points of an axis by its range over one less than their
     //! number, so a single column or row goes to it twice: at the start and at the end.
-    void load(Qwt3D::SurfacePlot &plot, double minX, double maxX, double minY, double maxY)
+    //! The plot spans \a heights when given, else the heights of the grid.
+    void load(RangedSurfacePlot &plot, double minX, double maxX, double minY, double maxY,
+              std::optional<std::pair<double, double>> heights = std::nullopt)
     {
         if (m_columns == 1)
             std::copy_n(m_lines[0], m_rows, m_lines[1]);
@@ -106,6 +127,12 @@ public:
             for (double *line : m_lines)
                 line[1] = line[0];
         }
+        if (heights) {
+            plot.loadGrid(m_lines.data(), loaded(m_columns), loaded(m_rows), minX, maxX, minY,
+                          maxY, heights->first, heights->second);
+            return;
+        }
+        plot.clearHeightRange();
         plot.loadFromData(m_lines.data(), loaded(m_columns), loaded(m_rows), minX, maxX, minY,
                           maxY);
     }
@@ -120,7 +147,7 @@ private:
 };
 
 //! A ribbon two rows deep whose heights along x are the y values of \a points, in order.
-void loadRibbon(Qwt3D::SurfacePlot &plot, const Qwt3D::TripleField &points, double minX,
+void loadRibbon(RangedSurfacePlot &plot, const Qwt3D::TripleField &points, double minX,
                 double maxX, double minY, double maxY)
 {
     HeightGrid grid(int(points.size()), 2);
@@ -132,8 +159,9 @@ void loadRibbon(Qwt3D::SurfacePlot &plot, const Qwt3D::TripleField &points, doub
 //! \a points as the nodes of a mesh in which a cell of two nodes joins each point to the
 //! next: the mesh traces the points in order and a marker is drawn once at each point. No
 //! points give one point at the origin.
-void loadPoints(Qwt3D::SurfacePlot &plot, Qwt3D::TripleField points)
+void loadPoints(RangedSurfacePlot &plot, Qwt3D::TripleField points)
 {
+    plot.clearHeightRange();
     if (points.empty())
         points.emplace_back();
     const unsigned last = unsigned(points.size() - 1);
@@ -456,13 +484,18 @@ bool Graph3D::refreshFinds(std::size_t rows)
 
 void Graph3D::loadMatrixData(const Matrix &m)
 {
-    // Columns along x and rows along y, as the matrix's own coordinates run.
+    // Columns along x and rows along y, as the matrix's own coordinates run. The heights
+    // span all cells, also those that thinning out leaves out.
     m_surfacePlot->makeCurrent();
-    HeightGrid grid(m.numCols(), m.numRows());
-    for (int column = 0; column < m.numCols(); ++column) {
-        for (int row = 0; row < m.numRows(); ++row)
-            grid(column, row) = m.cell(row, column);
+    const std::vector<int> columns = thinnedIndices(m.numCols());
+    const std::vector<int> rows = thinnedIndices(m.numRows());
+    HeightGrid grid(int(columns.size()), int(rows.size()));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        for (std::size_t j = 0; j < rows.size(); ++j)
+            grid(int(i), int(j)) = m.cell(rows[j], columns[i]);
     }
-    grid.load(*m_surfacePlot, m.xStart(), m.xEnd(), m.yStart(), m.yEnd());
+    std::pair<double, double> heights;
+    m.range(&heights.first, &heights.second);
+    grid.load(*m_surfacePlot, m.xStart(), m.xEnd(), m.yStart(), m.yEnd(), heights);
     setLegendLimits(zStart(), zStop());
 }

@@ -50,16 +50,15 @@ QString readLines(QTextStream &stream, qint64 length)
     return text;
 }
 
-//! Field 1 of a label line as the label of \a window, field 2 as its caption policy.
-void applyLabel(ApplicationWindow *app, MyWidget *window, const QString &line)
+} // namespace
+
+void ProjectSectionReader::applyLabel(ApplicationWindow *app, MyWidget *window, const QString &line)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
     window->setWindowLabel(fields.value(1));
     window->setCaptionPolicy(MyWidget::CaptionPolicy(fields.value(2).toInt()));
     app->setListViewLabel(window->name(), fields.value(1));
 }
-
-} // namespace
 
 ProjectSectionReader::ProjectSectionReader(ApplicationWindow *app, WindowFactory *creators,
                                            QWidget *messageParent)

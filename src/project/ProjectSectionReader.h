@@ -8,6 +8,7 @@
 class AbstractAspect;
 class ApplicationWindow;
 class Matrix;
+class MyWidget;
 class Note;
 class QTextStream;
 class QWidget;
@@ -49,6 +50,10 @@ public:
     //! A note from the name, geometry and label lines that follow "<note>"; its text is the
     //! caller's to fill.
     Note *openNote(const QStringList &lines) const;
+
+    //! Field 1 of the "WindowLabel" line \a line, empty fields kept, as the label of
+    //! \a window of \a app, in the window list too, and field 2 as its caption policy.
+    static void applyLabel(ApplicationWindow *app, MyWidget *window, const QString &line);
 
 private:
     //! Loads \a part from \a reader, which stands before the document and holds \a read of

@@ -250,6 +250,14 @@ private slots:
             QCOMPARE(command->data(), QVariant(key));
     }
 
+    void curveCommandsActOnTheClickedCurve()
+    {
+        ToolsGraphWindow graph(m_main.get());
+        entry(m_main->curveContextMenu(graph.curves->curveKey(1)).get(), {QStringLiteral("&Hide")})->trigger();
+        QVERIFY(graph.curves->plotItem(0)->isVisible());
+        QVERIFY(!graph.curves->plotItem(1)->isVisible());
+    }
+
     void resetToFullRangeOnlyForANarrowedCurve()
     {
         ToolsGraphWindow graph(m_main.get());
@@ -263,6 +271,42 @@ private slots:
         curve->setRowRange(2, 6);
         menu = m_main->curveContextMenu(key);
         QVERIFY(entry(menu.get(), path)->isEnabled());
+    }
+
+    void pasteEntryNamesWhatWasCopied()
+    {
+        ToolsGraphWindow graph(m_main.get());
+        const QString pasteLayer = QStringLiteral("&Paste Layer");
+        QVERIFY(!entries(m_main->graphContextMenu()).join(QLatin1Char('|')).contains(QStringLiteral("&Paste")));
+
+        selectNewMarker(graph.curves, MarkerKind::Image);
+        m_main->ui()->actionCopySelection->trigger();
+        QStringList shown = entries(m_main->graphContextMenu());
+        QCOMPARE(shown.mid(shown.size() - windowEntries.size() - 2, 2),
+                 (QStringList{QStringLiteral("-"), QStringLiteral("&Paste Image")}));
+
+        // The menu's own layer copy, which wins over the marker copied before.
+        entry(m_main->graphContextMenu().get(), {QStringLiteral("&Copy"), QStringLiteral("&Layer")})->trigger();
+        QVERIFY(m_main->copiedLayer());
+        shown = entries(m_main->graphContextMenu());
+        QCOMPARE(shown.mid(shown.size() - windowEntries.size() - 2, 2), (QStringList{QStringLiteral("-"), pasteLayer}));
+        QVERIFY(!shown.contains(QStringLiteral("&Paste Image")));
+        QCOMPARE(entries(m_main->layerButtonContextMenu()).count(pasteLayer), 1);
+    }
+
+    void pastedMarkerComesThroughTheGraphWindow()
+    {
+        ToolsGraphWindow graph(m_main.get());
+        selectNewMarker(graph.curves, MarkerKind::Text);
+        m_main->ui()->actionCopySelection->trigger();
+        MultiLayer *other = activeGraphWindow(m_main.get(), QStringLiteral("Graph2"));
+        Graph *target = other->addLayer();
+        const int texts = target->textMarkerKeys().size();
+        const Menu menu = m_main->graphContextMenu();
+        QAction *paste = entry(menu.get(), {QStringLiteral("&Paste Text")});
+        QVERIFY(paste);
+        paste->trigger();
+        QCOMPARE(target->textMarkerKeys().size(), texts + 1);
     }
 
     void markerMenus_data()

@@ -105,14 +105,14 @@ const OwnActionRow ownActions[] = {
     ROW(actionSaveNoteAs, "Save Note As...", "", "", "", "saveNoteAs"),
 
     ROW(actionShowCurvePlotDialog, "&Plot details...", "", "", "", ""),
-    ROW(actionShowCurveWorksheet, "&Worksheet", "", "", "", ""),
-    ROW(actionEditFunction, "&Edit Function...", "", "", "", ""),
-    ROW(actionEditCurveRange, "Edit &Range...", "", "", "", ""),
-    ROW(actionCurveFullRange, "&Reset to Full Range", "", "", "", ""),
-    ROW(actionRemoveCurve, "&Delete", "", ":/close.xpm", "", ""),
-    ROW(actionHideCurve, "&Hide", "", "", "", ""),
-    ROW(actionHideOtherCurves, "Hide &Other Curves", "", "", "", ""),
-    ROW(actionShowAllCurves, "&Show All Curves", "", "", "", ""),
+    ROW(actionShowCurveWorksheet, "&Worksheet", "", "", "", "showCurveWorksheet"),
+    ROW(actionEditFunction, "&Edit Function...", "", "", "", "showFunctionDialog"),
+    ROW(actionEditCurveRange, "Edit &Range...", "", "", "", "showCurveRangeDialog"),
+    ROW(actionCurveFullRange, "&Reset to Full Range", "", "", "", "setCurveFullRange"),
+    ROW(actionRemoveCurve, "&Delete", "", ":/close.xpm", "", "removeCurve"),
+    ROW(actionHideCurve, "&Hide", "", "", "", "hideCurve"),
+    ROW(actionHideOtherCurves, "Hide &Other Curves", "", "", "", "hideOtherCurves"),
+    ROW(actionShowAllCurves, "&Show All Curves", "", "", "", "showAllCurves"),
     ROW(actionCopyStatusBarText, "&Copy status bar text", "", "", "", "copyStatusBarText"),
 };
 #undef ROW

@@ -287,6 +287,29 @@ private slots:
         QCOMPARE(item->data()->interval(Qt::ZAxis).maxValue(), 100.0);
     }
 
+    void changeOfACellLeftOutOfTheSurfaceReachesItsRange()
+    {
+        // Large enough for the 3D plot to load it thinned out; the second row and column
+        // are not among the points loaded.
+        constexpr int size = 1500;
+        Matrix *window = m_main->newMatrix(size, size);
+        window->matrix()->setCells(0, 0, QVector<QVector<double>>(size, QVector<double>(size, 1)));
+        activate(window);
+        m_main->plot3DPolygons();
+        Graph3D *plot = plots3D(*m_main).first();
+        Graph *layer = m_main->newGraph(QStringLiteral("Graph"))->activeGraph();
+        layer->plotSpectrogram(window, Graph::ColorMap);
+        const auto *item = dynamic_cast<const QwtPlotSpectrogram *>(layer->plotItem(0));
+        QVERIFY(item);
+
+        window->setCell(1, 1, 100);
+        QCOMPARE(std::make_pair(plot->zStart(), plot->zStop()), std::make_pair(1.0, 100.0));
+        QCOMPARE(item->data()->interval(Qt::ZAxis).maxValue(), 100.0);
+        window->setCell(1, 1, -100);
+        QCOMPARE(std::make_pair(plot->zStart(), plot->zStop()), std::make_pair(-100.0, 1.0));
+        QCOMPARE(item->data()->interval(Qt::ZAxis).minValue(), -100.0);
+    }
+
     void changeToTheOwnMatrixOnlyMarksModified()
     {
         Matrix *window = matrix();

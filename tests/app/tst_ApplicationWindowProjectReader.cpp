@@ -131,7 +131,10 @@ private:
         Graph3D plot;
         plot.addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
         const QStringList lines = plot.saveToString(m_main->windowGeometryInfo(&plot)).split(QLatin1Char('\n'));
-        std::unique_ptr<Graph3D> made(m_main->openSurfacePlotKvw(m_main.get(), lines.mid(1)));
+        Graph3D *made = m_main->openSurfacePlotKvw(m_main.get(), lines.mid(1));
+        // The plot is one of the main window's now: it leaves the way a closed window does.
+        if (made)
+            m_main->closeWindow(made);
         return made != nullptr;
     }
 

@@ -110,7 +110,19 @@ public:
     RECORDED(setAutoScale)
     RECORDED(translateCurveHor)
     RECORDED(translateCurveVert)
+    RECORDED(showCurveWorksheet)
+    RECORDED(showFunctionDialog)
+    RECORDED(showCurveRangeDialog)
+    RECORDED(setCurveFullRange)
+    RECORDED(removeCurve)
+    RECORDED(hideCurve)
+    RECORDED(hideOtherCurves)
+    RECORDED(showAllCurves)
 #undef RECORDED
+    using ApplicationWindow::showCurveWorksheet;
+    using ApplicationWindow::showFunctionDialog;
+    using ApplicationWindow::showCurveRangeDialog;
+
 #define RECORDED_NULL(type, slot) \
     type *slot() override \
     { \

@@ -67,6 +67,27 @@ std::pair<double, double> pair(double first, double second)
     return {first, second};
 }
 
+// A matrix of rows by columns over its own cell numbers, cell (r, c) holding r + c, but for
+// a low and a high cell in the second row and column, which no thinned grid samples.
+struct PeakedMatrix {
+    PeakedMatrix(int rows, int columns)
+    {
+        Columns cells(columns, QVector<double>(rows));
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row)
+                cells[column][row] = row + column;
+        }
+        cells[1][1] = -500;
+        cells[1][rows - 2] = 1e6;
+        m.window->setNumRows(rows);
+        m.window->setNumCols(columns);
+        m.window->matrix()->setCells(0, 0, cells);
+        m.window->setCoordinates(0, columns - 1, 0, rows - 1);
+    }
+
+    MatrixWindow m{1, 1, {0, 1, 0, 1}};
+};
+
 } // namespace
 
 class TestGraph3DData : public QObject
@@ -513,6 +534,81 @@ private slots:
         const SampledAxis sampled(axis[0], axis[1], int(axis[2]), 0, 6);
         QVERIFY(sampled.covers(position));
         QCOMPARE(sampled.cellAt(position), cell);
+    }
+
+    void largeMatrixIsThinnedOverItsWholeDomainAndRange()
+    {
+        PeakedMatrix peaked(2000, 2000);
+        Matrix *window = peaked.m.window;
+        Graph3D graph;
+        graph.addMatrixData(window);
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(512, 512));
+        QCOMPARE(pair(graph.xStart(), graph.xStop()), pair(0, 1999));
+        QCOMPARE(pair(graph.yStart(), graph.yStop()), pair(0, 1999));
+        QCOMPARE(pair(graph.zStart(), graph.zStop()), pair(-500, 1e6));
+        QCOMPARE(graph.legendLimits(), pair(-500, 1e6));
+        const Qwt3D::ParallelEpiped hull = surfaceOf(graph)->hull();
+        QCOMPARE(pair(hull.minVertex.z, hull.maxVertex.z), pair(-500, 1e6));
+
+        // The corners are cells of their own; the points between take the nearest cells.
+        const Vertices vertices = drawnVertices(graph);
+        QCOMPARE(heightAt(vertices, 0, 0), 0.0);
+        QCOMPARE(heightAt(vertices, 1999, 0), 1999.0);
+        QCOMPARE(heightAt(vertices, 1999, 1999), 3998.0);
+        for (const Qwt3D::Triple &vertex : vertices)
+            QVERIFY2(std::abs(vertex.z - vertex.x - vertex.y) <= 1, "a cell far from its point");
+
+        // The range also stays when the display data is rebuilt without a new load.
+        graph.update();
+        QCOMPARE(surfaceOf(graph)->hull().maxVertex.z, 1e6);
+
+        window->setCell(1, 1, -800);
+        graph.updateMatrixData(window);
+        QCOMPARE(graph.zStart(), -800.0);
+        QCOMPARE(surfaceOf(graph)->hull().minVertex.z, -800.0);
+    }
+
+    void matricesUpToTheBoundAreLoadedWhole_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("loaded");
+        QTest::newRow("few") << 3 << 3;
+        QTest::newRow("at the bound") << 512 << 512;
+        QTest::newRow("one past it") << 513 << 512;
+        QTest::newRow("far past it") << 5000 << 512;
+    }
+
+    void matricesUpToTheBoundAreLoadedWhole()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, loaded);
+        PeakedMatrix peaked(4, columns);
+        Graph3D graph;
+        graph.addMatrixData(peaked.m.window);
+        QCOMPARE(surfaceOf(graph)->facets(), std::make_pair(loaded, 4));
+        QCOMPARE(pair(graph.xStart(), graph.xStop()), pair(0, columns - 1));
+        QCOMPARE(pair(graph.zStart(), graph.zStop()), pair(-500, 1e6));
+        if (loaded == columns) {
+            const Vertices vertices = drawnVertices(graph);
+            QCOMPARE(heightAt(vertices, 1, 1), -500.0);
+            QCOMPARE(heightAt(vertices, 1, 2), 1e6);
+        }
+    }
+
+    void otherDataFindsItsOwnHeights()
+    {
+        PeakedMatrix peaked(2000, 600);
+        Graph3D graph;
+        graph.addMatrixData(peaked.m.window);
+        graph.clearData();
+        graph.addFunction(QStringLiteral("x*y"), 0, 2, 0, 3, 0, 6);
+        QCOMPARE(surfaceOf(graph)->hull().maxVertex.z, 6.0);
+
+        graph.addMatrixData(peaked.m.window);
+        graph.clearData();
+        Worksheet sheet({{1, 2, 3}, {4, 6, 5}});
+        graph.addData(sheet.window, QStringLiteral("B"));
+        QCOMPARE(surfaceOf(graph)->hull().maxVertex.z, 6.0);
     }
 
     void shownMatrixIsNotReloaded()

@@ -1,0 +1,231 @@
+// The Edit menu's commands: undo and redo of the project's data changes, and copy, cut, paste
+// and clear of what the active window has selected.
+
+#include "app/ApplicationWindow.h"
+
+#include "app/Workspace.h"
+#include "core/Project.h"
+#include "matrix/Matrix.h"
+#include "plot2d/ArrowMarker.h"
+#include "plot2d/Graph.h"
+#include "plot2d/ImageMarker.h"
+#include "plot2d/Legend.h"
+#include "plot2d/MultiLayer.h"
+#include "project/FolderListView.h"
+#include "scripting/ScriptEdit.h"
+#include "table/Table.h"
+#include "widgets/Note.h"
+#include "widgets/QuestionBox.h"
+#include "widgets/WaitCursor.h"
+
+#include <QCursor>
+#include <QTextEdit>
+#include <QUndoStack>
+
+namespace {
+
+//! The active layer of \a window when it is a graph window with layers; else null.
+Graph *activeLayerOf(MyWidget *window)
+{
+    const auto *graph = qobject_cast<MultiLayer *>(window);
+    return graph && graph->layers() > 0 ? graph->activeGraph() : nullptr;
+}
+
+//! The command of the window's own kind: \a tableCommand on a worksheet (statistics tables
+//! among them), \a matrixCommand on a matrix, \a noteCommand on a note's editor. False for
+//! other kinds, which are the caller's.
+bool ownCommand(MyWidget *window, void (Table::*tableCommand)(), void (Matrix::*matrixCommand)(),
+                void (QTextEdit::*noteCommand)())
+{
+    if (window->inherits("Table"))
+        (static_cast<Table *>(window)->*tableCommand)();
+    else if (window->inherits("Matrix"))
+        (static_cast<Matrix *>(window)->*matrixCommand)();
+    else if (window->inherits("Note"))
+        (static_cast<Note *>(window)->textWidget()->*noteCommand)();
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+void ApplicationWindow::undo()
+{
+    WaitCursor wait;
+    m_project->undoStack()->undo();
+}
+
+void ApplicationWindow::redo()
+{
+    WaitCursor wait;
+    m_project->undoStack()->redo();
+}
+
+void ApplicationWindow::copySelection()
+{
+    if (m_results->hasFocus()) {
+        m_results->copy();
+        return;
+    }
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    if (ownCommand(window, &Table::copySelection, &Matrix::copySelection, &QTextEdit::copy))
+        return;
+    if (Graph *layer = activeLayerOf(window)) {
+        if (layer->markerSelected())
+            copyMarker();
+        else
+            copyActiveLayer();
+    }
+}
+
+void ApplicationWindow::cutSelection()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    if (!ownCommand(window, &Table::cutSelection, &Matrix::cutSelection, &QTextEdit::cut)
+        && window->inherits("MultiLayer")) {
+        Graph *layer = activeLayerOf(window);
+        if (!layer)
+            return;
+        if (layer->markerSelected()) {
+            copyMarker();
+            layer->removeMarker();
+        } else {
+            copyActiveLayer();
+            static_cast<MultiLayer *>(window)->removeLayer();
+        }
+    }
+    emit modified();
+}
+
+void ApplicationWindow::pasteSelection()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    auto *graph = qobject_cast<MultiLayer *>(window);
+    if (!ownCommand(window, &Table::pasteSelection, &Matrix::pasteSelection, &QTextEdit::paste) && graph) {
+        if (m_copiedLayer && m_lastCopiedLayer) {
+            WaitCursor wait;
+            Graph *layer = graph->addLayer(0, 0, 0, 0);
+            setPreferences(layer);
+            layer->copy(this, m_lastCopiedLayer.get());
+            const QPoint cursor = graph->mapFromGlobal(QCursor::pos());
+            graph->setGraphGeometry(cursor.x(), cursor.y() - 20, m_lastCopiedLayer->width(),
+                                    m_lastCopiedLayer->height());
+        } else {
+            Graph *layer = activeLayerOf(window);
+            if (!layer)
+                return;
+            layer->setCopiedMarkerType(Graph::MarkerType(m_copiedMarkerType));
+            layer->setCopiedMarkerEnds(m_copiedMarkerStart, m_copiedMarkerEnd);
+            switch (m_copiedMarkerType) {
+            case Graph::Text:
+                layer->setCopiedTextOptions(m_copiedMarkerFrameStyle, m_copiedMarkerText, m_copiedMarkerFont,
+                                            m_copiedMarkerColor, m_copiedMarkerBackground);
+                break;
+            case Graph::Arrow:
+                layer->setCopiedArrowOptions(m_copiedLineWidth, m_copiedLineStyle, m_copiedMarkerColor,
+                                             m_copiedStartArrow, m_copiedEndArrow, m_copiedHeadLength,
+                                             m_copiedHeadAngle, m_copiedHeadFill);
+                break;
+            case Graph::Image:
+                layer->setCopiedImageName(m_copiedImageFileName);
+                break;
+            default:
+                break;
+            }
+            layer->pasteMarker();
+        }
+    }
+    emit modified();
+}
+
+void ApplicationWindow::clearSelection()
+{
+    if (m_windowListView->hasFocus()) {
+        deleteSelectedItems();
+        return;
+    }
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    // A note loses its whole text, not only the selected part.
+    if (!ownCommand(window, &Table::clearSelection, &Matrix::clearSelection, &QTextEdit::clear)
+        && window->inherits("MultiLayer")) {
+        Graph *layer = activeLayerOf(window);
+        if (!layer)
+            return;
+        if (layer->titleSelected())
+            layer->removeTitle();
+        else if (layer->markerSelected())
+            layer->removeMarker();
+    }
+    emit modified();
+}
+
+void ApplicationWindow::clearTable()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window || !window->inherits("Table"))
+        return;
+    const int answer = QuestionBox::ask(
+            this, tr("Warning"),
+            tr("This will clear the contents of all the data associated with the table. Are you sure?"),
+            {tr("&Yes"), tr("&No")}, false, QMessageBox::Question);
+    if (answer == 0)
+        static_cast<Table *>(window)->clear();
+}
+
+void ApplicationWindow::copyMarker()
+{
+    Graph *layer = activeLayerOf(m_workspace->activeProjectWindow());
+    // Without a selected marker there is nothing to copy: what was copied before stays
+    // what a paste pastes.
+    if (!layer || !layer->markerSelected() || !layer->selectedMarkerPtr())
+        return;
+    layer->copyMarker();
+    m_copiedMarkerType = layer->copiedMarkerType();
+    const QRect ends = layer->copiedMarkerRect();
+    m_copiedMarkerStart = ends.topLeft();
+    m_copiedMarkerEnd = ends.bottomRight();
+
+    QwtPlotMarker *marker = layer->selectedMarkerPtr();
+    if (const auto *text = dynamic_cast<const Legend *>(marker)) {
+        m_copiedMarkerText = text->text();
+        m_copiedMarkerColor = text->textColor();
+        m_copiedMarkerFont = text->font();
+        m_copiedMarkerFrameStyle = text->frameStyle();
+        m_copiedMarkerBackground = text->backgroundColor();
+    } else if (const auto *line = dynamic_cast<const ArrowMarker *>(marker)) {
+        m_copiedLineWidth = line->width();
+        m_copiedMarkerColor = line->color();
+        m_copiedLineStyle = line->style();
+        m_copiedStartArrow = line->hasStartArrow();
+        m_copiedEndArrow = line->hasEndArrow();
+        m_copiedHeadLength = line->headLength();
+        m_copiedHeadAngle = line->headAngle();
+        m_copiedHeadFill = line->filledArrowHead();
+    } else if (const auto *image = dynamic_cast<const ImageMarker *>(marker)) {
+        m_copiedImageFileName = image->fileName();
+    }
+    m_copiedLayer = false;
+}
+
+void ApplicationWindow::copyActiveLayer()
+{
+    Graph *layer = activeLayerOf(m_workspace->activeProjectWindow());
+    if (!layer)
+        return;
+    m_copiedLayer = true;
+    // The copy follows the renames and removals of the worksheets it shows, as the project's
+    // layers do (see the look-ups), so that a paste never reads a column that is gone.
+    m_lastCopiedLayer = std::make_unique<Graph>();
+    m_lastCopiedLayer->setGeometry(0, 0, layer->width(), layer->height());
+    m_lastCopiedLayer->copy(this, layer);
+    layer->copyImage();
+}

@@ -1,0 +1,194 @@
+// The main window's reader of a 3D plot's project section. The plot wrote the section itself,
+// one line for each group of settings in a fixed order, so every line is known by its place
+// alone and goes to the plot's setter for it; the key at the start of a line is never read.
+
+#include "app/ApplicationWindow.h"
+
+#include "core/WholeName.h"
+#include "plot3d/Graph3D.h"
+#include "project/ProjectSectionReader.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+#include <functional>
+
+namespace {
+
+// The places of the lines in the section, the name line first.
+enum SectionLine {
+    NameLine,
+    GeometryLine,
+    SourceLine,
+    StyleLine,
+    GridsLine,
+    TitleLine,
+    ColorsLine,
+    AxesTitlesLine,
+    TicksLine,
+    TickLengthsLine,
+    OptionsLine,
+    NumbersFontLine,
+    XTitleFontLine,
+    YTitleFontLine,
+    ZTitleFontLine,
+    RotationLine,
+    ZoomLine,
+    ScalingLine,
+    ShiftLine,
+    LineWidthLine,
+    LabelLine,
+    OrthogonalLine,
+    LineCount
+};
+
+//! The fields of \a line. Lines of numbers, styles and colours drop empty fields; those of
+//! texts that may be empty keep them, so that an empty text does not shift the rest.
+QStringList fieldsOf(const QString &line, bool keepEmpty)
+{
+    return line.split(QLatin1Char('\t'), keepEmpty ? Qt::KeepEmptyParts : Qt::SkipEmptyParts);
+}
+
+//! Field \a index of \a fields as a number; a missing field or one that is no number is 0.
+double number(const QStringList &fields, int index)
+{
+    return fields.value(index).toDouble();
+}
+
+using Creator = Graph3D *(ApplicationWindow::*)(const QString &, const QString &, double, double, double,
+                                                 double, double, double);
+
+//! How the plot of a source text is made.
+struct PlotSource {
+    Creator create;
+    //! Whether the text names the columns of a worksheet.
+    bool columns;
+};
+
+//! How the plot of the source text \a text is made; the tests go in this order, so that a
+//! text ending in "(Y)" is a ribbon even when it also holds "(Z)".
+PlotSource sourceOf(const QString &text)
+{
+    if (text.endsWith(QLatin1String("(Y)")))
+        return {static_cast<Creator>(&ApplicationWindow::dataPlot3D), true};
+    if (text.contains(QLatin1String("(Z)")))
+        return {static_cast<Creator>(&ApplicationWindow::dataPlotXYZ), true};
+    if (text.startsWith(QLatin1String("matrix<")) && text.endsWith(QLatin1Char('>')))
+        return {&ApplicationWindow::openMatrixPlot3D, false};
+    return {static_cast<Creator>(&ApplicationWindow::newPlot3D), false};
+}
+
+//! \a text, the columns of a worksheet, naming that worksheet as it was named in \a app
+//! when it could not take the name stored with it: else the plot of an appended project
+//! would show the worksheet of the open project that bears that name. A matrix needs no
+//! such care, as ApplicationWindow::matrix() finds it under the name it got; mapping its
+//! name here as well would go one change too far where a renamed matrix took the name that
+//! another one asked for.
+QString givenTableSource(const ApplicationWindow &app, const QString &text)
+{
+    const QString asked = text.section(QLatin1Char('_'), 0, 0);
+    return WholeName::replaced(text, asked, app.givenWindowName(asked), WholeName::TablePart);
+}
+
+using Apply = std::function<void(Graph3D &plot, const QString &line, const QStringList &fields)>;
+
+//! What one line after the source line gives the plot.
+struct LineReader {
+    bool keepEmpty;
+    Apply apply;
+};
+
+using Fields = void (Graph3D::*)(const QStringList &);
+
+//! A line whose fields, its key among them, go to \a setter as they are.
+LineReader allFields(Fields setter, bool keepEmpty = false)
+{
+    return {keepEmpty,
+            [setter](Graph3D &plot, const QString &, const QStringList &fields) { (plot.*setter)(fields); }};
+}
+
+//! A line of three numbers after its key, for x, y and z.
+LineReader triple(void (Graph3D::*setter)(double, double, double))
+{
+    return {false, [setter](Graph3D &plot, const QString &, const QStringList &fields) {
+                (plot.*setter)(number(fields, 1), number(fields, 2), number(fields, 3));
+            }};
+}
+
+//! The readers of the lines from the style line on, in line order; \a app lists the label.
+QVector<LineReader> lineReaders(ApplicationWindow *app)
+{
+    return {
+        allFields(static_cast<Fields>(&Graph3D::setStyle)),
+        {false, [](Graph3D &plot, const QString &, const QStringList &fields) {
+             plot.setGrid(fields.value(1).toInt());
+         }},
+        allFields(static_cast<Fields>(&Graph3D::setTitle), true),
+        allFields(static_cast<Fields>(&Graph3D::setColors)),
+        {true, [](Graph3D &plot, const QString &, const QStringList &fields) {
+             plot.setAxesLabels({fields.value(1), fields.value(2), fields.value(3)});
+         }},
+        allFields(&Graph3D::setTicks),
+        allFields(&Graph3D::setTickLengths),
+        allFields(static_cast<Fields>(&Graph3D::setOptions)),
+        allFields(static_cast<Fields>(&Graph3D::setNumbersFont)),
+        allFields(static_cast<Fields>(&Graph3D::setXAxisLabelFont)),
+        allFields(static_cast<Fields>(&Graph3D::setYAxisLabelFont)),
+        allFields(static_cast<Fields>(&Graph3D::setZAxisLabelFont)),
+        triple(&Graph3D::setRotation),
+        {false, [](Graph3D &plot, const QString &, const QStringList &fields) {
+             plot.setZoom(number(fields, 1));
+         }},
+        triple(&Graph3D::setScale),
+        triple(&Graph3D::setShift),
+        {false, [](Graph3D &plot, const QString &, const QStringList &fields) {
+             plot.setMeshLineWidth(fields.value(1).toInt());
+         }},
+        {true, [app](Graph3D &plot, const QString &line, const QStringList &) {
+             ProjectSectionReader::applyLabel(app, &plot, line);
+         }},
+        {false, [](Graph3D &plot, const QString &, const QStringList &fields) {
+             plot.setOrtho(fields.value(1).toInt() != 0);
+         }},
+    };
+}
+
+} // namespace
+
+Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines)
+{
+    // Whatever follows the last line, the closing tag among it, is no line of the plot.
+    const QStringList section = lines.mid(0, LineCount);
+    const QStringList header = fieldsOf(section.value(NameLine), true);
+    const QString caption = header.value(0);
+    QString date = header.value(1);
+    if (date.isEmpty())
+        date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+
+    const QStringList source = fieldsOf(section.value(SourceLine), false);
+    QString text = source.value(1);
+    const PlotSource kind = sourceOf(text);
+    if (kind.columns)
+        text = givenTableSource(*app, text);
+    Graph3D *plot = (app->*kind.create)(caption, text, number(source, 2), number(source, 3),
+                                        number(source, 4), number(source, 5), number(source, 6),
+                                        number(source, 7));
+    if (!plot)
+        return nullptr;
+
+    // The plot may have got another name than the caption: its own row takes the date.
+    app->setListViewDate(plot->name(), date);
+    plot->setBirthDate(date);
+    plot->setIgnoreFonts(true);
+    if (section.size() > GeometryLine)
+        restoreWindowGeometry(app, plot, section.at(GeometryLine));
+    const QVector<LineReader> readers = lineReaders(app);
+    for (int index = StyleLine; index < section.size(); ++index) {
+        const LineReader &reader = readers.at(index - StyleLine);
+        const QString &line = section.at(index);
+        reader.apply(*plot, line, fieldsOf(line, reader.keepEmpty));
+    }
+    plot->update();
+    plot->setIgnoreFonts(true);
+    return plot;
+}

@@ -1,0 +1,37 @@
+#ifndef RANGEDSURFACEPLOT_H
+#define RANGEDSURFACEPLOT_H
+
+#include <qwt3d_surfaceplot.h>
+
+#include <optional>
+#include <utility>
+
+/**
+ * \brief A surface plot whose height range can be given instead of found in the loaded grid.
+ *
+ * A grid loaded thinned out may miss the highest and the lowest cell of its source; the
+ * colour ramp and the z axis still span the source's exact heights when they are given.
+ * Without a given range the plot finds its hull in the data, as the library does.
+ */
+class RangedSurfacePlot : public Qwt3D::SurfacePlot
+{
+    Q_OBJECT
+
+public:
+    explicit RangedSurfacePlot(QWidget *parent = nullptr);
+
+    //! Loads \a data as loadFromData() does, spanning the heights \a minZ to \a maxZ whatever
+    //! the grid holds, until the next load of data.
+    void loadGrid(double **data, unsigned columns, unsigned rows, double minX, double maxX,
+                  double minY, double maxY, double minZ, double maxZ);
+    //! Lets the hull follow the loaded data again; the loads of any other data call it first.
+    void clearHeightRange() { m_heightRange.reset(); }
+
+protected:
+    void calculateHull() override;
+
+private:
+    std::optional<std::pair<double, double>> m_heightRange;
+};
+
+#endif // RANGEDSURFACEPLOT_H
