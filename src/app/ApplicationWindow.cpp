@@ -794,10 +794,6 @@ void ApplicationWindow::updateAppFonts()
     m_ui->menuFile->setFont(m_appFont);
 }
 
-void ApplicationWindow::parseCommandLineArguments(const QStringList &)
-{
-}
-
 void ApplicationWindow::activateWindow()
 {
     setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);

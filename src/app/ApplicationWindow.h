@@ -616,8 +616,20 @@ public slots:
     void applyUserSettings();
     //! Makes the remembered application font that of the program, this window and its menus.
     void updateAppFonts();
-    //! Handles the arguments the program was started with, its path excluded.
+    // The command line.
+    //! Handles the arguments the program was started with, its path excluded: the help and
+    //! version options end the program; a language option switches the language; the last
+    //! argument, when it is no option, is opened. A project or script opened so replaces this
+    //! window, which then closes.
     void parseCommandLineArguments(const QStringList &arguments);
+    //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
+    //! plots its Y columns in one graph. Always null: this window stays.
+    ApplicationWindow *plotFile(const QString &fileName);
+    //! Opens the project or script file \a fileName in a new main window, which is returned;
+    //! any other file goes to plotFile(). Null when nothing was opened in a new window.
+    ApplicationWindow *openKvw(const QString &fileName);
+    //! The folder that the file dialogs start in.
+    QString workingDir() const { return m_workingDir; }
     //! Shows this window and makes it active, maximized when it was maximized when the
     //! settings were last written; then activates the window of the window list's current row.
     virtual void activateWindow();
@@ -874,7 +886,6 @@ public slots:
     // Scripting and help.
     virtual void showScriptingLangDialog();
     virtual void restartScriptingEnv();
-    virtual void showHelp();
     virtual void showHomePage();
     virtual void showForums();
     virtual void showBugTracker();
@@ -1158,6 +1169,12 @@ private slots:
     //! An in-place edit of a folder's row that ended without a rename keeps the folder's name
     //! as if typed again, so that the folder tree opens folders again.
     void folderRenameAbandoned(QTreeWidgetItem *item);
+    //! Opens the help file in the desktop's browser; when it is missing, asks for its folder
+    //! first and remembers the path.
+    virtual void showHelp();
+    //! Looks for the help file beside the program, then in a folder the user chooses; sets the
+    //! help file's path when one of them holds it.
+    void chooseHelpFolder();
 
 private:
     //! Whether the selection of \a table can be plotted in 3D; when not, the user is told why.

@@ -55,9 +55,3 @@ CurveRangeDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
 void ApplicationWindow::showFunctionDialog(Graph *, int)
 {
 }
-
-// Help.
-
-void ApplicationWindow::showHelp()
-{
-}

@@ -3,6 +3,7 @@
 #include "common/ModalDialogAnswerer.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/TemporarySettings.h"
+#include "common/UrlRecorder.h"
 #include "core/Kelvaro.h"
 
 #include "ui_ApplicationWindow.h"
@@ -14,22 +15,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-//! Takes the addresses that the program hands to the system's browser.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
-} // namespace
 
 class TestApplicationWindowHelpLinks : public QObject
 {
