@@ -882,6 +882,7 @@ void ApplicationWindow::readSettings()
     settings.endGroup();
     settings.beginGroup(QStringLiteral("Dialogs"));
     m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
+    m_extendedOpenDialog = settings.value(QStringLiteral("ExtendedOpenDialog"), true).toBool();
     m_imageExportOptions.extendedExportDialog =
         settings.value(QStringLiteral("ExtendedExportDialog"), true).toBool();
     settings.endGroup();
@@ -922,6 +923,7 @@ void ApplicationWindow::saveSettings()
     settings.endGroup();
     settings.beginGroup(QStringLiteral("Dialogs"));
     settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
+    settings.setValue(QStringLiteral("ExtendedOpenDialog"), m_extendedOpenDialog);
     settings.setValue(QStringLiteral("ExtendedExportDialog"), m_imageExportOptions.extendedExportDialog);
     settings.endGroup();
     settings.endGroup();
@@ -1118,10 +1120,14 @@ void ApplicationWindow::updateRecentProjectsList()
         entry->deleteLater();
     }
     for (int i = 0; i < m_recentProjects.size(); ++i) {
-        // A file name's own "&" is shown, not taken as the entry's shortcut key.
-        QString shown = m_recentProjects.at(i);
+        // A file name's own "&" is shown, not taken as the entry's shortcut key; the entry
+        // keeps the name itself, which its text no longer tells exactly.
+        const QString &fileName = m_recentProjects.at(i);
+        QString shown = fileName;
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-        menu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
+        QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
+        entry->setData(fileName);
+        connect(entry, &QAction::triggered, this, &ApplicationWindow::openRecentKvw);
     }
 }
 

@@ -45,6 +45,8 @@ class QAction;
 class QActionGroup;
 class QCloseEvent;
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
 class QEvent;
 class QIcon;
 class QIODevice;
@@ -543,6 +545,14 @@ public slots:
     //! Exports the text of the active note, asking for the file.
     virtual void saveNoteAs();
 
+    // Templates (ApplicationWindowTemplates.cpp).
+    //! Asks for a file and writes the form of the active window to it, without its data; a
+    //! kind of window without a form of its own leaves the header line alone.
+    virtual void saveAsTemplate();
+    //! Asks for a template file and makes a new window of it, shown in the state it records.
+    //! A table or matrix larger than its kind can be is refused with a message naming the file.
+    virtual void openTemplate();
+
     // Printing, loading pictures and the undo history (ApplicationWindowPrinting.cpp).
     //! Prints the active window; nothing without one.
     virtual void print();
@@ -591,9 +601,9 @@ public slots:
     //! Imports \a files as new tables, or into the active worksheet as new columns, as rows
     //! below its own or over its first rows and columns, by \a importMode (one of
     //! ImportASCIIDialog::ImportMode); without an active worksheet only as new tables.
-    void importASCII(const QStringList &files, int importMode, const QString &separator, int ignoredLines,
-                     bool renameColumns, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
-                     const QLocale &numericLocale);
+    virtual void importASCII(const QStringList &files, int importMode, const QString &separator,
+                             int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
+                             bool convertToNumeric, const QLocale &numericLocale);
     // The ASCII export.
     //! With a worksheet active, asks which worksheets to export and how.
     virtual void showExportASCIIDialog();
@@ -622,12 +632,6 @@ public slots:
     //! argument, when it is no option, is opened. A project or script opened so replaces this
     //! window, which then closes.
     void parseCommandLineArguments(const QStringList &arguments);
-    //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
-    //! plots its Y columns in one graph. Always null: this window stays.
-    ApplicationWindow *plotFile(const QString &fileName);
-    //! Opens the project or script file \a fileName in a new main window, which is returned;
-    //! any other file goes to plotFile(). Null when nothing was opened in a new window.
-    ApplicationWindow *openKvw(const QString &fileName);
     //! The folder that the file dialogs start in.
     QString workingDir() const { return m_workingDir; }
     //! Shows this window and makes it active, maximized when it was maximized when the
@@ -842,22 +846,40 @@ public slots:
     virtual void fitMultiPeakGauss();
     virtual void fitMultiPeakLorentz();
 
-    // The commands of the menus that are not carried out yet: each does nothing.
-    // Project files, templates, images and export.
-    virtual void newKvw();
+    // Opening, appending and new projects (ApplicationWindowOpening.cpp). A project or a
+    // script always comes in a new main window; the commands decide whether this one closes.
+    //! Opens \a fileName by its ending: a ".py" script, unexecuted, or a project (".kvw",
+    //! ".kvw.gz", ".kvw~" or ".kvw.gz~", in any letter case) in a new main window, which is
+    //! returned; anything else is plotted as ASCII data by plotFile(), and null is returned.
+    //! Closes nothing.
+    ApplicationWindow *openKvw(const QString &fileName);
+    //! Asks for a project, then opens it in a new main window and closes this one, or appends
+    //! it as a new folder, as the user chose.
     virtual void openKvw();
-    virtual void openTemplate();
-    virtual void saveAsTemplate();
+    //! Opens the file of the recent-projects entry that sent the request; a project replaces
+    //! this window. A missing file leaves the list.
+    void openRecentKvw();
+    //! A new main window with one empty worksheet, maximized when this one is; this one closes.
+    virtual void newKvw();
+    //! Reads the project file \a fileName, named with ".kvw" somewhere, into a new subfolder of
+    //! the current folder, named after the file and numbered where the name is taken. Its
+    //! statistics tables and results log are left out; the project becomes modified.
+    void appendProject(const QString &fileName);
+    //! Asks for the project file to append.
+    virtual void appendProject();
+    //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
+    //! plots its Y columns in one graph. Always null: this window stays.
+    virtual ApplicationWindow *plotFile(const QString &fileName);
+
+    // Image export (ApplicationWindowImageExport.cpp).
     virtual void exportGraph();
     virtual void exportAllGraphs();
     void exportLayer();
     virtual void exportPDF();
-    // Window creation.
     virtual void newGraph();
+    // The commands of the menus that are not carried out yet: each does nothing.
     virtual void functionDialog();
-    // The preferences.
     virtual void showPreferencesDialog();
-    // The active graph window and its layers.
     virtual void showPlotWizard();
     virtual void showCurvesDialog();
     virtual void addFunctionCurve();
@@ -1151,6 +1173,11 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     //! The autosave timer saves the project, unless a save is under way already.
     void timerEvent(QTimerEvent *event) override;
+    //! Files and pictures may be dropped, except what a move within the program drags.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    //! Opens the dropped projects, shows the pictures and imports the data files together,
+    //! each into a worksheet of its own; other files are left alone. This window stays.
+    void dropEvent(QDropEvent *event) override;
 
 private slots:
     //! Registers the window of a worksheet or matrix part that joins the project.
@@ -1386,6 +1413,8 @@ private:
     AsciiImportOptions m_asciiImportOptions;
     QString m_asciiFileTypeFilter = QStringLiteral("*");
     bool m_extendedImportAsciiDialog = true;
+    //! Whether the project open dialog shows its panel, as it was left.
+    bool m_extendedOpenDialog = true;
     ImageExportOptions m_imageExportOptions;
     FitSettings m_fitSettings;
     Plot2DSettings m_plot2DSettings;

@@ -3,24 +3,6 @@
 // The menu commands that are not carried out yet. Each is a slot of its own, so that its
 // menu entry is connected to what will carry it out.
 
-// Project files, templates, images and export.
-
-void ApplicationWindow::newKvw()
-{
-}
-
-void ApplicationWindow::openKvw()
-{
-}
-
-void ApplicationWindow::openTemplate()
-{
-}
-
-void ApplicationWindow::saveAsTemplate()
-{
-}
-
 // Window creation.
 
 void ApplicationWindow::functionDialog()

@@ -8,6 +8,7 @@
 #include "scripting/ScriptingEnv.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/Note.h"
+#include "widgets/WaitCursor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <zlib.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -50,6 +52,18 @@ bool isCompressedName(const QString &fileName)
            || fileName.endsWith(QLatin1String(".gz~"), Qt::CaseInsensitive);
 }
 
+//! The input of the project file \a fileName, at its start: the unpacked copy of a compressed
+//! one, or the file itself opened read-only, unread whether it opened or not (an unreadable
+//! file reads as empty). Null, the user told why, when unpacking failed.
+std::unique_ptr<QIODevice> projectInput(ApplicationWindow *app, const QString &fileName)
+{
+    if (isCompressedName(fileName))
+        return std::unique_ptr<QIODevice>(app->openCompressedFile(fileName));
+    auto file = std::make_unique<QFile>(fileName);
+    file->open(QIODevice::ReadOnly);
+    return file;
+}
+
 bool isProjectHeader(const QString &line)
 {
     const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -63,13 +77,16 @@ struct ApplicationWindow::ProjectReading
     ApplicationWindow *caller;
     ApplicationWindow *app;
     QTextStream &stream;
-    QProgressDialog &progress;
+    //! Null while a project is appended: that counts nothing and cannot be cancelled.
+    QProgressDialog *progress;
     //! The folder the new window shows at the end.
     Folder *shown;
     int total;
+    //! An appended project brings neither its statistics tables nor its results log.
+    bool appending = false;
     int counter = 0;
 
-    bool goesOn() const { return !stream.atEnd() && !progress.wasCanceled(); }
+    bool goesOn() const { return !stream.atEnd() && !(progress && progress->wasCanceled()); }
     QString nextPiece() { return stream.readLine(pieceLength); }
 
     //! The lines after \a atHand up to the first that is exactly \a end, that one kept with
@@ -146,12 +163,18 @@ struct ApplicationWindow::ProjectReading
 
     void startWindow()
     {
+        if (!progress)
+            return;
         ++counter;
-        progress.setLabelText(tr("Window") + QLatin1String(": ") + QString::number(counter) + QLatin1Char('/')
-                              + QString::number(total));
+        progress->setLabelText(tr("Window") + QLatin1String(": ") + QString::number(counter) + QLatin1Char('/')
+                               + QString::number(total));
     }
 
-    void endWindow() { progress.setValue(counter); }
+    void endWindow()
+    {
+        if (progress)
+            progress->setValue(counter);
+    }
 
     // Each pass steps over the sections that the other one reads, so that no line inside
     // them is taken for a tag of its own.
@@ -166,7 +189,9 @@ struct ApplicationWindow::ProjectReading
                 caller->openTableKvw(app, stream);
                 endWindow();
             } else if (line.startsWith(QLatin1String("<TableStatistics>"))) {
-                app->openTableStatisticsKvw(collect(QStringLiteral("</TableStatistics>"), false));
+                const QStringList lines = collect(QStringLiteral("</TableStatistics>"), false);
+                if (!appending)
+                    app->openTableStatisticsKvw(lines);
             } else if (line == QLatin1String("<matrix>")) {
                 startWindow();
                 caller->openMatrixKvw(app, collect(QStringLiteral("</matrix>"), false));
@@ -213,7 +238,10 @@ struct ApplicationWindow::ProjectReading
             } else if (line == QLatin1String("</folder>")) {
                 leaveFolder();
             } else if (line.startsWith(QLatin1String("<log>"))) {
-                readLog();
+                if (appending)
+                    skipTo(QStringLiteral("</log>"));
+                else
+                    readLog();
             } else if (line == QLatin1String("<table>")) {
                 skipTable();
             } else if (line.startsWith(QLatin1String("<TableStatistics>"))) {
@@ -236,22 +264,22 @@ struct ApplicationWindow::ProjectReading
         plot->setRows(header.value(2).toInt());
         app->setListViewDate(name, birthDate);
         plot->setBirthDate(birthDate);
+        // An appended graph window joins a window already in use, whose slots would hear of
+        // its geometry: it is quiet from its first line on.
+        std::optional<QSignalBlocker> blocker;
+        if (appending)
+            blocker.emplace(plot);
         caller->restoreWindowGeometry(app, plot, stream.readLine());
-
-        const QSignalBlocker blocker(plot);
+        if (!blocker)
+            blocker.emplace(plot);
         const QStringList label = fieldsOf(stream.readLine());
         plot->setWindowLabel(label.value(1));
         app->setListViewLabel(plot->name(), label.value(1));
         plot->setCaptionPolicy(MyWidget::CaptionPolicy(label.value(2).toInt()));
-        const QStringList margins = filledFieldsOf(stream.readLine());
-        plot->setMargins(margins.value(1).toInt(), margins.value(2).toInt(), margins.value(3).toInt(),
-                         margins.value(4).toInt());
-        const QStringList spacing = filledFieldsOf(stream.readLine());
-        plot->setSpacing(spacing.value(1).toInt(), spacing.value(2).toInt());
-        const QStringList canvas = filledFieldsOf(stream.readLine());
-        plot->setLayerCanvasSize(canvas.value(1).toInt(), canvas.value(2).toInt());
-        const QStringList alignment = filledFieldsOf(stream.readLine());
-        plot->setAlignement(alignment.value(1).toInt(), alignment.value(2).toInt());
+        QStringList layout;
+        for (int i = 0; i < 4; ++i)
+            layout << stream.readLine();
+        plot->restoreLayout(layout);
 
         for (QString line = stream.readLine(); !line.isNull() && line != QLatin1String("</multiLayer>");
              line = stream.readLine()) {
@@ -273,16 +301,9 @@ struct ApplicationWindow::ProjectReading
 
 ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
 {
-    std::unique_ptr<QIODevice> input;
-    if (isCompressedName(fileName)) {
-        input.reset(openCompressedFile(fileName));
-        if (!input)
-            return nullptr;
-    } else {
-        auto *file = new QFile(fileName);
-        file->open(QIODevice::ReadOnly);
-        input.reset(file);
-    }
+    std::unique_ptr<QIODevice> input = projectInput(this, fileName);
+    if (!input)
+        return nullptr;
     QTextStream stream(input.get());
     stream.setCodec("UTF-8");
 
@@ -343,7 +364,7 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     root->folderListItem()->setText(0, baseName);
     root->setObjectName(baseName);
 
-    ProjectReading reading{this, app, stream, progress, root, total};
+    ProjectReading reading{this, app, stream, &progress, root, total};
     const auto discard = [&] {
         input.reset();
         app->savedProject();
@@ -376,6 +397,69 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     app->m_recentProjects.prepend(fileName);
     app->updateRecentProjectsList();
     return app;
+}
+
+void ApplicationWindow::appendProject(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    m_workingDir = QFileInfo(fileName).absolutePath();
+    // Told by the name alone: the file is not opened before it passes both tests.
+    if (!fileName.contains(QLatin1String(".kvw"))) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                             tr("The file: <b>%1</b> is not a Kelvaro project file!").arg(fileName));
+        return;
+    }
+    if (!QFile::exists(fileName)) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                             tr("The file: <b>%1</b> doesn't exist!").arg(fileName));
+        return;
+    }
+    std::unique_ptr<QIODevice> input = projectInput(this, fileName);
+    if (!input)
+        return;
+    m_recentProjects.removeAll(fileName);
+    m_recentProjects.prepend(fileName);
+    updateRecentProjectsList();
+
+    const WaitCursor wait;
+    Folder *parent = currentFolder();
+    QSignalBlocker folderViewBlocker(m_folderView);
+    QSignalBlocker windowBlocker(this);
+
+    const QString baseName = QFileInfo(fileName).baseName();
+    const QStringList taken = parent->subfolders();
+    // Numbered from the count of namesakes on, so that data.kvw appended where data is gives data1.
+    QString name = baseName;
+    if (int n = taken.count(baseName); n > 0) {
+        while (taken.contains(baseName + QString::number(n)))
+            ++n;
+        name = baseName + QString::number(n);
+    }
+    auto *folder = new Folder(parent, name);
+    m_windows->setCurrentFolder(folder);
+    auto *item = new FolderListItem(parent->folderListItem(), folder);
+    item->setText(0, name);
+    folder->setFolderListItem(item);
+
+    QTextStream stream(input.get());
+    stream.setCodec("UTF-8");
+    // Neither the header nor the line after it is tested.
+    stream.readLine();
+    stream.readLine();
+    ProjectReading reading{this, this, stream, nullptr, parent, 0, true};
+    reading.firstPass();
+    stream.seek(0);
+    m_windows->setCurrentFolder(folder);
+    reading.secondPass();
+    input.reset();
+
+    folderViewBlocker.unblock();
+    changeFolder(reading.shown);
+    windowBlocker.unblock();
+    m_changedWindowNames.clear();
+    // The appended windows told of their birth while this window's signals were blocked.
+    modifiedProject();
 }
 
 QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)

@@ -138,6 +138,10 @@ public slots:
     int horizontalAlignement() const { return m_hAlign; }
     int verticalAlignement() const { return m_vAlign; }
     void setAlignement(int horizontal, int vertical);
+    //! Applies the margins, gaps, layer canvas size and alignment lines of the project text
+    //! and the template, in that order, taking each line's numbers by position after its
+    //! name; a number missing or not a number reads as 0.
+    void restoreLayout(const QStringList &lines);
 
     int layers() const { return m_layerCount; }
 

@@ -32,6 +32,20 @@ QString MultiLayer::layoutLines() const
             + line({QStringLiteral("Alignement"), number(m_hAlign), number(m_vAlign)});
 }
 
+void MultiLayer::restoreLayout(const QStringList &lines)
+{
+    const auto fields = [&lines](int index) { return lines.value(index).split(tab, Qt::SkipEmptyParts); };
+    const QStringList margins = fields(0);
+    setMargins(margins.value(1).toInt(), margins.value(2).toInt(), margins.value(3).toInt(),
+               margins.value(4).toInt());
+    const QStringList spacing = fields(1);
+    setSpacing(spacing.value(1).toInt(), spacing.value(2).toInt());
+    const QStringList canvas = fields(2);
+    setLayerCanvasSize(canvas.value(1).toInt(), canvas.value(2).toInt());
+    const QStringList alignment = fields(3);
+    setAlignement(alignment.value(1).toInt(), alignment.value(2).toInt());
+}
+
 QString MultiLayer::saveToString(const QString &geometry) const
 {
     // Columns before rows here, rows first in the template.

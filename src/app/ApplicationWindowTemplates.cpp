@@ -1,0 +1,281 @@
+// Templates: the form of one window without its data, kept in a file of its own, from which
+// new windows of the same kind and look are made. The templates of the older Trenvik
+// programs have the same layout and open as ours.
+
+#include "app/ApplicationWindow.h"
+
+#include "app/Workspace.h"
+#include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
+#include "plot2d/MultiLayer.h"
+#include "plot3d/Graph3D.h"
+#include "table/Table.h"
+#include "table/future_Table.h"
+#include "widgets/FolderExport.h"
+#include "widgets/MessageBoxHook.h"
+#include "widgets/WaitCursor.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+//! The save filter for the kind of \a window; empty for a kind without a template body.
+QString saveFilter(const MyWidget *window)
+{
+    QString text;
+    QString pattern;
+    if (qobject_cast<const Matrix *>(window)) {
+        text = ApplicationWindow::tr("Kelvaro/Trenvik Matrix Template");
+        pattern = QStringLiteral(" (*.vmt)");
+    } else if (qobject_cast<const MultiLayer *>(window)) {
+        text = ApplicationWindow::tr("Kelvaro/Trenvik 2D Graph Template");
+        pattern = QStringLiteral(" (*.vpt)");
+    } else if (qobject_cast<const Table *>(window)) {
+        text = ApplicationWindow::tr("Kelvaro/Trenvik Table Template");
+        pattern = QStringLiteral(" (*.vtt)");
+    } else if (qobject_cast<const Graph3D *>(window)) {
+        text = ApplicationWindow::tr("Kelvaro/Trenvik 3D Surface Template");
+        pattern = QStringLiteral(" (*.vst)");
+    }
+    return text + pattern;
+}
+
+//! ".vmt" for a filter ending in " (*.vmt)"; empty for the empty filter.
+QString filterExtension(const QString &filter)
+{
+    return filter.right(5).left(4);
+}
+
+const QString openFilter = QStringLiteral("Kelvaro/Trenvik 2D Graph Template (*.vpt);;"
+                                          "Kelvaro/Trenvik 3D Surface Template (*.vst);;"
+                                          "Kelvaro/Trenvik Table Template (*.vtt);;"
+                                          "Kelvaro/Trenvik Matrix Template (*.vmt)");
+
+//! The extension may stand anywhere in the name, so that a copy such as "x.vpt.bak" opens.
+bool hasTemplateExtension(const QString &fileName)
+{
+    static const QStringList extensions{QStringLiteral(".vmt"), QStringLiteral(".vpt"), QStringLiteral(".vtt"),
+                                        QStringLiteral(".vst")};
+    return std::any_of(extensions.cbegin(), extensions.cend(),
+                       [&fileName](const QString &extension) { return fileName.contains(extension); });
+}
+
+//! Only the product word counts: the version after it may be any of either family's.
+bool isTemplateHeader(const QString &line)
+{
+    const QString word = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).value(0);
+    return word == QLatin1String("Kelvaro") || word == QLatin1String("Trenvik");
+}
+
+//! What follows the type word of a graph, table or matrix template: two numbers, rows first,
+//! and the geometry line.
+struct TemplateFrame
+{
+    QString rows;
+    QString columns;
+    QString geometry;
+};
+
+TemplateFrame readFrame(QTextStream &stream)
+{
+    TemplateFrame frame;
+    stream >> frame.rows >> frame.columns;
+    stream.skipWhiteSpace();
+    frame.geometry = stream.readLine();
+    return frame;
+}
+
+QStringList remainingLines(QTextStream &stream)
+{
+    QStringList lines;
+    for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine())
+        lines << line;
+    return lines;
+}
+
+//! A graph window with the layout and the layers of the template. A last layer whose end line
+//! is missing ends with the file.
+MultiLayer *graphFromTemplate(ApplicationWindow &app, QTextStream &stream, const TemplateFrame &frame)
+{
+    auto *plot = new MultiLayer(QString());
+    plot->setAttribute(Qt::WA_DeleteOnClose);
+    app.initBareMultilayerPlot(plot, app.makeUniqueWindowName(ApplicationWindow::tr("Graph"))
+                                         .replace(QLatin1Char('_'), QLatin1Char('-')));
+    plot->setCols(frame.columns.toInt());
+    plot->setRows(frame.rows.toInt());
+    app.restoreWindowGeometry(&app, plot, frame.geometry);
+    QStringList layout;
+    for (int i = 0; i < 4; ++i)
+        layout << stream.readLine();
+    plot->restoreLayout(layout);
+    const QString graphEnd = QStringLiteral("</graph>");
+    for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
+        if (!line.startsWith(QLatin1String("<graph>")))
+            continue;
+        QStringList section;
+        for (QString inner = stream.readLine(); !inner.isNull(); inner = stream.readLine()) {
+            section << inner;
+            if (inner == graphEnd)
+                break;
+        }
+        app.openGraphKvw(&app, plot, section);
+    }
+    return plot;
+}
+
+//! A worksheet (\a table) or a matrix of the template's size with its form; null, with the
+//! reason in \a refusal, when the size is one its kind cannot have, before anything is made.
+MyWidget *sheetFromTemplate(ApplicationWindow &app, QTextStream &stream, bool table, const TemplateFrame &frame,
+                            const QString &fileName, QString *refusal)
+{
+    const qint64 rows = frame.rows.toLongLong();
+    const qint64 columns = frame.columns.toLongLong();
+    const bool fits = table ? future::Table::canHold(rows, columns) : future::Matrix::canHold(rows, columns);
+    if (!fits) {
+        const QString text =
+            table ? ApplicationWindow::tr("The file: <b>%1</b> asks for a table of %2 rows and %3 columns, "
+                                          "which cannot be made!")
+                  : ApplicationWindow::tr("The file: <b>%1</b> asks for a matrix of %2 rows and %3 columns, "
+                                          "which cannot be made!");
+        *refusal = text.arg(fileName).arg(rows).arg(columns);
+        return nullptr;
+    }
+    MyWidget *sheet = nullptr;
+    if (table)
+        sheet = app.newTable(ApplicationWindow::tr("Table1"), int(rows), int(columns));
+    else
+        sheet = app.newMatrix(int(rows), int(columns));
+    sheet->restore(remainingLines(stream));
+    app.restoreWindowGeometry(&app, sheet, frame.geometry);
+    return sheet;
+}
+
+//! The new window of the template at \a stream, which stands after its header line; null for
+//! an unknown type word and when none could be made (the reason in \a refusal, if any).
+MyWidget *windowFromTemplate(ApplicationWindow &app, QTextStream &stream, const QString &fileName,
+                             QString *refusal)
+{
+    QString type;
+    stream >> type;
+    if (type == QLatin1String("<SurfacePlot>")) {
+        stream.skipWhiteSpace();
+        Graph3D *plot = app.openSurfacePlotKvw(&app, remainingLines(stream));
+        if (plot)
+            plot->clearData();
+        return plot;
+    }
+    const TemplateFrame frame = readFrame(stream);
+    if (type == QLatin1String("<multiLayer>"))
+        return graphFromTemplate(app, stream, frame);
+    if (type == QLatin1String("<table>") || type == QLatin1String("<matrix>"))
+        return sheetFromTemplate(app, stream, type == QLatin1String("<table>"), frame, fileName, refusal);
+    return nullptr;
+}
+
+//! Shows \a window in the state its geometry line recorded.
+void showAsRecorded(MyWidget *window)
+{
+    switch (window->status()) {
+    case MyWidget::Normal:
+        window->setNormal();
+        break;
+    case MyWidget::Minimized:
+        window->setMinimized();
+        break;
+    case MyWidget::Maximized:
+        window->setMaximized();
+        break;
+    case MyWidget::Hidden:
+        window->setHidden();
+        break;
+    }
+}
+
+} // namespace
+
+void ApplicationWindow::saveAsTemplate()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    const QString filter = saveFilter(window);
+    QString chosenFilter = filter;
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Save Window As Template"),
+                                                    m_templatesDir + QLatin1Char('/') + window->name(), filter,
+                                                    &chosenFilter);
+    if (fileName.isEmpty())
+        return;
+    m_workingDir = QFileInfo(fileName).absolutePath();
+    if (!QFileInfo(fileName).fileName().contains(QLatin1Char('.'))) {
+        fileName += filterExtension(chosenFilter);
+        // The file dialog asked only about the name as it was typed.
+        if (QFileInfo::exists(fileName) && FolderExport::askOverwrite(this, fileName, false) == FolderExport::Cancel)
+            return;
+    }
+
+    // Written whole or not at all: a failed write leaves an older template as it was.
+    QSaveFile file(fileName);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        const WaitCursor wait;
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        stream << Kelvaro::versionString() << " template file\n" << window->saveAsTemplate(windowGeometryInfo(window));
+        stream.flush();
+        written = stream.status() == QTextStream::Ok && file.commit();
+    }
+    if (!written)
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Export Error"),
+                             tr("Could not write to file: <br><h4> %1 </h4><p>Please verify that you have the right "
+                                "to write to this location!")
+                                 .arg(fileName));
+}
+
+void ApplicationWindow::openTemplate()
+{
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Template File"), m_templatesDir, openFilter);
+    if (fileName.isEmpty())
+        return;
+    m_templatesDir = QFileInfo(fileName).absolutePath();
+    const auto refuse = [this](const QString &text) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"), text);
+    };
+    if (!hasTemplateExtension(fileName)) {
+        refuse(tr("The file: <b>%1</b> is not a Kelvaro template file!").arg(fileName));
+        return;
+    }
+    QFile file(fileName);
+    if (!file.exists()) {
+        refuse(tr("The file: <b>%1</b> doesn't exist!").arg(fileName));
+        return;
+    }
+    file.open(QIODevice::ReadOnly);
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    if (!isTemplateHeader(stream.readLine())) {
+        refuse(tr("The file: <b> %1 </b> was not created using Kelvaro!").arg(fileName));
+        return;
+    }
+
+    QString refusal;
+    {
+        // Gone on every way out, a failed allocation included, and before any message.
+        const WaitCursor wait;
+        MyWidget *window = windowFromTemplate(*this, stream, fileName, &refusal);
+        file.close();
+        if (window) {
+            showAsRecorded(window);
+            customMenu(window);
+            customToolBars(window);
+        }
+    }
+    if (!refusal.isEmpty())
+        refuse(refusal);
+}

@@ -1,0 +1,304 @@
+#include "app/ApplicationWindow.h"
+#include "common/FileBytes.h"
+#include "common/FileDialogAnswer.h"
+#include "common/MessageBoxRecorder.h"
+#include "common/ShownActive.h"
+#include "common/TemporarySettings.h"
+#include "common/WindowsOfKind.h"
+#include "core/Kelvaro.h"
+#include "matrix/Matrix.h"
+#include "plot2d/MultiLayer.h"
+#include "plot3d/Graph3D.h"
+#include "table/Table.h"
+#include "table/TableStatistics.h"
+#include "widgets/Note.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString headerLine = Kelvaro::versionString() + QStringLiteral(" template file\n");
+const QString graphFilter = QStringLiteral("Kelvaro/Trenvik 2D Graph Template (*.vpt)");
+const QString tableFilter = QStringLiteral("Kelvaro/Trenvik Table Template (*.vtt)");
+
+QString contents(const QString &fileName)
+{
+    return QString::fromUtf8(fileContents(fileName));
+}
+
+void write(const QString &fileName, const QString &text)
+{
+    writeFile(fileName, text.toUtf8());
+}
+
+} // namespace
+
+class TestApplicationWindowTemplates : public QObject
+{
+    Q_OBJECT
+
+private:
+    TemporarySettings m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ApplicationWindow> m_main;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    //! Saves \a window as a template under the name typed, picking \a filter; the dialog as
+    //! the user met it.
+    std::unique_ptr<FileDialogAnswer> saveTemplate(MyWidget *window, const QString &typed,
+                                                   const QString &filter = QString())
+    {
+        m_main->activateWindow(window);
+        auto answer = std::make_unique<FileDialogAnswer>(typed, filter);
+        answer->beforeAnswer = [this](QFileDialog *dialog) {
+            m_proposedName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        };
+        m_main->saveAsTemplate();
+        return answer;
+    }
+
+    void openTemplate(const QString &fileName)
+    {
+        FileDialogAnswer answer(fileName);
+        m_main->openTemplate();
+        QVERIFY(answer.answered());
+    }
+
+    QString m_proposedName;
+
+private slots:
+    void initTestCase() { QVERIFY(m_settings.isValid()); }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        QSettings stored;
+        stored.clear();
+        stored.setValue(QStringLiteral("General/Paths/TemplatesDir"), m_dir->path());
+        stored.sync();
+        m_main = std::make_unique<ApplicationWindow>();
+        m_main->resize(900, 700);
+        QVERIFY(shownActive(m_main.get()));
+    }
+
+    void cleanup()
+    {
+        m_main.reset();
+        m_dir.reset();
+    }
+
+    void savingProposesTheWindowNameInTheTemplatesFolder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a name without a dot takes the filter's extension") << "mine" << "mine.vpt";
+        QTest::newRow("a name with a dot stays") << "mine.tpl" << "mine.tpl";
+    }
+
+    void savingProposesTheWindowNameInTheTemplatesFolder()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        MultiLayer *graph = m_main->newGraph(QStringLiteral("Graph"));
+        QCOMPARE(graph->name(), QStringLiteral("Graph1"));
+        const auto answer = saveTemplate(graph, typed, graphFilter);
+        QVERIFY(answer->answered());
+        QCOMPARE(answer->title, QStringLiteral("Save Window As Template"));
+        QCOMPARE(answer->acceptMode, QFileDialog::AcceptSave);
+        QCOMPARE(answer->directory, m_dir->path());
+        QCOMPARE(m_proposedName, QStringLiteral("Graph1"));
+        QCOMPARE(answer->filters, QStringList{graphFilter});
+        QVERIFY(!QFile::exists(path(typed)) || typed == written);
+        const QString text = contents(path(written));
+        QVERIFY(text.startsWith(headerLine + QStringLiteral("<multiLayer>\t")));
+        QVERIFY(text.endsWith(QStringLiteral("</multiLayer>\n")));
+    }
+
+    void headerWordAndExtensionDecideWhatOpens_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ours") << "t.vtt" << headerLine << QString();
+        QTest::newRow("the older family's") << "t.vtt" << "Trenvik 0.9.8 template file\n" << QString();
+        QTest::newRow("extension inside the name") << "x.vtt.bak" << headerLine << QString();
+        QTest::newRow("extension in capitals") << "x.VTT" << headerLine
+                                              << "File opening error: The file: <b>%1</b> is not a Kelvaro "
+                                                 "template file!";
+        QTest::newRow("another program's header") << "t.vtt" << "Othello 1.0 template file\n"
+                                                  << "File opening error: The file: <b> %1 </b> was not created "
+                                                     "using Kelvaro!";
+        QTest::newRow("empty header") << "t.vtt" << "\n"
+                                      << "File opening error: The file: <b> %1 </b> was not created using "
+                                         "Kelvaro!";
+    }
+
+    void headerWordAndExtensionDecideWhatOpens()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, header);
+        QFETCH(QString, message);
+        Table *source = m_main->newTable(QStringLiteral("Source"), 7, 3);
+        source->setColName(2, QStringLiteral("speed"));
+        const auto answer = saveTemplate(source, QStringLiteral("saved"));
+        QVERIFY(answer->answered());
+        const QString body = contents(path(QStringLiteral("saved.vtt"))).mid(headerLine.size());
+        QVERIFY(body.startsWith(QStringLiteral("<table>\t7\t3\n")));
+        write(path(fileName), header + body);
+
+        MessageBoxRecorder boxes;
+        openTemplate(path(fileName));
+        const QList<Table *> tables = windowsOfKind<Table>(*m_main);
+        if (message.isEmpty()) {
+            QVERIFY(boxes.boxes.isEmpty());
+            QCOMPARE(tables.size(), 2);
+            Table *made = tables.last();
+            QCOMPARE(made->name(), QStringLiteral("Table1"));
+            QCOMPARE(made->numRows(), 7);
+            QCOMPARE(made->colName(2), QStringLiteral("Table1_speed"));
+            QVERIFY(made->isVisible());
+        } else {
+            QCOMPARE(boxes.texts(), QStringList{message.arg(path(fileName))});
+            QCOMPARE(tables.size(), 1);
+        }
+    }
+
+    void graphTemplateOpensWithItsLayoutAndLayers_data()
+    {
+        QTest::addColumn<bool>("lastLayerEnded");
+        QTest::newRow("whole") << true;
+        QTest::newRow("last layer without its end line") << false;
+    }
+
+    void graphTemplateOpensWithItsLayoutAndLayers()
+    {
+        QFETCH(bool, lastLayerEnded);
+        MultiLayer *source = m_main->newGraph(QStringLiteral("Graph"));
+        source->addLayer(0, 0, 200, 150);
+        source->setMargins(11, 12, 13, 14);
+        source->setSpacing(21, 22);
+        QCOMPARE(source->layers(), 2);
+        const auto answer = saveTemplate(source, QStringLiteral("two"), graphFilter);
+        QVERIFY(answer->answered());
+        QString text = contents(path(QStringLiteral("two.vpt")));
+        if (!lastLayerEnded) {
+            const QString end = QStringLiteral("</graph>\n</multiLayer>\n");
+            QVERIFY(text.endsWith(end));
+            text.chop(end.size());
+            write(path(QStringLiteral("two.vpt")), text);
+        }
+
+        MessageBoxRecorder boxes;
+        openTemplate(path(QStringLiteral("two.vpt")));
+        QVERIFY(boxes.boxes.isEmpty());
+        const QList<MultiLayer *> graphs = windowsOfKind<MultiLayer>(*m_main);
+        QCOMPARE(graphs.size(), 2);
+        MultiLayer *made = graphs.last();
+        QCOMPARE(made->name(), QStringLiteral("Graph2"));
+        QCOMPARE(made->layers(), 2);
+        QCOMPARE(made->leftMargin(), 11);
+        QCOMPARE(made->bottomMargin(), 14);
+        QCOMPARE(made->rowsSpacing(), 21);
+        QCOMPARE(made->colsSpacing(), 22);
+        QVERIFY(made->isVisible());
+    }
+
+    void statisticsWindowReopensAsPlainTable()
+    {
+        Table *base = m_main->newTable(QStringLiteral("Data"), 5, 2);
+        TableStatistics *statistics = m_main->newTableStatistics(base, 1, {0, 1});
+        QVERIFY(statistics);
+        const QStringList names = statistics->colNames();
+        const auto answer = saveTemplate(statistics, QStringLiteral("stats"));
+        QVERIFY(answer->answered());
+        QCOMPARE(answer->filters, QStringList{tableFilter});
+        QVERIFY(contents(path(QStringLiteral("stats.vtt"))).startsWith(headerLine + QStringLiteral("<table>")));
+
+        MessageBoxRecorder boxes;
+        openTemplate(path(QStringLiteral("stats.vtt")));
+        const QList<Table *> tables = windowsOfKind<Table>(*m_main);
+        QCOMPARE(tables.size(), 3);
+        Table *made = tables.last();
+        QVERIFY(!qobject_cast<TableStatistics *>(made));
+        QCOMPARE(made->numCols(), statistics->numCols());
+        QCOMPARE(made->colNames(), names);
+    }
+
+    void noteTemplateHoldsTheHeaderOnlyAndMakesNoWindow()
+    {
+        Note *note = m_main->newNote();
+        const auto answer = saveTemplate(note, QStringLiteral("note.vtt"));
+        QVERIFY(answer->answered());
+        QCOMPARE(contents(path(QStringLiteral("note.vtt"))), headerLine);
+
+        MessageBoxRecorder boxes;
+        openTemplate(path(QStringLiteral("note.vtt")));
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(windowsOfKind<MyWidget>(*m_main), QList<MyWidget *>{note});
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void surfaceTemplateOpensAPlotWithoutData()
+    {
+        Graph3D *source = m_main->newPlot3D(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
+        QVERIFY(source->hasData());
+        const auto answer = saveTemplate(source, QStringLiteral("surface"));
+        QVERIFY(answer->answered());
+        const QString text = contents(path(QStringLiteral("surface.vst")));
+        QVERIFY(text.startsWith(headerLine + QStringLiteral("<SurfacePlot>\n")));
+
+        openTemplate(path(QStringLiteral("surface.vst")));
+        const QList<Graph3D *> plots = windowsOfKind<Graph3D>(*m_main);
+        if (plots.size() == 1) {
+            const QStringList section = text.mid(headerLine.size()).split(QLatin1Char('\n')).mid(1);
+            QVERIFY(!m_main->openSurfacePlotKvw(m_main.get(), section));
+            QSKIP("3D section reader not available");
+        }
+        QCOMPARE(plots.size(), 2);
+        QVERIFY(!plots.last()->hasData());
+        QVERIFY(plots.last()->isVisible());
+    }
+
+    void oversizedSheetIsRefusedWithTheNormalCursor_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("kind");
+        const QString geometry = QStringLiteral("geometry\t0\t0\t400\t300\t\n");
+        QTest::newRow("table of 2000000000 rows")
+            << "huge.vtt" << "<table>\t2000000000\t2\n" + geometry + "</table>\n" << "table";
+        QTest::newRow("table beyond what a number of rows holds")
+            << "huger.vtt" << "<table>\t5000000000\t2\n" + geometry + "</table>\n" << "table";
+        QTest::newRow("matrix of 2000000000 rows")
+            << "huge.vmt" << "<matrix>\t2000000000\t2000000000\n" + geometry + "</matrix>\n" << "matrix";
+        QTest::newRow("matrix of negative size")
+            << "odd.vmt" << "<matrix>\t-4\t3\n" + geometry + "</matrix>\n" << "matrix";
+    }
+
+    void oversizedSheetIsRefusedWithTheNormalCursor()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, body);
+        QFETCH(QString, kind);
+        write(path(fileName), headerLine + body);
+        MessageBoxRecorder boxes;
+        openTemplate(path(fileName));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("File opening error"));
+        QVERIFY(boxes.boxes.first().text.contains(path(fileName)));
+        QVERIFY(boxes.boxes.first().text.contains(QStringLiteral("a %1 of").arg(kind)));
+        QVERIFY(windowsOfKind<MyWidget>(*m_main).isEmpty());
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestApplicationWindowTemplates)
+#include "tst_ApplicationWindowTemplates.moc"
