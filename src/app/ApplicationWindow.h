@@ -209,6 +209,18 @@ public:
     std::unique_ptr<QMenu> windowContextMenu();
     std::unique_ptr<QMenu> statusBarMenu();
 
+    // The context menus of graph windows (ApplicationWindowGraphMenus.cpp). Each builder gives
+    // the menu that its slot shows at the mouse cursor, a child of this window, or null where
+    // none is offered: no active graph window or layer, a curve key that the active layer does
+    // not know, or a hidden curve.
+    //! The menu of the curve  curveKey; the shared curve actions keep the key as their data.
+    std::unique_ptr<QMenu> curveContextMenu(int curveKey);
+    //! The menu of the active layer's selected marker.
+    std::unique_ptr<QMenu> markerContextMenu();
+    std::unique_ptr<QMenu> graphContextMenu();
+    //! The graph menu after the commands that add and remove layers.
+    std::unique_ptr<QMenu> layerButtonContextMenu();
+
     // The main window's own commands, which the form does not declare: placed by the menus,
     // toolbars and context menus, enabled, never checkable, without object names. Each
     // triggers the slot of its name where that slot exists already.
@@ -1155,24 +1167,25 @@ public slots:
     virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
     virtual void showFunctionDialog(Graph *layer, int curve);
 
-    // What graph windows ask for whose dialogs, menus and tools are not carried out yet: each
-    // does nothing.
+    // The context menus that graph windows ask for, shown at the mouse cursor.
+    virtual void showCurveContextMenu(int curveKey);
+    virtual void showMarkerPopupMenu();
+    virtual void showGraphContextMenu();
+    virtual void showLayerButtonContextMenu();
+    // What graph windows ask for whose dialogs and tools are not carried out yet: each does
+    // nothing.
     virtual void showTextDialog();
     virtual void showPlotDialog(int curveKey);
     virtual void showScalePageFromAxisDialog(int alignment);
     virtual void showAxisPageFromAxisDialog(int alignment);
-    virtual void showCurveContextMenu(int curveKey);
     virtual void disableAddText();
     virtual void showXAxisTitleDialog();
     virtual void showYAxisTitleDialog();
     virtual void showRightAxisTitleDialog();
     virtual void showTopAxisTitleDialog();
-    virtual void showMarkerPopupMenu();
     virtual void showImageDialog();
     virtual void showTitleDialog();
     virtual void showPlotGeometryDialog();
-    virtual void showGraphContextMenu();
-    virtual void showLayerButtonContextMenu();
 
 signals:
     void modified();
@@ -1240,6 +1253,9 @@ private:
     Graph *activeLayer() const;
     //! The active window when it is a graph window, else null.
     MultiLayer *activeGraphWindow() const;
+    //! What graphContextMenu() and layerButtonContextMenu() share; \a layerCommands puts the
+    //! commands that add and remove layers first.
+    std::unique_ptr<QMenu> layerContextMenu(bool layerCommands);
     //! The active graph window when it has layers. A graph window without any is refused with
     //! the warning \a refusal, by default the one that asks for a layer, and with
     //! \a resetTools the pointer is checked; null then.

@@ -315,10 +315,6 @@ void ApplicationWindow::showAxisPageFromAxisDialog(int)
 {
 }
 
-void ApplicationWindow::showCurveContextMenu(int)
-{
-}
-
 void ApplicationWindow::disableAddText()
 {
 }
@@ -339,10 +335,6 @@ void ApplicationWindow::showTopAxisTitleDialog()
 {
 }
 
-void ApplicationWindow::showMarkerPopupMenu()
-{
-}
-
 void ApplicationWindow::showImageDialog()
 {
 }
@@ -352,13 +344,5 @@ void ApplicationWindow::showTitleDialog()
 }
 
 void ApplicationWindow::showPlotGeometryDialog()
-{
-}
-
-void ApplicationWindow::showGraphContextMenu()
-{
-}
-
-void ApplicationWindow::showLayerButtonContextMenu()
 {
 }
