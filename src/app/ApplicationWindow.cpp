@@ -592,11 +592,6 @@ bool ApplicationWindow::confirmClosePlots2D() const
     return m_confirmClosePlot2D;
 }
 
-bool ApplicationWindow::confirmClosePlots3D() const
-{
-    return m_confirmClosePlot3D;
-}
-
 int ApplicationWindow::decimalDigits() const
 {
     return m_decimalDigits;

@@ -139,7 +139,6 @@ public:
     bool confirmCloseTables() const;
     bool confirmCloseMatrices() const;
     bool confirmClosePlots2D() const;
-    bool confirmClosePlots3D() const;
     //! Whether deleting a folder asks first.
     bool confirmCloseFolder() const;
     void setConfirmCloseFolder(bool ask);
