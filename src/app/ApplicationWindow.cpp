@@ -443,6 +443,12 @@ void ApplicationWindow::createActions()
 
 void ApplicationWindow::initFonts()
 {
+    const QString family = m_appFont.family();
+    const int size = m_appFont.pointSize();
+    plotAxesFont = QFont(family, size, QFont::Bold, false);
+    plotNumbersFont = QFont(family, size, -1, false);
+    plotLegendFont = m_appFont;
+    plotTitleFont = QFont(family, size + 2, QFont::Bold, false);
 }
 
 QList<QToolBar *> ApplicationWindow::toolBars() const

@@ -8,6 +8,7 @@
 #include "dialogs/CurveAnalyser.h"
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
+#include "dialogs/PlotDetailsHost.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
@@ -87,7 +88,8 @@ class ApplicationWindow : public QMainWindow,
                           public CurveAnalyser,
                           public MatrixLookup,
                           public AnalysisHost,
-                          public GraphPreferences
+                          public GraphPreferences,
+                          public PlotDetailsHost
 {
     Q_OBJECT
 
@@ -293,6 +295,15 @@ public:
     QAction *actionHideOtherCurves = nullptr;
     QAction *actionShowAllCurves = nullptr;
     QAction *actionCopyStatusBarText = nullptr;
+
+    // What the settings keep for the plot details dialog and the fonts of new 2D layers.
+    //! Whether the plot details dialog opens with its tree shown; it says so when it closes.
+    bool extendedPlotDialog = true;
+    //! Derived from the application's font until the settings say otherwise (initFonts()).
+    QFont plotTitleFont;
+    QFont plotAxesFont;
+    QFont plotNumbersFont;
+    QFont plotLegendFont;
     // The graph tools, of which exactly one is checked: the pointer while no tool runs.
     QActionGroup *dataToolsGroup = nullptr;
     QAction *actionDisableGraphTools = nullptr;
@@ -610,7 +621,7 @@ public slots:
     Table *newTable(const QString &fileName, const QString &separator, int ignoredLines, bool renameCols,
                     bool stripSpaces, bool simplifySpaces, bool convertToNumeric, const QLocale &numericLocale);
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
-    Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
+    Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns) override;
     //! As newTable(name, label, columns), then hidden: for results kept out of sight.
     Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns) override;
     // The ASCII import.
@@ -1148,7 +1159,7 @@ public slots:
     virtual void showCurveWorksheet();
     //! The source of the curve at \a curveIndex: the matrix of a spectrogram maximized, a new
     //! worksheet of a function curve's points, or the worksheet of a data curve.
-    void showCurveWorksheet(Graph *layer, int curveIndex);
+    void showCurveWorksheet(Graph *layer, int curveIndex) override;
     //! Shows the worksheet of the curve titled \a curveName maximized, with the curve's column
     //! selected; nothing without such a worksheet.
     void showTable(const QString &curveName);
@@ -1164,7 +1175,10 @@ public slots:
     void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
     // The dialogs of a curve's range and function, which are not carried out yet.
     virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
-    virtual void showFunctionDialog(Graph *layer, int curve);
+    void showFunctionDialog(Graph *layer, int curve) override;
+    //! The editor of the columns of the curve at \a curve of the active layer, which is not
+    //! carried out yet.
+    void showPlotAssociations(int curve) override;
 
     // The context menus that graph windows ask for, shown at the mouse cursor.
     virtual void showCurveContextMenu(int curveKey);
@@ -1174,7 +1188,6 @@ public slots:
     // What graph windows ask for whose dialogs and tools are not carried out yet: each does
     // nothing.
     virtual void showTextDialog();
-    virtual void showPlotDialog(int curveKey);
     virtual void showScalePageFromAxisDialog(int alignment);
     virtual void showAxisPageFromAxisDialog(int alignment);
     virtual void disableAddText();
@@ -1185,6 +1198,16 @@ public slots:
     virtual void showImageDialog();
     virtual void showTitleDialog();
     virtual void showPlotGeometryDialog();
+
+    // The plot details dialog of the active graph window (ApplicationWindowGraphs.cpp).
+    //! Opens on the active layer, or on the curve of \a curveKey there when it holds that key;
+    //! nothing unless a graph window is active. The dialog closes with the window.
+    virtual void showPlotDialog(int curveKey = -1);
+    //! On the curve whose key the curve menu's "&Plot details..." carries.
+    virtual void showCurvePlotDialog();
+    //! The plot details of a graph window with layers, the options of a 3D plot.
+    virtual void showGeneralPlotDialog();
+    void setExtendedPlotDialog(bool on) override;
 
 signals:
     void modified();

@@ -93,7 +93,8 @@ const OwnAction ownActions[] = {
     {&W::actionMatrixDeterminant, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Determinant")}, nullptr, &W::matrixDeterminant},
 
     // Graph formats and export.
-    {&W::actionShowPlotDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Plot ...")}, nullptr, nullptr},
+    {&W::actionShowPlotDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Plot ...")}, nullptr,
+     &W::showGeneralPlotDialog},
     {&W::actionShowScaleDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Scales...")}, nullptr, nullptr},
     {&W::actionShowAxisDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Axes...")}, nullptr, nullptr},
     {&W::actionShowGridDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Grid ...")}, nullptr, nullptr},
@@ -138,7 +139,7 @@ const OwnAction ownActions[] = {
 
     // Curves and the status bar.
     {&W::actionShowCurvePlotDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Plot details...")}, nullptr,
-     nullptr},
+     &W::showCurvePlotDialog},
     {&W::actionShowCurveWorksheet, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Worksheet")}, nullptr,
      &W::showCurveWorksheet},
     {&W::actionEditFunction, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Edit Function...")}, nullptr,

@@ -5,6 +5,7 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/Workspace.h"
+#include "dialogs/PlotDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/ScaleDraw.h"
@@ -303,7 +304,43 @@ void ApplicationWindow::showTextDialog()
 {
 }
 
-void ApplicationWindow::showPlotDialog(int)
+void ApplicationWindow::showPlotDialog(int curveKey)
+{
+    auto *window = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
+    if (!window)
+        return;
+    auto *dialog = new PlotDialog(extendedPlotDialog, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The dialog edits the window's layers and items in place: it goes with them.
+    connect(window, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->setMultiLayer(window);
+    dialog->setColumnNames(columnsList());
+    const Graph *layer = window->activeGraph();
+    if (curveKey >= 0 && layer)
+        dialog->selectCurve(layer->curveIndex(curveKey));
+    dialog->initFonts(plotTitleFont, plotAxesFont, plotNumbersFont, plotLegendFont);
+    dialog->showAll(extendedPlotDialog);
+    dialog->show();
+}
+
+void ApplicationWindow::showCurvePlotDialog()
+{
+    showPlotDialog(actionShowCurvePlotDialog->data().toInt());
+}
+
+void ApplicationWindow::showGeneralPlotDialog()
+{
+    const auto *window = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
+    if (window && window->layers() > 0)
+        showPlotDialog();
+}
+
+void ApplicationWindow::setExtendedPlotDialog(bool on)
+{
+    extendedPlotDialog = on;
+}
+
+void ApplicationWindow::showPlotAssociations(int)
 {
 }
 

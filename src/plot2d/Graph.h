@@ -728,8 +728,12 @@ public slots:
     void insertPlotItem(QwtPlotItem *item, int type);
 
     void updateCurveLayout(int index, const CurveLayout *layout);
-    //! \a style is a connection code of CurveLayout, or 6 for steps that rise first.
+    //! \a style is a connection code of CurveLayout, or 6 for steps that rise first. A spline
+    //! or steps connected otherwise become a line again; a negative code changes nothing.
     void setCurveStyle(int index, int style);
+    //! The connection code that setCurveStyle() takes for \a curve drawn as \a type: one
+    //! above the toolkit's style, 5 for splines and 6 for steps that rise first.
+    static int connectCode(const QwtPlotCurve *curve, int type);
     void setCurveSymbol(int index, const QwtSymbol &symbol);
     void setCurvePen(int index, const QPen &pen);
     void setCurveBrush(int index, const QBrush &brush);

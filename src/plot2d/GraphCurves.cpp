@@ -442,32 +442,45 @@ void Graph::updateCurveLayout(int index, const CurveLayout *layout)
 void Graph::setCurveStyle(int index, int style)
 {
     QwtPlotCurve *c = curve(index);
-    if (!c)
+    // Bars, histograms and boxes draw no connection: they hand a negative code.
+    if (!c || style < 0)
         return;
+    c->setCurveAttribute(QwtPlotCurve::Fitted, style == 5);
+    c->setCurveAttribute(QwtPlotCurve::Inverted, style == 6);
     switch (style) {
     case 5:
-        c->setCurveAttribute(QwtPlotCurve::Fitted, true);
         m_curveTypeList[index] = Spline;
         c->setStyle(QwtPlotCurve::Lines);
         break;
-    case 1:
-        c->setCurveAttribute(QwtPlotCurve::Fitted, false);
-        c->setStyle(QwtPlotCurve::Lines);
-        break;
     case 6:
-        c->setCurveAttribute(QwtPlotCurve::Inverted, true);
         m_curveTypeList[index] = VerticalSteps;
         c->setStyle(QwtPlotCurve::Steps);
         break;
     case 3:
-        c->setCurveAttribute(QwtPlotCurve::Inverted, false);
         m_curveTypeList[index] = HorizontalSteps;
         c->setStyle(QwtPlotCurve::Steps);
         break;
-    default:
+    default: {
+        // The types of splines and steps draw their own way whatever the code says, in files
+        // too: connected otherwise, the curve is a line again.
+        const int type = m_curveTypeList.at(index);
+        if (type == Spline || type == HorizontalSteps || type == VerticalSteps) {
+            const QwtSymbol *symbol = c->symbol();
+            m_curveTypeList[index] = symbol && symbol->style() != QwtSymbol::NoSymbol ? LineSymbols : Line;
+        }
         c->setStyle(qwtCurveStyle(style));
         break;
     }
+    }
+}
+
+int Graph::connectCode(const QwtPlotCurve *curve, int type)
+{
+    if (type == Spline)
+        return 5;
+    if (type == VerticalSteps)
+        return 6;
+    return int(curve->style()) + 1;
 }
 
 void Graph::setCurveSymbol(int index, const QwtSymbol &symbol)

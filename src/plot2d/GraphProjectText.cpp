@@ -164,17 +164,6 @@ QStringList typeFields(const QwtPlotCurve *curve, int type)
     return fields;
 }
 
-//! The stored connection code: one above the toolkit's style, with codes of their own for
-//! splines and steps that rise first.
-int connectCode(const QwtPlotCurve *curve, int type)
-{
-    if (type == Graph::Spline)
-        return 5;
-    if (type == Graph::VerticalSteps)
-        return 6;
-    return int(curve->style()) + 1;
-}
-
 //! The fields that close a curve line: axes, the rows and whether it is shown.
 QString closingFields(const QwtPlotItem *item, int startRow, int endRow)
 {

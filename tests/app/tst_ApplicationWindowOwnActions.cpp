@@ -82,7 +82,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionInvertMatrix, "&Invert", "", "", "", "invertMatrix"),
     ROW(actionMatrixDeterminant, "&Determinant", "", "", "", "matrixDeterminant"),
 
-    ROW(actionShowPlotDialog, "&Plot ...", "", "", "", ""),
+    ROW(actionShowPlotDialog, "&Plot ...", "", "", "", "showGeneralPlotDialog"),
     ROW(actionShowScaleDialog, "&Scales...", "", "", "", ""),
     ROW(actionShowAxisDialog, "&Axes...", "", "", "", ""),
     ROW(actionShowGridDialog, "&Grid ...", "", "", "", ""),
@@ -104,7 +104,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionAdd3DData, "&Data Set...", "", "", "", "add3DData"),
     ROW(actionSaveNoteAs, "Save Note As...", "", "", "", "saveNoteAs"),
 
-    ROW(actionShowCurvePlotDialog, "&Plot details...", "", "", "", ""),
+    ROW(actionShowCurvePlotDialog, "&Plot details...", "", "", "", "showCurvePlotDialog"),
     ROW(actionShowCurveWorksheet, "&Worksheet", "", "", "", "showCurveWorksheet"),
     ROW(actionEditFunction, "&Edit Function...", "", "", "", "showFunctionDialog"),
     ROW(actionEditCurveRange, "Edit &Range...", "", "", "", "showCurveRangeDialog"),

@@ -48,6 +48,8 @@ public:
     RECORDED(showPreferencesDialog)
     RECORDED(showPlotWizard)
     RECORDED(showCurvesDialog)
+    RECORDED(showGeneralPlotDialog)
+    RECORDED(showCurvePlotDialog)
     RECORDED(addErrorBars)
     RECORDED(addFunctionCurve)
     RECORDED(addTimeStamp)

@@ -261,12 +261,14 @@ private slots:
                                 << int(Graph::Spline);
         QTest::newRow("spline, then straight lines")
                 << QList<int>{5, 1} << int(QwtPlotCurve::Lines) << false << false
-                << int(Graph::Spline);
+                << int(Graph::Line);
         QTest::newRow("steps rising first") << QList<int>{6} << int(QwtPlotCurve::Steps) << false
                                             << true << int(Graph::VerticalSteps);
         QTest::newRow("steps, after rising first")
                 << QList<int>{6, 3} << int(QwtPlotCurve::Steps) << false << false
                 << int(Graph::HorizontalSteps);
+        QTest::newRow("steps rising first, then dots")
+                << QList<int>{6, 4} << int(QwtPlotCurve::Dots) << false << false << int(Graph::Line);
         QTest::newRow("none") << QList<int>{0} << int(QwtPlotCurve::NoCurve) << false << false
                               << int(Graph::Line);
         QTest::newRow("sticks") << QList<int>{2} << int(QwtPlotCurve::Sticks) << false << false

@@ -1,0 +1,54 @@
+#ifndef PAGECONTROLS_H
+#define PAGECONTROLS_H
+
+#include "widgets/ColorButton.h"
+
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLatin1String>
+#include <QList>
+#include <QPair>
+#include <QSpinBox>
+#include <QString>
+
+//! A spin box named \a name from \a minimum to \a maximum in steps of \a step, so that tests
+//! find it.
+inline QSpinBox *namedSpinBox(const char *name, int minimum, int maximum, int step = 1)
+{
+    auto *box = new QSpinBox;
+    box->setObjectName(QLatin1String(name));
+    box->setRange(minimum, maximum);
+    box->setSingleStep(step);
+    return box;
+}
+
+//! Fills \a grid with one row per entry of \a rows, the label in column 0 and its control in
+//! column 1, then a stretching empty row below them. Returns the labels, which some pages
+//! show and hide with their controls.
+inline QList<QLabel *> fillFormGrid(QGridLayout *grid, const QList<QPair<QString, QWidget *>> &rows)
+{
+    QList<QLabel *> labels;
+    for (int row = 0; row < rows.size(); ++row) {
+        auto *label = new QLabel(rows.at(row).first);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(rows.at(row).second, row, 1);
+        labels << label;
+    }
+    grid->setRowStretch(rows.size(), 1);
+    return labels;
+}
+
+//! Asks for a colour, starting from the one \a button shows, in a dialog over \a parent; a new
+//! colour goes to the button and answers true. A cancelled dialog or the same colour answers
+//! false and changes nothing.
+inline bool pickNewColor(ColorButton *button, QWidget *parent)
+{
+    const QColor color = QColorDialog::getColor(button->color(), parent);
+    if (!color.isValid() || color == button->color())
+        return false;
+    button->setColor(color);
+    return true;
+}
+
+#endif // PAGECONTROLS_H
