@@ -1,21 +1,35 @@
 #include "dialogs/PlotDialog.h"
 
+#include "dialogs/BarSpacingPage.h"
+#include "dialogs/BoxWhiskersPage.h"
+#include "dialogs/ContourPage.h"
 #include "dialogs/CurveLinePage.h"
 #include "dialogs/CurveSymbolPage.h"
 #include "dialogs/CurveTreeItem.h"
+#include "dialogs/ErrorBarsPage.h"
+#include "dialogs/HistogramDataPage.h"
+#include "dialogs/HistogramStatistics.h"
 #include "dialogs/ItemAxesPage.h"
 #include "dialogs/LayerItem.h"
 #include "dialogs/LayerLookPage.h"
 #include "dialogs/NamedButton.h"
+#include "dialogs/PercentilePage.h"
 #include "dialogs/PiePage.h"
 #include "dialogs/PlotDetailsHost.h"
 #include "dialogs/WindowFontsPage.h"
+#include "dialogs/VectorPage.h"
 #include "dialogs/WindowPrintPage.h"
+#include "plot2d/BoxCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
 #include "plot2d/PlotCurve.h"
+#include "plot2d/QwtErrorPlotCurve.h"
+#include "plot2d/QwtHistogram.h"
 #include "plot2d/QwtPieCurve.h"
+#include "plot2d/Spectrogram.h"
+#include "plot2d/VectorCurve.h"
+#include "table/Table.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -65,6 +79,13 @@ PlotDialog::PlotDialog(bool showExtended, QWidget *parent, Qt::WindowFlags flags
       m_axesPage(new ItemAxesPage),
       m_linePage(new CurveLinePage),
       m_symbolPage(new CurveSymbolPage),
+      m_histogramPage(new HistogramDataPage),
+      m_errorBarsPage(new ErrorBarsPage),
+      m_spacingPage(new BarSpacingPage),
+      m_vectorPage(new VectorPage),
+      m_boxPage(new BoxWhiskersPage),
+      m_percentilePage(new PercentilePage),
+      m_contourPage(new ContourPage),
       m_piePage(new PiePage),
       m_layerPage(new LayerLookPage),
       m_fontsPage(new WindowFontsPage),
@@ -88,8 +109,9 @@ PlotDialog::PlotDialog(bool showExtended, QWidget *parent, Qt::WindowFlags flags
     grid->addWidget(m_plotTypeBox, 1, 0);
 
     // Each page is built once and moves in and out of the tab widget with the nodes.
-    for (QWidget *page : std::initializer_list<QWidget *>{m_axesPage, m_linePage, m_symbolPage, m_piePage,
-                                                          m_layerPage, m_fontsPage, m_printPage})
+    for (QWidget *page : std::initializer_list<QWidget *>{
+                 m_axesPage, m_linePage, m_symbolPage, m_histogramPage, m_errorBarsPage, m_spacingPage, m_vectorPage,
+                 m_boxPage, m_percentilePage, m_contourPage, m_piePage, m_layerPage, m_fontsPage, m_printPage})
         m_tabs->addTab(page, QString());
     clearTabWidget();
 
@@ -123,6 +145,9 @@ PlotDialog::PlotDialog(bool showExtended, QWidget *parent, Qt::WindowFlags flags
     connect(m_tree, &QTreeWidget::itemExpanded, this, &PlotDialog::updateTreeWidgetItem);
     connect(m_linePage, &CurveLinePage::applyRequested, this, &PlotDialog::acceptParams);
     connect(m_symbolPage, &CurveSymbolPage::applyRequested, this, &PlotDialog::acceptParams);
+    connect(m_percentilePage, &PercentilePage::applyRequested, this, &PlotDialog::acceptParams);
+    connect(m_errorBarsPage, &ErrorBarsPage::applyRequested, this, &PlotDialog::applyErrorBars);
+    connect(m_histogramPage, &HistogramDataPage::statisticsRequested, this, &PlotDialog::showStatistics);
     connect(m_plotType, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlotDialog::changePlotType);
     connect(new QShortcut(QKeySequence::Delete, this), &QShortcut::activated, this,
             &PlotDialog::removeSelectedCurve);
@@ -136,6 +161,7 @@ PlotDetailsHost *PlotDialog::host() const
 void PlotDialog::setColumnNames(const QStringList &names)
 {
     m_columnNames = names;
+    m_vectorPage->setColumnNames(names);
 }
 
 void PlotDialog::initFonts(const QFont &titleFont, const QFont &axesLabelsFont, const QFont &axesNumbersFont,
@@ -348,10 +374,37 @@ void PlotDialog::insertTabs(int code)
         break;
     case Graph::VerticalBars:
     case Graph::HorizontalBars:
+        m_tabs->addTab(m_linePage, tr("Pattern"));
+        m_tabs->addTab(m_spacingPage, tr("Spacing"));
+        current = m_linePage;
+        break;
     case Graph::Histogram:
+        m_tabs->addTab(m_linePage, tr("Pattern"));
+        m_tabs->addTab(m_spacingPage, tr("Spacing"));
+        m_tabs->addTab(m_histogramPage, tr("Histogram Data"));
+        current = m_histogramPage;
+        break;
+    case Graph::VectXYXY:
+    case Graph::VectXYAM:
+        m_tabs->addTab(m_vectorPage, tr("Vector"));
+        m_vectorPage->customVectorsPage(code == Graph::VectXYAM);
+        current = m_vectorPage;
+        break;
+    case Graph::ErrorBars:
+        m_tabs->addTab(m_errorBarsPage, tr("Error Bars"));
+        current = m_errorBarsPage;
+        break;
     case Graph::Box:
         m_tabs->addTab(m_linePage, tr("Pattern"));
+        m_tabs->addTab(m_boxPage, tr("Box/Whiskers"));
+        m_tabs->addTab(m_percentilePage, tr("Percentile"));
         current = m_linePage;
+        break;
+    case Graph::ColorMap:
+    case Graph::GrayMap:
+    case Graph::ContourMap:
+        m_tabs->addTab(m_contourPage, tr("Colors") + QStringLiteral(" / ") + tr("Contour"));
+        current = m_contourPage;
         break;
     default:
         break;
@@ -374,6 +427,7 @@ void PlotDialog::changePlotType(int index)
     clearTabWidget();
     if (type == Graph::VectXYXY || type == Graph::VectXYAM) {
         insertTabs(type);
+        m_vectorPage->customVectorsPage(index != 0);
     } else {
         insertTabs(index);
         // The entry is the new type: the layer gives the curve a fresh look of that kind.
@@ -400,14 +454,29 @@ void PlotDialog::setActiveCurve(CurveTreeItem *node)
         return;
     }
     m_axesPage->load(item);
-    const auto *curve = dynamic_cast<const QwtPlotCurve *>(item);
-    if (!curve) {
+    if (const auto *spectrogram = dynamic_cast<const Spectrogram *>(item)) {
         m_associationsButton->hide();
+        m_contourPage->load(spectrogram);
         return;
     }
+    const auto *curve = dynamic_cast<const QwtPlotCurve *>(item);
+    if (!curve)
+        return;
     m_associationsButton->setText(isFunctionCurve(item) ? tr("&Edit...") : tr("&Plot Associations..."));
     m_linePage->load(curve, type);
     m_symbolPage->load(curve);
+    if (const auto *bars = dynamic_cast<const QwtBarCurve *>(item))
+        m_spacingPage->load(bars);
+    if (const auto *histogram = dynamic_cast<const QwtHistogram *>(item))
+        m_histogramPage->load(histogram);
+    if (const auto *vectors = dynamic_cast<const VectorCurve *>(item))
+        m_vectorPage->load(vectors, node->text(0));
+    if (const auto *errorBars = dynamic_cast<const QwtErrorPlotCurve *>(item))
+        m_errorBarsPage->load(errorBars);
+    if (const auto *box = dynamic_cast<const BoxCurve *>(item)) {
+        m_boxPage->load(box);
+        m_percentilePage->load(box);
+    }
 }
 
 void PlotDialog::setActiveLayer(LayerItem *node)
@@ -456,7 +525,41 @@ bool PlotDialog::applyCurvePage(CurveTreeItem *node)
         m_axesPage->apply(item, layer);
         return true;
     }
-    if (page == m_linePage) {
+    if (page == m_histogramPage) {
+        auto *histogram = dynamic_cast<QwtHistogram *>(item);
+        return histogram && m_histogramPage->apply(layer, histogram);
+    }
+    if (page == m_vectorPage) {
+        // The end columns must name a worksheet of the project.
+        PlotDetailsHost *main = host();
+        if (!main || !main->table(m_vectorPage->endXColumn()) || !dynamic_cast<VectorCurve *>(item))
+            return false;
+        m_vectorPage->apply(layer, index);
+        node->setText(0, m_vectorPage->nodeText(node->text(0), node->plotItemType()));
+        return true;
+    }
+    if (page == m_errorBarsPage) {
+        applyErrorBars();
+        return true;
+    }
+    if (page == m_contourPage) {
+        auto *spectrogram = dynamic_cast<Spectrogram *>(item);
+        if (!spectrogram)
+            return false;
+        m_contourPage->apply(spectrogram);
+        // Showing the colour bar may have moved the spectrogram to the opposite axis.
+        m_axesPage->load(item);
+    } else if (page == m_spacingPage) {
+        m_spacingPage->apply(layer, index);
+    } else if (page == m_boxPage || page == m_percentilePage) {
+        auto *box = dynamic_cast<BoxCurve *>(item);
+        if (!box)
+            return false;
+        if (page == m_boxPage)
+            m_boxPage->apply(box);
+        else
+            m_percentilePage->apply(box);
+    } else if (page == m_linePage) {
         // Without a line the curve becomes a scatter curve, which applies the Symbol page.
         if (m_linePage->connectIndex() == 0)
             m_plotType->setCurrentIndex(Graph::Scatter);
@@ -478,6 +581,30 @@ bool PlotDialog::applyCurvePage(CurveTreeItem *node)
     layer->plotWidget()->replot();
     layer->notifyChanges();
     return true;
+}
+
+void PlotDialog::applyErrorBars()
+{
+    CurveTreeItem *node = currentCurveNode();
+    auto *errorBars = node ? dynamic_cast<QwtErrorPlotCurve *>(node->plotItem()) : nullptr;
+    if (errorBars)
+        m_errorBarsPage->apply(node->graph(), errorBars);
+}
+
+void PlotDialog::showStatistics()
+{
+    PlotDetailsHost *main = host();
+    CurveTreeItem *node = main ? currentCurveNode() : nullptr;
+    const auto *histogram = node ? dynamic_cast<const QwtHistogram *>(node->plotItem()) : nullptr;
+    if (!histogram)
+        return;
+    // All four columns at once: the new worksheet is one step to undo.
+    Table *table = main->newTable(main->makeUniqueWindowName(tr("Bins")), HistogramStatistics::title(*histogram),
+                                  HistogramStatistics::columns(*histogram));
+    if (table)
+        table->setMaximized();
+    main->updateLog(HistogramStatistics::logText(*histogram));
+    close();
 }
 
 void PlotDialog::quit()

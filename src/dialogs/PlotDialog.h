@@ -5,13 +5,19 @@
 #include <QPointer>
 #include <QStringList>
 
+class BarSpacingPage;
+class BoxWhiskersPage;
+class ContourPage;
 class CurveLinePage;
 class CurveSymbolPage;
 class CurveTreeItem;
+class ErrorBarsPage;
+class HistogramDataPage;
 class ItemAxesPage;
 class LayerItem;
 class LayerLookPage;
 class MultiLayer;
+class PercentilePage;
 class PiePage;
 class PlotDetailsHost;
 class QComboBox;
@@ -19,6 +25,7 @@ class QPushButton;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
+class VectorPage;
 class WindowFontsPage;
 class WindowPrintPage;
 
@@ -81,6 +88,11 @@ private slots:
     void changePlotType(int index);
     //! Deletes the nodes whose plot items left their layers.
     void removeDeadNodes();
+    //! The Error Bars page to the current error bars, as its controls change.
+    void applyErrorBars();
+    //! A worksheet of the current histogram's bins and its statistics in the results log;
+    //! the dialog closes.
+    void showStatistics();
 
 private:
     PlotDetailsHost *host() const;
@@ -112,6 +124,13 @@ private:
     ItemAxesPage *m_axesPage;
     CurveLinePage *m_linePage;
     CurveSymbolPage *m_symbolPage;
+    HistogramDataPage *m_histogramPage;
+    ErrorBarsPage *m_errorBarsPage;
+    BarSpacingPage *m_spacingPage;
+    VectorPage *m_vectorPage;
+    BoxWhiskersPage *m_boxPage;
+    PercentilePage *m_percentilePage;
+    ContourPage *m_contourPage;
     PiePage *m_piePage;
     LayerLookPage *m_layerPage;
     WindowFontsPage *m_fontsPage;

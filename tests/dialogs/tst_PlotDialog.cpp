@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/PlotDialogProbe.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "dialogs/CurveTreeItem.h"
@@ -34,6 +35,9 @@
 #include <qwt_symbol.h>
 
 #include <memory>
+#include <vector>
+
+using namespace PlotDialogProbe;
 
 class TestPlotDialog : public QObject
 {
@@ -73,30 +77,6 @@ private:
     {
         return dialog->findChild<QTreeWidget *>(QStringLiteral("listBox"));
     }
-    static QTabWidget *tabs(const PlotDialog *dialog)
-    {
-        return dialog->findChild<QTabWidget *>(QStringLiteral("privateTabWidget"));
-    }
-    template <class Widget = QComboBox>
-    static Widget *control(const PlotDialog *dialog, const char *name)
-    {
-        return dialog->findChild<Widget *>(QLatin1String(name));
-    }
-    static void click(const PlotDialog *dialog, const char *button)
-    {
-        control<QPushButton>(dialog, button)->click();
-    }
-    static QStringList tabTexts(const PlotDialog *dialog)
-    {
-        QStringList texts;
-        for (int i = 0; i < tabs(dialog)->count(); ++i)
-            texts << tabs(dialog)->tabText(i);
-        return texts;
-    }
-    static QString currentTab(const PlotDialog *dialog)
-    {
-        return tabs(dialog)->tabText(tabs(dialog)->currentIndex());
-    }
     //! The node of layer \a number (from 1), or of its item at \a index.
     static QTreeWidgetItem *node(const PlotDialog *dialog, int number, int index = -1)
     {
@@ -121,16 +101,9 @@ private slots:
     {
         m_main = shownMainWindow();
         QVERIFY(m_main);
-        m_table = m_main->newTable(4, 3, QStringLiteral("Table1"));
-        for (int column = 0; column < 3; ++column) {
-            m_table->setColName(column, QString(QChar('A' + column)));
-            m_table->setColPlotDesignation(column, column == 0 ? Kelvaro::X : Kelvaro::Y);
-        }
-        for (int row = 0; row < 4; ++row) {
-            m_table->setCell(row, 0, row + 1);
-            m_table->setCell(row, 1, (row + 1) * 2);
-            m_table->setCell(row, 2, 5 - row);
-        }
+        m_table = letteredTable(*m_main, QStringLiteral("Table1"), 4, 3, [](int row, int column) {
+            return std::vector<double>{row + 1.0, (row + 1) * 2.0, 5.0 - row}.at(column);
+        });
         m_window = m_main->multilayerPlot(m_table, {QStringLiteral("Table1_B")}, Graph::Line);
         m_curves = m_window->activeGraph();
         QCOMPARE(m_curves->curves(), 1);
@@ -252,10 +225,11 @@ private slots:
         QTest::newRow("layer") << 1 << -1 << QStringList{"Layer"} << "Layer" << "";
         QTest::newRow("line") << 1 << int(LineCurve) << QStringList{"Axes", "Line"} << "Line"
                               << "Line,Scatter,Line + Symbol";
-        QTest::newRow("bars") << 1 << int(BarCurve) << QStringList{"Axes", "Pattern"} << "Pattern"
+        QTest::newRow("bars") << 1 << int(BarCurve) << QStringList{"Axes", "Pattern", "Spacing"} << "Pattern"
                               << "Vertical Bars";
         QTest::newRow("pie") << 2 << 0 << QStringList{"Pie"} << "Pie" << "Pie";
-        QTest::newRow("spectrogram") << 3 << 0 << QStringList{"Axes"} << "Axes" << "Contour / Image";
+        QTest::newRow("spectrogram") << 3 << 0 << QStringList{"Axes", "Colors / Contour"} << "Colors / Contour"
+                                     << "Contour / Image";
     }
 
     void nodesShowTheirPages()
