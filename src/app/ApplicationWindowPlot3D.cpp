@@ -6,6 +6,7 @@
 
 #include "app/Workspace.h"
 #include "dialogs/DataSetDialog.h"
+#include "dialogs/Plot3DDialog.h"
 #include "dialogs/SurfaceDialog.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
@@ -131,6 +132,77 @@ void rebindColumn(ApplicationWindow &app, const QString &name, void (Graph3D::*c
         return;
     (plot->*change)(table, name);
     emit app.modified();
+}
+
+//! Shows the settings of \a plot in \a dialog and leaves out the options that its styles
+//! and its source lack.
+void fillOptionsDialog(Plot3DDialog &dialog, const Graph3D &plot)
+{
+    dialog.setMeshLineWidth(plot.meshLineWidth());
+    dialog.setDataColors(plot.minDataColor(), plot.maxDataColor());
+    dialog.setColors(plot.titleColor(), plot.meshColor(), plot.axesColor(), plot.numColor(),
+                     plot.labelColor(), plot.bgColor(), plot.gridColor());
+    dialog.setTitle(plot.plotTitle());
+    dialog.setTitleFont(plot.titleFont());
+    dialog.setZoom(plot.zoom());
+    dialog.setScaling(plot.xScale(), plot.yScale(), plot.zScale());
+    dialog.setResolution(plot.resolution());
+    dialog.showLegend(plot.isLegendOn());
+    dialog.setOrthogonal(plot.isOrthogonal());
+    dialog.setAxesLabels(plot.axesLabels());
+    dialog.setAxesTickLengths(plot.axisTickLengths());
+    dialog.setAxesFonts(plot.xAxisLabelFont(), plot.yAxisLabelFont(), plot.zAxisLabelFont());
+    dialog.setScales(plot.scaleLimits());
+    dialog.setLabelsDistance(plot.labelsDistance());
+    dialog.setNumbersFonts(plot.numbersFont());
+
+    if (plot.coordStyle() == Qwt3D::NOCOORD)
+        dialog.disableAxesOptions();
+    switch (plot.plotStyle()) {
+    case Qwt3D::USER:
+        switch (plot.pointType()) {
+        case Graph3D::Dots:
+            dialog.disableMeshOptions();
+            dialog.initPointsOptionsStack();
+            dialog.showPointsTab(plot.pointsSize(), plot.smoothPoints());
+            break;
+        case Graph3D::VerticalBars:
+            dialog.showBarsTab(plot.barsRadius());
+            break;
+        case Graph3D::HairCross:
+            dialog.disableMeshOptions();
+            dialog.initPointsOptionsStack();
+            dialog.showCrossHairTab(plot.crossHairRadius(), plot.crossHairLinewidth(),
+                                    plot.smoothCrossHair(), plot.boxedCrossHair());
+            break;
+        case Graph3D::Cones:
+            dialog.disableMeshOptions();
+            dialog.initPointsOptionsStack();
+            dialog.showConesTab(plot.coneRadius(), plot.coneQuality());
+            break;
+        case Graph3D::NoPoints:
+            break;
+        }
+        break;
+    case Qwt3D::FILLED:
+        dialog.disableMeshOptions();
+        break;
+    case Qwt3D::WIREFRAME:
+    case Qwt3D::HIDDENLINE:
+        dialog.disableLegend();
+        break;
+    default:
+        break;
+    }
+    if (plot.grids() == 0)
+        dialog.disableGridOptions();
+
+    if (plot.userFunction())
+        dialog.customWorksheetBtn(QString());
+    else if (plot.getTable())
+        dialog.customWorksheetBtn(ApplicationWindow::tr("&Worksheet"));
+    else if (plot.matrix())
+        dialog.customWorksheetBtn(ApplicationWindow::tr("&Matrix"));
 }
 
 } // namespace
@@ -271,8 +343,21 @@ void ApplicationWindow::customPlot3D(Graph3D *)
 {
 }
 
-void ApplicationWindow::showPlot3dDialog()
+Plot3DDialog *ApplicationWindow::showPlot3dDialog()
 {
+    auto *plot = activeWindow<Graph3D>(*this);
+    if (!plot)
+        return nullptr;
+    if (!plot->hasData()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                             tr("Not available for empty 3D surface plots!"));
+        return nullptr;
+    }
+    auto *dialog = new Plot3DDialog(this);
+    dialog->setPlot(plot);
+    fillOptionsDialog(*dialog, *plot);
+    dialog->exec();
+    return dialog;
 }
 
 void ApplicationWindow::newSurfacePlot()
