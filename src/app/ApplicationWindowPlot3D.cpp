@@ -134,6 +134,34 @@ void rebindColumn(ApplicationWindow &app, const QString &name, void (Graph3D::*c
     emit app.modified();
 }
 
+//! Lets \a dialog change \a plot. Its opacity is left out: the dialog is not given the
+//! plot's, so its box starts at 0 and would make every plot it reached transparent.
+void connectOptionsDialog(const Plot3DDialog *dialog, Graph3D *plot)
+{
+    using D = Plot3DDialog;
+    using G = Graph3D;
+    QObject::connect(dialog, &D::updateColors, plot, &G::updateColors);
+    QObject::connect(dialog, &D::setDataColorMap, plot, &G::setDataColorMap);
+    QObject::connect(dialog, &D::updateDataColors, plot, &G::setDataColors);
+    QObject::connect(dialog, &D::updateTitle, plot, &G::updateTitle);
+    QObject::connect(dialog, &D::updateResolution, plot, &G::setResolution);
+    QObject::connect(dialog, &D::showColorLegend, plot, &G::showColorLegend);
+    QObject::connect(dialog, &D::setOrtho, plot, qOverload<bool>(&G::setOrtho));
+    QObject::connect(dialog, &D::updateLabel, plot, &G::updateLabel);
+    QObject::connect(dialog, &D::updateScale, plot, &G::updateScale);
+    QObject::connect(dialog, &D::adjustLabels, plot, &G::adjustLabels);
+    QObject::connect(dialog, &D::updateTickLength, plot, &G::updateTickLength);
+    QObject::connect(dialog, &D::setNumbersFont, plot, qOverload<const QFont &>(&G::setNumbersFont));
+    QObject::connect(dialog, &D::updateMeshLineWidth, plot, &G::setMeshLineWidth);
+    QObject::connect(dialog, &D::updateBars, plot, &G::updateBars);
+    QObject::connect(dialog, &D::updatePoints, plot, &G::updatePoints);
+    QObject::connect(dialog, &D::showWorksheet, plot, &G::showWorksheet);
+    QObject::connect(dialog, &D::updateZoom, plot, &G::updateZoom);
+    QObject::connect(dialog, &D::updateScaling, plot, &G::updateScaling);
+    QObject::connect(dialog, &D::updateCones, plot, &G::updateCones);
+    QObject::connect(dialog, &D::updateCross, plot, &G::updateCross);
+}
+
 //! Shows the settings of \a plot in \a dialog and leaves out the options that its styles
 //! and its source lack.
 void fillOptionsDialog(Plot3DDialog &dialog, const Graph3D &plot)
@@ -355,6 +383,9 @@ Plot3DDialog *ApplicationWindow::showPlot3dDialog()
     }
     auto *dialog = new Plot3DDialog(this);
     dialog->setPlot(plot);
+    // Connected before the filling, so that the controls that send at once hand the plot
+    // its own values.
+    connectOptionsDialog(dialog, plot);
     fillOptionsDialog(*dialog, *plot);
     dialog->exec();
     return dialog;

@@ -2,6 +2,8 @@
 
 #include "dialogs/NamedButton.h"
 #include "plot3d/Graph3D.h"
+#include "scripting/MyParser.h"
+#include "widgets/MessageBoxHook.h"
 #include "widgets/SymbolDialog.h"
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -35,6 +38,14 @@ Widget *named(Widget *widget, const char *name)
 QString numberText(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+//! Puts \a text at \a index of \a list, which grows as far as needed.
+void store(QStringList &list, int index, const QString &text)
+{
+    while (list.size() <= index)
+        list << QString();
+    list[index] = text;
 }
 
 //! The list of the three axes that chooses which one a page shows.
@@ -86,11 +97,19 @@ QGridLayout *optionsGrid(QStackedWidget *stack, QWidget **page)
 
 Plot3DDialog::Plot3DDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
-      m_tabs(named(new QTabWidget(this), "tabs")),
-      m_worksheetButton(namedButton(QString(), "buttonWorksheet", this))
+      m_tabs(named(new QTabWidget(this), "tabs"))
 {
     setWindowTitle(tr("Surface Plot Options"));
 
+    // The pages come first, so that the keyboard starts in the Scale page's From box and
+    // Return presses OK.
+    m_tabs->addTab(scalePage(), tr("&Scale"));
+    m_tabs->addTab(axisPage(), tr("&Axis"));
+    m_tabs->addTab(titlePage(), tr("&Title"));
+    m_tabs->addTab(colorsPage(), tr("&Colors"));
+    m_tabs->addTab(generalPage(), tr("&General"));
+
+    m_worksheetButton = namedButton(QString(), "buttonWorksheet", this);
     m_worksheetButton->hide();
     QPushButton *applyButton = namedButton(tr("&Apply"), "buttonApply", this);
     QPushButton *okButton = namedButton(tr("&OK"), "buttonOk", this);
@@ -103,18 +122,27 @@ Plot3DDialog::Plot3DDialog(QWidget *parent, Qt::WindowFlags flags)
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
 
-    m_tabs->addTab(scalePage(), tr("&Scale"));
-    m_tabs->addTab(axisPage(), tr("&Axis"));
-    m_tabs->addTab(titlePage(), tr("&Title"));
-    m_tabs->addTab(colorsPage(), tr("&Colors"));
-    m_tabs->addTab(generalPage(), tr("&General"));
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
 
-    connect(okButton, &QPushButton::clicked, this, &Plot3DDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &Plot3DDialog::reject);
+    using D = Plot3DDialog;
+    connect(okButton, &QPushButton::clicked, this, &D::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &D::reject);
+    connect(applyButton, &QPushButton::clicked, this, &D::updatePlot);
+    connect(m_worksheetButton, &QPushButton::clicked, this, &D::worksheet);
+
+    // These views change cheaply and visibly, so they follow the control whatever page is
+    // current.
+    connect(m_legendBox, &QCheckBox::toggled, this, &D::showColorLegend);
+    connect(m_orthoBox, &QCheckBox::toggled, this, &D::setOrtho);
+    connect(m_lineWidthBox, qOverload<int>(&QSpinBox::valueChanged), this, &D::updateMeshLineWidth);
+    connect(m_resolutionBox, qOverload<int>(&QSpinBox::valueChanged), this, &D::updateResolution);
+    connect(m_distanceBox, qOverload<int>(&QSpinBox::valueChanged), this, &D::adjustLabels);
+    connect(m_opacityBox, qOverload<int>(&QSpinBox::valueChanged), this, &D::changeTransparency);
+    connect(m_zoomBox, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &D::changeZoom);
+    for (QDoubleSpinBox *box : m_axisZoomBoxes)
+        connect(box, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &D::changeZoom);
 }
 
 QWidget *Plot3DDialog::scalePage()
@@ -374,6 +402,12 @@ void Plot3DDialog::setNumbersFonts(const QFont &f)
 void Plot3DDialog::setScales(const QStringList &list)
 {
     m_scales = list;
+    m_plotScales = list;
+    m_plotLimits.clear();
+    if (m_plot) {
+        m_plotLimits = {m_plot->xStart(), m_plot->xStop(), m_plot->yStart(),
+                        m_plot->yStop(),  m_plot->zStart(), m_plot->zStop()};
+    }
     viewScaleLimits(0);
 }
 
@@ -512,10 +546,13 @@ void Plot3DDialog::showBarsTab(double rad)
 {
     if (!m_barsPage) {
         m_barsPage = new QWidget(m_tabs);
-        auto *row = new QHBoxLayout(m_barsPage);
+        auto *row = new QHBoxLayout;
         row->addWidget(new QLabel(tr("Width"), m_barsPage));
         m_barsWidthBox = named(new QLineEdit(m_barsPage), "boxBarsWidth");
         row->addWidget(m_barsWidthBox);
+        auto *layout = new QVBoxLayout(m_barsPage);
+        layout->addLayout(row);
+        layout->addStretch();
         m_tabs->insertTab(4, m_barsPage, tr("Bars"));
     }
     m_barsWidthBox->setText(numberText(rad));
@@ -674,4 +711,158 @@ void Plot3DDialog::viewAxisOptions(int axis)
     m_axisTitleBox->setText(m_labels.value(axis));
     m_majorLengthBox->setText(m_tickLengths.value(2 * axis));
     m_minorLengthBox->setText(m_tickLengths.value(2 * axis + 1));
+}
+
+QStringList Plot3DDialog::scaleOptions(int axis, double start, double end, const QString &majors,
+                                       const QString &minors)
+{
+    const QStringList options = {numberText(start), numberText(end), majors, minors,
+                                 QString::number(m_scaleTypeBox->currentIndex())};
+    for (int entry = 0; entry < options.size(); ++entry)
+        store(m_scales, 5 * axis + entry, options.at(entry));
+    return options;
+}
+
+bool Plot3DDialog::updatePlot()
+{
+    const QWidget *page = m_tabs->currentWidget();
+    if (page == m_barsPage) {
+        emit updateBars(m_barsWidthBox->text().toDouble());
+    } else if (page == m_pointsPage) {
+        applyPointOptions();
+    } else if (page == m_titlePage) {
+        emit updateTitle(m_titleBox->text(), m_titleColor, m_titleFont);
+    } else if (page == m_colorsPage) {
+        emit updateTransparency(m_opacityBox->value() * 0.01);
+        emit updateDataColors(m_fromColor, m_toColor);
+        emit updateColors(m_meshColor, m_axesColor, m_numColor, m_labelColor, m_bgColor,
+                          m_gridColor);
+    } else if (page == m_generalPage) {
+        applyGeneral();
+    } else if (page == m_scalePage) {
+        return applyScale();
+    } else if (page == m_axisPage) {
+        applyAxis();
+    }
+    return true;
+}
+
+void Plot3DDialog::applyPointOptions()
+{
+    switch (m_pointStyleBox->currentIndex()) {
+    case 0:
+        emit updatePoints(m_dotWidthBox->text().toDouble(), m_smoothDotsBox->isChecked());
+        break;
+    case 1:
+        emit updateCross(m_crossRadiusBox->text().toDouble(), m_crossWidthBox->text().toDouble(),
+                         m_smoothCrossBox->isChecked(), m_boxedCrossBox->isChecked());
+        break;
+    case 2:
+        emit updateCones(m_coneWidthBox->text().toDouble(), m_coneQualityBox->value());
+        break;
+    default:
+        break;
+    }
+}
+
+void Plot3DDialog::applyGeneral()
+{
+    emit showColorLegend(m_legendBox->isChecked());
+    emit updateMeshLineWidth(m_lineWidthBox->value());
+    emit adjustLabels(m_distanceBox->value());
+    emit updateResolution(m_resolutionBox->value());
+    emit setOrtho(m_orthoBox->isChecked());
+    emit setNumbersFont(m_numbersFont);
+    emitZoom();
+}
+
+void Plot3DDialog::emitZoom()
+{
+    emit updateZoom(m_zoomBox->value() * 0.01);
+    emit updateScaling(m_axisZoomBoxes[0]->value() * 0.01, m_axisZoomBoxes[1]->value() * 0.01,
+                       m_axisZoomBoxes[2]->value() * 0.01);
+}
+
+std::optional<double> Plot3DDialog::limitOf(QLineEdit *box, const QString &errorTitle)
+{
+    try {
+        MyParser parser;
+        parser.setExpression(box->text().toLower());
+        return parser.Eval();
+    } catch (const mu::ParserError &error) {
+        MessageBoxHook::show(QMessageBox::Critical, this, errorTitle,
+                             QString::fromStdString(error.GetMsg()));
+        box->setFocus();
+        return std::nullopt;
+    }
+}
+
+std::optional<double> Plot3DDialog::plotLimit(int axis, int end, const QLineEdit *box) const
+{
+    const int index = 2 * axis + end;
+    if (index < 0 || index >= m_plotLimits.size() || box->text() != m_plotScales.value(5 * axis + end))
+        return std::nullopt;
+    return m_plotLimits.at(index);
+}
+
+bool Plot3DDialog::applyScale()
+{
+    const int axis = m_scaleAxes->currentRow();
+    const std::optional<double> plotStart = plotLimit(axis, 0, m_fromBox);
+    const std::optional<double> plotEnd = plotLimit(axis, 1, m_toBox);
+    const std::optional<double> start = plotStart ? plotStart : limitOf(m_fromBox, tr("Start limit error"));
+    if (!start)
+        return false;
+    const std::optional<double> end = plotEnd ? plotEnd : limitOf(m_toBox, tr("End limit error"));
+    if (!end)
+        return false;
+    if (!(*start < *end)) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
+                             tr("Please enter scale limits that satisfy: from < to!"));
+        m_toBox->setFocus();
+        return false;
+    }
+    QStringList options = scaleOptions(axis, *start, *end, m_majorsBox->text(), m_minorsBox->text());
+    if (plotStart)
+        options[0] = QString::number(*start, 'g', QLocale::FloatingPointShortest);
+    if (plotEnd)
+        options[1] = QString::number(*end, 'g', QLocale::FloatingPointShortest);
+    emit updateScale(axis, options);
+    return true;
+}
+
+void Plot3DDialog::applyAxis()
+{
+    const int axis = m_axisList->currentRow();
+    const QString title = m_axisTitleBox->text();
+    store(m_labels, axis, title);
+    emit updateLabel(axis, title, axisFont(axis));
+    emit updateTickLength(axis, m_majorLengthBox->text().toDouble(),
+                          m_minorLengthBox->text().toDouble());
+    store(m_tickLengths, 2 * axis, m_majorLengthBox->text());
+    store(m_tickLengths, 2 * axis + 1, m_minorLengthBox->text());
+}
+
+void Plot3DDialog::accept()
+{
+    if (updatePlot())
+        QDialog::accept();
+}
+
+void Plot3DDialog::worksheet()
+{
+    emit showWorksheet();
+    close();
+}
+
+void Plot3DDialog::changeZoom(double)
+{
+    if (m_tabs->currentWidget() == m_generalPage)
+        emitZoom();
+}
+
+void Plot3DDialog::changeTransparency(int val)
+{
+    if (m_tabs->currentWidget() == m_colorsPage)
+        emit updateTransparency(val * 0.01);
 }

@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <array>
+#include <optional>
 
 class Graph3D;
 class QCheckBox;
@@ -27,9 +29,10 @@ class QTabWidget;
  * \brief The "Surface Plot Options" dialog of a 3D plot: its scales, axis titles and ticks,
  * title, colours, view options and, for a plot of markers, the marker options, one page each.
  *
- * Its creator fills it from the plot through the set-up slots. The dialog keeps the values of
- * every axis and shows those of the axis chosen in a page's list, so that switching the axis
- * drops edits not applied yet.
+ * Its creator fills it from the plot through the set-up slots and connects its signals to the
+ * plot. Apply and OK send the current page only; a few view controls send at once. The dialog
+ * keeps the values of every axis and shows those of the axis chosen in a page's list, so that
+ * switching the axis drops edits not applied yet.
  */
 class Plot3DDialog : public QDialog
 {
@@ -40,12 +43,54 @@ public:
 
     //! The title font of axis 0 (x), 1 (y) or 2 (z); a default font for any other axis.
     QFont axisFont(int axis) const;
+    //! [start, end, majors, minors, scale type index] of \a axis as texts, the numbers with
+    //! six significant digits; they become the kept scale texts of that axis.
+    QStringList scaleOptions(int axis, double start, double end, const QString &majors,
+                             const QString &minors);
 
 signals:
+    // Everything the dialog changes reaches the plot through these; it never calls the plot.
+    void showWorksheet();
+    void updatePoints(double size, bool smooth);
+    void updateBars(double radius);
+    //! The opacity from 0 to 1.
+    void updateTransparency(double opacity);
+    //! The colour of the highest data values, then that of the lowest.
+    void updateDataColors(const QColor &highest, const QColor &lowest);
+    void updateColors(const QColor &mesh, const QColor &axes, const QColor &numbers,
+                      const QColor &labels, const QColor &background, const QColor &grid);
+    void updateTitle(const QString &text, const QColor &color, const QFont &font);
+    void updateResolution(int resolution);
+    void showColorLegend(bool show);
+    void setOrtho(bool on);
+    void updateLabel(int axis, const QString &title, const QFont &font);
+    //! Start, end, major and minor tick counts and scale type index of \a axis, as texts.
+    void updateScale(int axis, const QStringList &options);
+    void updateTickLength(int axis, double majorLength, double minorLength);
+    void adjustLabels(int distance);
+    void setNumbersFont(const QFont &font);
+    void updateMeshLineWidth(int width);
+    //! Factors: 1 is 100 % in the zoom boxes.
+    void updateZoom(double zoom);
+    void updateScaling(double x, double y, double z);
+    void updateCones(double radius, int quality);
+    void updateCross(double radius, double width, bool smooth, bool boxed);
     //! The user chose a colour map file.
     void setDataColorMap(const QString &fileName);
 
 public slots:
+    //! Sends the values of the current page, changed or not; false, after telling the user,
+    //! when the Scale page's limits are refused, and then nothing is sent.
+    bool updatePlot();
+    //! Closes only after the current page was applied.
+    void accept() override;
+    //! Asks for the plot's source and closes without applying.
+    void worksheet();
+    //! Sends the zoom boxes while the General page is current.
+    void changeZoom(double);
+    //! Sends the opacity while the Colors page is current.
+    void changeTransparency(int val);
+
     void setPlot(Graph3D *plot);
     void setColors(const QColor &title, const QColor &mesh, const QColor &axes, const QColor &num,
                    const QColor &label, const QColor &bg, const QColor &grid);
@@ -138,6 +183,18 @@ private:
     void chooseFont(QFont &stored);
     //! The point options page, which must exist, showing the options of marker \a style.
     void showPointStyle(int style);
+    void applyPointOptions();
+    void applyGeneral();
+    //! False, after telling the user, when the limits are refused.
+    bool applyScale();
+    void applyAxis();
+    void emitZoom();
+    //! The plot's own value of limit \a end (0 start, 1 end) of \a axis while \a box shows
+    //! the text the plot gave for it; none once the text was changed.
+    std::optional<double> plotLimit(int axis, int end, const QLineEdit *box) const;
+    //! The value of the expression in \a box; none, after the parser's message under
+    //! \a errorTitle and with the focus in the box, when the parser refuses it.
+    std::optional<double> limitOf(QLineEdit *box, const QString &errorTitle);
 
     QPointer<Graph3D> m_plot;
     QFont m_titleFont;
@@ -147,6 +204,12 @@ private:
     QStringList m_labels;
     //! Five texts an axis: start, end, major and minor tick counts, scale type index.
     QStringList m_scales;
+    //! The scale texts as the plot gave them, with its own start and end of each axis beside
+    //! them: a limit whose text is left as it came is sent back exactly, not rounded to the
+    //! six digits of its text, so that an unedited Scale page changes nothing.
+    QStringList m_plotScales;
+    //! Start and end of x, y and z; empty when the scales came without a plot.
+    QVector<double> m_plotLimits;
     //! Two texts an axis: major and minor tick length.
     QStringList m_tickLengths;
     QColor m_titleColor;
@@ -162,7 +225,7 @@ private:
     QColor m_toColor;
 
     QTabWidget *m_tabs;
-    QPushButton *m_worksheetButton;
+    QPushButton *m_worksheetButton = nullptr;
 
     QWidget *m_scalePage = nullptr;
     QListWidget *m_scaleAxes = nullptr;

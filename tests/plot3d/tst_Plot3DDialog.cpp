@@ -8,20 +8,29 @@
 #include "dialogs/Plot3DDialog.h"
 #include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
+#include "scripting/MyParser.h"
 #include "table/Table.h"
 #include "widgets/SymbolDialog.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using SetUp = std::function<void(Plot3DDialog &)>;
 Q_DECLARE_METATYPE(SetUp)
@@ -64,6 +73,59 @@ void choosePage(const Plot3DDialog *dialog, const QString &tabText)
     }
 }
 
+//! The message the expression parser gives for \a expression.
+QString parserMessage(const QString &expression)
+{
+    try {
+        MyParser parser;
+        parser.setExpression(expression);
+        parser.Eval();
+    } catch (const mu::ParserError &error) {
+        return QString::fromStdString(error.GetMsg());
+    }
+    return QString();
+}
+
+//! Records what the dialog's own signals sent while it lives.
+class SentSignals
+{
+public:
+    explicit SentSignals(const Plot3DDialog *dialog)
+    {
+        const QMetaObject *meta = dialog->metaObject();
+        for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+            const QMetaMethod method = meta->method(index);
+            if (method.methodType() == QMetaMethod::Signal)
+                m_spies.emplace_back(QString::fromLatin1(method.name()),
+                                     std::make_unique<QSignalSpy>(dialog, method));
+        }
+    }
+
+    //! The names of the signals sent, in declaration order, once per sending.
+    QStringList names() const
+    {
+        QStringList sent;
+        for (const auto &[name, spy] : m_spies) {
+            for (int i = 0; i < spy->count(); ++i)
+                sent << name;
+        }
+        return sent;
+    }
+
+    //! The arguments of the last sending of \a name.
+    QVariantList last(const QString &name) const
+    {
+        for (const auto &[signal, spy] : m_spies) {
+            if (signal == name && !spy->isEmpty())
+                return spy->last();
+        }
+        return {};
+    }
+
+private:
+    std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> m_spies;
+};
+
 } // namespace
 
 class TestPlot3DDialog : public QObject
@@ -90,18 +152,25 @@ private:
         return window;
     }
 
+    //! The 3D plot of polygons with mesh that the user makes of a new matrix of 6 rows and 9
+    //! columns over x from \a xStart to \a xEnd, cell (r, c) holding r c.
+    Graph3D *matrixPlot(double xStart, double xEnd)
+    {
+        Matrix *window = m_main->newMatrix(6, 9);
+        for (int row = 0; row < 6; ++row)
+            for (int column = 0; column < 9; ++column)
+                window->setCell(row, column, row * column);
+        window->setCoordinates(xStart, xEnd, -1.5, 2.5);
+        m_main->workspace()->setActiveSubWindow(window->frame());
+        m_main->plot3DMatrix(4);
+        return qobject_cast<Graph3D *>(m_main->workspace()->activeProjectWindow());
+    }
+
     //! A 3D plot made as the user makes it from \a source: "formula", "matrix" or "worksheet".
     Graph3D *plotOf(const QString &source)
     {
-        if (source == QLatin1String("matrix")) {
-            Matrix *window = m_main->newMatrix(4, 5);
-            for (int row = 0; row < 4; ++row)
-                for (int column = 0; column < 5; ++column)
-                    window->setCell(row, column, row + column);
-            m_main->workspace()->setActiveSubWindow(window->frame());
-            m_main->plot3DMatrix(4);
-            return qobject_cast<Graph3D *>(m_main->workspace()->activeProjectWindow());
-        }
+        if (source == QLatin1String("matrix"))
+            return matrixPlot(1, 10);
         if (source == QLatin1String("worksheet"))
             return m_main->dataPlotXYZ(worksheet(), QStringLiteral("Table1_C"), 0);
         return formulaPlot();
@@ -114,6 +183,20 @@ private:
         const ModalDialogAnswerer cancel([](QDialog *shown) { shown->reject(); });
         Plot3DDialog *dialog = m_main->showPlot3dDialog();
         return cancel.seen() ? dialog : nullptr;
+    }
+
+    //! Runs the options dialog of \a plot as a user does, who does \a use in it and then, if it
+    //! is still open, cancels it.
+    void runOptions(Graph3D *plot, const std::function<void(Plot3DDialog *)> &use)
+    {
+        m_main->workspace()->setActiveSubWindow(plot->frame());
+        const ModalDialogAnswerer answerer([&use](QDialog *shown) {
+            use(qobject_cast<Plot3DDialog *>(shown));
+            if (shown->isVisible())
+                shown->reject();
+        });
+        m_main->showPlot3dDialog();
+        QVERIFY(answerer.seen());
     }
 
 private slots:
@@ -370,6 +453,228 @@ private slots:
         dialog.customWorksheetBtn("&Matrix");
         QVERIFY(!button->isHidden());
         QCOMPARE(button->text(), QStringLiteral("&Matrix"));
+    }
+
+    void okAppliesTheTitleToThePlot()
+    {
+        Graph3D *plot = formulaPlot();
+        bool closed = false;
+        runOptions(plot, [&closed](Plot3DDialog *dialog) {
+            choosePage(dialog, "&Title");
+            part<QLineEdit>(dialog, "boxTitle")->setText("Heights");
+            part<QPushButton>(dialog, "buttonOk")->click();
+            closed = !dialog->isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(plot->plotTitle(), QStringLiteral("Heights"));
+    }
+
+    void sourceButtonShowsTheWorksheetWithoutApplying()
+    {
+        Table *window = worksheet();
+        Graph3D *plot = m_main->dataPlotXYZ(window, QStringLiteral("Table1_C"), 0);
+        const QString title = plot->plotTitle();
+        bool closed = false;
+        runOptions(plot, [&closed](Plot3DDialog *dialog) {
+            choosePage(dialog, "&Title");
+            part<QLineEdit>(dialog, "boxTitle")->setText("not applied");
+            part<QPushButton>(dialog, "buttonWorksheet")->click();
+            closed = !dialog->isVisible();
+        });
+        QVERIFY(closed);
+        QCOMPARE(window->status(), MyWidget::Maximized);
+        QCOMPARE(plot->plotTitle(), title);
+    }
+
+    void scaleLimitsAreCheckedBeforeTheyAreSent_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("sent");
+        const QString order = "Input error: Please enter scale limits that satisfy: from < to!";
+        QTest::newRow("equal limits") << "0" << "0" << order << "boxTo" << QStringList();
+        QTest::newRow("reversed limits") << "3" << "-3" << order << "boxTo" << QStringList();
+        QTest::newRow("upper-case constant, rounded")
+            << "2*PI" << "10" << "" << "" << QStringList{"6.28319", "10"};
+        QTest::newRow("empty start")
+            << "" << "10" << "Start limit error: " + parserMessage("") << "boxFrom" << QStringList();
+        QTest::newRow("faulty end")
+            << "1" << "1+" << "End limit error: " + parserMessage("1+") << "boxTo" << QStringList();
+    }
+
+    void scaleLimitsAreCheckedBeforeTheyAreSent()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, box);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, sent);
+        Graph3D *plot = formulaPlot();
+        const QStringList limits = plot->scaleLimits();
+        const MessageBoxRecorder boxes;
+        QString focused;
+        bool open = false;
+        QVariantList scale;
+        runOptions(plot, [&](Plot3DDialog *dialog) {
+            const SentSignals log(dialog);
+            part<QLineEdit>(dialog, "boxFrom")->setText(from);
+            part<QLineEdit>(dialog, "boxTo")->setText(to);
+            part<QPushButton>(dialog, "buttonOk")->click();
+            open = dialog->isVisible();
+            focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+            scale = log.last("updateScale");
+        });
+        QCOMPARE(boxes.texts(), box.isEmpty() ? QStringList() : QStringList{box});
+        if (!box.isEmpty()) {
+            QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
+            QVERIFY(qobject_cast<Plot3DDialog *>(boxes.boxes.first().parent));
+        }
+        QCOMPARE(open, !box.isEmpty());
+        if (open) {
+            QCOMPARE(focused, focus);
+            QVERIFY(scale.isEmpty());
+            QCOMPARE(plot->scaleLimits(), limits);
+        } else {
+            QCOMPARE(scale.value(0).toInt(), 0);
+            QCOMPARE(scale.value(1).toStringList().mid(0, 2), sent);
+            QCOMPARE(plot->xStart(), 6.28319);
+        }
+    }
+
+    void unchangedScalePageLeavesTheDataAsItIs_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<double>("start");
+        QTest::newRow("unedited") << "" << 0.1234567;
+        QTest::newRow("edited start") << "0.2" << 0.2;
+    }
+
+    void unchangedScalePageLeavesTheDataAsItIs()
+    {
+        QFETCH(QString, from);
+        QFETCH(double, start);
+        Graph3D *plot = matrixPlot(0.1234567, 9.8765432);
+        QVERIFY(plot);
+        QCOMPARE(plot->xStart(), 0.1234567);
+        const auto facets = surfaceOf(plot)->facets();
+        int scales = 0;
+        runOptions(plot, [&](Plot3DDialog *dialog) {
+            const SentSignals log(dialog);
+            if (!from.isEmpty())
+                part<QLineEdit>(dialog, "boxFrom")->setText(from);
+            part<QPushButton>(dialog, "buttonApply")->click();
+            scales = log.names().count("updateScale");
+        });
+        QCOMPARE(scales, 1);
+        QCOMPARE(plot->xStart(), start);
+        QCOMPARE(plot->xStop(), 9.8765432);
+        if (from.isEmpty())
+            QCOMPARE(surfaceOf(plot)->facets(), facets);
+        else
+            QVERIFY(surfaceOf(plot)->facets().first < facets.first);
+    }
+
+    void okSendsOnlyTheCurrentPage()
+    {
+        Plot3DDialog dialog;
+        dialog.setColors(Qt::black, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white, Qt::black);
+        const SentSignals log(&dialog);
+        const ModalDialogAnswerer red([](QDialog *chooser) {
+            qobject_cast<QColorDialog *>(chooser)->setCurrentColor(Qt::red);
+            chooser->accept();
+        });
+        choosePage(&dialog, "&Colors");
+        QCOMPARE(dialog.pickMeshColor(), QColor(Qt::red));
+        QVERIFY(red.seen());
+        dialog.setTitle("T");
+        dialog.showTitleTab();
+        dialog.accept();
+        QCOMPARE(log.names(), {"updateTitle"});
+        QCOMPARE(log.last("updateTitle").value(0).toString(), QStringLiteral("T"));
+    }
+
+    void zoomIsSentAtOnceOnlyFromTheGeneralPage_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("general") << "&General";
+        QTest::newRow("scale") << "&Scale";
+        QTest::newRow("colors") << "&Colors";
+    }
+
+    void zoomIsSentAtOnceOnlyFromTheGeneralPage()
+    {
+        QFETCH(QString, page);
+        Plot3DDialog dialog;
+        dialog.setZoom(1.5);
+        dialog.setScaling(1, 0.5, 3);
+        choosePage(&dialog, page);
+        const SentSignals log(&dialog);
+        part<QDoubleSpinBox>(&dialog, "boxXZoom")->setValue(200);
+        const QVariantList scaling{2.0, 0.5, 3.0};
+        if (page == QLatin1String("&General")) {
+            QCOMPARE(log.names(), QStringList({"updateZoom", "updateScaling"}));
+        } else {
+            QVERIFY(log.names().isEmpty());
+            choosePage(&dialog, "&General");
+            dialog.updatePlot();
+        }
+        QCOMPARE(log.last("updateZoom"), QVariantList{1.5});
+        QCOMPARE(log.last("updateScaling"), scaling);
+    }
+
+    void appliedTickLengthsStayWithTheirAxis()
+    {
+        Graph3D *plot = formulaPlot();
+        Plot3DDialog *dialog = optionsOf(plot);
+        QVERIFY(dialog);
+        dialog->showAxisTab();
+        auto *axes = part<QListWidget>(dialog, "axisList");
+        axes->setCurrentRow(1);
+        part<QLineEdit>(dialog, "boxMajorLength")->setText("0.25");
+        part<QLineEdit>(dialog, "boxMinorLength")->setText("0.125");
+        QVERIFY(dialog->updatePlot());
+        QCOMPARE(plot->axisTickLengths().mid(2, 2), QStringList({"0.25", "0.125"}));
+        axes->setCurrentRow(0);
+        QCOMPARE(text(dialog, "boxMajorLength"), plot->axisTickLengths().at(0));
+        axes->setCurrentRow(1);
+        QCOMPARE(text(dialog, "boxMajorLength"), QStringLiteral("0.25"));
+        QCOMPARE(text(dialog, "boxMinorLength"), QStringLiteral("0.125"));
+    }
+
+    void viewControlsSendAtOnce_data()
+    {
+        QTest::addColumn<SetUp>("change");
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QVariant>("sent");
+        QTest::newRow("orthogonal")
+            << SetUp([](Plot3DDialog &d) { part<QCheckBox>(&d, "boxOrtho")->click(); })
+            << "setOrtho" << QVariant(true);
+        QTest::newRow("legend")
+            << SetUp([](Plot3DDialog &d) { part<QCheckBox>(&d, "boxLegend")->click(); })
+            << "showColorLegend" << QVariant(true);
+        QTest::newRow("line width")
+            << SetUp([](Plot3DDialog &d) { part<QSpinBox>(&d, "boxLineWidth")->setValue(3); })
+            << "updateMeshLineWidth" << QVariant(3);
+        QTest::newRow("resolution")
+            << SetUp([](Plot3DDialog &d) { part<QSpinBox>(&d, "boxResolution")->setValue(4); })
+            << "updateResolution" << QVariant(4);
+        QTest::newRow("labels distance")
+            << SetUp([](Plot3DDialog &d) { part<QSpinBox>(&d, "boxDistance")->setValue(15); })
+            << "adjustLabels" << QVariant(15);
+    }
+
+    void viewControlsSendAtOnce()
+    {
+        QFETCH(SetUp, change);
+        QFETCH(QString, signal);
+        QFETCH(QVariant, sent);
+        Plot3DDialog dialog;
+        const SentSignals log(&dialog);
+        change(dialog);
+        QCOMPARE(log.names(), QStringList{signal});
+        QCOMPARE(log.last(signal), QVariantList{sent});
     }
 };
 
