@@ -111,8 +111,8 @@ private slots:
         QTest::addColumn<int>("start");
         const QDir folder(QStringLiteral(NIST_DATA_DIR));
         const QStringList files = folder.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
-        if (files.isEmpty())
-            QSKIP("The reference sets are not in the folder the build was given for them.");
+        QVERIFY2(files.size() == 13, qPrintable(QStringLiteral("13 reference sets expected in ")
+                                                 + folder.path()));
         for (const QString &file : files) {
             for (const int start : {1, 2})
                 QTest::addRow("%s, start %d", qPrintable(QFileInfo(file).baseName()), start)
