@@ -85,7 +85,7 @@ Widget *addRow(QGridLayout *grid, const QString &label, Widget *widget)
     return widget;
 }
 
-//! A page of the point options stack: its rows of labelled widgets above a stretch.
+//! A new page of the point options stack, laid out as a grid of labelled rows.
 QGridLayout *optionsGrid(QStackedWidget *stack, QWidget **page)
 {
     *page = new QWidget(stack);
