@@ -7,8 +7,9 @@
  * \brief The cross-correlation of two worksheet columns, or the autocorrelation of one given
  * twice, through zero-padded radix-2 real transforms.
  *
- * The padding reaches the next power of two only, so the sums are circular over that length.
- * The result is appended to the worksheet as a Lag column, in rows and centred on lag 0, and
+ * The correlation is circular: the padding reaches the next power of two only, not twice the
+ * columns' length, so the lags wrap around at that length and the end of one column meets the
+ * start of the other, as if both repeated. The result is appended to the worksheet as a Lag column, in rows and centred on lag 0, and
  * a column named after the operation, and drawn in a new graph window.
  */
 class Correlation : public Filter

@@ -1,6 +1,7 @@
 #include "analysis/FFTFilter.h"
 
 #include "analysis/FFT.h"
+#include "analysis/HalfComplexHarmonics.h"
 
 #include <QLocale>
 
@@ -102,7 +103,9 @@ void FFTFilter::calculateOutputData(double *x, double *y)
     // GSL makes its tables for any length of two or more unless memory runs out.
     if (!realForwardTransform(y, size_t(n)))
         throw std::bad_alloc();
-    removeFrequencies(y, 1.0 / (x[n - 1] - x[0]));
+    // The grid repeats after n steps, the data's whole x span: its first harmonic is one
+    // cycle over that span, not over the span of the grid, which ends a step short.
+    removeFrequencies(y, 1.0 / (xData[size_t(n - 1)] - xData[0]));
     if (!halfComplexInverseTransform(y, size_t(n)))
         throw std::bad_alloc();
 }
@@ -132,27 +135,20 @@ void FFTFilter::resample(double *x, double *y) const
 
 void FFTFilter::removeFrequencies(double *y, double g) const
 {
-    // Element 0 of the half-complex array is frequency 0, elements 2k - 1 and 2k are the
-    // parts of harmonic k.
-    const auto zeroWhere = [&](int first, auto removed) {
-        for (int i = first; i < pointCount; ++i) {
-            if (removed(g * ((i + 1) / 2)))
-                y[i] = 0.0;
-        }
-    };
+    const size_t n = size_t(pointCount);
     const auto inBand = [this](double f) { return lowFrequency < f && f < highFrequency; };
     switch (filterType) {
     case LowPass:
-        zeroWhere(0, [this](double f) { return f > lowFrequency; });
+        removeHarmonics(y, n, g, 0, [this](double f) { return f > lowFrequency; });
         break;
     case HighPass:
-        zeroWhere(0, [this](double f) { return f < lowFrequency; });
+        removeHarmonics(y, n, g, 0, [this](double f) { return f < lowFrequency; });
         break;
     case BandPass:
-        zeroWhere(keepDcOffset ? 1 : 0, [&](double f) { return !inBand(f); });
+        removeHarmonics(y, n, g, keepDcOffset ? 1 : 0, [&](double f) { return !inBand(f); });
         break;
     case BandBlock:
-        zeroWhere(1, inBand);
+        removeHarmonics(y, n, g, 1, inBand);
         if (!keepDcOffset)
             y[0] = 0.0;
         break;

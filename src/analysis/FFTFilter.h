@@ -7,9 +7,13 @@
  * \brief Removes frequency ranges from a curve: low pass, high pass, band pass and band
  * block, with frequencies in cycles per unit of x.
  *
- * The curve, taken in ascending x, is resampled onto an even grid of as many points, and its
- * Fourier transform loses the unwanted elements before it is transformed back; the result is
- * drawn over the grid in the same layer, on a hidden worksheet FFTFiltered1, ...
+ * The curve, taken in ascending x, is resampled by linear interpolation onto an even grid of
+ * as many points, a pointCount-th of its x span apart from its first x on, and the result is
+ * given over that grid, not at the curve's own x: a transform needs even steps, and the grid
+ * ends a step short of the last x because the transform repeats it with the x span T as its
+ * period. Harmonic k therefore has the frequency k / T. The transform loses the elements of
+ * the unwanted harmonics, both parts of each together, before it is transformed back; the
+ * result is drawn in the same layer, on a hidden worksheet FFTFiltered1, ...
  */
 class FFTFilter : public Filter
 {

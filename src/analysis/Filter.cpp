@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <numeric>
 #include <utility>
@@ -101,10 +102,16 @@ void Filter::wholeRange(int curveIndex)
     // in order; only the range selector's own range is kept.
     graph->range(curveIndex, &fromX, &toX);
     const QwtPlotCurve *source = graph->curve(curveIndex);
-    if (graph->selectedCurveIndex() != curveIndex && source && source->dataSize() > 0) {
-        const QRectF extent = source->data()->boundingRect();
-        fromX = extent.left();
-        toX = extent.right();
+    if (graph->selectedCurveIndex() == curveIndex || !source || source->dataSize() == 0)
+        return;
+    // The ends are the x values themselves: a bounding rectangle gives its right edge as left
+    // plus width, which can round below the largest x and drop the last point.
+    fromX = std::numeric_limits<double>::infinity();
+    toX = -fromX;
+    for (size_t i = 0; i < source->dataSize(); ++i) {
+        const double x = source->sample(i).x();
+        fromX = std::min(fromX, x);
+        toX = std::max(toX, x);
     }
 }
 

@@ -10,12 +10,17 @@
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_nan.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-//! The step of the central differences of the Jacobian.
-constexpr double DerivativeStep = 1e-8;
+//! The central differences of the Jacobian step each parameter by this share of its value:
+//! a fixed step would be lost in the rounding of large parameters and swamp small ones. GSL
+//! shortens the step where the differences show it too long.
+constexpr double RelativeStep = 1e-4;
+//! The shortest step, for parameters at or near zero, which have no scale of their own.
+constexpr double SmallestStep = 1e-8;
 
 //! The value of \a script as a number into \a value; false when it gives none.
 bool numberOf(Script *script, double &value)
@@ -140,12 +145,15 @@ int NonLinearFit::formulaJacobian(const gsl_vector *params, gsl_matrix *J)
         script->setDouble(xData[size_t(i)], "x");
         for (size_t j = 0; j < variableNames.size(); ++j) {
             varied.name = variableNames[j].constData();
+            const double value = gsl_vector_get(params, j);
+            const double step = std::max(RelativeStep * std::fabs(value), SmallestStep);
             double derivative = 0.0;
             double error = 0.0;
-            gsl_deriv_central(&function, gsl_vector_get(params, j), DerivativeStep, &derivative,
-                              &error);
+            gsl_deriv_central(&function, value, step, &derivative, &error);
             if (!varied.ok)
                 return GSL_EINVAL;
+            // The other derivatives are taken at the parameters themselves.
+            script->setDouble(value, varied.name);
             gsl_matrix_set(J, size_t(i), j, derivative / yErrors[size_t(i)]);
         }
     }

@@ -13,7 +13,8 @@
  * \brief A fit of a model the user writes as a formula, with parameters the user names.
  *
  * The formula is evaluated by the fit's own formula-language script, with one variable per
- * parameter and the variable "x"; its Jacobian is taken by central differences. An evaluation
+ * parameter and the variable "x"; its Jacobian is taken by central differences, each parameter
+ * stepped by a share of its own value while the others keep theirs. An evaluation
  * that fails stops the Levenberg-Marquardt solvers with an invalid-argument status and makes
  * the simplex's objective infinite there, so no solver settles on it.
  */

@@ -1,22 +1,17 @@
 #include "analysis/SmoothFilter.h"
 
+#include "analysis/FFT.h"
+#include "analysis/GslPointer.h"
+#include "analysis/HalfComplexHarmonics.h"
+
 #include <gsl/gsl_blas.h>
 #include <gsl/gsl_errno.h>
-#include <gsl/gsl_fft_halfcomplex.h>
-#include <gsl/gsl_fft_real.h>
 #include <gsl/gsl_linalg.h>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <new>
 #include <vector>
-
-namespace {
-
-template <typename T>
-using GslPointer = std::unique_ptr<T, void (*)(T *)>;
-
-} // namespace
 
 int savitzkyGolayCoefficients(int points, int order, gsl_matrix *h)
 {
@@ -219,51 +214,49 @@ void SmoothFilter::smoothBySavitzkyGolay(double *, double *y)
 void SmoothFilter::smoothByFFT(double *x, double *y)
 {
     const size_t n = size_t(pointCount);
-    GslPointer<gsl_fft_real_workspace> work(gsl_fft_real_workspace_alloc(n),
-                                             gsl_fft_real_workspace_free);
-    GslPointer<gsl_fft_real_wavetable> forward(gsl_fft_real_wavetable_alloc(n),
-                                               gsl_fft_real_wavetable_free);
-    GslPointer<gsl_fft_halfcomplex_wavetable> backward(gsl_fft_halfcomplex_wavetable_alloc(n),
-                                                       gsl_fft_halfcomplex_wavetable_free);
-    if (!work || !forward || !backward)
-        return;
-    gsl_fft_real_transform(y, 1, n, forward.get(), work.get());
-
-    // Descending x have the same frequencies as ascending ones.
+    // GSL makes its tables for any length of two or more unless memory runs out.
+    if (!realForwardTransform(y, n))
+        throw std::bad_alloc();
+    // Descending x have the same frequencies as ascending ones; harmonic k makes k cycles
+    // over the n steps.
     const double df = 1.0 / std::fabs(x[1] - x[0]);
     const double cutOff = df / smoothPoints;
-    const double step = 0.5 * df / double(n);
-    for (size_t i = 0; i < n; ++i) {
-        if (double(i) * step > cutOff)
-            y[i] = 0.0;
-    }
-    gsl_fft_halfcomplex_inverse(y, 1, n, backward.get(), work.get());
+    removeHarmonics(y, n, df / double(n), 0, [cutOff](double f) { return f > cutOff; });
+    if (!halfComplexInverseTransform(y, n))
+        throw std::bad_alloc();
 }
 
 void SmoothFilter::smoothByMovingAverage(double *, double *y)
 {
-    const int half = smoothPoints / 2;
-    if (2 * half > pointCount + 1) {
-        refuseWindow(2 * half + 1);
+    // An even window has its extra point before the target point.
+    const int before = smoothPoints / 2;
+    const int after = std::max(smoothPoints - 1, 0) / 2;
+    const int window = before + after + 1;
+    if (2 * before > pointCount + 1) {
+        refuseWindow(window);
         return;
     }
-    if (half == 0)
+    if (window == 1)
         return;
 
-    // Each window is centred on its point, as wide as the data around it allow up to the
-    // full width, and both its ends only move forward: one running sum serves every window.
-    // It is kept in extended precision so that what it loses does not add up along the data.
+    // Each point takes the full window where it fits in the data, else the widest window
+    // centred on it that does; both ends of the windows only move forward, so one running sum
+    // serves them all. It is kept in extended precision so that what it loses does not add
+    // up along the data.
     std::vector<double> mean(static_cast<size_t>(pointCount));
     long double sum = 0.0L;
     int low = 0;
     int high = -1;
     for (int i = 0; i < pointCount; ++i) {
-        const int width = std::min({i, half, pointCount - 1 - i});
-        while (high < i + width)
+        const bool fits = i >= before && i + after < pointCount;
+        const int width = std::min(i, pointCount - 1 - i);
+        const int first = fits ? i - before : i - width;
+        const int last = fits ? i + after : i + width;
+        while (high < last)
             sum += y[++high];
-        while (low < i - width)
+        while (low < first)
             sum -= y[low++];
-        mean[size_t(i)] = double(sum / (2 * width + 1));
+        mean[size_t(i)] = double(sum / (last - first + 1));
     }
     std::copy(mean.cbegin(), mean.cend(), y);
 }

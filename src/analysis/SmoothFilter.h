@@ -13,6 +13,14 @@
  * The x values pass through unchanged and the result, drawn in the curve's layer, has as many
  * points as the data. A window that does not fit the data is reported and leaves the result
  * equal to the data.
+ *
+ * Near the ends a Savitzky-Golay window reaches past the data; it keeps the weights of the
+ * window's centre and takes the values outside as 0, as if the data were padded with zeros.
+ * FFT smoothing counts the points as evenly spaced by their first x step d: harmonic k has
+ * the frequency k / (n d), and every harmonic above 1 / (d N) for a window of N points goes,
+ * both its parts together. A moving average of N points centres its window on each point; an
+ * even N takes N / 2 points before the point and N / 2 - 1 after it. Where the full window
+ * does not fit near the ends, the point takes the widest window centred on it that does.
  */
 class SmoothFilter : public Filter
 {

@@ -59,18 +59,32 @@ QVector<double> ordinates(const QVector<QPointF> &points)
     return y;
 }
 
-// The radix-2 transform of \a values, whose number is a power of two: the real parts of
-// harmonics 0 to n / 2, then the imaginary parts from harmonic n / 2 - 1 down to 1.
+// The half-complex transform of \a values: the real part of harmonic 0, then the real and
+// imaginary parts of harmonics 1, 2, ..., and for an even number the real part of the last.
 QVector<double> spectrum(QVector<double> values)
 {
-    gsl_fft_real_radix2_transform(values.data(), 1, size_t(values.size()));
+    const size_t n = size_t(values.size());
+    gsl_fft_real_wavetable *wavetable = gsl_fft_real_wavetable_alloc(n);
+    gsl_fft_real_workspace *workspace = gsl_fft_real_workspace_alloc(n);
+    gsl_fft_real_transform(values.data(), 1, n, wavetable, workspace);
+    gsl_fft_real_workspace_free(workspace);
+    gsl_fft_real_wavetable_free(wavetable);
     return values;
 }
 
-// The harmonic of element \a i of such a transform of \a n values.
-int harmonic(int i, int n)
+// The harmonic of element \a i of such a transform.
+int harmonic(int i)
 {
-    return i <= n / 2 ? i : n - i;
+    return (i + 1) / 2;
+}
+
+// The line y = x through x = 0, 1, ..., count - 1.
+QVector<QPointF> diagonal(int count)
+{
+    QVector<QPointF> points;
+    for (int i = 0; i < count; ++i)
+        points << QPointF(i, i);
+    return points;
 }
 
 double mean(const QVector<double> &values)
@@ -101,53 +115,60 @@ private slots:
 
     void removesTheHarmonicsOutsideItsRange_data()
     {
+        QTest::addColumn<QVector<QPointF>>("points");
         QTest::addColumn<int>("type");
-        // Limits in units of the frequency of the first harmonic.
+        // Limits in units of the frequency of the first harmonic, one cycle over the x span.
         QTest::addColumn<double>("low");
         QTest::addColumn<double>("high");
         QTest::addColumn<bool>("keepDcOffset");
         QTest::addColumn<QVector<int>>("kept");
 
-        QTest::newRow("low pass at 0 keeps the mean") << int(FFTFilter::LowPass) << 0.0 << 0.0 << true
+        // Eight points: harmonics 0 to 4 on a grid of steps of 7/8, all of them present.
+        const QVector<QPointF> eight = sines(8);
+        QTest::newRow("low pass at 0 keeps the mean") << eight << int(FFTFilter::LowPass) << 0.0 << 0.0 << true
                                                       << QVector<int>{0};
         QTest::newRow("low pass on a harmonic keeps it")
-            << int(FFTFilter::LowPass) << 2.0 << 0.0 << true << QVector<int>{0, 1, 2};
+            << eight << int(FFTFilter::LowPass) << 2.0 << 0.0 << true << QVector<int>{0, 1, 2};
         QTest::newRow("high pass at 0 keeps everything")
-            << int(FFTFilter::HighPass) << 0.0 << 0.0 << true << QVector<int>{0, 1, 2, 3, 4};
+            << eight << int(FFTFilter::HighPass) << 0.0 << 0.0 << true << QVector<int>{0, 1, 2, 3, 4};
         QTest::newRow("high pass above 0 removes the mean")
-            << int(FFTFilter::HighPass) << 0.5 << 0.0 << true << QVector<int>{1, 2, 3, 4};
+            << eight << int(FFTFilter::HighPass) << 0.5 << 0.0 << true << QVector<int>{1, 2, 3, 4};
         QTest::newRow("high pass on a harmonic keeps it")
-            << int(FFTFilter::HighPass) << 2.0 << 0.0 << true << QVector<int>{2, 3, 4};
+            << eight << int(FFTFilter::HighPass) << 2.0 << 0.0 << true << QVector<int>{2, 3, 4};
         QTest::newRow("band pass without its limits, with the mean")
-            << int(FFTFilter::BandPass) << 1.0 << 3.0 << true << QVector<int>{0, 2};
+            << eight << int(FFTFilter::BandPass) << 1.0 << 3.0 << true << QVector<int>{0, 2};
         QTest::newRow("band pass without the DC offset")
-            << int(FFTFilter::BandPass) << 1.0 << 3.0 << false << QVector<int>{2};
+            << eight << int(FFTFilter::BandPass) << 1.0 << 3.0 << false << QVector<int>{2};
         QTest::newRow("band pass of reversed limits")
-            << int(FFTFilter::BandPass) << 3.0 << 1.0 << true << QVector<int>{0, 2};
+            << eight << int(FFTFilter::BandPass) << 3.0 << 1.0 << true << QVector<int>{0, 2};
         QTest::newRow("band pass from 0 without the DC offset")
-            << int(FFTFilter::BandPass) << 0.0 << 2.5 << false << QVector<int>{1, 2};
+            << eight << int(FFTFilter::BandPass) << 0.0 << 2.5 << false << QVector<int>{1, 2};
         QTest::newRow("band block keeps its limits")
-            << int(FFTFilter::BandBlock) << 1.0 << 3.0 << true << QVector<int>{0, 1, 3, 4};
+            << eight << int(FFTFilter::BandBlock) << 1.0 << 3.0 << true << QVector<int>{0, 1, 3, 4};
         QTest::newRow("band block without the DC offset removes the mean")
-            << int(FFTFilter::BandBlock) << 1.0 << 3.0 << false << QVector<int>{1, 3, 4};
+            << eight << int(FFTFilter::BandBlock) << 1.0 << 3.0 << false << QVector<int>{1, 3, 4};
         QTest::newRow("band block from 0 keeps the mean")
-            << int(FFTFilter::BandBlock) << 0.0 << 1.5 << true << QVector<int>{0, 2, 3, 4};
+            << eight << int(FFTFilter::BandBlock) << 0.0 << 1.5 << true << QVector<int>{0, 2, 3, 4};
+        // The grid of 0, 0.9, ..., 8.1 repeats after 9: its first harmonic is 1/9 = 0.111.
+        QTest::newRow("low pass at 0.112 keeps 1/9")
+            << diagonal(10) << int(FFTFilter::LowPass) << 0.112 * 9 << 0.0 << true << QVector<int>{0, 1};
+        QTest::newRow("high pass at 0.112 removes 1/9")
+            << diagonal(10) << int(FFTFilter::HighPass) << 0.112 * 9 << 0.0 << true << QVector<int>{2, 3, 4, 5};
     }
 
     void removesTheHarmonicsOutsideItsRange()
     {
+        QFETCH(QVector<QPointF>, points);
         QFETCH(int, type);
         QFETCH(double, low);
         QFETCH(double, high);
         QFETCH(bool, keepDcOffset);
         QFETCH(QVector<int>, kept);
-        // Eight points: harmonics 0 to 4 on a grid of steps of 7/8, all of them present.
-        const QVector<QPointF> points = sines(8);
         const QVector<QPointF> grid = evenGrid(points);
         const QVector<double> expected = spectrum(ordinates(grid));
         for (double element : expected)
             QVERIFY(std::fabs(element) > 1e-3);
-        const double g = 1.0 / (grid.last().x() - grid.first().x());
+        const double g = 1.0 / (points.last().x() - points.first().x());
         plotCurveThrough(m_layer, points, sourceTitle);
 
         FFTFilter filter(m_main.get(), m_layer, sourceTitle, type);
@@ -161,7 +182,7 @@ private slots:
         QVERIFY(result());
         const QVector<double> filtered = spectrum(values(*result()->column(1)));
         for (int i = 0; i < expected.size(); ++i) {
-            const double element = kept.contains(harmonic(i, expected.size())) ? expected[i] : 0.0;
+            const double element = kept.contains(harmonic(i)) ? expected[i] : 0.0;
             if (!near(filtered[i], element))
                 QFAIL(qPrintable(QStringLiteral("element %1 is %2 instead of %3").arg(i).arg(filtered[i]).arg(element)));
         }

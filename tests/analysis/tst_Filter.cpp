@@ -17,6 +17,7 @@
 
 #include <gsl/gsl_errno.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -143,6 +144,34 @@ private slots:
         QCOMPARE(operation.x(), (QVector<double>{2, 3}));
         QCOMPARE(operation.from(), 2.0);
         QCOMPARE(operation.to(), 3.0);
+    }
+
+    // A right edge worked out as left + width can round below the largest x.
+    void wholeCurveReachesItsLargestX_data()
+    {
+        QTest::addColumn<QVector<double>>("stored");
+        QTest::addColumn<bool>("sorted");
+
+        QTest::newRow("-1 + 1.2 below 0.2, sorted") << QVector<double>{-1, 0, 0.1, 0.2} << true;
+        QTest::newRow("-1 + 1.2 below 0.2, stored order") << QVector<double>{-1, 0, 0.1, 0.2} << false;
+        QTest::newRow("largest x stored first") << QVector<double>{0.2, 0, -1, 0.1} << true;
+        QTest::newRow("-4868.68 + 4404.51 below -464.17")
+            << QVector<double>{-4868.68, -2000, -464.17} << true;
+    }
+
+    void wholeCurveReachesItsLargestX()
+    {
+        QFETCH(QVector<double>, stored);
+        QFETCH(bool, sorted);
+        plotDiagonal(stored);
+        Doubling operation(m_main.get(), m_layer);
+        operation.setSorted(sorted);
+
+        QVERIFY(operation.setDataFromCurve(sourceTitle));
+        QCOMPARE(operation.points(), stored.size());
+        const auto [low, high] = std::minmax_element(stored.cbegin(), stored.cend());
+        QCOMPARE(operation.from(), *low);
+        QCOMPARE(operation.to(), *high);
     }
 
     void refusesCurvesItCannotUse_data()

@@ -1,4 +1,5 @@
 #include "analysis/Fit.h"
+#include "analysis/FitData.h"
 #include "app/ApplicationWindow.h"
 #include "common/CurveThrough.h"
 #include "common/FitTest.h"
@@ -34,6 +35,19 @@ public:
     Values x() const { return xData; }
     ErrorSource errorSource() const { return yErrorSource; }
     QString errorDataset() const { return yErrorDataset; }
+
+    // Gives the solvers a Jacobian that points uphill, so that no step they try goes down.
+    void misleadTheSolvers()
+    {
+        functionDf = [](const gsl_vector *, void *data, gsl_matrix *J) {
+            const auto *points = static_cast<const FitData *>(data);
+            for (size_t i = 0; i < points->n; ++i) {
+                gsl_matrix_set(J, i, 0, -points->X[i]);
+                gsl_matrix_set(J, i, 1, -1.0);
+            }
+            return int(GSL_SUCCESS);
+        };
+    }
 
     int curvesDrawn = 0;
 
@@ -370,38 +384,45 @@ private slots:
         QVERIFY(std::fabs(fit.errors()[0] - std::sqrt(fit.covarianceAt(0, 0) * fit.chi2() / 2)) < 1e-12);
     }
 
-    void iterationLimitKeepsTheParametersWithoutCurve_data()
+    void unconvergedFitKeepsTheParametersWithoutCurve_data()
     {
         QTest::addColumn<int>("solver");
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("curves");
+        QTest::addColumn<bool>("misled");
 
-        QTest::newRow("converged") << int(Fit::ScaledLevenbergMarquardt) << 1000 << "success" << 1;
+        QTest::newRow("converged") << int(Fit::ScaledLevenbergMarquardt) << 1000 << "success" << 1 << false;
         QTest::newRow("Levenberg-Marquardt at its limit")
-                << int(Fit::ScaledLevenbergMarquardt) << 1 << "the iteration has not converged yet" << 0;
+                << int(Fit::ScaledLevenbergMarquardt) << 1 << "the iteration has not converged yet" << 0 << false;
         QTest::newRow("simplex at its limit")
-                << int(Fit::NelderMeadSimplex) << 2 << "the iteration has not converged yet" << 0;
+                << int(Fit::NelderMeadSimplex) << 2 << "the iteration has not converged yet" << 0 << false;
+        QTest::newRow("Levenberg-Marquardt without progress")
+                << int(Fit::ScaledLevenbergMarquardt) << 1000
+                << "iteration is not making progress towards solution" << 0 << true;
     }
 
-    void iterationLimitKeepsTheParametersWithoutCurve()
+    void unconvergedFitKeepsTheParametersWithoutCurve()
     {
         QFETCH(int, solver);
         QFETCH(int, limit);
         QFETCH(QString, status);
         QFETCH(int, curves);
+        QFETCH(bool, misled);
         plotExactLine();
         LineFit fit(m_main.get(), m_layer);
         QVERIFY(fit.setDataFromCurve(QStringLiteral("Line1")));
         fit.setSolver(Fit::Solver(solver));
         fit.setMaximumIterations(limit);
+        if (misled)
+            fit.misleadTheSolvers();
 
         fit.fit();
         QCOMPARE(fit.curvesDrawn, curves);
         const QString log = m_main->resultsLog();
         QVERIFY2(log.contains(QStringLiteral(" a=%1 after ").arg(fit.results()[0])), qPrintable(log));
         QVERIFY2(log.contains(status + '\n'), qPrintable(log));
-        if (curves == 0)
+        if (curves == 0 && !misled)
             QVERIFY2(log.contains(QStringLiteral(" after %1: ").arg(limit)), qPrintable(log));
     }
 

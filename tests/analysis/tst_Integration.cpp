@@ -8,6 +8,9 @@
 
 #include <gsl/gsl_errno.h>
 
+#include <cmath>
+#include <memory>
+
 namespace {
 
 const QString title = QStringLiteral("Table1_B");
@@ -30,6 +33,11 @@ private slots:
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("end");
         QTest::addColumn<QString>("report");
+        // A range of NaN is the whole curve, up to its largest x.
+        QTest::newRow("whole curve") << QVector<QPointF>{{-1, 1}, {0, 2}, {0.1, 4}, {0.2, 8}}
+                                     << int(Interpolation::Linear) << qQNaN() << qQNaN()
+                                     << "Numerical integration of: Table1_B using LinearInterpolation\n"
+                                        "Points: 4 from x = -1 to x = 0.2\nPeak at x = 0.2\ty = 8\nArea=2.4\n";
         QTest::newRow("trapezoids") << parabola << int(Interpolation::Linear) << -1.0 << 10.0
                                     << "Numerical integration of: Table1_B using LinearInterpolation\n"
                                        "Points: 5 from x = 0 to x = 4\nPeak at x = 4\ty = 16\nArea=22";
@@ -59,9 +67,11 @@ private slots:
         QFETCH(double, end);
         QFETCH(QString, report);
         plotCurveThrough(m_layer, points, title);
-        Integration integration(m_main.get(), m_layer, title, start, end);
-        integration.setMethod(method);
-        QVERIFY(integration.run());
+        const auto integration = std::isnan(start)
+            ? std::make_unique<Integration>(m_main.get(), m_layer, title)
+            : std::make_unique<Integration>(m_main.get(), m_layer, title, start, end);
+        integration->setMethod(method);
+        QVERIFY(integration->run());
 
         const QString log = m_main->resultsLog();
         QVERIFY2(log.startsWith(QLatin1Char('[')), qPrintable(log));

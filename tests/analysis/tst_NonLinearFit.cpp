@@ -144,6 +144,34 @@ private slots:
         QCOMPARE(fit->formulaSumOfSquares(&params.vector), 0.0);
     }
 
+    // A parameter in the thousands beside ones near 1: each is stepped by its own scale, and
+    // each derivative is taken with the other parameters at their values.
+    void jacobianIsAccurateAtEveryScale()
+    {
+        const double x[] = {7.4, 9.1, 11.0};
+        plotCurveThrough(m_layer, {{x[0], -34.8}, {x[1], -33.6}, {x[2], -31.0}}, QStringLiteral("Decay"));
+        ExposedFit fit(m_main.get(), m_layer, QStringLiteral("Decay"));
+        fit.setParametersList({"a", "b", "c"});
+        fit.setFormula(QStringLiteral("a*(b+x)^(-1/c)"));
+        fit.compileFormula();
+        const double at[] = {-2523.5, 46.7, 0.932};
+        const double a = at[0], b = at[1], c = at[2];
+        const gsl_vector_const_view params = gsl_vector_const_view_array(at, 3);
+        gsl_matrix *J = gsl_matrix_alloc(3, 3);
+        QCOMPARE(fit.formulaJacobian(&params.vector, J), GSL_SUCCESS);
+        for (size_t i = 0; i < 3; ++i) {
+            const double g = std::pow(b + x[i], -1 / c);
+            const double exact[] = {g, -a * g / (c * (b + x[i])), a * g * std::log(b + x[i]) / (c * c)};
+            for (size_t j = 0; j < 3; ++j) {
+                const double numerical = gsl_matrix_get(J, i, j);
+                QVERIFY2(std::fabs(numerical - exact[j]) < 1e-9 * std::fabs(exact[j]),
+                         qPrintable(QStringLiteral("J(%1, %2) = %3 instead of %4").arg(i).arg(j)
+                                            .arg(numerical, 0, 'g', 17).arg(exact[j], 0, 'g', 17)));
+            }
+        }
+        gsl_matrix_free(J);
+    }
+
     void fitOfAFormulaDrawsItsCurve()
     {
         plotCurveThrough(m_layer, {{0, 1}, {1, 2}, {2, 5}, {3, 10}}, QStringLiteral("Square"));

@@ -129,24 +129,35 @@ private slots:
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
+    // Where the full window fits, the means are those of a centred rolling mean of as many
+    // points (pandas' rolling(N, center=True).mean()); near the ends the windows grow.
     void movingAverageCentresGrowingWindows_data()
     {
+        QTest::addColumn<QVector<double>>("y");
         QTest::addColumn<int>("points");
         QTest::addColumn<QVector<double>>("expected");
-        const QVector<double> fivePoints{3,        8.0 / 3,  14.0 / 5, 20.0 / 5, 21.0 / 5,
-                                         23.0 / 5, 27.0 / 5, 25.0 / 5, 14.0 / 3, 3};
-        QTest::newRow("5 points") << 5 << fivePoints;
-        QTest::newRow("4 points, the same half width") << 4 << fivePoints;
+        const QVector<double> digits{3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
+        QTest::newRow("5 points")
+            << digits << 5
+            << QVector<double>{3, 8.0 / 3, 14.0 / 5, 20.0 / 5, 21.0 / 5, 23.0 / 5, 27.0 / 5, 25.0 / 5, 14.0 / 3, 3};
+        QTest::newRow("4 points, two before and one after")
+            << digits << 4
+            << QVector<double>{3, 8.0 / 3, 9.0 / 4, 11.0 / 4, 19.0 / 4, 17.0 / 4, 22.0 / 4, 22.0 / 4, 16.0 / 4, 3};
+        QTest::newRow("2 points, the point and the one before")
+            << digits << 2 << QVector<double>{3, 2, 2.5, 2.5, 3, 7, 5.5, 4, 5.5, 4};
+        QTest::newRow("4 points over a spike")
+            << QVector<double>{0, 0, 0, 0, 4, 0, 0, 0, 0} << 4 << QVector<double>{0, 0, 0, 1, 1, 1, 1, 0, 0};
         QTest::newRow("widest window that fits")
-            << 11
+            << digits << 11
             << QVector<double>{3, 8.0 / 3, 14.0 / 5, 25.0 / 7, 4, 4, 31.0 / 7, 25.0 / 5, 14.0 / 3, 3};
     }
 
     void movingAverageCentresGrowingWindows()
     {
+        QFETCH(QVector<double>, y);
         QFETCH(int, points);
         QFETCH(QVector<double>, expected);
-        plot(evenX(10), {3, 1, 4, 1, 5, 9, 2, 6, 5, 3});
+        plot(evenX(y.size()), y);
         const QString differs = mismatch(smoothed(SmoothFilter::Average, points, 0), expected, 1e-14);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
@@ -155,23 +166,30 @@ private slots:
     {
         QTest::addColumn<QVector<double>>("x");
         QTest::addColumn<QVector<double>>("y");
+        QTest::addColumn<int>("points");
         QVector<double> alternating(16);
         for (int i = 0; i < alternating.size(); ++i)
             alternating[i] = i % 2 ? 6.0 : 8.0;
         QVector<double> descending = evenX(16);
         std::reverse(descending.begin(), descending.end());
-        QTest::newRow("constant") << evenX(16) << QVector<double>(16, 7.0);
-        QTest::newRow("alternating, x ascending") << evenX(16) << alternating;
-        QTest::newRow("alternating, x descending") << descending << alternating;
+        // Harmonic 17 of 100 points, 0.17 cycles a step, lies above the cut-off of 1/6.
+        QVector<double> cosine(100);
+        for (int j = 0; j < cosine.size(); ++j)
+            cosine[j] = 7.0 + std::cos(2 * M_PI * 17 * j / 100);
+        QTest::newRow("constant") << evenX(16) << QVector<double>(16, 7.0) << 4;
+        QTest::newRow("alternating, x ascending") << evenX(16) << alternating << 4;
+        QTest::newRow("alternating, x descending") << descending << alternating << 4;
+        QTest::newRow("cosine just above the cut-off") << evenX(100) << cosine << 6;
     }
 
     void fftKeepsTheLowFrequencies()
     {
         QFETCH(QVector<double>, x);
         QFETCH(QVector<double>, y);
+        QFETCH(int, points);
         plot(x, y);
-        // The highest frequency goes, the mean stays.
-        const QString differs = mismatch(smoothed(SmoothFilter::FFT, 4, 0), QVector<double>(16, 7.0), 1e-13);
+        // The high frequencies go, the mean stays.
+        const QString differs = mismatch(smoothed(SmoothFilter::FFT, points, 0), QVector<double>(x.size(), 7.0), 1e-13);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
         QCOMPARE(values(QStringLiteral("Smoothed1"), 0), x);
     }
@@ -196,7 +214,7 @@ private slots:
             << true;
         QTest::newRow("moving average window larger than the data")
             << x << int(SmoothFilter::Average) << 8 << 0 << none
-            << QStringList{errorTitle + ": Tried to smooth over more points (left+right+1=9) than given as input (5)."}
+            << QStringList{errorTitle + ": Tried to smooth over more points (left+right+1=8) than given as input (5)."}
             << true;
         QTest::newRow("window smaller than the order")
             << x << int(SmoothFilter::SavitzkyGolay) << 1 << 0 << none << QStringList{order} << false;
