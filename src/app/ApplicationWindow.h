@@ -1208,7 +1208,8 @@ public slots:
     virtual void showPlotDialog(int curveKey = -1);
     //! On the curve whose key the curve menu's "&Plot details..." carries.
     virtual void showCurvePlotDialog();
-    //! The plot details of a graph window with layers, the options of a 3D plot.
+    //! The plot details of a graph window with layers; the options of a 3D plot, on their
+    //! general tab.
     virtual void showGeneralPlotDialog();
     void setExtendedPlotDialog(bool on) override;
 
@@ -1302,6 +1303,8 @@ private:
     //! Routes Execute, Execute All and Evaluate to \a note alone.
     void routeNoteCommands(Note *note);
     void initFonts();
+    //! showPlot3dDialog() with \a showTab, when not null, choosing the tab it opens on.
+    Plot3DDialog *runPlot3dDialog(void (Plot3DDialog::*showTab)());
     //! Every user setting from the settings store into its member.
     void readSettings();
     //! Every user setting back into the settings store. A window never shown leaves the

@@ -5,10 +5,12 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/Workspace.h"
+#include "dialogs/Plot3DDialog.h"
 #include "dialogs/PlotDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/ScaleDraw.h"
+#include "plot3d/Graph3D.h"
 #include "project/WindowFactory.h"
 #include "table/Table.h"
 #include "widgets/MessageBoxHook.h"
@@ -330,9 +332,13 @@ void ApplicationWindow::showCurvePlotDialog()
 
 void ApplicationWindow::showGeneralPlotDialog()
 {
-    const auto *window = qobject_cast<MultiLayer *>(m_workspace->activeProjectWindow());
-    if (window && window->layers() > 0)
-        showPlotDialog();
+    MyWidget *active = m_workspace->activeProjectWindow();
+    if (const auto *window = qobject_cast<MultiLayer *>(active)) {
+        if (window->layers() > 0)
+            showPlotDialog();
+    } else if (qobject_cast<Graph3D *>(active)) {
+        runPlot3dDialog(&Plot3DDialog::showGeneralTab);
+    }
 }
 
 void ApplicationWindow::setExtendedPlotDialog(bool on)

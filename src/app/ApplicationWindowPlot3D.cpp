@@ -373,6 +373,11 @@ void ApplicationWindow::customPlot3D(Graph3D *)
 
 Plot3DDialog *ApplicationWindow::showPlot3dDialog()
 {
+    return runPlot3dDialog(nullptr);
+}
+
+Plot3DDialog *ApplicationWindow::runPlot3dDialog(void (Plot3DDialog::*showTab)())
+{
     auto *plot = activeWindow<Graph3D>(*this);
     if (!plot)
         return nullptr;
@@ -387,6 +392,8 @@ Plot3DDialog *ApplicationWindow::showPlot3dDialog()
     // its own values.
     connectOptionsDialog(dialog, plot);
     fillOptionsDialog(*dialog, *plot);
+    if (showTab)
+        (dialog->*showTab)();
     dialog->exec();
     return dialog;
 }

@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/ModalDialogAnswerer.h"
 #include "common/PlotDialogProbe.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
@@ -10,6 +11,7 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
+#include "plot3d/Graph3D.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 #include "widgets/ColorButton.h"
@@ -195,6 +197,26 @@ private slots:
         activate(m_table);
         m_main->actionShowPlotDialog->trigger();
         m_main->showCurvePlotDialog();
+        QVERIFY(dialogs().isEmpty());
+    }
+
+    void surfacePlotOpensItsOptionsOnTheGeneralTab()
+    {
+        Matrix *matrix = m_main->newMatrix(QStringLiteral("Surface"), 3, 3);
+        for (int cell = 0; cell < 9; ++cell)
+            matrix->setCell(cell / 3, cell % 3, cell);
+        activate(matrix);
+        m_main->plot3DMatrix(4);
+        QVERIFY(qobject_cast<Graph3D *>(m_main->workspace()->activeProjectWindow()));
+        QString tab;
+        const ModalDialogAnswerer answerer([&tab](QDialog *shown) {
+            const auto *tabs = shown->findChild<QTabWidget *>();
+            tab = tabs->tabText(tabs->currentIndex());
+            shown->reject();
+        });
+        m_main->actionShowPlotDialog->trigger();
+        QVERIFY(answerer.seen());
+        QCOMPARE(tab, QStringLiteral("&General"));
         QVERIFY(dialogs().isEmpty());
     }
 
