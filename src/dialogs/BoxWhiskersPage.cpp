@@ -11,14 +11,6 @@
 
 namespace {
 
-QComboBox *namedComboBox(const char *name, const QStringList &items)
-{
-    auto *box = new QComboBox;
-    box->setObjectName(QLatin1String(name));
-    box->addItems(items);
-    return box;
-}
-
 QDoubleSpinBox *coefficientBox(const char *name)
 {
     auto *box = new QDoubleSpinBox;

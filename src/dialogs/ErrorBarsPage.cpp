@@ -14,17 +14,8 @@ namespace {
 
 QComboBox *widthBox(const char *name, const QStringList &items)
 {
-    auto *box = new QComboBox;
-    box->setObjectName(QLatin1String(name));
+    QComboBox *box = namedComboBox(name, items);
     box->setEditable(true);
-    box->addItems(items);
-    return box;
-}
-
-QCheckBox *namedCheckBox(const QString &text, const char *name)
-{
-    auto *box = new QCheckBox(text);
-    box->setObjectName(QLatin1String(name));
     return box;
 }
 

@@ -3,7 +3,9 @@
 
 #include "widgets/ColorButton.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLatin1String>
@@ -11,6 +13,7 @@
 #include <QPair>
 #include <QSpinBox>
 #include <QString>
+#include <QStringList>
 
 //! A spin box named \a name from \a minimum to \a maximum in steps of \a step, so that tests
 //! find it.
@@ -20,6 +23,22 @@ inline QSpinBox *namedSpinBox(const char *name, int minimum, int maximum, int st
     box->setObjectName(QLatin1String(name));
     box->setRange(minimum, maximum);
     box->setSingleStep(step);
+    return box;
+}
+
+//! A combo box named \a name, so that tests find it, holding \a items.
+inline QComboBox *namedComboBox(const char *name, const QStringList &items = QStringList())
+{
+    auto *box = new QComboBox;
+    box->setObjectName(QLatin1String(name));
+    box->addItems(items);
+    return box;
+}
+
+inline QCheckBox *namedCheckBox(const QString &text, const char *name)
+{
+    auto *box = new QCheckBox(text);
+    box->setObjectName(QLatin1String(name));
     return box;
 }
 

@@ -13,13 +13,6 @@
 
 namespace {
 
-QComboBox *namedComboBox(const char *name)
-{
-    auto *box = new QComboBox;
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
 //! Fills \a box with \a names and selects \a wanted, or shows it in place of the current
 //! entry when it is not among them.
 void offerColumns(QComboBox *box, const QStringList &names, const QString &wanted)
