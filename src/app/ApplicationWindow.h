@@ -9,6 +9,7 @@
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/SurfaceFunctionHistory.h"
+#include "dialogs/TableDirectory.h"
 #include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
 #include "scripting/scripted.h"
@@ -44,6 +45,7 @@ class Project;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QDialog;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
@@ -87,7 +89,8 @@ class ApplicationWindow : public QMainWindow,
                           public CurveAnalyser,
                           public MatrixLookup,
                           public AnalysisHost,
-                          public GraphPreferences
+                          public GraphPreferences,
+                          public TableDirectory
 {
     Q_OBJECT
 
@@ -148,7 +151,7 @@ public:
     //! The "&Plot" menu, which worksheets offer in their own menus.
     QMenu *plotMenu() const;
     //! The names of the project's worksheets, depth first, a parent before its children.
-    QStringList projectTableNames() const;
+    QStringList projectTableNames() const override;
     //! The options the ASCII import starts from, kept between imports.
     const AsciiImportOptions &asciiImportOptions() const;
     //! The options the image and vector exports start from, kept between exports.
@@ -451,7 +454,7 @@ public slots:
     //! The full names of the columns designated \a plotType, worksheet by worksheet in
     //! windowsList() order.
     QStringList columnsList(Kelvaro::PlotDesignation plotType) const;
-    QStringList columnsList() const;
+    QStringList columnsList() const override;
 
     // Curves and 3D plots follow the worksheets, columns and matrices they show. Columns go by
     // their full names, and a name counts only as a whole name (WholeName): Table1 is not in
@@ -1175,8 +1178,6 @@ public slots:
     // nothing.
     virtual void showTextDialog();
     virtual void showPlotDialog(int curveKey);
-    virtual void showScalePageFromAxisDialog(int alignment);
-    virtual void showAxisPageFromAxisDialog(int alignment);
     virtual void disableAddText();
     virtual void showXAxisTitleDialog();
     virtual void showYAxisTitleDialog();
@@ -1185,6 +1186,21 @@ public slots:
     virtual void showImageDialog();
     virtual void showTitleDialog();
     virtual void showPlotGeometryDialog();
+
+    // The general plot options of the active graph window's active layer: a dialog that
+    // stays a child of this window, modal without blocking. A 3D plot gets its options dialog.
+    //! The dialog on its Scale page; null, and no dialog, for a window of another kind or a
+    //! graph window without layers.
+    virtual QDialog *showScaleDialog();
+    //! The dialog on its Axis page.
+    virtual void showAxisDialog();
+    //! The dialog on its Grid page.
+    virtual void showGridDialog();
+    //! The dialog with the axis at scale position \a alignment selected on the Scale page, as
+    //! a double click on an axis asks; what showScaleDialog() gave.
+    virtual QDialog *showScalePageFromAxisDialog(int alignment);
+    //! The same on the Axis page.
+    virtual QDialog *showAxisPageFromAxisDialog(int alignment);
 
 signals:
     void modified();
