@@ -1,6 +1,7 @@
 #ifndef AXESDIALOG_H
 #define AXESDIALOG_H
 
+#include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QList>
@@ -9,16 +10,21 @@
 
 #include <array>
 
+class ColorBox;
 class ColorButton;
 class Graph;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPen;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
+class QTextEdit;
 
 /**
  * \brief The "General Plot Options" dialog of one 2D layer: its scales, grid, axes and the
@@ -80,11 +86,16 @@ public slots:
     void setCurrentScale(int position);
     void updateMajTicksType(int);
     void updateMinTicksType(int);
+    //! Writes the lines of the chosen direction, the zero lines and the grid's axes to the
+    //! layer, while the Grid page is current.
     void updateGrid();
     void updateFrame(int width);
+    //! Applies the format, precision or pattern shown to the Axis page's axis.
     void setLabelsNumericFormat(int);
     void updateLabelsFormat(int);
+    //! Offers \a names besides the project's columns as label sources.
     void insertColList(const QStringList &names);
+    //! Shows the format controls of the label type at \a index of the type list.
     void showAxisFormatOptions(int index);
     void setBaselineDist(int);
     void changeBaselineDist(int value);
@@ -125,8 +136,57 @@ private:
     void fillMinorTicksBox(bool logarithmic);
     //! The General branch of updatePlot().
     void applyGeneral();
+
+    //! Everything the layer is told about one axis at once.
+    struct AxisOptions {
+        int axis;
+        int type;
+        QString formatInfo;
+        bool axisOn;
+        int majTicksType;
+        int minTicksType;
+        bool labelsOn;
+        QColor axisColor;
+        int format;
+        int prec;
+        int rotation;
+        int baselineDist;
+        QString formula;
+        QColor labelsColor;
+    };
+    //! The options of the Axis page's axis as the page shows them.
+    AxisOptions currentAxisOptions() const;
+    //! Hands \a options to the layer; nothing when labels from a worksheet have none to come
+    //! from.
+    void applyAxisOptions(const AxisOptions &options);
+    //! The Axis branch of updatePlot(); false when the formula was refused.
+    bool applyAxis();
+    //! The tick type chosen in \a box, when it is not the one in \a types already, becomes
+    //! that of the Axis page's axis and is applied.
+    void applyTicksType(const QComboBox *box, QList<int> &types);
+    //! The controls that mean something only for a shown axis.
+    void enableShownAxisControls(bool on);
+    //! The label type code of the current type entry; 0 without one.
+    int currentLabelType() const;
+    //! Takes the format shown into the format information of \a axis for labels of \a type;
+    //! \a dropEmptyParts reads a stored origin and pattern without their empty parts.
+    void refreshFormatInfo(int axis, int type, bool dropEmptyParts = false);
+    //! Whether the formula, when one is asked for, evaluates; when not the user is told.
+    bool formulaAccepted();
+
+    //! The colour, line type and thickness controls of one kind of grid line.
+    struct GridPenControls {
+        ColorBox *color;
+        QComboBox *style;
+        QSpinBox *width;
+        void show(const QPen &pen) const;
+        QPen pen() const;
+        void setEnabled(bool on) const;
+    };
     //! Whether the General page is current: only then do its controls act at once.
     bool generalPageCurrent() const;
+    //! Asks for a colour starting from that of \a button; true when the button took another.
+    bool pickColor(ColorButton *button);
 
     QPointer<Graph> m_graph;
     QStringList tickLabelsShown;
@@ -164,9 +224,40 @@ private:
 
     // Grid page.
     QListWidget *m_gridList;
+    QCheckBox *m_majorGridBox;
+    QCheckBox *m_minorGridBox;
+    GridPenControls m_majorPen;
+    GridPenControls m_minorPen;
+    QComboBox *m_xAxisBox;
+    QComboBox *m_yAxisBox;
+    QCheckBox *m_xZeroLineBox;
+    QCheckBox *m_yZeroLineBox;
 
     // Axis page.
     QListWidget *m_axesList;
+    QCheckBox *m_showAxisBox;
+    QGroupBox *m_titleGroup;
+    QTextEdit *m_titleEdit;
+    QPushButton *m_titleFontButton;
+    QComboBox *m_labelTypeBox;
+    QPushButton *m_axisFontButton;
+    ColorButton *m_axisColorButton;
+    QComboBox *m_majorTicksTypeBox;
+    QComboBox *m_minorTicksTypeBox;
+    QSpinBox *m_standoffBox;
+    QGroupBox *m_showLabelsGroup;
+    QLabel *m_columnLabel;
+    QComboBox *m_columnBox;
+    QLabel *m_tableLabel;
+    QComboBox *m_tableBox;
+    QLabel *m_formatLabel;
+    QComboBox *m_formatBox;
+    QLabel *m_precisionLabel;
+    QSpinBox *m_precisionBox;
+    QSpinBox *m_angleBox;
+    ColorButton *m_labelsColorButton;
+    QCheckBox *m_formulaBox;
+    QTextEdit *m_formulaEdit;
 
     // General page.
     QGroupBox *m_frameGroup;

@@ -5,6 +5,7 @@
 #include "common/TemporarySettings.h"
 #include "dialogs/AxesDialog.h"
 #include "plot2d/Graph.h"
+#include "plot2d/Grid.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
 #include "table/Table.h"
@@ -22,9 +23,11 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
 #include <qwt_transform.h>
@@ -55,6 +58,8 @@ const Trigger triggers[] = {
      [](ApplicationWindow *, MultiLayer *window) { emit window->showScaleDialog(3); }, "Scale", 3},
     {"axis properties of the bottom axis",
      [](ApplicationWindow *, MultiLayer *window) { emit window->showAxisDialog(0); }, "Axis", 0},
+    {"axis properties of the left axis",
+     [](ApplicationWindow *, MultiLayer *window) { emit window->showAxisDialog(2); }, "Axis", 1},
     {"Format > Scales", [](ApplicationWindow *main, MultiLayer *) { main->actionShowScaleDialog->trigger(); },
      "Scale", 0},
     {"Format > Axes", [](ApplicationWindow *main, MultiLayer *) { main->actionShowAxisDialog->trigger(); },
@@ -144,6 +149,45 @@ QStringList items(const QComboBox *box)
     return texts;
 }
 
+//! Chooses the entry \a text of \a box as a pick from its list does.
+void choose(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+//! What the Axis page may change of an axis.
+struct AxisState {
+    explicit AxisState(const Graph *layer, int axis)
+        : shown(layer->plotWidget()->axisEnabled(axis)),
+          type(layer->axesType().value(axis)),
+          formatInfo(layer->axisFormatInfo(axis)),
+          formula(layer->getAxesFormulas().value(axis)),
+          format(layer->plotWidget()->axisLabelFormat(axis)),
+          precision(layer->plotWidget()->axisLabelPrecision(axis)),
+          majorTicks(layer->plotWidget()->getMajorTicksType().value(axis)),
+          baseline(layer->axesBaseline().value(axis))
+    {
+    }
+    bool operator==(const AxisState &other) const
+    {
+        return shown == other.shown && type == other.type && formatInfo == other.formatInfo
+                && formula == other.formula && format == other.format && precision == other.precision
+                && majorTicks == other.majorTicks && baseline == other.baseline;
+    }
+
+    bool shown;
+    int type;
+    QString formatInfo;
+    QString formula;
+    int format;
+    int precision;
+    int majorTicks;
+    int baseline;
+};
+
 } // namespace
 
 class TestAxesDialog : public QObject
@@ -167,10 +211,15 @@ private:
         return open;
     }
 
-    //! The dialog of the fixture layer, as the right axis's double click opens it, active.
-    AxesDialog *openOnScalePage(int position = 0)
+    //! The dialog of the fixture layer as a double click on the axis at scale \a position
+    //! opens it, active.
+    AxesDialog *openOnScalePage(int position = 0) { return active(m_main->showScalePageFromAxisDialog(position)); }
+    //! The same for the axis's properties.
+    AxesDialog *openOnAxisPage(int position = 0) { return active(m_main->showAxisPageFromAxisDialog(position)); }
+
+    static AxesDialog *active(QDialog *opened)
     {
-        auto *dialog = qobject_cast<AxesDialog *>(m_main->showScalePageFromAxisDialog(position));
+        auto *dialog = qobject_cast<AxesDialog *>(opened);
         if (dialog && !QTest::qWaitForWindowActive(dialog))
             return nullptr;
         return dialog;
@@ -489,6 +538,242 @@ private slots:
         QVERIFY(m_layer->axesBackbones());
         control<QSpinBox>(dialog, "axesLinewidthBox")->setValue(4);
         QCOMPARE(m_layer->plotWidget()->axesLinewidth(), 4);
+    }
+
+    void axisRowShowsItsAxis()
+    {
+        m_layer->setAxisLabelRotation(QwtPlot::xBottom, 30);
+        m_layer->setAxisTitle(QwtPlot::yLeft, QStringLiteral("Height"));
+        AxesDialog *dialog = openOnAxisPage(2);
+        QVERIFY(dialog);
+        auto *angle = control<QSpinBox>(dialog, "angleBox");
+        QCOMPARE(pageList(dialog, "Axis")->currentItem()->text(), QStringLiteral("Left"));
+        QVERIFY(!angle->isEnabled());
+        QCOMPARE(angle->value(), 0);
+        QCOMPARE(control<QTextEdit>(dialog, "titleEdit")->toPlainText(), QStringLiteral("Height"));
+        QCOMPARE(control<QComboBox>(dialog, "labelTypeBox")->currentText(), QStringLiteral("Numeric"));
+        dialog->setCurrentScale(0);
+        QVERIFY(angle->isEnabled());
+        QCOMPARE(angle->value(), 30);
+    }
+
+    void hiddenAxisDisablesItsControls()
+    {
+        AxesDialog *dialog = openOnAxisPage(2);
+        QVERIFY(dialog);
+        auto *show = control<QCheckBox>(dialog, "showAxisBox");
+        QVERIFY(show->isChecked());
+        show->click();
+        QVERIFY(!m_layer->plotWidget()->axisEnabled(QwtPlot::yLeft));
+        for (const char *name : {"titleEdit", "titleGroup", "axisColorButton", "labelsColorButton", "axisFontButton",
+                                 "showLabelsGroup", "majorTicksTypeBox", "minorTicksTypeBox", "labelTypeBox",
+                                 "standoffBox"})
+            QVERIFY2(!control<QWidget>(dialog, name)->isEnabled(), name);
+        // Shown again for another row and back, the axis keeps what the box said.
+        dialog->setCurrentScale(0);
+        QVERIFY(show->isChecked());
+        dialog->setCurrentScale(2);
+        QVERIFY(!show->isChecked());
+        show->click();
+        QVERIFY(m_layer->plotWidget()->axisEnabled(QwtPlot::yLeft));
+        QVERIFY(control<QWidget>(dialog, "standoffBox")->isEnabled());
+    }
+
+    void tickTypeAppliesOnlyWhenItChanges()
+    {
+        AxesDialog *dialog = openOnAxisPage(2);
+        QVERIFY(dialog);
+        auto *major = control<QComboBox>(dialog, "majorTicksTypeBox");
+        QSignalSpy changes(m_layer, &Graph::modifiedGraph);
+        choose(major, major->currentText());
+        QCOMPARE(changes.count(), 0);
+        choose(major, "In & Out");
+        QCOMPARE(m_layer->plotWidget()->getMajorTicksType().at(QwtPlot::yLeft), 2);
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void standOffAppliesWithTheEditedTitle()
+    {
+        AxesDialog *dialog = openOnAxisPage(0);
+        QVERIFY(dialog);
+        control<QTextEdit>(dialog, "titleEdit")->setPlainText(QStringLiteral("Time (s)"));
+        control<QSpinBox>(dialog, "standoffBox")->setValue(12);
+        QCOMPARE(m_layer->axisTitle(QwtPlot::xBottom), QStringLiteral("Time (s)"));
+        QCOMPARE(m_layer->axesBaseline().at(QwtPlot::xBottom), 12);
+    }
+
+    void rowChangeKeepsTheNewAxisFormat()
+    {
+        m_layer->setLabelsNumericFormat(QwtPlot::xBottom, 1, 3);
+        m_layer->setAxesBaseline(QList<int>{8, 0, 0, 0});
+        const AxisState left(m_layer, QwtPlot::yLeft);
+        AxesDialog *dialog = openOnAxisPage(0);
+        QVERIFY(dialog);
+        QCOMPARE(control<QSpinBox>(dialog, "precisionBox")->value(), 3);
+        dialog->setCurrentScale(2);
+        QCOMPARE(control<QSpinBox>(dialog, "standoffBox")->value(), 8);
+        QCOMPARE(control<QSpinBox>(dialog, "precisionBox")->value(), left.precision);
+        QVERIFY(AxisState(m_layer, QwtPlot::yLeft) == left);
+    }
+
+    void labelFormats_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("formatInfo");
+        QTest::addColumn<QString>("chosenType");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("current");
+        const QDate today = QDate::currentDate();
+        const QLocale locale = QLocale::system();
+        QTest::newRow("time with its own pattern")
+                << int(Graph::Time) << "00:00:00;hh:mm" << QString() << 14 << "hh:mm" << "hhmmss" << "hh:mm";
+        QTest::newRow("date and time chosen")
+                << int(Graph::Numeric) << QString() << "Date & Time" << 81 << "yyyy-MM-dd hh" << "yyyyMMdd hhmmss"
+                << "yyyy-MM-dd hh";
+        QTest::newRow("date chosen") << int(Graph::Numeric) << QString() << "Date" << 4 << "yyyy-MM-dd"
+                                     << "dd/MM/yyyy" << "yyyy-MM-dd";
+        QTest::newRow("month by its long name")
+                << int(Graph::Month) << "1" << QString() << 3 << locale.monthName(today.month(), QLocale::ShortFormat)
+                << locale.monthName(today.month(), QLocale::ShortFormat).left(1)
+                << locale.monthName(today.month(), QLocale::LongFormat);
+        QTest::newRow("weekday chosen") << int(Graph::Numeric) << QString() << "Day of the week" << 3
+                                        << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat)
+                                        << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat).left(1)
+                                        << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat);
+        QTest::newRow("numbers") << int(Graph::Numeric) << QString() << QString() << 4 << "Automatic"
+                                 << "Scientific: 10^2" << "Automatic";
+    }
+
+    void labelFormats()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, formatInfo);
+        QFETCH(QString, chosenType);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, current);
+        if (type == Graph::Time)
+            m_layer->setLabelsDateTimeFormat(QwtPlot::xBottom, type, formatInfo);
+        else if (type == Graph::Month)
+            m_layer->setLabelsMonthFormat(QwtPlot::xBottom, formatInfo.toInt());
+        AxesDialog *dialog = openOnAxisPage(0);
+        QVERIFY(dialog);
+        if (!chosenType.isEmpty())
+            choose(control<QComboBox>(dialog, "labelTypeBox"), chosenType);
+        auto *format = control<QComboBox>(dialog, "formatBox");
+        QVERIFY(format->isVisible());
+        QCOMPARE(format->count(), count);
+        QCOMPARE(format->itemText(0), first);
+        QCOMPARE(format->itemText(count - 1), last);
+        QCOMPARE(format->currentText(), current);
+        QCOMPARE(control<QSpinBox>(dialog, "precisionBox")->isVisible(), type == Graph::Numeric && chosenType.isEmpty());
+    }
+
+    void dateWithoutOriginGetsTheMadeUpOne()
+    {
+        AxesDialog *dialog = openOnAxisPage(0);
+        QVERIFY(dialog);
+        choose(control<QComboBox>(dialog, "labelTypeBox"), "Date");
+        click(dialog, "buttonApply");
+        QCOMPARE(m_layer->axesType().at(QwtPlot::xBottom), int(Graph::Date));
+        const QStringList info = m_layer->axisFormatInfo(QwtPlot::xBottom).split(';');
+        QCOMPARE(info, (QStringList{QDate(1, 1, 1).toString("YYYY-MM-DD"), "yyyy-MM-dd"}));
+        // The layer reads the made-up origin back as the first day of 1900.
+        const QwtScaleDraw *draw = m_layer->plotWidget()->axisScaleDraw(QwtPlot::xBottom);
+        QCOMPARE(draw->label(0).text(), QStringLiteral("1900-01-01"));
+        QCOMPARE(draw->label(31).text(), QStringLiteral("1900-02-01"));
+    }
+
+    void axisFormula_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("double x on the bottom axis") << 0 << "2*x" << true;
+        QTest::newRow("capital X") << 0 << "2*X" << true;
+        QTest::newRow("exp of y on the left axis") << 2 << "exp(y)" << true;
+        QTest::newRow("unknown z") << 0 << "2*z" << false;
+        QTest::newRow("incomplete") << 2 << "y+" << false;
+    }
+
+    void axisFormula()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, formula);
+        QFETCH(bool, accepted);
+        AxesDialog *dialog = openOnAxisPage(position);
+        QVERIFY(dialog);
+        const int axis = dialog->mapToQwtAxisId();
+        const AxisState before(m_layer, axis);
+        control<QCheckBox>(dialog, "formulaBox")->click();
+        auto *edit = control<QTextEdit>(dialog, "formulaEdit");
+        QVERIFY(edit->isVisible());
+        edit->setPlainText(formula);
+        MessageBoxRecorder boxes;
+        click(dialog, "buttonOk");
+        QCOMPARE(dialog->isVisible(), !accepted);
+        if (accepted) {
+            QVERIFY(boxes.boxes.isEmpty());
+            QCOMPARE(m_layer->getAxesFormulas().at(axis), formula);
+            return;
+        }
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Formula input error"));
+        QCOMPARE(boxes.boxes.first().parent, dialog);
+        QVERIFY(boxes.boxes.first().text.endsWith(
+                "\nValid variables are 'x' for Top/Bottom axes and 'y' for Left/Right axes!"));
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(AxisState(m_layer, axis) == before);
+    }
+
+    void gridPageShowsOneDirection()
+    {
+        Grid *grid = m_layer->plotWidget()->grid();
+        grid->setMajorPen(QPen(Qt::blue, 2, Qt::SolidLine));
+        grid->setMajPenY(QPen(Qt::red, 1, Qt::NoPen));
+        grid->setMinorPen(QPen(Qt::green, 3, Qt::DotLine));
+        grid->setMinPenY(QPen(Qt::gray, 1, Qt::DotLine));
+        QSignalSpy changes(m_layer, &Graph::modifiedGraph);
+        m_main->actionShowGridDialog->trigger();
+        const QList<AxesDialog *> open = openDialogs();
+        QCOMPARE(open.size(), 1);
+        AxesDialog *dialog = open.first();
+        QCOMPARE(pageList(dialog, "Grid")->currentItem()->text(), QStringLiteral("Horizontal"));
+        QVERIFY(!control<QCheckBox>(dialog, "xZeroLineBox")->isEnabled());
+        QVERIFY(!control<QComboBox>(dialog, "xAxisBox")->isEnabled());
+        QVERIFY(control<QCheckBox>(dialog, "yZeroLineBox")->isEnabled());
+        QVERIFY(control<QComboBox>(dialog, "yAxisBox")->isEnabled());
+        // The horizontal major pen draws no line.
+        QCOMPARE(control<QComboBox>(dialog, "majorStyleBox")->currentIndex(), -1);
+
+        // Other widths on the vertical row write nothing while they are shown.
+        pageList(dialog, "Grid")->setCurrentRow(1);
+        QCOMPARE(control<QSpinBox>(dialog, "majorWidthBox")->value(), 2);
+        QCOMPARE(control<QSpinBox>(dialog, "minorWidthBox")->value(), 3);
+        QCOMPARE(grid->minorPen(), QPen(Qt::green, 3, Qt::DotLine));
+        QCOMPARE(changes.count(), 0);
+
+        choose(control<QComboBox>(dialog, "majorStyleBox"), "- - -");
+        QCOMPARE(grid->majorPen().style(), Qt::DashLine);
+        QCOMPARE(grid->majorPen().color(), QColor(Qt::blue));
+        QCOMPARE(grid->majorPen().width(), 2);
+        QCOMPARE(grid->majPenY().style(), Qt::NoPen);
+
+        choose(control<QComboBox>(dialog, "xAxisBox"), "Top");
+        QCOMPARE(grid->xAxis(), int(QwtPlot::xTop));
+        QCOMPARE(grid->yAxis(), int(QwtPlot::yLeft));
+
+        auto *major = control<QCheckBox>(dialog, "majorGridBox");
+        const bool on = major->isChecked();
+        major->click();
+        QCOMPARE(grid->xEnabled(), !on);
+        QCOMPARE(control<QComboBox>(dialog, "majorStyleBox")->isEnabled(), !on);
+        control<QCheckBox>(dialog, "xZeroLineBox")->click();
+        QVERIFY(grid->xZeroLineEnabled());
+        QVERIFY(!grid->yZeroLineEnabled());
     }
 };
 
