@@ -40,6 +40,7 @@ class Matrix;
 class MultiLayer;
 class MyWidget;
 class Note;
+class Plot3DDialog;
 class PlotIndex;
 class Project;
 class QAction;
@@ -1079,8 +1080,10 @@ public slots:
     void change3DMatrix(const QString &matrixName);
     //! The names of the 3D plots of \a matrix, in windowsList() order.
     QStringList depending3DPlots(const Matrix *matrix) const;
-    //! The options dialog of the active 3D plot, which is not carried out yet.
-    virtual void showPlot3dDialog();
+    //! Runs the options dialog of the active 3D plot, filled from it and changing it, and
+    //! gives back the dialog, which stays a child of the main window; null when the active
+    //! window is no 3D plot or, after a warning, when the plot has no data.
+    virtual Plot3DDialog *showPlot3dDialog();
 
     // The 3D toolbar's commands; each acts on the active window only when it is a 3D plot.
     void setFramed3DPlot();

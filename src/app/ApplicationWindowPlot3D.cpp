@@ -6,6 +6,7 @@
 
 #include "app/Workspace.h"
 #include "dialogs/DataSetDialog.h"
+#include "dialogs/Plot3DDialog.h"
 #include "dialogs/SurfaceDialog.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
@@ -131,6 +132,105 @@ void rebindColumn(ApplicationWindow &app, const QString &name, void (Graph3D::*c
         return;
     (plot->*change)(table, name);
     emit app.modified();
+}
+
+//! Lets \a dialog change \a plot. Its opacity is left out: the dialog is not given the
+//! plot's, so its box starts at 0 and would make every plot it reached transparent.
+void connectOptionsDialog(const Plot3DDialog *dialog, Graph3D *plot)
+{
+    using D = Plot3DDialog;
+    using G = Graph3D;
+    QObject::connect(dialog, &D::updateColors, plot, &G::updateColors);
+    QObject::connect(dialog, &D::setDataColorMap, plot, &G::setDataColorMap);
+    QObject::connect(dialog, &D::updateDataColors, plot, &G::setDataColors);
+    QObject::connect(dialog, &D::updateTitle, plot, &G::updateTitle);
+    QObject::connect(dialog, &D::updateResolution, plot, &G::setResolution);
+    QObject::connect(dialog, &D::showColorLegend, plot, &G::showColorLegend);
+    QObject::connect(dialog, &D::setOrtho, plot, qOverload<bool>(&G::setOrtho));
+    QObject::connect(dialog, &D::updateLabel, plot, &G::updateLabel);
+    QObject::connect(dialog, &D::updateScale, plot, &G::updateScale);
+    QObject::connect(dialog, &D::adjustLabels, plot, &G::adjustLabels);
+    QObject::connect(dialog, &D::updateTickLength, plot, &G::updateTickLength);
+    QObject::connect(dialog, &D::setNumbersFont, plot, qOverload<const QFont &>(&G::setNumbersFont));
+    QObject::connect(dialog, &D::updateMeshLineWidth, plot, &G::setMeshLineWidth);
+    QObject::connect(dialog, &D::updateBars, plot, &G::updateBars);
+    QObject::connect(dialog, &D::updatePoints, plot, &G::updatePoints);
+    QObject::connect(dialog, &D::showWorksheet, plot, &G::showWorksheet);
+    QObject::connect(dialog, &D::updateZoom, plot, &G::updateZoom);
+    QObject::connect(dialog, &D::updateScaling, plot, &G::updateScaling);
+    QObject::connect(dialog, &D::updateCones, plot, &G::updateCones);
+    QObject::connect(dialog, &D::updateCross, plot, &G::updateCross);
+}
+
+//! Shows the settings of \a plot in \a dialog and leaves out the options that its styles
+//! and its source lack.
+void fillOptionsDialog(Plot3DDialog &dialog, const Graph3D &plot)
+{
+    dialog.setMeshLineWidth(plot.meshLineWidth());
+    dialog.setDataColors(plot.minDataColor(), plot.maxDataColor());
+    dialog.setColors(plot.titleColor(), plot.meshColor(), plot.axesColor(), plot.numColor(),
+                     plot.labelColor(), plot.bgColor(), plot.gridColor());
+    dialog.setTitle(plot.plotTitle());
+    dialog.setTitleFont(plot.titleFont());
+    dialog.setZoom(plot.zoom());
+    dialog.setScaling(plot.xScale(), plot.yScale(), plot.zScale());
+    dialog.setResolution(plot.resolution());
+    dialog.showLegend(plot.isLegendOn());
+    dialog.setOrthogonal(plot.isOrthogonal());
+    dialog.setAxesLabels(plot.axesLabels());
+    dialog.setAxesTickLengths(plot.axisTickLengths());
+    dialog.setAxesFonts(plot.xAxisLabelFont(), plot.yAxisLabelFont(), plot.zAxisLabelFont());
+    dialog.setScales(plot.scaleLimits());
+    dialog.setLabelsDistance(plot.labelsDistance());
+    dialog.setNumbersFonts(plot.numbersFont());
+
+    if (plot.coordStyle() == Qwt3D::NOCOORD)
+        dialog.disableAxesOptions();
+    switch (plot.plotStyle()) {
+    case Qwt3D::USER:
+        switch (plot.pointType()) {
+        case Graph3D::Dots:
+            dialog.disableMeshOptions();
+            dialog.initPointsOptionsStack();
+            dialog.showPointsTab(plot.pointsSize(), plot.smoothPoints());
+            break;
+        case Graph3D::VerticalBars:
+            dialog.showBarsTab(plot.barsRadius());
+            break;
+        case Graph3D::HairCross:
+            dialog.disableMeshOptions();
+            dialog.initPointsOptionsStack();
+            dialog.showCrossHairTab(plot.crossHairRadius(), plot.crossHairLinewidth(),
+                                    plot.smoothCrossHair(), plot.boxedCrossHair());
+            break;
+        case Graph3D::Cones:
+            dialog.disableMeshOptions();
+            dialog.initPointsOptionsStack();
+            dialog.showConesTab(plot.coneRadius(), plot.coneQuality());
+            break;
+        case Graph3D::NoPoints:
+            break;
+        }
+        break;
+    case Qwt3D::FILLED:
+        dialog.disableMeshOptions();
+        break;
+    case Qwt3D::WIREFRAME:
+    case Qwt3D::HIDDENLINE:
+        dialog.disableLegend();
+        break;
+    default:
+        break;
+    }
+    if (plot.grids() == 0)
+        dialog.disableGridOptions();
+
+    if (plot.userFunction())
+        dialog.customWorksheetBtn(QString());
+    else if (plot.getTable())
+        dialog.customWorksheetBtn(ApplicationWindow::tr("&Worksheet"));
+    else if (plot.matrix())
+        dialog.customWorksheetBtn(ApplicationWindow::tr("&Matrix"));
 }
 
 } // namespace
@@ -271,8 +371,24 @@ void ApplicationWindow::customPlot3D(Graph3D *)
 {
 }
 
-void ApplicationWindow::showPlot3dDialog()
+Plot3DDialog *ApplicationWindow::showPlot3dDialog()
 {
+    auto *plot = activeWindow<Graph3D>(*this);
+    if (!plot)
+        return nullptr;
+    if (!plot->hasData()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                             tr("Not available for empty 3D surface plots!"));
+        return nullptr;
+    }
+    auto *dialog = new Plot3DDialog(this);
+    dialog->setPlot(plot);
+    // Connected before the filling, so that the controls that send at once hand the plot
+    // its own values.
+    connectOptionsDialog(dialog, plot);
+    fillOptionsDialog(*dialog, *plot);
+    dialog->exec();
+    return dialog;
 }
 
 void ApplicationWindow::newSurfacePlot()
