@@ -1191,13 +1191,14 @@ public slots:
     virtual void showPlotGeometryDialog();
 
     // The general plot options of the active graph window's active layer: a dialog that
-    // stays a child of this window, modal without blocking. A 3D plot gets its options dialog.
+    // stays a child of this window, modal without blocking. A 3D plot gets its options dialog
+    // as showPlot3dDialog() runs it.
     //! The dialog on its Scale page; null, and no dialog, for a window of another kind or a
     //! graph window without layers.
     virtual QDialog *showScaleDialog();
-    //! The dialog on its Axis page.
+    //! The dialog on its Axis page; a 3D plot's dialog runs on its axis tab.
     virtual void showAxisDialog();
-    //! The dialog on its Grid page.
+    //! The dialog on its Grid page; a 3D plot's dialog runs on its first tab.
     virtual void showGridDialog();
     //! The dialog with the axis at scale position \a alignment selected on the Scale page, as
     //! a double click on an axis asks; what showScaleDialog() gave.
@@ -1278,6 +1279,9 @@ private:
     //! the warning \a refusal, by default the one that asks for a layer, and with
     //! \a resetTools the pointer is checked; null then.
     MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
+    //! The options dialog of the active 3D plot as showPlot3dDialog() runs it, filled from the
+    //! plot and changing it, not yet shown; null as there.
+    Plot3DDialog *newPlot3dDialog();
     //! The open-file filter of every picture format the image reader knows.
     static QString imageFilesFilter();
     //! What movePoints() and removePoints() share; \a mode is a DataPickerTool::Mode.

@@ -6,6 +6,7 @@
 
 #include "app/Workspace.h"
 #include "dialogs/AxesDialog.h"
+#include "dialogs/Plot3DDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/ScaleDraw.h"
@@ -313,10 +314,8 @@ QDialog *ApplicationWindow::showScaleDialog()
     QWidget *window = m_workspace->activeProjectWindow();
     if (!window)
         return nullptr;
-    if (window->inherits("Graph3D")) {
-        showPlot3dDialog();
-        return nullptr;
-    }
+    if (window->inherits("Graph3D"))
+        return showPlot3dDialog();
     auto *plot = qobject_cast<MultiLayer *>(window);
     Graph *layer = plot && !plot->isEmpty() ? plot->activeGraph() : nullptr;
     if (!layer)
@@ -331,6 +330,15 @@ QDialog *ApplicationWindow::showScaleDialog()
 
 void ApplicationWindow::showAxisDialog()
 {
+    QWidget *window = m_workspace->activeProjectWindow();
+    if (window && window->inherits("Graph3D")) {
+        // The 3D dialog blocks while it runs: its tab is chosen before.
+        if (Plot3DDialog *dialog = newPlot3dDialog()) {
+            dialog->showAxisTab();
+            dialog->exec();
+        }
+        return;
+    }
     if (auto *dialog = qobject_cast<AxesDialog *>(showScaleDialog()))
         dialog->showAxesPage();
 }

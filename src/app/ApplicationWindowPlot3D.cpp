@@ -373,6 +373,14 @@ void ApplicationWindow::customPlot3D(Graph3D *)
 
 Plot3DDialog *ApplicationWindow::showPlot3dDialog()
 {
+    Plot3DDialog *dialog = newPlot3dDialog();
+    if (dialog)
+        dialog->exec();
+    return dialog;
+}
+
+Plot3DDialog *ApplicationWindow::newPlot3dDialog()
+{
     auto *plot = activeWindow<Graph3D>(*this);
     if (!plot)
         return nullptr;
@@ -387,7 +395,6 @@ Plot3DDialog *ApplicationWindow::showPlot3dDialog()
     // its own values.
     connectOptionsDialog(dialog, plot);
     fillOptionsDialog(*dialog, *plot);
-    dialog->exec();
     return dialog;
 }
 

@@ -1,6 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
+#include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "dialogs/AxesDialog.h"
@@ -8,6 +9,7 @@
 #include "plot2d/Grid.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
+#include "plot3d/Graph3D.h"
 #include "table/Table.h"
 #include "widgets/ColorButton.h"
 
@@ -289,6 +291,37 @@ private slots:
         QCOMPARE(m_main->showScaleDialog(), nullptr);
         QCOMPARE(m_main->showScalePageFromAxisDialog(1), nullptr);
         QCOMPARE(m_main->showAxisPageFromAxisDialog(1), nullptr);
+        QVERIFY(m_main->findChildren<AxesDialog *>().isEmpty());
+    }
+
+    void surfacePlotGetsItsOwnOptions_data()
+    {
+        QTest::addColumn<int>("trigger");
+        QTest::addColumn<QString>("tab");
+        // The graph window's own requests and double clicks do not come from a 3D plot.
+        for (int index = 0; index < int(std::size(triggers)); ++index) {
+            if (QByteArray(triggers[index].name).startsWith("Format"))
+                QTest::newRow(triggers[index].name) << index
+                                                << (triggers[index].page == QLatin1String("Axis") ? "&Axis" : "&Scale");
+        }
+    }
+
+    void surfacePlotGetsItsOwnOptions()
+    {
+        QFETCH(int, trigger);
+        QFETCH(QString, tab);
+        Graph3D *plot = m_main->newPlot3D("x*y", -1, 1, -2, 2, -2, 2);
+        QVERIFY(plot);
+        m_main->workspace()->setActiveSubWindow(plot->frame());
+        QString shownTab;
+        const ModalDialogAnswerer answerer([&shownTab](QDialog *shown) {
+            const auto *tabs = shown->findChild<QTabWidget *>();
+            shownTab = tabs ? tabs->tabText(tabs->currentIndex()) : QString();
+            shown->reject();
+        });
+        triggers[trigger].run(m_main.get(), m_window);
+        QVERIFY(answerer.seen());
+        QCOMPARE(shownTab, tab);
         QVERIFY(m_main->findChildren<AxesDialog *>().isEmpty());
     }
 
