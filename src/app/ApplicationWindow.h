@@ -10,6 +10,7 @@
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
 #include "dialogs/SurfaceFunctionHistory.h"
+#include "dialogs/TableDirectory.h"
 #include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
 #include "scripting/scripted.h"
@@ -46,6 +47,7 @@ class Project;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QDialog;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
@@ -90,7 +92,8 @@ class ApplicationWindow : public QMainWindow,
                           public MatrixLookup,
                           public AnalysisHost,
                           public GraphPreferences,
-                          public PlotDetailsHost
+                          public PlotDetailsHost,
+                          public TableDirectory
 {
     Q_OBJECT
 
@@ -151,7 +154,7 @@ public:
     //! The "&Plot" menu, which worksheets offer in their own menus.
     QMenu *plotMenu() const;
     //! The names of the project's worksheets, depth first, a parent before its children.
-    QStringList projectTableNames() const;
+    QStringList projectTableNames() const override;
     //! The options the ASCII import starts from, kept between imports.
     const AsciiImportOptions &asciiImportOptions() const;
     //! The options the image and vector exports start from, kept between exports.
@@ -463,7 +466,7 @@ public slots:
     //! The full names of the columns designated \a plotType, worksheet by worksheet in
     //! windowsList() order.
     QStringList columnsList(Kelvaro::PlotDesignation plotType) const;
-    QStringList columnsList() const;
+    QStringList columnsList() const override;
 
     // Curves and 3D plots follow the worksheets, columns and matrices they show. Columns go by
     // their full names, and a name counts only as a whole name (WholeName): Table1 is not in
@@ -1191,8 +1194,6 @@ public slots:
     // What graph windows ask for whose dialogs and tools are not carried out yet: each does
     // nothing.
     virtual void showTextDialog();
-    virtual void showScalePageFromAxisDialog(int alignment);
-    virtual void showAxisPageFromAxisDialog(int alignment);
     virtual void disableAddText();
     virtual void showXAxisTitleDialog();
     virtual void showYAxisTitleDialog();
@@ -1212,6 +1213,22 @@ public slots:
     //! general tab.
     virtual void showGeneralPlotDialog();
     void setExtendedPlotDialog(bool on) override;
+
+    // The general plot options of the active graph window's active layer: a dialog that
+    // stays a child of this window, modal without blocking. A 3D plot gets its options dialog
+    // as showPlot3dDialog() runs it.
+    //! The dialog on its Scale page; null, and no dialog, for a window of another kind or a
+    //! graph window without layers.
+    virtual QDialog *showScaleDialog();
+    //! The dialog on its Axis page; a 3D plot's dialog runs on its axis tab.
+    virtual void showAxisDialog();
+    //! The dialog on its Grid page; a 3D plot's dialog runs on its first tab.
+    virtual void showGridDialog();
+    //! The dialog with the axis at scale position \a alignment selected on the Scale page, as
+    //! a double click on an axis asks; what showScaleDialog() gave.
+    virtual QDialog *showScalePageFromAxisDialog(int alignment);
+    //! The same on the Axis page.
+    virtual QDialog *showAxisPageFromAxisDialog(int alignment);
 
 signals:
     void modified();
@@ -1286,6 +1303,9 @@ private:
     //! the warning \a refusal, by default the one that asks for a layer, and with
     //! \a resetTools the pointer is checked; null then.
     MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
+    //! The options dialog of the active 3D plot as showPlot3dDialog() runs it, filled from the
+    //! plot and changing it, not yet shown; null as there.
+    Plot3DDialog *newPlot3dDialog();
     //! The open-file filter of every picture format the image reader knows.
     static QString imageFilesFilter();
     //! What movePoints() and removePoints() share; \a mode is a DataPickerTool::Mode.

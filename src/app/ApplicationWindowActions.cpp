@@ -96,8 +96,8 @@ const OwnAction ownActions[] = {
     {&W::actionShowPlotDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Plot ...")}, nullptr,
      &W::showGeneralPlotDialog},
     {&W::actionShowScaleDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Scales...")}, nullptr, nullptr},
-    {&W::actionShowAxisDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Axes...")}, nullptr, nullptr},
-    {&W::actionShowGridDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Grid ...")}, nullptr, nullptr},
+    {&W::actionShowAxisDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Axes...")}, nullptr, &W::showAxisDialog},
+    {&W::actionShowGridDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Grid ...")}, nullptr, &W::showGridDialog},
     {&W::actionShowTitleDialog, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Title ...")}, nullptr, nullptr},
     {&W::actionRescaleToShowAll,
      {QT_TRANSLATE_NOOP("ApplicationWindow", "&Rescale to Show All"),
@@ -197,6 +197,8 @@ void ApplicationWindow::createOwnActions()
     // The conversions answer with the window they made, which a menu has no use for.
     connect(actionConvertTableToMatrix, &QAction::triggered, this, [this]() { convertTableToMatrix(); });
     connect(actionConvertMatrixToTable, &QAction::triggered, this, [this]() { convertMatrixToTable(); });
+    // So does the scales dialog's opener with its dialog.
+    connect(actionShowScaleDialog, &QAction::triggered, this, [this]() { showScaleDialog(); });
     // The Windows menu is filled only when it opens: the shortcuts work while it is closed too.
     addActions({m_actionNextWindow, m_actionPrevWindow, actionCloseWindow});
 }

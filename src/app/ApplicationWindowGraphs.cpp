@@ -5,6 +5,7 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/Workspace.h"
+#include "dialogs/AxesDialog.h"
 #include "dialogs/Plot3DDialog.h"
 #include "dialogs/PlotDialog.h"
 #include "plot2d/Graph.h"
@@ -350,12 +351,59 @@ void ApplicationWindow::showPlotAssociations(int)
 {
 }
 
-void ApplicationWindow::showScalePageFromAxisDialog(int)
+QDialog *ApplicationWindow::showScaleDialog()
 {
+    QWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return nullptr;
+    if (window->inherits("Graph3D"))
+        return showPlot3dDialog();
+    auto *plot = qobject_cast<MultiLayer *>(window);
+    Graph *layer = plot && !plot->isEmpty() ? plot->activeGraph() : nullptr;
+    if (!layer)
+        return nullptr;
+    auto *dialog = new AxesDialog(this);
+    // The dialog outlives its layer only hidden, so that none of its controls reach it.
+    connect(layer, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->setGraph(layer);
+    dialog->exec();
+    return dialog;
 }
 
-void ApplicationWindow::showAxisPageFromAxisDialog(int)
+void ApplicationWindow::showAxisDialog()
 {
+    QWidget *window = m_workspace->activeProjectWindow();
+    if (window && window->inherits("Graph3D")) {
+        // The 3D dialog blocks while it runs: its tab is chosen before.
+        runPlot3dDialog(&Plot3DDialog::showAxisTab);
+        return;
+    }
+    if (auto *dialog = qobject_cast<AxesDialog *>(showScaleDialog()))
+        dialog->showAxesPage();
+}
+
+void ApplicationWindow::showGridDialog()
+{
+    if (auto *dialog = qobject_cast<AxesDialog *>(showScaleDialog()))
+        dialog->showGridPage();
+}
+
+QDialog *ApplicationWindow::showScalePageFromAxisDialog(int alignment)
+{
+    QDialog *dialog = showScaleDialog();
+    if (auto *axesDialog = qobject_cast<AxesDialog *>(dialog))
+        axesDialog->setCurrentScale(alignment);
+    return dialog;
+}
+
+QDialog *ApplicationWindow::showAxisPageFromAxisDialog(int alignment)
+{
+    QDialog *dialog = showScaleDialog();
+    if (auto *axesDialog = qobject_cast<AxesDialog *>(dialog)) {
+        axesDialog->showAxesPage();
+        axesDialog->setCurrentScale(alignment);
+    }
+    return dialog;
 }
 
 void ApplicationWindow::disableAddText()

@@ -378,6 +378,17 @@ Plot3DDialog *ApplicationWindow::showPlot3dDialog()
 
 Plot3DDialog *ApplicationWindow::runPlot3dDialog(void (Plot3DDialog::*showTab)())
 {
+    Plot3DDialog *dialog = newPlot3dDialog();
+    if (!dialog)
+        return nullptr;
+    if (showTab)
+        (dialog->*showTab)();
+    dialog->exec();
+    return dialog;
+}
+
+Plot3DDialog *ApplicationWindow::newPlot3dDialog()
+{
     auto *plot = activeWindow<Graph3D>(*this);
     if (!plot)
         return nullptr;
@@ -392,9 +403,6 @@ Plot3DDialog *ApplicationWindow::runPlot3dDialog(void (Plot3DDialog::*showTab)()
     // its own values.
     connectOptionsDialog(dialog, plot);
     fillOptionsDialog(*dialog, *plot);
-    if (showTab)
-        (dialog->*showTab)();
-    dialog->exec();
     return dialog;
 }
 

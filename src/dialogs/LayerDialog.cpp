@@ -1,7 +1,7 @@
 #include "dialogs/LayerDialog.h"
 
+#include "dialogs/ApplyOkCancelRow.h"
 #include "dialogs/GraphPreferences.h"
-#include "dialogs/NamedButton.h"
 #include "plot2d/MultiLayer.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/QuestionBox.h"
@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -110,22 +109,14 @@ LayerDialog::LayerDialog(QWidget *parent, Qt::WindowFlags flags)
     form->addWidget(spacingGroup, 1, 1);
     form->setRowStretch(2, 1);
 
-    QPushButton *applyButton = namedButton(tr("&Apply"), "buttonApply", this);
-    QPushButton *okButton = namedButton(tr("&OK"), "buttonOk", this);
-    QPushButton *cancelButton = namedButton(tr("&Cancel"), "buttonCancel", this);
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(applyButton);
-    buttonRow->addWidget(okButton);
-    buttonRow->addWidget(cancelButton);
-
+    const ApplyOkCancelRow buttons(this);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttonRow);
+    layout->addLayout(buttons.row);
 
-    connect(applyButton, &QPushButton::clicked, this, &LayerDialog::update);
-    connect(okButton, &QPushButton::clicked, this, &LayerDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &LayerDialog::reject);
+    connect(buttons.apply, &QPushButton::clicked, this, &LayerDialog::update);
+    connect(buttons.ok, &QPushButton::clicked, this, &LayerDialog::accept);
+    connect(buttons.cancel, &QPushButton::clicked, this, &LayerDialog::reject);
     connect(m_autoLayoutBox, &QCheckBox::toggled, this, &LayerDialog::enableLayoutOptions);
 }
 

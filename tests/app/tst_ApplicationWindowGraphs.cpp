@@ -40,10 +40,16 @@ public:
     void slot() override { calls << QStringLiteral(#slot); }
 #define RECORDED_INT(slot) \
     void slot(int value) override { calls << QStringLiteral(#slot "(%1)").arg(value); }
+#define RECORDED_DIALOG(slot) \
+    QDialog *slot(int value) override \
+    { \
+        calls << QStringLiteral(#slot "(%1)").arg(value); \
+        return nullptr; \
+    }
     RECORDED(showTextDialog)
     RECORDED_INT(showPlotDialog)
-    RECORDED_INT(showScalePageFromAxisDialog)
-    RECORDED_INT(showAxisPageFromAxisDialog)
+    RECORDED_DIALOG(showScalePageFromAxisDialog)
+    RECORDED_DIALOG(showAxisPageFromAxisDialog)
     RECORDED_INT(showCurveContextMenu)
     RECORDED(showCurvesDialog)
     RECORDED(disableAddText)
@@ -61,6 +67,7 @@ public:
     RECORDED(showLayerButtonContextMenu)
 #undef RECORDED
 #undef RECORDED_INT
+#undef RECORDED_DIALOG
     Matrix *importImage(const QString &fileName) override
     {
         calls << QStringLiteral("importImage(%1)").arg(fileName);

@@ -83,9 +83,9 @@ const OwnActionRow ownActions[] = {
     ROW(actionMatrixDeterminant, "&Determinant", "", "", "", "matrixDeterminant"),
 
     ROW(actionShowPlotDialog, "&Plot ...", "", "", "", "showGeneralPlotDialog"),
-    ROW(actionShowScaleDialog, "&Scales...", "", "", "", ""),
-    ROW(actionShowAxisDialog, "&Axes...", "", "", "", ""),
-    ROW(actionShowGridDialog, "&Grid ...", "", "", "", ""),
+    ROW(actionShowScaleDialog, "&Scales...", "", "", "", "showScaleDialog"),
+    ROW(actionShowAxisDialog, "&Axes...", "", "", "", "showAxisDialog"),
+    ROW(actionShowGridDialog, "&Grid ...", "", "", "", "showGridDialog"),
     ROW(actionShowTitleDialog, "&Title ...", "", "", "", ""),
     ROW(actionRescaleToShowAll, "&Rescale to Show All", "Ctrl+Shift+R", ":/unzoom.xpm", "Best fit", "setAutoScale"),
     ROW(actionLayerGeometry, "&Layer Geometry", "", ":/resize.xpm", "", ""),

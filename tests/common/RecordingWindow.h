@@ -120,6 +120,8 @@ public:
     RECORDED(hideCurve)
     RECORDED(hideOtherCurves)
     RECORDED(showAllCurves)
+    RECORDED(showAxisDialog)
+    RECORDED(showGridDialog)
 #undef RECORDED
     using ApplicationWindow::showCurveWorksheet;
     using ApplicationWindow::showFunctionDialog;
@@ -146,6 +148,7 @@ public:
     }
     RECORDED_NULL(Table, convertMatrixToTable)
     RECORDED_NULL(Matrix, convertTableToMatrix)
+    RECORDED_NULL(QDialog, showScaleDialog)
 #undef RECORDED_NULL
     Note *newNote(const QString &) override
     {
