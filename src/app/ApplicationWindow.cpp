@@ -1,34 +1,35 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/RenameWindowDialog.h"
-#include "app/Workspace.h"
+#include "app/WindowFactory.h"
 #include "core/Project.h"
+#include "dialogs/TeXTableExportDialog.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/GraphSectionReader.h"
 #include "project/PlotIndex.h"
 #include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
-#include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
 #include "project/WindowListItem.h"
 #include "project/WindowRegistry.h"
 #include "scripting/ConsoleWidget.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
 #include "settings/SettingsDialog.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/MyWidget.h"
-#include "widgets/Note.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -636,6 +637,11 @@ void ApplicationWindow::connectTable(Table *window)
     m_windowFactory->connectTable(window);
 }
 
+void ApplicationWindow::exportTableToTeX(future::Table *table)
+{
+    TeXTableExportDialog::exportTable(table);
+}
+
 void ApplicationWindow::initMatrix(Matrix *window)
 {
     m_windowFactory->initMatrix(window);
@@ -1172,17 +1178,17 @@ void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *
 
 bool ApplicationWindow::saveFolder(Folder *folder, const QString &fileName)
 {
-    return ProjectWriter(this).saveFolder(folder, fileName);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).saveFolder(folder, fileName);
 }
 
 bool ApplicationWindow::rawSaveFolder(Folder *folder, QIODevice *device)
 {
-    return ProjectWriter(this).writeFolder(folder, device);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).writeFolder(folder, device);
 }
 
 bool ApplicationWindow::compressProjectFile(const QString &fileName)
 {
-    return ProjectWriter(this).compressProjectFile(fileName);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).compressProjectFile(fileName);
 }
 
 Folder *ApplicationWindow::currentFolder() const

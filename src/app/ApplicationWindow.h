@@ -9,10 +9,12 @@
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
+#include "dialogs/ScriptingLangSwitcher.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "dialogs/TableDirectory.h"
-#include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
+#include "project/GraphSectionHost.h"
+#include "project/ProjectSectionHost.h"
 #include "scripting/scripted.h"
 #include "settings/Plot2DSettings.h"
 
@@ -74,6 +76,10 @@ class WindowFactory;
 class WindowRegistry;
 class Workspace;
 
+namespace future {
+class Table;
+}
+
 /**
  * \brief The main window: one per open project.
  *
@@ -89,11 +95,13 @@ class ApplicationWindow : public QMainWindow,
                           public scripted,
                           public SurfaceFunctionHistory,
                           public CurveAnalyser,
-                          public MatrixLookup,
                           public AnalysisHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
-                          public TableDirectory
+                          public TableDirectory,
+                          public ScriptingLangSwitcher,
+                          public ProjectSectionHost,
+                          public GraphSectionHost
 {
     Q_OBJECT
 
@@ -133,12 +141,12 @@ public:
     int copiedMarkerType() const;
     //! The pairs of a name a table or matrix asked for and the name it got instead, kept
     //! until a project has been opened or appended.
-    QList<QPair<QString, QString>> &changedWindowNames();
+    QList<QPair<QString, QString>> &changedWindowNames() override;
     //! The name that the first table or matrix that asked for \a asked got instead, after
     //! changedWindowNames(); \a asked when none did.
-    QString givenWindowName(const QString &asked) const;
+    QString givenWindowName(const QString &asked) const override;
     //! The look that new texts and lines of the 2D layers start with.
-    const MarkerDefaults &markerDefaults() const;
+    const MarkerDefaults &markerDefaults() const override;
     //! Whether closing a note asks first.
     bool confirmCloseNotes() const;
     //! Whether closing a worksheet asks first.
@@ -173,7 +181,7 @@ public:
     //! legend, in the current folder; shown.
     MultiLayer *newGraph(const QString &caption) override;
     //! The defaults of new graph windows and curves, as read from the settings.
-    const Plot2DSettings &plot2DSettings() const;
+    const Plot2DSettings &plot2DSettings() const override;
     //! The status-bar label where the plot tools tell what they show.
     QLabel *statusInfoLabel() const;
     //! Whether the selection of \a table can be plotted as \a style, a Graph::CurveType; when
@@ -370,7 +378,7 @@ public:
     QAction *multiPeakMenuID = nullptr;
 
 public slots:
-    Folder *currentFolder() const;
+    Folder *currentFolder() const override;
     Folder *projectFolder() const;
     //! Every project window once, folder by folder, a folder's windows before its subfolders,
     //! then the hidden windows that no folder lists.
@@ -378,7 +386,7 @@ public slots:
     //! The project window named exactly \a name; null if none.
     MyWidget *window(const QString &name) const;
     //! True for the hidden windows and those shown outside the workspace.
-    bool hidden(QWidget *window) const;
+    bool hidden(QWidget *window) const override;
     //! Counts \a window, shown outside the workspace, among the hidden windows until it is
     //! activated or closed.
     void addOutsideWindow(MyWidget *window);
@@ -404,11 +412,11 @@ public slots:
     //! The row setters act on the window list's row named exactly \a name, if there is one;
     //! windows of other folders have none.
     void renameListViewItem(const QString &oldName, const QString &newName);
-    void setListView(const QString &name, const QString &status);
-    void setListViewDate(const QString &name, const QString &date);
+    void setListView(const QString &name, const QString &status) override;
+    void setListViewDate(const QString &name, const QString &date) override;
     //! The Created text of the row named \a name; empty without such a row.
     QString listViewDate(const QString &name) const;
-    void setListViewLabel(const QString &name, const QString &label);
+    void setListViewLabel(const QString &name, const QString &label) override;
     //! Opens the folder of the folder view's new current row and gives that view the focus.
     void folderItemChanged(QTreeWidgetItem *item);
     //! Opens a folder row of the window list; activates a window row's window, or toggles it
@@ -500,7 +508,7 @@ public slots:
     //! named \a caption unless that is empty; its part joins the project, and it follows the
     //! base's changes, renames and removals, and goes when the base leaves the project.
     TableStatistics *newTableStatistics(Table *base, int type, const QList<int> &targets,
-                                        const QString &caption = QString());
+                                        const QString &caption = QString()) override;
 
     //! A new note named \a caption, or "Notes" and the next free number; registered and shown.
     virtual Note *newNote(const QString &caption = QString());
@@ -733,7 +741,7 @@ public slots:
     virtual void maximizeWindow();
     virtual void minimizeWindow();
     //! Records \a window as hidden and hides it; it stays in its folder and the window list.
-    void hideWindow(MyWidget *window);
+    void hideWindow(MyWidget *window) override;
     virtual void hideActiveWindow();
     //! Takes \a window out of the hidden windows.
     void updateWindowLists(MyWidget *window);
@@ -774,6 +782,8 @@ public slots:
     //! Statistics of the selected rows or columns of the active worksheet.
     virtual void showRowStatistics();
     virtual void showColStatistics();
+    //! Asks for the file and the options of the TeX export of \a table, then exports.
+    void exportTableToTeX(future::Table *table);
     //! The table fonts and the comments setting applied to \a window.
     void customTable(Table *window);
     //! The 3D plots of \a matrix are left empty and its spectrograms leave their layers.
@@ -807,7 +817,7 @@ public slots:
     //! Switches every scriptable object to a new environment of \a lang; without \a force
     //! the current language stays as it is. False, keeping the current environment, when
     //! \a lang is unknown or its environment fails to initialize.
-    bool setScriptingLang(const QString &lang, bool force = false);
+    bool setScriptingLang(const QString &lang, bool force = false) override;
     //! Shows \a message in a critical box; the script name and line are not shown.
     void scriptError(const QString &message, const QString &scriptName, int lineNumber);
     //! Script output is dropped.

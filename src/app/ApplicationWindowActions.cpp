@@ -1,7 +1,7 @@
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "widgets/IconLoader.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 #include <QIcon>

@@ -4,7 +4,7 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
+#include "app/WindowFactory.h"
 #include "dialogs/AxesDialog.h"
 #include "dialogs/Plot3DDialog.h"
 #include "dialogs/PlotDialog.h"
@@ -12,10 +12,10 @@
 #include "plot2d/MultiLayer.h"
 #include "plot2d/ScaleDraw.h"
 #include "plot3d/Graph3D.h"
-#include "project/WindowFactory.h"
 #include "table/Table.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

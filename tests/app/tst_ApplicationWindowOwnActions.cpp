@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/IconImage.h"
 #include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
@@ -10,8 +9,9 @@
 #include "plot3d/Graph3D.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

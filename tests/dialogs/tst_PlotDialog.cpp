@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/PlotDialogProbe.h"
 #include "common/ShownMainWindow.h"
@@ -15,6 +14,7 @@
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 #include "widgets/ColorButton.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PlotDialogProbe.h"
 #include "common/ShownMainWindow.h"
@@ -16,6 +15,7 @@
 #include "plot2d/Spectrogram.h"
 #include "table/Table.h"
 #include "widgets/SymbolBox.h"
+#include "widgets/Workspace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
