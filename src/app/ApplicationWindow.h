@@ -88,8 +88,10 @@ class Table;
  * the project's aspect tree with its undo stack. Project windows report to it through their
  * signals when they close, hide, change state or content. It holds the scripting environment
  * of the whole program and shows the errors that scripts report. Its form declares every
- * command of the menus as an action, addressed by object name; each action triggers one of
- * the command slots below, which are virtual so that a command can be watched or replaced.
+ * command of the menus as an action, addressed by object name; an action triggers its command
+ * slot below where the command has one. Only the slots declared virtual, and the members of
+ * the interfaces it implements, can be replaced in a subclass: that is how the tests record
+ * which command an action runs.
  */
 class ApplicationWindow : public QMainWindow,
                           public scripted,
