@@ -146,9 +146,10 @@ double MuParserDataAccess::column(const char *path)
 double MuParserDataAccess::columnByNumber(double number)
 {
     const QObject *context = currentContext();
-    if (!isWorksheet(context))
+    const FormulaWorksheet *worksheet = worksheetOf(context);
+    if (!worksheet)
         throw error(tr("col() works only on tables!"));
-    return readCell(numberedColumn(context, number, context->objectName()), rowNumber());
+    return readCell(numberedColumn(worksheet, number, context->objectName()), rowNumber());
 }
 
 double MuParserDataAccess::tableColumn(const char *table, double number)
@@ -157,7 +158,8 @@ double MuParserDataAccess::tableColumn(const char *table, double number)
     if (!isWorksheet(context))
         throw error(tr("tablecol() works only on tables!"));
     const QString name = QString::fromUtf8(table);
-    const QObject *worksheet = findTable(qobject_cast<const MyWidget *>(context), name);
+    const auto *window = qobject_cast<const MyWidget *>(context);
+    const FormulaWorksheet *worksheet = worksheetOf(findTable(window, name));
     if (!worksheet)
         throw error(tr("Couldn't find a table named %1.").arg(name));
     return readCell(numberedColumn(worksheet, number, name), rowNumber());
@@ -172,9 +174,10 @@ double MuParserDataAccess::cell(const char *path, double row)
 double MuParserDataAccess::cellByNumber(double column, double row)
 {
     const QObject *context = currentContext();
-    if (!isWorksheet(context))
+    const FormulaWorksheet *worksheet = worksheetOf(context);
+    if (!worksheet)
         throw error(tr("cell() works only on tables and matrices!"));
-    return readCell(numberedColumn(context, column, context->objectName()), row);
+    return readCell(numberedColumn(worksheet, column, context->objectName()), row);
 }
 
 double MuParserDataAccess::matrixCell(double row, double column)
@@ -261,11 +264,11 @@ const QObject *MuParserDataAccess::findTable(const QObject *context, QStringList
     return table;
 }
 
-Column *MuParserDataAccess::numberedColumn(const QObject *worksheet, double number,
+Column *MuParserDataAccess::numberedColumn(const FormulaWorksheet *worksheet, double number,
                                            const QString &tableName)
 {
     const int n = rounded(number);
-    Column *found = n >= 1 ? worksheetOf(worksheet)->formulaColumn(n - 1) : nullptr;
+    Column *found = n >= 1 ? worksheet->formulaColumn(n - 1) : nullptr;
     if (!found)
         throw error(tr("There's no column %1 in table %2!").arg(n).arg(tableName));
     return found;

@@ -75,7 +75,7 @@ private:
     static const QObject *findTable(const MyWidget *window, const QString &name);
     static const QObject *findTable(const QObject *context, QStringList folders);
     //! The column of \a worksheet with the 1-based \a number; \a tableName names it in the error.
-    static Column *numberedColumn(const QObject *worksheet, double number,
+    static Column *numberedColumn(const FormulaWorksheet *worksheet, double number,
                                   const QString &tableName);
 
     //! What formulas reach of \a object as a worksheet or a matrix window; null when it is none.
