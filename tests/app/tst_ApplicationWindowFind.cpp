@@ -176,8 +176,8 @@ private slots:
     }
 
     // From the folder \a start, \a text searched with the options \a checked: the window that
-    // became active and the folder opened, the folder opened (a window search that activates
-    // nothing opens none), or the box that says that nothing was found.
+    // became active and the folder it was found in, the folder that a folder search opened, or
+    // the box that says that nothing was found.
     void searches_data()
     {
         QTest::addColumn<QString>("start");
