@@ -55,7 +55,6 @@ protected:
     CurveAnalysisDialog(Range range, const QString &curveLabel, const QString &actionText,
                         QWidget *parent, Qt::WindowFlags flags);
 
-    QGridLayout *grid() const { return m_grid; }
     QComboBox *curveBox() const { return m_curveBox; }
     QPushButton *actionButton() const { return m_actionButton; }
 

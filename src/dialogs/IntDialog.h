@@ -26,8 +26,9 @@ public slots:
     void help();
 
 private:
-    //! The limit of \a field checked against the extent from \a minX to \a maxX, "min" and
-    //! "max" written out instead; false, with nothing run, unless \a value is to be used.
+    //! The limit in \a field, evaluated into \a value and checked against the curve's extent
+    //! from \a minX to \a maxX. False when nothing may run: "min" or "max" was written out
+    //! as its number, or a refusal was shown.
     bool readLimit(QLineEdit *field, bool lower, double minX, double maxX, double *value);
 
     QComboBox *m_method;
