@@ -34,6 +34,7 @@
 class AbstractAspect;
 class Column;
 class ConsoleWidget;
+class CurveAnalysisDialog;
 class CurveRangeDialog;
 class Folder;
 class FolderListItem;
@@ -906,6 +907,18 @@ public slots:
     virtual void fitMultiPeakGauss();
     virtual void fitMultiPeakLorentz();
 
+    // The dialogs of the analyses of one curve of the active layer
+    // (ApplicationWindowAnalysisDialogs.cpp). Each opens only on a layer with a curve of more
+    // than two points, stays open beside the graph and closes with the layer.
+    virtual void showFitPolynomDialog();
+    //! \a type -1 for exponential growth, 1 to 3 for a decay of that many exponentials.
+    void showExpDecayDialog(int type);
+    virtual void showExpGrowthDialog();
+    virtual void showExpDecayDialog();
+    virtual void showTwoExpDecayDialog();
+    virtual void showExpDecay3Dialog();
+    virtual void showIntegrationDialog();
+
     // Opening, appending and new projects (ApplicationWindowOpening.cpp). A project or a
     // script always comes in a new main window; the commands decide whether this one closes.
     //! Opens \a fileName by its ending: a ".py" script, unexecuted, or a project (".kvw",
@@ -1334,6 +1347,12 @@ private:
     Graph *activeLayer() const;
     //! The active window when it is a graph window, else null.
     MultiLayer *activeGraphWindow() const;
+    //! The active layer when some curve of it has enough points to analyse; null, after the
+    //! layer's warning when it has none.
+    Graph *analysableLayer();
+    //! Shows \a dialog on \a layer beside the graph, deleted when it closes, and closed when
+    //! the layer goes.
+    void showRangeDialog(CurveAnalysisDialog *dialog, Graph *layer);
     //! What graphContextMenu() and layerButtonContextMenu() share; \a layerCommands puts the
     //! commands that add and remove layers first.
     std::unique_ptr<QMenu> layerContextMenu(bool layerCommands);
