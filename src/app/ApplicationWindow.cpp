@@ -869,6 +869,11 @@ void ApplicationWindow::readSettings()
     m_extendedOpenDialog = settings.value(QStringLiteral("ExtendedOpenDialog"), true).toBool();
     m_imageExportOptions.extendedExportDialog =
         settings.value(QStringLiteral("ExtendedExportDialog"), true).toBool();
+    settings.beginGroup(QStringLiteral("AddRemoveCurves"));
+    addRemoveCurvesSize = QSize(settings.value(QStringLiteral("Width"), 700).toInt(),
+                                settings.value(QStringLiteral("Height"), 400).toInt());
+    addRemoveCurvesCurrentFolder = settings.value(QStringLiteral("ShowCurrentFolder"), false).toBool();
+    settings.endGroup();
     settings.endGroup();
     settings.endGroup();
     readAsciiImportSettings(&settings);
@@ -909,6 +914,11 @@ void ApplicationWindow::saveSettings()
     settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
     settings.setValue(QStringLiteral("ExtendedOpenDialog"), m_extendedOpenDialog);
     settings.setValue(QStringLiteral("ExtendedExportDialog"), m_imageExportOptions.extendedExportDialog);
+    settings.beginGroup(QStringLiteral("AddRemoveCurves"));
+    settings.setValue(QStringLiteral("Width"), addRemoveCurvesSize.width());
+    settings.setValue(QStringLiteral("Height"), addRemoveCurvesSize.height());
+    settings.setValue(QStringLiteral("ShowCurrentFolder"), addRemoveCurvesCurrentFolder);
+    settings.endGroup();
     settings.endGroup();
     settings.endGroup();
     saveAsciiImportSettings(&settings);

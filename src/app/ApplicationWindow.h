@@ -6,9 +6,11 @@
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
+#include "dialogs/CurvesDialogHost.h"
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
+#include "dialogs/PlotWizardHost.h"
 #include "dialogs/ScriptingLangSwitcher.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "dialogs/TableDirectory.h"
@@ -27,6 +29,7 @@
 #include <QPair>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -35,7 +38,6 @@ class AbstractAspect;
 class Column;
 class ConsoleWidget;
 class CurveAnalysisDialog;
-class CurveRangeDialog;
 class Folder;
 class FolderListItem;
 class FolderListView;
@@ -102,6 +104,8 @@ class ApplicationWindow : public QMainWindow,
                           public AnalysisHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
+                          public CurvesDialogHost,
+                          public PlotWizardHost,
                           public TableDirectory,
                           public ScriptingLangSwitcher,
                           public ProjectSectionHost,
@@ -316,6 +320,10 @@ public:
     // What the settings keep for the plot details dialog and the fonts of new 2D layers.
     //! Whether the plot details dialog opens with its tree shown; it says so when it closes.
     bool extendedPlotDialog = true;
+    // What the settings keep for the add and remove curves dialog, which says so when it
+    // closes and when its folder filter changes.
+    QSize addRemoveCurvesSize{700, 400};
+    bool addRemoveCurvesCurrentFolder = false;
     //! Derived from the application's font until the settings say otherwise (initFonts()).
     QFont plotTitleFont;
     QFont plotAxesFont;
@@ -475,10 +483,12 @@ public slots:
     Matrix *matrix(const QString &name) const override;
     //! Every worksheet window, statistics windows among them, in windowsList() order.
     QWidgetList tableList() const;
-    QStringList matrixNames() const;
+    QStringList matrixNames() const override;
     //! The full names of the columns designated \a plotType, worksheet by worksheet in
     //! windowsList() order.
-    QStringList columnsList(Kelvaro::PlotDesignation plotType) const;
+    QStringList columnsList(Kelvaro::PlotDesignation plotType) const override;
+    //! The same of the worksheets of the current folder, in the folder's order.
+    QStringList currentFolderColumns(Kelvaro::PlotDesignation plotType) const override;
     QStringList columnsList() const override;
 
     // Curves and 3D plots follow the worksheets, columns and matrices they show. Columns go by
@@ -975,8 +985,6 @@ public slots:
     // The commands of the menus that are not carried out yet: each does nothing.
     virtual void functionDialog();
     virtual void showPreferencesDialog();
-    virtual void showPlotWizard();
-    virtual void showCurvesDialog();
     virtual void addFunctionCurve();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
@@ -1091,7 +1099,7 @@ public slots:
     // forms that take a caption rebuild plots read from a project file or copied, and do none
     // of that. Every creator registers its plot through initPlot3D().
     //! A plot without data.
-    Graph3D *newPlot3D();
+    Graph3D *newPlot3D() override;
     //! The surface z = \a formula over the limits.
     Graph3D *newPlot3D(const QString &formula, double xl, double xr, double yl, double yr, double zl, double zr);
     //! As newPlot3D(formula, ...), named \a caption while no window bears it.
@@ -1231,7 +1239,7 @@ public slots:
     //! column that is not numeric or not as long as the curve's worksheet is refused.
     void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
     // The dialogs of a curve's range and function, which are not carried out yet.
-    virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
+    QDialog *showCurveRangeDialog(Graph *layer, int curve) override;
     void showFunctionDialog(Graph *layer, int curve) override;
     //! The editor of the columns of the curve at \a curve of the active layer, which is not
     //! carried out yet.
@@ -1264,6 +1272,18 @@ public slots:
     //! general tab.
     virtual void showGeneralPlotDialog();
     void setExtendedPlotDialog(bool on) override;
+
+    // The add and remove curves dialog and the plot wizard (ApplicationWindowGraphs.cpp).
+    bool curvesDialogCurrentFolder() const override;
+    void setCurvesDialogCurrentFolder(bool on) override;
+    void setCurvesDialogSize(const QSize &size) override;
+    //! The modal plot wizard on the project's worksheets; refused, with a warning, for a
+    //! project without any.
+    virtual void showPlotWizard();
+    //! The modeless add and remove curves dialog of the active layer, at the size the last one
+    //! was closed at; it closes with the layer. Refused for a graph window without layers and
+    //! for a pie layer.
+    virtual void showCurvesDialog();
 
     // The general plot options of the active graph window's active layer: a dialog that
     // stays a child of this window, modal without blocking. A 3D plot gets its options dialog
