@@ -51,10 +51,10 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QSignalMapper>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimerEvent>
 #include <QToolBar>
@@ -111,7 +111,8 @@ ApplicationWindow::ApplicationWindow()
       m_settingsDialog(new SettingsDialog(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_plotIndex(new PlotIndex(this)),
-      m_appFont(QApplication::font())
+      m_appFont(QApplication::font()),
+      m_appStyle(QApplication::style()->objectName())
 {
     m_ui->setupUi(this);
     IconLoader::init();
@@ -364,23 +365,12 @@ void ApplicationWindow::createActions()
     connect(ui->action3DBar, &QAction::triggered, ui->actionPlot3DBar, &QAction::triggered);
     connect(ui->action3DScatter, &QAction::triggered, ui->actionPlot3DScatter, &QAction::triggered);
 
-    const std::pair<QAction *, QWidget *> shows[] = {
-        {ui->actionShowFileToolbar, m_fileTools},
-        {ui->actionShowEditToolbar, m_editTools},
-        {ui->actionShowGraphToolbar, m_graphTools},
-        {ui->actionShowPlotToolbar, m_plotTools},
-        {ui->actionShowTableToolbar, m_tableTools},
-        {ui->actionShowMatrixPlotToolbar, m_matrixPlotTools},
-        {ui->actionShow3DSurfacePlotToolbar, m_graph3DTools},
-        {ui->actionShowExplorer, m_explorerWindow},
-        {ui->actionShowResultsLog, m_logWindow},
-        {ui->actionShowConsole, m_consoleWindow},
-    };
-    // Each starts in step with its toggle, so that the settings need to check only the toggles
-    // of what shows.
-    for (const auto &show : shows) {
-        show.second->setVisible(show.first->isChecked());
-        connect(show.first, &QAction::toggled, show.second, &QWidget::setVisible);
+    // Each starts in step with its toggle.
+    for (const ViewToggle &toggle : viewToggles()) {
+        if (!toggle.shows)
+            continue;
+        toggle.shows->setVisible(toggle.action->isChecked());
+        connect(toggle.action, &QAction::toggled, toggle.shows, &QWidget::setVisible);
     }
     connect(ui->actionLockToolbars, &QAction::toggled, this, &W::lockToolbars);
 
@@ -416,16 +406,6 @@ void ApplicationWindow::createActions()
     }
 
     createOwnActions();
-}
-
-void ApplicationWindow::initFonts()
-{
-    const QString family = m_appFont.family();
-    const int size = m_appFont.pointSize();
-    plotAxesFont = QFont(family, size, QFont::Bold, false);
-    plotNumbersFont = QFont(family, size, -1, false);
-    plotLegendFont = m_appFont;
-    plotTitleFont = QFont(family, size + 2, QFont::Bold, false);
 }
 
 QList<QToolBar *> ApplicationWindow::toolBars() const
@@ -793,28 +773,6 @@ void ApplicationWindow::activateWindow()
         savedProject();
 }
 
-namespace {
-
-FitSettings readFitSettings(QSettings &settings)
-{
-    // Each member starts at its default.
-    FitSettings fit;
-    settings.beginGroup(QStringLiteral("Fitting"));
-    fit.outputPrecision = settings.value(QStringLiteral("OutputPrecision"), fit.outputPrecision).toInt();
-    fit.writeResultsToLog = settings.value(QStringLiteral("WriteResultsToLog"), fit.writeResultsToLog).toBool();
-    fit.pasteResultsToPlot = settings.value(QStringLiteral("PasteResultsToPlot"), fit.pasteResultsToPlot).toBool();
-    fit.generateFunction = settings.value(QStringLiteral("GenerateFunction"), fit.generateFunction).toBool();
-    fit.points = settings.value(QStringLiteral("Points"), fit.points).toInt();
-    fit.generatePeakCurves = settings.value(QStringLiteral("GeneratePeakCurves"), fit.generatePeakCurves).toBool();
-    fit.peaksColor = settings.value(QStringLiteral("PeaksColor"), fit.peaksColor).toInt();
-    fit.scaleErrors = settings.value(QStringLiteral("ScaleErrors"), fit.scaleErrors).toBool();
-    fit.twoPointsLinearFit = settings.value(QStringLiteral("TwoPointsLinearFit"), fit.twoPointsLinearFit).toBool();
-    settings.endGroup();
-    return fit;
-}
-
-} // namespace
-
 QWidget *ApplicationWindow::hostWindow()
 {
     return this;
@@ -837,115 +795,6 @@ void ApplicationWindow::updateLog(const QString &text)
     m_resultsLog += text;
     showResults(true);
     modifiedProject();
-}
-
-void ApplicationWindow::readSettings()
-{
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("General"));
-    m_autoSave = settings.value(QStringLiteral("AutoSave"), true).toBool();
-    m_autoSaveTime = settings.value(QStringLiteral("AutoSaveTime"), 15).toInt();
-    m_recentProjects = settings.value(QStringLiteral("RecentProjects")).toStringList();
-    m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang")).toString();
-    m_appLanguage = settings.value(QStringLiteral("Language")).toString();
-    m_showWindowsPolicy = settings.value(QStringLiteral("ShowWindowsPolicy"), 1).toInt();
-    m_maximized = settings.value(QStringLiteral("Maximized"), false).toBool();
-    // Read only: the columns read the same keys with defaults of their own, which writing
-    // these back would change.
-    const QString numericFormat = settings.value(QStringLiteral("DefaultNumericFormat")).toString();
-    if (!numericFormat.isEmpty())
-        m_defaultNumericFormat = numericFormat.at(0);
-    m_decimalDigits = settings.value(QStringLiteral("DecimalDigits"), 6).toInt();
-    settings.beginGroup(QStringLiteral("Paths"));
-    m_workingDir = settings.value(QStringLiteral("WorkingDir"), programFolder).toString();
-    m_templatesDir = settings.value(QStringLiteral("TemplatesDir"), programFolder).toString();
-    m_asciiDir = settings.value(QStringLiteral("ASCII"), programFolder).toString();
-    m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
-    m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
-    settings.endGroup();
-    settings.beginGroup(QStringLiteral("Dialogs"));
-    m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
-    m_extendedOpenDialog = settings.value(QStringLiteral("ExtendedOpenDialog"), true).toBool();
-    m_imageExportOptions.extendedExportDialog =
-        settings.value(QStringLiteral("ExtendedExportDialog"), true).toBool();
-    settings.beginGroup(QStringLiteral("AddRemoveCurves"));
-    addRemoveCurvesSize = QSize(settings.value(QStringLiteral("Width"), 700).toInt(),
-                                settings.value(QStringLiteral("Height"), 400).toInt());
-    addRemoveCurvesCurrentFolder = settings.value(QStringLiteral("ShowCurrentFolder"), false).toBool();
-    settings.endGroup();
-    settings.endGroup();
-    settings.endGroup();
-    readAsciiImportSettings(&settings);
-    m_imageExportOptions.read(settings);
-
-    // Checking a toggle shows its toolbar or dock, or locks the toolbars.
-    settings.beginGroup(QStringLiteral("View"));
-    for (const ViewToggle &toggle : viewToggles())
-        toggle.action->setChecked(settings.value(toggle.key, toggle.checkedByDefault).toBool());
-    settings.endGroup();
-    m_fitSettings = readFitSettings(settings);
-    readUserFunctions(settings);
-    m_plot2DSettings = Plot2DSettings::read(settings);
-    m_confirmCloseFolder = settings.value(QStringLiteral("Confirmations/Folder"), true).toBool();
-    updateRecentProjectsList();
-}
-
-void ApplicationWindow::saveSettings()
-{
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("General"));
-    settings.setValue(QStringLiteral("AutoSave"), m_autoSave);
-    settings.setValue(QStringLiteral("AutoSaveTime"), m_autoSaveTime);
-    settings.setValue(QStringLiteral("RecentProjects"), m_recentProjects);
-    settings.setValue(QStringLiteral("ScriptingLang"), m_defaultScriptingLang);
-    settings.setValue(QStringLiteral("Language"), m_appLanguage);
-    settings.setValue(QStringLiteral("ShowWindowsPolicy"), m_showWindowsPolicy);
-    if (isVisible())
-        settings.setValue(QStringLiteral("Maximized"), isMaximized());
-    settings.beginGroup(QStringLiteral("Paths"));
-    settings.setValue(QStringLiteral("WorkingDir"), m_workingDir);
-    settings.setValue(QStringLiteral("TemplatesDir"), m_templatesDir);
-    settings.setValue(QStringLiteral("ASCII"), m_asciiDir);
-    settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
-    settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
-    settings.endGroup();
-    settings.beginGroup(QStringLiteral("Dialogs"));
-    settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
-    settings.setValue(QStringLiteral("ExtendedOpenDialog"), m_extendedOpenDialog);
-    settings.setValue(QStringLiteral("ExtendedExportDialog"), m_imageExportOptions.extendedExportDialog);
-    settings.beginGroup(QStringLiteral("AddRemoveCurves"));
-    settings.setValue(QStringLiteral("Width"), addRemoveCurvesSize.width());
-    settings.setValue(QStringLiteral("Height"), addRemoveCurvesSize.height());
-    settings.setValue(QStringLiteral("ShowCurrentFolder"), addRemoveCurvesCurrentFolder);
-    settings.endGroup();
-    settings.endGroup();
-    settings.endGroup();
-    saveAsciiImportSettings(&settings);
-    m_imageExportOptions.write(settings);
-
-    settings.beginGroup(QStringLiteral("View"));
-    for (const ViewToggle &toggle : viewToggles())
-        settings.setValue(toggle.key, toggle.action->isChecked());
-    settings.endGroup();
-    settings.setValue(QStringLiteral("Confirmations/Folder"), m_confirmCloseFolder);
-    saveUserFunctions(settings);
-}
-
-QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
-{
-    const Ui_ApplicationWindow *ui = m_ui.get();
-    return {{QStringLiteral("FileToolbar"), ui->actionShowFileToolbar, true},
-            {QStringLiteral("EditToolbar"), ui->actionShowEditToolbar, true},
-            {QStringLiteral("GraphToolbar"), ui->actionShowGraphToolbar, true},
-            {QStringLiteral("PlotToolbar"), ui->actionShowPlotToolbar, true},
-            {QStringLiteral("TableToolbar"), ui->actionShowTableToolbar, true},
-            {QStringLiteral("MatrixPlotToolbar"), ui->actionShowMatrixPlotToolbar, true},
-            {QStringLiteral("3DSurfacePlotToolbar"), ui->actionShow3DSurfacePlotToolbar, true},
-            {QStringLiteral("LockToolbars"), ui->actionLockToolbars, false},
-            {QStringLiteral("ShowExplorer"), ui->actionShowExplorer, false},
-            {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, false},
-            {QStringLiteral("ShowConsole"), ui->actionShowConsole, false}};
 }
 
 void ApplicationWindow::closeEvent(QCloseEvent *event)

@@ -181,8 +181,14 @@ public:
     //! This window.
     QWidget *hostWindow() override;
     ApplicationWindow *applicationWindow() override;
-    //! As read from the settings group "Fitting" when the window was built.
+    //! As read from the settings group "Fitting" when the window was built, until changed.
     const FitSettings &fitSettings() const override;
+    //! Takes \a fit as the fit options, which the next writing of the settings stores.
+    void setFitSettings(const FitSettings &fit);
+    //! The folder whose libraries are offered as fit models: the "fitPlugins" folder beside
+    //! the program at every start, whatever folder was chosen before.
+    QString fitPluginsFolder() const;
+    void setFitPluginsFolder(const QString &folder);
     //! Appends \a text to the results log, shows the log and marks the project modified; an
     //! empty text does nothing.
     void updateLog(const QString &text) override;
@@ -325,10 +331,10 @@ public:
     QSize addRemoveCurvesSize{700, 400};
     bool addRemoveCurvesCurrentFolder = false;
     //! Derived from the application's font until the settings say otherwise (initFonts()).
+    //! The font of new texts and legends is that of markerDefaults().
     QFont plotTitleFont;
     QFont plotAxesFont;
     QFont plotNumbersFont;
-    QFont plotLegendFont;
     // The graph tools, of which exactly one is checked: the pointer while no tool runs.
     QActionGroup *dataToolsGroup = nullptr;
     QAction *actionDisableGraphTools = nullptr;
@@ -1399,22 +1405,29 @@ private:
     void disableActions();
     //! Routes Execute, Execute All and Evaluate to \a note alone.
     void routeNoteCommands(Note *note);
+    //! The default fonts of tables, 2D layers and 3D plots, derived from the application font.
     void initFonts();
     //! showPlot3dDialog() with \a showTab, when not null, choosing the tab it opens on.
     Plot3DDialog *runPlot3dDialog(void (Plot3DDialog::*showTab)());
-    //! Every user setting from the settings store into its member.
+    //! Every user setting from the settings store into its member, each checked: a missing
+    //! key, or a value the program does not offer, gives the default. Restores the window's
+    //! geometry and the state of its docks and toolbars, sets the undo limit and the default
+    //! locale; starts no timer.
     void readSettings();
     //! Every user setting back into the settings store. A window never shown leaves the
-    //! stored "Maximized" as it is: it has no state of its own to tell.
+    //! stored "Maximized", geometry and dock state as they are: it has no state of its own to
+    //! tell.
     void saveSettings();
     //! The remembered ASCII import options, in the group "ImportASCII".
     void readAsciiImportSettings(QSettings *settings);
     void saveAsciiImportSettings(QSettings *settings) const;
-    //! A checkable action of the View menu that shows a toolbar or a dock or locks the
+    //! A checkable action of the View menu that shows a toolbar or a dock, or locks the
     //! toolbars, with the settings key below "View" that keeps its state.
     struct ViewToggle {
         QString key;
         QAction *action;
+        //! The toolbar or dock that shows while the action is checked; null for the lock.
+        QWidget *shows;
         bool checkedByDefault;
     };
     QList<ViewToggle> viewToggles() const;
@@ -1573,6 +1586,34 @@ private:
     ImageExportOptions m_imageExportOptions;
     FitSettings m_fitSettings;
     Plot2DSettings m_plot2DSettings;
+
+    // The rest of the settings tree; applied to the program and to new windows elsewhere.
+    //! The object name of the application style.
+    QString m_appStyle;
+    int m_undoLimit = 10;
+    QColor m_workspaceColor = Qt::darkGray;
+    QColor m_panelsColor = Qt::white;
+    QColor m_panelsTextColor = Qt::black;
+    QString m_fitPluginsFolder;
+    bool m_tableCommentsShown = false;
+    QFont m_tableTextFont;
+    QFont m_tableHeaderFont;
+    QColor m_tableHeaderColor = Qt::black;
+    //! Invalid while none is chosen.
+    QColor m_tableBackgroundColor;
+    bool m_plot3DLegend = true;
+    bool m_plot3DProjection = false;
+    bool m_plot3DSmoothMesh = true;
+    //! Every n-th data point is drawn.
+    int m_plot3DResolution = 1;
+    bool m_orthogonal3DPlots = false;
+    bool m_autoscale3DPlots = true;
+    QFont m_plot3DTitleFont;
+    QFont m_plot3DNumbersFont;
+    QFont m_plot3DAxesFont;
+    //! The "#" names of the colours of the highest data, labels, mesh, grid, lowest data,
+    //! numbers, axes and background of new 3D plots.
+    QStringList m_plot3DColors;
 };
 
 #endif // APPLICATIONWINDOW_H

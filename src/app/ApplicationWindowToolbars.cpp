@@ -23,7 +23,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSignalMapper>
 #include <QStatusBar>
@@ -436,8 +435,6 @@ void ApplicationWindow::initPlot3DToolBar()
         {actionGridFront, actionGridBack, actionGridRight, actionGridLeft, actionGridCeiling, actionGridFloor});
     m_graph3DTools->addSeparator();
 
-    QSettings settings;
-    actionPerspective->setChecked(!settings.value(QStringLiteral("3DPlots/Orthogonal"), false).toBool());
     connect(actionPerspective, &QAction::toggled, this, &W::togglePerspective);
     connect(actionResetRotation, &QAction::triggered, this, &W::resetRotation);
     connect(actionFitFrame, &QAction::triggered, this, &W::fitFrameToLayer);

@@ -144,11 +144,12 @@ private slots:
 
     void unknownLanguageIsRefused()
     {
+        const QString language = m_start->appLanguage();
         MessageBoxRecorder boxes;
         m_start->parseCommandLineArguments({QStringLiteral("--lang=xx")});
         QCOMPARE(boxes.texts(), QStringList{"Error: <b> xx </b>: Wrong locale option or no translation available!"});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
-        QCOMPARE(m_start->appLanguage(), QString());
+        QCOMPARE(m_start->appLanguage(), language);
     }
 
     void executeOptionRunsTheFileAsAScript_data()

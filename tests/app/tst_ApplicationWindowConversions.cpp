@@ -17,6 +17,7 @@
 #include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
+#include <QSettings>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -41,7 +42,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        // Above the default limit, so that every step a case makes is counted.
+        QSettings().setValue(QStringLiteral("General/UndoLimit"), 100);
+    }
 
     void init()
     {

@@ -455,7 +455,7 @@ private slots:
         QVERIFY(m_window->printCropmarksEnabled());
 
         QFont title(QStringLiteral("Serif"), 31);
-        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->plotLegendFont);
+        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->markerDefaults().textFont);
         tabs(dialog)->setCurrentIndex(1);
         click(dialog, "btnApply");
         QCOMPARE(m_map->plotWidget()->title().font().pointSize(), 31);
