@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -881,6 +882,9 @@ void ApplicationWindow::readSettings()
     m_asciiDir = settings.value(QStringLiteral("ASCII"), programFolder).toString();
     m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
     m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
+    // Never read back, and beside the program: libraries lying in the folder the program was
+    // started from (an unpacked archive, a project's folder) are not loaded as fit models.
+    m_fitPluginsFolder = QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("./fitPlugins")));
     settings.endGroup();
     settings.beginGroup(QStringLiteral("Dialogs"));
     m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
@@ -922,6 +926,7 @@ void ApplicationWindow::saveSettings()
     settings.setValue(QStringLiteral("ASCII"), m_asciiDir);
     settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
     settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
+    settings.setValue(QStringLiteral("FitPlugins"), m_fitPluginsFolder);
     settings.endGroup();
     settings.beginGroup(QStringLiteral("Dialogs"));
     settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);

@@ -6,6 +6,7 @@
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
+#include "dialogs/FitWizardHost.h"
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
@@ -91,6 +92,7 @@ class ApplicationWindow : public QMainWindow,
                           public CurveAnalyser,
                           public MatrixLookup,
                           public AnalysisHost,
+                          public FitWizardHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
                           public TableDirectory
@@ -885,6 +887,9 @@ public slots:
     void fitMultiPeak(int profile);
     virtual void fitMultiPeakGauss();
     virtual void fitMultiPeakLorentz();
+    //! The folder of the fit plug-ins: "fitPlugins" beside the program at every start.
+    QString fitPluginsFolder() const override { return m_fitPluginsFolder; }
+    void setFitPluginsFolder(const QString &folder) override { m_fitPluginsFolder = folder; }
 
     // Opening, appending and new projects (ApplicationWindowOpening.cpp). A project or a
     // script always comes in a new main window; the commands decide whether this one closes.
@@ -1424,6 +1429,7 @@ private:
     QString m_defaultScriptingLang;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;
     QString m_helpFilePath;
+    QString m_fitPluginsFolder;
     std::unique_ptr<Graph> m_lastCopiedLayer;
     bool m_copiedLayer = false;
     // The copied marker, as the layer reports it: start and end for every kind, then the
