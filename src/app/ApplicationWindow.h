@@ -887,6 +887,10 @@ public slots:
     void fitMultiPeak(int profile);
     virtual void fitMultiPeakGauss();
     virtual void fitMultiPeakLorentz();
+    //! Opens the fit wizard on the active layer of the active graph window, or on a new graph
+    //! of the active worksheet's selected columns; a layer without curves of more than two
+    //! points gets its warning instead.
+    virtual void showFitDialog();
     //! The folder of the fit plug-ins: "fitPlugins" beside the program at every start.
     QString fitPluginsFolder() const override { return m_fitPluginsFolder; }
     void setFitPluginsFolder(const QString &folder) override { m_fitPluginsFolder = folder; }

@@ -92,6 +92,7 @@ public:
     RECORDED(fitLorentz)
     RECORDED(fitMultiPeakGauss)
     RECORDED(fitMultiPeakLorentz)
+    RECORDED(showFitDialog)
     RECORDED(copyStatusBarText)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)

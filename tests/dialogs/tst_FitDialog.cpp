@@ -1,13 +1,23 @@
 #include "analysis/MultiPeakFit.h"
 #include "analysis/PolynomialFit.h"
 #include "app/ApplicationWindow.h"
+#include "app/Workspace.h"
 #include "common/FileDialogAnswer.h"
 #include "common/MessageBoxRecorder.h"
+#include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
+#include "common/WindowsOfKind.h"
+#include "core/column/Column.h"
 #include "dialogs/FitDialog.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
 #include "scripting/MyParser.h"
+#include "table/Table.h"
 
+#include "ui_ApplicationWindow.h"
+
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -146,6 +156,31 @@ private:
     //! A wizard as the main window makes it, not shown.
     std::unique_ptr<FitDialog> wizard() const { return std::make_unique<FitDialog>(m_main.get()); }
 
+    //! A worksheet Table1 with x in column A and 2x+1 in B, \a rows rows.
+    Table *lineTable(int rows) const
+    {
+        QVector<double> x;
+        QVector<double> y;
+        for (int row = 0; row < rows; ++row) {
+            x << row;
+            y << 2 * row + 1;
+        }
+        auto *xColumn = new Column(QStringLiteral("A"), x);
+        xColumn->setPlotDesignation(Kelvaro::X);
+        auto *yColumn = new Column(QStringLiteral("B"), y);
+        yColumn->setPlotDesignation(Kelvaro::Y);
+        return m_main->newTable(QStringLiteral("Table1"), QString(), {xColumn, yColumn});
+    }
+
+    //! A graph window of the line of \a rows points, made active.
+    MultiLayer *lineGraph(int rows) const
+    {
+        Table *table = lineTable(rows);
+        MultiLayer *graph = m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::Line);
+        m_main->workspace()->setActiveSubWindow(graph->frame());
+        return graph;
+    }
+
 private slots:
     void init()
     {
@@ -156,6 +191,104 @@ private slots:
     }
 
     void cleanup() { m_main.reset(); }
+
+    void wizardOpensOnACurveToFit_data()
+    {
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<bool>("opens");
+        //! The warning instead of the wizard, as title ": " text.
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("graphs");
+        QTest::newRow("graph of one curve") << "graph" << true << "" << 1;
+        QTest::newRow("worksheet with one Y column selected") << "selected worksheet" << true << "" << 1;
+        QTest::newRow("layer of one-point curves")
+            << "one-point graph" << false
+            << "Error: There are no curves with more than two points on this plot. Operation aborted!" << 1;
+        QTest::newRow("worksheet with nothing to plot selected")
+            << "worksheet" << false << "Error: Please select a column to plot!" << 0;
+    }
+
+    void wizardOpensOnACurveToFit()
+    {
+        QFETCH(QString, active);
+        QFETCH(bool, opens);
+        QFETCH(QString, warning);
+        QFETCH(int, graphs);
+        if (active.endsWith(QLatin1String("graph"))) {
+            lineGraph(active == QLatin1String("graph") ? 20 : 1);
+        } else {
+            Table *table = lineTable(20);
+            if (active == QLatin1String("selected worksheet"))
+                table->setCellsSelected(0, 1, 19, 1);
+            m_main->workspace()->setActiveSubWindow(table->frame());
+        }
+
+        QPointer<FitDialog> opened;
+        bool modal = false;
+        QWidget *parent = nullptr;
+        QString title;
+        const ModalDialogAnswerer answerer([&](QDialog *dialog) {
+            opened = qobject_cast<FitDialog *>(dialog);
+            modal = dialog->isModal();
+            parent = dialog->parentWidget();
+            title = dialog->windowTitle();
+            dialog->close();
+        });
+        const MessageBoxRecorder boxes;
+        m_main->actionFitWizard->trigger();
+
+        QCOMPARE(answerer.seen(), opens);
+        QCOMPARE(boxes.texts(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(windowsOfKind<MultiLayer>(*m_main).size(), graphs);
+        if (!opens)
+            return;
+        QCOMPARE(modal, true);
+        QCOMPARE(parent, m_main.get());
+        QCOMPARE(title, QStringLiteral("Fit Wizard"));
+        // Deleted once closed.
+        QVERIFY(!opened);
+    }
+
+    void wizardKeepsTheMainWindowsUserFunctions()
+    {
+        m_main->saveFitFunctionsList({"g(x, c)=c*x"});
+        lineGraph(20);
+        QStringList listed;
+        const ModalDialogAnswerer answerer([&](QDialog *dialog) {
+            auto *wizard = qobject_cast<FitDialog *>(dialog);
+            categories(wizard)->setCurrentRow(UserDefined);
+            listed = texts(functions(wizard));
+            save(wizard, QStringLiteral("f1"), QStringLiteral("a; b"), QStringLiteral("a/x\n+b"));
+            dialog->close();
+        });
+        m_main->actionFitWizard->trigger();
+        QVERIFY(answerer.seen());
+        QCOMPARE(listed, QStringList{"g"});
+        QCOMPARE(m_main->fitFunctions(), QStringList({"g(x, c)=c*x", "f1(x, a; b)=a/x+b"}));
+
+        const ModalDialogAnswerer clearing([](QDialog *dialog) {
+            auto *wizard = qobject_cast<FitDialog *>(dialog);
+            categories(wizard)->setCurrentRow(UserDefined);
+            click(wizard, "buttonClearUsrList");
+            dialog->close();
+        });
+        m_main->actionFitWizard->trigger();
+        QVERIFY(clearing.seen());
+        QVERIFY(m_main->fitFunctions().isEmpty());
+    }
+
+    void closingTheGraphWindowClosesTheWizard()
+    {
+        MultiLayer *graph = lineGraph(20);
+        QPointer<MultiLayer> window(graph);
+        const ModalDialogAnswerer answerer([&](QDialog *) {
+            m_main->closeWindow(graph);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        m_main->actionFitWizard->trigger();
+        QVERIFY(answerer.seen());
+        QVERIFY(!window);
+    }
 
     void opensOnBasicFunctions()
     {
