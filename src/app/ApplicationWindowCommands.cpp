@@ -3,20 +3,6 @@
 // The menu commands that are not carried out yet. Each is a slot of its own, so that its
 // menu entry is connected to what will carry it out.
 
-// The explorer's find dialog and properties.
-
-void ApplicationWindow::showFindDialogue()
-{
-}
-
-void ApplicationWindow::folderProperties()
-{
-}
-
-void ApplicationWindow::windowProperties()
-{
-}
-
 // Window creation.
 
 void ApplicationWindow::functionDialog()
@@ -31,19 +17,11 @@ void ApplicationWindow::showPreferencesDialog()
 
 // The active graph window and its layers.
 
-void ApplicationWindow::showPlotWizard()
-{
-}
-
-void ApplicationWindow::showCurvesDialog()
-{
-}
-
 void ApplicationWindow::addFunctionCurve()
 {
 }
 
-CurveRangeDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
+QDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
 {
     return nullptr;
 }

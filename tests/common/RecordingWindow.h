@@ -93,6 +93,12 @@ public:
     RECORDED(fitMultiPeakGauss)
     RECORDED(fitMultiPeakLorentz)
     RECORDED(showFitDialog)
+    RECORDED(showFitPolynomDialog)
+    RECORDED(showExpGrowthDialog)
+    RECORDED(showExpDecayDialog)
+    RECORDED(showTwoExpDecayDialog)
+    RECORDED(showExpDecay3Dialog)
+    RECORDED(showIntegrationDialog)
     RECORDED(copyStatusBarText)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)
@@ -105,6 +111,7 @@ public:
     RECORDED(renameActiveWindow)
     RECORDED(closeActiveWindow)
     RECORDED(resizeActiveWindow)
+    RECORDED(resizeWindow)
     RECORDED(hideActiveWindow)
     RECORDED(activateWindow)
     RECORDED(minimizeWindow)
@@ -127,6 +134,7 @@ public:
     using ApplicationWindow::showCurveWorksheet;
     using ApplicationWindow::showFunctionDialog;
     using ApplicationWindow::showCurveRangeDialog;
+    using ApplicationWindow::showExpDecayDialog;
 
 #define RECORDED_NULL(type, slot) \
     type *slot() override \

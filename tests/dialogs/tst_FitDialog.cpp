@@ -1,7 +1,6 @@
 #include "analysis/MultiPeakFit.h"
 #include "analysis/PolynomialFit.h"
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FileDialogAnswer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
@@ -14,6 +13,7 @@
 #include "plot2d/MultiLayer.h"
 #include "scripting/MyParser.h"
 #include "table/Table.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
