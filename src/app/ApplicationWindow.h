@@ -7,6 +7,7 @@
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
 #include "dialogs/CurvesDialogHost.h"
+#include "dialogs/FitWizardHost.h"
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
@@ -102,6 +103,7 @@ class ApplicationWindow : public QMainWindow,
                           public SurfaceFunctionHistory,
                           public CurveAnalyser,
                           public AnalysisHost,
+                          public FitWizardHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
                           public CurvesDialogHost,
@@ -187,8 +189,8 @@ public:
     void setFitSettings(const FitSettings &fit);
     //! The folder whose libraries are offered as fit models: the "fitPlugins" folder beside
     //! the program at every start, whatever folder was chosen before.
-    QString fitPluginsFolder() const;
-    void setFitPluginsFolder(const QString &folder);
+    QString fitPluginsFolder() const override;
+    void setFitPluginsFolder(const QString &folder) override;
     //! Appends \a text to the results log, shows the log and marks the project modified; an
     //! empty text does nothing.
     void updateLog(const QString &text) override;
@@ -922,6 +924,10 @@ public slots:
     void fitMultiPeak(int profile);
     virtual void fitMultiPeakGauss();
     virtual void fitMultiPeakLorentz();
+    //! Opens the fit wizard on the active layer of the active graph window, or on a new graph
+    //! of the active worksheet's selected columns; a layer without curves of more than two
+    //! points gets its warning instead.
+    virtual void showFitDialog();
 
     // The dialogs of the analyses of one curve of the active layer
     // (ApplicationWindowAnalysisDialogs.cpp). Each opens only on a layer with a curve of more

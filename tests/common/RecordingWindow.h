@@ -92,6 +92,7 @@ public:
     RECORDED(fitLorentz)
     RECORDED(fitMultiPeakGauss)
     RECORDED(fitMultiPeakLorentz)
+    RECORDED(showFitDialog)
     RECORDED(showFitPolynomDialog)
     RECORDED(showExpGrowthDialog)
     RECORDED(showExpDecayDialog)
