@@ -1177,7 +1177,8 @@ public slots:
     //! the data, 1 the data's standard deviation; \a direction 0 for X errors, 1 for Y.
     void defineErrorBars(const QString &curveName, int type, const QString &percent, int direction);
     //! Error bars of \a curveName from the existing column \a errColumnName, a full name; a
-    //! column that is not numeric or not as long as the curve's worksheet is refused.
+    //! column that is not numeric or not as long as the curve's worksheet is refused with a
+    //! message, and an open error-bar dialog stays for another choice.
     void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
     // The dialogs of a curve's range and function, which are not carried out yet.
     virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
