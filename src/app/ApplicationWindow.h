@@ -6,6 +6,7 @@
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
+#include "dialogs/FunctionPlotHost.h"
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
@@ -35,6 +36,7 @@ class CurveRangeDialog;
 class Folder;
 class FolderListItem;
 class FolderListView;
+class FunctionDialog;
 class Graph;
 class Graph3D;
 class Matrix;
@@ -91,6 +93,7 @@ class ApplicationWindow : public QMainWindow,
                           public CurveAnalyser,
                           public MatrixLookup,
                           public AnalysisHost,
+                          public FunctionPlotHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
                           public TableDirectory
@@ -527,7 +530,7 @@ public slots:
     //! A new graph window with a function curve of \a type (0 plain, 1 parametric, 2 polar);
     //! false when the curve does not evaluate, the window staying with its empty layer.
     bool newFunctionPlot(int type, const QStringList &formulas, const QString &var,
-                         const QList<double> &ranges, int points);
+                         const QList<double> &ranges, int points) override;
     //! A graph window with one layer of the described curves: "table: x(X), y(Y)", optionally
     //! followed by ", e(xErr)" or ", e(yErr)" for error bars on the curve described before.
     MultiLayer *multilayerPlot(const QStringList &curves);
@@ -851,7 +854,7 @@ public slots:
     virtual void clearLogInfo();
     //! Remembers a parametric (\a type 1: x and y) or polar (2: r and theta) formula pair,
     //! each formula in its own list.
-    void updateFunctionLists(int type, const QStringList &formulas);
+    void updateFunctionLists(int type, const QStringList &formulas) override;
     //! Moves \a formula to the front of the surface formulas.
     void updateSurfaceFuncList(const QString &formula) override;
     void saveFitFunctionsList(const QStringList &formulas);
@@ -918,7 +921,6 @@ public slots:
     virtual void exportPDF();
     virtual void newGraph();
     // The commands of the menus that are not carried out yet: each does nothing.
-    virtual void functionDialog();
     // The explorer's find dialog and its properties of folders and windows.
     virtual void showFindDialogue();
     virtual void folderProperties();
@@ -926,7 +928,6 @@ public slots:
     virtual void showPreferencesDialog();
     virtual void showPlotWizard();
     virtual void showCurvesDialog();
-    virtual void addFunctionCurve();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
     virtual void plotPie();
@@ -1180,8 +1181,19 @@ public slots:
     //! column that is not numeric or not as long as the curve's worksheet is refused with a
     //! message, and an open error-bar dialog stays for another choice.
     void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
-    // The dialogs of a curve's range and function, which are not carried out yet.
+    // The dialog of a curve's range, which is not carried out yet.
     virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
+
+    // The dialogs of function curves (ApplicationWindowCurveDialogs.cpp).
+    //! A function-curve dialog offering the remembered parametric and polar formulas, each
+    //! accepted curve in a graph window of its own; shown and active.
+    virtual FunctionDialog *functionDialog();
+    //! A function-curve dialog adding to the active layer, which closes with the layer; a
+    //! graph window without layers is refused with a warning.
+    virtual void addFunctionCurve();
+    //! A function-curve dialog titled "Edit function" for the function curve at \a curve of
+    //! \a layer, or adding to \a layer when no function curve is there; it closes with the
+    //! layer. Nothing without a layer.
     void showFunctionDialog(Graph *layer, int curve) override;
     //! The editor of the columns of the curve at \a curve of the active layer, which is not
     //! carried out yet.

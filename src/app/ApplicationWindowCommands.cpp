@@ -17,12 +17,6 @@ void ApplicationWindow::windowProperties()
 {
 }
 
-// Window creation.
-
-void ApplicationWindow::functionDialog()
-{
-}
-
 // The preferences.
 
 void ApplicationWindow::showPreferencesDialog()
@@ -39,15 +33,7 @@ void ApplicationWindow::showCurvesDialog()
 {
 }
 
-void ApplicationWindow::addFunctionCurve()
-{
-}
-
 CurveRangeDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
 {
     return nullptr;
-}
-
-void ApplicationWindow::showFunctionDialog(Graph *, int)
-{
 }
