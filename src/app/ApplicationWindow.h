@@ -1184,7 +1184,8 @@ public slots:
     // The dialog of a curve's range, which is not carried out yet.
     virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
 
-    // The dialogs of function curves (ApplicationWindowCurveDialogs.cpp).
+    // The dialogs of function curves and of the columns behind data curves
+    // (ApplicationWindowCurveDialogs.cpp).
     //! A function-curve dialog offering the remembered parametric and polar formulas, each
     //! accepted curve in a graph window of its own; shown and active.
     virtual FunctionDialog *functionDialog();
@@ -1195,8 +1196,8 @@ public slots:
     //! \a layer, or adding to \a layer when no function curve is there; it closes with the
     //! layer. Nothing without a layer.
     void showFunctionDialog(Graph *layer, int curve) override;
-    //! The editor of the columns of the curve at \a curve of the active layer, which is not
-    //! carried out yet.
+    //! The editor of the columns of the active layer's data curves, on the row of curve
+    //! \a curve, modal and on top.
     void showPlotAssociations(int curve) override;
 
     // The context menus that graph windows ask for, shown at the mouse cursor.

@@ -1,7 +1,9 @@
-// The dialogs of a layer's curves that the main window opens: function curves, new or edited.
+// The dialogs of a layer's curves that the main window opens: function curves, new or edited,
+// and the columns behind data curves.
 
 #include "app/ApplicationWindow.h"
 
+#include "dialogs/AssociationsDialog.h"
 #include "dialogs/FunctionDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -41,4 +43,19 @@ void ApplicationWindow::showFunctionDialog(Graph *layer, int curve)
     // Where no function curve is, the dialog adds one and keeps its own title.
     if (dialog->curveToModify() >= 0)
         dialog->setWindowTitle(tr("Edit function"));
+}
+
+void ApplicationWindow::showPlotAssociations(int curve)
+{
+    MultiLayer *plot = activeGraphWindow();
+    Graph *layer = plot ? plot->activeGraph() : nullptr;
+    if (!layer)
+        return;
+    auto *dialog = new AssociationsDialog(this, Qt::WindowStaysOnTopHint);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setGraph(layer);
+    // Callers count every item of the layer; the rows leave out function curves and
+    // spectrograms.
+    dialog->initTablesList(tableList(), dialog->rowOfCurve(curve));
+    dialog->exec();
 }

@@ -347,10 +347,6 @@ void ApplicationWindow::setExtendedPlotDialog(bool on)
     extendedPlotDialog = on;
 }
 
-void ApplicationWindow::showPlotAssociations(int)
-{
-}
-
 QDialog *ApplicationWindow::showScaleDialog()
 {
     QWidget *window = m_workspace->activeProjectWindow();
