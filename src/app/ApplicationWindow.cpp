@@ -1,34 +1,37 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/RenameWindowDialog.h"
-#include "app/Workspace.h"
+#include "app/WindowFactory.h"
+#include "app/WindowKind.h"
 #include "core/Project.h"
+#include "dialogs/ImageDialog.h"
+#include "dialogs/TeXTableExportDialog.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/GraphSectionReader.h"
 #include "project/PlotIndex.h"
 #include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
-#include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
 #include "project/WindowListItem.h"
 #include "project/WindowRegistry.h"
 #include "scripting/ConsoleWidget.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
 #include "settings/SettingsDialog.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/MyWidget.h"
-#include "widgets/Note.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -48,10 +51,10 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QSignalMapper>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTimerEvent>
 #include <QToolBar>
@@ -63,24 +66,6 @@
 #include <iterator>
 
 namespace {
-
-enum WindowListColumn { NameColumn, TypeColumn, ViewColumn, CreatedColumn, LabelColumn };
-
-// Tested in this order, the first match winning; a statistics table is a table.
-struct WindowKind {
-    const char *windowClass;
-    const char *typeText;
-    const char *icon;
-    bool themed;
-};
-
-const WindowKind windowKinds[] = {
-    {"Matrix", QT_TRANSLATE_NOOP("ApplicationWindow", "Matrix"), ":/matrix.xpm", false},
-    {"Table", QT_TRANSLATE_NOOP("ApplicationWindow", "Table"), "table", true},
-    {"Note", QT_TRANSLATE_NOOP("ApplicationWindow", "Note"), ":/note.xpm", false},
-    {"MultiLayer", QT_TRANSLATE_NOOP("ApplicationWindow", "Graph"), ":/graph.xpm", false},
-    {"Graph3D", QT_TRANSLATE_NOOP("ApplicationWindow", "3D Graph"), ":/trajectory.xpm", false},
-};
 
 // The name of a project that was never saved nor opened; a file name, so never translated.
 const QString untitledName = QStringLiteral("untitled");
@@ -95,14 +80,6 @@ Window *namedWindow(const QList<MyWidget *> &windows, const QString &name)
             return found;
     }
     return nullptr;
-}
-
-QIcon kindIcon(const WindowKind &kind)
-{
-    const QString name = QLatin1String(kind.icon);
-    if (!kind.themed)
-        return QIcon(name);
-    return QIcon(IconLoader::load(name, IconLoader::Themed).pixmap(16, 16));
 }
 
 } // namespace
@@ -134,7 +111,8 @@ ApplicationWindow::ApplicationWindow()
       m_settingsDialog(new SettingsDialog(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_plotIndex(new PlotIndex(this)),
-      m_appFont(QApplication::font())
+      m_appFont(QApplication::font()),
+      m_appStyle(QApplication::style()->objectName())
 {
     m_ui->setupUi(this);
     IconLoader::init();
@@ -202,7 +180,7 @@ void ApplicationWindow::initExplorer()
     Folder *root = m_windows->projectFolder();
     root->setFolderListItem(new FolderListItem(m_folderView, root));
 
-    m_windowListView->setColumnCount(LabelColumn + 1);
+    m_windowListView->setColumnCount(WindowListItem::LabelColumn + 1);
     m_windowListView->header()->setStretchLastSection(true);
     m_windowListView->setRootIsDecorated(false);
     m_windowListView->setMinimumHeight(80);
@@ -388,23 +366,12 @@ void ApplicationWindow::createActions()
     connect(ui->action3DBar, &QAction::triggered, ui->actionPlot3DBar, &QAction::triggered);
     connect(ui->action3DScatter, &QAction::triggered, ui->actionPlot3DScatter, &QAction::triggered);
 
-    const std::pair<QAction *, QWidget *> shows[] = {
-        {ui->actionShowFileToolbar, m_fileTools},
-        {ui->actionShowEditToolbar, m_editTools},
-        {ui->actionShowGraphToolbar, m_graphTools},
-        {ui->actionShowPlotToolbar, m_plotTools},
-        {ui->actionShowTableToolbar, m_tableTools},
-        {ui->actionShowMatrixPlotToolbar, m_matrixPlotTools},
-        {ui->actionShow3DSurfacePlotToolbar, m_graph3DTools},
-        {ui->actionShowExplorer, m_explorerWindow},
-        {ui->actionShowResultsLog, m_logWindow},
-        {ui->actionShowConsole, m_consoleWindow},
-    };
-    // Each starts in step with its toggle, so that the settings need to check only the toggles
-    // of what shows.
-    for (const auto &show : shows) {
-        show.second->setVisible(show.first->isChecked());
-        connect(show.first, &QAction::toggled, show.second, &QWidget::setVisible);
+    // Each starts in step with its toggle.
+    for (const ViewToggle &toggle : viewToggles()) {
+        if (!toggle.shows)
+            continue;
+        toggle.shows->setVisible(toggle.action->isChecked());
+        connect(toggle.action, &QAction::toggled, toggle.shows, &QWidget::setVisible);
     }
     connect(ui->actionLockToolbars, &QAction::toggled, this, &W::lockToolbars);
 
@@ -440,16 +407,6 @@ void ApplicationWindow::createActions()
     }
 
     createOwnActions();
-}
-
-void ApplicationWindow::initFonts()
-{
-    const QString family = m_appFont.family();
-    const int size = m_appFont.pointSize();
-    plotAxesFont = QFont(family, size, QFont::Bold, false);
-    plotNumbersFont = QFont(family, size, -1, false);
-    plotLegendFont = m_appFont;
-    plotTitleFont = QFont(family, size + 2, QFont::Bold, false);
 }
 
 QList<QToolBar *> ApplicationWindow::toolBars() const
@@ -637,6 +594,11 @@ void ApplicationWindow::connectTable(Table *window)
     m_windowFactory->connectTable(window);
 }
 
+void ApplicationWindow::exportTableToTeX(future::Table *table)
+{
+    TeXTableExportDialog::exportTable(table);
+}
+
 void ApplicationWindow::initMatrix(Matrix *window)
 {
     m_windowFactory->initMatrix(window);
@@ -812,28 +774,6 @@ void ApplicationWindow::activateWindow()
         savedProject();
 }
 
-namespace {
-
-FitSettings readFitSettings(QSettings &settings)
-{
-    // Each member starts at its default.
-    FitSettings fit;
-    settings.beginGroup(QStringLiteral("Fitting"));
-    fit.outputPrecision = settings.value(QStringLiteral("OutputPrecision"), fit.outputPrecision).toInt();
-    fit.writeResultsToLog = settings.value(QStringLiteral("WriteResultsToLog"), fit.writeResultsToLog).toBool();
-    fit.pasteResultsToPlot = settings.value(QStringLiteral("PasteResultsToPlot"), fit.pasteResultsToPlot).toBool();
-    fit.generateFunction = settings.value(QStringLiteral("GenerateFunction"), fit.generateFunction).toBool();
-    fit.points = settings.value(QStringLiteral("Points"), fit.points).toInt();
-    fit.generatePeakCurves = settings.value(QStringLiteral("GeneratePeakCurves"), fit.generatePeakCurves).toBool();
-    fit.peaksColor = settings.value(QStringLiteral("PeaksColor"), fit.peaksColor).toInt();
-    fit.scaleErrors = settings.value(QStringLiteral("ScaleErrors"), fit.scaleErrors).toBool();
-    fit.twoPointsLinearFit = settings.value(QStringLiteral("TwoPointsLinearFit"), fit.twoPointsLinearFit).toBool();
-    settings.endGroup();
-    return fit;
-}
-
-} // namespace
-
 QWidget *ApplicationWindow::hostWindow()
 {
     return this;
@@ -856,105 +796,6 @@ void ApplicationWindow::updateLog(const QString &text)
     m_resultsLog += text;
     showResults(true);
     modifiedProject();
-}
-
-void ApplicationWindow::readSettings()
-{
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("General"));
-    m_autoSave = settings.value(QStringLiteral("AutoSave"), true).toBool();
-    m_autoSaveTime = settings.value(QStringLiteral("AutoSaveTime"), 15).toInt();
-    m_recentProjects = settings.value(QStringLiteral("RecentProjects")).toStringList();
-    m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang")).toString();
-    m_appLanguage = settings.value(QStringLiteral("Language")).toString();
-    m_showWindowsPolicy = settings.value(QStringLiteral("ShowWindowsPolicy"), 1).toInt();
-    m_maximized = settings.value(QStringLiteral("Maximized"), false).toBool();
-    // Read only: the columns read the same keys with defaults of their own, which writing
-    // these back would change.
-    const QString numericFormat = settings.value(QStringLiteral("DefaultNumericFormat")).toString();
-    if (!numericFormat.isEmpty())
-        m_defaultNumericFormat = numericFormat.at(0);
-    m_decimalDigits = settings.value(QStringLiteral("DecimalDigits"), 6).toInt();
-    settings.beginGroup(QStringLiteral("Paths"));
-    m_workingDir = settings.value(QStringLiteral("WorkingDir"), programFolder).toString();
-    m_templatesDir = settings.value(QStringLiteral("TemplatesDir"), programFolder).toString();
-    m_asciiDir = settings.value(QStringLiteral("ASCII"), programFolder).toString();
-    m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
-    m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
-    settings.endGroup();
-    settings.beginGroup(QStringLiteral("Dialogs"));
-    m_extendedImportAsciiDialog = settings.value(QStringLiteral("ExtendedImportAsciiDialog"), true).toBool();
-    m_extendedOpenDialog = settings.value(QStringLiteral("ExtendedOpenDialog"), true).toBool();
-    m_imageExportOptions.extendedExportDialog =
-        settings.value(QStringLiteral("ExtendedExportDialog"), true).toBool();
-    settings.endGroup();
-    settings.endGroup();
-    readAsciiImportSettings(&settings);
-    m_imageExportOptions.read(settings);
-
-    // Checking a toggle shows its toolbar or dock, or locks the toolbars.
-    settings.beginGroup(QStringLiteral("View"));
-    for (const ViewToggle &toggle : viewToggles())
-        toggle.action->setChecked(settings.value(toggle.key, toggle.checkedByDefault).toBool());
-    settings.endGroup();
-    m_fitSettings = readFitSettings(settings);
-    readUserFunctions(settings);
-    m_plot2DSettings = Plot2DSettings::read(settings);
-    m_confirmCloseFolder = settings.value(QStringLiteral("Confirmations/Folder"), true).toBool();
-    updateRecentProjectsList();
-}
-
-void ApplicationWindow::saveSettings()
-{
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("General"));
-    settings.setValue(QStringLiteral("AutoSave"), m_autoSave);
-    settings.setValue(QStringLiteral("AutoSaveTime"), m_autoSaveTime);
-    settings.setValue(QStringLiteral("RecentProjects"), m_recentProjects);
-    settings.setValue(QStringLiteral("ScriptingLang"), m_defaultScriptingLang);
-    settings.setValue(QStringLiteral("Language"), m_appLanguage);
-    settings.setValue(QStringLiteral("ShowWindowsPolicy"), m_showWindowsPolicy);
-    if (isVisible())
-        settings.setValue(QStringLiteral("Maximized"), isMaximized());
-    settings.beginGroup(QStringLiteral("Paths"));
-    settings.setValue(QStringLiteral("WorkingDir"), m_workingDir);
-    settings.setValue(QStringLiteral("TemplatesDir"), m_templatesDir);
-    settings.setValue(QStringLiteral("ASCII"), m_asciiDir);
-    settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
-    settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
-    settings.endGroup();
-    settings.beginGroup(QStringLiteral("Dialogs"));
-    settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
-    settings.setValue(QStringLiteral("ExtendedOpenDialog"), m_extendedOpenDialog);
-    settings.setValue(QStringLiteral("ExtendedExportDialog"), m_imageExportOptions.extendedExportDialog);
-    settings.endGroup();
-    settings.endGroup();
-    saveAsciiImportSettings(&settings);
-    m_imageExportOptions.write(settings);
-
-    settings.beginGroup(QStringLiteral("View"));
-    for (const ViewToggle &toggle : viewToggles())
-        settings.setValue(toggle.key, toggle.action->isChecked());
-    settings.endGroup();
-    settings.setValue(QStringLiteral("Confirmations/Folder"), m_confirmCloseFolder);
-    saveUserFunctions(settings);
-}
-
-QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
-{
-    const Ui_ApplicationWindow *ui = m_ui.get();
-    return {{QStringLiteral("FileToolbar"), ui->actionShowFileToolbar, true},
-            {QStringLiteral("EditToolbar"), ui->actionShowEditToolbar, true},
-            {QStringLiteral("GraphToolbar"), ui->actionShowGraphToolbar, true},
-            {QStringLiteral("PlotToolbar"), ui->actionShowPlotToolbar, true},
-            {QStringLiteral("TableToolbar"), ui->actionShowTableToolbar, true},
-            {QStringLiteral("MatrixPlotToolbar"), ui->actionShowMatrixPlotToolbar, true},
-            {QStringLiteral("3DSurfacePlotToolbar"), ui->actionShow3DSurfacePlotToolbar, true},
-            {QStringLiteral("LockToolbars"), ui->actionLockToolbars, false},
-            {QStringLiteral("ShowExplorer"), ui->actionShowExplorer, false},
-            {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, false},
-            {QStringLiteral("ShowConsole"), ui->actionShowConsole, false}};
 }
 
 void ApplicationWindow::closeEvent(QCloseEvent *event)
@@ -1173,17 +1014,17 @@ void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *
 
 bool ApplicationWindow::saveFolder(Folder *folder, const QString &fileName)
 {
-    return ProjectWriter(this).saveFolder(folder, fileName);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).saveFolder(folder, fileName);
 }
 
 bool ApplicationWindow::rawSaveFolder(Folder *folder, QIODevice *device)
 {
-    return ProjectWriter(this).writeFolder(folder, device);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).writeFolder(folder, device);
 }
 
 bool ApplicationWindow::compressProjectFile(const QString &fileName)
 {
-    return ProjectWriter(this).compressProjectFile(fileName);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).compressProjectFile(fileName);
 }
 
 Folder *ApplicationWindow::currentFolder() const
@@ -1261,7 +1102,7 @@ void ApplicationWindow::renameWindow(QTreeWidgetItem *item, int, const QString &
     const bool renamed = renameWindow(window, text);
     // The row shows the name that the window bears, not the text typed: a refused name is
     // not taken and a taken one has minus signs for underscores.
-    row->setText(NameColumn, window->name());
+    row->setText(WindowListItem::NameColumn, window->name());
     if (renamed)
         return;
     if (auto *view = qobject_cast<FolderListView *>(row->treeWidget()))
@@ -1314,17 +1155,14 @@ void ApplicationWindow::addListViewItem(MyWidget *window)
     if (!window)
         return;
     auto *row = new WindowListItem(m_windowListView, window);
-    for (const WindowKind &kind : windowKinds) {
-        if (window->inherits(kind.windowClass)) {
-            row->setIcon(NameColumn, kindIcon(kind));
-            row->setText(TypeColumn, tr(kind.typeText));
-            break;
-        }
+    if (const WindowKind *kind = WindowKind::of(window)) {
+        row->setIcon(WindowListItem::NameColumn, QIcon(kind->pixmap()));
+        row->setText(WindowListItem::TypeColumn, kind->typeName());
     }
-    row->setText(NameColumn, window->name());
-    row->setText(ViewColumn, window->statusText());
-    row->setText(CreatedColumn, window->birthDate());
-    row->setText(LabelColumn, window->windowLabel());
+    row->setText(WindowListItem::NameColumn, window->name());
+    row->setText(WindowListItem::ViewColumn, window->statusText());
+    row->setText(WindowListItem::CreatedColumn, window->birthDate());
+    row->setText(WindowListItem::LabelColumn, window->windowLabel());
 }
 
 void ApplicationWindow::addFolderListViewItem(Folder *folder)
@@ -1333,14 +1171,15 @@ void ApplicationWindow::addFolderListViewItem(Folder *folder)
         return;
     auto *row = new FolderListItem(m_windowListView, folder);
     row->setActive(false);
-    row->setText(NameColumn, folder->objectName());
-    row->setText(TypeColumn, tr("Folder"));
-    row->setText(CreatedColumn, folder->birthDate());
+    row->setText(WindowListItem::NameColumn, folder->objectName());
+    row->setText(WindowListItem::TypeColumn, tr("Folder"));
+    row->setText(WindowListItem::CreatedColumn, folder->birthDate());
 }
 
 QTreeWidgetItem *ApplicationWindow::windowListRow(const QString &name) const
 {
-    return m_windowListView->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, NameColumn).value(0);
+    return m_windowListView->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, WindowListItem::NameColumn)
+        .value(0);
 }
 
 void ApplicationWindow::setWindowListText(const QString &name, int column, const QString &text)
@@ -1351,28 +1190,28 @@ void ApplicationWindow::setWindowListText(const QString &name, int column, const
 
 void ApplicationWindow::renameListViewItem(const QString &oldName, const QString &newName)
 {
-    setWindowListText(oldName, NameColumn, newName);
+    setWindowListText(oldName, WindowListItem::NameColumn, newName);
 }
 
 void ApplicationWindow::setListView(const QString &name, const QString &status)
 {
-    setWindowListText(name, ViewColumn, status);
+    setWindowListText(name, WindowListItem::ViewColumn, status);
 }
 
 void ApplicationWindow::setListViewDate(const QString &name, const QString &date)
 {
-    setWindowListText(name, CreatedColumn, date);
+    setWindowListText(name, WindowListItem::CreatedColumn, date);
 }
 
 QString ApplicationWindow::listViewDate(const QString &name) const
 {
     const QTreeWidgetItem *row = windowListRow(name);
-    return row ? row->text(CreatedColumn) : QString();
+    return row ? row->text(WindowListItem::CreatedColumn) : QString();
 }
 
 void ApplicationWindow::setListViewLabel(const QString &name, const QString &label)
 {
-    setWindowListText(name, LabelColumn, label);
+    setWindowListText(name, WindowListItem::LabelColumn, label);
 }
 
 void ApplicationWindow::folderItemChanged(QTreeWidgetItem *item)
@@ -1709,8 +1548,42 @@ void ApplicationWindow::customTable(Table *)
 {
 }
 
+namespace {
+
+//! The geometry dialog of \a frame, whose "&Apply" and "&Ok" reach \a main, run modally: the
+//! frame stays the active one while it runs, so the main window applies it there.
+void runWindowGeometryDialog(ApplicationWindow *main, const QMdiSubWindow *frame)
+{
+    auto *dialog = new ImageDialog(main);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &ImageDialog::setGeometry, main, &ApplicationWindow::setWindowGeometry);
+    dialog->setWindowTitle(ApplicationWindow::tr("Window Geometry"));
+    dialog->setOrigin(frame->pos());
+    dialog->setSize(frame->size());
+    dialog->exec();
+}
+
+} // namespace
+
 void ApplicationWindow::resizeActiveWindow()
 {
+    if (const QMdiSubWindow *frame = m_workspace->activeSubWindow())
+        runWindowGeometryDialog(this, frame);
+}
+
+void ApplicationWindow::resizeWindow()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    m_workspace->setActiveSubWindow(window->frame());
+    runWindowGeometryDialog(this, window->frame());
+}
+
+void ApplicationWindow::setWindowGeometry(int x, int y, int w, int h)
+{
+    if (QMdiSubWindow *frame = m_workspace->activeSubWindow())
+        frame->setGeometry(x, y, w, h);
 }
 void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
                                              bool notes)

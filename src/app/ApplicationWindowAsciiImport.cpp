@@ -3,13 +3,14 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "core/column/Column.h"
 #include "dialogs/ImportASCIIDialog.h"
+#include "settings/StoredValues.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QScopeGuard>
@@ -219,17 +220,23 @@ void ApplicationWindow::importASCII(const QStringList &files, int importMode, co
 
 void ApplicationWindow::readAsciiImportSettings(QSettings *settings)
 {
+    const AsciiImportOptions defaults;
+    const StoredValues stored(*settings);
     settings->beginGroup(QStringLiteral("ImportASCII"));
-    m_asciiImportOptions.columnSeparator = AsciiImportOptions::separatorFromCodes(
+    // No separator would split a line between every two characters.
+    const QString separator = AsciiImportOptions::separatorFromCodes(
         settings->value(QStringLiteral("ColumnSeparator"), QStringLiteral("\\t")).toString());
-    m_asciiImportOptions.ignoredLines = settings->value(QStringLiteral("IgnoreLines"), 0).toInt();
-    m_asciiImportOptions.renameColumns = settings->value(QStringLiteral("RenameColumns"), true).toBool();
-    m_asciiImportOptions.stripSpaces = settings->value(QStringLiteral("StripSpaces"), false).toBool();
-    m_asciiImportOptions.simplifySpaces = settings->value(QStringLiteral("SimplifySpaces"), false).toBool();
-    m_asciiImportOptions.convertToNumeric = settings->value(QStringLiteral("ConvertToNumeric"), true).toBool();
+    m_asciiImportOptions.columnSeparator = separator.isEmpty() ? defaults.columnSeparator : separator;
+    m_asciiImportOptions.ignoredLines =
+        stored.number(QStringLiteral("IgnoreLines"), defaults.ignoredLines, 0, ImportASCIIDialog::mostIgnoredLines);
+    m_asciiImportOptions.renameColumns = stored.flag(QStringLiteral("RenameColumns"), defaults.renameColumns);
+    m_asciiImportOptions.stripSpaces = stored.flag(QStringLiteral("StripSpaces"), defaults.stripSpaces);
+    m_asciiImportOptions.simplifySpaces = stored.flag(QStringLiteral("SimplifySpaces"), defaults.simplifySpaces);
+    m_asciiFileTypeFilter = settings->value(QStringLiteral("AsciiFileTypeFilter"), QStringLiteral("*")).toString();
     m_asciiImportOptions.asciiImportLocale =
         QLocale(settings->value(QStringLiteral("AsciiImportLocale"), QStringLiteral("C")).toString());
-    m_asciiFileTypeFilter = settings->value(QStringLiteral("AsciiFileTypeFilter"), QStringLiteral("*")).toString();
+    m_asciiImportOptions.convertToNumeric =
+        stored.flag(QStringLiteral("ConvertToNumeric"), defaults.convertToNumeric);
     settings->endGroup();
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "dialogs/DataSetDialog.h"
 #include "dialogs/Plot3DDialog.h"
 #include "dialogs/SurfaceDialog.h"
@@ -13,13 +12,15 @@
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Spectrogram.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/PlotIndex.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QIcon>
+#include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -336,7 +337,13 @@ void ApplicationWindow::initPlot3D(Graph3D *plot)
     // from one window to another, which would mark a project just read modified.
     currentFolder()->addWindow(plot);
     currentFolder()->setActiveWindow(plot);
-    m_workspace->addWindow(plot);
+    // The plot has no layout to tell its frame a size: a frame filed without one would shrink
+    // to its title bar, so it takes the size the command gave the plot.
+    const bool sized = plot->testAttribute(Qt::WA_Resized);
+    const QSize size = plot->size();
+    QMdiSubWindow *frame = m_workspace->addWindow(plot);
+    if (sized)
+        frame->resize(size);
     connectSurfacePlot(plot);
     plot->setWindowIcon(QIcon(QStringLiteral(":/trajectory.xpm")));
     {

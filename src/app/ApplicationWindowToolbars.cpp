@@ -4,17 +4,17 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "matrix/Matrix.h"
 #include "plot2d/DataPickerTool.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/PlotToolInterface.h"
 #include "plot3d/Graph3D.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -23,7 +23,6 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSignalMapper>
 #include <QStatusBar>
@@ -436,8 +435,6 @@ void ApplicationWindow::initPlot3DToolBar()
         {actionGridFront, actionGridBack, actionGridRight, actionGridLeft, actionGridCeiling, actionGridFloor});
     m_graph3DTools->addSeparator();
 
-    QSettings settings;
-    actionPerspective->setChecked(!settings.value(QStringLiteral("3DPlots/Orthogonal"), false).toBool());
     connect(actionPerspective, &QAction::toggled, this, &W::togglePerspective);
     connect(actionResetRotation, &QAction::triggered, this, &W::resetRotation);
     connect(actionFitFrame, &QAction::triggered, this, &W::fitFrameToLayer);

@@ -1,6 +1,9 @@
 #ifndef IMAGEEXPORTOPTIONS_H
 #define IMAGEEXPORTOPTIONS_H
 
+#include "settings/StoredValues.h"
+
+#include <QPageSize>
 #include <QSettings>
 #include <QString>
 
@@ -24,18 +27,20 @@ struct ImageExportOptions
     //! The dialog opens with its options panel shown.
     bool extendedExportDialog = true;
 
-    //! The "ExportImage" group of \a settings, which stays open with the group it was in.
+    //! The "ExportImage" group of \a settings, which stays open with the group it was in; a
+    //! value the export dialog does not offer keeps what is here.
     void read(QSettings &settings)
     {
+        const StoredValues stored(settings);
         settings.beginGroup(QStringLiteral("ExportImage"));
         imageFileTypeFilter = settings.value(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter).toString();
-        imageQuality = settings.value(QStringLiteral("ImageQuality"), imageQuality).toInt();
-        exportResolution = settings.value(QStringLiteral("Resolution"), exportResolution).toInt();
-        exportColor = settings.value(QStringLiteral("ExportColor"), exportColor).toBool();
-        exportPageSize = settings.value(QStringLiteral("ExportPageSize"), exportPageSize).toInt();
-        exportKeepAspect = settings.value(QStringLiteral("KeepAspect"), exportKeepAspect).toBool();
-        exportOrientation = settings.value(QStringLiteral("Orientation"), exportOrientation).toInt();
-        exportTransparency = settings.value(QStringLiteral("ExportTransparency"), exportTransparency).toBool();
+        exportTransparency = stored.flag(QStringLiteral("ExportTransparency"), exportTransparency);
+        imageQuality = stored.number(QStringLiteral("ImageQuality"), imageQuality, 1, 100);
+        exportResolution = stored.number(QStringLiteral("Resolution"), exportResolution, 0, 1000);
+        exportColor = stored.flag(QStringLiteral("ExportColor"), exportColor);
+        exportPageSize = stored.number(QStringLiteral("ExportPageSize"), exportPageSize, 0, QPageSize::LastPageSize);
+        exportKeepAspect = stored.flag(QStringLiteral("KeepAspect"), exportKeepAspect);
+        exportOrientation = stored.number(QStringLiteral("Orientation"), exportOrientation, 0, 1);
         settings.endGroup();
     }
     void write(QSettings &settings) const

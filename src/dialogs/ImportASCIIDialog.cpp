@@ -90,7 +90,7 @@ QWidget *ImportASCIIDialog::createPanel()
     grid->addWidget(new QLabel(tr("Ignore first"), panel), 2, 0);
     m_ignoredLinesBox = new QSpinBox(panel);
     m_ignoredLinesBox->setObjectName(QStringLiteral("ignoredLinesBox"));
-    m_ignoredLinesBox->setRange(0, 10000);
+    m_ignoredLinesBox->setRange(0, mostIgnoredLines);
     m_ignoredLinesBox->setSuffix(QLatin1Char(' ') + tr("lines"));
     m_ignoredLinesBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     grid->addWidget(m_ignoredLinesBox, 2, 1);

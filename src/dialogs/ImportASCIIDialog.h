@@ -24,6 +24,8 @@ class ImportASCIIDialog : public ExtensibleFileDialog
 public:
     //! The entries of the mode box: where the files go.
     enum ImportMode { NewTables = 0, NewColumns = 1, NewRows = 2, Overwrite = 3 };
+    //! The most leading lines an import may skip.
+    static constexpr int mostIgnoredLines = 10000;
 
     //! Without \a importModeEnabled every file becomes a new table: the mode box is disabled.
     explicit ImportASCIIDialog(bool importModeEnabled, QWidget *parent = nullptr, bool extended = true,

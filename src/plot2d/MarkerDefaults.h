@@ -16,7 +16,8 @@ struct MarkerDefaults
     int textFrameStyle = 1;
     QFont textFont;
     QColor textColor = Qt::black;
-    QColor textBackground = Qt::white;
+    //! White, and fully transparent until the user chooses an alpha.
+    QColor textBackground = QColor(255, 255, 255, 0);
     LineLook line;
 };
 

@@ -4,9 +4,9 @@
 #include "common/TemporarySettings.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
-#include "project/Folder.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
 
 #include <QDockWidget>
 #include <QPointer>
@@ -144,11 +144,12 @@ private slots:
 
     void unknownLanguageIsRefused()
     {
+        const QString language = m_start->appLanguage();
         MessageBoxRecorder boxes;
         m_start->parseCommandLineArguments({QStringLiteral("--lang=xx")});
         QCOMPARE(boxes.texts(), QStringList{"Error: <b> xx </b>: Wrong locale option or no translation available!"});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
-        QCOMPARE(m_start->appLanguage(), QString());
+        QCOMPARE(m_start->appLanguage(), language);
     }
 
     void executeOptionRunsTheFileAsAScript_data()

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
@@ -10,13 +9,15 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
+#include <QSettings>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -41,7 +42,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        // Above the default limit, so that every step a case makes is counted.
+        QSettings().setValue(QStringLiteral("General/UndoLimit"), 100);
+    }
 
     void init()
     {

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
@@ -10,6 +9,7 @@
 #include "plot2d/MultiLayer.h"
 #include "project/FolderListView.h"
 #include "table/Table.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FolderWithRow.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
@@ -7,13 +6,14 @@
 #include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "common/WindowsOfKind.h"
@@ -11,6 +10,7 @@
 #include "plot2d/QwtErrorPlotCurve.h"
 #include "plot2d/Spectrogram.h"
 #include "table/Table.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

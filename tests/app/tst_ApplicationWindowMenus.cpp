@@ -1,5 +1,5 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
+#include "widgets/Workspace.h"
 #include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/ShownMainWindow.h"
@@ -8,7 +8,7 @@
 #include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "scripting/Note.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -91,6 +91,12 @@ public:
     RECORDED(fitLorentz)
     RECORDED(fitMultiPeakGauss)
     RECORDED(fitMultiPeakLorentz)
+    RECORDED(showFitPolynomDialog)
+    RECORDED(showExpGrowthDialog)
+    RECORDED(showExpDecayDialog)
+    RECORDED(showTwoExpDecayDialog)
+    RECORDED(showExpDecay3Dialog)
+    RECORDED(showIntegrationDialog)
     RECORDED(copyStatusBarText)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)
@@ -103,6 +109,7 @@ public:
     RECORDED(renameActiveWindow)
     RECORDED(closeActiveWindow)
     RECORDED(resizeActiveWindow)
+    RECORDED(resizeWindow)
     RECORDED(hideActiveWindow)
     RECORDED(activateWindow)
     RECORDED(minimizeWindow)
@@ -125,6 +132,7 @@ public:
     using ApplicationWindow::showCurveWorksheet;
     using ApplicationWindow::showFunctionDialog;
     using ApplicationWindow::showCurveRangeDialog;
+    using ApplicationWindow::showExpDecayDialog;
 
 #define RECORDED_NULL(type, slot) \
     type *slot() override \

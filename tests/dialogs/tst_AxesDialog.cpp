@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
@@ -12,6 +11,7 @@
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
 #include "widgets/ColorButton.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 #include <QCheckBox>

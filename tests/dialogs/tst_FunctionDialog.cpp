@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"

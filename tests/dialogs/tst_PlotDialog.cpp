@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/PlotDialogProbe.h"
 #include "common/ShownMainWindow.h"
@@ -15,6 +14,7 @@
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 #include "widgets/ColorButton.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(m_window->printCropmarksEnabled());
 
         QFont title(QStringLiteral("Serif"), 31);
-        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->plotLegendFont);
+        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->markerDefaults().textFont);
         tabs(dialog)->setCurrentIndex(1);
         click(dialog, "btnApply");
         QCOMPARE(m_map->plotWidget()->title().font().pointSize(), 31);

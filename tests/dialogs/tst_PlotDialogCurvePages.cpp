@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PlotDialogProbe.h"
 #include "common/ShownMainWindow.h"
@@ -18,6 +17,7 @@
 #include "plot2d/Spectrogram.h"
 #include "table/Table.h"
 #include "widgets/SymbolBox.h"
+#include "widgets/Workspace.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -123,6 +124,13 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_settings.isValid());
+        // Above the default limit, so that every step a case makes is counted.
+        QSettings().setValue(QStringLiteral("General/UndoLimit"), 100);
+    }
+
     void init()
     {
         m_main = shownMainWindow();

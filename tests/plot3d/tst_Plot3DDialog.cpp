@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
@@ -11,6 +10,7 @@
 #include "scripting/MyParser.h"
 #include "table/Table.h"
 #include "widgets/SymbolDialog.h"
+#include "widgets/Workspace.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -186,8 +186,10 @@ private:
     }
 
     //! Runs the options dialog of \a plot as a user does, who does \a use in it and then, if it
-    //! is still open, cancels it.
-    void runOptions(Graph3D *plot, const std::function<void(Plot3DDialog *)> &use)
+    //! is still open, cancels it. The dialog opens by the main window's command, or by a
+    //! double click on the plot when \a doubleClick is set.
+    void runOptions(Graph3D *plot, const std::function<void(Plot3DDialog *)> &use,
+                    bool doubleClick = false)
     {
         m_main->workspace()->setActiveSubWindow(plot->frame());
         const ModalDialogAnswerer answerer([&use](QDialog *shown) {
@@ -195,7 +197,10 @@ private:
             if (shown->isVisible())
                 shown->reject();
         });
-        m_main->showPlot3dDialog();
+        if (doubleClick)
+            QTest::mouseDClick(surfaceOf(plot), Qt::LeftButton);
+        else
+            m_main->showPlot3dDialog();
         QVERIFY(answerer.seen());
     }
 
@@ -455,16 +460,19 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("&Matrix"));
     }
 
-    void okAppliesTheTitleToThePlot()
+    void okAfterADoubleClickAppliesTheTitleToThePlot()
     {
         Graph3D *plot = formulaPlot();
         bool closed = false;
-        runOptions(plot, [&closed](Plot3DDialog *dialog) {
-            choosePage(dialog, "&Title");
-            part<QLineEdit>(dialog, "boxTitle")->setText("Heights");
-            part<QPushButton>(dialog, "buttonOk")->click();
-            closed = !dialog->isVisible();
-        });
+        runOptions(
+            plot,
+            [&closed](Plot3DDialog *dialog) {
+                choosePage(dialog, "&Title");
+                part<QLineEdit>(dialog, "boxTitle")->setText("Heights");
+                part<QPushButton>(dialog, "buttonOk")->click();
+                closed = !dialog->isVisible();
+            },
+            true);
         QVERIFY(closed);
         QCOMPARE(plot->plotTitle(), QStringLiteral("Heights"));
     }

@@ -9,6 +9,7 @@
 #include "core/filters/Double2MonthFilter.h"
 #include "core/filters/Double2StringFilter.h"
 #include "core/filters/Month2DoubleFilter.h"
+#include "core/filters/NumericFormatSetting.h"
 #include "core/filters/SimpleCopyThroughFilter.h"
 #include "core/filters/String2DateTimeFilter.h"
 #include "core/filters/String2DayOfWeekFilter.h"
@@ -72,8 +73,8 @@ bool fitsRows(int first, int count)
     return first >= 0 && count >= 0 && count <= INT_MAX - first;
 }
 
-// The digits and format of numbers shown as text, from the user's settings. A format read
-// back from a settings file may be any text, and only the five format letters are kept.
+// The digits and format of numbers shown as text, from the user's settings, with the
+// column's own defaults.
 void applyNumericSettings(Double2StringFilter *filter)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"),
@@ -83,10 +84,8 @@ void applyNumericSettings(Double2StringFilter *filter)
     int digits = settings.value(QStringLiteral("DecimalDigits"), 14).toInt(&ok);
     if (!ok)
         digits = 14;
-    const QString format = settings.value(QStringLiteral("DefaultNumericFormat")).toString();
-    const bool known = format.size() == 1 && QStringLiteral("eEfgG").contains(format.at(0));
     filter->setNumDigits(digits);
-    filter->setNumericFormat(known ? format.at(0).toLatin1() : 'f');
+    filter->setNumericFormat(NumericFormatSetting::letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'f'));
 }
 
 // The filter that converts values from \a from to \a to when the caller gives none; null for

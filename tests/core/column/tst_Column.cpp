@@ -159,8 +159,9 @@ private slots:
         QTest::newRow("nothing stored") << QVariant() << QVariant() << 14 << "f";
         QTest::newRow("as stored") << QVariant(3) << QVariant(QStringLiteral("E")) << 3 << "E";
         QTest::newRow("each letter") << QVariant(5) << QVariant(QStringLiteral("g")) << 5 << "g";
-        // Older files kept the character code; such text is no format letter.
-        QTest::newRow("character code") << QVariant(5) << QVariant(QStringLiteral("103")) << 5 << "f";
+        // The main window's own default is kept as the character code of "g".
+        QTest::newRow("character code") << QVariant(5) << QVariant(QStringLiteral("103")) << 5 << "g";
+        QTest::newRow("code of no letter") << QVariant(5) << QVariant(QStringLiteral("1")) << 5 << "f";
         QTest::newRow("other letter") << QVariant(5) << QVariant(QStringLiteral("x")) << 5 << "f";
         QTest::newRow("empty format") << QVariant(5) << QVariant(QString()) << 5 << "f";
         QTest::newRow("digits no number") << QVariant(QStringLiteral("many")) << QVariant() << 14 << "f";

@@ -1,0 +1,29 @@
+#include "core/filters/NumericFormatSetting.h"
+
+#include <QVariant>
+
+namespace {
+
+bool isFormatLetter(int code)
+{
+    return code == 'e' || code == 'E' || code == 'f' || code == 'g' || code == 'G';
+}
+
+} // namespace
+
+char NumericFormatSetting::letter(const QVariant &stored, char byDefault)
+{
+    int code = -1;
+    if (stored.userType() == QMetaType::QChar) {
+        code = stored.toChar().unicode();
+    } else {
+        const QString text = stored.toString();
+        bool number = false;
+        const int value = text.toInt(&number);
+        if (number)
+            code = value;
+        else if (text.size() == 1)
+            code = text.at(0).unicode();
+    }
+    return isFormatLetter(code) ? char(code) : byDefault;
+}
