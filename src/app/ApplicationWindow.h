@@ -8,6 +8,7 @@
 #include "dialogs/CurveAnalyser.h"
 #include "dialogs/CurvesDialogHost.h"
 #include "dialogs/FitWizardHost.h"
+#include "dialogs/FunctionPlotHost.h"
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
@@ -42,6 +43,7 @@ class CurveAnalysisDialog;
 class Folder;
 class FolderListItem;
 class FolderListView;
+class FunctionDialog;
 class Graph;
 class Graph3D;
 class Matrix;
@@ -104,6 +106,7 @@ class ApplicationWindow : public QMainWindow,
                           public CurveAnalyser,
                           public AnalysisHost,
                           public FitWizardHost,
+                          public FunctionPlotHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
                           public CurvesDialogHost,
@@ -558,7 +561,7 @@ public slots:
     //! A new graph window with a function curve of \a type (0 plain, 1 parametric, 2 polar);
     //! false when the curve does not evaluate, the window staying with its empty layer.
     bool newFunctionPlot(int type, const QStringList &formulas, const QString &var,
-                         const QList<double> &ranges, int points);
+                         const QList<double> &ranges, int points) override;
     //! A graph window with one layer of the described curves: "table: x(X), y(Y)", optionally
     //! followed by ", e(xErr)" or ", e(yErr)" for error bars on the curve described before.
     MultiLayer *multilayerPlot(const QStringList &curves);
@@ -890,7 +893,7 @@ public slots:
     virtual void clearLogInfo();
     //! Remembers a parametric (\a type 1: x and y) or polar (2: r and theta) formula pair,
     //! each formula in its own list.
-    void updateFunctionLists(int type, const QStringList &formulas);
+    void updateFunctionLists(int type, const QStringList &formulas) override;
     //! Moves \a formula to the front of the surface formulas.
     void updateSurfaceFuncList(const QString &formula) override;
     void saveFitFunctionsList(const QStringList &formulas);
@@ -995,9 +998,7 @@ public slots:
     //! list's current row; nothing for a folder row or none.
     virtual void windowProperties();
     // The commands of the menus that are not carried out yet: each does nothing.
-    virtual void functionDialog();
     virtual void showPreferencesDialog();
-    virtual void addFunctionCurve();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
     virtual void plotPie();
@@ -1248,13 +1249,26 @@ public slots:
     //! the data, 1 the data's standard deviation; \a direction 0 for X errors, 1 for Y.
     void defineErrorBars(const QString &curveName, int type, const QString &percent, int direction);
     //! Error bars of \a curveName from the existing column \a errColumnName, a full name; a
-    //! column that is not numeric or not as long as the curve's worksheet is refused.
+    //! column that is not numeric or not as long as the curve's worksheet is refused with a
+    //! message, and an open error-bar dialog stays for another choice.
     void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
-    // The dialogs of a curve's range and function, which are not carried out yet.
+    // The dialog of a curve's range, which is not carried out yet.
     QDialog *showCurveRangeDialog(Graph *layer, int curve) override;
+
+    // The dialogs of function curves and of the columns behind data curves
+    // (ApplicationWindowCurveDialogs.cpp).
+    //! A function-curve dialog offering the remembered parametric and polar formulas, each
+    //! accepted curve in a graph window of its own; shown and active.
+    virtual FunctionDialog *functionDialog();
+    //! A function-curve dialog adding to the active layer, which closes with the layer; a
+    //! graph window without layers is refused with a warning.
+    virtual void addFunctionCurve();
+    //! A function-curve dialog titled "Edit function" for the function curve at \a curve of
+    //! \a layer, or adding to \a layer when no function curve is there; it closes with the
+    //! layer. Nothing without a layer.
     void showFunctionDialog(Graph *layer, int curve) override;
-    //! The editor of the columns of the curve at \a curve of the active layer, which is not
-    //! carried out yet.
+    //! The editor of the columns of the active layer's data curves, on the row of curve
+    //! \a curve, modal and on top.
     void showPlotAssociations(int curve) override;
 
     // The context menus that graph windows ask for, shown at the mouse cursor.

@@ -349,10 +349,6 @@ void ApplicationWindow::setExtendedPlotDialog(bool on)
     extendedPlotDialog = on;
 }
 
-void ApplicationWindow::showPlotAssociations(int)
-{
-}
-
 bool ApplicationWindow::curvesDialogCurrentFolder() const
 {
     return addRemoveCurvesCurrentFolder;
