@@ -1,9 +1,8 @@
 #include "app/ApplicationWindow.h"
 #include "app/Workspace.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
@@ -23,14 +22,11 @@
 
 #include <memory>
 
-class TestApplicationWindowConversions : public QObject
+class TestApplicationWindowConversions : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
 
     //! The label the window list shows for \a name.
@@ -41,16 +37,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void matrixToTable()
     {
         Matrix *matrix = m_main->newMatrix(3, 4);
