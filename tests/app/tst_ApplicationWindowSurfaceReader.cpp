@@ -284,10 +284,9 @@ private slots:
             plot.setWindowLabel(QStringLiteral("Label"));
             plot.setOrtho(true);
         });
+        // Even a section without a source line makes a plot: one of no function.
         Graph3D *plot = read(lines.mid(0, count));
-        // A plot or none; no crash.
-        if (!plot)
-            return;
+        QVERIFY(plot);
         QVERIFY(m_main->windowsList().contains(plot));
         QCOMPARE(plot->isLegendOn(), count > OptionsLine);
         QCOMPARE(plot->windowLabel(), count > LabelLine ? QStringLiteral("Label") : QString());
