@@ -9,8 +9,9 @@
  *
  * The correlation is circular: the padding reaches the next power of two only, not twice the
  * columns' length, so the lags wrap around at that length and the end of one column meets the
- * start of the other, as if both repeated. The result is appended to the worksheet as a Lag column, in rows and centred on lag 0, and
- * a column named after the operation, and drawn in a new graph window.
+ * start of the other, as if both repeated. The result is appended to the worksheet as a Lag
+ * column, in rows and centred on lag 0, and a column named after the operation, and drawn in
+ * a new graph window.
  */
 class Correlation : public Filter
 {

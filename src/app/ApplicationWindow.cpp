@@ -1,8 +1,10 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/RenameWindowDialog.h"
+#include "app/WindowKind.h"
 #include "app/Workspace.h"
 #include "core/Project.h"
+#include "dialogs/ImageDialog.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
@@ -64,24 +66,6 @@
 
 namespace {
 
-enum WindowListColumn { NameColumn, TypeColumn, ViewColumn, CreatedColumn, LabelColumn };
-
-// Tested in this order, the first match winning; a statistics table is a table.
-struct WindowKind {
-    const char *windowClass;
-    const char *typeText;
-    const char *icon;
-    bool themed;
-};
-
-const WindowKind windowKinds[] = {
-    {"Matrix", QT_TRANSLATE_NOOP("ApplicationWindow", "Matrix"), ":/matrix.xpm", false},
-    {"Table", QT_TRANSLATE_NOOP("ApplicationWindow", "Table"), "table", true},
-    {"Note", QT_TRANSLATE_NOOP("ApplicationWindow", "Note"), ":/note.xpm", false},
-    {"MultiLayer", QT_TRANSLATE_NOOP("ApplicationWindow", "Graph"), ":/graph.xpm", false},
-    {"Graph3D", QT_TRANSLATE_NOOP("ApplicationWindow", "3D Graph"), ":/trajectory.xpm", false},
-};
-
 // The name of a project that was never saved nor opened; a file name, so never translated.
 const QString untitledName = QStringLiteral("untitled");
 
@@ -95,14 +79,6 @@ Window *namedWindow(const QList<MyWidget *> &windows, const QString &name)
             return found;
     }
     return nullptr;
-}
-
-QIcon kindIcon(const WindowKind &kind)
-{
-    const QString name = QLatin1String(kind.icon);
-    if (!kind.themed)
-        return QIcon(name);
-    return QIcon(IconLoader::load(name, IconLoader::Themed).pixmap(16, 16));
 }
 
 } // namespace
@@ -202,7 +178,7 @@ void ApplicationWindow::initExplorer()
     Folder *root = m_windows->projectFolder();
     root->setFolderListItem(new FolderListItem(m_folderView, root));
 
-    m_windowListView->setColumnCount(LabelColumn + 1);
+    m_windowListView->setColumnCount(WindowListItem::LabelColumn + 1);
     m_windowListView->header()->setStretchLastSection(true);
     m_windowListView->setRootIsDecorated(false);
     m_windowListView->setMinimumHeight(80);
@@ -1260,7 +1236,7 @@ void ApplicationWindow::renameWindow(QTreeWidgetItem *item, int, const QString &
     const bool renamed = renameWindow(window, text);
     // The row shows the name that the window bears, not the text typed: a refused name is
     // not taken and a taken one has minus signs for underscores.
-    row->setText(NameColumn, window->name());
+    row->setText(WindowListItem::NameColumn, window->name());
     if (renamed)
         return;
     if (auto *view = qobject_cast<FolderListView *>(row->treeWidget()))
@@ -1313,17 +1289,14 @@ void ApplicationWindow::addListViewItem(MyWidget *window)
     if (!window)
         return;
     auto *row = new WindowListItem(m_windowListView, window);
-    for (const WindowKind &kind : windowKinds) {
-        if (window->inherits(kind.windowClass)) {
-            row->setIcon(NameColumn, kindIcon(kind));
-            row->setText(TypeColumn, tr(kind.typeText));
-            break;
-        }
+    if (const WindowKind *kind = WindowKind::of(window)) {
+        row->setIcon(WindowListItem::NameColumn, QIcon(kind->pixmap()));
+        row->setText(WindowListItem::TypeColumn, kind->typeName());
     }
-    row->setText(NameColumn, window->name());
-    row->setText(ViewColumn, window->statusText());
-    row->setText(CreatedColumn, window->birthDate());
-    row->setText(LabelColumn, window->windowLabel());
+    row->setText(WindowListItem::NameColumn, window->name());
+    row->setText(WindowListItem::ViewColumn, window->statusText());
+    row->setText(WindowListItem::CreatedColumn, window->birthDate());
+    row->setText(WindowListItem::LabelColumn, window->windowLabel());
 }
 
 void ApplicationWindow::addFolderListViewItem(Folder *folder)
@@ -1332,14 +1305,15 @@ void ApplicationWindow::addFolderListViewItem(Folder *folder)
         return;
     auto *row = new FolderListItem(m_windowListView, folder);
     row->setActive(false);
-    row->setText(NameColumn, folder->objectName());
-    row->setText(TypeColumn, tr("Folder"));
-    row->setText(CreatedColumn, folder->birthDate());
+    row->setText(WindowListItem::NameColumn, folder->objectName());
+    row->setText(WindowListItem::TypeColumn, tr("Folder"));
+    row->setText(WindowListItem::CreatedColumn, folder->birthDate());
 }
 
 QTreeWidgetItem *ApplicationWindow::windowListRow(const QString &name) const
 {
-    return m_windowListView->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, NameColumn).value(0);
+    return m_windowListView->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, WindowListItem::NameColumn)
+        .value(0);
 }
 
 void ApplicationWindow::setWindowListText(const QString &name, int column, const QString &text)
@@ -1350,28 +1324,28 @@ void ApplicationWindow::setWindowListText(const QString &name, int column, const
 
 void ApplicationWindow::renameListViewItem(const QString &oldName, const QString &newName)
 {
-    setWindowListText(oldName, NameColumn, newName);
+    setWindowListText(oldName, WindowListItem::NameColumn, newName);
 }
 
 void ApplicationWindow::setListView(const QString &name, const QString &status)
 {
-    setWindowListText(name, ViewColumn, status);
+    setWindowListText(name, WindowListItem::ViewColumn, status);
 }
 
 void ApplicationWindow::setListViewDate(const QString &name, const QString &date)
 {
-    setWindowListText(name, CreatedColumn, date);
+    setWindowListText(name, WindowListItem::CreatedColumn, date);
 }
 
 QString ApplicationWindow::listViewDate(const QString &name) const
 {
     const QTreeWidgetItem *row = windowListRow(name);
-    return row ? row->text(CreatedColumn) : QString();
+    return row ? row->text(WindowListItem::CreatedColumn) : QString();
 }
 
 void ApplicationWindow::setListViewLabel(const QString &name, const QString &label)
 {
-    setWindowListText(name, LabelColumn, label);
+    setWindowListText(name, WindowListItem::LabelColumn, label);
 }
 
 void ApplicationWindow::folderItemChanged(QTreeWidgetItem *item)
@@ -1708,8 +1682,42 @@ void ApplicationWindow::customTable(Table *)
 {
 }
 
+namespace {
+
+//! The geometry dialog of \a frame, whose "&Apply" and "&Ok" reach \a main, run modally: the
+//! frame stays the active one while it runs, so the main window applies it there.
+void runWindowGeometryDialog(ApplicationWindow *main, const QMdiSubWindow *frame)
+{
+    auto *dialog = new ImageDialog(main);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &ImageDialog::setGeometry, main, &ApplicationWindow::setWindowGeometry);
+    dialog->setWindowTitle(ApplicationWindow::tr("Window Geometry"));
+    dialog->setOrigin(frame->pos());
+    dialog->setSize(frame->size());
+    dialog->exec();
+}
+
+} // namespace
+
 void ApplicationWindow::resizeActiveWindow()
 {
+    if (const QMdiSubWindow *frame = m_workspace->activeSubWindow())
+        runWindowGeometryDialog(this, frame);
+}
+
+void ApplicationWindow::resizeWindow()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    if (!window)
+        return;
+    m_workspace->setActiveSubWindow(window->frame());
+    runWindowGeometryDialog(this, window->frame());
+}
+
+void ApplicationWindow::setWindowGeometry(int x, int y, int w, int h)
+{
+    if (QMdiSubWindow *frame = m_workspace->activeSubWindow())
+        frame->setGeometry(x, y, w, h);
 }
 void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
                                              bool notes)

@@ -11,6 +11,7 @@
 #include "dialogs/PlotDetailsHost.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "dialogs/TableDirectory.h"
+#include "dialogs/WindowFinder.h"
 #include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
 #include "scripting/scripted.h"
@@ -93,7 +94,8 @@ class ApplicationWindow : public QMainWindow,
                           public AnalysisHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
-                          public TableDirectory
+                          public TableDirectory,
+                          public WindowFinder
 {
     Q_OBJECT
 
@@ -781,8 +783,14 @@ public slots:
     //! Adapt the toolbars and the menus to the kind of \a window; null for none.
     void customToolBars(QWidget *window);
     void customMenu(QWidget *window);
-    //! Edits the position and size of the active window in a dialog.
+    // The position and size of the active window's workspace frame, edited in a dialog.
+    //! Opens the geometry dialog for the workspace's active frame; nothing without one.
     virtual void resizeActiveWindow();
+    //! The same for the active project window, made the active one again first.
+    virtual void resizeWindow();
+    //! Gives the active frame the geometry \a x, \a y, \a w, \a h in the workspace; nothing
+    //! without one.
+    void setWindowGeometry(int x, int y, int w, int h);
 
     //! Stores each changed confirmation setting and switches the close question of every window
     //! of that kind.
@@ -917,12 +925,30 @@ public slots:
     void exportLayer();
     virtual void exportPDF();
     virtual void newGraph();
+    // The explorer's find dialog (ApplicationWindowFind.cpp).
+    //! Runs the find dialog modally.
+    virtual void showFindDialogue();
+    QString currentFolderPath() const override;
+    //! Windows are searched before folders, the current folder before the folders that follow
+    //! it in the folder tree, which are searched with \a subfolders when the current folder
+    //! has subfolders. A window found is activated, and its folder opened; a folder found,
+    //! always a subfolder of one searched, is opened. Nothing found is said in a warning box.
+    //! An empty \a s finds nothing and says nothing.
+    void find(const QString &s, bool windowNames, bool labels, bool folderNames, bool caseSensitive,
+              bool partialMatch, bool subfolders) override;
+    // What the explorer knows of the project, the current folder and a window, shown in a box
+    // that stays open while the program goes on (ApplicationWindowProperties.cpp).
+    //! The project folder's name, the project file's path, size and dates when it has one, the
+    //! count of every window and of the project folder's subfolders.
+    virtual void projectProperties();
+    //! The current folder's name, path, counts of its own windows and subfolders and its birth
+    //! date; projectProperties() for the project folder.
+    virtual void folderProperties();
+    //! The name, label, type, folder path, birth date and status of the window of the window
+    //! list's current row; nothing for a folder row or none.
+    virtual void windowProperties();
     // The commands of the menus that are not carried out yet: each does nothing.
     virtual void functionDialog();
-    // The explorer's find dialog and its properties of folders and windows.
-    virtual void showFindDialogue();
-    virtual void folderProperties();
-    virtual void windowProperties();
     virtual void showPreferencesDialog();
     virtual void showPlotWizard();
     virtual void showCurvesDialog();

@@ -131,7 +131,7 @@ const OwnAction ownActions[] = {
     {&W::actionMaximizeWindow, {QT_TRANSLATE_NOOP("ApplicationWindow", "Ma&ximize Window")}, nullptr,
      &W::maximizeWindow},
     {&W::actionResizeWindow, {QT_TRANSLATE_NOOP("ApplicationWindow", "Re&size Window...")}, ":/resize.xpm",
-     nullptr},
+     &W::resizeWindow},
     {&W::actionEditSurfacePlot, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Surface...")}, nullptr,
      &W::editSurfacePlot},
     {&W::actionAdd3DData, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Data Set...")}, nullptr, &W::add3DData},

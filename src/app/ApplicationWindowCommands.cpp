@@ -3,20 +3,6 @@
 // The menu commands that are not carried out yet. Each is a slot of its own, so that its
 // menu entry is connected to what will carry it out.
 
-// The explorer's find dialog and properties.
-
-void ApplicationWindow::showFindDialogue()
-{
-}
-
-void ApplicationWindow::folderProperties()
-{
-}
-
-void ApplicationWindow::windowProperties()
-{
-}
-
 // Window creation.
 
 void ApplicationWindow::functionDialog()

@@ -20,6 +20,7 @@
 #include "widgets/WaitCursor.h"
 
 #include <QIcon>
+#include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QToolBar>
 
@@ -336,7 +337,13 @@ void ApplicationWindow::initPlot3D(Graph3D *plot)
     // from one window to another, which would mark a project just read modified.
     currentFolder()->addWindow(plot);
     currentFolder()->setActiveWindow(plot);
-    m_workspace->addWindow(plot);
+    // The plot has no layout to tell its frame a size: a frame filed without one would shrink
+    // to its title bar, so it takes the size the command gave the plot.
+    const bool sized = plot->testAttribute(Qt::WA_Resized);
+    const QSize size = plot->size();
+    QMdiSubWindow *frame = m_workspace->addWindow(plot);
+    if (sized)
+        frame->resize(size);
     connectSurfacePlot(plot);
     plot->setWindowIcon(QIcon(QStringLiteral(":/trajectory.xpm")));
     {

@@ -502,6 +502,10 @@ void AxesDialog::buildGeneralPage()
     m_axesLinewidthBox = spinBox("axesLinewidthBox", 1, 100);
     m_majorTicksLengthBox = spinBox("majorTicksLengthBox", 0, 1000);
     m_minorTicksLengthBox = spinBox("minorTicksLengthBox", 0, 1000);
+    // The two lengths bound each other: a typed length counts once it is typed whole, so that
+    // the first digit of "15" does not cut the minor length down to 1.
+    m_majorTicksLengthBox->setKeyboardTracking(false);
+    m_minorTicksLengthBox->setKeyboardTracking(false);
     QGridLayout *axes = stretchedGrid(axesGroup, 4);
     axes->addWidget(m_backbonesBox, 0, 1);
     axes->addWidget(new QLabel(tr("Line Width")), 1, 0);

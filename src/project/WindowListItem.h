@@ -15,6 +15,9 @@ class QTreeWidget;
 class WindowListItem : public QTreeWidgetItem
 {
 public:
+    //! The columns of the explorer's window list, folder rows included.
+    enum Column { NameColumn, TypeColumn, ViewColumn, CreatedColumn, LabelColumn };
+
     WindowListItem(QTreeWidget *view, MyWidget *window);
 
     MyWidget *window() const;

@@ -143,6 +143,7 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList());
 
         QString reached = set.formula;
+        QString perParameter;
         double fewest = 15;
         for (int i = 0; i < set.parameters.size(); ++i) {
             const double correct = digits(fit.results()[size_t(i)], set.certified[size_t(i)]);
@@ -151,8 +152,14 @@ private slots:
                                .arg(set.parameters[i])
                                .arg(fit.results()[size_t(i)], 0, 'g', 15)
                                .arg(correct, 0, 'f', 1);
+            perParameter += QStringLiteral(" %1 %2").arg(set.parameters[i]).arg(correct, 0, 'f', 1);
         }
-        const bool success = m_main->resultsLog().contains(QStringLiteral("\nStatus = success\n"));
+        const QString log = m_main->resultsLog();
+        const bool success = log.contains(QStringLiteral("\nStatus = success\n"));
+        // The digits reached go to the test's output, for a look at how near each start gets.
+        const QRegularExpressionMatch status = QRegularExpression(QStringLiteral("\nStatus = ([^\n]*)\n")).match(log);
+        qInfo("%s, start %d: fewest %.1f digits;%s; status: %s", qPrintable(QFileInfo(path).baseName()),
+              start, fewest, qPrintable(perParameter), qPrintable(status.captured(1)));
         QVERIFY2(fewest >= 6 || (start == 1 && !success), qPrintable(reached));
     }
 };

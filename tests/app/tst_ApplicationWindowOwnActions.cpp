@@ -99,7 +99,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionActivateWindow, "&Activate Window", "", "", "", "activateWindow"),
     ROW(actionMinimizeWindow, "Mi&nimize Window", "", "", "", "minimizeWindow"),
     ROW(actionMaximizeWindow, "Ma&ximize Window", "", "", "", "maximizeWindow"),
-    ROW(actionResizeWindow, "Re&size Window...", "", ":/resize.xpm", "", ""),
+    ROW(actionResizeWindow, "Re&size Window...", "", ":/resize.xpm", "", "resizeWindow"),
     ROW(actionEditSurfacePlot, "&Surface...", "", "", "", "editSurfacePlot"),
     ROW(actionAdd3DData, "&Data Set...", "", "", "", "add3DData"),
     ROW(actionSaveNoteAs, "Save Note As...", "", "", "", "saveNoteAs"),

@@ -159,6 +159,36 @@ private slots:
         }
     }
 
+    void commandPlotsOpenAtTheirOwnSize_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("formula") << "formula";
+        QTest::newRow("matrix") << "matrix";
+        QTest::newRow("worksheet columns") << "worksheet";
+    }
+
+    // A plot lays out no widgets of its own: its frame would shrink to a title bar.
+    void commandPlotsOpenAtTheirOwnSize()
+    {
+        QFETCH(QString, source);
+        if (source == QLatin1String("empty")) {
+            m_main->newPlot3D();
+        } else if (source == QLatin1String("formula")) {
+            m_main->newPlot3D(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
+        } else if (source == QLatin1String("matrix")) {
+            matrix();
+            m_main->plot3DMatrix(4);
+        } else {
+            table();
+            m_main->plot3DRibbon();
+        }
+        QCOMPARE(plots3D(*m_main).size(), 1);
+        const Graph3D *plot = plots3D(*m_main).first();
+        QCOMPARE(plot->status(), MyWidget::Normal);
+        QCOMPARE(plot->frame()->size(), QSize(500, 400));
+    }
+
     void emptyPlotHasNoData()
     {
         Graph3D *plot = m_main->newPlot3D();

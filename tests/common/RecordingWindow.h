@@ -104,6 +104,7 @@ public:
     RECORDED(renameActiveWindow)
     RECORDED(closeActiveWindow)
     RECORDED(resizeActiveWindow)
+    RECORDED(resizeWindow)
     RECORDED(hideActiveWindow)
     RECORDED(activateWindow)
     RECORDED(minimizeWindow)

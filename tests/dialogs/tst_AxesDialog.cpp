@@ -569,6 +569,23 @@ private slots:
         QCOMPARE(m_layer->plotWidget()->axesLinewidth(), 4);
     }
 
+    void typedTickLengthCountsWhenTypedWhole()
+    {
+        m_layer->changeTicksLength(5, 9);
+        AxesDialog *dialog = openOnScalePage();
+        QVERIFY(dialog);
+        dialog->showGeneralPage();
+        auto *majorBox = control<QSpinBox>(dialog, "majorTicksLengthBox");
+        majorBox->setFocus();
+        majorBox->selectAll();
+        // Its first digit alone would bound the minor length to 1.
+        QTest::keyClicks(majorBox, "15");
+        QTest::keyClick(majorBox, Qt::Key_Return);
+        QCOMPARE(m_layer->majorTickLength(), 15);
+        QCOMPARE(m_layer->minorTickLength(), 5);
+        QCOMPARE(control<QSpinBox>(dialog, "minorTicksLengthBox")->value(), 5);
+    }
+
     void axisRowShowsItsAxis()
     {
         m_layer->setAxisLabelRotation(QwtPlot::xBottom, 30);
@@ -619,6 +636,21 @@ private slots:
         choose(major, "In & Out");
         QCOMPARE(m_layer->plotWidget()->getMajorTicksType().at(QwtPlot::yLeft), 2);
         QCOMPARE(changes.count(), 1);
+    }
+
+    void unchangedAxisPageAppliesNothing()
+    {
+        m_layer->setAxisTitle(QwtPlot::yLeft, QStringLiteral("Height"));
+        m_layer->setLabelsNumericFormat(QwtPlot::yLeft, 1, 2);
+        AxesDialog *dialog = openOnAxisPage(2);
+        QVERIFY(dialog);
+        QSignalSpy changes(m_layer, &Graph::modifiedGraph);
+        auto *format = control<QComboBox>(dialog, "formatBox");
+        choose(format, format->currentText());
+        control<QSpinBox>(dialog, "precisionBox")->setValue(2);
+        click(dialog, "buttonApply");
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(m_layer->axisTitle(QwtPlot::yLeft), QStringLiteral("Height"));
     }
 
     void standOffAppliesWithTheEditedTitle()

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QMdiSubWindow>
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -408,6 +410,35 @@ private slots:
         // Apply on the Layer page changes nothing more, and OK closes.
         click(dialog, "btnOk");
         QVERIFY(!dialog->isVisible());
+    }
+
+    void borderColorActsOnlyWhenNew_data()
+    {
+        QTest::addColumn<bool>("newColor");
+        QTest::newRow("the colour shown") << false;
+        QTest::newRow("another colour") << true;
+    }
+
+    void borderColorActsOnlyWhenNew()
+    {
+        QFETCH(bool, newColor);
+        PlotDialog *dialog = openedOnLayer();
+        QVERIFY(dialog);
+        auto *button = control<ColorButton>(dialog, "boxBorderColor");
+        const QColor before = m_curves->plotWidget()->frameColor();
+        QCOMPARE(button->color(), before);
+        const QColor chosen = newColor ? QColor(before == Qt::darkMagenta ? Qt::darkCyan : Qt::darkMagenta) : before;
+        const QSignalSpy modified(m_window, &MultiLayer::modifiedWindow);
+        const ModalDialogAnswerer answerer([chosen](QDialog *shown) {
+            if (auto *colors = qobject_cast<QColorDialog *>(shown))
+                colors->setCurrentColor(chosen);
+            shown->accept();
+        });
+        button->findChild<QPushButton *>()->click();
+        QVERIFY(answerer.seen());
+        QCOMPARE(m_curves->plotWidget()->frameColor(), chosen);
+        QCOMPARE(button->color(), chosen);
+        QCOMPARE(modified.isEmpty(), !newColor);
     }
 
     void fontsAndPrintApplyToTheWindow()

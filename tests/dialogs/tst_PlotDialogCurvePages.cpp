@@ -6,11 +6,13 @@
 #include "common/PlotDialogProbe.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
+#include "dialogs/CurveTreeItem.h"
 #include "dialogs/PlotDialog.h"
 #include "matrix/Matrix.h"
 #include "plot2d/BoxCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
+#include "plot2d/Plot.h"
 #include "plot2d/QwtErrorPlotCurve.h"
 #include "plot2d/QwtHistogram.h"
 #include "plot2d/Spectrogram.h"
@@ -30,9 +32,11 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
 
+#include <qwt_plot_curve.h>
 #include <qwt_symbol.h>
 
 #include <memory>
@@ -60,6 +64,24 @@ private:
         m_main->workspace()->setActiveSubWindow(m_window->frame());
         m_window->setActiveGraph(layer(number));
         emit layer(number)->showPlotDialog(layer(number)->curveKey(item));
+        const QList<PlotDialog *> dialogs = m_main->findChildren<PlotDialog *>();
+        return dialogs.size() == 1 ? dialogs.first() : nullptr;
+    }
+
+    //! The dialog that a double click on the first point of the first item of \a number opens.
+    PlotDialog *doubleClickedOn(Layer number)
+    {
+        m_main->workspace()->setActiveSubWindow(m_window->frame());
+        Graph *clicked = layer(number);
+        const auto *curve = dynamic_cast<const QwtPlotCurve *>(clicked->plotItem(0));
+        if (!curve)
+            return nullptr;
+        Plot *plot = clicked->plotWidget();
+        const QPoint point(qRound(plot->transform(curve->xAxis(), curve->sample(0).x())),
+                           qRound(plot->transform(curve->yAxis(), curve->sample(0).y())));
+        // A user's double click presses first, which makes the layer the active one.
+        QTest::mouseClick(plot->canvas(), Qt::LeftButton, {}, point);
+        QTest::mouseDClick(plot->canvas(), Qt::LeftButton, {}, point);
         const QList<PlotDialog *> dialogs = m_main->findChildren<PlotDialog *>();
         return dialogs.size() == 1 ? dialogs.first() : nullptr;
     }
@@ -136,8 +158,10 @@ private slots:
 
     void doubleClickOnAHistogramShowsItsData()
     {
-        PlotDialog *dialog = openedOn(Histograms);
+        PlotDialog *dialog = doubleClickedOn(Histograms);
         QVERIFY(dialog);
+        const auto *tree = dialog->findChild<QTreeWidget *>();
+        QCOMPARE(static_cast<const CurveTreeItem *>(tree->currentItem())->plotItem(), layer(Histograms)->plotItem(0));
         QCOMPARE(currentTab(dialog), QStringLiteral("Histogram Data"));
         QCOMPARE(control<QLineEdit>(dialog, "histogramEndBox")->text(),
                  QString::number(histogram()->end(), 'g', 6));
@@ -225,6 +249,8 @@ private slots:
         QTest::newRow("incomplete expression") << "2*" << 0.0 << "Start limit error";
         QTest::newRow("two decimal points") << "1.2.3" << 0.0 << "Start limit error";
         QTest::newRow("empty") << "" << 0.0 << "Input error: Please enter a valid start limit!";
+        QTest::newRow("more bins than a histogram holds")
+                << "-1e7" << 0.0 << "Bin size input error: Please enter a bin size that makes at most a million bins!";
         QTest::newRow("begin at the end") << "9" << 0.0 << "Input error: Please enter limits that satisfy: begin < end!";
     }
 

@@ -176,8 +176,10 @@ private:
     }
 
     //! Runs the options dialog of \a plot as a user does, who does \a use in it and then, if it
-    //! is still open, cancels it.
-    void runOptions(Graph3D *plot, const std::function<void(Plot3DDialog *)> &use)
+    //! is still open, cancels it. The dialog opens by the main window's command, or by a
+    //! double click on the plot when \a doubleClick is set.
+    void runOptions(Graph3D *plot, const std::function<void(Plot3DDialog *)> &use,
+                    bool doubleClick = false)
     {
         m_main->workspace()->setActiveSubWindow(plot->frame());
         const ModalDialogAnswerer answerer([&use](QDialog *shown) {
@@ -185,7 +187,10 @@ private:
             if (shown->isVisible())
                 shown->reject();
         });
-        m_main->showPlot3dDialog();
+        if (doubleClick)
+            QTest::mouseDClick(surfaceOf(plot), Qt::LeftButton);
+        else
+            m_main->showPlot3dDialog();
         QVERIFY(answerer.seen());
     }
 
@@ -435,16 +440,19 @@ private slots:
         QCOMPARE(button->text(), QStringLiteral("&Matrix"));
     }
 
-    void okAppliesTheTitleToThePlot()
+    void okAfterADoubleClickAppliesTheTitleToThePlot()
     {
         Graph3D *plot = formulaPlot();
         bool closed = false;
-        runOptions(plot, [&closed](Plot3DDialog *dialog) {
-            choosePage(dialog, "&Title");
-            part<QLineEdit>(dialog, "boxTitle")->setText("Heights");
-            part<QPushButton>(dialog, "buttonOk")->click();
-            closed = !dialog->isVisible();
-        });
+        runOptions(
+            plot,
+            [&closed](Plot3DDialog *dialog) {
+                choosePage(dialog, "&Title");
+                part<QLineEdit>(dialog, "boxTitle")->setText("Heights");
+                part<QPushButton>(dialog, "buttonOk")->click();
+                closed = !dialog->isVisible();
+            },
+            true);
         QVERIFY(closed);
         QCOMPARE(plot->plotTitle(), QStringLiteral("Heights"));
     }
