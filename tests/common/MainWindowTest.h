@@ -23,6 +23,9 @@ protected:
     std::unique_ptr<ApplicationWindow> m_main;
 
 protected slots:
+    // Before any test's own set-up writes settings: they must land in the test's own store.
+    void initTestCase() { QVERIFY(m_settings.isValid()); }
+
     void init()
     {
         QVERIFY(m_settings.isValid());
