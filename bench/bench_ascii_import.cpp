@@ -2,11 +2,11 @@
 #include "Timing.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "core/Project.h"
 #include "dialogs/ImportASCIIDialog.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QUndoStack>

@@ -1,13 +1,13 @@
 #include "Timing.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QUndoStack>

@@ -1,9 +1,9 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
+#include "widgets/Workspace.h"
 
 #include "Timing.h"
 

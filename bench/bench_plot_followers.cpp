@@ -1,13 +1,13 @@
 #include "Timing.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "core/column/Column.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
-#include "project/Folder.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,10 +1,10 @@
 #include "Timing.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
-#include "project/Folder.h"
+#include "scripting/Note.h"
+#include "widgets/Folder.h"
 #include "widgets/MyWidget.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include <QSet>
 #include <QStringList>

@@ -199,10 +199,10 @@ bool Fit::readErrorColumn(const QString &name, bool failSilently)
     return true;
 }
 
-void Fit::fit()
+bool Fit::fit()
 {
     if (!graph || initError)
-        return;
+        return false;
     QString refusal;
     if (pointCount == 0)
         refusal = tr("You didn't specify a valid data set for this fit operation. Operation aborted!");
@@ -214,7 +214,7 @@ void Fit::fit()
         refusal = tr("You must specify a valid fit function first. Operation aborted!");
     if (!refusal.isEmpty()) {
         showError(tr("Fit Error"), refusal);
-        return;
+        return false;
     }
 
     const WaitCursor waiting;
@@ -234,6 +234,7 @@ void Fit::fit()
     // The report shows the stored results: the values the user reads in the formula, which
     // for models solved for other quantities are not the solver's.
     reportToLog(fitResults.data(), iterations, status);
+    return status == GSL_SUCCESS;
 }
 
 QString Fit::tooFewPointsText() const

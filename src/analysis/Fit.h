@@ -55,8 +55,9 @@ public:
 
     //! Checks the set-up, solves, keeps the parameters, draws the fitted curve when the solve
     //! converged and reports to the results log when the settings ask for it. Nothing without
-    //! a layer or after taking the data failed.
-    virtual void fit();
+    //! a layer or after taking the data failed. True when the solve converged and its
+    //! parameters are the results; false when the fit was refused or did not converge.
+    virtual bool fit();
     //! Computes starting values from the data, for models that can.
     virtual void guessInitialValues() {}
 
@@ -64,6 +65,8 @@ public:
     void setScaleErrors(bool on);
     //! Copies one starting value per parameter from \a values.
     void setInitialGuesses(const double *values);
+    //! The starting values, one per parameter, in parameter order.
+    const std::vector<double> &initialValues() const { return initialGuesses; }
     //! The starting value of parameter \a index; nothing for an index out of range.
     void setInitialGuess(int index, double value);
     //! With \a on, the result is drawn as a function curve of \a points points; otherwise at

@@ -29,10 +29,10 @@ void LinearFit::init()
     setParameters({QStringLiteral("B"), QStringLiteral("A")}, {tr("(y-intercept)"), tr("(slope)")});
 }
 
-void LinearFit::fit()
+bool LinearFit::fit()
 {
     if (initError || !hasPointsForParameters())
-        return;
+        return false;
     const size_t n = size_t(pointCount);
     double intercept = 0.0;
     double slope = 0.0;
@@ -58,6 +58,7 @@ void LinearFit::fit()
 
     reportToLog(fitResults.data(), 0, 0);
     generateFitCurve(fitResults.data());
+    return true;
 }
 
 void LinearFit::calculateFitCurveData(const double *par, double *x, double *y)

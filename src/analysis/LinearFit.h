@@ -22,8 +22,9 @@ public:
     LinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
               double end);
 
-    //! Solves, keeps intercept and slope with their covariance, reports and draws the line.
-    void fit() override;
+    //! Solves, keeps intercept and slope with their covariance, reports and draws the line;
+    //! false only when too few points were taken.
+    bool fit() override;
 
 protected:
     void calculateFitCurveData(const double *par, double *x, double *y) override;

@@ -60,10 +60,10 @@ QStringList PolynomialFit::generateParameterList(int order)
     return names;
 }
 
-void PolynomialFit::fit()
+bool PolynomialFit::fit()
 {
     if (initError || !hasPointsForParameters())
-        return;
+        return false;
     const size_t n = size_t(pointCount);
     const size_t p = size_t(parameterCount);
     const GslPointer<gsl_matrix> design(gsl_matrix_alloc(n, p), gsl_matrix_free);
@@ -71,7 +71,7 @@ void PolynomialFit::fit()
                                                          gsl_multifit_linear_free);
     if (!design || !work) {
         refuseMemory();
-        return;
+        return false;
     }
     for (size_t i = 0; i < n; ++i)
         for (size_t j = 0; j < p; ++j)
@@ -96,6 +96,7 @@ void PolynomialFit::fit()
     if (withLegend)
         showLegend();
     generateFitCurve(fitResults.data());
+    return true;
 }
 
 void PolynomialFit::calculateFitCurveData(const double *par, double *x, double *y)

@@ -33,8 +33,9 @@ public:
     static QStringList generateParameterList(int order);
 
     //! Solves, keeps the coefficients with their covariance, reports, adds the legend when
-    //! asked to and draws the polynomial.
-    void fit() override;
+    //! asked to and draws the polynomial; false when too few points were taken or memory ran
+    //! out.
+    bool fit() override;
     //! The polynomial as rich text, "Y=" and its terms in X, a coefficient 1 left out.
     QString legendInfo() const override;
 

@@ -1,36 +1,37 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/RenameWindowDialog.h"
+#include "app/WindowFactory.h"
 #include "app/WindowKind.h"
-#include "app/Workspace.h"
 #include "core/Project.h"
 #include "dialogs/ImageDialog.h"
+#include "dialogs/TeXTableExportDialog.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/GraphSectionReader.h"
 #include "project/PlotIndex.h"
 #include "project/ProjectSectionReader.h"
 #include "project/ProjectWriter.h"
-#include "project/WindowFactory.h"
 #include "project/WindowGeometry.h"
 #include "project/WindowListItem.h"
 #include "project/WindowRegistry.h"
 #include "scripting/ConsoleWidget.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
 #include "settings/SettingsDialog.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/MyWidget.h"
-#include "widgets/Note.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -612,6 +613,11 @@ void ApplicationWindow::connectTable(Table *window)
     m_windowFactory->connectTable(window);
 }
 
+void ApplicationWindow::exportTableToTeX(future::Table *table)
+{
+    TeXTableExportDialog::exportTable(table);
+}
+
 void ApplicationWindow::initMatrix(Matrix *window)
 {
     m_windowFactory->initMatrix(window);
@@ -863,6 +869,11 @@ void ApplicationWindow::readSettings()
     m_extendedOpenDialog = settings.value(QStringLiteral("ExtendedOpenDialog"), true).toBool();
     m_imageExportOptions.extendedExportDialog =
         settings.value(QStringLiteral("ExtendedExportDialog"), true).toBool();
+    settings.beginGroup(QStringLiteral("AddRemoveCurves"));
+    addRemoveCurvesSize = QSize(settings.value(QStringLiteral("Width"), 700).toInt(),
+                                settings.value(QStringLiteral("Height"), 400).toInt());
+    addRemoveCurvesCurrentFolder = settings.value(QStringLiteral("ShowCurrentFolder"), false).toBool();
+    settings.endGroup();
     settings.endGroup();
     settings.endGroup();
     readAsciiImportSettings(&settings);
@@ -903,6 +914,11 @@ void ApplicationWindow::saveSettings()
     settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
     settings.setValue(QStringLiteral("ExtendedOpenDialog"), m_extendedOpenDialog);
     settings.setValue(QStringLiteral("ExtendedExportDialog"), m_imageExportOptions.extendedExportDialog);
+    settings.beginGroup(QStringLiteral("AddRemoveCurves"));
+    settings.setValue(QStringLiteral("Width"), addRemoveCurvesSize.width());
+    settings.setValue(QStringLiteral("Height"), addRemoveCurvesSize.height());
+    settings.setValue(QStringLiteral("ShowCurrentFolder"), addRemoveCurvesCurrentFolder);
+    settings.endGroup();
     settings.endGroup();
     settings.endGroup();
     saveAsciiImportSettings(&settings);
@@ -1148,17 +1164,17 @@ void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *
 
 bool ApplicationWindow::saveFolder(Folder *folder, const QString &fileName)
 {
-    return ProjectWriter(this).saveFolder(folder, fileName);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).saveFolder(folder, fileName);
 }
 
 bool ApplicationWindow::rawSaveFolder(Folder *folder, QIODevice *device)
 {
-    return ProjectWriter(this).writeFolder(folder, device);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).writeFolder(folder, device);
 }
 
 bool ApplicationWindow::compressProjectFile(const QString &fileName)
 {
-    return ProjectWriter(this).compressProjectFile(fileName);
+    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).compressProjectFile(fileName);
 }
 
 Folder *ApplicationWindow::currentFolder() const

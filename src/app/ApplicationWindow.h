@@ -6,14 +6,18 @@
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
+#include "dialogs/CurvesDialogHost.h"
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
+#include "dialogs/PlotWizardHost.h"
+#include "dialogs/ScriptingLangSwitcher.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "dialogs/TableDirectory.h"
 #include "dialogs/WindowFinder.h"
-#include "matrix/MatrixLookup.h"
 #include "plot2d/MarkerDefaults.h"
+#include "project/GraphSectionHost.h"
+#include "project/ProjectSectionHost.h"
 #include "scripting/scripted.h"
 #include "settings/Plot2DSettings.h"
 
@@ -25,6 +29,7 @@
 #include <QPair>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 
 #include <memory>
@@ -32,7 +37,7 @@
 class AbstractAspect;
 class Column;
 class ConsoleWidget;
-class CurveRangeDialog;
+class CurveAnalysisDialog;
 class Folder;
 class FolderListItem;
 class FolderListView;
@@ -75,6 +80,10 @@ class WindowFactory;
 class WindowRegistry;
 class Workspace;
 
+namespace future {
+class Table;
+}
+
 /**
  * \brief The main window: one per open project.
  *
@@ -83,18 +92,24 @@ class Workspace;
  * the project's aspect tree with its undo stack. Project windows report to it through their
  * signals when they close, hide, change state or content. It holds the scripting environment
  * of the whole program and shows the errors that scripts report. Its form declares every
- * command of the menus as an action, addressed by object name; each action triggers one of
- * the command slots below, which are virtual so that a command can be watched or replaced.
+ * command of the menus as an action, addressed by object name; an action triggers its command
+ * slot below where the command has one. Only the slots declared virtual, and the members of
+ * the interfaces it implements, can be replaced in a subclass: that is how the tests record
+ * which command an action runs.
  */
 class ApplicationWindow : public QMainWindow,
                           public scripted,
                           public SurfaceFunctionHistory,
                           public CurveAnalyser,
-                          public MatrixLookup,
                           public AnalysisHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
+                          public CurvesDialogHost,
+                          public PlotWizardHost,
                           public TableDirectory,
+                          public ScriptingLangSwitcher,
+                          public ProjectSectionHost,
+                          public GraphSectionHost,
                           public WindowFinder
 {
     Q_OBJECT
@@ -135,12 +150,12 @@ public:
     int copiedMarkerType() const;
     //! The pairs of a name a table or matrix asked for and the name it got instead, kept
     //! until a project has been opened or appended.
-    QList<QPair<QString, QString>> &changedWindowNames();
+    QList<QPair<QString, QString>> &changedWindowNames() override;
     //! The name that the first table or matrix that asked for \a asked got instead, after
     //! changedWindowNames(); \a asked when none did.
-    QString givenWindowName(const QString &asked) const;
+    QString givenWindowName(const QString &asked) const override;
     //! The look that new texts and lines of the 2D layers start with.
-    const MarkerDefaults &markerDefaults() const;
+    const MarkerDefaults &markerDefaults() const override;
     //! Whether closing a note asks first.
     bool confirmCloseNotes() const;
     //! Whether closing a worksheet asks first.
@@ -175,7 +190,7 @@ public:
     //! legend, in the current folder; shown.
     MultiLayer *newGraph(const QString &caption) override;
     //! The defaults of new graph windows and curves, as read from the settings.
-    const Plot2DSettings &plot2DSettings() const;
+    const Plot2DSettings &plot2DSettings() const override;
     //! The status-bar label where the plot tools tell what they show.
     QLabel *statusInfoLabel() const;
     //! Whether the selection of \a table can be plotted as \a style, a Graph::CurveType; when
@@ -305,6 +320,10 @@ public:
     // What the settings keep for the plot details dialog and the fonts of new 2D layers.
     //! Whether the plot details dialog opens with its tree shown; it says so when it closes.
     bool extendedPlotDialog = true;
+    // What the settings keep for the add and remove curves dialog, which says so when it
+    // closes and when its folder filter changes.
+    QSize addRemoveCurvesSize{700, 400};
+    bool addRemoveCurvesCurrentFolder = false;
     //! Derived from the application's font until the settings say otherwise (initFonts()).
     QFont plotTitleFont;
     QFont plotAxesFont;
@@ -372,7 +391,7 @@ public:
     QAction *multiPeakMenuID = nullptr;
 
 public slots:
-    Folder *currentFolder() const;
+    Folder *currentFolder() const override;
     Folder *projectFolder() const;
     //! Every project window once, folder by folder, a folder's windows before its subfolders,
     //! then the hidden windows that no folder lists.
@@ -380,7 +399,7 @@ public slots:
     //! The project window named exactly \a name; null if none.
     MyWidget *window(const QString &name) const;
     //! True for the hidden windows and those shown outside the workspace.
-    bool hidden(QWidget *window) const;
+    bool hidden(QWidget *window) const override;
     //! Counts \a window, shown outside the workspace, among the hidden windows until it is
     //! activated or closed.
     void addOutsideWindow(MyWidget *window);
@@ -406,11 +425,11 @@ public slots:
     //! The row setters act on the window list's row named exactly \a name, if there is one;
     //! windows of other folders have none.
     void renameListViewItem(const QString &oldName, const QString &newName);
-    void setListView(const QString &name, const QString &status);
-    void setListViewDate(const QString &name, const QString &date);
+    void setListView(const QString &name, const QString &status) override;
+    void setListViewDate(const QString &name, const QString &date) override;
     //! The Created text of the row named \a name; empty without such a row.
     QString listViewDate(const QString &name) const;
-    void setListViewLabel(const QString &name, const QString &label);
+    void setListViewLabel(const QString &name, const QString &label) override;
     //! Opens the folder of the folder view's new current row and gives that view the focus.
     void folderItemChanged(QTreeWidgetItem *item);
     //! Opens a folder row of the window list; activates a window row's window, or toggles it
@@ -464,10 +483,12 @@ public slots:
     Matrix *matrix(const QString &name) const override;
     //! Every worksheet window, statistics windows among them, in windowsList() order.
     QWidgetList tableList() const;
-    QStringList matrixNames() const;
+    QStringList matrixNames() const override;
     //! The full names of the columns designated \a plotType, worksheet by worksheet in
     //! windowsList() order.
-    QStringList columnsList(Kelvaro::PlotDesignation plotType) const;
+    QStringList columnsList(Kelvaro::PlotDesignation plotType) const override;
+    //! The same of the worksheets of the current folder, in the folder's order.
+    QStringList currentFolderColumns(Kelvaro::PlotDesignation plotType) const override;
     QStringList columnsList() const override;
 
     // Curves and 3D plots follow the worksheets, columns and matrices they show. Columns go by
@@ -502,7 +523,7 @@ public slots:
     //! named \a caption unless that is empty; its part joins the project, and it follows the
     //! base's changes, renames and removals, and goes when the base leaves the project.
     TableStatistics *newTableStatistics(Table *base, int type, const QList<int> &targets,
-                                        const QString &caption = QString());
+                                        const QString &caption = QString()) override;
 
     //! A new note named \a caption, or "Notes" and the next free number; registered and shown.
     virtual Note *newNote(const QString &caption = QString());
@@ -735,7 +756,7 @@ public slots:
     virtual void maximizeWindow();
     virtual void minimizeWindow();
     //! Records \a window as hidden and hides it; it stays in its folder and the window list.
-    void hideWindow(MyWidget *window);
+    void hideWindow(MyWidget *window) override;
     virtual void hideActiveWindow();
     //! Takes \a window out of the hidden windows.
     void updateWindowLists(MyWidget *window);
@@ -776,6 +797,8 @@ public slots:
     //! Statistics of the selected rows or columns of the active worksheet.
     virtual void showRowStatistics();
     virtual void showColStatistics();
+    //! Asks for the file and the options of the TeX export of \a table, then exports.
+    void exportTableToTeX(future::Table *table);
     //! The table fonts and the comments setting applied to \a window.
     void customTable(Table *window);
     //! The 3D plots of \a matrix are left empty and its spectrograms leave their layers.
@@ -815,7 +838,7 @@ public slots:
     //! Switches every scriptable object to a new environment of \a lang; without \a force
     //! the current language stays as it is. False, keeping the current environment, when
     //! \a lang is unknown or its environment fails to initialize.
-    bool setScriptingLang(const QString &lang, bool force = false);
+    bool setScriptingLang(const QString &lang, bool force = false) override;
     //! Shows \a message in a critical box; the script name and line are not shown.
     void scriptError(const QString &message, const QString &scriptName, int lineNumber);
     //! Script output is dropped.
@@ -894,6 +917,18 @@ public slots:
     virtual void fitMultiPeakGauss();
     virtual void fitMultiPeakLorentz();
 
+    // The dialogs of the analyses of one curve of the active layer
+    // (ApplicationWindowAnalysisDialogs.cpp). Each opens only on a layer with a curve of more
+    // than two points, stays open beside the graph and closes with the layer.
+    virtual void showFitPolynomDialog();
+    //! \a type -1 for exponential growth, 1 to 3 for a decay of that many exponentials.
+    void showExpDecayDialog(int type);
+    virtual void showExpGrowthDialog();
+    virtual void showExpDecayDialog();
+    virtual void showTwoExpDecayDialog();
+    virtual void showExpDecay3Dialog();
+    virtual void showIntegrationDialog();
+
     // Opening, appending and new projects (ApplicationWindowOpening.cpp). A project or a
     // script always comes in a new main window; the commands decide whether this one closes.
     //! Opens \a fileName by its ending: a ".py" script, unexecuted, or a project (".kvw",
@@ -950,8 +985,6 @@ public slots:
     // The commands of the menus that are not carried out yet: each does nothing.
     virtual void functionDialog();
     virtual void showPreferencesDialog();
-    virtual void showPlotWizard();
-    virtual void showCurvesDialog();
     virtual void addFunctionCurve();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
@@ -1066,7 +1099,7 @@ public slots:
     // forms that take a caption rebuild plots read from a project file or copied, and do none
     // of that. Every creator registers its plot through initPlot3D().
     //! A plot without data.
-    Graph3D *newPlot3D();
+    Graph3D *newPlot3D() override;
     //! The surface z = \a formula over the limits.
     Graph3D *newPlot3D(const QString &formula, double xl, double xr, double yl, double yr, double zl, double zr);
     //! As newPlot3D(formula, ...), named \a caption while no window bears it.
@@ -1206,7 +1239,7 @@ public slots:
     //! column that is not numeric or not as long as the curve's worksheet is refused.
     void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
     // The dialogs of a curve's range and function, which are not carried out yet.
-    virtual CurveRangeDialog *showCurveRangeDialog(Graph *layer, int curve);
+    QDialog *showCurveRangeDialog(Graph *layer, int curve) override;
     void showFunctionDialog(Graph *layer, int curve) override;
     //! The editor of the columns of the curve at \a curve of the active layer, which is not
     //! carried out yet.
@@ -1239,6 +1272,18 @@ public slots:
     //! general tab.
     virtual void showGeneralPlotDialog();
     void setExtendedPlotDialog(bool on) override;
+
+    // The add and remove curves dialog and the plot wizard (ApplicationWindowGraphs.cpp).
+    bool curvesDialogCurrentFolder() const override;
+    void setCurvesDialogCurrentFolder(bool on) override;
+    void setCurvesDialogSize(const QSize &size) override;
+    //! The modal plot wizard on the project's worksheets; refused, with a warning, for a
+    //! project without any.
+    virtual void showPlotWizard();
+    //! The modeless add and remove curves dialog of the active layer, at the size the last one
+    //! was closed at; it closes with the layer. Refused for a graph window without layers and
+    //! for a pie layer.
+    virtual void showCurvesDialog();
 
     // The general plot options of the active graph window's active layer: a dialog that
     // stays a child of this window, modal without blocking. A 3D plot gets its options dialog
@@ -1322,6 +1367,12 @@ private:
     Graph *activeLayer() const;
     //! The active window when it is a graph window, else null.
     MultiLayer *activeGraphWindow() const;
+    //! The active layer when some curve of it has enough points to analyse; null, after the
+    //! layer's warning when it has none.
+    Graph *analysableLayer();
+    //! Shows \a dialog on \a layer beside the graph, deleted when it closes, and closed when
+    //! the layer goes.
+    void showRangeDialog(CurveAnalysisDialog *dialog, Graph *layer);
     //! What graphContextMenu() and layerButtonContextMenu() share; \a layerCommands puts the
     //! commands that add and remove layers first.
     std::unique_ptr<QMenu> layerContextMenu(bool layerCommands);

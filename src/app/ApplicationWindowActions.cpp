@@ -1,7 +1,7 @@
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "widgets/IconLoader.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 #include <QIcon>
@@ -38,7 +38,8 @@ const OwnAction ownActions[] = {
     // Analyses of curves.
     {&W::actionDifferentiate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Differentiate")}, nullptr,
      &W::differentiate},
-    {&W::actionIntegrate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Integrate ...")}, nullptr, nullptr},
+    {&W::actionIntegrate, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Integrate ...")}, nullptr,
+     &W::showIntegrationDialog},
     {&W::actionInterpolate, {QT_TRANSLATE_NOOP("ApplicationWindow", "Inte&rpolate ...")}, nullptr, nullptr},
     {&W::actionTranslateHorizontal, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Horizontal")}, nullptr,
      &W::translateCurveHor},
@@ -54,12 +55,16 @@ const OwnAction ownActions[] = {
     {&W::actionBandBlockFilter, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Band Block...")}, nullptr, nullptr},
     {&W::actionFFT, {QT_TRANSLATE_NOOP("ApplicationWindow", "&FFT...")}, nullptr, nullptr},
     {&W::actionFitLinear, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Linear")}, nullptr, &W::fitLinear},
-    {&W::actionFitPolynomial, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Polynomial ...")}, nullptr, nullptr},
-    {&W::actionFitExpDecay1, {QT_TRANSLATE_NOOP("ApplicationWindow", "&First Order ...")}, nullptr, nullptr},
-    {&W::actionFitExpDecay2, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Second Order ...")}, nullptr, nullptr},
-    {&W::actionFitExpDecay3, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Third Order ...")}, nullptr, nullptr},
+    {&W::actionFitPolynomial, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Polynomial ...")}, nullptr,
+     &W::showFitPolynomDialog},
+    {&W::actionFitExpDecay1, {QT_TRANSLATE_NOOP("ApplicationWindow", "&First Order ...")}, nullptr,
+     &W::showExpDecayDialog},
+    {&W::actionFitExpDecay2, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Second Order ...")}, nullptr,
+     &W::showTwoExpDecayDialog},
+    {&W::actionFitExpDecay3, {QT_TRANSLATE_NOOP("ApplicationWindow", "&Third Order ...")}, nullptr,
+     &W::showExpDecay3Dialog},
     {&W::actionFitExpGrowth, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit Exponential Gro&wth ...")}, nullptr,
-     nullptr},
+     &W::showExpGrowthDialog},
     {&W::actionFitBoltzmann, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Boltzmann (Sigmoidal)")}, nullptr,
      &W::fitSigmoidal},
     {&W::actionFitGauss, {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Gaussian")}, nullptr, &W::fitGauss},

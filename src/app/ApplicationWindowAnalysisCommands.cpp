@@ -6,7 +6,7 @@
 #include "analysis/LorentzFit.h"
 #include "analysis/MultiPeakFitTool.h"
 #include "analysis/SigmoidalFit.h"
-#include "app/Workspace.h"
+#include "widgets/Workspace.h"
 #include "dialogs/DataSetDialog.h"
 #include "core/Project.h"
 #include "plot2d/CurvesReturnCmd.h"

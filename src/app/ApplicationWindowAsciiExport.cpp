@@ -3,12 +3,12 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "dialogs/ExportDialog.h"
 #include "table/Table.h"
 #include "widgets/FolderExport.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QDir>
 #include <QFileDialog>

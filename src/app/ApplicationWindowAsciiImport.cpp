@@ -3,13 +3,13 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "core/column/Column.h"
 #include "dialogs/ImportASCIIDialog.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QScopeGuard>

@@ -6,11 +6,11 @@
 #include "analysis/Convolution.h"
 #include "analysis/Correlation.h"
 #include "analysis/Deconvolution.h"
-#include "app/Workspace.h"
 #include "matrix/Matrix.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "widgets/MessageBoxHook.h"
+#include "widgets/Workspace.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -17,19 +17,11 @@ void ApplicationWindow::showPreferencesDialog()
 
 // The active graph window and its layers.
 
-void ApplicationWindow::showPlotWizard()
-{
-}
-
-void ApplicationWindow::showCurvesDialog()
-{
-}
-
 void ApplicationWindow::addFunctionCurve()
 {
 }
 
-CurveRangeDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
+QDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
 {
     return nullptr;
 }

@@ -1,17 +1,17 @@
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
 #include "project/WindowRegistry.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

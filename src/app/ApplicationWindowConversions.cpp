@@ -3,18 +3,18 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
+#include "app/WindowFactory.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
-#include "project/WindowFactory.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
-#include "widgets/Note.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QIcon>
 #include <QLocale>

@@ -3,7 +3,6 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "core/column/Column.h"
 #include "dialogs/ErrDialog.h"
 #include "matrix/Matrix.h"
@@ -17,6 +16,7 @@
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/MessageBoxHook.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 

@@ -3,7 +3,6 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "plot2d/ArrowMarker.h"
@@ -12,11 +11,12 @@
 #include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptEdit.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
 #include "widgets/QuestionBox.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QCursor>
 #include <QTextEdit>

@@ -1,9 +1,9 @@
 #include "app/ApplicationWindow.h"
 
 #include "dialogs/FindDialog.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 
 #include <QTreeWidgetItemIterator>

@@ -1,19 +1,19 @@
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "core/AbstractAspect.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
 #include "project/WindowRegistry.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/MyWidget.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

@@ -3,13 +3,13 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "matrix/Matrix.h"
 #include "plot2d/CurveLayout.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "table/Table.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <algorithm>
 

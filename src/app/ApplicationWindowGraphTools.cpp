@@ -4,7 +4,6 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "core/column/Column.h"
 #include "plot2d/DataPickerTool.h"
 #include "plot2d/Graph.h"
@@ -14,6 +13,7 @@
 #include "plot2d/TranslateCurveTool.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/QuestionBox.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

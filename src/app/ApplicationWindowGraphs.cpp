@@ -4,18 +4,20 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
+#include "app/WindowFactory.h"
 #include "dialogs/AxesDialog.h"
+#include "dialogs/CurvesDialog.h"
 #include "dialogs/Plot3DDialog.h"
 #include "dialogs/PlotDialog.h"
+#include "dialogs/PlotWizard.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/ScaleDraw.h"
 #include "plot3d/Graph3D.h"
-#include "project/WindowFactory.h"
 #include "table/Table.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -349,6 +351,67 @@ void ApplicationWindow::setExtendedPlotDialog(bool on)
 
 void ApplicationWindow::showPlotAssociations(int)
 {
+}
+
+bool ApplicationWindow::curvesDialogCurrentFolder() const
+{
+    return addRemoveCurvesCurrentFolder;
+}
+
+void ApplicationWindow::setCurvesDialogCurrentFolder(bool on)
+{
+    addRemoveCurvesCurrentFolder = on;
+}
+
+void ApplicationWindow::setCurvesDialogSize(const QSize &size)
+{
+    addRemoveCurvesSize = size;
+}
+
+void ApplicationWindow::showCurvesDialog()
+{
+    MultiLayer *window = activeGraphWindow();
+    if (!window)
+        return;
+    if (window->isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Error"),
+                             tr("<h4>There are no plot layers available in this window.</h4>"
+                                "<p><h4>Please add a layer and try again!</h4>"));
+        return;
+    }
+    Graph *layer = window->activeGraph();
+    if (!layer)
+        return;
+    if (layer->isPiePlot()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Error"),
+                             tr("This functionality is not available for pie plots!"));
+        return;
+    }
+    auto *dialog = new CurvesDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The dialog is modeless: it goes with its layer rather than act on one that is gone.
+    connect(layer, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->setGraph(layer);
+    dialog->resize(addRemoveCurvesSize);
+    dialog->show();
+}
+
+void ApplicationWindow::showPlotWizard()
+{
+    const QStringList tables = projectTableNames();
+    if (tables.isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
+                             tr("<h4>There are no tables available in this project.</h4>"
+                                "<p><h4>Please create a table and try again!</h4>"));
+        return;
+    }
+    auto *wizard = new PlotWizard(this);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    connect(wizard, &PlotWizard::plot, this, qOverload<const QStringList &>(&ApplicationWindow::multilayerPlot));
+    wizard->insertTablesList(tables);
+    wizard->setColumnsList(columnsList());
+    wizard->changeColumnsList(tables.first());
+    wizard->exec();
 }
 
 QDialog *ApplicationWindow::showScaleDialog()

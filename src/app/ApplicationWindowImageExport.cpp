@@ -3,7 +3,6 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "dialogs/ImageExportDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -11,6 +10,7 @@
 #include "widgets/FolderExport.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QDir>
 #include <QFileDialog>

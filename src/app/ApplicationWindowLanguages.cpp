@@ -3,7 +3,7 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
+#include "widgets/Workspace.h"
 #include "widgets/MyWidget.h"
 #include "project/FolderListView.h"
 #include "scripting/ConsoleWidget.h"

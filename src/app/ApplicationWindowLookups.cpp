@@ -11,6 +11,7 @@
 #include "plot3d/Graph3D.h"
 #include "project/PlotIndex.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
 #include "widgets/WaitCursor.h"
 
 #include <qwt_plot_item.h>
@@ -41,6 +42,21 @@ void renameInSources(const QList<Graph3D *> &plots, const QString &oldName, cons
     }
 }
 
+//! The full names of the columns designated \a plotType of the worksheets among \a windows.
+template <class Windows>
+QStringList designatedColumns(const Windows &windows, Kelvaro::PlotDesignation plotType)
+{
+    QStringList names;
+    for (const QWidget *window : windows) {
+        const auto *table = qobject_cast<const Table *>(window);
+        for (int column = 0; table && column < table->numCols(); ++column) {
+            if (table->colPlotDesignation(column) == plotType)
+                names << table->colName(column);
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 QWidgetList ApplicationWindow::tableList() const
@@ -65,15 +81,13 @@ QStringList ApplicationWindow::matrixNames() const
 
 QStringList ApplicationWindow::columnsList(Kelvaro::PlotDesignation plotType) const
 {
-    QStringList names;
-    for (QWidget *window : tableList()) {
-        const auto *table = static_cast<const Table *>(window);
-        for (int column = 0; column < table->numCols(); ++column) {
-            if (table->colPlotDesignation(column) == plotType)
-                names << table->colName(column);
-        }
-    }
-    return names;
+    return designatedColumns(tableList(), plotType);
+}
+
+QStringList ApplicationWindow::currentFolderColumns(Kelvaro::PlotDesignation plotType) const
+{
+    const Folder *folder = currentFolder();
+    return folder ? designatedColumns(folder->windowsList(), plotType) : QStringList();
 }
 
 QStringList ApplicationWindow::columnsList() const

@@ -4,7 +4,6 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "dialogs/DataSetDialog.h"
 #include "dialogs/Plot3DDialog.h"
 #include "dialogs/SurfaceDialog.h"
@@ -13,11 +12,12 @@
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Spectrogram.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/PlotIndex.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QIcon>
 #include <QMdiSubWindow>

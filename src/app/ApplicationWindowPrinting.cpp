@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -10,6 +9,7 @@
 #include "widgets/MessageBoxHook.h"
 #include "widgets/PictureExporter.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,13 +1,13 @@
 #include "app/ApplicationWindow.h"
 
 #include "plot2d/MultiLayer.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/WindowRegistry.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptingEnv.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
-#include "widgets/Note.h"
 #include "widgets/WaitCursor.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/WindowKind.h"
-#include "project/Folder.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 

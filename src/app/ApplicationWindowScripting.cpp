@@ -2,14 +2,14 @@
 
 #include "app/About.h"
 #include "core/Kelvaro.h"
-#include "project/Folder.h"
+#include "dialogs/ScriptingLangDialog.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptEdit.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
-#include "scripting/ScriptingLangDialog.h"
 #include "scripting/ScriptingLangManager.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
-#include "widgets/Note.h"
 
 #include <QApplication>
 #include <QClipboard>

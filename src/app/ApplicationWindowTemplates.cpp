@@ -4,7 +4,6 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
@@ -14,6 +13,7 @@
 #include "widgets/FolderExport.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -4,17 +4,17 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "app/Workspace.h"
 #include "matrix/Matrix.h"
 #include "plot2d/DataPickerTool.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/PlotToolInterface.h"
 #include "plot3d/Graph3D.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,7 +1,6 @@
 #include "core/Project.h"
 
 #include "core/Kelvaro.h"
-#include "settings/ProjectConfigPage.h"
 #include "core/XmlStreamReader.h"
 
 #include <QUndoStack>
@@ -106,14 +105,4 @@ bool Project::readProjectElement(XmlStreamReader *reader)
         return reader->skipToNextTag() && future::Folder::load(reader) && reader->skipToNextTag();
     };
     return reader->readChildElements({{QLatin1String("project_root"), readRoot}}, tr("unknown element '%1'"));
-}
-
-ConfigPageWidget *Project::makeConfigPage()
-{
-    return new ProjectConfigPage();
-}
-
-QString Project::configPageLabel()
-{
-    return QObject::tr("General");
 }

@@ -38,6 +38,8 @@ public:
     //! project as it was, and the reader's error names the line and column.
     bool load(XmlStreamReader *reader) override;
 
+    // The settings layer above defines these beside the page, so that the project model
+    // knows no settings widgets.
     //! A new page for the settings of projects, for a settings dialog to show.
     static ConfigPageWidget *makeConfigPage();
     static QString configPageLabel();

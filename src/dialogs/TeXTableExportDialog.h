@@ -6,6 +6,10 @@
 
 class TeXTableSettingsWidget;
 
+namespace future {
+class Table;
+}
+
 /**
  * \brief The save dialog of the TeX export of a worksheet: the file to write, with the
  * caption, label and alignment options below the file list.
@@ -19,6 +23,10 @@ public:
 
     //! The options the panel shows.
     TeXTableSettings texTableSettings() const;
+
+    //! Asks for the file and the options of the TeX export of \a table, then exports; the
+    //! answer to the table's request for it.
+    static void exportTable(future::Table *table);
 
 private:
     TeXTableSettingsWidget *m_settings;

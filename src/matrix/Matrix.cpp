@@ -1,9 +1,9 @@
 #include "matrix/Matrix.h"
 
+#include "core/PartSection.h"
 #include "matrix/LuDecomposition.h"
 #include "matrix/SelectionMask.h"
 #include "matrix/future_Matrix.h"
-#include "project/PartSection.h"
 #include "scripting/Script.h"
 #include "scripting/ScriptEdit.h"
 #include "scripting/ScriptVariable.h"
@@ -211,6 +211,21 @@ void Matrix::setDimensions(int rows, int columns)
 double Matrix::cell(int row, int column) const
 {
     return m_matrix->cell(row, column);
+}
+
+int Matrix::formulaRowCount() const
+{
+    return numRows();
+}
+
+int Matrix::formulaColumnCount() const
+{
+    return numCols();
+}
+
+double Matrix::formulaCell(int row, int column) const
+{
+    return cell(row, column);
 }
 
 void Matrix::setCell(int row, int column, double value)

@@ -2,6 +2,7 @@
 #define MATRIX_H
 
 #include "matrix/MatrixView.h"
+#include "scripting/FormulaMatrix.h"
 #include "scripting/scripted.h"
 
 #include <QChar>
@@ -33,7 +34,7 @@ class Matrix;
  * the part too. The part owns the window, so closing it with Delete is the undoable removal
  * of the part, and undoing that brings back this very window.
  */
-class Matrix : public MatrixView, public scripted
+class Matrix : public MatrixView, public scripted, public FormulaMatrix
 {
     Q_OBJECT
 
@@ -180,6 +181,11 @@ protected:
     void deleteOnClose() override;
 
 private:
+    // What formulas read of the matrix.
+    int formulaRowCount() const override;
+    int formulaColumnCount() const override;
+    double formulaCell(int row, int column) const override;
+
     void init();
     //! Every column of the part, shared, not copied.
     QVector<QVector<double>> allColumns() const;

@@ -1,9 +1,9 @@
 #include "matrix/future_Matrix.h"
 
+#include "core/CellBlockText.h"
 #include "matrix/MatrixClearColumnCmd.h"
 #include "matrix/SelectionMask.h"
 #include "matrix/future_MatrixPrivate.h"
-#include "table/CellBlockText.h"
 #include "widgets/ItemSelectionQuery.h"
 #include "widgets/WaitCursor.h"
 

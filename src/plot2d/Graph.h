@@ -512,9 +512,10 @@ public:
 
     //! A thin black solid line without symbol or fill.
     static CurveLayout initCurveLayout();
-    //! The look of a new curve of plot type \a style, one of \a newCurves inserted together,
-    //! in a colour and with a symbol the layer's curves do not have yet. For bars, the gap and
-    //! offset of the layer's last curve, when it is a bar curve, place it beside the others.
+    //! The look of a new curve of plot type \a style, one of \a newCurves inserted together
+    //! (0 for a curve added on its own), in a colour and with a symbol the layer's curves do not
+    //! have yet. For bars inserted together, the gap and offset of the layer's last curve, when
+    //! it is a bar curve, place it beside the others.
     CurveLayout initCurveLayout(int style, int newCurves = 0);
     //! A colour index and a symbol index that the items do not use yet, or for a layer that
     //! ends with error bars, the colour of their master.

@@ -340,16 +340,16 @@ CurveLayout Graph::initCurveLayout(int style, int newCurves)
         break;
     case VerticalBars:
     case HorizontalBars:
-        if (newCurves) {
-            layout.filledArea = 1;
-            layout.lineColor = 0;
-            layout.areaColor = count;
-            layout.symbolStyle = 0;
-            // Bars inserted together stand side by side within each step.
-            if (auto *bars = dynamic_cast<QwtBarCurve *>(curve(count - 1))) {
-                bars->setGap(int(std::lround(100 * (1 - 1.0 / newCurves))));
-                bars->setOffset(100 * (count - 1) - 50 * (newCurves - 1));
-            }
+        layout.filledArea = 1;
+        layout.lineColor = 0;
+        layout.symbolStyle = 0;
+        // A bar curve added on its own is filled in the new colour and keeps its place; bars
+        // inserted together are coloured by their place and stand side by side within each
+        // step.
+        layout.areaColor = newCurves ? count : color;
+        if (auto *bars = newCurves ? dynamic_cast<QwtBarCurve *>(curve(count - 1)) : nullptr) {
+            bars->setGap(int(std::lround(100 * (1 - 1.0 / newCurves))));
+            bars->setOffset(100 * (count - 1) - 50 * (newCurves - 1));
         }
         break;
     case Histogram:

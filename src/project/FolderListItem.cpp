@@ -1,6 +1,6 @@
 #include "project/FolderListItem.h"
 
-#include "project/Folder.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
 
 #include <QTreeWidget>

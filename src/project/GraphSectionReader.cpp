@@ -1,6 +1,5 @@
 #include "project/GraphSectionReader.h"
 
-#include "app/ApplicationWindow.h"
 #include "plot2d/CurveLayout.h"
 #include "plot2d/FontFields.h"
 #include "plot2d/Graph.h"
@@ -10,6 +9,7 @@
 #include "plot2d/Plot.h"
 #include "plot2d/QwtHistogram.h"
 #include "plot2d/QwtPieCurve.h"
+#include "project/GraphSectionHost.h"
 #include "settings/Plot2DSettings.h"
 
 #include <QPen>
@@ -92,8 +92,8 @@ CurveLayout layoutOf(const QStringList &fields, int first, int type)
 
 } // namespace
 
-GraphSectionReader::GraphSectionReader(ApplicationWindow *app, bool autoscale)
-    : m_app(app), m_autoscale(autoscale)
+GraphSectionReader::GraphSectionReader(GraphSectionHost *host, bool autoscale)
+    : m_host(host), m_autoscale(autoscale)
 {
 }
 
@@ -175,10 +175,10 @@ Graph *GraphSectionReader::read(MultiLayer *window, const QStringList &lines)
             pie->updateBoundingRect();
     }
     m_layer->blockSignals(false);
-    const Plot2DSettings &behaviour = m_app->plot2DSettings();
+    const Plot2DSettings &behaviour = m_host->plot2DSettings();
     m_layer->setAutoscaleFonts(behaviour.autoScaleFonts);
     m_layer->setIgnoreResizeEvents(!behaviour.autoResizeLayers);
-    const MarkerDefaults &defaults = m_app->markerDefaults();
+    const MarkerDefaults &defaults = m_host->markerDefaults();
     m_layer->setTextMarkerDefaults(defaults.textFrameStyle, defaults.textFont,
                                    defaults.textColor, defaults.textBackground);
     const LineLook &line = defaults.line;
@@ -381,7 +381,7 @@ void GraphSectionReader::readAxisTypes(const QStringList &fields)
         switch (type) {
         case Graph::Txt:
             info = givenTableName(info);
-            m_layer->setLabelsTextFormat(axis, m_app->table(info), info);
+            m_layer->setLabelsTextFormat(axis, m_host->table(info), info);
             break;
         case Graph::Day:
             m_layer->setLabelsDayFormat(axis, info.toInt());
@@ -395,7 +395,7 @@ void GraphSectionReader::readAxisTypes(const QStringList &fields)
             m_layer->setLabelsDateTimeFormat(axis, type, info + QLatin1Char(';') + parts.value(2));
             break;
         case Graph::ColHeader:
-            m_layer->setLabelsColHeaderFormat(axis, m_app->table(givenTableName(info)));
+            m_layer->setLabelsColHeaderFormat(axis, m_host->table(givenTableName(info)));
             break;
         default:
             break;
@@ -470,7 +470,7 @@ void GraphSectionReader::readLegend(const QStringList &fields)
 void GraphSectionReader::readDataCurve(const QStringList &line)
 {
     const QStringList fields = givenTableNames(line);
-    Table *table = m_app->table(fields.at(2));
+    Table *table = m_host->table(fields.at(2));
     if (!table)
         return;
 
@@ -526,7 +526,7 @@ void GraphSectionReader::readFunctionCurve(const QStringList &fields)
             formula += line + QLatin1Char('\n');
         definition << formula;
     }
-    if (!m_layer->insertFunctionCurve(m_app, definition, intField(fields, 2)))
+    if (!m_layer->insertFunctionCurve(m_host->applicationWindow(), definition, intField(fields, 2)))
         return;
 
     const int type = intField(fields, 5);
@@ -550,8 +550,8 @@ void GraphSectionReader::readFunctionCurve(const QStringList &fields)
 void GraphSectionReader::readErrorBars(const QStringList &line)
 {
     const QStringList fields = givenTableNames(line);
-    Table *errorTable = m_app->table(fields.at(4));
-    if (!m_app->table(fields.at(3)) || !errorTable)
+    Table *errorTable = m_host->table(fields.at(4));
+    if (!m_host->table(fields.at(3)) || !errorTable)
         return;
     if (m_layer->addErrorBars(fields.at(2), fields.at(3), errorTable, fields.at(4),
                               intField(fields, 1), intField(fields, 5), intField(fields, 6),
@@ -563,7 +563,7 @@ void GraphSectionReader::readErrorBars(const QStringList &line)
 void GraphSectionReader::readPie(const QStringList &line)
 {
     const QStringList fields = givenTableNames(line);
-    Table *table = m_app->table(fields.at(1));
+    Table *table = m_host->table(fields.at(1));
     if (!table)
         return;
     const QPen pen(QColor(fields.at(3)), intField(fields, 2), Graph::getPenStyle(fields.at(4)),
@@ -576,7 +576,7 @@ void GraphSectionReader::readPie(const QStringList &line)
 void GraphSectionReader::readSpectrogram(const QStringList &)
 {
     const int before = m_layer->curves();
-    m_layer->restoreSpectrogram(m_app, blockUntil(QStringLiteral("</spectrogram>")));
+    m_layer->restoreSpectrogram(m_host, blockUntil(QStringLiteral("</spectrogram>")));
     if (m_layer->curves() > before)
         ++m_item;
 }
@@ -607,7 +607,7 @@ QString GraphSectionReader::givenTableName(const QString &name) const
 {
     const int end = name.indexOf(QLatin1Char('_'));
     const QString asked = end < 0 ? name : name.left(end);
-    return m_app->givenWindowName(asked) + name.mid(asked.size());
+    return m_host->givenWindowName(asked) + name.mid(asked.size());
 }
 
 QStringList GraphSectionReader::givenTableNames(QStringList fields) const

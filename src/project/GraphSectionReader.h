@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-class ApplicationWindow;
 class Graph;
+class GraphSectionHost;
 class MultiLayer;
 
 /**
@@ -34,13 +34,13 @@ class GraphSectionReader
 {
 public:
     //! Worksheets, matrices, renamed windows, the font-scaling and resize behaviour of the
-    //! layer and the defaults of its new markers come from \a app; whether the layer rescales
-    //! its axes is \a autoscale, the choice of the main window that reads.
-    GraphSectionReader(ApplicationWindow *app, bool autoscale);
+    //! layer and the defaults of its new markers come from \a host, the main window; whether
+    //! the layer rescales its axes is \a autoscale, the choice of the main window that reads.
+    GraphSectionReader(GraphSectionHost *host, bool autoscale);
 
     //! A new layer of \a window made from \a lines, the lines after "<graph>" up to and with
     //! the closing "</graph>"; the last line is never read as a line of the section. After
-    //! the loop the layer is redrawn and given \a app's behaviour and defaults. Null when no
+    //! the loop the layer is redrawn and given the host's behaviour and defaults. Null when no
     //! "ggeometry" line made a layer.
     Graph *read(MultiLayer *window, const QStringList &lines);
     //! The index in the layer's item list at which the next curve-kind line of the section
@@ -123,7 +123,7 @@ private:
     //! givenTableName() of every field that holds a "_".
     QStringList givenTableNames(QStringList fields) const;
 
-    ApplicationWindow *m_app;
+    GraphSectionHost *m_host;
     bool m_autoscale;
     MultiLayer *m_window = nullptr;
     Graph *m_layer = nullptr;

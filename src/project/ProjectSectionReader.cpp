@@ -1,17 +1,17 @@
 #include "project/ProjectSectionReader.h"
 
-#include "app/ApplicationWindow.h"
 #include "core/XmlStreamReader.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
-#include "project/WindowFactory.h"
+#include "project/ProjectSectionHost.h"
+#include "project/WindowCreators.h"
 #include "project/WindowGeometry.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/TableTemplate.h"
 #include "table/future_Table.h"
 #include "widgets/MessageBoxHook.h"
-#include "widgets/Note.h"
 
 #include <QTemporaryFile>
 #include <QTextStream>
@@ -52,17 +52,17 @@ QString readLines(QTextStream &stream, qint64 length)
 
 } // namespace
 
-void ProjectSectionReader::applyLabel(ApplicationWindow *app, MyWidget *window, const QString &line)
+void ProjectSectionReader::applyLabel(WindowListHost *windows, MyWidget *window, const QString &line)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
     window->setWindowLabel(fields.value(1));
     window->setCaptionPolicy(MyWidget::CaptionPolicy(fields.value(2).toInt()));
-    app->setListViewLabel(window->name(), fields.value(1));
+    windows->setListViewLabel(window->name(), fields.value(1));
 }
 
-ProjectSectionReader::ProjectSectionReader(ApplicationWindow *app, WindowFactory *creators,
+ProjectSectionReader::ProjectSectionReader(ProjectSectionHost *host, WindowCreators *creators,
                                            QWidget *messageParent)
-    : m_app(app), m_creators(creators), m_messageParent(messageParent)
+    : m_host(host), m_creators(creators), m_messageParent(messageParent)
 {
 }
 
@@ -87,7 +87,7 @@ Table *ProjectSectionReader::openTable(QTextStream &stream) const
 
     // The part is filled before it joins the project: it takes its name there, and loading
     // makes no undo steps.
-    auto *window = new Table(m_app->scriptingEnv(), 1, 1, QString());
+    auto *window = new Table(m_creators->scriptingEnv(), 1, 1, QString());
     const QString name = load(window->table(), &reader, read, length, tr("Error reading table from project file"));
     m_creators->adoptTable(window, name);
     // The window's own copy of the date was taken before the XML gave the creation time.
@@ -95,7 +95,7 @@ Table *ProjectSectionReader::openTable(QTextStream &stream) const
 
     const QString geometry = stream.readLine();
     if (!geometry.isNull())
-        WindowGeometry::restore(m_app, window, geometry);
+        WindowGeometry::restore(m_host, window, geometry);
     // The closing line, whatever it holds.
     stream.readLine();
     return window;
@@ -109,13 +109,13 @@ Matrix *ProjectSectionReader::openMatrix(const QStringList &lines) const
     for (; text.size() < length && next < lines.size(); ++next)
         text += QLatin1Char('\n') + lines.at(next);
 
-    auto *window = new Matrix(m_app->scriptingEnv(), 1, 1, QString());
+    auto *window = new Matrix(m_creators->scriptingEnv(), 1, 1, QString());
     XmlStreamReader reader(text);
     const QString name = load(window->matrix(), &reader, text.size(), length,
                               tr("Error reading matrix from project file"));
     m_creators->adoptMatrix(window, name);
     if (next < lines.size())
-        WindowGeometry::restore(m_app, window, lines.at(next));
+        WindowGeometry::restore(m_host, window, lines.at(next));
     return window;
 }
 
@@ -127,22 +127,22 @@ TableStatistics *ProjectSectionReader::openTableStatistics(const QStringList &li
                           .arg(lines.value(0).section(QLatin1Char('\t'), 0, 0))});
         return nullptr;
     }
-    Table *base = m_app->table(givenTableName(link.baseName));
+    Table *base = m_host->table(givenTableName(link.baseName));
     if (!base) {
         showWarnings({tr("The statistics table '%1' was left out: its table '%2' is missing.")
                           .arg(link.name, link.baseName)});
         return nullptr;
     }
-    TableStatistics *window = m_app->newTableStatistics(base, link.type, link.targets, link.name);
+    TableStatistics *window = m_host->newTableStatistics(base, link.type, link.targets, link.name);
     window->setBirthDate(link.birthDate);
-    m_app->setListViewDate(window->name(), link.birthDate);
+    m_host->setListViewDate(window->name(), link.birthDate);
     const QStringList keyed = lines.mid(2);
     for (const QString &line : keyed) {
         const QString key = line.section(QLatin1Char('\t'), 0, 0);
         if (key == QLatin1String("geometry"))
-            WindowGeometry::restore(m_app, window, line);
+            WindowGeometry::restore(m_host, window, line);
         else if (key == QLatin1String("WindowLabel"))
-            applyLabel(m_app, window, line);
+            applyLabel(m_host, window, line);
     }
     window->applyTemplateBody(TableTemplate::readKeyedLines(keyed, window->numCols()));
     return window;
@@ -153,13 +153,13 @@ Note *ProjectSectionReader::openNote(const QStringList &lines) const
     const QStringList header = lines.value(0).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
     Note *note = m_creators->newNote(header.value(0));
     if (header.size() == 2) {
-        m_app->setListViewDate(note->name(), header.at(1));
+        m_host->setListViewDate(note->name(), header.at(1));
         note->setBirthDate(header.at(1));
     }
     if (lines.size() > 1)
-        WindowGeometry::restore(m_app, note, lines.at(1));
+        WindowGeometry::restore(m_host, note, lines.at(1));
     if (lines.size() > 2)
-        applyLabel(m_app, note, lines.at(2));
+        applyLabel(m_host, note, lines.at(2));
     return note;
 }
 
@@ -195,7 +195,7 @@ QString ProjectSectionReader::givenTableName(const QString &name) const
 {
     // A worksheet renamed while the project was read, so the statistics find it and not
     // another that bears its old name.
-    const QList<QPair<QString, QString>> &changes = m_app->changedWindowNames();
+    const QList<QPair<QString, QString>> &changes = m_host->changedWindowNames();
     for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
         if (change->first == name)
             return change->second;

@@ -6,15 +6,16 @@
 #include <QStringList>
 
 class AbstractAspect;
-class ApplicationWindow;
 class Matrix;
 class MyWidget;
 class Note;
+class ProjectSectionHost;
 class QTextStream;
 class QWidget;
 class Table;
 class TableStatistics;
-class WindowFactory;
+class WindowCreators;
+class WindowListHost;
 class XmlStreamReader;
 
 /**
@@ -32,9 +33,9 @@ class ProjectSectionReader
     Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
 
 public:
-    //! Windows go into \a app, made by \a creators, its window factory; boxes go to
-    //! \a messageParent.
-    ProjectSectionReader(ApplicationWindow *app, WindowFactory *creators, QWidget *messageParent);
+    //! Windows go into \a host, the main window, made by \a creators, its window factory;
+    //! boxes go to \a messageParent.
+    ProjectSectionReader(ProjectSectionHost *host, WindowCreators *creators, QWidget *messageParent);
 
     //! A worksheet read from \a stream, which stands on the line after "<table>": the length
     //! of the XML in UTF-16 code units, the XML and the rest of its last line, the geometry
@@ -52,8 +53,8 @@ public:
     Note *openNote(const QStringList &lines) const;
 
     //! Field 1 of the "WindowLabel" line \a line, empty fields kept, as the label of
-    //! \a window of \a app, in the window list too, and field 2 as its caption policy.
-    static void applyLabel(ApplicationWindow *app, MyWidget *window, const QString &line);
+    //! \a window, in \a windows too, and field 2 as its caption policy.
+    static void applyLabel(WindowListHost *windows, MyWidget *window, const QString &line);
 
 private:
     //! Loads \a part from \a reader, which stands before the document and holds \a read of
@@ -66,8 +67,8 @@ private:
     //! The name the worksheet asked for as \a name was given, or \a name.
     QString givenTableName(const QString &name) const;
 
-    ApplicationWindow *m_app;
-    WindowFactory *m_creators;
+    ProjectSectionHost *m_host;
+    WindowCreators *m_creators;
     QWidget *m_messageParent;
 };
 

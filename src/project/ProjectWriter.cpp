@@ -1,11 +1,12 @@
 #include "project/ProjectWriter.h"
 
-#include "app/ApplicationWindow.h"
 #include "core/Kelvaro.h"
-#include "project/Folder.h"
+#include "project/WindowGeometry.h"
+#include "project/WindowListHost.h"
 #include "scripting/ScriptingEnv.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/MyWidget.h"
 #include "widgets/WaitCursor.h"
@@ -109,7 +110,9 @@ QString gzipInto(QFile *plain, QFile *target)
 
 } // namespace
 
-ProjectWriter::ProjectWriter(ApplicationWindow *app) : m_app(app)
+ProjectWriter::ProjectWriter(const WindowListHost *windows, QWidget *messageParent,
+                             const ScriptingEnv *env, const QString &resultsLog)
+    : m_windows(windows), m_messageParent(messageParent), m_env(env), m_resultsLog(resultsLog)
 {
 }
 
@@ -125,7 +128,7 @@ bool ProjectWriter::saveFolder(Folder *folder, const QString &fileName) const
     }
     if (!failure.isEmpty()) {
         MessageBoxHook::show(
-            QMessageBox::Critical, m_app, tr("Error writing data to disk"),
+            QMessageBox::Critical, m_messageParent, tr("Error writing data to disk"),
             tr("<html>%1<br><br>Your data may or may not have ended up in <em>%2</em> (%3). "
                "\t\t\t\t\tIf there already was a version of this project on disk, it has not been touched.</html>")
                 .arg(failure, file.fileName(), QString::number(file.handle())));
@@ -139,7 +142,7 @@ bool ProjectWriter::saveFolder(Folder *folder, const QString &fileName) const
     if (failure.isEmpty())
         return true;
     MessageBoxHook::show(
-        QMessageBox::Critical, m_app, tr("Error renaming backup files"),
+        QMessageBox::Critical, m_messageParent, tr("Error renaming backup files"),
         tr("<html>%1<br><br>Data was written to <em>%2</em>, but saving the original file as <em>%3</em>"
            "\t\t\t\t\tand moving the new file to <em>%4</em> failed. In case you wonder why the original file hasn't"
            "\t\t\t\t\tbeen simply replaced, see here:"
@@ -154,7 +157,7 @@ bool ProjectWriter::openForWriting(QFile *file) const
     while (!file->open(QIODevice::WriteOnly)) {
         file->close();
         const auto answer = MessageBoxHook::show(
-            QMessageBox::Critical, m_app, tr("File save error"),
+            QMessageBox::Critical, m_messageParent, tr("File save error"),
             tr("The file: <br><b>%1</b> is opened in read-only mode").arg(file->fileName()),
             QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
         if (answer != QMessageBox::Retry)
@@ -167,13 +170,12 @@ QString ProjectWriter::writeProject(Folder *folder, QFile *file) const
 {
     QTextStream stream(file);
     stream.setCodec("UTF-8");
-    const ScriptingEnv *env = m_app->scriptingEnv();
     stream << Kelvaro::versionString() << " project file\n"
-           << "<scripting-lang>\t" << (env ? env->objectName() : QString()) << '\n'
+           << "<scripting-lang>\t" << (m_env ? m_env->objectName() : QString()) << '\n'
            << "<windows>\t" << folder->windowCount(true) << '\n';
     if (!flushed(stream) || !writeFolder(folder, file))
         return failureOf(*file);
-    stream << "<log>\n" << m_app->resultsLog() << "</log>";
+    stream << "<log>\n" << m_resultsLog << "</log>";
     // Only a file on the disk may take the place of the old one.
     if (!flushed(stream) || ::fsync(file->handle()) != 0)
         return failureOf(*file);
@@ -191,7 +193,7 @@ bool ProjectWriter::writeFolder(Folder *folder, QIODevice *device) const
     }
     const QList<Folder *> subfolders = folder->folders();
     for (Folder *subfolder : subfolders) {
-        stream << folderLine(subfolder, m_app->currentFolder());
+        stream << folderLine(subfolder, m_windows->currentFolder());
         if (!flushed(stream) || !writeFolder(subfolder, device))
             return false;
         stream << "</folder>\n";
@@ -201,7 +203,7 @@ bool ProjectWriter::writeFolder(Folder *folder, QIODevice *device) const
 
 bool ProjectWriter::writeWindow(MyWidget *window, QTextStream &stream) const
 {
-    const QString geometry = m_app->windowGeometryInfo(window);
+    const QString geometry = WindowGeometry::info(m_windows, window);
     auto *table = qobject_cast<Table *>(window);
     // A statistics window is a worksheet too, but only its own section brings it back on its
     // base. Other worksheets write straight to the device, so a large one is never held in
@@ -243,7 +245,7 @@ bool ProjectWriter::compressProjectFile(const QString &fileName) const
         plain.remove();
         return true;
     }
-    MessageBoxHook::show(QMessageBox::Critical, m_app, tr("File compression error"),
+    MessageBoxHook::show(QMessageBox::Critical, m_messageParent, tr("File compression error"),
                          tr("The project was written to <b>%1</b>, but it could not be compressed into "
                             "<b>%2</b>:<br>%3")
                              .arg(fileName, compressedName, failure));

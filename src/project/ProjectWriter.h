@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QString>
 
-class ApplicationWindow;
 class Folder;
 class MyWidget;
 class QFile;
 class QIODevice;
 class QTextStream;
+class QWidget;
+class ScriptingEnv;
+class WindowListHost;
 
 /**
  * \brief Writes the project file of a folder of a main window's windows, and compresses it.
@@ -25,7 +27,10 @@ class ProjectWriter
     Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
 
 public:
-    explicit ProjectWriter(ApplicationWindow *app);
+    //! Writes the folders of \a windows, the main window's, with the language of \a env and
+    //! \a resultsLog; its boxes go to \a messageParent.
+    ProjectWriter(const WindowListHost *windows, QWidget *messageParent, const ScriptingEnv *env,
+                  const QString &resultsLog);
 
     //! The project file of \a folder, its windows and subfolders, under \a fileName; true
     //! when \a fileName holds the new text.
@@ -45,7 +50,10 @@ private:
     QString writeProject(Folder *folder, QFile *file) const;
     bool writeWindow(MyWidget *window, QTextStream &stream) const;
 
-    ApplicationWindow *m_app;
+    const WindowListHost *m_windows;
+    QWidget *m_messageParent;
+    const ScriptingEnv *m_env;
+    QString m_resultsLog;
 };
 
 #endif // PROJECTWRITER_H

@@ -1,7 +1,7 @@
 #include "project/WindowGeometry.h"
 
-#include "app/ApplicationWindow.h"
-#include "project/Folder.h"
+#include "project/WindowListHost.h"
+#include "widgets/Folder.h"
 #include "widgets/MyWidget.h"
 
 #include <QMdiSubWindow>
@@ -26,7 +26,7 @@ void applyGeometry(MyWidget *window, const QStringList &fields)
 
 } // namespace
 
-QString WindowGeometry::info(const ApplicationWindow *app, MyWidget *window)
+QString WindowGeometry::info(const WindowListHost *windows, MyWidget *window)
 {
     QString line = QStringLiteral("geometry\t");
     if (window->status() == MyWidget::Maximized)
@@ -39,14 +39,14 @@ QString WindowGeometry::info(const ApplicationWindow *app, MyWidget *window)
         line += QString::number(value) + QLatin1Char('\t');
     if (window->status() == MyWidget::Minimized)
         line += QStringLiteral("minimized\t");
-    if (app->hidden(window))
+    if (windows->hidden(window))
         line += QStringLiteral("hidden");
     else if (isActiveInFolder(window))
         line += QStringLiteral("active");
     return line + QLatin1Char('\n');
 }
 
-void WindowGeometry::restore(ApplicationWindow *app, MyWidget *window, const QString &line)
+void WindowGeometry::restore(WindowListHost *windows, MyWidget *window, const QString &line)
 {
     // The window is being rebuilt: nobody hears of its intermediate states.
     const QSignalBlocker blocker(window);
@@ -56,15 +56,15 @@ void WindowGeometry::restore(ApplicationWindow *app, MyWidget *window, const QSt
         applyGeometry(window, fields);
         window->setStatus(MyWidget::Minimized);
         // The blocked signal cannot tell the explorer.
-        app->setListView(name, window->statusText());
+        windows->setListView(name, window->statusText());
     } else if (line.contains(QLatin1String("maximized"))) {
         window->setStatus(MyWidget::Maximized);
-        app->setListView(name, window->statusText());
+        windows->setListView(name, window->statusText());
     } else {
         applyGeometry(window, fields);
         window->setStatus(MyWidget::Normal);
         if (fields.size() >= 6 && fields.at(5) == QLatin1String("hidden"))
-            app->hideWindow(window);
+            windows->hideWindow(window);
     }
     if (line.contains(QLatin1String("active")) && window->folder())
         window->folder()->setActiveWindow(window);

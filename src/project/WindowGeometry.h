@@ -3,8 +3,8 @@
 
 #include <QString>
 
-class ApplicationWindow;
 class MyWidget;
+class WindowListHost;
 
 /**
  * \brief Writes and reads the "geometry" line of a window's project or template section:
@@ -15,11 +15,11 @@ class MyWidget;
 class WindowGeometry
 {
 public:
-    //! The line of \a window, ending with its line feed.
-    static QString info(const ApplicationWindow *app, MyWidget *window);
-    //! Applies \a line (without its line feed) to \a window of \a app. The state is only
-    //! recorded: the caller shows the window once it is complete.
-    static void restore(ApplicationWindow *app, MyWidget *window, const QString &line);
+    //! The line of \a window, one of \a windows, ending with its line feed.
+    static QString info(const WindowListHost *windows, MyWidget *window);
+    //! Applies \a line (without its line feed) to \a window, one of \a windows. The state is
+    //! only recorded: the caller shows the window once it is complete.
+    static void restore(WindowListHost *windows, MyWidget *window, const QString &line);
 
 private:
     WindowGeometry() = delete;

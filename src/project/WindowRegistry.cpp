@@ -1,7 +1,7 @@
 #include "project/WindowRegistry.h"
 
-#include "project/Folder.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MyWidget.h"
 
 #include <QRegularExpression>

@@ -1,11 +1,10 @@
 #include "scripting/MuParserColumnCache.h"
 
-#include "table/Table.h"
-#include "table/future_Table.h"
+#include "scripting/FormulaWorksheet.h"
 
 MuParserColumnCache::MuParserColumnCache(QObject *parent) : QObject(parent) {}
 
-void MuParserColumnCache::insert(const Table *worksheet, const char *name, Column *column)
+void MuParserColumnCache::insert(const QObject *worksheet, const char *name, Column *column)
 {
     if (worksheet != m_worksheet)
         watch(worksheet);
@@ -17,25 +16,18 @@ void MuParserColumnCache::clear()
     m_entries.clear();
 }
 
-void MuParserColumnCache::watch(const Table *worksheet)
+void MuParserColumnCache::watch(const QObject *worksheet)
 {
     clear();
     for (const QMetaObject::Connection &connection : qAsConst(m_connections))
         disconnect(connection);
-    m_connections.clear();
     m_worksheet = worksheet;
 
-    using Part = future::Table;
-    const Part *part = worksheet->table();
-    m_connections << connect(part, &Part::columnsInserted, this, &MuParserColumnCache::clear)
-                  << connect(part, &Part::columnsRemoved, this, &MuParserColumnCache::clear)
-                  << connect(part, &Part::columnsReplaced, this, &MuParserColumnCache::clear)
-                  // The part passes on its columns' renames.
-                  << connect(part, &Part::aspectDescriptionChanged, this,
-                             &MuParserColumnCache::clear)
-                  // Another window may later take the same address.
-                  << connect(worksheet, &QObject::destroyed, this, [this]() {
-                         clear();
-                         m_worksheet = nullptr;
-                     });
+    const auto &columns = dynamic_cast<const FormulaWorksheet &>(*worksheet);
+    m_connections = columns.watchColumnNames(this, [this]() { clear(); });
+    // Another window may later take the same address.
+    m_connections << connect(worksheet, &QObject::destroyed, this, [this]() {
+        clear();
+        m_worksheet = nullptr;
+    });
 }

@@ -9,7 +9,6 @@
 #include <vector>
 
 class Column;
-class Table;
 
 /**
  * \brief The columns that one script's column names have found in the worksheet it runs for,
@@ -37,8 +36,9 @@ public:
         }
         return nullptr;
     }
-    //! Keeps \a column as what \a name finds in \a worksheet, forgetting another worksheet's.
-    void insert(const Table *worksheet, const char *name, Column *column);
+    //! Keeps \a column as what \a name finds in \a worksheet, a worksheet window, forgetting
+    //! another worksheet's.
+    void insert(const QObject *worksheet, const char *name, Column *column);
 
 public slots:
     void clear();
@@ -54,7 +54,7 @@ private:
         }
         return *k == *name;
     }
-    void watch(const Table *worksheet);
+    void watch(const QObject *worksheet);
 
     struct Entry {
         std::string name;

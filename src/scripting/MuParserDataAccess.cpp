@@ -2,13 +2,12 @@
 
 #include "core/column/AbstractColumn.h"
 #include "core/column/Column.h"
-#include "matrix/Matrix.h"
-#include "project/Folder.h"
 #include "scripting/EmptySourceError.h"
+#include "scripting/FormulaMatrix.h"
+#include "scripting/FormulaWorksheet.h"
 #include "scripting/MuParserColumnCache.h"
 #include "scripting/MuParserScript.h"
-#include "table/Table.h"
-#include "table/future_Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MyWidget.h"
 
 #include <muParserBase.h>
@@ -87,7 +86,7 @@ Column *keptColumn(const char *path)
 
 bool MuParserDataAccess::hasColumn(const QObject *worksheet, const QString &name)
 {
-    return columnNamed(worksheet, name) != nullptr;
+    return worksheetOf(worksheet)->formulaColumn(name) != nullptr;
 }
 
 void MuParserDataAccess::defineFunctions(mu::ParserBase &parser, const QObject *context)
@@ -119,10 +118,11 @@ Column *MuParserDataAccess::resolveColumnPath(const QObject *context, QStringLis
     } else {
         table = findTable(context, folders);
     }
-    Column *found = columnNamed(table, columnName);
+    const FormulaWorksheet *worksheet = worksheetOf(table);
+    Column *found = worksheet->formulaColumn(columnName);
     if (!found) {
         throw error(tr("There's no column named %1 in table %2!")
-                        .arg(columnName, worksheetPath(table)));
+                        .arg(columnName, worksheet->formulaPath()));
     }
     return found;
 }
@@ -146,9 +146,10 @@ double MuParserDataAccess::column(const char *path)
 double MuParserDataAccess::columnByNumber(double number)
 {
     const QObject *context = currentContext();
-    if (!isWorksheet(context))
+    const FormulaWorksheet *worksheet = worksheetOf(context);
+    if (!worksheet)
         throw error(tr("col() works only on tables!"));
-    return readCell(numberedColumn(context, number, context->objectName()), rowNumber());
+    return readCell(numberedColumn(worksheet, number, context->objectName()), rowNumber());
 }
 
 double MuParserDataAccess::tableColumn(const char *table, double number)
@@ -157,7 +158,8 @@ double MuParserDataAccess::tableColumn(const char *table, double number)
     if (!isWorksheet(context))
         throw error(tr("tablecol() works only on tables!"));
     const QString name = QString::fromUtf8(table);
-    const QObject *worksheet = findTable(qobject_cast<const MyWidget *>(context), name);
+    const auto *window = qobject_cast<const MyWidget *>(context);
+    const FormulaWorksheet *worksheet = worksheetOf(findTable(window, name));
     if (!worksheet)
         throw error(tr("Couldn't find a table named %1.").arg(name));
     return readCell(numberedColumn(worksheet, number, name), rowNumber());
@@ -172,23 +174,25 @@ double MuParserDataAccess::cell(const char *path, double row)
 double MuParserDataAccess::cellByNumber(double column, double row)
 {
     const QObject *context = currentContext();
-    if (!isWorksheet(context))
+    const FormulaWorksheet *worksheet = worksheetOf(context);
+    if (!worksheet)
         throw error(tr("cell() works only on tables and matrices!"));
-    return readCell(numberedColumn(context, column, context->objectName()), row);
+    return readCell(numberedColumn(worksheet, column, context->objectName()), row);
 }
 
 double MuParserDataAccess::matrixCell(double row, double column)
 {
     const QObject *context = currentContext();
-    if (!isMatrix(context))
+    const FormulaMatrix *matrix = matrixOf(context);
+    if (!matrix)
         throw error(tr("cell() works only on tables and matrices!"));
     const int r = rounded(row);
-    if (r < 1 || r > matrixRowCount(context))
+    if (r < 1 || r > matrix->formulaRowCount())
         throw error(tr("There's no row %1 in matrix %2!").arg(r).arg(context->objectName()));
     const int c = rounded(column);
-    if (c < 1 || c > matrixColumnCount(context))
+    if (c < 1 || c > matrix->formulaColumnCount())
         throw error(tr("There's no column %1 in matrix %2!").arg(c).arg(context->objectName()));
-    return matrixValue(context, r - 1, c - 1);
+    return matrix->formulaCell(r - 1, c - 1);
 }
 
 Column *MuParserDataAccess::pathColumn(const char *path)
@@ -203,7 +207,7 @@ Column *MuParserDataAccess::pathColumn(const char *path)
     const bool plainName = folders.size() == 1;
     Column *found = resolveColumnPath(context, std::move(folders));
     if (plainName)
-        script->columnCache().insert(qobject_cast<const Table *>(context), path, found);
+        script->columnCache().insert(context, path, found);
     return found;
 }
 
@@ -260,11 +264,11 @@ const QObject *MuParserDataAccess::findTable(const QObject *context, QStringList
     return table;
 }
 
-Column *MuParserDataAccess::numberedColumn(const QObject *worksheet, double number,
+Column *MuParserDataAccess::numberedColumn(const FormulaWorksheet *worksheet, double number,
                                            const QString &tableName)
 {
     const int n = rounded(number);
-    Column *found = n >= 1 ? columnAt(worksheet, n - 1) : nullptr;
+    Column *found = n >= 1 ? worksheet->formulaColumn(n - 1) : nullptr;
     if (!found)
         throw error(tr("There's no column %1 in table %2!").arg(n).arg(tableName));
     return found;
@@ -272,40 +276,20 @@ Column *MuParserDataAccess::numberedColumn(const QObject *worksheet, double numb
 
 bool MuParserDataAccess::isWorksheet(const QObject *object)
 {
-    return qobject_cast<const Table *>(object) != nullptr;
+    return worksheetOf(object) != nullptr;
 }
 
 bool MuParserDataAccess::isMatrix(const QObject *object)
 {
-    return qobject_cast<const Matrix *>(object) != nullptr;
+    return matrixOf(object) != nullptr;
 }
 
-Column *MuParserDataAccess::columnNamed(const QObject *worksheet, const QString &name)
+const FormulaWorksheet *MuParserDataAccess::worksheetOf(const QObject *object)
 {
-    return qobject_cast<const Table *>(worksheet)->table()->column(name);
+    return dynamic_cast<const FormulaWorksheet *>(object);
 }
 
-Column *MuParserDataAccess::columnAt(const QObject *worksheet, int index)
+const FormulaMatrix *MuParserDataAccess::matrixOf(const QObject *object)
 {
-    return qobject_cast<const Table *>(worksheet)->table()->column(index);
-}
-
-QString MuParserDataAccess::worksheetPath(const QObject *worksheet)
-{
-    return qobject_cast<const Table *>(worksheet)->table()->path();
-}
-
-int MuParserDataAccess::matrixRowCount(const QObject *matrix)
-{
-    return qobject_cast<const Matrix *>(matrix)->numRows();
-}
-
-int MuParserDataAccess::matrixColumnCount(const QObject *matrix)
-{
-    return qobject_cast<const Matrix *>(matrix)->numCols();
-}
-
-double MuParserDataAccess::matrixValue(const QObject *matrix, int row, int column)
-{
-    return qobject_cast<const Matrix *>(matrix)->cell(row, column);
+    return dynamic_cast<const FormulaMatrix *>(object);
 }

@@ -7,6 +7,8 @@
 
 class AbstractColumn;
 class Column;
+class FormulaMatrix;
+class FormulaWorksheet;
 class MyWidget;
 class QObject;
 
@@ -73,17 +75,12 @@ private:
     static const QObject *findTable(const MyWidget *window, const QString &name);
     static const QObject *findTable(const QObject *context, QStringList folders);
     //! The column of \a worksheet with the 1-based \a number; \a tableName names it in the error.
-    static Column *numberedColumn(const QObject *worksheet, double number,
+    static Column *numberedColumn(const FormulaWorksheet *worksheet, double number,
                                   const QString &tableName);
 
-    // What formulas reach of worksheets and matrices.
-    static Column *columnNamed(const QObject *worksheet, const QString &name);
-    static Column *columnAt(const QObject *worksheet, int index);
-    //! The worksheet's path in the project, as errors show it.
-    static QString worksheetPath(const QObject *worksheet);
-    static int matrixRowCount(const QObject *matrix);
-    static int matrixColumnCount(const QObject *matrix);
-    static double matrixValue(const QObject *matrix, int row, int column);
+    //! What formulas reach of \a object as a worksheet or a matrix window; null when it is none.
+    static const FormulaWorksheet *worksheetOf(const QObject *object);
+    static const FormulaMatrix *matrixOf(const QObject *object);
 };
 
 #endif // MUPARSERDATAACCESS_H

@@ -1,9 +1,9 @@
 #include "scripting/ScriptEdit.h"
 
+#include "scripting/Note.h"
 #include "scripting/Script.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
-#include "widgets/Note.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,6 +1,7 @@
 #include "settings/ProjectConfigPage.h"
 
 #include "core/AbstractAspect.h"
+#include "core/Project.h"
 #include "ui_ProjectConfigPage.h"
 
 namespace {
@@ -24,4 +25,14 @@ void ProjectConfigPage::apply()
     const int index = ui->default_subwindow_visibility_combobox->currentIndex();
     if (index >= 0 && index <= 2)
         AbstractAspect::setGlobalSetting(visibilityKey, index);
+}
+
+ConfigPageWidget *Project::makeConfigPage()
+{
+    return new ProjectConfigPage();
+}
+
+QString Project::configPageLabel()
+{
+    return QObject::tr("General");
 }

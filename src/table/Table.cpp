@@ -196,6 +196,32 @@ Column *Table::column(const QString &name) const
     return m_table->column(name, true);
 }
 
+Column *Table::formulaColumn(const QString &name) const
+{
+    return m_table->column(name);
+}
+
+Column *Table::formulaColumn(int index) const
+{
+    return m_table->column(index);
+}
+
+QString Table::formulaPath() const
+{
+    return m_table->path();
+}
+
+QVector<QMetaObject::Connection> Table::watchColumnNames(QObject *receiver,
+                                                         const std::function<void()> &changed) const
+{
+    using Part = future::Table;
+    return {connect(m_table, &Part::columnsInserted, receiver, changed),
+            connect(m_table, &Part::columnsRemoved, receiver, changed),
+            connect(m_table, &Part::columnsReplaced, receiver, changed),
+            // The part passes on its columns' renames.
+            connect(m_table, &Part::aspectDescriptionChanged, receiver, changed)};
+}
+
 int Table::colIndex(const QString &name) const
 {
     const Column *found = column(name);

@@ -3,6 +3,7 @@
 
 #include "core/Interval.h"
 #include "core/Kelvaro.h"
+#include "scripting/FormulaWorksheet.h"
 #include "scripting/scripted.h"
 #include "table/TableTemplate.h"
 #include "table/TableView.h"
@@ -39,7 +40,7 @@ class Table;
  * removals, and formulas of the worksheet follow the renames of its columns. The part owns
  * the window: closing it with Delete is the undoable removal of the part.
  */
-class Table : public TableView, public scripted
+class Table : public TableView, public scripted, public FormulaWorksheet
 {
     Q_OBJECT
 
@@ -287,6 +288,13 @@ protected:
     void deleteOnClose() override;
 
 private:
+    // What formulas read of the worksheet: the part's columns by exact name.
+    Column *formulaColumn(const QString &name) const override;
+    Column *formulaColumn(int index) const override;
+    QString formulaPath() const override;
+    QVector<QMetaObject::Connection> watchColumnNames(
+        QObject *receiver, const std::function<void()> &changed) const override;
+
     void init();
     void replaceFormulaBox();
     QString fullName(const QString &columnName) const;

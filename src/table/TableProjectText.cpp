@@ -1,7 +1,7 @@
 #include "table/Table.h"
 
+#include "core/PartSection.h"
 #include "core/column/Column.h"
-#include "project/PartSection.h"
 #include "table/TableTemplate.h"
 #include "table/future_Table.h"
 

@@ -1,11 +1,11 @@
 #include "table/future_Table.h"
 
 #include "core/ActionManager.h"
+#include "core/CellBlockText.h"
 #include "core/IntervalBase.h"
 #include "core/column/Column.h"
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/Double2StringFilter.h"
-#include "table/CellBlockText.h"
 #include "table/RowPermutation.h"
 #include "table/TableInsertColumnsCmd.h"
 #include "table/TableModel.h"

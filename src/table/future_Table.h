@@ -202,7 +202,8 @@ public slots:
     //! Asks for the numbers of rows and columns: the column change and the row change are
     //! one undo step each.
     void dimensionsDialog();
-    //! Asks for the file and the options, then exports.
+    //! Asks whoever shows dialogs for the file and the options of the export, which then
+    //! calls export_to_TeX().
     void showTeXTableExportDialog();
     //! Writes the columns and rows that the view's selection touches, or the whole table when
     //! nothing is selected or there is no view, as a TeX tabular. False, after telling the
@@ -235,6 +236,8 @@ signals:
     void recalculate();
     void requestRowStatistics();
     void requestColumnStatistics();
+    //! The TeX export command ran: the file and the options are to be asked for.
+    void texTableExportRequested(future::Table *table);
 
 private slots:
     //! Names the two show/hide actions after what they would do now.

@@ -3,7 +3,6 @@
 #include "table/future_Table.h"
 
 #include "core/column/Column.h"
-#include "dialogs/TeXTableExportDialog.h"
 #include "table/TeXTableSettings.h"
 #include "widgets/WaitCursor.h"
 
@@ -33,19 +32,7 @@ void future::Table::dimensionsDialog()
 
 void future::Table::showTeXTableExportDialog()
 {
-    TeXTableExportDialog dialog;
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("*.tex"));
-    dialog.selectFile(name());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QString fileName = dialog.selectedFiles().constFirst();
-    const QString suffix = dialog.selectedNameFilter().mid(1);
-    // A name typed with its suffix is taken as it is.
-    if (!fileName.endsWith(suffix))
-        fileName += suffix;
-    TeXTableSettings settings = dialog.texTableSettings();
-    export_to_TeX(fileName, settings);
+    emit texTableExportRequested(this);
 }
 
 bool future::Table::export_to_TeX(QString fileName, TeXTableSettings &settings)

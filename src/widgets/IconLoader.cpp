@@ -1,5 +1,7 @@
 #include "widgets/IconLoader.h"
 
+#include "core/ThemedIconLookup.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QHash>
@@ -32,6 +34,7 @@ void IconLoader::init()
     themeFolders = QStringList{QStringLiteral(":icons/dark"), QStringLiteral(":icons/light"),
                     QStringLiteral(":icons/common")};
     loadedIcons() = LoadedIcons();
+    ThemedIconLookup::install([](const QString &name) { return load(name, Themed); });
 }
 
 QIcon IconLoader::load(const QString &name, IconMode mode)

@@ -18,8 +18,8 @@ class IconLoader
 public:
     enum IconMode { Common = 0, Themed = 1 };
 
-    //! Fills the size and folder lists and forgets the icons kept; called once before the
-    //! first icon is loaded.
+    //! Fills the size and folder lists, forgets the icons kept and lets the aspects find
+    //! their themed icons here; called once before the first icon is loaded.
     static void init();
     //! A multi-size icon of \a name; null (with a debug warning) when no file exists.
     static QIcon load(const QString &name, IconMode mode);

@@ -113,7 +113,7 @@ private slots:
         const Values before = fit.results();
 
         MessageBoxRecorder boxes;
-        fit.fit();
+        QVERIFY(!fit.fit());
         QCOMPARE(boxes.texts(), QStringList{"Fit Error: " + message});
         QCOMPARE(fit.results(), before);
         QCOMPARE(fit.curvesDrawn, 0);
@@ -417,7 +417,7 @@ private slots:
         if (misled)
             fit.misleadTheSolvers();
 
-        fit.fit();
+        QCOMPARE(fit.fit(), curves == 1);
         QCOMPARE(fit.curvesDrawn, curves);
         const QString log = m_main->resultsLog();
         QVERIFY2(log.contains(QStringLiteral(" a=%1 after ").arg(fit.results()[0])), qPrintable(log));

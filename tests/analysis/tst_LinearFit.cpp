@@ -56,7 +56,7 @@ private slots:
         QFETCH(QVector<double>, covariance);
         QVERIFY(plotData({0, 1, 2, 3}, {1, 4, 4, 7}, {}, weighted ? Values{0.5, 0.5, 0.5, 0.5} : Values{}));
         InspectedLinearFit fit(m_main.get(), m_layer, QStringLiteral("Data_y"));
-        fit.fit();
+        QVERIFY(fit.fit());
 
         QCOMPARE(fit.results().size(), size_t(2));
         QVERIFY(near(fit.results()[0], 1.3));
@@ -112,7 +112,7 @@ private slots:
         std::unique_ptr<LinearFit> fit = curveTitle.isEmpty()
                 ? std::make_unique<LinearFit>(m_main.get(), m_layer)
                 : std::make_unique<LinearFit>(m_main.get(), m_layer, curveTitle);
-        fit->fit();
+        QVERIFY(!fit->fit());
         QCOMPARE(boxes.texts(), messages);
         QCOMPARE(fit->results(), (std::vector<double>{0, 0}));
         QCOMPARE(m_layer->curves(), 1);

@@ -78,7 +78,7 @@ private slots:
         InspectedPolynomial fit(m_main.get(), m_layer, QStringLiteral("Counts"), 0, false);
         if (poisson)
             QVERIFY(fit.setYErrorSource(Fit::PoissonErrors));
-        fit.fit();
+        QVERIFY(fit.fit());
         QCOMPARE(fit.results().size(), size_t(1));
         QVERIFY(near(fit.results()[0], mean));
         QVERIFY2(m_main->resultsLog().contains(QStringLiteral("\na0  = ")), qPrintable(m_main->resultsLog()));
@@ -91,7 +91,7 @@ private slots:
         PolynomialFit fit(m_main.get(), m_layer, QStringLiteral("Pair"), 2, false);
         QCOMPARE(boxes.texts(), QStringList{"Kelvaro - Error: You need at least 3 points in order to "
                                             "perform this operation!"});
-        fit.fit();
+        QVERIFY(!fit.fit());
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(fit.results(), (std::vector<double>{0, 0, 0}));
         QCOMPARE(m_layer->curves(), 1);

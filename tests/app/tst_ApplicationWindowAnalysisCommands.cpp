@@ -1,7 +1,6 @@
 #include "analysis/LinearFit.h"
 #include "analysis/MultiPeakFit.h"
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
@@ -13,8 +12,9 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/PlotToolInterface.h"
-#include "project/Folder.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/EventsDelivered.h"
 #include "common/FileBytes.h"
 #include "common/FileDialogAnswer.h"
@@ -8,11 +7,12 @@
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "dialogs/ExportDialog.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
@@ -9,9 +8,10 @@
 #include "core/column/Column.h"
 #include "dialogs/ImportASCIIDialog.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 #include <QCheckBox>

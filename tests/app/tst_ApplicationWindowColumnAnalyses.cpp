@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
@@ -9,6 +8,7 @@
 #include "plot2d/MultiLayer.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
+#include "widgets/Workspace.h"
 
 #include <QDockWidget>
 #include <QMdiSubWindow>

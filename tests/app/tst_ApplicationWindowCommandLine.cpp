@@ -4,9 +4,9 @@
 #include "common/TemporarySettings.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
-#include "project/Folder.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
 
 #include <QDockWidget>
 #include <QPointer>

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
@@ -9,11 +8,12 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QTreeWidget>

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
@@ -12,11 +11,12 @@
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
-#include "project/Folder.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QFile>
 #include <QMdiSubWindow>

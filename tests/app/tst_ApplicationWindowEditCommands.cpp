@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
@@ -8,10 +7,11 @@
 #include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptEdit.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,14 +1,14 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FolderWithRow.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "dialogs/FindDialog.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/WindowsOfKind.h"
 #include "core/column/Column.h"
@@ -10,6 +9,7 @@
 #include "plot2d/QwtErrorPlotCurve.h"
 #include "plot2d/Spectrogram.h"
 #include "table/Table.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
@@ -11,8 +10,9 @@
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FileBytes.h"
 #include "common/FileDialogAnswer.h"
 #include "common/MainWindowTest.h"
@@ -7,8 +6,9 @@
 #include "common/MessageBoxRecorder.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
@@ -8,10 +7,11 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QPointer>
 #include <QUndoStack>

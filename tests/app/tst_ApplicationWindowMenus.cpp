@@ -1,13 +1,13 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
-#include "plot2d/MultiLayer.h"
 #include "matrix/Matrix.h"
+#include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,13 +1,13 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FileDialogAnswer.h"
 #include "common/MainWindowTest.h"
 #include "common/ShownMainWindow.h"
 #include "common/WindowNames.h"
-#include "project/Folder.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptEdit.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

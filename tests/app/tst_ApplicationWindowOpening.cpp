@@ -4,10 +4,10 @@
 #include "common/TemporarySettings.h"
 #include "dialogs/OpenProjectDialog.h"
 #include "plot2d/MultiLayer.h"
-#include "project/Folder.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/IconImage.h"
 #include "common/MainWindowTest.h"
 #include "common/PlacedWindow.h"
@@ -10,8 +9,9 @@
 #include "plot3d/Graph3D.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -44,7 +44,7 @@ struct OwnActionRow {
 #define ROW(member, ...) {&W::member, #member, __VA_ARGS__}
 const OwnActionRow ownActions[] = {
     ROW(actionDifferentiate, "&Differentiate", "", "", "", "differentiate"),
-    ROW(actionIntegrate, "&Integrate ...", "", "", "", ""),
+    ROW(actionIntegrate, "&Integrate ...", "", "", "", "showIntegrationDialog"),
     ROW(actionInterpolate, "Inte&rpolate ...", "", "", "", ""),
     ROW(actionTranslateHorizontal, "&Horizontal", "", "", "", "translateCurveHor"),
     ROW(actionTranslateVertical, "&Vertical", "", "", "", "translateCurveVert"),
@@ -57,11 +57,11 @@ const OwnActionRow ownActions[] = {
     ROW(actionBandBlockFilter, "&Band Block...", "", "", "", ""),
     ROW(actionFFT, "&FFT...", "", "", "", ""),
     ROW(actionFitLinear, "Fit &Linear", "", "", "", "fitLinear"),
-    ROW(actionFitPolynomial, "Fit &Polynomial ...", "", "", "", ""),
-    ROW(actionFitExpDecay1, "&First Order ...", "", "", "", ""),
-    ROW(actionFitExpDecay2, "&Second Order ...", "", "", "", ""),
-    ROW(actionFitExpDecay3, "&Third Order ...", "", "", "", ""),
-    ROW(actionFitExpGrowth, "Fit Exponential Gro&wth ...", "", "", "", ""),
+    ROW(actionFitPolynomial, "Fit &Polynomial ...", "", "", "", "showFitPolynomDialog"),
+    ROW(actionFitExpDecay1, "&First Order ...", "", "", "", "showExpDecayDialog"),
+    ROW(actionFitExpDecay2, "&Second Order ...", "", "", "", "showTwoExpDecayDialog"),
+    ROW(actionFitExpDecay3, "&Third Order ...", "", "", "", "showExpDecay3Dialog"),
+    ROW(actionFitExpGrowth, "Fit Exponential Gro&wth ...", "", "", "", "showExpGrowthDialog"),
     ROW(actionFitBoltzmann, "Fit &Boltzmann (Sigmoidal)", "", "", "", "fitSigmoidal"),
     ROW(actionFitGauss, "Fit &Gaussian", "", "", "", "fitGauss"),
     ROW(actionFitLorentz, "Fit Lorent&zian", "", "", "", "fitLorentz"),

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
@@ -10,6 +9,7 @@
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <qwt_plot_spectrogram.h>

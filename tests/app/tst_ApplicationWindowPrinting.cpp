@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/EventsDelivered.h"
 #include "common/FileDialogAnswer.h"
 #include "common/FolderWithRow.h"
@@ -14,11 +13,12 @@
 #include "plot2d/ImageMarker.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QImage>
 #include <QImageReader>

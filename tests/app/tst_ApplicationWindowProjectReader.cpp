@@ -6,10 +6,10 @@
 #include "common/PlacedWindow.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
 
 #include <QFile>
 #include <QPointer>

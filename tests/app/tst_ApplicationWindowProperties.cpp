@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FolderWithRow.h"
 #include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
@@ -7,13 +6,14 @@
 #include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

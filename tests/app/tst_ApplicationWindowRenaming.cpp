@@ -1,6 +1,5 @@
 #include "app/ApplicationWindow.h"
 #include "app/RenameWindowDialog.h"
-#include "app/Workspace.h"
 #include "common/EventsDelivered.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
@@ -10,13 +9,14 @@
 #include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>

@@ -5,9 +5,9 @@
 #include "common/TemporarySettings.h"
 #include "core/Kelvaro.h"
 #include "core/Project.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
-#include "widgets/Note.h"
+#include "scripting/Note.h"
+#include "widgets/Folder.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,15 +1,15 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FolderWithRow.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
-#include "project/Folder.h"
+#include "dialogs/ScriptingLangDialog.h"
+#include "scripting/Note.h"
 #include "scripting/Script.h"
 #include "scripting/ScriptEdit.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
-#include "scripting/ScriptingLangDialog.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QDockWidget>
 #include <QPointer>

@@ -1,15 +1,15 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
-#include "project/Folder.h"
 #include "project/FolderListView.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MyWidget.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

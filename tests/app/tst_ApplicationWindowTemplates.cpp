@@ -9,9 +9,9 @@
 #include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
-#include "widgets/Note.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>

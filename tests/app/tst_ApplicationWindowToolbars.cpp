@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/IconImage.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
@@ -7,10 +6,11 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,15 +1,15 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PopupMenuCatcher.h"
 #include "core/Project.h"
-#include "project/Folder.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MyWidget.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

@@ -1,8 +1,8 @@
 #ifndef FOLDERWITHROW_H
 #define FOLDERWITHROW_H
 
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
+#include "widgets/Folder.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 #define PLACEDWINDOW_H
 
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
-#include "project/Folder.h"
+#include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QString>

@@ -92,6 +92,12 @@ public:
     RECORDED(fitLorentz)
     RECORDED(fitMultiPeakGauss)
     RECORDED(fitMultiPeakLorentz)
+    RECORDED(showFitPolynomDialog)
+    RECORDED(showExpGrowthDialog)
+    RECORDED(showExpDecayDialog)
+    RECORDED(showTwoExpDecayDialog)
+    RECORDED(showExpDecay3Dialog)
+    RECORDED(showIntegrationDialog)
     RECORDED(copyStatusBarText)
     RECORDED(showColStatistics)
     RECORDED(showRowStatistics)
@@ -127,6 +133,7 @@ public:
     using ApplicationWindow::showCurveWorksheet;
     using ApplicationWindow::showFunctionDialog;
     using ApplicationWindow::showCurveRangeDialog;
+    using ApplicationWindow::showExpDecayDialog;
 
 #define RECORDED_NULL(type, slot) \
     type *slot() override \

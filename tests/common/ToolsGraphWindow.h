@@ -2,11 +2,11 @@
 #define TOOLSGRAPHWINDOW_H
 
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "core/column/Column.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "table/Table.h"
+#include "widgets/Workspace.h"
 
 #include <QMdiSubWindow>
 #include <QString>

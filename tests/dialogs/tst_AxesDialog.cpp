@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
@@ -11,6 +10,7 @@
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
 #include "widgets/ColorButton.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
@@ -15,6 +14,7 @@
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
 #include "widgets/ColorButton.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

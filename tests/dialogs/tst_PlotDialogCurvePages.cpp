@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
@@ -18,6 +17,7 @@
 #include "plot2d/Spectrogram.h"
 #include "table/Table.h"
 #include "widgets/SymbolBox.h"
+#include "widgets/Workspace.h"
 
 #include <QCheckBox>
 #include <QComboBox>

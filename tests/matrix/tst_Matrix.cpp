@@ -1,4 +1,3 @@
-#include "app/Workspace.h"
 #include "common/MessageBoxAnswer.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
@@ -7,6 +6,7 @@
 #include "scripting/MuParserScripting.h"
 #include "scripting/ScriptEdit.h"
 #include "scripting/ScriptingChangeEvent.h"
+#include "widgets/Workspace.h"
 
 #include <QComboBox>
 #include <QMdiSubWindow>

@@ -1,10 +1,10 @@
-#include "app/Workspace.h"
 #include "common/MatrixInProject.h"
 #include "common/PopupMenuCatcher.h"
 #include "core/Project.h"
 #include "matrix/MatrixView.h"
 #include "matrix/MatrixViewWidget.h"
 #include "matrix/future_Matrix.h"
+#include "widgets/Workspace.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

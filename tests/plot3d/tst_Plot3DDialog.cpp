@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
@@ -11,6 +10,7 @@
 #include "scripting/MyParser.h"
 #include "table/Table.h"
 #include "widgets/SymbolDialog.h"
+#include "widgets/Workspace.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

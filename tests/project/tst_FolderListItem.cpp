@@ -1,6 +1,6 @@
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/WindowListItem.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 

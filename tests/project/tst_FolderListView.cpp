@@ -1,8 +1,8 @@
 #include "common/EventsDelivered.h"
-#include "project/Folder.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MyWidget.h"
 

@@ -5,9 +5,9 @@
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "project/FolderListView.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
-#include "widgets/Note.h"
 
 #include <QBuffer>
 #include <QLocale>

@@ -5,10 +5,10 @@
 #include "common/MessageBoxRecorder.h"
 #include "core/Kelvaro.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
+#include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
-#include "widgets/Note.h"
+#include "widgets/Folder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "common/TableWindow.h"
 #include "common/WindowNames.h"
-#include "project/Folder.h"
 #include "project/WindowRegistry.h"
+#include "widgets/Folder.h"
 #include "widgets/MyWidget.h"
 
 #include <QtTest>

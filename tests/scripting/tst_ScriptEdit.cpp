@@ -3,10 +3,10 @@
 #include "common/MessageBoxAnswer.h"
 #include "common/ModalDialogAnswerer.h"
 #include "scripting/MuParserScripting.h"
+#include "scripting/Note.h"
 #include "scripting/Script.h"
 #include "scripting/ScriptEdit.h"
 #include "scripting/ScriptingChangeEvent.h"
-#include "widgets/Note.h"
 
 #include <QContextMenuEvent>
 #include <QFileDialog>

@@ -1,4 +1,3 @@
-#include "app/Workspace.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/TableWindow.h"
 #include "core/column/Column.h"
@@ -6,6 +5,7 @@
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
+#include "widgets/Workspace.h"
 
 #include <QLocale>
 #include <QMdiSubWindow>

@@ -3,13 +3,17 @@
 #include "common/TableInProject.h"
 #include "common/TableWindow.h"
 
+#include "app/ApplicationWindow.h"
+#include "core/Project.h"
 #include "core/column/Column.h"
 #include "dialogs/TeXTableExportDialog.h"
 #include "table/TeXTableSettings.h"
 #include "dialogs/TeXTableSettingsWidget.h"
+#include "table/Table.h"
 #include "table/future_Table.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,6 +24,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -58,6 +63,14 @@ TeXTableSettings options(bool caption, bool labels, int alignment)
     return settings;
 }
 
+// The part of w asks for its export dialog as the worksheets of a main window have it
+// answered.
+void answerTeXExport(TableWindow &w)
+{
+    QObject::connect(w.window->table(), &future::Table::texTableExportRequested,
+                     &TeXTableExportDialog::exportTable);
+}
+
 } // namespace
 
 class TestTableTeXExport : public QObject
@@ -74,6 +87,7 @@ private slots:
     void dialogAppendsTheSuffixOnlyWhenMissing();
     void dialogCancelledWritesNothing();
     void exportActionOpensTheDialog();
+    void mainWindowAnswersTheRequestOnce();
 
     void dimensionsDialogResizesInTwoUndoSteps();
     void dimensionsDialogCancelledOrUnchangedChangesNothing_data();
@@ -186,6 +200,7 @@ void TestTableTeXExport::dialogAppendsTheSuffixOnlyWhenMissing()
     QFETCH(QString, typed);
     QFETCH(QString, written);
     TableWindow w({"A"}, 1);
+    answerTeXExport(w);
     showShortest(w);
     w.window->setCell(0, 0, 5);
     const QString dir = m_dir.filePath(QTest::currentDataTag());
@@ -218,6 +233,7 @@ void TestTableTeXExport::dialogAppendsTheSuffixOnlyWhenMissing()
 void TestTableTeXExport::dialogCancelledWritesNothing()
 {
     TableWindow w({"A"});
+    answerTeXExport(w);
     const QString dir = m_dir.filePath(QStringLiteral("cancel"));
     QVERIFY(QDir().mkpath(dir));
     ModalDialogAnswerer answerer([&](QDialog *dialog) {
@@ -232,6 +248,7 @@ void TestTableTeXExport::dialogCancelledWritesNothing()
 void TestTableTeXExport::exportActionOpensTheDialog()
 {
     TableWindow w({"A"});
+    answerTeXExport(w);
     bool sawExportDialog = false;
     ModalDialogAnswerer answerer([&](QDialog *dialog) {
         sawExportDialog = qobject_cast<TeXTableExportDialog *>(dialog) != nullptr;
@@ -242,6 +259,27 @@ void TestTableTeXExport::exportActionOpensTheDialog()
             action->trigger();
     }
     QVERIFY(sawExportDialog);
+}
+
+void TestTableTeXExport::mainWindowAnswersTheRequestOnce()
+{
+    ApplicationWindow main;
+    future::Table *part = main.newTable()->table();
+    // Undoing the removal brings the part back, which registers its window again.
+    part->remove();
+    main.project()->undoStack()->undo();
+    int dialogs = 0;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&dialogs] {
+        auto *dialog = qobject_cast<TeXTableExportDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            ++dialogs;
+            dialog->reject();
+        }
+    });
+    answer.start(10);
+    part->showTeXTableExportDialog();
+    QCOMPARE(dialogs, 1);
 }
 
 void TestTableTeXExport::dimensionsDialogResizesInTwoUndoSteps()

@@ -1,5 +1,6 @@
 #include "core/column/Column.h"
 
+#include "core/ThemedIconLookup.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/ColumnClearFormulasCmd.h"
 #include "core/column/ColumnClearMasksCmd.h"
@@ -24,7 +25,6 @@
 #include "core/column/ColumnSetValueCmd.h"
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/AbstractSimpleFilter.h"
-#include "widgets/IconLoader.h"
 
 #include <QIcon>
 #include <QXmlStreamWriter>
@@ -665,9 +665,9 @@ QIcon Column::icon() const
 {
     switch (dataType()) {
     case Kelvaro::TypeDouble:
-        return IconLoader::load(QStringLiteral("number-type"), IconLoader::Themed);
+        return ThemedIconLookup::icon(QStringLiteral("number-type"));
     case Kelvaro::TypeQString:
-        return IconLoader::load(QStringLiteral("text-type"), IconLoader::Themed);
+        return ThemedIconLookup::icon(QStringLiteral("text-type"));
     case Kelvaro::TypeQDateTime:
         return QIcon(QStringLiteral(":/datetype.png"));
     }

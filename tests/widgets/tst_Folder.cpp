@@ -1,4 +1,4 @@
-#include "project/Folder.h"
+#include "widgets/Folder.h"
 #include "widgets/MyWidget.h"
 
 #include <QtTest>

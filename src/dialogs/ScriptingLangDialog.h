@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class ApplicationWindow;
 class QListWidget;
 class QPushButton;
 class ScriptingEnv;
@@ -13,15 +12,16 @@ class ScriptingEnv;
 /**
  * \brief Lets the user choose the scripting language of the whole application.
  *
- * It lists the registered languages with the one in use marked, and on OK asks the main
- * window to switch; a language that fails to start leaves the dialog open with a message.
+ * It lists the registered languages with the one in use marked, and on OK asks its parent,
+ * the main window, to switch through ScriptingLangSwitcher; a language that fails to start
+ * leaves the dialog open with a message.
  */
 class ScriptingLangDialog : public QDialog, public scripted
 {
     Q_OBJECT
 
 public:
-    ScriptingLangDialog(ScriptingEnv *env, ApplicationWindow *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ScriptingLangDialog(ScriptingEnv *env, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
 public slots:
     void updateLangList();

@@ -1,6 +1,8 @@
 #ifndef WINDOWFACTORY_H
 #define WINDOWFACTORY_H
 
+#include "project/WindowCreators.h"
+
 #include <QList>
 #include <QString>
 
@@ -11,6 +13,7 @@ class MultiLayer;
 class MyWidget;
 class Note;
 class QLocale;
+class ScriptingEnv;
 class Table;
 
 /**
@@ -21,14 +24,17 @@ class Table;
  * happens when an undo or a redo brings a part back; every window it registers reports to
  * the main window through its signals, once however often it is registered.
  */
-class WindowFactory
+class WindowFactory : public WindowCreators
 {
 public:
     explicit WindowFactory(ApplicationWindow *app);
 
+    //! The main window's current environment.
+    ScriptingEnv *scriptingEnv() const override;
+
     //! A note named \a caption, or by the next free "Notes" name when it is empty or taken;
     //! registered and shown.
-    Note *newNote(const QString &caption = QString());
+    Note *newNote(const QString &caption = QString()) override;
     //! Names, files and connects \a note; it is not shown yet.
     void initNote(Note *note, const QString &caption);
 
@@ -45,7 +51,7 @@ public:
     Table *newTable(const QString &caption, int rows, int columns);
     //! Adds \a window, made beforehand, to the project under \a caption as newTable(caption,
     //! rows, columns) names it; for worksheets read from a file before they join.
-    Table *adoptTable(Table *window, const QString &caption);
+    Table *adoptTable(Table *window, const QString &caption) override;
     //! A worksheet read from the delimited text file \a fileName, labelled with the file name,
     //! under the next free "Table" name.
     Table *newTable(const QString &fileName, const QString &separator, int ignoredLines,
@@ -69,7 +75,7 @@ public:
     Matrix *newMatrix(const QString &caption, int rows, int columns);
     //! Adds \a window, made beforehand with its own numeric format, to the project under
     //! \a caption as newMatrix(caption, rows, columns) names it.
-    Matrix *adoptMatrix(Matrix *window, const QString &caption);
+    Matrix *adoptMatrix(Matrix *window, const QString &caption) override;
     //! Files, shows and connects the window of a matrix part that joined the project. It
     //! changes nothing undoable: it also runs inside undo and redo.
     void initMatrix(Matrix *window);

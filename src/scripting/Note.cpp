@@ -1,4 +1,4 @@
-#include "widgets/Note.h"
+#include "scripting/Note.h"
 
 #include "scripting/ScriptEdit.h"
 

@@ -1,4 +1,4 @@
-#include "app/Workspace.h"
+#include "widgets/Workspace.h"
 
 #include "widgets/MyWidget.h"
 

@@ -1,6 +1,6 @@
 #include "common/FileSizeLimit.h"
+#include "core/PartSection.h"
 #include "core/column/Column.h"
-#include "project/PartSection.h"
 #include "table/future_Table.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
-#include "scripting/ScriptingLangDialog.h"
+#include "dialogs/ScriptingLangDialog.h"
 
-#include "app/ApplicationWindow.h"
+#include "dialogs/ScriptingLangSwitcher.h"
 #include "scripting/ScriptingEnv.h"
 #include "scripting/ScriptingLangManager.h"
 
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ScriptingLangDialog::ScriptingLangDialog(ScriptingEnv *env, ApplicationWindow *parent, Qt::WindowFlags flags)
+ScriptingLangDialog::ScriptingLangDialog(ScriptingEnv *env, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), scripted(env)
 {
     setWindowTitle(tr("Select scripting language"));
@@ -49,10 +49,10 @@ void ScriptingLangDialog::updateLangList()
 void ScriptingLangDialog::accept()
 {
     const QListWidgetItem *item = m_langList->currentItem();
-    auto *app = qobject_cast<ApplicationWindow *>(parent());
-    if (!item || !app)
+    auto *switcher = dynamic_cast<ScriptingLangSwitcher *>(parent());
+    if (!item || !switcher)
         return;
-    if (app->setScriptingLang(item->text())) {
+    if (switcher->setScriptingLang(item->text())) {
         QDialog::accept();
         return;
     }

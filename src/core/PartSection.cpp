@@ -1,4 +1,4 @@
-#include "project/PartSection.h"
+#include "core/PartSection.h"
 
 #include "core/AbstractAspect.h"
 

@@ -1,6 +1,6 @@
 #include "scripting/MuParserScripting.h"
+#include "scripting/Note.h"
 #include "scripting/ScriptEdit.h"
-#include "widgets/Note.h"
 
 #include <QLayout>
 #include <QSignalSpy>

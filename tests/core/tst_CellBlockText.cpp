@@ -1,4 +1,4 @@
-#include "table/CellBlockText.h"
+#include "core/CellBlockText.h"
 
 #include <QLocale>
 #include <QtTest>

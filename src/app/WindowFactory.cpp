@@ -1,20 +1,20 @@
-#include "project/WindowFactory.h"
+#include "app/WindowFactory.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
-#include "project/Folder.h"
 #include "project/WindowRegistry.h"
+#include "scripting/Note.h"
 #include "settings/Plot2DSettings.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
+#include "widgets/Folder.h"
 #include "widgets/IconLoader.h"
 #include "widgets/MessageBoxHook.h"
-#include "widgets/Note.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 #include <QIcon>
@@ -24,6 +24,11 @@
 
 WindowFactory::WindowFactory(ApplicationWindow *app) : m_app(app)
 {
+}
+
+ScriptingEnv *WindowFactory::scriptingEnv() const
+{
+    return m_app->scriptingEnv();
 }
 
 Note *WindowFactory::newNote(const QString &caption)
@@ -134,6 +139,8 @@ void WindowFactory::connectTable(Table *window)
     future::Table *part = window->table();
     QObject::connect(part, &future::Table::requestRowStatistics, app, &ApplicationWindow::showRowStatistics, unique);
     QObject::connect(part, &future::Table::requestColumnStatistics, app, &ApplicationWindow::showColStatistics,
+                     unique);
+    QObject::connect(part, &future::Table::texTableExportRequested, app, &ApplicationWindow::exportTableToTeX,
                      unique);
     window->setConfirmClose(app->confirmCloseTables());
 }

@@ -1,7 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/MessageBoxAnswer.h"
+#include "dialogs/ScriptingLangDialog.h"
 #include "scripting/ScriptingEnv.h"
-#include "scripting/ScriptingLangDialog.h"
 
 #include <QListWidget>
 #include <QPointer>

@@ -1,0 +1,38 @@
+#ifndef POLYNOMFITDIALOG_H
+#define POLYNOMFITDIALOG_H
+
+#include "dialogs/CurveAnalysisDialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+
+/**
+ * \brief Fits a polynomial of order 1 to 9 to a curve of a layer between two x limits, and
+ * draws it there, as often as the user asks.
+ *
+ * The limits start at 0 and follow the layer's range selector; they are read as plain numbers.
+ */
+class PolynomFitDialog : public CurveAnalysisDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PolynomFitDialog(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+public slots:
+    //! Fits the chosen curve between the limits; nothing when the curve has gone.
+    void fit();
+
+protected slots:
+    //! Both limits become 0: a new curve waits for the user's limits or the range selector's.
+    void activateCurve(const QString &title) override;
+
+private:
+    QSpinBox *m_order;
+    QLineEdit *m_from;
+    QLineEdit *m_to;
+    QCheckBox *m_showFormula;
+};
+
+#endif // POLYNOMFITDIALOG_H
