@@ -1550,8 +1550,8 @@ void ApplicationWindow::customTable(Table *)
 
 namespace {
 
-//! The geometry dialog of \a frame, whose "&Apply" and "&Ok" reach \a main, run modally: the
-//! frame stays the active one while it runs, so the main window applies it there.
+//! The geometry dialog of \a frame, whose "&Apply" and "&Ok" reach \a main, run modally:
+//! nothing else can become the current frame while it runs, so the main window applies it there.
 void runWindowGeometryDialog(ApplicationWindow *main, const QMdiSubWindow *frame)
 {
     auto *dialog = new ImageDialog(main);
@@ -1582,7 +1582,9 @@ void ApplicationWindow::resizeWindow()
 
 void ApplicationWindow::setWindowGeometry(int x, int y, int w, int h)
 {
-    if (QMdiSubWindow *frame = m_workspace->activeSubWindow())
+    // The frame that was active: while the modal geometry dialog has the focus, the workspace
+    // may already count no frame as active.
+    if (QMdiSubWindow *frame = m_workspace->currentSubWindow())
         frame->setGeometry(x, y, w, h);
 }
 void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,

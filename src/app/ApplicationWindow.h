@@ -822,8 +822,8 @@ public slots:
     virtual void resizeActiveWindow();
     //! The same for the active project window, made the active one again first.
     virtual void resizeWindow();
-    //! Gives the active frame the geometry \a x, \a y, \a w, \a h in the workspace; nothing
-    //! without one.
+    //! Gives the active frame, or the one last active, the geometry \a x, \a y, \a w, \a h in
+    //! the workspace; nothing without one.
     void setWindowGeometry(int x, int y, int w, int h);
 
     //! Stores each changed confirmation setting and switches the close question of every window
