@@ -9,9 +9,9 @@
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Spectrogram.h"
 #include "plot3d/Graph3D.h"
-#include "project/Folder.h"
 #include "project/PlotIndex.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
 #include "widgets/WaitCursor.h"
 
 #include <qwt_plot_item.h>

@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/FolderWithRow.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PlotDialogProbe.h"
@@ -14,10 +13,11 @@
 #include "plot2d/Graph.h"
 #include "plot2d/LayerButton.h"
 #include "plot2d/MultiLayer.h"
-#include "project/Folder.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
+#include "widgets/Folder.h"
 #include "widgets/SymbolBox.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 

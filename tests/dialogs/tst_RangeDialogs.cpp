@@ -1,6 +1,5 @@
 #include "analysis/Fit.h"
 #include "app/ApplicationWindow.h"
-#include "app/Workspace.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
@@ -10,6 +9,7 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "table/Table.h"
+#include "widgets/Workspace.h"
 
 #include <QAction>
 #include <QComboBox>
