@@ -20,6 +20,7 @@
 #include "project/ProjectSectionHost.h"
 #include "scripting/scripted.h"
 #include "settings/Plot2DSettings.h"
+#include "settings/Plot3DSettings.h"
 
 #include <QChar>
 #include <QColor>
@@ -1601,19 +1602,7 @@ private:
     QColor m_tableHeaderColor = Qt::black;
     //! Invalid while none is chosen.
     QColor m_tableBackgroundColor;
-    bool m_plot3DLegend = true;
-    bool m_plot3DProjection = false;
-    bool m_plot3DSmoothMesh = true;
-    //! Every n-th data point is drawn.
-    int m_plot3DResolution = 1;
-    bool m_orthogonal3DPlots = false;
-    bool m_autoscale3DPlots = true;
-    QFont m_plot3DTitleFont;
-    QFont m_plot3DNumbersFont;
-    QFont m_plot3DAxesFont;
-    //! The "#" names of the colours of the highest data, labels, mesh, grid, lowest data,
-    //! numbers, axes and background of new 3D plots.
-    QStringList m_plot3DColors;
+    Plot3DSettings m_plot3DSettings;
 };
 
 #endif // APPLICATIONWINDOW_H
