@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include <limits>
+
 namespace {
 
 //! The recent projects as a stored list holds them. An older form kept them all in the first
@@ -52,7 +54,6 @@ void setDefaultLocale(const QString &name, bool groupSeparators)
 }
 
 const int lastUndoLimit = 10000;
-const int lastAutoSaveMinutes = 100;
 const int lastDecimalDigits = 16;
 
 } // namespace
@@ -103,9 +104,11 @@ void ApplicationWindow::readSettings()
     m_appStyle = settings.value(QStringLiteral("Style"), m_appStyle).toString();
     m_undoLimit = stored.number(QStringLiteral("UndoLimit"), 10, 1, lastUndoLimit);
     m_project->undoStack()->setUndoLimit(m_undoLimit);
-    // Only stored: the timer starts with the first save.
+    // Only stored: the timer starts with the first save. Minutes the preferences do not
+    // offer are kept as the user stored them; the timer takes them within its range.
     m_autoSave = stored.flag(QStringLiteral("AutoSave"), true);
-    m_autoSaveTime = stored.number(QStringLiteral("AutoSaveTime"), 15, 1, lastAutoSaveMinutes);
+    m_autoSaveTime = stored.number(QStringLiteral("AutoSaveTime"), 15, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max());
     const QString muParser = QStringLiteral("muParser");
     m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang"), muParser).toString();
     if (!ScriptingLangManager::languages().contains(m_defaultScriptingLang))
