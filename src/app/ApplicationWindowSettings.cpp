@@ -101,7 +101,7 @@ void ApplicationWindow::readSettings()
         stored.number(QStringLiteral("ShowWindowsPolicy"), ActiveFolderWindows, HideAllWindows, FolderAndSubfolderWindows);
     m_recentProjects = recentProjectsFrom(settings.value(QStringLiteral("RecentProjects")).toStringList());
     updateRecentProjectsList();
-    m_appStyle = settings.value(QStringLiteral("Style"), m_appStyle).toString();
+    changeAppStyle(settings.value(QStringLiteral("Style"), m_appStyle).toString());
     m_undoLimit = stored.number(QStringLiteral("UndoLimit"), 10, 1, lastUndoLimit);
     m_project->undoStack()->setUndoLimit(m_undoLimit);
     // Only stored: the timer starts with the first save. Minutes the preferences do not
