@@ -36,6 +36,15 @@ QString PluginFit::textOf(QLibrary &library, const char *name)
     return text ? QString::fromLocal8Bit(text()) : QString();
 }
 
+bool PluginFit::loadFile(QLibrary &library, const QString &path)
+{
+    library.setFileName(path);
+    const bool loaded = library.load() && QFileInfo(library.fileName()).canonicalFilePath() == path;
+    if (!loaded && library.isLoaded())
+        library.unload();
+    return loaded;
+}
+
 bool PluginFit::load(const QString &pluginName)
 {
     const QFileInfo file(pluginName);
@@ -45,14 +54,8 @@ bool PluginFit::load(const QString &pluginName)
         return false;
     }
     setObjectName(pluginName);
-    // Only the chosen file: the loader would otherwise search the library path for a bare
-    // name, and try names with other prefixes and suffixes beside a file it cannot load.
-    const QString chosen = file.canonicalFilePath();
-    QLibrary library(chosen);
-    const bool loadedChosen = library.load()
-            && QFileInfo(library.fileName()).canonicalFilePath() == chosen;
-    if (!loadedChosen && library.isLoaded())
-        library.unload();
+    QLibrary library;
+    const bool loadedChosen = loadFile(library, file.canonicalFilePath());
 
     const QString simplex = tr("The plugin does not implement a %1 method necessary for simplex fitting.");
     functionD = loadedChosen ? reinterpret_cast<SumOfSquaresFunction>(library.resolve("function_d"))

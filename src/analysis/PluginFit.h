@@ -30,6 +30,12 @@ public:
     //! The library stays loaded until the program ends.
     bool load(const QString &pluginName);
 
+    //! Loads into \a library the file at \a path and no other: the loader would otherwise
+    //! search the library path for a bare name, and try names with other prefixes and
+    //! suffixes beside a file it cannot load. False, with nothing left loaded, when that file
+    //! is no library.
+    static bool loadFile(QLibrary &library, const QString &path);
+
 protected:
     //! The library's model at the curve's x values.
     void calculateFitCurveData(const double *par, double *x, double *y) override;

@@ -258,7 +258,7 @@ void ApplicationWindow::createActions()
         {ui->actionNewMatrix, ":/new_matrix.xpm", nullptr},
         {ui->actionNewNote, ":/new_note.xpm", nullptr},
         {ui->actionNewGraph, ":/new_graph.xpm", &W::newGraph},
-        {ui->actionNewFunctionPlot, ":/newF.xpm", &W::functionDialog},
+        {ui->actionNewFunctionPlot, ":/newF.xpm", nullptr},
         {ui->actionNew3DSurfacePlot, ":/newFxy.xpm", &W::newSurfacePlot},
         {ui->actionOpenKvw, "project-open", &W::openKvw},
         {ui->actionOpenImage, nullptr, &W::loadImage},
@@ -354,6 +354,7 @@ void ApplicationWindow::createActions()
     connect(ui->actionNewTable, &QAction::triggered, this, qOverload<>(&W::newTable));
     connect(ui->actionNewMatrix, &QAction::triggered, this, [this]() { newMatrix(); });
     connect(ui->actionNewNote, &QAction::triggered, this, [this]() { newNote(); });
+    connect(ui->actionNewFunctionPlot, &QAction::triggered, this, &W::functionDialog);
     connect(ui->actionImportImage, &QAction::triggered, this, [this]() { importImage(); });
     connect(ui->actionSaveProject, &QAction::triggered, this, &W::saveProject,
             Qt::UniqueConnection);

@@ -7,6 +7,8 @@
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
 #include "dialogs/CurvesDialogHost.h"
+#include "dialogs/FitWizardHost.h"
+#include "dialogs/FunctionPlotHost.h"
 #include "dialogs/GraphPreferences.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
@@ -42,6 +44,7 @@ class CurveAnalysisDialog;
 class Folder;
 class FolderListItem;
 class FolderListView;
+class FunctionDialog;
 class Graph;
 class Graph3D;
 class Matrix;
@@ -103,6 +106,8 @@ class ApplicationWindow : public QMainWindow,
                           public SurfaceFunctionHistory,
                           public CurveAnalyser,
                           public AnalysisHost,
+                          public FitWizardHost,
+                          public FunctionPlotHost,
                           public GraphPreferences,
                           public PlotDetailsHost,
                           public CurvesDialogHost,
@@ -188,8 +193,8 @@ public:
     void setFitSettings(const FitSettings &fit);
     //! The folder whose libraries are offered as fit models: the "fitPlugins" folder beside
     //! the program at every start, whatever folder was chosen before.
-    QString fitPluginsFolder() const;
-    void setFitPluginsFolder(const QString &folder);
+    QString fitPluginsFolder() const override;
+    void setFitPluginsFolder(const QString &folder) override;
     //! Appends \a text to the results log, shows the log and marks the project modified; an
     //! empty text does nothing.
     void updateLog(const QString &text) override;
@@ -557,7 +562,7 @@ public slots:
     //! A new graph window with a function curve of \a type (0 plain, 1 parametric, 2 polar);
     //! false when the curve does not evaluate, the window staying with its empty layer.
     bool newFunctionPlot(int type, const QStringList &formulas, const QString &var,
-                         const QList<double> &ranges, int points);
+                         const QList<double> &ranges, int points) override;
     //! A graph window with one layer of the described curves: "table: x(X), y(Y)", optionally
     //! followed by ", e(xErr)" or ", e(yErr)" for error bars on the curve described before.
     MultiLayer *multilayerPlot(const QStringList &curves);
@@ -921,7 +926,7 @@ public slots:
     virtual void clearLogInfo();
     //! Remembers a parametric (\a type 1: x and y) or polar (2: r and theta) formula pair,
     //! each formula in its own list.
-    void updateFunctionLists(int type, const QStringList &formulas);
+    void updateFunctionLists(int type, const QStringList &formulas) override;
     //! Moves \a formula to the front of the surface formulas.
     void updateSurfaceFuncList(const QString &formula) override;
     void saveFitFunctionsList(const QStringList &formulas);
@@ -955,6 +960,10 @@ public slots:
     void fitMultiPeak(int profile);
     virtual void fitMultiPeakGauss();
     virtual void fitMultiPeakLorentz();
+    //! Opens the fit wizard on the active layer of the active graph window, or on a new graph
+    //! of the active worksheet's selected columns; a layer without curves of more than two
+    //! points gets its warning instead.
+    virtual void showFitDialog();
 
     // The dialogs of the analyses of one curve of the active layer
     // (ApplicationWindowAnalysisDialogs.cpp). Each opens only on a layer with a curve of more
@@ -1022,9 +1031,7 @@ public slots:
     //! list's current row; nothing for a folder row or none.
     virtual void windowProperties();
     // The commands of the menus that are not carried out yet: each does nothing.
-    virtual void functionDialog();
     virtual void showPreferencesDialog();
-    virtual void addFunctionCurve();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
     virtual void plotPie();
@@ -1276,13 +1283,26 @@ public slots:
     //! the data, 1 the data's standard deviation; \a direction 0 for X errors, 1 for Y.
     void defineErrorBars(const QString &curveName, int type, const QString &percent, int direction);
     //! Error bars of \a curveName from the existing column \a errColumnName, a full name; a
-    //! column that is not numeric or not as long as the curve's worksheet is refused.
+    //! column that is not numeric or not as long as the curve's worksheet is refused with a
+    //! message, and an open error-bar dialog stays for another choice.
     void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
-    // The dialogs of a curve's range and function, which are not carried out yet.
+    // The dialog of a curve's range, which is not carried out yet.
     QDialog *showCurveRangeDialog(Graph *layer, int curve) override;
+
+    // The dialogs of function curves and of the columns behind data curves
+    // (ApplicationWindowCurveDialogs.cpp).
+    //! A function-curve dialog offering the remembered parametric and polar formulas, each
+    //! accepted curve in a graph window of its own; shown and active.
+    virtual FunctionDialog *functionDialog();
+    //! A function-curve dialog adding to the active layer, which closes with the layer; a
+    //! graph window without layers is refused with a warning.
+    virtual void addFunctionCurve();
+    //! A function-curve dialog titled "Edit function" for the function curve at \a curve of
+    //! \a layer, or adding to \a layer when no function curve is there; it closes with the
+    //! layer. Nothing without a layer.
     void showFunctionDialog(Graph *layer, int curve) override;
-    //! The editor of the columns of the curve at \a curve of the active layer, which is not
-    //! carried out yet.
+    //! The editor of the columns of the active layer's data curves, on the row of curve
+    //! \a curve, modal and on top.
     void showPlotAssociations(int curve) override;
 
     // The context menus that graph windows ask for, shown at the mouse cursor.

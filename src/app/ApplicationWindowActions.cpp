@@ -75,7 +75,7 @@ const OwnAction ownActions[] = {
      &W::fitMultiPeakLorentz},
     {&W::actionFitWizard,
      {QT_TRANSLATE_NOOP("ApplicationWindow", "Fit &Wizard..."), QT_TRANSLATE_NOOP("ApplicationWindow", "Ctrl+Y")},
-     nullptr, nullptr},
+     nullptr, &W::showFitDialog},
 
     // Worksheets and matrices.
     {&W::actionStatisticsOnColumns,

@@ -8,6 +8,7 @@
 #include "analysis/SigmoidalFit.h"
 #include "widgets/Workspace.h"
 #include "dialogs/DataSetDialog.h"
+#include "dialogs/FitDialog.h"
 #include "core/Project.h"
 #include "plot2d/CurvesReturnCmd.h"
 #include "plot2d/DataCurve.h"
@@ -28,8 +29,8 @@
 #include <memory>
 #include <typeinfo>
 
-// The results log, the formulas remembered for the dialogs, and the quick analyses of one
-// curve of the active layer.
+// The results log, the formulas remembered for the dialogs, the quick analyses of one curve
+// of the active layer, and the fit wizard.
 
 namespace {
 
@@ -219,6 +220,31 @@ void ApplicationWindow::showDataSetDialog(const QString &whichFit)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setGraph(layer);
     dialog->setOperationType(whichFit);
+    dialog->exec();
+}
+
+void ApplicationWindow::showFitDialog()
+{
+    MyWidget *window = m_workspace->activeProjectWindow();
+    auto *graph = qobject_cast<MultiLayer *>(window);
+    if (auto *table = qobject_cast<Table *>(window)) {
+        const QStringList columns = table->drawableColumnSelection();
+        // A graph of no columns would only be left behind empty, under the layer's warning.
+        if (columns.isEmpty()) {
+            MessageBoxHook::show(QMessageBox::Warning, this, tr("Error"), tr("Please select a column to plot!"));
+            return;
+        }
+        graph = multilayerPlot(table, columns, Graph::LineSymbols, 0, -1);
+    }
+    Graph *layer = graph ? graph->activeGraph() : nullptr;
+    if (!layer || !layer->validCurvesDataSize())
+        return;
+    auto *dialog = new FitDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &FitDialog::clearFunctionsList, this, &ApplicationWindow::clearFitFunctionsList);
+    connect(dialog, &FitDialog::saveFunctionsList, this, &ApplicationWindow::saveFitFunctionsList);
+    connect(graph, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->addUserFunctions(m_fitFunctions);
     dialog->exec();
 }
 

@@ -3,12 +3,6 @@
 // The menu commands that are not carried out yet. Each is a slot of its own, so that its
 // menu entry is connected to what will carry it out.
 
-// Window creation.
-
-void ApplicationWindow::functionDialog()
-{
-}
-
 // The preferences.
 
 void ApplicationWindow::showPreferencesDialog()
@@ -17,15 +11,7 @@ void ApplicationWindow::showPreferencesDialog()
 
 // The active graph window and its layers.
 
-void ApplicationWindow::addFunctionCurve()
-{
-}
-
 QDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
 {
     return nullptr;
-}
-
-void ApplicationWindow::showFunctionDialog(Graph *, int)
-{
 }

@@ -245,7 +245,6 @@ void ApplicationWindow::defineErrorBars(const QString &curveName, const QString 
     if (window->numRows() != errorWindow->numRows()) {
         MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"),
                              tr("The selected columns have different numbers of rows!"));
-        addErrorBars();
         return;
     }
     const Column *errors = errorWindow->column(errorWindow->colIndex(errColumnName));
@@ -254,7 +253,6 @@ void ApplicationWindow::defineErrorBars(const QString &curveName, const QString 
     if (errors->dataType() != Kelvaro::TypeDouble) {
         MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"),
                              tr("You can only define error bars for numeric columns."));
-        addErrorBars();
         return;
     }
     Graph *layer = activeLayerOf(m_workspace->activeProjectWindow());

@@ -347,10 +347,6 @@ void ApplicationWindow::setExtendedPlotDialog(bool on)
     extendedPlotDialog = on;
 }
 
-void ApplicationWindow::showPlotAssociations(int)
-{
-}
-
 bool ApplicationWindow::curvesDialogCurrentFolder() const
 {
     return addRemoveCurvesCurrentFolder;

@@ -5,17 +5,20 @@
 #include <QStringList>
 #include <QWidgetList>
 
-class QButtonGroup;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 /**
  * \brief The dialog that adds error bars to a curve of a 2D layer.
  *
- * The errors come from a percentage of the data, from the data's standard deviation, or from
- * an existing column of one of the worksheets offered. The dialog only asks: "&Add" reports the
- * choice through one of its options() signals and closes, and the main window does the rest.
+ * The errors come from an existing column of one of the worksheets offered, from a percentage
+ * of the data or from the data's standard deviation. The dialog only asks: every "&Add"
+ * reports the choice through one of its options() signals and the dialog stays open for the
+ * next, while the main window builds the bars or says why it cannot.
  */
 class ErrDialog : public QDialog
 {
@@ -24,28 +27,43 @@ class ErrDialog : public QDialog
 public:
     explicit ErrDialog(QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
 
-public slots:
-    void setCurveNames(const QStringList &names);
-    //! The worksheets whose columns the existing-column choice offers.
-    void setSrcTables(const QWidgetList &tables);
-
 signals:
     //! An existing column, by its full name; \a direction 0 for X errors, 1 for Y.
     void options(const QString &curveName, const QString &errColumnName, int direction);
     //! A computed column: \a type 0 for \a percent of the data, 1 for its standard deviation.
     void options(const QString &curveName, int type, const QString &percent, int direction);
 
-private:
-    //! Lists the columns of the worksheet chosen in the worksheet box.
-    void showColumns(int tableIndex);
+public slots:
     void add();
+    //! Appends \a names to the curves offered.
+    void setCurveNames(const QStringList &names);
+    //! The worksheets whose columns the existing-column choice offers; the worksheet that the
+    //! current curve is named after becomes current.
+    void setSrcTables(const QWidgetList &tables);
+    //! Lists the columns of the worksheet at \a index of those offered; none below 0.
+    void selectSrcTable(int index);
 
+protected slots:
+    //! Sets every text anew, the percent field's "5" too.
+    void languageChange();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QLabel *m_curveLabel;
     QComboBox *m_curveBox;
-    QButtonGroup *m_sourceGroup;
-    QLineEdit *m_percentBox;
+    QGroupBox *m_sourceBox;
+    QRadioButton *m_columnSource;
     QComboBox *m_tableBox;
     QComboBox *m_columnBox;
+    QRadioButton *m_percentSource;
+    QLineEdit *m_percentBox;
+    QRadioButton *m_deviationSource;
     QRadioButton *m_xErrors;
+    QRadioButton *m_yErrors;
+    QPushButton *m_addButton;
+    QPushButton *m_closeButton;
     QWidgetList m_tables;
 };
 

@@ -54,7 +54,8 @@ private:
         }
     }
 
-    //! Picks the existing column \a column of \a table in the error-bar dialog and adds it.
+    //! Picks the column \a column of \a table in the error-bar dialog and adds it; the dialog
+    //! stays open.
     static void addExistingColumn(QDialog *dialog, const QString &table, const QString &column)
     {
         for (QRadioButton *button : dialog->findChildren<QRadioButton *>()) {
@@ -62,12 +63,12 @@ private:
                 button->setChecked(true);
         }
         auto *tables = dialog->findChild<QComboBox *>(QStringLiteral("tables"));
-        tables->setCurrentIndex(tables->findText(table));
+        const int index = tables->findText(table);
+        tables->setCurrentIndex(index);
+        // As a choice in the list does.
+        emit tables->activated(index);
         dialog->findChild<QComboBox *>(QStringLiteral("columns"))->setCurrentText(column);
-        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-            if (button->text() == QStringLiteral("&Add"))
-                button->click();
-        }
+        dialog->findChild<QPushButton *>(QStringLiteral("buttonAdd"))->click();
     }
 
 private slots:
@@ -155,47 +156,51 @@ private slots:
     {
         Graph *layer = plotted({QStringLiteral("Table1_B")});
         ModalDialogAnswerer answer([](QDialog *dialog) {
-            addExistingColumn(dialog, QStringLiteral("Table1"), QStringLiteral("Table1_D"));
+            addExistingColumn(dialog, QStringLiteral("Table1"), QStringLiteral("D"));
+            dialog->reject();
         });
         m_main->addErrorBars();
         QVERIFY(answer.seen());
         QCOMPARE(layer->curves(), 2);
         QCOMPARE(layer->curveType(1), int(Graph::ErrorBars));
+        QCOMPARE(layer->curve(1)->title().text(), QStringLiteral("Table1_D"));
     }
 
-    void refusedColumnsBringTheDialogBack_data()
+    void aRefusedColumnLeavesTheDialogOpen_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("message");
-        QTest::newRow("text column") << QStringLiteral("Table1") << QStringLiteral("Table1_C")
+        QTest::newRow("text column") << QStringLiteral("Table1") << QStringLiteral("C")
                                      << QStringLiteral("Error: You can only define error bars for numeric columns.");
         QTest::newRow("shorter worksheet")
-                << QStringLiteral("Table2") << QStringLiteral("Table2_B")
+                << QStringLiteral("Table2") << QStringLiteral("B")
                 << QStringLiteral("Error: The selected columns have different numbers of rows!");
     }
 
-    void refusedColumnsBringTheDialogBack()
+    void aRefusedColumnLeavesTheDialogOpen()
     {
         QFETCH(QString, table);
         QFETCH(QString, column);
         QFETCH(QString, message);
         Graph *layer = plotted({QStringLiteral("Table1_B")});
         MessageBoxRecorder boxes;
-        std::unique_ptr<ModalDialogAnswerer> again;
-        ModalDialogAnswerer first([&](QDialog *dialog) {
-            // Watches for the dialog that the refusal opens anew, and closes it.
-            again = std::make_unique<ModalDialogAnswerer>([](QDialog *next) {
-                QVERIFY(qobject_cast<ErrDialog *>(next));
-                next->reject();
-            });
+        bool stayed = false;
+        ModalDialogAnswerer answer([&](QDialog *dialog) {
             addExistingColumn(dialog, table, column);
+            QCOMPARE(boxes.texts(), QStringList{message});
+            // The same dialog is there for another choice, and no other one came up.
+            stayed = dialog->isVisible() && QApplication::activeModalWidget() == dialog
+                    && m_main->findChildren<ErrDialog *>().size() == 1;
+            addExistingColumn(dialog, QStringLiteral("Table1"), QStringLiteral("D"));
+            dialog->reject();
         });
         m_main->addErrorBars();
-        QVERIFY(first.seen());
-        QVERIFY(again && again->seen());
+        QVERIFY(answer.seen());
+        QVERIFY(stayed);
         QCOMPARE(boxes.texts(), QStringList{message});
-        QCOMPARE(layer->curves(), 1);
+        QCOMPARE(layer->curves(), 2);
+        QCOMPARE(layer->curve(1)->title().text(), QStringLiteral("Table1_D"));
     }
 
     void addErrorBarsNeedsACurveThatIsNoPie()

@@ -67,7 +67,7 @@ const OwnActionRow ownActions[] = {
     ROW(actionFitLorentz, "Fit Lorent&zian", "", "", "", "fitLorentz"),
     ROW(actionFitMultiPeakGauss, "&Gaussian...", "", "", "", "fitMultiPeakGauss"),
     ROW(actionFitMultiPeakLorentz, "&Lorentzian...", "", "", "", "fitMultiPeakLorentz"),
-    ROW(actionFitWizard, "Fit &Wizard...", "Ctrl+Y", "", "", ""),
+    ROW(actionFitWizard, "Fit &Wizard...", "Ctrl+Y", "", "", "showFitDialog"),
 
     ROW(actionStatisticsOnColumns, "Statistics on &Columns", "", ":/col_stat.xpm", "Selected columns statistics",
         "showColStatistics"),

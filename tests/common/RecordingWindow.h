@@ -32,7 +32,6 @@ public:
     RECORDED(showExportASCIIDialog)
     RECORDED(importASCII)
     RECORDED(newGraph)
-    RECORDED(functionDialog)
     RECORDED(newSurfacePlot)
     RECORDED(editSurfacePlot)
     RECORDED(add3DData)
@@ -92,6 +91,7 @@ public:
     RECORDED(fitLorentz)
     RECORDED(fitMultiPeakGauss)
     RECORDED(fitMultiPeakLorentz)
+    RECORDED(showFitDialog)
     RECORDED(showFitPolynomDialog)
     RECORDED(showExpGrowthDialog)
     RECORDED(showExpDecayDialog)
@@ -157,6 +157,7 @@ public:
     RECORDED_NULL(Table, convertMatrixToTable)
     RECORDED_NULL(Matrix, convertTableToMatrix)
     RECORDED_NULL(QDialog, showScaleDialog)
+    RECORDED_NULL(FunctionDialog, functionDialog)
 #undef RECORDED_NULL
     Note *newNote(const QString &) override
     {

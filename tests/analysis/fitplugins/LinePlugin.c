@@ -1,7 +1,7 @@
 /*
  * A fit plug-in of the straight line a*x+b for the tests of plug-in fits. Built once for each
  * case, with macros that leave out exports or change the texts:
- * NO_FUNCTION_D, NO_NAME, NO_EXPLANATIONS, PARAMETERS_TEXT, EXPLANATIONS_TEXT.
+ * NO_FUNCTION_D, NO_NAME, NO_PARAMETERS, NO_EXPLANATIONS, PARAMETERS_TEXT, EXPLANATIONS_TEXT.
  */
 
 #include <gsl/gsl_matrix.h>
@@ -69,10 +69,12 @@ int function_fdf(const gsl_vector *params, void *data, gsl_vector *f, gsl_matrix
     return function_df(params, data, J);
 }
 
+#ifndef NO_PARAMETERS
 const char *parameters(void)
 {
     return PARAMETERS_TEXT;
 }
+#endif
 
 #ifndef NO_EXPLANATIONS
 const char *explanations(void)

@@ -1,0 +1,737 @@
+#include "dialogs/FitDialog.h"
+
+#include "analysis/AnalysisHost.h"
+#include "analysis/FitSettings.h"
+#include "analysis/MultiPeakFit.h"
+#include "analysis/PluginFit.h"
+#include "analysis/PolynomialFit.h"
+#include "dialogs/FitWizardHost.h"
+#include "dialogs/NamedButton.h"
+#include "scripting/MyParser.h"
+#include "widgets/MessageBoxHook.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+
+namespace {
+
+enum Page { FunctionPage = 0, FitPage = 1, OutputPage = 2 };
+
+struct BuiltInFunction {
+    const char *name;
+    //! Null where the formula follows the number of peaks or the order.
+    const char *formula;
+    const char *parameters;
+};
+
+const BuiltInFunction builtInFunctionTable[] = {
+    {"Boltzmann", "(A1-A2)/(1+exp((x-x0)/dx))+A2", "A1, A2, x0, dx"},
+    {"ExpGrowth", "y0+A*exp(x/t)", "A, t, y0"},
+    {"ExpDecay1", "y0+A*exp(-x/t)", "A, t, y0"},
+    {"ExpDecay2", "y0+A1*exp(-x/t1)+A2*exp(-x/t2)", "A1, t1, A2, t2, y0"},
+    {"ExpDecay3", "y0+A1*exp(-x/t1)+A2*exp(-x/t2)+A3*exp(-x/t3)", "A1, t1, A2, t2, A3, t3, y0"},
+    {"GaussAmp", "y0+A*exp(-(x-xc)*(x-xc)/(2*w*w))", "y0, A, xc, w"},
+    {"Gauss", nullptr, nullptr},
+    {"Lorentz", nullptr, nullptr},
+    {"Polynomial", nullptr, nullptr},
+};
+// The rows of the functions whose formula follows the order spin box.
+enum OrderedRow { GaussRow = 6, LorentzRow = 7, PolynomialRow = 8 };
+
+const QString parameterSeparator = QStringLiteral(", ");
+
+//! Tells the user why \a field cannot be used, and puts the focus there.
+void refuse(QWidget *dialog, const QString &title, const QString &text, QWidget *field)
+{
+    MessageBoxHook::show(QMessageBox::Critical, dialog, title, text);
+    field->setFocus();
+}
+
+} // namespace
+
+FitDialog::FitDialog(QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags),
+      m_pages(new QStackedWidget(this))
+{
+    setWindowTitle(tr("Fit Wizard"));
+    setSizeGripEnabled(true);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    initEditPage();
+    initFitPage();
+    initAdvancedPage();
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+
+    setBuiltInFunctionNames();
+    setBuiltInFunctions();
+    m_categoryBox->setCurrentRow(Basic);
+    m_funcBox->setCurrentRow(0);
+    loadPlugins();
+}
+
+void FitDialog::initEditPage()
+{
+    auto *page = new QWidget(m_pages);
+
+    m_categoryBox = new QListWidget(page);
+    m_categoryBox->setObjectName(QStringLiteral("categoryBox"));
+    m_categoryBox->addItems({tr("User defined"), tr("Built-in"), tr("Basic"), tr("Plugins")});
+    m_funcBox = new QListWidget(page);
+    m_funcBox->setObjectName(QStringLiteral("funcBox"));
+    m_explainBox = new QTextEdit(page);
+    m_explainBox->setObjectName(QStringLiteral("explainBox"));
+    m_explainBox->setReadOnly(true);
+    auto *lists = new QGridLayout;
+    lists->addWidget(new QLabel(tr("Category"), page), 0, 0);
+    lists->addWidget(new QLabel(tr("Function"), page), 0, 1);
+    lists->addWidget(new QLabel(tr("Expression"), page), 0, 2);
+    lists->addWidget(m_categoryBox, 1, 0);
+    lists->addWidget(m_funcBox, 1, 1);
+    lists->addWidget(m_explainBox, 1, 2);
+
+    m_boxUseBuiltIn = new QCheckBox(tr("Fit with &built-in function"), page);
+    m_boxUseBuiltIn->setObjectName(QStringLiteral("boxUseBuiltIn"));
+    m_polynomOrderLabel = new QLabel(tr("Polynomial Order"), page);
+    m_polynomOrderLabel->setObjectName(QStringLiteral("polynomOrderLabel"));
+    m_boxOrder = new QSpinBox(page);
+    m_boxOrder->setObjectName(QStringLiteral("boxOrder"));
+    m_boxOrder->setMinimum(1);
+    m_boxOrder->setValue(2);
+    m_buttonPlugins = namedButton(tr("&Choose plugins folder..."), "buttonPlugins", page);
+    m_buttonClearUsrList = namedButton(tr("Clear user &list"), "buttonClearUsrList", page);
+    auto *useRow = new QHBoxLayout;
+    useRow->addWidget(m_boxUseBuiltIn);
+    useRow->addStretch();
+    useRow->addWidget(m_polynomOrderLabel);
+    useRow->addWidget(m_boxOrder);
+    useRow->addWidget(m_buttonPlugins);
+    useRow->addWidget(m_buttonClearUsrList);
+    for (QWidget *hidden : std::initializer_list<QWidget *>{m_boxUseBuiltIn, m_polynomOrderLabel, m_boxOrder,
+                                                             m_buttonPlugins, m_buttonClearUsrList})
+        hidden->hide();
+
+    auto *nameGroup = new QGroupBox(page);
+    m_boxName = new QLineEdit(tr("user1"), nameGroup);
+    m_boxName->setObjectName(QStringLiteral("boxName"));
+    m_btnAddFunc = namedButton(tr("&Save"), "btnAddFunc", nameGroup);
+    m_boxParam = new QLineEdit(QStringLiteral("a, b"), nameGroup);
+    m_boxParam->setObjectName(QStringLiteral("boxParam"));
+    m_btnDelFunc = namedButton(tr("&Remove"), "btnDelFunc", nameGroup);
+    auto *fields = new QGridLayout(nameGroup);
+    fields->addWidget(new QLabel(tr("Name"), nameGroup), 0, 0);
+    fields->addWidget(m_boxName, 0, 1);
+    fields->addWidget(m_btnAddFunc, 0, 2);
+    fields->addWidget(new QLabel(tr("Parameters"), nameGroup), 1, 0);
+    fields->addWidget(m_boxParam, 1, 1);
+    fields->addWidget(m_btnDelFunc, 1, 2);
+
+    m_editBox = new QPlainTextEdit(page);
+    m_editBox->setObjectName(QStringLiteral("editBox"));
+    m_btnAddTxt = namedButton(tr("Add &expression"), "btnAddTxt", page);
+    m_btnAddName = namedButton(tr("Add &name"), "btnAddName", page);
+    m_buttonClear = namedButton(tr("Rese&t"), "buttonClear", page);
+    QPushButton *buttonClose = namedButton(tr("&Close"), "buttonCancel1", page);
+    QPushButton *buttonFit = namedButton(tr("&Fit >>"), "btnContinue", page);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *button : {m_btnAddTxt, m_btnAddName, m_buttonClear, buttonClose, buttonFit})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    auto *editRow = new QHBoxLayout;
+    editRow->addWidget(m_editBox);
+    editRow->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(lists);
+    layout->addLayout(useRow);
+    layout->addWidget(nameGroup);
+    layout->addLayout(editRow);
+    m_pages->addWidget(page);
+    m_editBox->setFocus();
+
+    connect(m_categoryBox, &QListWidget::currentRowChanged, this, &FitDialog::showFunctionsList);
+    connect(m_funcBox, &QListWidget::currentRowChanged, this, &FitDialog::showExpression);
+    // The order changes the formula of the current function.
+    connect(m_boxOrder, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this] { showExpression(m_funcBox->currentRow()); });
+    connect(m_boxUseBuiltIn, &QCheckBox::toggled, this, &FitDialog::setFunction);
+    connect(m_buttonPlugins, &QPushButton::clicked, this, &FitDialog::choosePluginsFolder);
+    connect(m_buttonClearUsrList, &QPushButton::clicked, this, &FitDialog::clearUserFunctions);
+    connect(m_btnAddFunc, &QPushButton::clicked, this, &FitDialog::saveUserFunction);
+    connect(m_btnDelFunc, &QPushButton::clicked, this, &FitDialog::removeUserFunction);
+    connect(m_btnAddTxt, &QPushButton::clicked, this, &FitDialog::pasteExpression);
+    connect(m_btnAddName, &QPushButton::clicked, this, &FitDialog::pasteFunctionName);
+    connect(m_buttonClear, &QPushButton::clicked, this, &FitDialog::resetFunction);
+    connect(buttonClose, &QPushButton::clicked, this, &FitDialog::close);
+    connect(buttonFit, &QPushButton::clicked, this, &FitDialog::showFitPage);
+}
+
+void FitDialog::initFitPage()
+{
+    auto *page = new QWidget(m_pages);
+
+    m_lblFunction = new QLabel(page);
+    m_lblFunction->setObjectName(QStringLiteral("lblFunction"));
+    m_boxFunction = new QTextEdit(page);
+    m_boxFunction->setObjectName(QStringLiteral("boxFunction"));
+    m_boxFunction->setReadOnly(true);
+    QPalette palette = m_boxFunction->palette();
+    palette.setColor(QPalette::Base, Qt::lightGray);
+    m_boxFunction->setPalette(palette);
+    m_boxFunction->setMaximumHeight(50);
+
+    m_boxParams = new QTableWidget(0, 3, page);
+    m_boxParams->setObjectName(QStringLiteral("boxParams"));
+    m_boxParams->setHorizontalHeaderLabels({tr("Parameter"), tr("Value"), tr("Constant")});
+    QHeaderView *header = m_boxParams->horizontalHeader();
+    header->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(ValueColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(ConstantColumn, QHeaderView::ResizeToContents);
+    m_boxParams->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_boxParams->verticalHeader()->hide();
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(new QLabel(tr("Function"), page), 0, 0);
+    grid->addWidget(m_lblFunction, 0, 1);
+    grid->addWidget(m_boxFunction, 1, 1);
+    grid->addWidget(new QLabel(tr("Initial guesses"), page), 2, 0);
+    grid->addWidget(m_boxParams, 2, 1);
+
+    QPushButton *buttonEdit = namedButton(tr("<< &Edit function"), "btnBack", page);
+    QPushButton *buttonClose = namedButton(tr("&Close"), "buttonCancel2", page);
+    QPushButton *buttonOutput = namedButton(tr("Custom &Output >>"), "btnAdvanced", page);
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {buttonEdit, buttonClose, buttonOutput})
+        buttons->addWidget(button);
+    buttons->addStretch();
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    m_pages->addWidget(page);
+
+    connect(buttonEdit, &QPushButton::clicked, this, &FitDialog::showEditPage);
+    connect(buttonClose, &QPushButton::clicked, this, &FitDialog::close);
+    connect(buttonOutput, &QPushButton::clicked, this, &FitDialog::showAdvancedPage);
+}
+
+void FitDialog::initAdvancedPage()
+{
+    const FitSettings settings = fitSettings();
+    auto *page = new QWidget(m_pages);
+
+    auto *curveGroup = new QGroupBox(tr("Generated Fit Curve"), page);
+    m_generatePointsBtn = new QRadioButton(tr("&Uniform X Function"), curveGroup);
+    m_generatePointsBtn->setObjectName(QStringLiteral("generatePointsBtn"));
+    m_generatePointsLabel = new QLabel(tr("Points"), curveGroup);
+    m_generatePointsBox = new QSpinBox(curveGroup);
+    m_generatePointsBox->setObjectName(QStringLiteral("generatePointsBox"));
+    m_generatePointsBox->setRange(0, 1000000);
+    m_generatePointsBox->setSingleStep(10);
+    m_generatePointsBox->setValue(settings.points);
+    m_samePointsBtn = new QRadioButton(tr("Same X as Fitting &Data"), curveGroup);
+    m_samePointsBtn->setObjectName(QStringLiteral("samePointsBtn"));
+    m_generatePointsBtn->setChecked(settings.generateFunction);
+    m_samePointsBtn->setChecked(!settings.generateFunction);
+    auto *curveGrid = new QGridLayout(curveGroup);
+    curveGrid->addWidget(m_generatePointsBtn, 0, 0);
+    curveGrid->addWidget(m_generatePointsLabel, 0, 1);
+    curveGrid->addWidget(m_generatePointsBox, 0, 2);
+    curveGrid->addWidget(m_samePointsBtn, 1, 0);
+    showPointsBox(settings.generateFunction);
+
+    auto *outputGroup = new QGroupBox(tr("Parameters Output"), page);
+    m_boxPrecision = new QSpinBox(outputGroup);
+    m_boxPrecision->setObjectName(QStringLiteral("boxPrecision"));
+    m_boxPrecision->setRange(0, 15);
+    m_boxPrecision->setValue(settings.outputPrecision);
+    auto *outputGrid = new QGridLayout(outputGroup);
+    outputGrid->addWidget(new QLabel(tr("Significant Digits"), outputGroup), 0, 0);
+    outputGrid->addWidget(m_boxPrecision, 0, 1);
+
+    QPushButton *buttonFit = namedButton(tr("<< &Fit"), "btnBack2", page);
+    QPushButton *buttonClose = namedButton(tr("&Close"), "buttonCancel3", page);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(buttonFit);
+    buttons->addWidget(buttonClose);
+    buttons->addStretch();
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(curveGroup);
+    layout->addWidget(outputGroup);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    m_pages->addWidget(page);
+
+    connect(m_generatePointsBtn, &QRadioButton::toggled, this, &FitDialog::showPointsBox);
+    connect(m_samePointsBtn, &QRadioButton::toggled, this, &FitDialog::showPointsBox);
+    connect(buttonFit, &QPushButton::clicked, this, &FitDialog::showFitPage);
+    connect(buttonClose, &QPushButton::clicked, this, &FitDialog::close);
+}
+
+FitSettings FitDialog::fitSettings() const
+{
+    if (const auto *host = dynamic_cast<const AnalysisHost *>(parentWidget()))
+        return host->fitSettings();
+    return FitSettings();
+}
+
+bool FitDialog::shows(Category category) const
+{
+    return m_categoryBox->currentRow() == category;
+}
+
+void FitDialog::setBuiltInFunctionNames()
+{
+    for (const BuiltInFunction &function : builtInFunctionTable)
+        m_builtInFunctionNames << QLatin1String(function.name);
+}
+
+void FitDialog::setBuiltInFunctions()
+{
+    for (const BuiltInFunction &function : builtInFunctionTable) {
+        if (function.formula)
+            m_builtInFunctions << QLatin1String(function.formula);
+    }
+}
+
+QStringList FitDialog::builtInParameters(int row) const
+{
+    const int order = m_boxOrder->value();
+    switch (row) {
+    case GaussRow:
+    case LorentzRow:
+        return MultiPeakFit::generateParameterList(order);
+    case PolynomialRow:
+        return PolynomialFit::generateParameterList(order);
+    default:
+        if (row < 0 || row >= GaussRow)
+            return QStringList();
+        return QString::fromLatin1(builtInFunctionTable[row].parameters).split(parameterSeparator);
+    }
+}
+
+QString FitDialog::userFunctionFormula(int index) const
+{
+    // Everything after the first "=": a formula may compare with "==" or "<=".
+    return m_userFunctions.value(index).section(QLatin1Char('='), 1);
+}
+
+void FitDialog::showFunctionsList(int category)
+{
+    m_boxUseBuiltIn->setChecked(false);
+    m_boxUseBuiltIn->setEnabled(false);
+    m_boxUseBuiltIn->hide();
+    m_buttonPlugins->hide();
+    m_buttonClearUsrList->hide();
+    m_buttonClearUsrList->setEnabled(false);
+    m_btnDelFunc->setEnabled(false);
+    m_polynomOrderLabel->hide();
+    m_boxOrder->hide();
+
+    {
+        const QSignalBlocker blocker(m_funcBox);
+        m_funcBox->clear();
+        m_explainBox->clear();
+        switch (category) {
+        case UserDefined:
+            if (!m_userFunctionNames.isEmpty()) {
+                showUserFunctions();
+                m_boxUseBuiltIn->setEnabled(true);
+                m_buttonClearUsrList->setEnabled(true);
+            }
+            m_boxUseBuiltIn->setText(tr("Fit with selected &user function"));
+            m_boxUseBuiltIn->show();
+            m_buttonClearUsrList->show();
+            m_btnDelFunc->setEnabled(true);
+            break;
+        case BuiltIn:
+            m_boxUseBuiltIn->setText(tr("Fit using &built-in function"));
+            m_boxUseBuiltIn->show();
+            m_boxUseBuiltIn->setEnabled(true);
+            m_funcBox->addItems(m_builtInFunctionNames);
+            break;
+        case Basic:
+            showParseFunctions();
+            break;
+        case Plugins:
+            m_buttonPlugins->show();
+            m_boxUseBuiltIn->setText(tr("Fit using &plugin function"));
+            m_boxUseBuiltIn->show();
+            if (!m_pluginFunctionNames.isEmpty()) {
+                m_funcBox->addItems(m_pluginFunctionNames);
+                m_boxUseBuiltIn->setEnabled(true);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    m_funcBox->setCurrentRow(0);
+}
+
+void FitDialog::showParseFunctions()
+{
+    m_funcBox->addItems(MyParser::functionsList());
+}
+
+void FitDialog::showUserFunctions()
+{
+    m_funcBox->addItems(m_userFunctionNames);
+}
+
+void FitDialog::showExpression(int row)
+{
+    if (row < 0)
+        return;
+    switch (m_categoryBox->currentRow()) {
+    case Basic:
+        m_explainBox->setPlainText(MyParser::explainFunction(row));
+        return;
+    case BuiltIn:
+        m_polynomOrderLabel->show();
+        m_boxOrder->show();
+        if (row == GaussRow || row == LorentzRow) {
+            m_polynomOrderLabel->setText(tr("Peaks"));
+            m_explainBox->setPlainText(MultiPeakFit::generateFormula(
+                    m_boxOrder->value(), row == GaussRow ? MultiPeakFit::Gauss : MultiPeakFit::Lorentz));
+        } else if (row == PolynomialRow) {
+            m_polynomOrderLabel->setText(tr("Polynomial Order"));
+            m_explainBox->setPlainText(PolynomialFit::generateFormula(m_boxOrder->value()));
+        } else {
+            m_polynomOrderLabel->hide();
+            m_boxOrder->hide();
+            // The next peak or polynomial function starts from one peak, or order one.
+            const QSignalBlocker blocker(m_boxOrder);
+            m_boxOrder->setValue(1);
+            m_explainBox->setPlainText(m_builtInFunctions.value(row));
+        }
+        break;
+    case Plugins:
+        if (m_pluginFunctions.isEmpty()) {
+            m_explainBox->clear();
+            return;
+        }
+        m_explainBox->setPlainText(m_pluginFunctions.value(row));
+        break;
+    case UserDefined:
+        if (row < m_userFunctions.size())
+            m_explainBox->setPlainText(userFunctionFormula(row));
+        else
+            m_explainBox->clear();
+        break;
+    default:
+        return;
+    }
+    setFunction(m_boxUseBuiltIn->isChecked());
+}
+
+void FitDialog::setFunction(bool on)
+{
+    for (QWidget *field : std::initializer_list<QWidget *>{m_editBox, m_boxParam, m_boxName, m_btnAddFunc, m_btnAddTxt,
+                                                            m_btnAddName, m_buttonClear})
+        field->setEnabled(!on);
+    if (!on)
+        return;
+
+    const int row = m_funcBox->currentRow();
+    if (const QListWidgetItem *item = m_funcBox->currentItem())
+        m_boxName->setText(item->text());
+    m_editBox->setPlainText(m_explainBox->toPlainText());
+    if (shows(BuiltIn))
+        m_boxParam->setText(builtInParameters(row).join(parameterSeparator));
+    else if (shows(UserDefined) && !m_userFunctionParameters.isEmpty())
+        m_boxParam->setText(m_userFunctionParameters.value(row));
+    else if (shows(Plugins) && !m_pluginParameters.isEmpty())
+        m_boxParam->setText(m_pluginParameters.value(row));
+}
+
+void FitDialog::pasteExpression()
+{
+    QString text = m_explainBox->toPlainText();
+    if (shows(Basic)) {
+        // A parser function's help begins with its call, "abs(x):": the selection becomes
+        // its argument.
+        const QString call = text.left(text.indexOf(QLatin1Char('(')) + 1);
+        const QString selected = m_editBox->textCursor().selectedText().replace(QChar::ParagraphSeparator,
+                                                                                 QLatin1Char('\n'));
+        text = call + selected + QLatin1Char(')');
+    }
+    m_editBox->insertPlainText(text);
+    m_editBox->setFocus();
+}
+
+void FitDialog::pasteFunctionName()
+{
+    const QListWidgetItem *item = m_funcBox->currentItem();
+    if (!item)
+        return;
+    m_editBox->insertPlainText(item->text());
+    m_editBox->setFocus();
+}
+
+void FitDialog::resetFunction()
+{
+    m_boxName->clear();
+    m_boxParam->clear();
+    m_editBox->clear();
+}
+
+void FitDialog::saveUserFunction()
+{
+    const QString expression = m_editBox->toPlainText();
+    if (expression.trimmed().isEmpty()) {
+        refuse(this, tr("Input function error"), tr("Please enter a valid function!"), m_editBox);
+        return;
+    }
+    // Blanks around the name would let a built-in name through, and never read back.
+    const QString name = m_boxName->text().trimmed();
+    if (name.isEmpty()) {
+        refuse(this, tr("Input function error"), tr("Please enter a function name!"), m_boxName);
+        return;
+    }
+    const QString parameters = m_boxParam->text();
+    if (QString(parameters).remove(QRegularExpression(QStringLiteral("[,;\\s]"))).isEmpty()) {
+        refuse(this, tr("Input function error"), tr("Please enter at least one parameter name!"), m_boxParam);
+        return;
+    }
+    if (m_builtInFunctionNames.contains(name)) {
+        refuse(this, tr("Error: function name"),
+               QStringLiteral("<p><b>") + name + QStringLiteral("</b>")
+                       + tr(" is a built-in function name<p>You must choose another name for your function!"),
+               m_editBox);
+        return;
+    }
+    if (expression.contains(name)) {
+        refuse(this, tr("Input function error"), tr("You can't define functions recursevely!"), m_editBox);
+        return;
+    }
+
+    const QString stored = name + QStringLiteral("(x, ") + parameters + QStringLiteral(")=")
+            + QString(expression).remove(QLatin1Char('\n'));
+    const int index = m_userFunctionNames.indexOf(name);
+    if (index >= 0) {
+        m_userFunctions[index] = stored;
+        m_userFunctionParameters[index] = parameters;
+        const QListWidgetItem *item = m_funcBox->currentItem();
+        if (shows(UserDefined) && item && item->text() == name)
+            showExpression(index);
+    } else {
+        m_userFunctionNames << name;
+        m_userFunctions << stored;
+        m_userFunctionParameters << parameters;
+        if (shows(UserDefined)) {
+            m_funcBox->addItem(name);
+            m_funcBox->setCurrentRow(m_funcBox->count() - 1);
+            m_boxUseBuiltIn->setEnabled(true);
+        }
+    }
+    m_buttonClearUsrList->setEnabled(true);
+    emit saveFunctionsList(m_userFunctions);
+}
+
+void FitDialog::removeUserFunction()
+{
+    const QListWidgetItem *item = m_funcBox->currentItem();
+    const int index = item ? m_userFunctionNames.indexOf(item->text()) : -1;
+    if (index < 0)
+        return;
+    m_explainBox->clear();
+    m_userFunctionNames.removeAt(index);
+    m_userFunctions.removeAt(index);
+    m_userFunctionParameters.removeAt(index);
+    {
+        const QSignalBlocker blocker(m_funcBox);
+        m_funcBox->clear();
+        showUserFunctions();
+    }
+    m_funcBox->setCurrentRow(0);
+    if (m_userFunctionNames.isEmpty()) {
+        // Left checked, the box would keep the fields locked with nothing to use.
+        m_boxUseBuiltIn->setChecked(false);
+        m_boxUseBuiltIn->setEnabled(false);
+        m_buttonClearUsrList->setEnabled(false);
+    }
+    emit saveFunctionsList(m_userFunctions);
+}
+
+void FitDialog::clearUserFunctions()
+{
+    m_userFunctions.clear();
+    m_userFunctionNames.clear();
+    m_userFunctionParameters.clear();
+    if (shows(UserDefined)) {
+        m_funcBox->clear();
+        m_explainBox->clear();
+        m_boxUseBuiltIn->setChecked(false);
+        m_boxUseBuiltIn->setEnabled(false);
+        m_buttonClearUsrList->setEnabled(false);
+    }
+    emit clearFunctionsList();
+}
+
+void FitDialog::addUserFunctions(const QStringList &list)
+{
+    if (list.isEmpty()) {
+        m_boxUseBuiltIn->setEnabled(false);
+        return;
+    }
+    for (const QString &entry : list) {
+        const QString text = entry.simplified();
+        if (text.isEmpty())
+            continue;
+        // "name(x, parameters)=formula": the parameters follow "(x, ".
+        const int open = text.indexOf(QLatin1Char('('));
+        const int start = open + 4;
+        const int close = text.indexOf(QLatin1Char(')'), start);
+        m_userFunctions << text;
+        m_userFunctionNames << (open < 0 ? text : text.left(open));
+        m_userFunctionParameters << (open < 0 ? QString() : text.mid(start, close < 0 ? -1 : close - start));
+    }
+}
+
+bool FitDialog::containsUserFunctionName(const QString &text) const
+{
+    for (const QString &name : m_userFunctionNames) {
+        if (!name.isEmpty() && text.contains(name))
+            return true;
+    }
+    return false;
+}
+
+void FitDialog::loadPlugins()
+{
+    const auto *host = dynamic_cast<const FitWizardHost *>(parentWidget());
+    if (!host)
+        return;
+    using TextFunction = const char *(*)();
+    const QString folder = host->fitPluginsFolder() + QLatin1Char('/');
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    for (const QString &file : files) {
+        const QString path = folder + file;
+        QLibrary library;
+        if (!PluginFit::loadFile(library, QFileInfo(path).canonicalFilePath()))
+            continue;
+        const auto name = reinterpret_cast<TextFunction>(library.resolve("name"));
+        const auto function = reinterpret_cast<TextFunction>(library.resolve("function"));
+        const auto parameters = reinterpret_cast<TextFunction>(library.resolve("parameters"));
+        if (!name || !function || !parameters) {
+            // Not a fit model: nothing of it stays in the program.
+            library.unload();
+            continue;
+        }
+        m_pluginFunctionNames << QString::fromLocal8Bit(name());
+        m_pluginFunctions << QString::fromLocal8Bit(function());
+        m_pluginParameters << QString::fromLocal8Bit(parameters());
+        m_pluginFiles << path;
+    }
+}
+
+void FitDialog::choosePluginsFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose the plugins folder"), QDir::currentPath(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty())
+        return;
+    m_pluginFiles.clear();
+    m_pluginFunctionNames.clear();
+    m_pluginFunctions.clear();
+    m_pluginParameters.clear();
+    m_funcBox->clear();
+    m_explainBox->clear();
+    if (auto *host = dynamic_cast<FitWizardHost *>(parentWidget()))
+        host->setFitPluginsFolder(folder);
+    loadPlugins();
+    if (m_pluginFunctionNames.isEmpty()) {
+        m_boxUseBuiltIn->setChecked(false);
+        m_boxUseBuiltIn->setEnabled(false);
+    } else {
+        m_funcBox->addItems(m_pluginFunctionNames);
+        m_boxUseBuiltIn->setEnabled(true);
+    }
+    m_funcBox->setCurrentRow(0);
+}
+
+void FitDialog::showEditPage()
+{
+    m_pages->setCurrentIndex(FunctionPage);
+}
+
+void FitDialog::showFitPage()
+{
+    const QString parameterText = m_boxParam->text().simplified();
+    const QStringList names
+            = parameterText.split(QRegularExpression(QStringLiteral("\\s*[,;]+\\s*")), Qt::SkipEmptyParts);
+
+    const int oldRows = m_boxParams->rowCount();
+    m_boxParams->setRowCount(names.size());
+    m_boxParams->hideColumn(ConstantColumn);
+    m_boxParams->setMinimumHeight((qMin(names.size(), 7) + 1) * m_boxParams->horizontalHeader()->sizeHint().height()
+                                  + 4);
+    const QString one = QLocale().toString(1.0, 'f', m_boxPrecision->value());
+    for (int row = oldRows; row < names.size(); ++row) {
+        auto *name = new QTableWidgetItem;
+        name->setFlags(Qt::NoItemFlags);
+        name->setBackground(Qt::lightGray);
+        name->setForeground(Qt::darkRed);
+        QFont bold = name->font();
+        bold.setBold(true);
+        name->setFont(bold);
+        m_boxParams->setItem(row, NameColumn, name);
+        auto *value = new QTableWidgetItem(one);
+        value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_boxParams->setItem(row, ValueColumn, value);
+    }
+    for (int row = 0; row < names.size(); ++row)
+        m_boxParams->item(row, NameColumn)->setText(names.at(row));
+
+    // A function used unchanged fits all its parameters; any other may hold some constant.
+    const bool unchanged = m_boxUseBuiltIn->isChecked() && (shows(BuiltIn) || shows(Plugins));
+    if (!unchanged) {
+        m_boxParams->showColumn(ConstantColumn);
+        for (int row = 0; row < names.size(); ++row) {
+            auto *constant = new QTableWidgetItem;
+            constant->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            constant->setCheckState(Qt::Unchecked);
+            constant->setBackground(Qt::lightGray);
+            m_boxParams->setItem(row, ConstantColumn, constant);
+        }
+    }
+
+    m_boxFunction->setPlainText(m_editBox->toPlainText().simplified());
+    m_lblFunction->setText(m_boxName->text() + QStringLiteral(" (x, ") + parameterText + QLatin1Char(')'));
+    m_pages->setCurrentIndex(FitPage);
+}
+
+void FitDialog::showAdvancedPage()
+{
+    m_pages->setCurrentIndex(OutputPage);
+}
+
+void FitDialog::showPointsBox(bool)
+{
+    const bool uniform = m_generatePointsBtn->isChecked();
+    m_generatePointsLabel->setVisible(uniform);
+    m_generatePointsBox->setVisible(uniform);
+}

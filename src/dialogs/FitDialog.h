@@ -1,0 +1,154 @@
+#ifndef FITDIALOG_H
+#define FITDIALOG_H
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QTableWidget;
+class QTextEdit;
+struct FitSettings;
+
+/**
+ * \brief The fit wizard: the user picks or writes a model function, states its parameters,
+ * fits it to a curve of a graph layer and chooses what the fit produces.
+ *
+ * Its three pages come in this order: the function page, where a model is taken from the
+ * user's own functions, the built-in models, the parser's functions or the fit plug-ins, or
+ * written in the editor; the fit page with the parameters' start values; and the output page.
+ * The user's functions are kept in step with the main window, which remembers them between
+ * runs: every change is sent to it at once. The dialog reaches its parent, the main window,
+ * only as an AnalysisHost and a FitWizardHost.
+ */
+class FitDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FitDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+
+signals:
+    //! The user emptied the list of their functions.
+    void clearFunctionsList();
+    //! The user's functions changed; \a functions is the whole list, one stored text each.
+    void saveFunctionsList(const QStringList &functions);
+
+public slots:
+    //! Takes the stored texts in \a list ("name(x, parameters)=formula") as the user's
+    //! functions, after those already known; blank entries are skipped.
+    void addUserFunctions(const QStringList &list);
+    //! Forgets every user function, here and in the main window.
+    void clearUserFunctions();
+    //! Empties the name, parameter and expression fields.
+    void resetFunction();
+    //! Lists the functions of \a category (user defined, built-in, basic, plug-ins) and
+    //! shows the controls that go with it.
+    void showFunctionsList(int category);
+    //! Appends the parser's call templates to the function list.
+    void showParseFunctions();
+    //! Appends the names of the user's functions to the function list.
+    void showUserFunctions();
+    //! Adds the fit plug-ins found in the main window's plug-in folder; a library that lacks
+    //! its name, formula or parameter texts is left out without a word.
+    void loadPlugins();
+    //! Explains the function at \a row of the function list and, while a listed function is
+    //! used unchanged, puts it into the editor.
+    void showExpression(int row);
+    //! Inserts the explained function into the editor, in the basic category as a call
+    //! around the selected text.
+    void pasteExpression();
+    //! Inserts the name of the current function into the editor.
+    void pasteFunctionName();
+    //! With \a on the current function is used unchanged: its name, expression and parameters
+    //! fill the locked fields. Without, the fields are free to edit, their texts kept.
+    void setFunction(bool on);
+    //! Stores the edited function as a user function, replacing one of the same name; a
+    //! function that could not be used is refused with a message.
+    void saveUserFunction();
+    //! Forgets the user function that is current in the list.
+    void removeUserFunction();
+    void setBuiltInFunctionNames();
+    void setBuiltInFunctions();
+    //! Whether the name of some user function occurs in \a text.
+    bool containsUserFunctionName(const QString &text) const;
+    //! Asks for another plug-in folder, which holds until the program ends, and lists its
+    //! plug-ins instead.
+    void choosePluginsFolder();
+
+    void showEditPage();
+    //! Makes one row of the parameter table for each parameter of the function, and shows the
+    //! fit page.
+    void showFitPage();
+    void showAdvancedPage();
+    //! Shows the number of points while the fit curve is a function of uniform x.
+    void showPointsBox(bool);
+
+private:
+    enum Category { UserDefined = 0, BuiltIn = 1, Basic = 2, Plugins = 3 };
+    enum ParameterColumn { NameColumn = 0, ValueColumn = 1, ConstantColumn = 2 };
+
+    void initEditPage();
+    void initFitPage();
+    void initAdvancedPage();
+    //! The fit settings of the main window, or the defaults without one.
+    FitSettings fitSettings() const;
+    //! The parameter names of the built-in function at \a row, for the current order.
+    QStringList builtInParameters(int row) const;
+    //! The formula of the user function at \a index: its stored text after the first "=".
+    QString userFunctionFormula(int index) const;
+    //! Whether the function list shows the functions of \a category.
+    bool shows(Category category) const;
+
+    QStringList m_userFunctions;
+    QStringList m_userFunctionNames;
+    QStringList m_userFunctionParameters;
+    QStringList m_builtInFunctionNames;
+    QStringList m_builtInFunctions;
+    QStringList m_pluginFunctionNames;
+    QStringList m_pluginFunctions;
+    QStringList m_pluginFiles;
+    QStringList m_pluginParameters;
+
+    QStackedWidget *m_pages;
+
+    // The function page.
+    QListWidget *m_categoryBox;
+    QListWidget *m_funcBox;
+    QTextEdit *m_explainBox;
+    QCheckBox *m_boxUseBuiltIn;
+    QLabel *m_polynomOrderLabel;
+    QSpinBox *m_boxOrder;
+    QPushButton *m_buttonPlugins;
+    QPushButton *m_buttonClearUsrList;
+    QLineEdit *m_boxName;
+    QLineEdit *m_boxParam;
+    QPushButton *m_btnAddFunc;
+    QPushButton *m_btnDelFunc;
+    QPlainTextEdit *m_editBox;
+    QPushButton *m_btnAddTxt;
+    QPushButton *m_btnAddName;
+    QPushButton *m_buttonClear;
+
+    // The fit page.
+    QLabel *m_lblFunction;
+    QTextEdit *m_boxFunction;
+    QTableWidget *m_boxParams;
+
+    // The output page.
+    QRadioButton *m_generatePointsBtn;
+    QRadioButton *m_samePointsBtn;
+    QLabel *m_generatePointsLabel;
+    QSpinBox *m_generatePointsBox;
+    QSpinBox *m_boxPrecision;
+};
+
+#endif // FITDIALOG_H

@@ -1,0 +1,21 @@
+#ifndef FITWIZARDHOST_H
+#define FITWIZARDHOST_H
+
+class QString;
+
+/**
+ * \brief What the fit wizard asks of its parent, the main window, beyond what every analysis
+ * asks: the folder whose libraries it offers as fit models, which the user may change for as
+ * long as the program runs.
+ */
+class FitWizardHost
+{
+public:
+    virtual ~FitWizardHost() = default;
+
+    //! The folder of the fit plug-ins, as an absolute path.
+    virtual QString fitPluginsFolder() const = 0;
+    virtual void setFitPluginsFolder(const QString &folder) = 0;
+};
+
+#endif // FITWIZARDHOST_H
