@@ -746,19 +746,6 @@ Matrix *ApplicationWindow::newMatrix(const QString &caption, int rows, int colum
     return m_windowFactory->newMatrix(caption, rows, columns);
 }
 
-void ApplicationWindow::applyUserSettings()
-{
-    updateAppFonts();
-    setScriptingLang(m_defaultScriptingLang);
-}
-
-void ApplicationWindow::updateAppFonts()
-{
-    QApplication::setFont(m_appFont);
-    setFont(m_appFont);
-    m_ui->menuFile->setFont(m_appFont);
-}
-
 void ApplicationWindow::activateWindow()
 {
     setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);
@@ -1542,10 +1529,6 @@ void ApplicationWindow::showMoreWindows()
     // The toggle keeps the View menu in step; it stays on when the dock's own button closed it.
     m_ui->actionShowExplorer->setChecked(true);
     m_explorerWindow->show();
-}
-
-void ApplicationWindow::customTable(Table *)
-{
 }
 
 namespace {
