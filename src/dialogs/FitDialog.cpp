@@ -14,6 +14,7 @@
 #include "dialogs/FitWizardHost.h"
 #include "dialogs/NamedButton.h"
 #include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
 #include "scripting/MyParser.h"
 #include "table/Table.h"
 #include "widgets/ColorBox.h"
@@ -879,8 +880,15 @@ void FitDialog::showPointsBox(bool)
 
 Graph *FitDialog::fitGraph() const
 {
-    // The layer's destroyed() comes while it is torn down, when it is a Graph no more.
-    return qobject_cast<Graph *>(static_cast<QObject *>(m_fitGraph.data()));
+    // The layer's destroyed() comes while it is torn down, when it is a Graph no more; its
+    // graph window's destroyed() comes before the window deletes its layers, while the
+    // window is a MultiLayer no more.
+    Graph *layer = qobject_cast<Graph *>(static_cast<QObject *>(m_fitGraph.data()));
+    for (const QWidget *parent = layer ? layer->parentWidget() : nullptr; parent; parent = parent->parentWidget()) {
+        if (qobject_cast<const MultiLayer *>(parent))
+            return layer;
+    }
+    return nullptr;
 }
 
 QString FitDialog::limitText(double value)

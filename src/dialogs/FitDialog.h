@@ -161,7 +161,8 @@ private:
     QString userFunctionFormula(int index) const;
     //! Whether the function list shows the functions of \a category.
     bool shows(Category category) const;
-    //! The layer while it lives; null once it is gone or while it is torn down.
+    //! The layer while it and its graph window live; null once either is gone or while
+    //! either is torn down.
     Graph *fitGraph() const;
     //! The text a limit is written as: the shortest that the user's number format reads back
     //! exactly.

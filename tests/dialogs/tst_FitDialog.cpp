@@ -1120,6 +1120,8 @@ private slots:
         MultiLayer *graph = lineGraph(20);
         QPointer<MultiLayer> window(graph);
         QPointer<FitDialog> opened;
+        int markersBefore = -1;
+        int markersAtTheEnd = -1;
         const ModalDialogAnswerer answerer([&](QDialog *dialog) {
             auto *wizard = qobject_cast<FitDialog *>(dialog);
             opened = wizard;
@@ -1127,6 +1129,13 @@ private slots:
             click(wizard, "buttonOk");
             click(wizard, "btnAdvanced");
             part<QCheckBox>(wizard, "plotLabelBox")->setChecked(true);
+            // The window's end closes the wizard first, then this counts the layer's texts
+            // while the window still holds its layers.
+            Graph *layer = graph->activeGraph();
+            markersBefore = layer->textMarkerKeys().size();
+            connect(graph, &QObject::destroyed, [&markersAtTheEnd, layer] {
+                markersAtTheEnd = layer->textMarkerKeys().size();
+            });
             m_main->closeWindow(graph);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
@@ -1135,6 +1144,7 @@ private slots:
         QVERIFY(!window);
         QVERIFY(!opened);
         QVERIFY(keptFit());
+        QCOMPARE(markersAtTheEnd, markersBefore);
     }
 
     void closingPastesTheLegendOfTheKeptFit()
