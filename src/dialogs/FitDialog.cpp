@@ -280,7 +280,7 @@ void FitDialog::initFitPage()
     rangeGrid->addWidget(m_boxTo, 1, 1);
     auto *solverGroup = new QGroupBox(page);
     m_boxIterations = new QSpinBox(solverGroup);
-    m_boxIterations->setObjectName(QStringLiteral("boxPoints"));
+    m_boxIterations->setObjectName(QStringLiteral("boxIterations"));
     m_boxIterations->setRange(10, 10000);
     m_boxIterations->setSingleStep(50);
     m_boxIterations->setValue(1000);
@@ -907,7 +907,7 @@ bool FitDialog::readNumber(const QString &text, const QString &title, QWidget *f
     QString error;
     if (parseNumber(text, value, &error))
         return true;
-    refuse(nullptr, title, error, focus);
+    refuse(this, title, error, focus);
     return false;
 }
 
@@ -1004,7 +1004,7 @@ bool FitDialog::validInitialValues()
         const QString text = cell ? cell->text() : QString();
         if (text.trimmed().isEmpty()) {
             m_boxParams->setCurrentCell(row, ValueColumn);
-            refuse(nullptr, tr("Input error"), tr("Please enter initial guesses for your parameters!"), m_boxParams);
+            refuse(this, tr("Input error"), tr("Please enter initial guesses for your parameters!"), m_boxParams);
             return false;
         }
         double value = 0.0;

@@ -25,7 +25,6 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QTableWidget;
-class QTableWidgetItem;
 class QTextEdit;
 struct FitSettings;
 
@@ -38,8 +37,9 @@ struct FitSettings;
  * written in the editor; the fit page with the parameters' start values; and the output page.
  * The user's functions are kept in step with the main window, which remembers them between
  * runs: every change is sent to it at once. The last fit object stays, a child of the main
- * window, until the next fit, so that the output page can still make its tables and legend. The dialog reaches its parent, the main window,
- * only as an AnalysisHost and a FitWizardHost.
+ * window, until the next fit, so that the output page can still make its tables and legend.
+ * The dialog reaches its parent, the main window, only as an AnalysisHost and a
+ * FitWizardHost.
  */
 class FitDialog : public QDialog
 {
