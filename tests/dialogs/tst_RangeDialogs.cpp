@@ -1005,6 +1005,29 @@ private slots:
         QCOMPARE(opened, (QStringList{"Waves_a", "Waves_b", "0.5"}));
     }
 
+    void fftOfAWorksheetWithoutSelectionAsksForTheRealPart()
+    {
+        activate(m_table);
+        QStringList reals;
+        QString current;
+        bool stayed = false;
+        MessageBoxRecorder boxes;
+        QVERIFY(runModal(fourier, [&](QDialog *dialog) {
+            auto *real = field<QComboBox>(dialog, QStringLiteral("Real"));
+            if (!real)
+                return;
+            reals = items(real);
+            current = real->currentText();
+            button(dialog, QStringLiteral("&OK"))->click();
+            stayed = dialog->isVisible() && dialog->focusWidget() == real;
+        }));
+        QCOMPARE(current, QString());
+        // The blank entry is one of its own: every column can still be chosen.
+        QCOMPARE(reals, (QStringList{"", "Data_x", "Data_decay", "Data_growth"}));
+        QCOMPARE(boxes.texts(), QStringList{"Error: Please choose a column for the real part of the data!"});
+        QVERIFY(stayed);
+    }
+
     void fftRefusesAMalformedInterval()
     {
         const int windows = m_main->windowsList().size();
