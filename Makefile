@@ -5,10 +5,6 @@ BUILD_TYPE ?= Release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-# ccache keys on paths relative to the checkout, so a fresh clone elsewhere hits the cache.
-export CCACHE_BASEDIR := $(CURDIR)
-export CCACHE_NOHASHDIR := 1
-
 .PHONY: all deps configure build run test bench asan-test clean
 
 all: build
@@ -32,15 +28,15 @@ run: build
 		xvfb-run -a ./$(BUILD_DIR)/kelvaro; \
 	fi
 
-# Tests never touch the user's settings: they get a fresh, temporary configuration folder, and
-# no session bus (the toolkit's attempt to reach one leaks inside the D-Bus library). The X
-# server number search starts at a random point: two runs starting together with the same number
-# would share one server and lose it when the first run ends.
+# Every test gets a fresh, temporary configuration folder, the locale and time zone the tests
+# expect, and no session bus (the toolkit's attempt to reach one leaks inside the D-Bus library):
+# the build sets them, so plain ctest runs the tests alike. Tests run on the offscreen platform
+# but those that need an X server; here they share one. The X server number search starts at a
+# random point: two runs starting together with the same number would share one server and lose
+# it when the first run ends.
 test: build
-	@cfg=$$(mktemp -d); \
-	cd $(BUILD_DIR) && LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg DBUS_SESSION_BUS_ADDRESS=disabled: \
-		xvfb-run -a -n $$((100 + $$(od -An -N2 -tu2 /dev/urandom) % 800)) -s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS); \
-	rc=$$?; rm -rf $$cfg; exit $$rc
+	cd $(BUILD_DIR) && xvfb-run -a -n $$((100 + $$(od -An -N2 -tu2 /dev/urandom) % 800)) \
+		-s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS)
 
 # The offscreen platform has no OpenGL: the benchmarks of 3D plots (bench_plot3d_*) draw on
 # an X server of their own.
@@ -66,4 +62,4 @@ asan-test:
 	$(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DKELVARO_ASAN=ON
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-consumer build-asan build-asan-consumer
+	rm -rf $(BUILD_DIR) build-asan

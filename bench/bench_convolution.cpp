@@ -5,7 +5,7 @@
 #include "table/Table.h"
 #include "table/future_Table.h"
 
-#include "BareAnalysisHost.h"
+#include "common/BareAnalysisHost.h"
 #include "Timing.h"
 
 #include <QUndoStack>

@@ -1,7 +1,7 @@
 #include "analysis/Filter.h"
 #include "plot2d/PlotCurve.h"
 
-#include "BareAnalysisHost.h"
+#include "common/BareAnalysisHost.h"
 #include "Timing.h"
 
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "analysis/SmoothFilter.h"
 
-#include "BareAnalysisHost.h"
+#include "common/BareAnalysisHost.h"
 #include "Timing.h"
 
 #include <benchmark/benchmark.h>

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 
 class QIODevice;
 
@@ -34,6 +35,11 @@ public:
     void raiseWarning(const QString &message);
     //! Hides the base reader's: its own errors get the line and column as well.
     QString errorString() const;
+
+    //! The most rows that a column read through this reader may have, where it is below the
+    //! columns' own limit; no bound unless set.
+    int rowLimit() const { return m_rowLimit; }
+    void setRowLimit(int rows) { m_rowLimit = rows; }
 
     //! Reads on to the next start or end element; false with an error at the end of input.
     bool skipToNextTag();
@@ -72,6 +78,7 @@ private:
     QString m_errorPostfix;
     QString m_warningPrefix;
     QString m_warningPostfix;
+    int m_rowLimit = std::numeric_limits<int>::max();
 };
 
 #endif // XMLSTREAMREADER_H

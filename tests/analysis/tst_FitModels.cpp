@@ -2,7 +2,7 @@
 #include "analysis/FitData.h"
 #include "analysis/FitModels.h"
 #include "analysis/GslPointer.h"
-#include "app/ApplicationWindow.h"
+#include "common/BareAnalysisHost.h"
 #include "common/TemporarySettings.h"
 
 #include <QMetaType>
@@ -368,8 +368,8 @@ private slots:
 
     void formulaModelsForwardToTheirFit()
     {
-        ApplicationWindow main;
-        FormulaFit fit(&main);
+        BareAnalysisHost host;
+        FormulaFit fit(&host);
         fit.status = GSL_EINVAL;
         ForwardedCall call(&fit);
 
@@ -389,8 +389,8 @@ private slots:
 
     void fitsWithoutAFormulaHaveNoneToEvaluate()
     {
-        ApplicationWindow main;
-        Fit fit(&main, nullptr);
+        BareAnalysisHost host;
+        Fit fit(&host, nullptr);
         ForwardedCall call(&fit);
 
         QCOMPARE(user_f(call.p.get(), &call.data, call.f.get()), GSL_EINVAL);

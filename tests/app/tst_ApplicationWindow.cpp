@@ -1,8 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/PopupMenuCatcher.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -36,14 +35,11 @@
 #include <memory>
 #include <type_traits>
 
-class TestApplicationWindow : public QObject
+class TestApplicationWindow : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     // Registers a window in \a folder, or the current one, and the workspace, wired as a note
     // is; the part of a worksheet or matrix joins the project, which registers the window in
     // the folder current at that moment.
@@ -87,19 +83,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settings.isValid());
-    }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void construction()
     {
         ApplicationWindow *main = m_main.get();

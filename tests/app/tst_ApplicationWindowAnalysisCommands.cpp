@@ -1,11 +1,11 @@
 #include "analysis/LinearFit.h"
 #include "analysis/MultiPeakFit.h"
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/ResultCurve.h"
 #include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
@@ -70,14 +70,11 @@ using Shape = double (*)(double);
 
 Q_DECLARE_METATYPE(Shape)
 
-class TestApplicationWindowAnalysisCommands : public QObject
+class TestApplicationWindowAnalysisCommands : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     QString logView() const { return m_main->logWindow()->findChild<QTextEdit *>()->toPlainText(); }
 
     //! The active layer of a new graph window of the worksheet Table1, whose column A holds x
@@ -117,11 +114,8 @@ private slots:
     void init()
     {
         QSettings().clear();
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
     }
-
-    void cleanup() { m_main.reset(); }
 
     void emptyResultsChangeNothing()
     {

@@ -1,11 +1,11 @@
 #include "app/ApplicationWindow.h"
+#include "common/EventsDelivered.h"
 #include "common/FileBytes.h"
 #include "common/FileDialogAnswer.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "dialogs/ExportDialog.h"
 #include "project/FolderListItem.h"
 #include "scripting/Note.h"
@@ -51,17 +51,15 @@ Widget *part(const QWidget *dialog, const char *name)
 
 } // namespace
 
-class TestApplicationWindowAsciiExport : public QObject
+class TestApplicationWindowAsciiExport : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
     // Where the file dialogs of the export start: the ASCII folder and the working folder.
     QString m_asciiDir;
     QString m_workingDir;
-    std::unique_ptr<ApplicationWindow> m_main;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -113,8 +111,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -127,13 +123,12 @@ private slots:
         settings.setValue(QStringLiteral("General/Paths/ASCII"), m_asciiDir);
         settings.setValue(QStringLiteral("General/Paths/WorkingDir"), m_workingDir);
         settings.setValue(QStringLiteral("ImportASCII/ColumnSeparator"), QStringLiteral(";\\t"));
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
     }
 
     void cleanup()
     {
-        m_main.reset();
+        MainWindowTest::cleanup();
         m_dir.reset();
     }
 
@@ -190,7 +185,8 @@ private slots:
         }
         const ModalDialogAnswerer answer([](QDialog *dialog) { dialog->reject(); });
         m_main->showExportASCIIDialog();
-        QTest::qWait(50);
+        QVERIFY(eventsDelivered());
+        QVERIFY(shownDialogs().isEmpty());
         QVERIFY(!answer.seen());
     }
 
@@ -306,7 +302,8 @@ private slots:
         addTable(QStringLiteral("T1"));
         const ModalDialogAnswerer answer([](QDialog *dialog) { dialog->reject(); });
         m_main->exportASCII(QStringLiteral("T9_A"), QStringLiteral("\t"), true, false);
-        QTest::qWait(50);
+        QVERIFY(eventsDelivered());
+        QVERIFY(shownDialogs().isEmpty());
         QVERIFY(!answer.seen());
     }
 

@@ -1,8 +1,8 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "common/WindowNames.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
@@ -57,14 +57,12 @@ QStringList cells(const Table *table, int column, int first = 0)
 
 } // namespace
 
-class TestApplicationWindowAsciiImport : public QObject
+class TestApplicationWindowAsciiImport : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
     QTemporaryDir m_dir;
-    std::unique_ptr<ApplicationWindow> m_main;
 
     QString file(const QString &name, const QByteArray &text) const
     {
@@ -137,11 +135,8 @@ private slots:
     void init()
     {
         QSettings().clear();
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
     }
-
-    void cleanup() { m_main.reset(); }
 
     void newTablesFollowTheOrderOfTheNamesStepByStep()
     {

@@ -1,8 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "common/WindowsOfKind.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
@@ -27,14 +26,11 @@ const QString oneColumn = QStringLiteral("Error: Please select exactly one colum
 
 } // namespace
 
-class TestApplicationWindowColumnAnalyses : public QObject
+class TestApplicationWindowColumnAnalyses : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     //! An active worksheet of 16 rows and 4 columns of numbers, nothing selected.
     Table *table()
     {
@@ -58,16 +54,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void columnCountsAreChecked_data()
     {
         QTest::addColumn<QByteArray>("command");

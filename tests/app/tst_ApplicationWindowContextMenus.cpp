@@ -1,9 +1,8 @@
 #include "app/ApplicationWindow.h"
 #include "common/FolderWithRow.h"
+#include "common/MainWindowTest.h"
 #include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -68,14 +67,11 @@ QAction *entry(const QMenu &menu, const QString &text)
 
 } // namespace
 
-class TestApplicationWindowContextMenus : public QObject
+class TestApplicationWindowContextMenus : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     FolderListView *list() const { return m_main->windowListView(); }
     FolderListView *tree() const { return m_main->folderView(); }
     Folder *root() const { return m_main->projectFolder(); }
@@ -105,18 +101,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_main->ui()->actionShowExplorer->setChecked(true);
         QTRY_VERIFY(list()->viewport()->height() > 60);
         m_main->setShowWindowsPolicy(ApplicationWindow::ActiveFolderWindows);
     }
-
-    void cleanup() { m_main.reset(); }
 
     void noMenuWhileAFolderIsRenamed()
     {

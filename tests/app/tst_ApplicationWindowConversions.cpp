@@ -1,8 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
@@ -24,14 +23,11 @@
 
 #include <memory>
 
-class TestApplicationWindowConversions : public QObject
+class TestApplicationWindowConversions : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
 
     //! The label the window list shows for \a name.
@@ -44,18 +40,10 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_settings.isValid());
+        MainWindowTest::initTestCase();
         // Above the default limit, so that every step a case makes is counted.
         QSettings().setValue(QStringLiteral("General/UndoLimit"), 100);
     }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
 
     void matrixToTable()
     {

@@ -1,8 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "dialogs/ErrDialog.h"
 #include "plot2d/Graph.h"
@@ -23,13 +22,11 @@
 #include <cmath>
 #include <memory>
 
-class TestApplicationWindowCurveCommands : public QObject
+class TestApplicationWindowCurveCommands : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
     //! Table1: A (X) 1 to 4, B (Y) 1 to 4, C texts, D (Y) 5 to 8.
     Table *m_table = nullptr;
     //! Table2 of three rows: A (X) and B, numbers.
@@ -74,8 +71,9 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_table = m_main->newTable(4, 4, QStringLiteral("Table1"));
         nameColumns(m_table);
         m_table->setColumnType(2, Kelvaro::Text);
@@ -95,7 +93,7 @@ private slots:
     void cleanup()
     {
         m_main->savedProject();
-        m_main.reset();
+        MainWindowTest::cleanup();
     }
 
     void computedErrorBars_data()

@@ -1,7 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
@@ -25,14 +25,11 @@
 
 #include <memory>
 
-class TestApplicationWindowEditCommands : public QObject
+class TestApplicationWindowEditCommands : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
 
     //! A new graph window made active; its only layer has a legend.
@@ -46,16 +43,8 @@ private:
     //! Table1 with the X column A = 1, 2, 3 and the Y column B = 10, 20, 30.
     Table *numbers()
     {
-        Table *table = m_main->newTable(3, 2, QStringLiteral("Table1"));
-        table->setColName(0, QStringLiteral("A"));
-        table->setColName(1, QStringLiteral("B"));
-        table->setColPlotDesignation(0, Kelvaro::X);
-        table->setColPlotDesignation(1, Kelvaro::Y);
-        for (int row = 0; row < 3; ++row) {
-            table->setCell(row, 0, row + 1);
-            table->setCell(row, 1, 10 * (row + 1));
-        }
-        return table;
+        return letteredWorksheet(*m_main, QStringLiteral("Table1"), 3, QStringLiteral("XY"),
+                                 [](int row, int column) { return (column == 0 ? 1 : 10) * (row + 1); });
     }
 
     static int legendKey(const Graph *layer)
@@ -78,15 +67,16 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_main->updateConfirmOptions(false, false, false, false, false);
     }
 
     void cleanup()
     {
         m_main->savedProject();
-        m_main.reset();
+        MainWindowTest::cleanup();
     }
 
     void aCopiedLegendPastesAsTheSameTextInAnotherGraph()

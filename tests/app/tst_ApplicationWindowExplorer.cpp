@@ -1,7 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/FolderWithRow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
-#include "common/ShownMainWindow.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -43,12 +43,11 @@ QImage iconImage(const QIcon &icon)
 
 } // namespace
 
-class TestApplicationWindowExplorer : public QObject
+class TestApplicationWindowExplorer : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ApplicationWindow> m_main;
     Note *m_note = nullptr;
 
     FolderListView *list() const { return m_main->windowListView(); }
@@ -77,15 +76,14 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_main->ui()->actionShowExplorer->setChecked(true);
         QTRY_VERIFY(list()->viewport()->height() > 60);
         m_note = m_main->newNote();
         m_main->savedProject();
     }
-
-    void cleanup() { m_main.reset(); }
 
     void viewsAsBuilt()
     {

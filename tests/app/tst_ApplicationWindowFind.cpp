@@ -1,8 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/FolderWithRow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "dialogs/FindDialog.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -21,8 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -91,14 +88,11 @@ struct ShownFindDialog {
 
 } // namespace
 
-class TestApplicationWindowFind : public QObject
+class TestApplicationWindowFind : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     FolderListView *tree() const { return m_main->folderView(); }
     Folder *root() const { return m_main->projectFolder(); }
     MyWidget *active() const { return m_main->workspace()->activeProjectWindow(); }
@@ -151,17 +145,14 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_main->ui()->actionShowExplorer->setChecked(true);
         m_main->setShowWindowsPolicy(ApplicationWindow::ActiveFolderWindows);
     }
-
-    void cleanup() { m_main.reset(); }
 
     void startsWithWindowNamesPartlyMatchedEverywhere()
     {

@@ -1,9 +1,8 @@
 #include "app/ApplicationWindow.h"
 #include "common/FolderWithRow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "project/FolderListItem.h"
@@ -26,14 +25,11 @@
 
 #include <memory>
 
-class TestApplicationWindowFolders : public QObject
+class TestApplicationWindowFolders : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     FolderListView *list() const { return m_main->windowListView(); }
     FolderListView *tree() const { return m_main->folderView(); }
     Folder *root() const { return m_main->projectFolder(); }
@@ -89,18 +85,15 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_main->ui()->actionShowExplorer->setChecked(true);
         QTRY_VERIFY(list()->viewport()->height() > 60);
         m_main->setConfirmCloseFolder(false);
     }
-
-    void cleanup() { m_main.reset(); }
 
     void askingBeforeDeletingIsASetting()
     {

@@ -1,6 +1,5 @@
 #include "app/ApplicationWindow.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
+#include "common/MainWindowTest.h"
 #include "common/WindowsOfKind.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
@@ -22,14 +21,11 @@
 
 #include <memory>
 
-class TestApplicationWindowGraphCreation : public QObject
+class TestApplicationWindowGraphCreation : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     //! Worksheet T of five rows: a holds 1 to 5, b their squares, c a tenth of b.
     Table *tableT()
     {
@@ -47,16 +43,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void emptyWindowUnderACaption_data()
     {
         QTest::addColumn<QString>("caption");

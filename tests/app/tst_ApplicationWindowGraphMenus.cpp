@@ -1,8 +1,8 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "common/ToolsGraphWindow.h"
 #include "dialogs/LineDialog.h"
 #include "plot2d/ArrowMarker.h"
@@ -97,14 +97,12 @@ enum class MarkerKind { Text, Line, Image };
 
 Q_DECLARE_METATYPE(MarkerKind)
 
-class tst_ApplicationWindowGraphMenus : public QObject
+class tst_ApplicationWindowGraphMenus : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
     QTemporaryDir m_dir;
-    std::unique_ptr<ApplicationWindow> m_main;
 
     //! A picture file for image markers.
     QString pictureFile()
@@ -132,13 +130,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-    void cleanup() { m_main.reset(); }
-
     void graphMenusOfACurveLayer()
     {
         ToolsGraphWindow graph(m_main.get());

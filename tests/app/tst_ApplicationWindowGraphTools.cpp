@@ -1,9 +1,8 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "common/ToolsGraphWindow.h"
 #include "plot2d/DataPickerTool.h"
 #include "plot2d/LineProfileTool.h"
@@ -42,13 +41,11 @@ Q_DECLARE_METATYPE(Command)
 Q_DECLARE_METATYPE(Target)
 Q_DECLARE_METATYPE(ActionMember)
 
-class tst_ApplicationWindowGraphTools : public QObject
+class tst_ApplicationWindowGraphTools : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
     std::unique_ptr<ToolsGraphWindow> m_graph;
 
     //! Makes the graph window of \a target the active one; null for the window without layers.
@@ -68,14 +65,15 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_graph = std::make_unique<ToolsGraphWindow>(m_main.get());
     }
     void cleanup()
     {
         m_graph.reset();
-        m_main.reset();
+        MainWindowTest::cleanup();
     }
 
     void disableToolsEndsEveryToolOfTheActiveLayer()

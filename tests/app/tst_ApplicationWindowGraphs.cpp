@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
@@ -103,27 +104,8 @@ private:
     //! ("Y", "X", "Z", "E" for Y errors) holds ten times its row number and the column's.
     Table *table(const QString &designations = QStringLiteral("Y"))
     {
-        Table *window = m_main->newTable(10, designations.size() + 1);
-        for (int column = 0; column <= designations.size(); ++column) {
-            window->setColName(column, QString(QChar('A' + column)));
-            Kelvaro::PlotDesignation designation = Kelvaro::X;
-            switch (column == 0 ? 'X' : designations.at(column - 1).toLatin1()) {
-            case 'Y':
-                designation = Kelvaro::Y;
-                break;
-            case 'Z':
-                designation = Kelvaro::Z;
-                break;
-            case 'E':
-                designation = Kelvaro::yErr;
-                break;
-            default:
-                break;
-            }
-            window->setColPlotDesignation(column, designation);
-            for (int row = 0; row < 10; ++row)
-                window->column(column)->setValueAt(row, column == 0 ? row + 1 : 10 * (row + 1) + column);
-        }
+        const auto cell = [](int row, int column) { return column == 0 ? row + 1 : 10 * (row + 1) + column; };
+        Table *window = letteredWorksheet(*m_main, QString(), 10, QLatin1Char('X') + designations, cell);
         m_main->workspace()->setActiveSubWindow(window->frame());
         m_main->savedProject();
         return window;

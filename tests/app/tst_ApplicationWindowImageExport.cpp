@@ -1,10 +1,9 @@
 #include "app/ApplicationWindow.h"
 #include "common/FileBytes.h"
 #include "common/FileDialogAnswer.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
@@ -29,14 +28,12 @@ const QByteArray oldText = "old\n";
 
 } // namespace
 
-class TestApplicationWindowImageExport : public QObject
+class TestApplicationWindowImageExport : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ApplicationWindow> m_main;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -60,8 +57,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
@@ -69,13 +64,12 @@ private slots:
         QSettings settings;
         settings.clear();
         settings.setValue(QStringLiteral("General/Paths/WorkingDir"), m_dir->path());
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
     }
 
     void cleanup()
     {
-        m_main.reset();
+        MainWindowTest::cleanup();
         m_dir.reset();
     }
 

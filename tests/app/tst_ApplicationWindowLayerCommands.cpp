@@ -1,10 +1,10 @@
 #include "app/ApplicationWindow.h"
+#include "common/EventsDelivered.h"
 #include "common/FileDialogAnswer.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "common/ToolsGraphWindow.h"
 #include "dialogs/LayerDialog.h"
 #include "dialogs/LineDialog.h"
@@ -29,22 +29,11 @@ const QString noLayers = QStringLiteral("Warning: <h4>There are no plot layers a
 
 } // namespace
 
-class tst_ApplicationWindowLayerCommands : public QObject
+class tst_ApplicationWindowLayerCommands : public MainWindowTest
 {
     Q_OBJECT
 
-private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
 private slots:
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-    void cleanup() { m_main.reset(); }
-
     void textOnTheActiveLayerNeedsALayer()
     {
         activeGraphWindow(m_main.get());
@@ -266,7 +255,8 @@ private slots:
         QVERIFY(graph.curves->markerSelected());
         const ModalDialogAnswerer answerer;
         m_main->showLineDialog();
-        QTest::qWait(50);
+        QVERIFY(eventsDelivered());
+        QVERIFY(shownDialogs().isEmpty());
         QVERIFY(!answerer.seen());
     }
 };

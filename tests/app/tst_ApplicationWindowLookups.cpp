@@ -1,5 +1,5 @@
 #include "app/ApplicationWindow.h"
-#include "common/ShownMainWindow.h"
+#include "common/MainWindowTest.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -40,12 +40,11 @@ QStringList associations(const MultiLayer *window)
 
 } // namespace
 
-class TestApplicationWindowLookups : public QObject
+class TestApplicationWindowLookups : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ApplicationWindow> m_main;
     // Table1: A (X), B (Y), X2 (X), AB (Y); Table10: X (X), A (Y).
     Table *m_table1 = nullptr;
     Table *m_table10 = nullptr;
@@ -75,8 +74,9 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_table1 = addTable(QStringLiteral("Table1"),
                             {{"A", Kelvaro::X}, {"B", Kelvaro::Y}, {"X2", Kelvaro::X}, {"AB", Kelvaro::Y}});
         m_table10 = addTable(QStringLiteral("Table10"), {{"X", Kelvaro::X}, {"A", Kelvaro::Y}});
@@ -101,8 +101,6 @@ private slots:
         m_plotOf10->addData(m_table10, QStringLiteral("Table10_A"));
         addWindow(m_plotOf10);
     }
-
-    void cleanup() { m_main.reset(); }
 
     void lookUps_data()
     {

@@ -1,14 +1,13 @@
 #include "app/ApplicationWindow.h"
-#include "widgets/Workspace.h"
+#include "common/MainWindowTest.h"
 #include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
-#include "plot2d/MultiLayer.h"
 #include "matrix/Matrix.h"
+#include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
-#include "table/Table.h"
 #include "scripting/Note.h"
+#include "table/Table.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -43,14 +42,11 @@ int runsReported(const Note *note)
 
 } // namespace
 
-class TestApplicationWindowMenus : public QObject
+class TestApplicationWindowMenus : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     MyWidget *newWindow(const QString &kind)
     {
         if (kind == QLatin1String("graph"))
@@ -67,14 +63,6 @@ private:
     QAction *formAction(const QString &name) const { return m_main->findChild<QAction *>(name); }
 
 private slots:
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void withoutWindowsOnlyTheGeneralMenusShow()
     {
         QCOMPARE(barTitles(*m_main), (QStringList{"&File", "&Edit", "&View", "Scripting", "&Help"}));

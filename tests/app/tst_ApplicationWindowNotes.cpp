@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "common/FileDialogAnswer.h"
+#include "common/MainWindowTest.h"
 #include "common/ShownMainWindow.h"
 #include "common/WindowNames.h"
 #include "project/FolderListView.h"
@@ -38,22 +39,11 @@ Note *noteReading(ApplicationWindow *main, const QString &line)
 
 } // namespace
 
-class TestApplicationWindowNotes : public QObject
+class TestApplicationWindowNotes : public MainWindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ApplicationWindow> m_main;
-
 private slots:
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void newNotesAreNamedRegisteredAndShown()
     {
         ApplicationWindow *main = m_main.get();

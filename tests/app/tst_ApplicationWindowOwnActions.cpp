@@ -1,10 +1,10 @@
 #include "app/ApplicationWindow.h"
 #include "common/IconImage.h"
+#include "common/MainWindowTest.h"
 #include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/RecordingWindow.h"
 #include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "project/FolderListView.h"
@@ -148,14 +148,12 @@ const QStringList plotMenuTail = contextMenuTail + QStringList{"&Copy Graph", "&
 
 } // namespace
 
-class TestApplicationWindowOwnActions : public QObject
+class TestApplicationWindowOwnActions : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
     std::unique_ptr<RecordingWindow> m_recording;
-    std::unique_ptr<ApplicationWindow> m_main;
 
     template <class Window>
     Window *place(Window *window)
@@ -183,14 +181,6 @@ private slots:
     }
 
     void cleanupTestCase() { m_recording.reset(); }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
 
     void everyOwnActionAsTabled_data()
     {

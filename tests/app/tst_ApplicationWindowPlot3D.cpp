@@ -1,7 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -32,25 +32,16 @@ QList<Graph3D *> plots3D(const ApplicationWindow &main)
 
 } // namespace
 
-class TestApplicationWindowPlot3D : public QObject
+class TestApplicationWindowPlot3D : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     //! Table1 of five rows: A (X), B (Y), C (Z), with the cells of \a first to \a last selected.
     Table *table(int first = 2, int last = 2)
     {
-        Table *window = m_main->newTable(5, 3);
-        const Kelvaro::PlotDesignation designations[] = {Kelvaro::X, Kelvaro::Y, Kelvaro::Z};
-        for (int column = 0; column < 3; ++column) {
-            window->setColName(column, QString(QChar('A' + column)));
-            window->setColPlotDesignation(column, designations[column]);
-            for (int row = 0; row < 5; ++row)
-                window->column(column)->setValueAt(row, (column + 1) * (row + 1));
-        }
+        Table *window = letteredWorksheet(*m_main, QString(), 5, QStringLiteral("XYZ"),
+                                          [](int row, int column) { return (column + 1) * (row + 1); });
         window->setCellsSelected(0, first, 4, last);
         activate(window);
         m_main->savedProject();
@@ -71,16 +62,6 @@ private:
     void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void ribbonsAreNumberedAfterEveryGraphName_data()
     {
         QTest::addColumn<bool>("graph2D");

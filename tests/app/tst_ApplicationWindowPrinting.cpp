@@ -1,10 +1,11 @@
 #include "app/ApplicationWindow.h"
+#include "common/EventsDelivered.h"
 #include "common/FileDialogAnswer.h"
 #include "common/FolderWithRow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PdfDocumentInfo.h"
 #include "common/PrintDialogAnswer.h"
-#include "common/ShownMainWindow.h"
 #include "common/WindowNames.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
@@ -29,12 +30,11 @@
 
 #include <memory>
 
-class TestApplicationWindowPrinting : public QObject
+class TestApplicationWindowPrinting : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ApplicationWindow> m_main;
     std::unique_ptr<QTemporaryDir> m_dir;
 
     QString picture(const QString &name) const
@@ -50,11 +50,8 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
     }
-
-    void cleanup() { m_main.reset(); }
 
     void emptyGraphWindowWarnsAndFolderRowPrintsNothing()
     {
@@ -76,7 +73,8 @@ private slots:
         QVERIFY(folderRow);
         list->setCurrentItem(folderRow);
         m_main->printWindow();
-        QTest::qWait(100);
+        QVERIFY(eventsDelivered());
+        QVERIFY(shownDialogs().isEmpty());
         QCOMPARE(boxes.boxes.size(), 1);
         QVERIFY(!unexpected.seen());
     }

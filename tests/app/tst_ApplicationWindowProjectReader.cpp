@@ -1,10 +1,9 @@
 #include "app/ApplicationWindow.h"
 #include "common/FileBytes.h"
 #include "common/FolderWithRow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PlacedWindow.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
@@ -113,30 +112,15 @@ MultiLayer *graphWindow(ApplicationWindow *main, const QString &name)
 
 } // namespace
 
-class TestApplicationWindowProjectReader : public QObject
+class TestApplicationWindowProjectReader : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ApplicationWindow> m_main;
     QPointer<ApplicationWindow> m_opened;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    //! The 3D plot section reader makes windows; until it does, the 3D cases wait.
-    bool surfaceReaderMakesPlots()
-    {
-        Graph3D plot;
-        plot.addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
-        const QStringList lines = plot.saveToString(m_main->windowGeometryInfo(&plot)).split(QLatin1Char('\n'));
-        Graph3D *made = m_main->openSurfacePlotKvw(m_main.get(), lines.mid(1));
-        // The plot is one of the main window's now: it leaves the way a closed window does.
-        if (made)
-            m_main->closeWindow(made);
-        return made != nullptr;
-    }
 
     void add3DPlot(const QString &name)
     {
@@ -165,15 +149,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
     void init()
     {
         QSettings().clear();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
     }
 
     void cleanup()
@@ -182,7 +163,7 @@ private slots:
             m_opened->savedProject();
             delete m_opened;
         }
-        m_main.reset();
+        MainWindowTest::cleanup();
     }
 
     void headerLines_data()
@@ -233,8 +214,6 @@ private slots:
     {
         QFETCH(bool, with3D);
         QFETCH(QStringList, labels);
-        if (with3D && !surfaceReaderMakesPlots())
-            QSKIP("3D section reader not available");
         const QString fileName = saveMixedProject(QStringLiteral("numbers.kvw"), with3D);
         ReadingWatcher watcher(m_main.get());
         QVERIFY(open(fileName));
@@ -338,8 +317,6 @@ private slots:
     void sameTextAfterReading()
     {
         QFETCH(bool, with3D);
-        if (with3D && !surfaceReaderMakesPlots())
-            QSKIP("3D section reader not available");
         Table *table = m_main->newTable(QStringLiteral("Data"), 3, 2);
         table->setText(0, 0, QStringLiteral("1.5"));
         m_main->newTableStatistics(table, 1, {1});

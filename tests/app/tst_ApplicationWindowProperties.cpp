@@ -1,8 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/FolderWithRow.h"
+#include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "dialogs/ImageDialog.h"
 #include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
@@ -73,14 +72,11 @@ void press(const QDialog *dialog, const char *button)
 
 } // namespace
 
-class TestApplicationWindowProperties : public QObject
+class TestApplicationWindowProperties : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     FolderListView *list() const { return m_main->windowListView(); }
     FolderListView *tree() const { return m_main->folderView(); }
     Folder *root() const { return m_main->projectFolder(); }
@@ -150,17 +146,14 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_main->ui()->actionShowExplorer->setChecked(true);
         m_main->setShowWindowsPolicy(ApplicationWindow::ActiveFolderWindows);
     }
-
-    void cleanup() { m_main.reset(); }
 
     // Where a menu entry is: the folder tree's menu on the project folder or on a subfolder,
     // the window list's menu on a folder row or on a worksheet row, or the Windows menu.

@@ -1,8 +1,9 @@
 #include "app/ApplicationWindow.h"
 #include "app/RenameWindowDialog.h"
+#include "common/EventsDelivered.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -47,25 +48,23 @@ Widget *child(QObject *parent, const QString &text = QString())
 
 } // namespace
 
-class TestApplicationWindowRenaming : public QObject
+class TestApplicationWindowRenaming : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ApplicationWindow> m_main;
     Note *m_note = nullptr;
 
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_note = m_main->newNote();
         m_main->newNote(QStringLiteral("Other"));
         m_main->savedProject();
     }
-
-    void cleanup() { m_main.reset(); }
 
     void renameChecksTheName_data()
     {
@@ -172,7 +171,7 @@ private slots:
         m_main->renameWindow(row, 0, QStringLiteral("a.b"));
         QVERIFY(again.answered);
         delete row;
-        QTest::qWait(20);
+        QVERIFY(eventsDelivered());
         QVERIFY(!view.indexWidget(view.model()->index(0, 0)));
     }
 

@@ -1,6 +1,6 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "project/FolderListView.h"
@@ -46,22 +46,11 @@ QStringList sectionLines(const TableStatistics *window, const QString &geometry)
 
 } // namespace
 
-class TestApplicationWindowStatistics : public QObject
+class TestApplicationWindowStatistics : public MainWindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<ApplicationWindow> m_main;
-
 private slots:
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void worksheetPartsJoiningTheProjectAreRegistered()
     {
         Table *base = addTable(*m_main, QStringLiteral("T"), {1, 2});

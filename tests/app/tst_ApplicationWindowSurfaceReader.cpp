@@ -1,7 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
@@ -56,24 +56,16 @@ QString shortDate(const QDateTime &time)
 
 } // namespace
 
-class TestApplicationWindowSurfaceReader : public QObject
+class TestApplicationWindowSurfaceReader : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     //! A worksheet of five rows with the columns A, B and C, named as the main window names it.
     Table *table()
     {
-        Table *window = m_main->newTable(5, 3);
-        for (int column = 0; column < 3; ++column) {
-            window->setColName(column, QString(QChar('A' + column)));
-            for (int row = 0; row < 5; ++row)
-                window->column(column)->setValueAt(row, (column + 1) * (row + 1));
-        }
-        return window;
+        return letteredWorksheet(*m_main, QString(), 5, QStringLiteral("XYY"),
+                                 [](int row, int column) { return (column + 1) * (row + 1); });
     }
 
     //! A matrix named as the main window names it; its cells do not matter here.
@@ -88,16 +80,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void sectionIsReadBackAsWritten()
     {
         const QStringList written = writtenSection(*m_main, [](Graph3D &plot) {
@@ -302,10 +284,9 @@ private slots:
             plot.setWindowLabel(QStringLiteral("Label"));
             plot.setOrtho(true);
         });
+        // Even a section without a source line makes a plot: one of no function.
         Graph3D *plot = read(lines.mid(0, count));
-        // A plot or none; no crash.
-        if (!plot)
-            return;
+        QVERIFY(plot);
         QVERIFY(m_main->windowsList().contains(plot));
         QCOMPARE(plot->isLegendOn(), count > OptionsLine);
         QCOMPARE(plot->windowLabel(), count > LabelLine ? QStringLiteral("Label") : QString());

@@ -257,11 +257,6 @@ private slots:
 
         openTemplate(path(QStringLiteral("surface.vst")));
         const QList<Graph3D *> plots = windowsOfKind<Graph3D>(*m_main);
-        if (plots.size() == 1) {
-            const QStringList section = text.mid(headerLine.size()).split(QLatin1Char('\n')).mid(1);
-            QVERIFY(!m_main->openSurfacePlotKvw(m_main.get(), section));
-            QSKIP("3D section reader not available");
-        }
         QCOMPARE(plots.size(), 2);
         QVERIFY(!plots.last()->hasData());
         QVERIFY(plots.last()->isVisible());

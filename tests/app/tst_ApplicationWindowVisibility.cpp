@@ -1,8 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PopupMenuCatcher.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "project/FolderListView.h"
 #include "scripting/Note.h"
@@ -31,14 +30,11 @@ const QStringList windowCommands = {"&Cascade", "&Tile", "-", "&Next", "&Previou
 
 } // namespace
 
-class TestApplicationWindowVisibility : public QObject
+class TestApplicationWindowVisibility : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     // A new note filed in \a folder, or in the current folder.
     Note *note(Folder *folder = nullptr) const
     {
@@ -79,16 +75,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void hidingTwiceAndActivatingOnceShowsTheWindow()
     {
         Note *hidden = note();

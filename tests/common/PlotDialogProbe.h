@@ -41,21 +41,6 @@ inline void click(const PlotDialog *dialog, const char *button)
     control<QPushButton>(dialog, button)->click();
 }
 
-//! A worksheet \a name of \a main with columns A (X), B, C, ... (Y), cell (row, column) holding
-//! \a value(row, column).
-template <class Value>
-Table *letteredTable(ApplicationWindow &main, const QString &name, int rows, int columns, Value value)
-{
-    Table *table = main.newTable(rows, columns, name);
-    for (int column = 0; column < columns; ++column) {
-        table->setColName(column, QString(QChar('A' + column)));
-        table->setColPlotDesignation(column, column == 0 ? Kelvaro::X : Kelvaro::Y);
-        for (int row = 0; row < rows; ++row)
-            table->setCell(row, column, value(row, column));
-    }
-    return table;
-}
-
 } // namespace PlotDialogProbe
 
 #endif // PLOTDIALOGPROBE_H

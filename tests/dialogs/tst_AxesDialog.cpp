@@ -1,8 +1,7 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "dialogs/AxesDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Grid.h"
@@ -192,13 +191,11 @@ struct AxisState {
 
 } // namespace
 
-class TestAxesDialog : public QObject
+class TestAxesDialog : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
     MultiLayer *m_window = nullptr;
     Graph *m_layer = nullptr;
 
@@ -228,12 +225,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_window = m_main->newGraph(QStringLiteral("Graph"));
         QVERIFY(m_window);
         m_layer = m_window->activeGraph();
@@ -245,7 +241,7 @@ private slots:
 
     void cleanup()
     {
-        m_main.reset();
+        MainWindowTest::cleanup();
         m_window = nullptr;
         m_layer = nullptr;
     }

@@ -1,7 +1,6 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "dialogs/CurveRangeDialog.h"
 #include "matrix/Matrix.h"
@@ -20,8 +19,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
@@ -56,13 +53,11 @@ bool shows(const QDialog *dialog, const QString &text)
 
 } // namespace
 
-class TestCurveRangeDialog : public QObject
+class TestCurveRangeDialog : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
     MultiLayer *m_graph = nullptr;
 
     Graph *layer() const { return m_graph->activeGraph(); }
@@ -100,14 +95,15 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         plotFixture();
     }
 
     void cleanup()
     {
-        m_main.reset();
+        MainWindowTest::cleanup();
         m_graph = nullptr;
     }
 

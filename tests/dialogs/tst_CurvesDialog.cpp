@@ -1,7 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/FolderWithRow.h"
+#include "common/LetteredWorksheet.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/PlotDialogProbe.h"
 #include "common/PopupMenuCatcher.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
@@ -175,8 +175,8 @@ private slots:
     {
         m_main = shownMainWindow<CurvesWindow>();
         QVERIFY(m_main);
-        m_table = PlotDialogProbe::letteredTable(*m_main, QStringLiteral("Table1"), 30, 7,
-                                                 [](int row, int column) { return row * 10.0 + column; });
+        m_table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 30, QStringLiteral("XYYYYYY"),
+                                    [](int row, int column) { return row * 10.0 + column; });
         m_table->column(5)->clear();
         m_table->column(6)->clear();
         m_window = m_main->multilayerPlot(m_table, {QStringLiteral("Table1_B")}, Graph::LineSymbols);

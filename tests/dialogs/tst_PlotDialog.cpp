@@ -1,8 +1,8 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
+#include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/PlotDialogProbe.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "dialogs/CurveTreeItem.h"
 #include "dialogs/LayerItem.h"
 #include "dialogs/PlotDialog.h"
@@ -43,13 +43,11 @@
 
 using namespace PlotDialogProbe;
 
-class TestPlotDialog : public QObject
+class TestPlotDialog : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
     Table *m_table = nullptr;
     //! Layer 1, active: a line curve of B and a bar curve of C; layer 2 a pie of B; layer 3 a
     //! colour map of a matrix.
@@ -103,11 +101,13 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-        m_table = letteredTable(*m_main, QStringLiteral("Table1"), 4, 3, [](int row, int column) {
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
+        const auto cell = [](int row, int column) {
             return std::vector<double>{row + 1.0, (row + 1) * 2.0, 5.0 - row}.at(column);
-        });
+        };
+        m_table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 4, QStringLiteral("XYY"), cell);
         m_window = m_main->multilayerPlot(m_table, {QStringLiteral("Table1_B")}, Graph::Line);
         m_curves = m_window->activeGraph();
         QCOMPARE(m_curves->curves(), 1);
@@ -129,7 +129,7 @@ private slots:
     void cleanup()
     {
         m_main->savedProject();
-        m_main.reset();
+        MainWindowTest::cleanup();
     }
 
     // What a user does to open the dialog, and where it opens.

@@ -1,8 +1,8 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PlotDialogProbe.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "dialogs/CurveTreeItem.h"
@@ -46,13 +46,11 @@ using namespace PlotDialogProbe;
 
 // The pages of box, histogram, error-bar, vector and spectrogram curves, each kind on a layer
 // of its own in one graph window.
-class TestPlotDialogCurvePages : public QObject
+class TestPlotDialogCurvePages : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
     Table *m_table = nullptr;
     MultiLayer *m_window = nullptr;
     enum Layer { Boxes = 1, Histograms, ErrorBars, Vectors, Map };
@@ -133,12 +131,12 @@ private slots:
 
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         // Table1: A (X), B, C, D: the points, the errors and the vectors' ends.
-        m_table = letteredTable(*m_main, QStringLiteral("Table1"), 10, 4, [](int row, int column) {
-            return column == 0 ? row : (row % 5) + column;
-        });
+        const auto cell = [](int row, int column) { return column == 0 ? row : (row % 5) + column; };
+        m_table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 10, QStringLiteral("XYYY"), cell);
         Table *other = m_main->newTable(2, 2, QStringLiteral("Table10"));
         other->setColName(0, QStringLiteral("X"));
         Matrix *matrix = m_main->newMatrix(QStringLiteral("Matrix1"), 3, 3);
@@ -163,7 +161,7 @@ private slots:
     void cleanup()
     {
         m_main->savedProject();
-        m_main.reset();
+        MainWindowTest::cleanup();
     }
 
     void doubleClickOnAHistogramShowsItsData()

@@ -1,9 +1,9 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/PlotDialogProbe.h"
 #include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "dialogs/PlotWizard.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -96,14 +96,11 @@ QList<MultiLayer *> graphWindows(const ApplicationWindow &main)
 
 } // namespace
 
-class TestPlotWizard : public QObject
+class TestPlotWizard : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     //! A wizard on T1 and T12, filled as the main window fills it, shown; the main window is
     //! its parent only with \a withHost.
     std::unique_ptr<PlotWizard> shownWizard(bool withHost = false)
@@ -119,12 +116,13 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-        PlotDialogProbe::letteredTable(*m_main, QStringLiteral("T1"), 5, 4,
-                                       [](int row, int column) { return row + column * 2.0; });
-        Table *longer = PlotDialogProbe::letteredTable(*m_main, QStringLiteral("T12"), 5, 2,
-                                                       [](int row, int) { return row; });
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
+        letteredWorksheet(*m_main, QStringLiteral("T1"), 5, QStringLiteral("XYYY"),
+                          [](int row, int column) { return row + column * 2.0; });
+        Table *longer = letteredWorksheet(*m_main, QStringLiteral("T12"), 5, QStringLiteral("XY"),
+                                          [](int row, int) { return row; });
         longer->setColName(0, QStringLiteral("P"));
         longer->setColName(1, QStringLiteral("Q"));
     }
@@ -132,7 +130,7 @@ private slots:
     void cleanup()
     {
         m_main->savedProject();
-        m_main.reset();
+        MainWindowTest::cleanup();
     }
 
     void opensOnTheProjectsWorksheets()

@@ -2,10 +2,9 @@
 #include "analysis/Fit.h"
 #include "analysis/SmoothFilter.h"
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "dialogs/CurveAnalysisDialog.h"
 #include "dialogs/ExpDecayDialog.h"
@@ -164,13 +163,11 @@ const Command *commandOfType(int type)
 
 Q_DECLARE_METATYPE(const Command *)
 
-class TestRangeDialogs : public QObject
+class TestRangeDialogs : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
     MultiLayer *m_graph = nullptr;
     Table *m_table = nullptr;
 
@@ -289,14 +286,15 @@ private slots:
     void init()
     {
         QSettings().clear();
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         plotFixture();
     }
 
     void cleanup()
     {
-        m_main.reset();
+        MainWindowTest::cleanup();
         m_graph = nullptr;
     }
 

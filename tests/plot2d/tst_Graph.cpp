@@ -231,7 +231,8 @@ private slots:
         QVERIFY(curve->testRenderHint(QwtPlotItem::RenderAntialiased));
         QVERIFY(map->testRenderHint(QwtPlotItem::RenderAntialiased));
         plot->replot();
-        QTest::qWait(50);
+        // What is left to paint is painted before the counting starts.
+        QCoreApplication::sendPostedEvents();
 
         PaintCounter paints;
         plot->canvas()->installEventFilter(&paints);

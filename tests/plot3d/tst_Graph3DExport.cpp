@@ -154,7 +154,7 @@ private slots:
         QFETCH(bool, shownBefore);
         ShownPlot plot(shownBefore);
         plot.graph.hide();
-        QTest::qWait(50);
+        QTRY_VERIFY(!plot.graph.windowHandle() || !plot.graph.windowHandle()->isExposed());
         const QString file = plot.path(QStringLiteral("plot.eps"));
         QCOMPARE(errorOf(plot.graph, file, QStringLiteral("eps")), QString());
         const QByteArray written = contents(file);

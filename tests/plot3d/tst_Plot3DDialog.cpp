@@ -1,8 +1,8 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
-#include "common/ShownMainWindow.h"
-#include "common/TemporarySettings.h"
 #include "core/column/Column.h"
 #include "dialogs/Plot3DDialog.h"
 #include "matrix/Matrix.h"
@@ -128,28 +128,18 @@ private:
 
 } // namespace
 
-class TestPlot3DDialog : public QObject
+class TestPlot3DDialog : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    TemporarySettings m_settings;
-    std::unique_ptr<ApplicationWindow> m_main;
-
     Graph3D *formulaPlot() { return m_main->newPlot3D("x*y", -1, 1, -2, 2, -2, 2); }
 
     //! Table1 of five rows: A (X), B (Y), C (Z).
     Table *worksheet()
     {
-        Table *window = m_main->newTable(5, 3);
-        const Kelvaro::PlotDesignation designations[] = {Kelvaro::X, Kelvaro::Y, Kelvaro::Z};
-        for (int column = 0; column < 3; ++column) {
-            window->setColName(column, QString(QChar('A' + column)));
-            window->setColPlotDesignation(column, designations[column]);
-            for (int row = 0; row < 5; ++row)
-                window->column(column)->setValueAt(row, (column + 1) * (row + 1));
-        }
-        return window;
+        return letteredWorksheet(*m_main, QString(), 5, QStringLiteral("XYZ"),
+                                 [](int row, int column) { return (column + 1) * (row + 1); });
     }
 
     //! The 3D plot of polygons with mesh that the user makes of a new matrix of 6 rows and 9
@@ -205,16 +195,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_settings.isValid()); }
-
-    void init()
-    {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
-    }
-
-    void cleanup() { m_main.reset(); }
-
     void doubleClickRunsTheOptionsFilledFromThePlot_data()
     {
         QTest::addColumn<QString>("source");

@@ -1,3 +1,4 @@
+#include "common/EventsDelivered.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
@@ -265,7 +266,7 @@ private slots:
         QTRY_VERIFY(!m_list->isRenaming());
         m_list->startRenameLater(m_secondRow);
         delete m_secondRow;
-        QTest::qWait(20);
+        QVERIFY(eventsDelivered());
         QVERIFY(!m_list->isRenaming());
     }
 

@@ -1,4 +1,6 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownMainWindow.h"
 #include "matrix/Matrix.h"
@@ -139,25 +141,19 @@ int lineHeight(const QwtText &text)
 
 } // namespace
 
-class TestGraphSectionReader : public QObject
+class TestGraphSectionReader : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ApplicationWindow> m_main;
     Table *m_table = nullptr;
     QTemporaryDir m_dir;
 
     //! A worksheet \a name of columns A to D, each of five rising numbers.
     Table *columnsAToD(const QString &name)
     {
-        Table *table = m_main->newTable(name, 5, 4);
-        for (int column = 0; column < 4; ++column) {
-            table->setColName(column, QString(QChar('A' + column)));
-            for (int row = 0; row < 5; ++row)
-                table->setCell(row, column, 1 + row * (column + 1));
-        }
-        return table;
+        return letteredWorksheet(*m_main, name, 5, QStringLiteral("XYYY"),
+                                 [](int row, int column) { return 1 + row * (column + 1); });
     }
 
     //! A new layer of a new graph window, with a legend, as the user makes it.
@@ -242,8 +238,9 @@ private slots:
 
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_table = columnsAToD(QStringLiteral("Table1"));
         Matrix *matrix = m_main->newMatrix(QStringLiteral("Matrix1"), 3, 3);
         for (int row = 0; row < 3; ++row) {
@@ -251,8 +248,6 @@ private slots:
                 matrix->setCell(row, column, row + column);
         }
     }
-
-    void cleanup() { m_main.reset(); }
 
     void everyKindOfItemReadsBackAsWritten()
     {

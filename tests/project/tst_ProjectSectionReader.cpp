@@ -1,6 +1,6 @@
 #include "app/ApplicationWindow.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -98,15 +98,13 @@ const QString partlyFailed = QStringLiteral("Project loading partly failed");
 
 } // namespace
 
-class TestProjectSectionReader : public QObject
+class TestProjectSectionReader : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    //! Where the sections are written: its windows never meet those read.
+    //! Where the sections are written: its windows never meet those that m_main reads.
     std::unique_ptr<ApplicationWindow> m_source;
-    //! The window that reads, and receives what it reads.
-    std::unique_ptr<ApplicationWindow> m_main;
 
     //! A maximized worksheet of m_source named T, with numbers, text beyond ASCII and a comment.
     Table *sourceTable()
@@ -127,13 +125,12 @@ private slots:
     void init()
     {
         m_source = std::make_unique<ApplicationWindow>();
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
     }
 
     void cleanup()
     {
-        m_main.reset();
+        MainWindowTest::cleanup();
         m_source.reset();
     }
 

@@ -1,8 +1,8 @@
 #include "app/ApplicationWindow.h"
 #include "common/FileBytes.h"
 #include "common/Gunzip.h"
+#include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
-#include "common/ShownMainWindow.h"
 #include "core/Kelvaro.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
@@ -18,12 +18,11 @@
 
 #include <memory>
 
-class TestProjectWriter : public QObject
+class TestProjectWriter : public MainWindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ApplicationWindow> m_main;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_fileName;
 
@@ -45,15 +44,16 @@ private:
 private slots:
     void init()
     {
-        m_main = shownMainWindow();
-        QVERIFY(m_main);
+        MainWindowTest::init();
+        if (QTest::currentTestFailed())
+            return;
         m_dir = std::make_unique<QTemporaryDir>();
         m_fileName = m_dir->filePath(QStringLiteral("x.kvw"));
     }
 
     void cleanup()
     {
-        m_main.reset();
+        MainWindowTest::cleanup();
         m_dir.reset();
     }
 

@@ -38,6 +38,12 @@ namespace {
 // Date-times in the aspect XML put the day before the month.
 const QString xmlDateTimeFormat = QStringLiteral("yyyy-dd-MM hh:mm:ss:zzz");
 
+//! The most rows a column read through \a reader may have.
+int maxRowCount(const XmlStreamReader *reader)
+{
+    return qMin(int(Column::MaxRowCount), reader->rowLimit());
+}
+
 } // namespace
 
 // The cells of the "row" elements as they are read, gathered in one block that the column
@@ -45,7 +51,10 @@ const QString xmlDateTimeFormat = QStringLiteral("yyyy-dd-MM hh:mm:ss:zzz");
 // stays invalid. The invalid rows are kept as runs, so that a row far beyond the others
 // costs no more than its place in the block.
 struct Column::LoadedRows {
-    explicit LoadedRows(Kelvaro::ColumnDataType type) : block(Private::emptyData(type)) {}
+    LoadedRows(Kelvaro::ColumnDataType type, int maxRowCount)
+        : block(Private::emptyData(type)), maxRowCount(maxRowCount)
+    {
+    }
 
     template <typename T>
     void set(int row, const T &value, bool rowInvalid)
@@ -55,7 +64,7 @@ struct Column::LoadedRows {
             // The block doubles as it fills, but a row far ahead takes its exact size, so
             // that the block stays within twice the column's rows.
             if (row >= cells.capacity())
-                cells.reserve(qMax(row + 1, qMin(2 * cells.capacity(), MaxRowCount)));
+                cells.reserve(qMax(row + 1, qMin(2 * cells.capacity(), maxRowCount)));
             setInvalid(cells.size(), row - 1, true);
             cells.resize(row + 1);
             rowCount = row + 1;
@@ -109,6 +118,8 @@ struct Column::LoadedRows {
     //! The data type key that every row must name.
     QString typeKey;
     std::unique_ptr<Private::Data> block;
+    //! The rows the block may grow to.
+    int maxRowCount;
     int rowCount = 0;
     //! The first and the last row of each run of invalid rows; runs neither overlap nor touch.
     std::map<int, int> invalidRuns;
@@ -537,7 +548,7 @@ bool Column::load(XmlStreamReader *reader)
     clearMasks();
     clearFormulas();
 
-    LoadedRows rows(dataType());
+    LoadedRows rows(dataType(), maxRowCount(reader));
     rows.typeKey = typeText;
     const bool read = reader->readChildElements(
         {
@@ -570,9 +581,10 @@ bool Column::readRowInterval(XmlStreamReader *reader, Interval<int> *rows)
     bool endOk = false;
     const int start = reader->readAttributeInt(QStringLiteral("start_row"), &startOk);
     const int end = reader->readAttributeInt(QStringLiteral("end_row"), &endOk);
+    const int limit = maxRowCount(reader);
     // Rows beyond those a column may have would make masks and formulas reach rows that no
     // evaluation could hold.
-    if (!startOk || !endOk || start < 0 || start >= MaxRowCount || end >= MaxRowCount) {
+    if (!startOk || !endOk || start < 0 || start >= limit || end >= limit) {
         reader->raiseError(tr("invalid or missing start or end row"));
         return false;
     }
@@ -619,7 +631,7 @@ bool Column::readRowElement(XmlStreamReader *reader, LoadedRows *rows)
         reader->raiseError(tr("invalid or missing row type"));
         return false;
     }
-    if (!indexOk || index < 0 || index >= MaxRowCount) {
+    if (!indexOk || index < 0 || index >= maxRowCount(reader)) {
         reader->raiseError(tr("invalid or missing row index"));
         return false;
     }

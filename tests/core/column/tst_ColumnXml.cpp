@@ -12,10 +12,13 @@
 
 namespace {
 
-// Loads the element of \a xml into a new column; the error text, or empty.
-QString loadError(const QString &xml, Column *column, QStringList *warnings = nullptr)
+// Loads the element of \a xml into a new column, read with the row limit \a rowLimit; the error
+// text, or empty.
+QString loadError(const QString &xml, Column *column, QStringList *warnings = nullptr,
+                  int rowLimit = Column::MaxRowCount)
 {
     XmlStreamReader reader(xml);
+    reader.setRowLimit(rowLimit);
     const bool loaded = loadXml(*column, reader);
     if (warnings)
         *warnings = reader.warningStrings();
@@ -206,6 +209,7 @@ private slots:
     }
 
     // Such a row once took a flag for every row before it and a second copy of the column.
+    // The reading's row limit is made small, so that a row at it costs no gigabyte here.
     void rowFarAheadLeavesTheRowsBeforeItInvalid_data()
     {
         QTest::addColumn<QString>("type");
@@ -223,17 +227,26 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, mode);
         QFETCH(QString, text);
+        const int limit = 100000;
+        const int last = limit - 1;
         const QString xml = QString(columnStart).replace("TypeDouble", type).replace("Numeric", mode)
-                            + QStringLiteral("<row type=\"%1\" index=\"99999999\">%2</row></column>").arg(type, text);
+                            + QStringLiteral("<row type=\"%1\" index=\"%2\">%3</row></column>")
+                                  .arg(type, QString::number(last), text);
         Column loaded(QStringLiteral("x"), Kelvaro::Numeric);
-        QCOMPARE(loadError(xml, &loaded), QString());
-        QCOMPARE(loaded.rowCount(), Column::MaxRowCount);
-        QCOMPARE(intervalsText(loaded.invalidIntervals()), QStringLiteral("0..99999998"));
-        QVERIFY(!loaded.isInvalidAt(99999999));
-        const QVariant last = type == QLatin1String("TypeDouble")  ? QVariant(loaded.valueAt(99999999))
-                              : type == QLatin1String("TypeQString") ? QVariant(loaded.textAt(99999999))
-                                                                     : QVariant(loaded.dateTimeAt(99999999));
-        QTEST(last, "value");
+        QCOMPARE(loadError(xml, &loaded, nullptr, limit), QString());
+        QCOMPARE(loaded.rowCount(), limit);
+        QCOMPARE(intervalsText(loaded.invalidIntervals()), QStringLiteral("0..%1").arg(last - 1));
+        QVERIFY(!loaded.isInvalidAt(last));
+        const QVariant value = type == QLatin1String("TypeDouble")  ? QVariant(loaded.valueAt(last))
+                               : type == QLatin1String("TypeQString") ? QVariant(loaded.textAt(last))
+                                                                      : QVariant(loaded.dateTimeAt(last));
+        QTEST(value, "value");
+
+        // One row further is beyond the limit.
+        Column beyond(QStringLiteral("x"), Kelvaro::Numeric);
+        const QString past = QString(xml).replace(QStringLiteral("index=\"%1\"").arg(last),
+                                                  QStringLiteral("index=\"%1\"").arg(limit));
+        QVERIFY(loadError(past, &beyond, nullptr, limit).contains(QStringLiteral("invalid or missing row index")));
     }
 
     void invalidRowsFollowEveryWrite_data()

@@ -4,8 +4,8 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
 
-// Only what making an analysis operation asks of its main window, for benchmarks that time
-// an operation's arithmetic without a window around it.
+// Only what making an analysis operation asks of its main window, for tests of an operation's
+// arithmetic and benchmarks that time it, without a window around it.
 class BareAnalysisHost : public AnalysisHost
 {
 public:
