@@ -746,19 +746,6 @@ Matrix *ApplicationWindow::newMatrix(const QString &caption, int rows, int colum
     return m_windowFactory->newMatrix(caption, rows, columns);
 }
 
-void ApplicationWindow::applyUserSettings()
-{
-    updateAppFonts();
-    setScriptingLang(m_defaultScriptingLang);
-}
-
-void ApplicationWindow::updateAppFonts()
-{
-    QApplication::setFont(m_appFont);
-    setFont(m_appFont);
-    m_ui->menuFile->setFont(m_appFont);
-}
-
 void ApplicationWindow::activateWindow()
 {
     setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);
@@ -1544,14 +1531,10 @@ void ApplicationWindow::showMoreWindows()
     m_explorerWindow->show();
 }
 
-void ApplicationWindow::customTable(Table *)
-{
-}
-
 namespace {
 
-//! The geometry dialog of \a frame, whose "&Apply" and "&Ok" reach \a main, run modally: the
-//! frame stays the active one while it runs, so the main window applies it there.
+//! The geometry dialog of \a frame, whose "&Apply" and "&Ok" reach \a main, run modally:
+//! nothing else can become the current frame while it runs, so the main window applies it there.
 void runWindowGeometryDialog(ApplicationWindow *main, const QMdiSubWindow *frame)
 {
     auto *dialog = new ImageDialog(main);
@@ -1582,7 +1565,9 @@ void ApplicationWindow::resizeWindow()
 
 void ApplicationWindow::setWindowGeometry(int x, int y, int w, int h)
 {
-    if (QMdiSubWindow *frame = m_workspace->activeSubWindow())
+    // The frame that was active: while the modal geometry dialog has the focus, the workspace
+    // may already count no frame as active.
+    if (QMdiSubWindow *frame = m_workspace->currentSubWindow())
         frame->setGeometry(x, y, w, h);
 }
 void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,

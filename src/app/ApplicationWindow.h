@@ -22,6 +22,7 @@
 #include "project/ProjectSectionHost.h"
 #include "scripting/scripted.h"
 #include "settings/Plot2DSettings.h"
+#include "settings/Plot3DSettings.h"
 
 #include <QChar>
 #include <QColor>
@@ -694,6 +695,38 @@ public slots:
     void applyUserSettings();
     //! Makes the remembered application font that of the program, this window and its menus.
     void updateAppFonts();
+    //! Remembers \a font as the application font and applies it; an equal font changes
+    //! nothing.
+    void changeAppFont(const QFont &font);
+    //! Switches the application to the style named \a name, in any letter case, and remembers
+    //! the name of the style in use afterwards; a name of no style leaves the style as it is.
+    void changeAppStyle(const QString &name);
+    //! The name of the application style, as the settings keep it.
+    QString appStyle() const { return m_appStyle; }
+    //! Remembers the table colours, fonts and comments setting, and gives the fonts and the
+    //! comments setting to every open worksheet. The colours colour no worksheet.
+    void customizeTables(const QColor &background, const QColor &text, const QColor &header,
+                         const QFont &textFont, const QFont &headerFont, bool showComments);
+    //! Remembers the rescaling, font scaling, resizing and antialiasing of layers and gives
+    //! them to every open layer; \a doNotResize keeps layers from following their window.
+    //! Unchanged values touch no layer.
+    void setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize, bool antialiasing);
+    //! Remembers the look of new texts and gives it to every open layer, then writes the
+    //! settings; an unchanged look does neither.
+    void setLegendDefaultSettings(int frameStyle, const QFont &font, const QColor &textColor,
+                                  const QColor &backgroundColor);
+    //! Remembers the look of new lines and gives it to every open layer, then writes the
+    //! settings; an unchanged look does neither.
+    void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength,
+                                 int headAngle, bool fillHead);
+    //! The defaults of new 3D plots.
+    const Plot3DSettings &plot3DSettings() const { return m_plot3DSettings; }
+    //! Takes \a settings as the defaults of new 3D plots, which the next writing of the
+    //! settings stores; open plots keep their look until setPlot3DOptions().
+    void setPlot3DSettings(const Plot3DSettings &settings);
+    //! Gives every open 3D plot the mesh smoothing, projection and autoscaling of the defaults;
+    //! the other defaults reach only new plots.
+    void setPlot3DOptions();
     // The command line.
     //! Handles the arguments the program was started with, its path excluded: the help and
     //! version options end the program; a language option switches the language; the last
@@ -822,8 +855,8 @@ public slots:
     virtual void resizeActiveWindow();
     //! The same for the active project window, made the active one again first.
     virtual void resizeWindow();
-    //! Gives the active frame the geometry \a x, \a y, \a w, \a h in the workspace; nothing
-    //! without one.
+    //! Gives the active frame, or the one last active, the geometry \a x, \a y, \a w, \a h in
+    //! the workspace; nothing without one.
     void setWindowGeometry(int x, int y, int w, int h);
 
     //! Stores each changed confirmation setting and switches the close question of every window
@@ -1068,8 +1101,9 @@ public slots:
     //! Outward ticks for bar and histogram plots, and for horizontal bars the titles of the
     //! vertical axes.
     void polishGraph(Graph *layer, int style);
-    //! The 2D defaults of the settings for a new layer; they arrive with the settings, until
-    //! then a layer keeps its own.
+    //! The 2D defaults of the settings for a new layer: the axes and ticks (not for a layer
+    //! that holds one pie), fonts, the look of new texts and lines, title, canvas frame,
+    //! margin, rescaling, resizing and antialiasing.
     void setPreferences(Graph *layer) override;
 
     // The graph tools (ApplicationWindowGraphTools.cpp). Each acts on the active graph window
@@ -1156,8 +1190,8 @@ public slots:
     void initPlot3D(Graph3D *plot);
     //! The requests and changes through which \a plot reports to this window.
     void connectSurfacePlot(Graph3D *plot);
-    //! The 3D defaults of the settings for a new plot; they arrive with the settings, until then
-    //! a plot keeps its own.
+    //! The 3D defaults of the settings for a new plot: colours, resolution, legend, smoothing,
+    //! projections and fonts; it keeps its own autoscaling.
     void customPlot3D(Graph3D *plot);
     //! Asks for a formula surface to show in a new plot.
     virtual void newSurfacePlot();
@@ -1608,6 +1642,8 @@ private:
     QChar m_defaultNumericFormat = QLatin1Char('g');
     int m_decimalDigits = 6;
     QFont m_appFont;
+    //! The menus of the window's own menu set-up, which show the application font.
+    QList<QPointer<QMenu>> m_appFontMenus;
     bool m_maximized = false;
     QStringList m_xFunctions;
     QStringList m_yFunctions;
@@ -1640,19 +1676,9 @@ private:
     QColor m_tableHeaderColor = Qt::black;
     //! Invalid while none is chosen.
     QColor m_tableBackgroundColor;
-    bool m_plot3DLegend = true;
-    bool m_plot3DProjection = false;
-    bool m_plot3DSmoothMesh = true;
-    //! Every n-th data point is drawn.
-    int m_plot3DResolution = 1;
-    bool m_orthogonal3DPlots = false;
-    bool m_autoscale3DPlots = true;
-    QFont m_plot3DTitleFont;
-    QFont m_plot3DNumbersFont;
-    QFont m_plot3DAxesFont;
-    //! The "#" names of the colours of the highest data, labels, mesh, grid, lowest data,
-    //! numbers, axes and background of new 3D plots.
-    QStringList m_plot3DColors;
+    //! Held for the preferences, never stored; invalid while none is chosen.
+    QColor m_tableTextColor;
+    Plot3DSettings m_plot3DSettings;
 };
 
 #endif // APPLICATIONWINDOW_H

@@ -66,8 +66,11 @@ bool ApplicationWindow::newFunctionPlot(int type, const QStringList &formulas, c
                                         const QList<double> &ranges, int points)
 {
     MultiLayer *plot = newGraph(tr("Graph"));
-    if (!plot->activeGraph()->addFunctionCurve(this, type, formulas, var, ranges, points))
+    if (!plot->activeGraph()->addFunctionCurve(this, type, formulas, var, ranges, points)) {
+        // A refused formula leaves no empty graph behind for each try.
+        closeWindow(plot);
         return false;
+    }
     updateFunctionLists(type, formulas);
     return true;
 }

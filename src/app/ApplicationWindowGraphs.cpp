@@ -123,9 +123,11 @@ MultiLayer *ApplicationWindow::multilayerPlot(Table *table, const QStringList &c
     const WaitCursor waitCursor;
     MultiLayer *plot = emptyGraphWindow();
     Graph *layer = plot->addLayer();
-    setPreferences(layer);
     layer->insertCurvesList(table, columns, style, m_plot2DSettings.defaultCurveLineWidth,
                             m_plot2DSettings.defaultSymbolSize, startRow, endRow);
+    // After the curves, so that a pie keeps the axes it needs none of, and the axes fit the
+    // data whatever the autoscale setting; before the legend, which takes the text defaults.
+    setPreferences(layer);
     initMultilayerPlot(plot, makeUniqueWindowName(tr("Graph")));
     polishGraph(layer, style);
     layer->newLegend();
@@ -150,9 +152,9 @@ MultiLayer *ApplicationWindow::multilayerPlot(int columns, int rows, int style)
     const int layers = std::min(int(plotted.size()), columns * rows);
     for (int i = 0; i < layers; ++i) {
         Graph *layer = plot->addLayer();
-        setPreferences(layer);
         layer->insertCurvesList(table, {plotted.at(i)}, style, m_plot2DSettings.defaultCurveLineWidth,
                                 m_plot2DSettings.defaultSymbolSize);
+        setPreferences(layer);
         layer->newLegend();
         polishGraph(layer, style);
     }
@@ -299,10 +301,6 @@ void ApplicationWindow::polishGraph(Graph *layer, int style)
         layer->setAxisTitle(QwtPlot::yLeft, tr("Y Axis Title"));
         layer->setAxisTitle(QwtPlot::yRight, tr("X Axis Title"));
     }
-}
-
-void ApplicationWindow::setPreferences(Graph *)
-{
 }
 
 void ApplicationWindow::showTextDialog()

@@ -48,6 +48,7 @@ void ApplicationWindow::initMainMenu()
     const auto newMenu = [this](const QString &title) {
         auto *menu = new QMenu(title, this);
         menu->setFont(m_appFont);
+        m_appFontMenus << menu;
         return menu;
     };
     matrixMenu = newMenu(QString());

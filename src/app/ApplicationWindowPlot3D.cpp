@@ -374,10 +374,6 @@ void ApplicationWindow::connectSurfacePlot(Graph3D *plot)
     plot->setConfirmClose(m_confirmClosePlot3D);
 }
 
-void ApplicationWindow::customPlot3D(Graph3D *)
-{
-}
-
 Plot3DDialog *ApplicationWindow::showPlot3dDialog()
 {
     return runPlot3dDialog(nullptr);

@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include <limits>
+
 namespace {
 
 //! The recent projects as a stored list holds them. An older form kept them all in the first
@@ -51,19 +53,7 @@ void setDefaultLocale(const QString &name, bool groupSeparators)
     QLocale::setDefault(locale);
 }
 
-//! The keys of the 3D plot colours and their defaults, in the order of the colour list.
-struct Plot3DColorKey {
-    const char *key;
-    Qt::GlobalColor byDefault;
-};
-
-const Plot3DColorKey plot3DColorKeys[] = {
-    {"MaxData", Qt::blue}, {"Labels", Qt::black}, {"Mesh", Qt::black},   {"Grid", Qt::black},
-    {"MinData", Qt::red},  {"Numbers", Qt::black}, {"Axes", Qt::black}, {"Background", Qt::white},
-};
-
 const int lastUndoLimit = 10000;
-const int lastAutoSaveMinutes = 100;
 const int lastDecimalDigits = 16;
 
 } // namespace
@@ -78,9 +68,9 @@ void ApplicationWindow::initFonts()
     plotNumbersFont = QFont(family, size, -1, false);
     m_markerDefaults.textFont = m_appFont;
     plotTitleFont = QFont(family, size + 2, QFont::Bold, false);
-    m_plot3DAxesFont = QFont(family, size, QFont::Bold, false);
-    m_plot3DNumbersFont = QFont(family, size, -1, false);
-    m_plot3DTitleFont = QFont(family, size + 2, QFont::Bold, false);
+    m_plot3DSettings.axesFont = QFont(family, size, QFont::Bold, false);
+    m_plot3DSettings.numbersFont = QFont(family, size, -1, false);
+    m_plot3DSettings.titleFont = QFont(family, size + 2, QFont::Bold, false);
 }
 
 QString ApplicationWindow::fitPluginsFolder() const
@@ -111,12 +101,14 @@ void ApplicationWindow::readSettings()
         stored.number(QStringLiteral("ShowWindowsPolicy"), ActiveFolderWindows, HideAllWindows, FolderAndSubfolderWindows);
     m_recentProjects = recentProjectsFrom(settings.value(QStringLiteral("RecentProjects")).toStringList());
     updateRecentProjectsList();
-    m_appStyle = settings.value(QStringLiteral("Style"), m_appStyle).toString();
+    changeAppStyle(settings.value(QStringLiteral("Style"), m_appStyle).toString());
     m_undoLimit = stored.number(QStringLiteral("UndoLimit"), 10, 1, lastUndoLimit);
     m_project->undoStack()->setUndoLimit(m_undoLimit);
-    // Only stored: the timer starts with the first save.
+    // Only stored: the timer starts with the first save. Minutes the preferences do not
+    // offer are kept as the user stored them; the timer takes them within its range.
     m_autoSave = stored.flag(QStringLiteral("AutoSave"), true);
-    m_autoSaveTime = stored.number(QStringLiteral("AutoSaveTime"), 15, 1, lastAutoSaveMinutes);
+    m_autoSaveTime = stored.number(QStringLiteral("AutoSaveTime"), 15, std::numeric_limits<int>::min(),
+                                   std::numeric_limits<int>::max());
     const QString muParser = QStringLiteral("muParser");
     m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang"), muParser).toString();
     if (!ScriptingLangManager::languages().contains(m_defaultScriptingLang))
@@ -198,21 +190,8 @@ void ApplicationWindow::readSettings()
                  {&plotAxesFont, &plotNumbersFont, &m_markerDefaults.textFont, &plotTitleFont});
     MarkerDefaultsGroup::read(settings, &m_markerDefaults);
 
-    settings.beginGroup(QStringLiteral("3DPlots"));
-    m_plot3DLegend = stored.flag(QStringLiteral("Legend"), true);
-    m_plot3DProjection = stored.flag(QStringLiteral("Projection"), false);
-    m_plot3DSmoothMesh = stored.flag(QStringLiteral("Antialiasing"), true);
-    m_plot3DResolution = stored.number(QStringLiteral("Resolution"), 1, 1, 100);
-    m_orthogonal3DPlots = stored.flag(QStringLiteral("Orthogonal"), false);
-    m_autoscale3DPlots = stored.flag(QStringLiteral("Autoscale"), true);
-    stored.fonts(QStringLiteral("Fonts"), {&m_plot3DTitleFont, &m_plot3DNumbersFont, &m_plot3DAxesFont});
-    m_plot3DColors.clear();
-    settings.beginGroup(QStringLiteral("Colors"));
-    for (const Plot3DColorKey &color : plot3DColorKeys)
-        m_plot3DColors << stored.color(QLatin1String(color.key), color.byDefault).name();
-    settings.endGroup();
-    settings.endGroup();
-    actionPerspective->setChecked(!m_orthogonal3DPlots);
+    m_plot3DSettings.read(settings);
+    actionPerspective->setChecked(!m_plot3DSettings.orthogonal);
 
     m_fitSettings = FitSettingsGroup::read(settings);
     readAsciiImportSettings(&settings);
@@ -303,20 +282,7 @@ void ApplicationWindow::saveSettings()
                       StoredValues::fontItems({plotAxesFont, plotNumbersFont, m_markerDefaults.textFont, plotTitleFont}));
     MarkerDefaultsGroup::write(settings, m_markerDefaults);
 
-    settings.beginGroup(QStringLiteral("3DPlots"));
-    settings.setValue(QStringLiteral("Legend"), m_plot3DLegend);
-    settings.setValue(QStringLiteral("Projection"), m_plot3DProjection);
-    settings.setValue(QStringLiteral("Antialiasing"), m_plot3DSmoothMesh);
-    settings.setValue(QStringLiteral("Resolution"), m_plot3DResolution);
-    settings.setValue(QStringLiteral("Orthogonal"), m_orthogonal3DPlots);
-    settings.setValue(QStringLiteral("Autoscale"), m_autoscale3DPlots);
-    settings.setValue(QStringLiteral("Fonts"),
-                      StoredValues::fontItems({m_plot3DTitleFont, m_plot3DNumbersFont, m_plot3DAxesFont}));
-    settings.beginGroup(QStringLiteral("Colors"));
-    for (int i = 0; i < m_plot3DColors.size(); ++i)
-        settings.setValue(QLatin1String(plot3DColorKeys[i].key), m_plot3DColors.at(i));
-    settings.endGroup();
-    settings.endGroup();
+    m_plot3DSettings.write(settings);
 
     FitSettingsGroup::write(settings, m_fitSettings);
     saveAsciiImportSettings(&settings);

@@ -17,6 +17,13 @@ struct LineLook
     //! In degrees.
     int headAngle = 45;
     bool filledHead = true;
+
+    bool operator==(const LineLook &other) const
+    {
+        return width == other.width && color == other.color && style == other.style
+               && headLength == other.headLength && headAngle == other.headAngle
+               && filledHead == other.filledHead;
+    }
 };
 
 #endif // LINELOOK_H

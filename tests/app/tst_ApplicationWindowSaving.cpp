@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimerEvent>
@@ -308,6 +309,29 @@ private slots:
             QCOMPARE(timerInterval(m_main.get(), before), -1);
         QCOMPARE(timerInterval(m_main.get(), id), interval);
         QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(m_main.get()).size(), autoSaving ? 1 : 0);
+    }
+
+    void storedAutosaveMinutesOutOfRange_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("interval");
+        QTest::newRow("none: one") << 0 << 60000;
+        QTest::newRow("beyond the preferences: a hundred") << 50000 << 6000000;
+    }
+
+    void storedAutosaveMinutesOutOfRange()
+    {
+        QFETCH(int, minutes);
+        QFETCH(int, interval);
+        openWindow({{QStringLiteral("General/AutoSaveTime"), minutes}});
+        m_main->setProjectName(path(QStringLiteral("x.kvw")));
+        QVERIFY(m_main->saveProject());
+        QCOMPARE(timerInterval(m_main.get(), m_main->savingTimerId()), interval);
+        // The timer takes them within its range; the store keeps what the user wrote.
+        const QPointer<CountingWindow> alive(m_main.release());
+        QVERIFY(alive->close());
+        QTRY_VERIFY(alive.isNull());
+        QCOMPARE(QSettings().value(QStringLiteral("General/AutoSaveTime")).toInt(), minutes);
     }
 
     void autosaveWhileTheDialogIsOpenWaitsForIt()

@@ -308,6 +308,15 @@ private slots:
         QCOMPARE(dialog->focusWidget()->objectName(), QStringLiteral("boxFunction"));
     }
 
+    void aRefusedFormulaWithoutLayerLeavesNoGraphWindow()
+    {
+        FunctionDialog *dialog = m_main->functionDialog();
+        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))->setPlainText(QStringLiteral("x+"));
+        QVERIFY(!dialog->apply());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(windowsOfKind<MultiLayer>(*m_main).isEmpty());
+    }
+
     void applyTwiceWithoutLayerMakesTwoGraphWindows()
     {
         FunctionDialog *dialog = m_main->functionDialog();

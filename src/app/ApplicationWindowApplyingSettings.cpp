@@ -1,0 +1,214 @@
+// Putting the user settings into effect: the application font and style, the defaults that
+// every new worksheet, 2D layer and 3D plot starts with, and the changed defaults that reach
+// the open windows.
+
+#include "app/ApplicationWindow.h"
+
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
+#include "plot2d/Plot.h"
+#include "plot3d/Graph3D.h"
+#include "table/Table.h"
+
+#include "ui_ApplicationWindow.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+//! Every window of \a windows that is a \a Window.
+template <class Window>
+QList<Window *> windowsOfClass(const QList<MyWidget *> &windows)
+{
+    QList<Window *> found;
+    for (MyWidget *window : windows) {
+        if (auto *wanted = qobject_cast<Window *>(window))
+            found << wanted;
+    }
+    return found;
+}
+
+//! Every layer of every graph window of \a windows, window by window.
+QList<Graph *> layersOf(const QList<MyWidget *> &windows)
+{
+    QList<Graph *> layers;
+    for (const MultiLayer *window : windowsOfClass<MultiLayer>(windows))
+        layers += window->layerList();
+    return layers;
+}
+
+} // namespace
+
+void ApplicationWindow::applyUserSettings()
+{
+    updateAppFonts();
+    setScriptingLang(m_defaultScriptingLang);
+}
+
+void ApplicationWindow::updateAppFonts()
+{
+    QApplication::setFont(m_appFont);
+    setFont(m_appFont);
+    m_ui->menuFile->setFont(m_appFont);
+    for (QMenu *menu : qAsConst(m_appFontMenus)) {
+        if (menu)
+            menu->setFont(m_appFont);
+    }
+}
+
+void ApplicationWindow::changeAppFont(const QFont &font)
+{
+    if (font == m_appFont)
+        return;
+    m_appFont = font;
+    updateAppFonts();
+}
+
+void ApplicationWindow::changeAppStyle(const QString &name)
+{
+    if (name.compare(m_appStyle, Qt::CaseInsensitive) == 0)
+        return;
+    // The toolkit knows its styles by keys in any letter case.
+    if (QStyleFactory::keys().contains(name, Qt::CaseInsensitive))
+        QApplication::setStyle(name);
+    m_appStyle = QApplication::style()->objectName();
+}
+
+void ApplicationWindow::customTable(Table *window)
+{
+    window->setTextFont(m_tableTextFont);
+    window->setHeaderFont(m_tableHeaderFont);
+    window->showComments(m_tableCommentsShown);
+}
+
+void ApplicationWindow::customizeTables(const QColor &background, const QColor &text, const QColor &header,
+                                        const QFont &textFont, const QFont &headerFont, bool showComments)
+{
+    m_tableBackgroundColor = background;
+    m_tableTextColor = text;
+    m_tableHeaderColor = header;
+    m_tableTextFont = textFont;
+    m_tableHeaderFont = headerFont;
+    m_tableCommentsShown = showComments;
+    for (Table *table : windowsOfClass<Table>(windowsList()))
+        customTable(table);
+}
+
+void ApplicationWindow::setPreferences(Graph *layer)
+{
+    const Plot2DSettings &plot = m_plot2DSettings;
+    // A pie has no axes to show: its layer keeps those the pie gave it.
+    if (!layer->isPiePlot()) {
+        if (plot.allAxes) {
+            layer->enableAxes(QVector<bool>(QwtPlot::axisCnt, true));
+            layer->updateSecondaryAxis(QwtPlot::xTop);
+            layer->updateSecondaryAxis(QwtPlot::yRight);
+        }
+        layer->setMajorTicksType(QList<int>{plot.majorTicksStyle, plot.majorTicksStyle, plot.majorTicksStyle,
+                                            plot.majorTicksStyle});
+        layer->setMinorTicksType(QList<int>{plot.minorTicksStyle, plot.minorTicksStyle, plot.minorTicksStyle,
+                                            plot.minorTicksStyle});
+        layer->setTicksLength(plot.minorTicksLength, plot.majorTicksLength);
+        layer->setAxesLinewidth(plot.axesLineWidth);
+        layer->drawAxesBackbones(plot.axesBackbones);
+    }
+    layer->initFonts(plotAxesFont, plotNumbersFont);
+    const MarkerDefaults &markers = m_markerDefaults;
+    layer->setTextMarkerDefaults(markers.textFrameStyle, markers.textFont, markers.textColor,
+                                 markers.textBackground);
+    const LineLook &line = markers.line;
+    layer->setArrowDefaults(line.width, line.color, line.style, line.headLength, line.headAngle, line.filledHead);
+    layer->initTitle(plot.title, plotTitleFont);
+    layer->drawCanvasFrame(plot.canvasFrame, plot.canvasFrameWidth);
+    layer->plotWidget()->setMargin(plot.margin);
+    layer->enableAutoscaling(plot.autoscale);
+    layer->setAutoscaleFonts(plot.autoScaleFonts);
+    layer->setIgnoreResizeEvents(!plot.autoResizeLayers);
+    layer->setAntialiasing(plot.antialiasing, true);
+}
+
+void ApplicationWindow::setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize,
+                                                bool antialiasing)
+{
+    Plot2DSettings &plot = m_plot2DSettings;
+    if (autoscale == plot.autoscale && scaleFonts == plot.autoScaleFonts && doNotResize == !plot.autoResizeLayers
+        && antialiasing == plot.antialiasing)
+        return;
+    plot.autoscale = autoscale;
+    plot.autoScaleFonts = scaleFonts;
+    plot.autoResizeLayers = !doNotResize;
+    plot.antialiasing = antialiasing;
+    for (Graph *layer : layersOf(windowsList())) {
+        layer->enableAutoscaling(autoscale);
+        layer->updateScale();
+        layer->setIgnoreResizeEvents(doNotResize);
+        layer->setAutoscaleFonts(scaleFonts);
+        layer->setAntialiasing(antialiasing, true);
+    }
+}
+
+void ApplicationWindow::setLegendDefaultSettings(int frameStyle, const QFont &font, const QColor &textColor,
+                                                 const QColor &backgroundColor)
+{
+    MarkerDefaults &markers = m_markerDefaults;
+    // The alpha counts: it is the transparency of the texts' background.
+    if (frameStyle == markers.textFrameStyle && font == markers.textFont && textColor == markers.textColor
+        && backgroundColor.rgba() == markers.textBackground.rgba())
+        return;
+    markers.textFrameStyle = frameStyle;
+    markers.textFont = font;
+    markers.textColor = textColor;
+    markers.textBackground = backgroundColor;
+    for (Graph *layer : layersOf(windowsList()))
+        layer->setTextMarkerDefaults(frameStyle, font, textColor, backgroundColor);
+    saveSettings();
+}
+
+void ApplicationWindow::setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style,
+                                                int headLength, int headAngle, bool fillHead)
+{
+    const LineLook look{width, color, style, headLength, headAngle, fillHead};
+    if (look == m_markerDefaults.line)
+        return;
+    m_markerDefaults.line = look;
+    for (Graph *layer : layersOf(windowsList()))
+        layer->setArrowDefaults(width, color, style, headLength, headAngle, fillHead);
+    saveSettings();
+}
+
+void ApplicationWindow::customPlot3D(Graph3D *plot)
+{
+    const Plot3DSettings &defaults = m_plot3DSettings;
+    using S = Plot3DSettings;
+    plot->setDataColors(defaults.color(S::MinData), defaults.color(S::MaxData));
+    plot->updateColors(defaults.color(S::Mesh), defaults.color(S::Axes), defaults.color(S::Numbers),
+                       defaults.color(S::Labels), defaults.color(S::Background), defaults.color(S::Grid));
+    plot->setResolution(defaults.resolution);
+    plot->showColorLegend(defaults.legend);
+    plot->setSmoothMesh(defaults.smoothMesh);
+    plot->setOrtho(defaults.orthogonal);
+    if (defaults.projection)
+        plot->setFloorData();
+    plot->setNumbersFont(defaults.numbersFont);
+    plot->setXAxisLabelFont(defaults.axesFont);
+    plot->setYAxisLabelFont(defaults.axesFont);
+    plot->setZAxisLabelFont(defaults.axesFont);
+    plot->setTitleFont(defaults.titleFont);
+}
+
+void ApplicationWindow::setPlot3DSettings(const Plot3DSettings &settings)
+{
+    m_plot3DSettings = settings;
+}
+
+void ApplicationWindow::setPlot3DOptions()
+{
+    for (Graph3D *plot : windowsOfClass<Graph3D>(windowsList())) {
+        plot->setSmoothMesh(m_plot3DSettings.smoothMesh);
+        plot->setOrtho(m_plot3DSettings.orthogonal);
+        plot->setAutoscale(m_plot3DSettings.autoscale);
+    }
+}
