@@ -190,11 +190,15 @@ public:
     //! As read from the settings group "Fitting" when the window was built, until changed.
     const FitSettings &fitSettings() const override;
     //! Takes \a fit as the fit options, which the next writing of the settings stores.
-    void setFitSettings(const FitSettings &fit);
+    void setFitSettings(const FitSettings &fit) override;
     //! The folder whose libraries are offered as fit models: the "fitPlugins" folder beside
     //! the program at every start, whatever folder was chosen before.
     QString fitPluginsFolder() const override;
     void setFitPluginsFolder(const QString &folder) override;
+    //! Every user setting back into the settings store. A window never shown leaves the
+    //! stored "Maximized", geometry and dock state as they are: it has no state of its own to
+    //! tell.
+    void saveSettings() override;
     //! Appends \a text to the results log, shows the log and marks the project modified; an
     //! empty text does nothing.
     void updateLog(const QString &text) override;
@@ -1487,10 +1491,6 @@ private:
     //! geometry and the state of its docks and toolbars, sets the undo limit and the default
     //! locale; starts no timer.
     void readSettings();
-    //! Every user setting back into the settings store. A window never shown leaves the
-    //! stored "Maximized", geometry and dock state as they are: it has no state of its own to
-    //! tell.
-    void saveSettings();
     //! The remembered ASCII import options, in the group "ImportASCII".
     void readAsciiImportSettings(QSettings *settings);
     void saveAsciiImportSettings(QSettings *settings) const;

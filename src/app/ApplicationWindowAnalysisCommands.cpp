@@ -245,6 +245,8 @@ void ApplicationWindow::showFitDialog()
     connect(dialog, &FitDialog::saveFunctionsList, this, &ApplicationWindow::saveFitFunctionsList);
     connect(graph, &QObject::destroyed, dialog, &QWidget::close);
     dialog->addUserFunctions(m_fitFunctions);
+    dialog->setGraph(layer);
+    dialog->setSrcTables(tableList());
     dialog->exec();
 }
 

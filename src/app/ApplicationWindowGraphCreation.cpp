@@ -66,11 +66,8 @@ bool ApplicationWindow::newFunctionPlot(int type, const QStringList &formulas, c
                                         const QList<double> &ranges, int points)
 {
     MultiLayer *plot = newGraph(tr("Graph"));
-    if (!plot->activeGraph()->addFunctionCurve(this, type, formulas, var, ranges, points)) {
-        // A refused formula leaves no empty graph behind for each try.
-        closeWindow(plot);
+    if (!plot->activeGraph()->addFunctionCurve(this, type, formulas, var, ranges, points))
         return false;
-    }
     updateFunctionLists(type, formulas);
     return true;
 }

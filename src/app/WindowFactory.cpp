@@ -68,11 +68,13 @@ Table *WindowFactory::newTable(const QString &caption, int rows, int columns)
 
 Table *WindowFactory::adoptTable(Table *window, const QString &caption)
 {
-    // Only another part makes a worksheet give up a name that keeps the rule.
-    const bool taken = m_app->project()->uniqueNameFor(caption) != caption;
-    const QString name = grantedName(caption, taken, ApplicationWindow::tr("Table"));
-    addTable(window, name);
-    if (name != caption && WindowRegistry::isWindowName(caption))
+    const QString asked = ruledName(caption, ApplicationWindow::tr("Table"));
+    // Only another part makes a worksheet give up its name, and the project then picks the
+    // new one by its own rule ("Data" gives "Data 1", "Table12" gives "Table 13").
+    addTable(window, asked);
+    const QString name = window->name();
+    recordRenaming(caption, name);
+    if (name != asked)
         MessageBoxHook::show(QMessageBox::Warning, m_app, ApplicationWindow::tr("Renamed Window"),
                              ApplicationWindow::tr("The table '%1' already exists. It has been renamed '%2'.")
                                  .arg(caption, name));
@@ -157,7 +159,10 @@ Matrix *WindowFactory::newMatrix(const QString &caption, int rows, int columns)
 
 Matrix *WindowFactory::adoptMatrix(Matrix *window, const QString &caption)
 {
-    const QString name = grantedName(caption, m_app->alreadyUsedName(caption), ApplicationWindow::tr("Matrix"));
+    QString name = ruledName(caption, ApplicationWindow::tr("Matrix"));
+    if (name == caption && m_app->alreadyUsedName(caption))
+        name = m_app->makeUniqueWindowName(caption);
+    recordRenaming(caption, name);
     return addMatrix(window, name);
 }
 
@@ -177,17 +182,16 @@ Matrix *WindowFactory::addMatrix(Matrix *window, const QString &name)
     return window;
 }
 
-QString WindowFactory::grantedName(const QString &caption, bool taken, const QString &base) const
+QString WindowFactory::ruledName(const QString &caption, const QString &base) const
 {
-    QString name = caption;
     // A name that breaks the rule would break formulas, curves and the file names of exports.
-    if (!WindowRegistry::isWindowName(caption))
-        name = m_app->makeUniqueWindowName(base);
-    else if (taken)
-        name = m_app->makeUniqueWindowName(caption);
+    return WindowRegistry::isWindowName(caption) ? caption : m_app->makeUniqueWindowName(base);
+}
+
+void WindowFactory::recordRenaming(const QString &caption, const QString &name) const
+{
     if (name != caption && !caption.isEmpty())
         m_app->changedWindowNames() << qMakePair(caption, name);
-    return name;
 }
 
 void WindowFactory::initMatrix(Matrix *window)

@@ -44,8 +44,9 @@ public:
     //! when \a name is empty.
     Table *newTable(int rows, int columns, const QString &name = QString(),
                     const QString &legend = QString());
-    //! A worksheet named \a caption, unless another part bears that name: then it gets
-    //! another, the user is told and the pair is recorded among the changed window names.
+    //! A worksheet named \a caption, unless another part bears that name: then the project
+    //! gives it another, the user is told and the pair is recorded among the changed window
+    //! names.
     //! A caption that breaks the rule of window names gives the next free "Table" name,
     //! recorded the same way without a word.
     Table *newTable(const QString &caption, int rows, int columns);
@@ -96,10 +97,12 @@ private:
     Matrix *formattedMatrix(int rows, int columns) const;
     //! Names \a window \a name and adds its part to the project, which registers it.
     Matrix *addMatrix(Matrix *window, const QString &name);
-    //! The name of a window that asks for \a caption: \a caption, or when it is \a taken the
-    //! next free name made from it, or when it breaks the rule the next free name made from
-    //! \a base. A changed caption that was not empty is recorded.
-    QString grantedName(const QString &caption, bool taken, const QString &base) const;
+    //! \a caption, or the next free name made from \a base when it breaks the rule of window
+    //! names.
+    QString ruledName(const QString &caption, const QString &base) const;
+    //! Records among the changed window names that a window which asked for \a caption, not
+    //! empty, was named \a name instead.
+    void recordRenaming(const QString &caption, const QString &name) const;
     //! Puts \a window into the current folder, the workspace and the window list.
     void fileWindow(MyWidget *window);
     //! The requests that windows of every kind make of the main window.

@@ -1,16 +1,29 @@
 #include "dialogs/FitDialog.h"
 
 #include "analysis/AnalysisHost.h"
+#include "analysis/ExponentialFit.h"
 #include "analysis/FitSettings.h"
+#include "analysis/GaussAmpFit.h"
 #include "analysis/MultiPeakFit.h"
+#include "analysis/NonLinearFit.h"
 #include "analysis/PluginFit.h"
 #include "analysis/PolynomialFit.h"
+#include "analysis/SigmoidalFit.h"
+#include "analysis/ThreeExpFit.h"
+#include "analysis/TwoExpFit.h"
 #include "dialogs/FitWizardHost.h"
 #include "dialogs/NamedButton.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
 #include "scripting/MyParser.h"
+#include "table/Table.h"
+#include "widgets/ColorBox.h"
 #include "widgets/MessageBoxHook.h"
+#include "widgets/MyWidget.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -67,6 +80,27 @@ void refuse(QWidget *dialog, const QString &title, const QString &text, QWidget 
 {
     MessageBoxHook::show(QMessageBox::Critical, dialog, title, text);
     field->setFocus();
+}
+
+//! The number in \a text: a number in the user's format as it is, any other text as an
+//! expression; false with the parser's message in \a error when it is none.
+bool parseNumber(const QString &text, double *value, QString *error)
+{
+    bool isNumber = false;
+    const double number = QLocale().toDouble(text.trimmed(), &isNumber);
+    if (isNumber) {
+        *value = number;
+        return true;
+    }
+    try {
+        MyParser parser;
+        parser.setExpression(text);
+        *value = parser.Eval();
+        return true;
+    } catch (const mu::ParserError &parserError) {
+        *error = QString::fromStdString(parserError.GetMsg());
+        return false;
+    }
 }
 
 } // namespace
@@ -211,29 +245,98 @@ void FitDialog::initFitPage()
     m_boxParams->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_boxParams->verticalHeader()->hide();
 
+    m_boxCurve = new QComboBox(page);
+    m_boxCurve->setObjectName(QStringLiteral("boxCurve"));
+    m_boxAlgorithm = new QComboBox(page);
+    m_boxAlgorithm->setObjectName(QStringLiteral("boxAlgorithm"));
+    m_boxAlgorithm->addItems({tr("Scaled Levenberg-Marquardt"), tr("Unscaled Levenberg-Marquardt"),
+                              tr("Nelder-Mead Simplex")});
+    m_boxColor = new ColorBox(page);
+    m_boxColor->setObjectName(QStringLiteral("boxColor"));
+    m_boxColor->setColor(Qt::red);
+
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("Function"), page), 0, 0);
-    grid->addWidget(m_lblFunction, 0, 1);
-    grid->addWidget(m_boxFunction, 1, 1);
-    grid->addWidget(new QLabel(tr("Initial guesses"), page), 2, 0);
-    grid->addWidget(m_boxParams, 2, 1);
+    grid->addWidget(new QLabel(tr("Curve"), page), 0, 0);
+    grid->addWidget(m_boxCurve, 0, 1);
+    grid->addWidget(new QLabel(tr("Function"), page), 1, 0);
+    grid->addWidget(m_lblFunction, 1, 1);
+    grid->addWidget(m_boxFunction, 2, 1);
+    grid->addWidget(new QLabel(tr("Initial guesses"), page), 3, 0);
+    grid->addWidget(m_boxParams, 3, 1);
+    grid->addWidget(new QLabel(tr("Algorithm"), page), 4, 0);
+    grid->addWidget(m_boxAlgorithm, 4, 1);
+    grid->addWidget(new QLabel(tr("Color"), page), 5, 0);
+    grid->addWidget(m_boxColor, 5, 1);
+
+    auto *rangeGroup = new QGroupBox(page);
+    m_boxFrom = new QLineEdit(rangeGroup);
+    m_boxFrom->setObjectName(QStringLiteral("boxFrom"));
+    m_boxTo = new QLineEdit(rangeGroup);
+    m_boxTo->setObjectName(QStringLiteral("boxTo"));
+    auto *rangeGrid = new QGridLayout(rangeGroup);
+    rangeGrid->addWidget(new QLabel(tr("From x="), rangeGroup), 0, 0);
+    rangeGrid->addWidget(m_boxFrom, 0, 1);
+    rangeGrid->addWidget(new QLabel(tr("To x="), rangeGroup), 1, 0);
+    rangeGrid->addWidget(m_boxTo, 1, 1);
+    auto *solverGroup = new QGroupBox(page);
+    m_boxIterations = new QSpinBox(solverGroup);
+    m_boxIterations->setObjectName(QStringLiteral("boxIterations"));
+    m_boxIterations->setRange(10, 10000);
+    m_boxIterations->setSingleStep(50);
+    m_boxIterations->setValue(1000);
+    m_boxTolerance = new QLineEdit(QStringLiteral("1e-4"), solverGroup);
+    m_boxTolerance->setObjectName(QStringLiteral("boxTolerance"));
+    auto *solverGrid = new QGridLayout(solverGroup);
+    solverGrid->addWidget(new QLabel(tr("Iterations"), solverGroup), 0, 0);
+    solverGrid->addWidget(m_boxIterations, 0, 1);
+    solverGrid->addWidget(new QLabel(tr("Tolerance"), solverGroup), 1, 0);
+    solverGrid->addWidget(m_boxTolerance, 1, 1);
+    auto *limits = new QHBoxLayout;
+    limits->addWidget(rangeGroup);
+    limits->addWidget(solverGroup);
+
+    auto *errorGroup = new QGroupBox(page);
+    m_boxYErrorSource = new QComboBox(errorGroup);
+    m_boxYErrorSource->setObjectName(QStringLiteral("boxYErrorSource"));
+    m_boxYErrorSource->addItems(
+            {tr("Errors Unknown"), tr("Associated"), tr("Statistical (Poisson)"), tr("Arbitrary Dataset")});
+    m_tableNamesBox = new QComboBox(errorGroup);
+    m_tableNamesBox->setObjectName(QStringLiteral("tableNamesBox"));
+    m_colNamesBox = new QComboBox(errorGroup);
+    m_colNamesBox->setObjectName(QStringLiteral("colNamesBox"));
+    yErrorSourceChanged(m_boxYErrorSource->currentIndex());
+    auto *errorRow = new QHBoxLayout(errorGroup);
+    errorRow->addWidget(new QLabel(tr("Y Error Source"), errorGroup));
+    errorRow->addWidget(m_boxYErrorSource);
+    errorRow->addWidget(m_tableNamesBox);
+    errorRow->addWidget(m_colNamesBox);
 
     QPushButton *buttonEdit = namedButton(tr("<< &Edit function"), "btnBack", page);
+    QPushButton *buttonDelete = namedButton(tr("&Delete Fit Curves"), "btnDeleteFitCurves", page);
+    QPushButton *buttonFit = namedButton(tr("&Fit"), "buttonOk", page);
+    buttonFit->setDefault(true);
     QPushButton *buttonClose = namedButton(tr("&Close"), "buttonCancel2", page);
     QPushButton *buttonOutput = namedButton(tr("Custom &Output >>"), "btnAdvanced", page);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {buttonEdit, buttonClose, buttonOutput})
+    for (QPushButton *button : {buttonEdit, buttonDelete, buttonFit, buttonClose, buttonOutput})
         buttons->addWidget(button);
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(grid);
+    layout->addLayout(limits);
+    layout->addWidget(errorGroup);
     layout->addLayout(buttons);
     m_pages->addWidget(page);
 
-    connect(buttonEdit, &QPushButton::clicked, this, &FitDialog::showEditPage);
+    connect(m_boxCurve, &QComboBox::textActivated, this, &FitDialog::activateCurve);
+    connect(buttonFit, &QPushButton::clicked, this, &FitDialog::accept);
     connect(buttonClose, &QPushButton::clicked, this, &FitDialog::close);
+    connect(buttonEdit, &QPushButton::clicked, this, &FitDialog::showEditPage);
+    connect(buttonDelete, &QPushButton::clicked, this, &FitDialog::deleteFitCurves);
+    connect(m_boxYErrorSource, QOverload<int>::of(&QComboBox::activated), this, &FitDialog::yErrorSourceChanged);
     connect(buttonOutput, &QPushButton::clicked, this, &FitDialog::showAdvancedPage);
+    connect(m_tableNamesBox, QOverload<int>::of(&QComboBox::activated), this, &FitDialog::selectSrcTable);
 }
 
 void FitDialog::initAdvancedPage()
@@ -266,27 +369,66 @@ void FitDialog::initAdvancedPage()
     m_boxPrecision->setObjectName(QStringLiteral("boxPrecision"));
     m_boxPrecision->setRange(0, 15);
     m_boxPrecision->setValue(settings.outputPrecision);
+    QPushButton *buttonTable = namedButton(tr("Parameters &Table"), "btnParamTable", outputGroup);
+    m_paramTableName = new QLineEdit(tr("Parameters"), outputGroup);
+    m_paramTableName->setObjectName(QStringLiteral("paramTableName"));
+    QPushButton *buttonMatrix = namedButton(tr("Covariance &Matrix"), "btnCovMatrix", outputGroup);
+    m_covMatrixName = new QLineEdit(tr("CovMatrix"), outputGroup);
+    m_covMatrixName->setObjectName(QStringLiteral("covMatrixName"));
     auto *outputGrid = new QGridLayout(outputGroup);
     outputGrid->addWidget(new QLabel(tr("Significant Digits"), outputGroup), 0, 0);
     outputGrid->addWidget(m_boxPrecision, 0, 1);
+    outputGrid->addWidget(buttonTable, 1, 0);
+    outputGrid->addWidget(new QLabel(tr("Name: "), outputGroup), 1, 1);
+    outputGrid->addWidget(m_paramTableName, 1, 2);
+    outputGrid->addWidget(buttonMatrix, 2, 0);
+    outputGrid->addWidget(new QLabel(tr("Name: "), outputGroup), 2, 1);
+    outputGrid->addWidget(m_covMatrixName, 2, 2);
+
+    m_scaleErrorsBox = new QCheckBox(tr("Scale Errors with sqrt(Chi^2/doF)"), page);
+    m_scaleErrorsBox->setObjectName(QStringLiteral("scaleErrorsBox"));
+    m_scaleErrorsBox->setChecked(settings.scaleErrors);
+    m_logBox = new QCheckBox(tr("&Write Parameters to Result Log"), page);
+    m_logBox->setObjectName(QStringLiteral("logBox"));
+    m_logBox->setChecked(settings.writeResultsToLog);
+    m_plotLabelBox = new QCheckBox(tr("&Paste Parameters to Plot"), page);
+    m_plotLabelBox->setObjectName(QStringLiteral("plotLabelBox"));
+    m_plotLabelBox->setChecked(settings.pasteResultsToPlot);
 
     QPushButton *buttonFit = namedButton(tr("<< &Fit"), "btnBack2", page);
+    m_btnApply = namedButton(tr("&Apply"), "btnApply", page);
+    m_btnApply->setEnabled(false);
     QPushButton *buttonClose = namedButton(tr("&Close"), "buttonCancel3", page);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(buttonFit);
+    buttons->addWidget(m_btnApply);
     buttons->addWidget(buttonClose);
     buttons->addStretch();
 
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(curveGroup);
     layout->addWidget(outputGroup);
+    layout->addWidget(m_scaleErrorsBox);
+    layout->addWidget(m_logBox);
+    layout->addWidget(m_plotLabelBox);
     layout->addStretch();
     layout->addLayout(buttons);
     m_pages->addWidget(page);
 
-    connect(m_generatePointsBtn, &QRadioButton::toggled, this, &FitDialog::showPointsBox);
-    connect(m_samePointsBtn, &QRadioButton::toggled, this, &FitDialog::showPointsBox);
+    for (QRadioButton *button : {m_generatePointsBtn, m_samePointsBtn}) {
+        connect(button, &QRadioButton::clicked, this, &FitDialog::enableApplyChanges);
+        connect(button, &QRadioButton::toggled, this, &FitDialog::showPointsBox);
+    }
+    for (QSpinBox *box : {m_generatePointsBox, m_boxPrecision})
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &FitDialog::enableApplyChanges);
+    for (QCheckBox *box : {m_scaleErrorsBox, m_logBox, m_plotLabelBox})
+        connect(box, &QCheckBox::stateChanged, this, &FitDialog::enableApplyChanges);
+    connect(buttonTable, &QPushButton::clicked, this, &FitDialog::showParametersTable);
+    connect(buttonMatrix, &QPushButton::clicked, this, &FitDialog::showCovarianceMatrix);
+    // Back on the fit page the output choices hold for the next fit.
     connect(buttonFit, &QPushButton::clicked, this, &FitDialog::showFitPage);
+    connect(buttonFit, &QPushButton::clicked, this, &FitDialog::applyChanges);
+    connect(m_btnApply, &QPushButton::clicked, this, &FitDialog::applyChanges);
     connect(buttonClose, &QPushButton::clicked, this, &FitDialog::close);
 }
 
@@ -734,4 +876,385 @@ void FitDialog::showPointsBox(bool)
     const bool uniform = m_generatePointsBtn->isChecked();
     m_generatePointsLabel->setVisible(uniform);
     m_generatePointsBox->setVisible(uniform);
+}
+
+Graph *FitDialog::fitGraph() const
+{
+    // The layer's destroyed() comes while it is torn down, when it is a Graph no more; its
+    // graph window's destroyed() comes before the window deletes its layers, while the
+    // window is a MultiLayer no more.
+    Graph *layer = qobject_cast<Graph *>(static_cast<QObject *>(m_fitGraph.data()));
+    for (const QWidget *parent = layer ? layer->parentWidget() : nullptr; parent; parent = parent->parentWidget()) {
+        if (qobject_cast<const MultiLayer *>(parent))
+            return layer;
+    }
+    return nullptr;
+}
+
+QString FitDialog::limitText(double value)
+{
+    return QLocale().toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString FitDialog::outputText(double value) const
+{
+    // Zero digits still show one, as the C format does.
+    return QLocale().toString(value, 'g', qMax(1, m_boxPrecision->value()));
+}
+
+bool FitDialog::readNumber(const QString &text, const QString &title, QWidget *focus, double *value)
+{
+    QString error;
+    if (parseNumber(text, value, &error))
+        return true;
+    refuse(this, title, error, focus);
+    return false;
+}
+
+void FitDialog::setGraph(Graph *layer)
+{
+    if (!layer)
+        return;
+    m_fitGraph = layer;
+    m_boxCurve->clear();
+    m_boxCurve->addItems(layer->analysableCurvesList());
+    const QString selected = layer->selectedCurveTitle();
+    if (!selected.isEmpty())
+        m_boxCurve->setCurrentIndex(m_boxCurve->findText(selected, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    activateCurve(m_boxCurve->currentText());
+    connect(layer, &Graph::closedGraph, this, &QWidget::close);
+    connect(layer, &Graph::dataRangeChanged, this, &FitDialog::changeDataRange);
+}
+
+void FitDialog::activateCurve(const QString &title)
+{
+    const Graph *layer = fitGraph();
+    if (!layer)
+        return;
+    const int index = layer->plotItemsList().indexOf(title);
+    if (index < 0 || !layer->curve(index))
+        return;
+    double start = 0.0;
+    double end = 0.0;
+    layer->range(index, &start, &end);
+    m_boxFrom->setText(limitText(qMin(start, end)));
+    m_boxTo->setText(limitText(qMax(start, end)));
+}
+
+void FitDialog::changeDataRange()
+{
+    const Graph *layer = fitGraph();
+    if (!layer)
+        return;
+    const double start = layer->selectedXStartValue();
+    const double end = layer->selectedXEndValue();
+    m_boxFrom->setText(limitText(qMin(start, end)));
+    m_boxTo->setText(limitText(qMax(start, end)));
+}
+
+void FitDialog::setSrcTables(const QWidgetList &tables)
+{
+    if (tables.isEmpty()) {
+        m_tableNamesBox->addItem(tr("No data tables"));
+        m_colNamesBox->addItem(tr("No data tables"));
+        return;
+    }
+    m_sourceTables.clear();
+    m_tableNamesBox->clear();
+    for (QWidget *window : tables) {
+        m_sourceTables << window;
+        const auto *table = qobject_cast<const MyWidget *>(window);
+        m_tableNamesBox->addItem(table ? table->name() : window->objectName());
+    }
+    // A curve is named after its worksheet: "Table1_B" comes from Table1.
+    const QStringList parts = m_boxCurve->currentText().split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    m_tableNamesBox->setCurrentIndex(
+            parts.isEmpty() ? -1 : m_tableNamesBox->findText(parts.first(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+    selectSrcTable(m_tableNamesBox->currentIndex());
+}
+
+void FitDialog::selectSrcTable(int index)
+{
+    m_colNamesBox->clear();
+    if (index < 0 || index >= m_sourceTables.size())
+        return;
+    if (const auto *table = qobject_cast<const Table *>(m_sourceTables.at(index).data()))
+        m_colNamesBox->addItems(table->colNames());
+}
+
+void FitDialog::yErrorSourceChanged(int index)
+{
+    const bool arbitrary = index == Fit::CustomErrors;
+    m_tableNamesBox->setEnabled(arbitrary);
+    m_colNamesBox->setEnabled(arbitrary);
+}
+
+bool FitDialog::isConstant(int row) const
+{
+    if (m_boxParams->isColumnHidden(ConstantColumn))
+        return false;
+    const QTableWidgetItem *item = m_boxParams->item(row, ConstantColumn);
+    return item && item->checkState() == Qt::Checked;
+}
+
+bool FitDialog::validInitialValues()
+{
+    for (int row = 0; row < m_boxParams->rowCount(); ++row) {
+        QTableWidgetItem *cell = m_boxParams->item(row, ValueColumn);
+        const QString text = cell ? cell->text() : QString();
+        if (text.trimmed().isEmpty()) {
+            m_boxParams->setCurrentCell(row, ValueColumn);
+            refuse(this, tr("Input error"), tr("Please enter initial guesses for your parameters!"), m_boxParams);
+            return false;
+        }
+        double value = 0.0;
+        if (!readNumber(text, tr("Start limit error"), m_boxParams, &value)) {
+            m_boxParams->setCurrentCell(row, ValueColumn);
+            return false;
+        }
+    }
+    return true;
+}
+
+QString FitDialog::modelFormula(const std::vector<double> &values) const
+{
+    const QString function = m_boxFunction->toPlainText();
+    QString formula;
+    for (int index = 0; index < m_userFunctionNames.size(); ++index) {
+        const QString &name = m_userFunctionNames.at(index);
+        if (!name.isEmpty() && function.contains(name))
+            formula += QStringLiteral("%1=%2\n").arg(name, userFunctionFormula(index));
+    }
+    formula += function;
+    // Only the models with a fixed formula can be defined by name.
+    for (int index = 0; index < m_builtInFunctions.size(); ++index) {
+        const QString &name = m_builtInFunctionNames.at(index);
+        if (formula.contains(name))
+            formula.prepend(QStringLiteral("%1=%2\n").arg(name, m_builtInFunctions.at(index)));
+    }
+    for (int row = 0; row < m_boxParams->rowCount(); ++row) {
+        // At full precision, in the formula language's own number format.
+        if (isConstant(row))
+            formula.prepend(QStringLiteral("%1=%2\n").arg(
+                    m_boxParams->item(row, NameColumn)->text(),
+                    QLocale::c().toString(values.at(std::size_t(row)), 'g', QLocale::FloatingPointShortest)));
+    }
+    return formula;
+}
+
+void FitDialog::accept()
+{
+    Graph *layer = fitGraph();
+    auto *main = dynamic_cast<AnalysisHost *>(parentWidget());
+    if (!layer || !main)
+        return;
+    const QString curve = m_boxCurve->currentText();
+    if (!layer->curvesList().contains(curve)) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Warning"),
+                             tr("The curve <b> %1 </b> doesn't exist anymore! Operation aborted!").arg(curve));
+        m_boxCurve->clear();
+        m_boxCurve->addItems(layer->curvesList());
+        return;
+    }
+    if (!validInitialValues())
+        return;
+    double start = 0.0;
+    double end = 0.0;
+    if (!readNumber(m_boxFrom->text(), tr("Start limit error"), m_boxFrom, &start)
+        || !readNumber(m_boxTo->text(), tr("End limit error"), m_boxTo, &end))
+        return;
+    if (start >= end) {
+        refuse(this, tr("Input error"), tr("Please enter x limits that satisfy: from < end!"), m_boxTo);
+        return;
+    }
+    double tolerance = 0.0;
+    if (!readNumber(m_boxTolerance->text(), tr("Tolerance input error"), m_boxTolerance, &tolerance))
+        return;
+    if (tolerance < 0.0 || tolerance >= 1.0) {
+        refuse(this, tr("Tolerance input error"), tr("The tolerance value must be positive and less than 1!"),
+               m_boxTolerance);
+        return;
+    }
+
+    // Every value was read above; the free ones start the fit.
+    std::vector<double> values;
+    std::vector<double> guesses;
+    QStringList freeNames;
+    for (int row = 0; row < m_boxParams->rowCount(); ++row) {
+        double value = 0.0;
+        QString error;
+        parseNumber(m_boxParams->item(row, ValueColumn)->text(), &value, &error);
+        values.push_back(value);
+        if (!isConstant(row)) {
+            guesses.push_back(value);
+            freeNames << m_boxParams->item(row, NameColumn)->text();
+        }
+    }
+    const QString formula = modelFormula(values);
+
+    delete m_activeFit;
+    const bool listed = m_boxUseBuiltIn->isChecked();
+    const QListWidgetItem *function = m_funcBox->currentItem();
+    if (listed && shows(BuiltIn) && function) {
+        fitBuiltInFunction(function->text(), guesses.data());
+    } else if (listed && shows(Plugins)) {
+        auto *fit = new PluginFit(main, layer);
+        // The loader tells the user why a library cannot be used.
+        if (!fit->load(m_pluginFiles.value(m_funcBox->currentRow()))) {
+            delete fit;
+            return;
+        }
+        fit->setInitialGuesses(guesses.data());
+        m_activeFit = fit;
+    } else {
+        auto *fit = new NonLinearFit(main, layer);
+        fit->setParametersList(freeNames);
+        fit->setFormula(formula);
+        fit->setInitialGuesses(guesses.data());
+        m_activeFit = fit;
+    }
+    Fit *fit = m_activeFit;
+    if (!fit)
+        return;
+    if (!fit->setDataFromCurve(curve, start, end)
+        || !fit->setYErrorSource(Fit::ErrorSource(m_boxYErrorSource->currentIndex()),
+                                 m_tableNamesBox->currentText() + QLatin1Char('_') + m_colNamesBox->currentText())) {
+        delete fit;
+        return;
+    }
+    fit->setTolerance(tolerance);
+    fit->setSolver(Fit::Solver(m_boxAlgorithm->currentIndex()));
+    fit->setColorIndex(m_boxColor->currentIndex());
+    fit->setGenerateFunction(m_generatePointsBtn->isChecked(), m_generatePointsBox->value());
+    fit->setMaximumIterations(m_boxIterations->value());
+    fit->setScaleErrors(m_scaleErrorsBox->isChecked());
+    if (auto *peaks = qobject_cast<MultiPeakFit *>(fit); peaks && m_boxOrder->value() > 1) {
+        const FitSettings settings = fitSettings();
+        peaks->enablePeakCurves(settings.generatePeakCurves);
+        peaks->setPeakCurvesColor(settings.peaksColor);
+    }
+    // A refused or unfinished fit leaves the values the user gave, to start again from.
+    if (!fit->fit())
+        return;
+    const std::vector<double> &results = fit->results();
+    std::size_t index = 0;
+    for (int row = 0; row < m_boxParams->rowCount() && index < results.size(); ++row) {
+        if (!isConstant(row))
+            m_boxParams->item(row, ValueColumn)->setText(outputText(results[index++]));
+    }
+}
+
+void FitDialog::fitBuiltInFunction(const QString &name, double *initialValues)
+{
+    auto *main = dynamic_cast<AnalysisHost *>(parentWidget());
+    Graph *layer = fitGraph();
+    if (!main || !layer)
+        return;
+    // The exponential models solve for rates: each time goes to them as one over it.
+    const auto toRates = [initialValues](std::initializer_list<int> positions, double sign) {
+        for (int position : positions)
+            initialValues[position] = sign / initialValues[position];
+    };
+    Fit *fit = nullptr;
+    if (name == QLatin1String("ExpDecay1")) {
+        toRates({1}, 1.0);
+        fit = new ExponentialFit(main, layer, false);
+    } else if (name == QLatin1String("ExpGrowth")) {
+        toRates({1}, -1.0);
+        fit = new ExponentialFit(main, layer, true);
+    } else if (name == QLatin1String("ExpDecay2")) {
+        toRates({1, 3}, 1.0);
+        fit = new TwoExpFit(main, layer);
+    } else if (name == QLatin1String("ExpDecay3")) {
+        toRates({1, 3, 5}, 1.0);
+        fit = new ThreeExpFit(main, layer);
+    } else if (name == QLatin1String("Boltzmann")) {
+        fit = new SigmoidalFit(main, layer);
+    } else if (name == QLatin1String("GaussAmp")) {
+        fit = new GaussAmpFit(main, layer);
+    } else if (name == QLatin1String("Gauss") || name == QLatin1String("Lorentz")) {
+        fit = new MultiPeakFit(main, layer, name == QLatin1String("Gauss") ? MultiPeakFit::Gauss : MultiPeakFit::Lorentz,
+                               m_boxOrder->value());
+    } else if (name == QLatin1String("Polynomial")) {
+        fit = new PolynomialFit(main, layer, m_boxOrder->value(), false);
+    }
+    delete m_activeFit;
+    m_activeFit = fit;
+    // A polynomial is solved directly: it has no starting values.
+    if (fit && name != QLatin1String("Polynomial"))
+        fit->setInitialGuesses(initialValues);
+}
+
+bool FitDialog::uniqueResultName(const QLineEdit *field, const QString &emptyText, QString *name)
+{
+    auto *main = dynamic_cast<AnalysisHost *>(parentWidget());
+    QString refusal;
+    if (field->text().isEmpty())
+        refusal = emptyText;
+    else if (!m_activeFit || !main)
+        refusal = tr("Please perform a fit first and try again.");
+    if (!refusal.isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"), refusal);
+        return false;
+    }
+    *name = main->makeUniqueWindowName(field->text(), false);
+    return true;
+}
+
+void FitDialog::showParametersTable()
+{
+    QString name;
+    if (uniqueResultName(m_paramTableName, tr("Please enter a valid name for the parameters table."), &name))
+        m_activeFit->parametersTable(name);
+}
+
+void FitDialog::showCovarianceMatrix()
+{
+    QString name;
+    if (uniqueResultName(m_covMatrixName, tr("Please enter a valid name for the covariance matrix."), &name))
+        m_activeFit->covarianceMatrix(name);
+}
+
+void FitDialog::applyChanges()
+{
+    FitSettings settings = fitSettings();
+    settings.outputPrecision = m_boxPrecision->value();
+    settings.pasteResultsToPlot = m_plotLabelBox->isChecked();
+    settings.writeResultsToLog = m_logBox->isChecked();
+    settings.points = m_generatePointsBox->value();
+    settings.generateFunction = m_generatePointsBtn->isChecked();
+    settings.scaleErrors = m_scaleErrorsBox->isChecked();
+    if (auto *host = dynamic_cast<FitWizardHost *>(parentWidget())) {
+        host->setFitSettings(settings);
+        host->saveSettings();
+    }
+    m_btnApply->setEnabled(false);
+}
+
+void FitDialog::enableApplyChanges()
+{
+    m_btnApply->setEnabled(true);
+}
+
+void FitDialog::deleteFitCurves()
+{
+    Graph *layer = fitGraph();
+    if (!layer)
+        return;
+    layer->deleteFitCurves();
+    m_boxCurve->clear();
+    m_boxCurve->addItems(layer->curvesList());
+}
+
+void FitDialog::reject()
+{
+    close();
+}
+
+void FitDialog::closeEvent(QCloseEvent *event)
+{
+    // Closed by the graph window's end, the layer is gone or going: nothing to paste onto.
+    if (m_activeFit && m_plotLabelBox->isChecked() && fitGraph())
+        m_activeFit->showLegend();
+    event->accept();
 }

@@ -2,10 +2,20 @@
 #define FITDIALOG_H
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidgetList>
 
+#include <vector>
+
+class ColorBox;
+class Fit;
+class Graph;
 class QCheckBox;
+class QCloseEvent;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,8 +36,10 @@ struct FitSettings;
  * user's own functions, the built-in models, the parser's functions or the fit plug-ins, or
  * written in the editor; the fit page with the parameters' start values; and the output page.
  * The user's functions are kept in step with the main window, which remembers them between
- * runs: every change is sent to it at once. The dialog reaches its parent, the main window,
- * only as an AnalysisHost and a FitWizardHost.
+ * runs: every change is sent to it at once. The last fit object stays, a child of the main
+ * window, until the next fit, so that the output page can still make its tables and legend.
+ * The dialog reaches its parent, the main window, only as an AnalysisHost and a
+ * FitWizardHost.
  */
 class FitDialog : public QDialog
 {
@@ -92,6 +104,48 @@ public slots:
     //! Shows the number of points while the fit curve is a function of uniform x.
     void showPointsBox(bool);
 
+    //! Fits the curves of \a layer, not owned: lists its analysable curves, the range
+    //! selector's one current, and follows the range selector and the layer's closing.
+    //! Nothing for a null layer.
+    void setGraph(Graph *layer);
+    //! The x range of the curve titled \a title into the limit fields; nothing for a title
+    //! without a curve.
+    void activateCurve(const QString &title);
+    //! The range selector's x range into the limit fields.
+    void changeDataRange();
+    //! The worksheets whose columns may give the points' errors, in list order.
+    void setSrcTables(const QWidgetList &tables);
+    //! Lists the columns of the worksheet at \a index of the table list.
+    void selectSrcTable(int index);
+    //! The table and column lists are for "Arbitrary Dataset" only.
+    void yErrorSourceChanged(int index);
+    //! Whether every initial value can be read; the first that cannot is reported and made
+    //! the current cell.
+    bool validInitialValues();
+    //! Makes the built-in fit \a name the kept fit and starts it from \a initialValues,
+    //! times turned into the rates the models solve for; a polynomial takes no values.
+    void fitBuiltInFunction(const QString &name, double *initialValues);
+    //! The parameters of the kept fit as a worksheet named after the name field.
+    void showParametersTable();
+    //! The covariance of the kept fit as a matrix named after the covariance field.
+    void showCovarianceMatrix();
+    //! The output page's choices into the main window's fit settings, which are stored.
+    void applyChanges();
+    //! Removes the layer's fit curves and lists its curves anew.
+    void deleteFitCurves();
+    //! Fits the chosen curve with the model and options of the pages; never closes the
+    //! dialog, so that the fitted values can start the next fit.
+    void accept() override;
+    //! Closes through closeEvent(), so that Escape too pastes the legend when asked to.
+    void reject() override;
+
+protected:
+    //! Pastes the kept fit's legend onto a living layer when asked to.
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void enableApplyChanges();
+
 private:
     enum Category { UserDefined = 0, BuiltIn = 1, Basic = 2, Plugins = 3 };
     enum ParameterColumn { NameColumn = 0, ValueColumn = 1, ConstantColumn = 2 };
@@ -107,6 +161,26 @@ private:
     QString userFunctionFormula(int index) const;
     //! Whether the function list shows the functions of \a category.
     bool shows(Category category) const;
+    //! The layer while it and its graph window live; null once either is gone or while
+    //! either is torn down.
+    Graph *fitGraph() const;
+    //! The text a limit is written as: the shortest that the user's number format reads back
+    //! exactly.
+    static QString limitText(double value);
+    //! The number in \a text: a number in the user's format as it is, any other text as an
+    //! expression. A refused expression is shown in a box titled \a title, \a focus gets
+    //! the focus, and false.
+    bool readNumber(const QString &text, const QString &title, QWidget *focus, double *value);
+    //! A fitted value as the value cells show it, to the chosen significant digits.
+    QString outputText(double value) const;
+    //! Whether \a row of the parameter table is held constant.
+    bool isConstant(int row) const;
+    //! The model as the formula fit takes it: definitions of the constants, whose values are
+    //! at their rows of \a values, of the built-in and the user's functions it uses, then the
+    //! function text.
+    QString modelFormula(const std::vector<double> &values) const;
+    //! Refuses a result name field left empty; otherwise a name no window has.
+    bool uniqueResultName(const QLineEdit *field, const QString &emptyText, QString *name);
 
     QStringList m_userFunctions;
     QStringList m_userFunctionNames;
@@ -142,6 +216,16 @@ private:
     QLabel *m_lblFunction;
     QTextEdit *m_boxFunction;
     QTableWidget *m_boxParams;
+    QComboBox *m_boxCurve;
+    QComboBox *m_boxAlgorithm;
+    ColorBox *m_boxColor;
+    QLineEdit *m_boxFrom;
+    QLineEdit *m_boxTo;
+    QSpinBox *m_boxIterations;
+    QLineEdit *m_boxTolerance;
+    QComboBox *m_boxYErrorSource;
+    QComboBox *m_tableNamesBox;
+    QComboBox *m_colNamesBox;
 
     // The output page.
     QRadioButton *m_generatePointsBtn;
@@ -149,6 +233,19 @@ private:
     QLabel *m_generatePointsLabel;
     QSpinBox *m_generatePointsBox;
     QSpinBox *m_boxPrecision;
+    QLineEdit *m_paramTableName;
+    QLineEdit *m_covMatrixName;
+    QCheckBox *m_scaleErrorsBox;
+    QCheckBox *m_logBox;
+    QCheckBox *m_plotLabelBox;
+    QPushButton *m_btnApply;
+
+    //! The layer, not owned.
+    QPointer<Graph> m_fitGraph;
+    //! The worksheets offered for the points' errors; empty until some are given.
+    QList<QPointer<QWidget>> m_sourceTables;
+    //! The last fit, a child of the main window; kept until the next fit.
+    QPointer<Fit> m_activeFit;
 };
 
 #endif // FITDIALOG_H

@@ -202,7 +202,8 @@ public slots:
     //! Reads a colour map: one colour a line, red, green and blue from 0 to 255, the lowest
     //! values first. False for an empty name or a file that does not open.
     static bool openColorMap(Qwt3D::ColorVector &table, const QString &fileName);
-    //! Colours the data from a colour map file; a file without colours changes nothing.
+    //! Colours the data from a colour map file, opaque whatever the transparency. A file that
+    //! opens becomes the window's map even without colours; then the present colours stay.
     void setDataColorMap(const QString &fileName);
     //! The alpha of the data colours, stored and given to the colour table; repaints and
     //! marks the window modified.

@@ -139,17 +139,16 @@ void Graph3D::setDataColorMap(const QString &fileName)
     if (fileName == m_colorMapFile)
         return;
     Qwt3D::ColorVector table;
-    // The plot needs at least one colour to look up; a map without any is refused like a
-    // file that does not open.
-    if (!openColorMap(table, fileName) || table.empty())
+    if (!openColorMap(table, fileName))
         return;
 
+    // The map's colours are drawn as the file gives them, opaque; the window's transparency
+    // is a setting of its own. A map without any colour is still the window's map, but the
+    // plot needs a colour to look up, so the present table stays.
     m_colorMapFile = fileName;
     m_surfacePlot->makeCurrent();
-    handColorTable(table);
-    // The map's own colours are opaque; the window's transparency holds for them too.
-    if (isAlpha(m_dataAlpha))
-        m_colorTable->setAlpha(m_dataAlpha);
+    if (!table.empty())
+        handColorTable(table);
     m_surfacePlot->updateData();
     m_surfacePlot->showColorLegend(m_legendShown);
     m_surfacePlot->updateGL();

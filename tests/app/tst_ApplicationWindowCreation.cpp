@@ -224,6 +224,54 @@ private slots:
                  QStringLiteral("The table 'Graph1' already exists. It has been renamed '%1'.").arg(tableName));
     }
 
+    void tablesUnderTakenNamesTakeTheProjectsName_data()
+    {
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QStringList>("matrices");
+        QTest::addColumn<QString>("wanted");
+        QTest::addColumn<QString>("given");
+        const QStringList none;
+        QTest::newRow("free") << none << none << "Data" << "Data";
+        QTest::newRow("taken by a table") << QStringList{"Data"} << none << "Data" << "Data 1";
+        QTest::newRow("its unique name taken too")
+            << QStringList{"Data", "Data"} << none << "Data" << "Data 2";
+        QTest::newRow("trailing digits count on") << QStringList{"Table12"} << none << "Table12"
+                                                  << "Table 13";
+        QTest::newRow("digits alone") << QStringList{"7"} << none << "7" << "8";
+        QTest::newRow("taken by a matrix") << none << QStringList{"Data"} << "Data" << "Data 1";
+        QTest::newRow("names differ in case") << QStringList{"data"} << none << "Data" << "Data";
+    }
+
+    void tablesUnderTakenNamesTakeTheProjectsName()
+    {
+        QFETCH(QStringList, tables);
+        QFETCH(QStringList, matrices);
+        QFETCH(QString, wanted);
+        QFETCH(QString, given);
+        {
+            // The worksheets made here may be renamed too.
+            const MessageBoxRecorder setUp;
+            for (const QString &name : tables)
+                m_main->newTable(name, 1, 1);
+            for (const QString &name : matrices)
+                m_main->newMatrix(name, 1, 1);
+        }
+        m_main->changedWindowNames().clear();
+
+        const MessageBoxRecorder boxes;
+        QCOMPARE(m_main->newTable(wanted, 2, 2)->name(), given);
+        using Names = QList<QPair<QString, QString>>;
+        if (given == wanted) {
+            QVERIFY(m_main->changedWindowNames().isEmpty());
+            QCOMPARE(boxes.texts(), QStringList());
+        } else {
+            QCOMPARE(m_main->changedWindowNames(), (Names{{wanted, given}}));
+            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Renamed Window: The table '%1' already "
+                                                               "exists. It has been renamed '%2'.")
+                                                    .arg(wanted, given)});
+        }
+    }
+
     void undoneTableDeletionComesBackIntoTheCurrentFolder()
     {
         Table *table = m_main->newTable();

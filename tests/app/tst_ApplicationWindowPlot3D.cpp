@@ -2,6 +2,7 @@
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
+#include "common/WindowsOfKind.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -17,20 +18,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QList<Graph3D *> plots3D(const ApplicationWindow &main)
-{
-    QList<Graph3D *> plots;
-    for (MyWidget *window : main.windowsList()) {
-        if (auto *plot = qobject_cast<Graph3D *>(window))
-            plots << plot;
-    }
-    return plots;
-}
-
-} // namespace
 
 class TestApplicationWindowPlot3D : public MainWindowTest
 {
@@ -81,10 +68,10 @@ private slots:
         for (int i = 0; i < 2; ++i) {
             activate(window);
             m_main->plot3DRibbon();
-            made << plots3D(*m_main).last()->name();
+            made << windowsOfKind<Graph3D>(*m_main).last()->name();
         }
         QCOMPARE(made, names);
-        Graph3D *plot = plots3D(*m_main).first();
+        Graph3D *plot = windowsOfKind<Graph3D>(*m_main).first();
         QCOMPARE(plot->formula(), QStringLiteral("Table1_A(X),Table1_C(Y)"));
         QCOMPARE(plot->windowTitle(), names.first());
         QCOMPARE(plot->folder(), m_main->currentFolder());
@@ -124,7 +111,7 @@ private slots:
         else
             m_main->plot3DBars();
         QCOMPARE(boxes.texts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(plots3D(*m_main).size(), message.isEmpty() ? 1 : 0);
+        QCOMPARE(windowsOfKind<Graph3D>(*m_main).size(), message.isEmpty() ? 1 : 0);
     }
 
     void matrixCommands_data()
@@ -149,10 +136,10 @@ private slots:
             m_main->plot3DBars();
         else
             m_main->plot3DTrajectory();
-        QCOMPARE(plots3D(*m_main).size(), plots);
+        QCOMPARE(windowsOfKind<Graph3D>(*m_main).size(), plots);
         QCOMPARE(m_main->isSaved(), plots == 0);
         if (plots) {
-            Graph3D *plot = plots3D(*m_main).first();
+            Graph3D *plot = windowsOfKind<Graph3D>(*m_main).first();
             QCOMPARE(plot->matrix(), window);
             QCOMPARE(int(plot->pointType()), style);
             QCOMPARE(m_main->depending3DPlots(window), QStringList{plot->name()});
@@ -183,8 +170,8 @@ private slots:
             table();
             m_main->plot3DRibbon();
         }
-        QCOMPARE(plots3D(*m_main).size(), 1);
-        const Graph3D *plot = plots3D(*m_main).first();
+        QCOMPARE(windowsOfKind<Graph3D>(*m_main).size(), 1);
+        const Graph3D *plot = windowsOfKind<Graph3D>(*m_main).first();
         QCOMPARE(plot->status(), MyWidget::Normal);
         QCOMPARE(plot->frame()->size(), QSize(500, 400));
     }
@@ -268,7 +255,7 @@ private slots:
     {
         Matrix *window = matrix();
         m_main->plot3DPolygons();
-        Graph3D *plot = plots3D(*m_main).first();
+        Graph3D *plot = windowsOfKind<Graph3D>(*m_main).first();
         Graph *layer = m_main->newGraph(QStringLiteral("Graph"))->activeGraph();
         layer->plotSpectrogram(window, Graph::ColorMap);
         layer->plotSpectrogram(window, Graph::ContourMap);
@@ -276,7 +263,7 @@ private slots:
 
         m_main->remove3DMatrixPlots(window);
         QCOMPARE(layer->curves(), 0);
-        QVERIFY(plots3D(*m_main).contains(plot));
+        QVERIFY(windowsOfKind<Graph3D>(*m_main).contains(plot));
         QVERIFY(!plot->hasData());
         QVERIFY(!plot->matrix());
         QVERIFY(m_main->depending3DPlots(window).isEmpty());
@@ -286,7 +273,7 @@ private slots:
     {
         Matrix *window = matrix();
         m_main->plot3DPolygons();
-        Graph3D *plot = plots3D(*m_main).first();
+        Graph3D *plot = windowsOfKind<Graph3D>(*m_main).first();
         Graph *layer = m_main->newGraph(QStringLiteral("Graph"))->activeGraph();
         layer->plotSpectrogram(window, Graph::ColorMap);
         m_main->hideWindow(plot);
@@ -307,7 +294,7 @@ private slots:
         window->matrix()->setCells(0, 0, QVector<QVector<double>>(size, QVector<double>(size, 1)));
         activate(window);
         m_main->plot3DPolygons();
-        Graph3D *plot = plots3D(*m_main).first();
+        Graph3D *plot = windowsOfKind<Graph3D>(*m_main).first();
         Graph *layer = m_main->newGraph(QStringLiteral("Graph"))->activeGraph();
         layer->plotSpectrogram(window, Graph::ColorMap);
         const auto *item = dynamic_cast<const QwtPlotSpectrogram *>(layer->plotItem(0));
@@ -325,7 +312,7 @@ private slots:
     {
         Matrix *window = matrix();
         m_main->plot3DPolygons();
-        Graph3D *plot = plots3D(*m_main).first();
+        Graph3D *plot = windowsOfKind<Graph3D>(*m_main).first();
         const double top = plot->zStop();
         m_main->savedProject();
         m_main->change3DMatrix(window->name());

@@ -171,6 +171,21 @@ private slots:
         }
     }
 
+    void tableTemplateUnderATakenNameTakesTheProjectsName()
+    {
+        Table *source = m_main->newTable(QStringLiteral("Table1"), 4, 2);
+        const auto answer = saveTemplate(source, QStringLiteral("taken"));
+        QVERIFY(answer->answered());
+
+        MessageBoxRecorder boxes;
+        openTemplate(path(QStringLiteral("taken.vtt")));
+        const QList<Table *> tables = windowsOfKind<Table>(*m_main);
+        QCOMPARE(tables.size(), 2);
+        QCOMPARE(tables.last()->name(), QStringLiteral("Table 2"));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Renamed Window: The table 'Table1' already exists. "
+                                                           "It has been renamed 'Table 2'.")});
+    }
+
     void graphTemplateOpensWithItsLayoutAndLayers_data()
     {
         QTest::addColumn<bool>("lastLayerEnded");

@@ -1,3 +1,5 @@
+#include "analysis/Fit.h"
+#include "analysis/FitSettings.h"
 #include "analysis/MultiPeakFit.h"
 #include "analysis/PolynomialFit.h"
 #include "app/ApplicationWindow.h"
@@ -11,6 +13,7 @@
 #include "dialogs/FitDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
+#include "plot2d/RangeSelectorTool.h"
 #include "scripting/MyParser.h"
 #include "table/Table.h"
 #include "widgets/Workspace.h"
@@ -19,6 +22,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -38,6 +42,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -143,6 +148,46 @@ bool copyPlugins(const QString &folder, const QStringList &names)
     return true;
 }
 
+//! The value cell of \a row on the fit page.
+QTableWidgetItem *valueCell(const FitDialog *dialog, int row)
+{
+    return part<QTableWidget>(dialog, "boxParams")->item(row, 1);
+}
+
+//! The fit page of the basic expression \a expression in the parameters \a parameters.
+void fitPageOf(const FitDialog *dialog, const QString &parameters, const QString &expression)
+{
+    categories(dialog)->setCurrentRow(Basic);
+    parameterField(dialog)->setText(parameters);
+    editor(dialog)->setPlainText(expression);
+    click(dialog, "btnContinue");
+}
+
+//! The parser's message for \a expression, empty when it is a valid one.
+QString parserMessage(const QString &expression)
+{
+    try {
+        MyParser parser;
+        parser.setExpression(expression);
+        parser.Eval();
+    } catch (const mu::ParserError &error) {
+        return QString::fromStdString(error.GetMsg());
+    }
+    return QString();
+}
+
+//! The fitted x range the results log reports last, as "from to".
+QString loggedRange(const QString &log)
+{
+    const QRegularExpression range(QStringLiteral("From x = (\\S+) to x = (\\S+)\n"));
+    QString last;
+    for (auto match = range.globalMatch(log); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        last = found.captured(1) + QLatin1Char(' ') + found.captured(2);
+    }
+    return last;
+}
+
 } // namespace
 
 class TestFitDialog : public QObject
@@ -160,11 +205,17 @@ private:
     Table *lineTable(int rows) const
     {
         QVector<double> x;
-        QVector<double> y;
-        for (int row = 0; row < rows; ++row) {
+        for (int row = 0; row < rows; ++row)
             x << row;
-            y << 2 * row + 1;
-        }
+        return lineTable(x);
+    }
+
+    //! A worksheet Table1 with \a x in column A and 2x+1 in B.
+    Table *lineTable(const QVector<double> &x) const
+    {
+        QVector<double> y;
+        for (double value : x)
+            y << 2 * value + 1;
         auto *xColumn = new Column(QStringLiteral("A"), x);
         xColumn->setPlotDesignation(Kelvaro::X);
         auto *yColumn = new Column(QStringLiteral("B"), y);
@@ -173,12 +224,33 @@ private:
     }
 
     //! A graph window of the line of \a rows points, made active.
-    MultiLayer *lineGraph(int rows) const
+    MultiLayer *lineGraph(int rows) const { return lineGraph(lineTable(rows)); }
+
+    //! A graph window of the line at \a x, made active.
+    MultiLayer *lineGraph(const QVector<double> &x) const { return lineGraph(lineTable(x)); }
+
+    MultiLayer *lineGraph(Table *table) const
     {
-        Table *table = lineTable(rows);
         MultiLayer *graph = m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::Line);
         m_main->workspace()->setActiveSubWindow(graph->frame());
         return graph;
+    }
+
+    //! A wizard on the active layer of \a graph, filled as the main window fills it, shown.
+    std::unique_ptr<FitDialog> wizardOn(const MultiLayer *graph) const
+    {
+        auto dialog = wizard();
+        dialog->setGraph(graph->activeGraph());
+        dialog->setSrcTables(m_main->tableList());
+        dialog->show();
+        return dialog;
+    }
+
+    //! The fit the wizard keeps, a child of the main window; null before a fit.
+    Fit *keptFit() const
+    {
+        const QList<Fit *> fits = m_main->findChildren<Fit *>(QString(), Qt::FindDirectChildrenOnly);
+        return fits.isEmpty() ? nullptr : fits.last();
     }
 
 private slots:
@@ -190,7 +262,11 @@ private slots:
         QVERIFY(m_main);
     }
 
-    void cleanup() { m_main.reset(); }
+    void cleanup()
+    {
+        m_main.reset();
+        QLocale::setDefault(QLocale::c());
+    }
 
     void wizardOpensOnACurveToFit_data()
     {
@@ -744,6 +820,344 @@ private slots:
         click(dialog.get(), "btnBack2");
         QCOMPARE(part<QStackedWidget>(dialog.get(), "pages")->currentIndex(), 1);
         QCOMPARE(part<QTableWidget>(dialog.get(), "boxParams")->item(0, 1)->text(), QLocale().toString(1.0, 'f', 3));
+    }
+
+    void wizardFitsFromTheMenuAndMakesItsTables()
+    {
+        MultiLayer *graph = lineGraph(20);
+        Graph *layer = graph->activeGraph();
+        QList<double> fitted;
+        const ModalDialogAnswerer answerer([&](QDialog *dialog) {
+            auto *wizard = qobject_cast<FitDialog *>(dialog);
+            fitPageOf(wizard, QStringLiteral("a, b"), QStringLiteral("a*x+b"));
+            click(wizard, "buttonOk");
+            for (int row = 0; row < 2; ++row)
+                fitted << QLocale().toDouble(valueCell(wizard, row)->text());
+            click(wizard, "btnAdvanced");
+            part<QLineEdit>(wizard, "paramTableName")->setText(QStringLiteral("Parameters"));
+            click(wizard, "btnParamTable");
+            click(wizard, "btnParamTable");
+            dialog->close();
+        });
+        m_main->QWidget::activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        QTest::keyClick(m_main.get(), Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(answerer.seen());
+
+        QCOMPARE(layer->fitCurvesList().size(), 1);
+        QCOMPARE(fitted.size(), 2);
+        QVERIFY(qAbs(fitted.at(0) - 2.0) < 1e-9);
+        QVERIFY(qAbs(fitted.at(1) - 1.0) < 1e-9);
+        const QString log = m_main->resultsLog();
+        QVERIFY(log.contains(QStringLiteral("using function: a*x+b")));
+        QVERIFY(log.contains(QStringLiteral("a  = 2")));
+        QStringList names;
+        for (const Table *table : windowsOfKind<Table>(*m_main))
+            names << table->name();
+        QVERIFY(names.contains(QStringLiteral("Parameters")));
+        const QStringList numbered = names.filter(QRegularExpression(QStringLiteral("^Parameters\\d+$")));
+        QCOMPARE(numbered.size(), 1);
+    }
+
+    void refusedFieldsStartNoFit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        //! The box as title ": " text.
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        const QString limits = QStringLiteral("Input error: Please enter x limits that satisfy: from < end!");
+        const QString tolerance
+                = QStringLiteral("Tolerance input error: The tolerance value must be positive and less than 1!");
+        QTest::newRow("start equal to end") << "boxFrom" << "19" << limits << "boxTo";
+        QTest::newRow("start above end") << "boxFrom" << "20" << limits << "boxTo";
+        QTest::newRow("empty value cell")
+            << "value 1" << "" << "Input error: Please enter initial guesses for your parameters!" << "boxParams";
+        QTest::newRow("value the parser refuses")
+            << "value 0" << "2*" << "Start limit error: " + parserMessage("2*") << "boxParams";
+        QTest::newRow("upper limit the parser refuses")
+            << "boxTo" << "2*" << "End limit error: " + parserMessage("2*") << "boxTo";
+        QTest::newRow("lower limit the parser refuses")
+            << "boxFrom" << "(1" << "Start limit error: " + parserMessage("(1") << "boxFrom";
+        QTest::newRow("tolerance of 1") << "boxTolerance" << "1" << tolerance << "boxTolerance";
+        QTest::newRow("negative tolerance") << "boxTolerance" << "-0.1" << tolerance << "boxTolerance";
+        QTest::newRow("tolerance the parser refuses")
+            << "boxTolerance" << "2*" << "Tolerance input error: " + parserMessage("2*") << "boxTolerance";
+    }
+
+    void refusedFieldsStartNoFit()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        const MultiLayer *graph = lineGraph(20);
+        const auto dialog = wizardOn(graph);
+        fitPageOf(dialog.get(), QStringLiteral("a, b"), QStringLiteral("a*x+b"));
+        auto *table = part<QTableWidget>(dialog.get(), "boxParams");
+        int row = -1;
+        if (field.startsWith(QLatin1String("value "))) {
+            row = field.mid(6).toInt();
+            table->item(row, 1)->setText(text);
+        } else {
+            part<QLineEdit>(dialog.get(), field.toLatin1().constData())->setText(text);
+        }
+        const QStringList curves = graph->activeGraph()->curvesList();
+        const MessageBoxRecorder boxes;
+        click(dialog.get(), "buttonOk");
+
+        QCOMPARE(boxes.texts(), QStringList{message});
+        QCOMPARE(dialog->focusWidget(), part<QWidget>(dialog.get(), focus.toLatin1().constData()));
+        if (row >= 0)
+            QCOMPARE(table->currentRow(), row);
+        QCOMPARE(graph->activeGraph()->curvesList(), curves);
+        QVERIFY(!keptFit());
+    }
+
+    void toleranceZeroStartsTheFit()
+    {
+        const MultiLayer *graph = lineGraph(20);
+        const auto dialog = wizardOn(graph);
+        fitPageOf(dialog.get(), QStringLiteral("a, b"), QStringLiteral("a*x+b"));
+        part<QLineEdit>(dialog.get(), "boxTolerance")->setText(QStringLiteral("0"));
+        const MessageBoxRecorder boxes;
+        click(dialog.get(), "buttonOk");
+        QCOMPARE(boxes.texts(), QStringList());
+        QVERIFY(keptFit());
+    }
+
+    void modelTextDefinesWhatTheExpressionUses_data()
+    {
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("expression");
+        //! The rows held constant, with their values.
+        QTest::addColumn<QList<int>>("constant");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("freeParameters");
+        QTest::newRow("user function used twice")
+            << "a, b" << "line+0*line" << QList<int>() << "line=a*x+b\nline+0*line" << 2;
+        QTest::newRow("user function used once, another not")
+            << "a, b" << "line" << QList<int>() << "line=a*x+b\nline" << 2;
+        QTest::newRow("constant parameter first")
+            << "a, c, b" << "a*x+b+c" << QList<int>{1} << "c=2.5\na*x+b+c" << 2;
+    }
+
+    void modelTextDefinesWhatTheExpressionUses()
+    {
+        QFETCH(QString, parameters);
+        QFETCH(QString, expression);
+        QFETCH(QList<int>, constant);
+        QFETCH(QString, formula);
+        QFETCH(int, freeParameters);
+        const MultiLayer *graph = lineGraph(20);
+        const auto dialog = wizardOn(graph);
+        dialog->addUserFunctions({QStringLiteral("line(x, a, b)=a*x+b"), QStringLiteral("unused(x, k)=k*x")});
+        fitPageOf(dialog.get(), parameters, expression);
+        for (int row : constant) {
+            valueCell(dialog.get(), row)->setText(QLocale().toString(2.5));
+            part<QTableWidget>(dialog.get(), "boxParams")->item(row, 2)->setCheckState(Qt::Checked);
+        }
+        const MessageBoxRecorder boxes;
+        click(dialog.get(), "buttonOk");
+        QCOMPARE(boxes.texts(), QStringList());
+
+        const Fit *fit = keptFit();
+        QVERIFY(fit);
+        QVERIFY(fit->legendInfo().contains(QStringLiteral("Function: ") + formula + QStringLiteral("\n\n")));
+        QCOMPARE(int(fit->initialValues().size()), freeParameters);
+        QCOMPARE(graph->activeGraph()->fitCurvesList().size(), 1);
+        for (int row : constant)
+            QCOMPARE(valueCell(dialog.get(), row)->text(), QLocale().toString(2.5));
+    }
+
+    void builtInFitsStartFromTheirRates_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QList<double>>("guesses");
+        QTest::newRow("ExpDecay1") << 2 << QStringList{"1", "4", "0"} << QList<double>{1, 0.25, 0};
+        QTest::newRow("ExpGrowth") << 1 << QStringList{"1", "4", "0"} << QList<double>{1, -0.25, 0};
+        // A polynomial is solved directly: its guesses stay those every fit starts with.
+        QTest::newRow("Polynomial") << 8 << QStringList{"5", "6", "7"} << QList<double>{1, 1, 1};
+    }
+
+    void builtInFitsStartFromTheirRates()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, values);
+        QFETCH(QList<double>, guesses);
+        const MultiLayer *graph = lineGraph(20);
+        const auto dialog = wizardOn(graph);
+        categories(dialog.get())->setCurrentRow(BuiltIn);
+        use(dialog.get(), row);
+        order(dialog.get())->setValue(2);
+        click(dialog.get(), "btnContinue");
+        QCOMPARE(part<QTableWidget>(dialog.get(), "boxParams")->rowCount(), values.size());
+        for (int index = 0; index < values.size(); ++index)
+            valueCell(dialog.get(), index)->setText(values.at(index));
+        const MessageBoxRecorder boxes;
+        click(dialog.get(), "buttonOk");
+
+        const Fit *fit = keptFit();
+        QVERIFY(fit);
+        const std::vector<double> &start = fit->initialValues();
+        QCOMPARE(QList<double>(start.begin(), start.end()), guesses);
+    }
+
+    void errorSourceChoosesTheDatasetLists()
+    {
+        const MultiLayer *graph = lineGraph(20);
+        const auto dialog = wizardOn(graph);
+        auto *source = part<QComboBox>(dialog.get(), "boxYErrorSource");
+        auto *tables = part<QComboBox>(dialog.get(), "tableNamesBox");
+        auto *columns = part<QComboBox>(dialog.get(), "colNamesBox");
+        QCOMPARE(tables->currentText(), QStringLiteral("Table1"));
+        QCOMPARE(columns->count(), 2);
+        for (int index : {3, 0, 1, 3, 2}) {
+            source->setCurrentIndex(index);
+            emit source->activated(index);
+            QCOMPARE(tables->isEnabled(), index == 3);
+            QCOMPARE(columns->isEnabled(), index == 3);
+        }
+    }
+
+    void backToTheFitPageAppliesTheOutputAndClearsConstants()
+    {
+        const MultiLayer *graph = lineGraph(20);
+        const auto dialog = wizardOn(graph);
+        fitPageOf(dialog.get(), QStringLiteral("a, b"), QStringLiteral("a*x+b"));
+        auto *table = part<QTableWidget>(dialog.get(), "boxParams");
+        table->item(0, 2)->setCheckState(Qt::Checked);
+        table->item(1, 2)->setCheckState(Qt::Checked);
+        click(dialog.get(), "btnAdvanced");
+        part<QSpinBox>(dialog.get(), "boxPrecision")->setValue(4);
+        part<QCheckBox>(dialog.get(), "plotLabelBox")->setChecked(true);
+        part<QCheckBox>(dialog.get(), "logBox")->setChecked(false);
+        part<QCheckBox>(dialog.get(), "scaleErrorsBox")->setChecked(true);
+        part<QRadioButton>(dialog.get(), "samePointsBtn")->setChecked(true);
+        part<QSpinBox>(dialog.get(), "generatePointsBox")->setValue(300);
+        QVERIFY(part<QPushButton>(dialog.get(), "btnApply")->isEnabled());
+        click(dialog.get(), "btnBack2");
+
+        QCOMPARE(part<QStackedWidget>(dialog.get(), "pages")->currentIndex(), 1);
+        QCOMPARE(table->item(0, 2)->checkState(), Qt::Unchecked);
+        QCOMPARE(table->item(1, 2)->checkState(), Qt::Unchecked);
+        QVERIFY(!part<QPushButton>(dialog.get(), "btnApply")->isEnabled());
+        const FitSettings &settings = m_main->fitSettings();
+        QCOMPARE(settings.outputPrecision, 4);
+        QCOMPARE(settings.pasteResultsToPlot, true);
+        QCOMPARE(settings.writeResultsToLog, false);
+        QCOMPARE(settings.scaleErrors, true);
+        QCOMPARE(settings.generateFunction, false);
+        QCOMPARE(settings.points, 300);
+        QCOMPARE(QSettings().value(QStringLiteral("Fitting/OutputPrecision")).toInt(), 4);
+        QCOMPARE(QSettings().value(QStringLiteral("Fitting/PasteResultsToPlot")).toBool(), true);
+    }
+
+    void limitsAreReadAtFullPrecision_data()
+    {
+        QTest::addColumn<QVector<double>>("x");
+        //! Empty for the locale's own, "comma" for a decimal comma.
+        QTest::addColumn<QString>("locale");
+        //! Where the limits come from: "curve", "selector" or the texts "from to".
+        QTest::addColumn<QString>("limits");
+        QTest::addColumn<int>("digits");
+        //! The first and last fitted x as the log shows them.
+        QTest::addColumn<QString>("range");
+        const double twoPi = 2 * M_PI;
+        QTest::newRow("curve's limits, decimal comma")
+            << QVector<double>{0.1234564, 1, 2, 3, twoPi} << "comma" << "curve" << 15
+            << "0,1234564 6,28318530717959";
+        QTest::newRow("range selector's limits, decimal comma")
+            << QVector<double>{0.1234564, 1, 2, 3, twoPi, 7} << "comma" << "selector" << 15
+            << "6,28318530717959 7";
+        QTest::newRow("2*pi as upper limit")
+            << QVector<double>{0, 1, 2, 3, 4, 5, 6, twoPi, 7} << "" << "0 2*pi" << 15 << "0 6.28318530717959";
+        QTest::newRow("a number read unrounded")
+            << QVector<double>{0.11, 0.1234564, 1, 2, 3} << "" << "0.1234564 3" << 0 << "0.1234564 3";
+    }
+
+    void limitsAreReadAtFullPrecision()
+    {
+        QFETCH(QVector<double>, x);
+        QFETCH(QString, locale);
+        QFETCH(QString, limits);
+        QFETCH(int, digits);
+        QFETCH(QString, range);
+        if (!locale.isEmpty())
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const MultiLayer *graph = lineGraph(x);
+        Graph *layer = graph->activeGraph();
+        const auto dialog = wizardOn(graph);
+        auto *from = part<QLineEdit>(dialog.get(), "boxFrom");
+        auto *to = part<QLineEdit>(dialog.get(), "boxTo");
+        if (limits == QLatin1String("selector")) {
+            QVERIFY(layer->enableRangeSelectors());
+            RangeSelectorTool *selector = layer->rangeSelectorTool();
+            selector->setActivePoint(x.size() - 2);
+            QCOMPARE(from->text(), QStringLiteral("6,283185307179586"));
+            QCOMPARE(to->text(), QStringLiteral("7"));
+        } else if (limits != QLatin1String("curve")) {
+            from->setText(limits.section(QLatin1Char(' '), 0, 0));
+            to->setText(limits.section(QLatin1Char(' '), 1, 1));
+        }
+        if (limits == QLatin1String("curve")) {
+            QCOMPARE(from->text(), QStringLiteral("0,1234564"));
+            QCOMPARE(to->text(), QStringLiteral("6,283185307179586"));
+        }
+        fitPageOf(dialog.get(), QStringLiteral("a, b"), QStringLiteral("a*x+b"));
+        click(dialog.get(), "btnAdvanced");
+        part<QSpinBox>(dialog.get(), "boxPrecision")->setValue(digits);
+        click(dialog.get(), "btnBack2");
+        const MessageBoxRecorder boxes;
+        click(dialog.get(), "buttonOk");
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(loggedRange(m_main->resultsLog()), range);
+    }
+
+    void closingTheGraphWindowPastesNothing()
+    {
+        MultiLayer *graph = lineGraph(20);
+        QPointer<MultiLayer> window(graph);
+        QPointer<FitDialog> opened;
+        int markersBefore = -1;
+        int markersAtTheEnd = -1;
+        const ModalDialogAnswerer answerer([&](QDialog *dialog) {
+            auto *wizard = qobject_cast<FitDialog *>(dialog);
+            opened = wizard;
+            fitPageOf(wizard, QStringLiteral("a, b"), QStringLiteral("a*x+b"));
+            click(wizard, "buttonOk");
+            click(wizard, "btnAdvanced");
+            part<QCheckBox>(wizard, "plotLabelBox")->setChecked(true);
+            // The window's end closes the wizard first, then this counts the layer's texts
+            // while the window still holds its layers.
+            Graph *layer = graph->activeGraph();
+            markersBefore = layer->textMarkerKeys().size();
+            connect(graph, &QObject::destroyed, [&markersAtTheEnd, layer] {
+                markersAtTheEnd = layer->textMarkerKeys().size();
+            });
+            m_main->closeWindow(graph);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        m_main->actionFitWizard->trigger();
+        QVERIFY(answerer.seen());
+        QVERIFY(!window);
+        QVERIFY(!opened);
+        QVERIFY(keptFit());
+        QCOMPARE(markersAtTheEnd, markersBefore);
+    }
+
+    void closingPastesTheLegendOfTheKeptFit()
+    {
+        const MultiLayer *graph = lineGraph(20);
+        Graph *layer = graph->activeGraph();
+        auto dialog = wizardOn(graph);
+        fitPageOf(dialog.get(), QStringLiteral("a, b"), QStringLiteral("a*x+b"));
+        click(dialog.get(), "buttonOk");
+        part<QCheckBox>(dialog.get(), "plotLabelBox")->setChecked(true);
+        const int before = layer->textMarkerKeys().size();
+        dialog->close();
+        QCOMPARE(layer->textMarkerKeys().size(), before + 1);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "common/MessageBoxRecorder.h"
+#include "common/ParserMessage.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "common/ToolsGraphWindow.h"
@@ -8,7 +9,6 @@
 #include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
-#include "scripting/MyParser.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,19 +67,6 @@ void fillFormulas(FunctionDialog *dialog)
     control<QComboBox>(dialog, QStringLiteral("boxY"))->setEditText(QStringLiteral("sin(m)"));
     control<QComboBox>(dialog, QStringLiteral("boxR"))->setEditText(QStringLiteral("1"));
     control<QComboBox>(dialog, QStringLiteral("boxTheta"))->setEditText(QStringLiteral("t"));
-}
-
-//! The parser's message for \a expression as a limit.
-QString parserMessage(const QString &expression)
-{
-    try {
-        MyParser parser;
-        parser.setExpression(expression);
-        parser.Eval();
-    } catch (const mu::ParserError &error) {
-        return QString::fromStdString(error.GetMsg());
-    }
-    return QString();
 }
 
 //! Closes the boxes that a curve opens, without waiting, for formulas it cannot evaluate.
@@ -306,15 +293,6 @@ private slots:
         QCOMPARE(layer->curves(), 1);
         QCOMPARE(formulaText(dialog), QStringLiteral("x+"));
         QCOMPARE(dialog->focusWidget()->objectName(), QStringLiteral("boxFunction"));
-    }
-
-    void aRefusedFormulaWithoutLayerLeavesNoGraphWindow()
-    {
-        FunctionDialog *dialog = m_main->functionDialog();
-        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))->setPlainText(QStringLiteral("x+"));
-        QVERIFY(!dialog->apply());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(windowsOfKind<MultiLayer>(*m_main).isEmpty());
     }
 
     void applyTwiceWithoutLayerMakesTwoGraphWindows()

@@ -4,6 +4,7 @@
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/ShownMainWindow.h"
+#include "common/WindowsOfKind.h"
 #include "dialogs/PlotWizard.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -84,16 +85,6 @@ QList<Graph3D *> plots3D(const ApplicationWindow &main)
     return plots;
 }
 
-QList<MultiLayer *> graphWindows(const ApplicationWindow &main)
-{
-    QList<MultiLayer *> windows;
-    for (MyWidget *window : main.windowsList()) {
-        if (auto *graph = qobject_cast<MultiLayer *>(window))
-            windows << graph;
-    }
-    return windows;
-}
-
 } // namespace
 
 class TestPlotWizard : public MainWindowTest
@@ -154,7 +145,7 @@ private slots:
         QCOMPARE(tables, (QStringList{"T1", "T12"}));
         QCOMPARE(columns, (QStringList{"A", "B", "C", "D"}));
         QCOMPARE(currentColumn, 0);
-        QVERIFY(graphWindows(*m_main).isEmpty());
+        QVERIFY(windowsOfKind<MultiLayer>(*m_main).isEmpty());
     }
 
     void refusedWithoutWorksheets()
@@ -325,7 +316,7 @@ private slots:
         });
         m_main->ui()->actionPlotWizard->trigger();
         QVERIFY(answerer.seen());
-        const QList<MultiLayer *> windows = graphWindows(*m_main);
+        const QList<MultiLayer *> windows = windowsOfKind<MultiLayer>(*m_main);
         QCOMPARE(windows.size(), 1);
         const Graph *layer = windows.first()->activeGraph();
         QCOMPARE(layer->plotItemsList(), (QStringList{"T1_B", "T1_C"}));

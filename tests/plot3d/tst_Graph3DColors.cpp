@@ -130,7 +130,6 @@ private slots:
         QTest::newRow("the loaded map") << "loaded.map" << QByteArray();
         QTest::newRow("no name") << "" << QByteArray();
         QTest::newRow("missing file") << "missing.map" << QByteArray();
-        QTest::newRow("no colour in it") << "words.map" << QByteArray("red\ngreen\n");
     }
 
     void refusedColorMapsChangeNothing()
@@ -151,6 +150,30 @@ private slots:
         QCOMPARE(tableOf(graph), before);
         QCOMPARE(graph.colorMap(), loaded);
         QVERIFY(messages.boxes.isEmpty());
+        QCOMPARE(modified.count(), 0);
+    }
+
+    void aMapWithoutColoursIsReadAndKeepsThePresentColours_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("words") << QByteArray("red\ngreen\n");
+        QTest::newRow("empty file") << QByteArray();
+    }
+
+    void aMapWithoutColoursIsReadAndKeepsThePresentColours()
+    {
+        QFETCH(QByteArray, content);
+        ColorMaps maps;
+        Graph3D graph;
+        graph.setDataColorMap(maps.write("rgb.map", threeColours));
+        const Qwt3D::Color *before = tableOf(graph);
+
+        const QString empty = maps.write("empty.map", content);
+        QSignalSpy modified(&graph, &Graph3D::modified);
+        graph.setDataColorMap(empty);
+        QCOMPARE(graph.colorMap(), empty);
+        QCOMPARE(tableOf(graph), before);
+        QCOMPARE(entriesOf(graph).size(), 3);
         QCOMPARE(modified.count(), 0);
     }
 
@@ -251,8 +274,9 @@ private slots:
         if (entries < 0) {
             QCOMPARE(tableOf(graph), before);
         } else {
+            // A map's colours are opaque; the alpha read is kept for the ramps.
             QCOMPARE(entriesOf(graph).size(), entries);
-            QCOMPARE(alphasOf(graph), QVector<double>(entries, alpha));
+            QCOMPARE(alphasOf(graph), QVector<double>(entries, map ? 1.0 : alpha));
         }
         QCOMPARE(modified.count(), 0);
     }
@@ -303,13 +327,21 @@ private slots:
         QCOMPARE(modified.count(), 1);
     }
 
-    void mapsTakeTheWindowsTransparency()
+    void mapsAreDrawnAsReadWhateverTheTransparency()
     {
         ColorMaps maps;
         Graph3D graph;
         graph.changeTransparency(0.4);
         graph.setDataColorMap(maps.write("rgb.map", threeColours));
-        QCOMPARE(alphasOf(graph), QVector<double>(3, 0.4));
+        QCOMPARE(entriesOf(graph),
+                 (QVector<QVector<double>>{{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}));
+        QCOMPARE(graph.transparency(), 0.4);
+
+        // The transparency still reaches the map's table when it changes, and the ramps.
+        graph.changeTransparency(0.6);
+        QCOMPARE(alphasOf(graph), QVector<double>(3, 0.6));
+        graph.setDataColors(Qt::green, Qt::yellow);
+        QCOMPARE(alphasOf(graph), QVector<double>(255, 0.6));
     }
 
     void legendAndResolutionSayOnlyWhatChanged()
@@ -491,7 +523,7 @@ private slots:
         QCOMPARE(copy.minDataColor(), map ? QColor(Qt::red) : QColor(Qt::green));
         QCOMPARE(copy.maxDataColor(), map ? QColor(Qt::blue) : QColor(Qt::yellow));
         QCOMPARE(entriesOf(copy), entriesOf(source));
-        QCOMPARE(alphasOf(copy).first(), 0.5);
+        QCOMPARE(alphasOf(copy).first(), map ? 1.0 : 0.5);
         QCOMPARE((QList<QColor>{copy.meshColor(), copy.axesColor(), copy.numColor(),
                                 copy.labelColor(), copy.bgColor(), copy.gridColor()}),
                  (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::gray,

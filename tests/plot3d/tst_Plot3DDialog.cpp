@@ -3,11 +3,11 @@
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
+#include "common/ParserMessage.h"
 #include "core/column/Column.h"
 #include "dialogs/Plot3DDialog.h"
 #include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
-#include "scripting/MyParser.h"
 #include "table/Table.h"
 #include "widgets/SymbolDialog.h"
 #include "widgets/Workspace.h"
@@ -71,19 +71,6 @@ void choosePage(const Plot3DDialog *dialog, const QString &tabText)
         if (tabs->tabText(index) == tabText)
             tabs->setCurrentIndex(index);
     }
-}
-
-//! The message the expression parser gives for \a expression.
-QString parserMessage(const QString &expression)
-{
-    try {
-        MyParser parser;
-        parser.setExpression(expression);
-        parser.Eval();
-    } catch (const mu::ParserError &error) {
-        return QString::fromStdString(error.GetMsg());
-    }
-    return QString();
 }
 
 //! Records what the dialog's own signals sent while it lives.

@@ -587,7 +587,8 @@ private slots:
     void unknownAndShortLinesAreSkippedSilently()
     {
         MessageBoxRecorder boxes;
-        const Graph *fresh = newLayer();
+        // Added as the reader adds its layers: a project's layer takes none of the user's defaults.
+        const Graph *fresh = m_main->newGraph(QStringLiteral("Plain"))->addLayer();
         const Graph *layer = read(section(
                 {QStringLiteral("Nonsense\t1\t2"), QStringLiteral("Margin"),
                  QStringLiteral("scale\t0\t1\t2"), QStringLiteral("PlotTitle\tonly"),

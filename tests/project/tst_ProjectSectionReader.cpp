@@ -320,9 +320,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("takenByAPart");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("breaks the rule") << "../x" << false << QStringList{partlyFailed};
-        QTest::newRow("underscore") << "a_b" << false << QStringList{};
-        QTest::newRow("taken") << "T" << true << QStringList{"Renamed Window"};
+        QTest::addColumn<QString>("given");
+        const QString freshName = QStringLiteral("^[A-Za-z0-9-]+$");
+        QTest::newRow("breaks the rule") << "../x" << false << QStringList{partlyFailed} << freshName;
+        QTest::newRow("underscore") << "a_b" << false << QStringList{} << freshName;
+        // A worksheet under a taken name is named by the project's own rule.
+        QTest::newRow("taken") << "T" << true << QStringList{"Renamed Window"} << "^T 1$";
     }
 
     void namesFromTheFile()
@@ -330,6 +333,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, takenByAPart);
         QFETCH(QStringList, boxes);
+        QFETCH(QString, given);
         if (takenByAPart)
             m_main->newTable(name, 1, 1);
         QString xml = linesBetweenTags(tableSection(*m_source, sourceTable())).at(1);
@@ -339,7 +343,7 @@ private slots:
         const Table *read = m_main->openTableKvw(m_main.get(), text.stream);
         QCOMPARE(titles(recorder), boxes);
         QVERIFY(read->name() != name);
-        QVERIFY(read->name().contains(QRegularExpression(QStringLiteral("^[A-Za-z0-9-]+$"))));
+        QVERIFY2(read->name().contains(QRegularExpression(given)), qPrintable(read->name()));
         using Names = QList<QPair<QString, QString>>;
         QCOMPARE(m_main->changedWindowNames(), (Names{{name, read->name()}}));
 

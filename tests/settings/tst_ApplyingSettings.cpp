@@ -347,9 +347,11 @@ private slots:
     {
         openWindow();
         const Table *table = m_main->newTable();
-        QFont text = QApplication::font();
-        text.setPointSize(text.pointSize() + 4);
-        QFont header = QApplication::font();
+        // Fonts as a font dialog or the settings give them, every property set: a font that
+        // leaves its size unset takes the size of the worksheet's text font.
+        const QFont application = QApplication::font();
+        const QFont text(application.family(), application.pointSize() + 4);
+        QFont header(application.family(), application.pointSize());
         header.setItalic(true);
         m_main->customizeTables(Qt::yellow, Qt::blue, Qt::red, text, header, true);
         QCOMPARE(grid(table)->font().toString(), text.toString());
