@@ -980,6 +980,22 @@ public slots:
     virtual void showTwoExpDecayDialog();
     virtual void showExpDecay3Dialog();
     virtual void showIntegrationDialog();
+    virtual void showInterpolationDialog();
+    // The smoothing and filter dialogs run modally and work on the whole curve.
+    //! \a method is a SmoothFilter::SmoothType.
+    void showSmoothDialog(int method);
+    virtual void showSmoothSavGolDialog();
+    virtual void showSmoothFFTDialog();
+    virtual void showSmoothAverageDialog();
+    //! \a type is an FFTFilter::FilterType.
+    void showFilterDialog(int type);
+    virtual void lowPassFilterDialog();
+    virtual void highPassFilterDialog();
+    virtual void bandPassFilterDialog();
+    virtual void bandBlockFilterDialog();
+    //! Runs the FFT dialog modally on a curve of the active layer, or on the columns of the
+    //! active worksheet.
+    virtual void showFFTDialog();
 
     // Opening, appending and new projects (ApplicationWindowOpening.cpp). A project or a
     // script always comes in a new main window; the commands decide whether this one closes.
@@ -1290,7 +1306,8 @@ public slots:
     //! column that is not numeric or not as long as the curve's worksheet is refused with a
     //! message, and an open error-bar dialog stays for another choice.
     void defineErrorBars(const QString &curveName, const QString &errColumnName, int direction);
-    // The dialog of a curve's range, which is not carried out yet.
+    //! The editor of the rows the curve at \a curve of \a layer reads, shown beside the graph
+    //! and closed with the layer (ApplicationWindowCurveDialogs.cpp); null without a layer.
     QDialog *showCurveRangeDialog(Graph *layer, int curve) override;
 
     // The dialogs of function curves and of the columns behind data curves
@@ -1437,6 +1454,8 @@ private:
     //! Shows \a dialog on \a layer beside the graph, deleted when it closes, and closed when
     //! the layer goes.
     void showRangeDialog(CurveAnalysisDialog *dialog, Graph *layer);
+    //! Runs \a dialog on \a layer modally, deleted when it closes.
+    void runCurveDialog(CurveAnalysisDialog *dialog, Graph *layer);
     //! What graphContextMenu() and layerButtonContextMenu() share; \a layerCommands puts the
     //! commands that add and remove layers first.
     std::unique_ptr<QMenu> layerContextMenu(bool layerCommands);

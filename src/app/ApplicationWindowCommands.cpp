@@ -8,10 +8,3 @@
 void ApplicationWindow::showPreferencesDialog()
 {
 }
-
-// The active graph window and its layers.
-
-QDialog *ApplicationWindow::showCurveRangeDialog(Graph *, int)
-{
-    return nullptr;
-}

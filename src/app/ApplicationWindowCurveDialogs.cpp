@@ -1,9 +1,10 @@
 // The dialogs of a layer's curves that the main window opens: function curves, new or edited,
-// and the columns behind data curves.
+// the columns behind data curves and the rows they read.
 
 #include "app/ApplicationWindow.h"
 
 #include "dialogs/AssociationsDialog.h"
+#include "dialogs/CurveRangeDialog.h"
 #include "dialogs/FunctionDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -58,4 +59,17 @@ void ApplicationWindow::showPlotAssociations(int curve)
     // spectrograms.
     dialog->initTablesList(tableList(), dialog->rowOfCurve(curve));
     dialog->exec();
+}
+
+QDialog *ApplicationWindow::showCurveRangeDialog(Graph *layer, int curve)
+{
+    if (!layer)
+        return nullptr;
+    auto *dialog = new CurveRangeDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The dialog stays open beside the graph: it goes with the layer it edits.
+    connect(layer, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->setCurveToModify(layer, curve);
+    dialog->show();
+    return dialog;
 }

@@ -184,7 +184,7 @@ bool CurveAnalysisDialog::evaluate(QLineEdit *field, const QString &text,
         *value = parser.Eval();
         return true;
     } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, this, errorTitle,
+        MessageBoxHook::show(QMessageBox::Critical, field->window(), errorTitle,
                              QString::fromStdString(error.GetMsg()));
         field->setFocus();
         return false;

@@ -39,6 +39,11 @@ public:
     //! The shortest text that reads back as exactly \a value, so that a limit written from a
     //! curve's own x never falls outside that curve.
     static QString limitText(double value);
+    //! Evaluates \a text as an expression into \a value; a refused one is shown in a critical
+    //! box over the window of \a field titled \a errorTitle, \a field gets the focus, and
+    //! false.
+    static bool evaluate(QLineEdit *field, const QString &text, const QString &errorTitle,
+                         double *value);
 
 public slots:
     //! Remembers \a layer and lists its analysable curves, the first current, and calls
@@ -86,10 +91,6 @@ protected:
     //! The current curve while the layer still has it to analyse. Otherwise a critical box
     //! titled \a boxTitle says it has gone, the list is filled anew from the layer, and null.
     QwtPlotCurve *checkedCurve(const QString &boxTitle);
-    //! Evaluates \a text as an expression into \a value; a refused one is shown in a critical
-    //! box titled \a errorTitle, \a field gets the focus, and false.
-    bool evaluate(QLineEdit *field, const QString &text, const QString &errorTitle,
-                  double *value);
 
     //! The chosen colour into \a filter.
     void setUpFilter(Filter *filter) const;

@@ -4,7 +4,7 @@
 #include "plot2d/Graph.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -14,17 +14,26 @@ DataSetDialog::DataSetDialog(const QString &text, QWidget *parent, Qt::WindowFla
     : QDialog(parent, flags), m_names(new QComboBox(this))
 {
     setWindowTitle(tr("Select data set"));
-    auto *row = new QHBoxLayout;
-    row->addWidget(new QLabel(text, this));
+    auto *choice = new QGroupBox(this);
+    auto *row = new QHBoxLayout(choice);
+    row->addWidget(new QLabel(text, choice));
     row->addWidget(m_names, 1);
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &DataSetDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &DataSetDialog::reject);
+
+    auto *ok = new QPushButton(tr("&OK"), this);
+    ok->setAutoDefault(true);
+    ok->setDefault(true);
+    auto *cancel = new QPushButton(tr("&Cancel"), this);
+    cancel->setAutoDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    connect(ok, &QPushButton::clicked, this, &DataSetDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &DataSetDialog::reject);
+
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(row);
-    layout->addWidget(buttons);
+    layout->addWidget(choice);
+    layout->addLayout(buttons);
 }
 
 void DataSetDialog::accept()

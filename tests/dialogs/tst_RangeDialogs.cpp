@@ -1,10 +1,16 @@
+#include "analysis/FFTFilter.h"
 #include "analysis/Fit.h"
+#include "analysis/SmoothFilter.h"
 #include "app/ApplicationWindow.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
+#include "common/ModalDialogAnswerer.h"
 #include "core/column/Column.h"
 #include "dialogs/CurveAnalysisDialog.h"
 #include "dialogs/ExpDecayDialog.h"
+#include "dialogs/FFTDialog.h"
+#include "dialogs/FilterDialog.h"
+#include "dialogs/SmoothCurveDialog.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "table/Table.h"
@@ -21,8 +27,11 @@
 #include <QSpinBox>
 #include <QtTest>
 
+#include <qwt_plot_curve.h>
+
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <memory>
 
 namespace {
@@ -112,6 +121,33 @@ const Command decaySecond{&W::actionFitExpDecay2, "ExpDecayDialog", "Exponential
 const Command decayThird{&W::actionFitExpDecay3, "ExpDecayDialog", "Exponential Fit of", "&Fit"};
 const Command growthFit{&W::actionFitExpGrowth, "ExpDecayDialog", "Exponential Fit of", "&Fit"};
 const Command integration{&W::actionIntegrate, "IntDialog", "Integration of", "&Integrate"};
+const Command interpolation{&W::actionInterpolate, "InterpolationDialog", "Make curve from", "&Make"};
+const Command savitzkyGolay{&W::actionSmoothSavGol, "SmoothCurveDialog", "Curve", "&Smooth"};
+const Command movingAverage{&W::actionSmoothAverage, "SmoothCurveDialog", "Curve", "&Smooth"};
+const Command lowPass{&W::actionLowPassFilter, "FilterDialog", "Filter curve: ", "&Filter"};
+const Command bandPass{&W::actionBandPassFilter, "FilterDialog", "Filter curve: ", "&Filter"};
+const Command fourier{&W::actionFFT, "FFTDialog", "Curve", "&OK"};
+
+//! The method or type a smoothing, filter or FFT dialog was made for; 0 for the others.
+int typeOf(const QDialog *dialog)
+{
+    if (const auto *smooth = qobject_cast<const SmoothCurveDialog *>(dialog))
+        return smooth->method();
+    if (const auto *filter = qobject_cast<const FilterDialog *>(dialog))
+        return filter->type();
+    if (const auto *fft = qobject_cast<const FFTDialog *>(dialog))
+        return fft->type();
+    return 0;
+}
+
+//! The y values of \a curve.
+QVector<double> yValues(const QwtPlotCurve *curve)
+{
+    QVector<double> y;
+    for (size_t i = 0; i < curve->dataSize(); ++i)
+        y << curve->sample(i).y();
+    return y;
+}
 
 const Command *commandOfType(int type)
 {
@@ -221,6 +257,31 @@ private:
         m_graph->frame()->close();
     }
 
+    void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
+
+    //! The worksheet \a name of an X column "x" and a Y column "y".
+    Table *xyTable(const QString &name, const QVector<double> &x, const QVector<double> &y)
+    {
+        auto *xColumn = new Column(QStringLiteral("x"), x);
+        xColumn->setPlotDesignation(Kelvaro::X);
+        auto *yColumn = new Column(QStringLiteral("y"), y);
+        yColumn->setPlotDesignation(Kelvaro::Y);
+        return m_main->newTable(name, QString(), {xColumn, yColumn});
+    }
+
+    //! Triggers \a command and hands the modal dialog it runs to \a answer; the dialog is
+    //! then closed unless the answer closed it. False when no modal dialog ran.
+    bool runModal(const Command &command, const std::function<void(QDialog *)> &answer)
+    {
+        const ModalDialogAnswerer answerer([&answer](QDialog *dialog) {
+            answer(dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        (m_main.get()->*command.action)->trigger();
+        return answerer.seen();
+    }
+
 private slots:
     void init()
     {
@@ -248,6 +309,7 @@ private slots:
         QTest::newRow("third order decay") << &decayThird << 3;
         QTest::newRow("growth") << &growthFit << -1;
         QTest::newRow("integration") << &integration << 0;
+        QTest::newRow("interpolation") << &interpolation << 0;
     }
 
     void commandsOpenTheirDialogOnTheLayer()
@@ -272,7 +334,8 @@ private slots:
     {
         m_main->workspace()->setActiveSubWindow(m_table->frame());
         MessageBoxRecorder boxes;
-        for (const Command *command : {&polynomial, &decayFirst, &decaySecond, &decayThird, &growthFit, &integration})
+        for (const Command *command : {&polynomial, &decayFirst, &decaySecond, &decayThird, &growthFit, &integration,
+                                       &interpolation, &savitzkyGolay, &movingAverage, &lowPass, &bandPass})
             (m_main.get()->*command->action)->trigger();
         QVERIFY(analysisDialogs(*m_main).isEmpty());
         QCOMPARE(boxes.texts(), QStringList());
@@ -306,6 +369,7 @@ private slots:
         QTest::newRow("polynomial fit") << &polynomial << "Warning";
         QTest::newRow("decay") << &decayFirst << "Warning";
         QTest::newRow("integration") << &integration << "Kelvaro - Warning";
+        QTest::newRow("interpolation") << &interpolation << "Warning";
     }
 
     void aRemovedCurveIsReportedAndTheListRefilled()
@@ -335,6 +399,7 @@ private slots:
         QTest::newRow("polynomial fit") << &polynomial;
         QTest::newRow("decay") << &decaySecond;
         QTest::newRow("integration") << &integration;
+        QTest::newRow("interpolation") << &interpolation;
     }
 
     void closingTheGraphWindowClosesTheDialog()
@@ -623,6 +688,7 @@ private slots:
         QTest::newRow("polynomial fit") << &polynomial << "Fit curve Xmin" << "Fit curve Xmax";
         QTest::newRow("decay") << &decayFirst << "Initial time" << QString();
         QTest::newRow("integration") << &integration << "Lower limit" << "Upper limit";
+        QTest::newRow("interpolation") << &interpolation << "From Xmin" << "To Xmax";
     }
 
     void theRangeSelectorFillsTheLimits()
@@ -644,6 +710,356 @@ private slots:
         if (!to.isNull())
             QCOMPARE(field<QLineEdit>(dialog, to)->text(),
                      CurveAnalysisDialog::limitText(layer()->selectedXEndValue()));
+    }
+
+    void menuEntriesOpenTheirDialogs_data()
+    {
+        QTest::addColumn<const Command *>("command");
+        QTest::addColumn<bool>("worksheet");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("modal");
+
+        QTest::newRow("interpolation on a graph") << &interpolation << false << "InterpolationDialog" << 0 << false;
+        QTest::newRow("moving average on a graph") << &movingAverage << false << "SmoothCurveDialog" << 3 << true;
+        QTest::newRow("band pass on a graph") << &bandPass << false << "FilterDialog" << 3 << true;
+        QTest::newRow("FFT on a graph") << &fourier << false << "FFTDialog" << 0 << true;
+        QTest::newRow("FFT on a worksheet") << &fourier << true << "FFTDialog" << 1 << true;
+        QTest::newRow("interpolation on a worksheet") << &interpolation << true << "" << 0 << false;
+        QTest::newRow("moving average on a worksheet") << &movingAverage << true << "" << 0 << false;
+        QTest::newRow("band pass on a worksheet") << &bandPass << true << "" << 0 << false;
+    }
+
+    void menuEntriesOpenTheirDialogs()
+    {
+        QFETCH(const Command *, command);
+        QFETCH(bool, worksheet);
+        QFETCH(QString, dialog);
+        QFETCH(int, type);
+        QFETCH(bool, modal);
+        if (worksheet)
+            activate(m_table);
+        QString opened;
+        int openedType = -1;
+        bool wasModal = false;
+        QPointer<QDialog> shown;
+        const auto record = [&](QDialog *candidate) {
+            shown = candidate;
+            opened = QLatin1String(candidate->metaObject()->className());
+            openedType = typeOf(candidate);
+            wasModal = candidate->isModal();
+        };
+        MessageBoxRecorder boxes;
+        if (!runModal(*command, record)) {
+            for (QDialog *candidate : m_main->findChildren<QDialog *>()) {
+                if (candidate->isVisible())
+                    record(candidate);
+            }
+        }
+        QCOMPARE(opened, dialog);
+        QCOMPARE(boxes.texts(), QStringList());
+        if (dialog.isEmpty())
+            return;
+        QCOMPARE(openedType, type);
+        QCOMPARE(wasModal, modal);
+        if (!modal)
+            shown->close();
+        QTRY_VERIFY(shown.isNull());
+    }
+
+    void interpolationLimits_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("focusOnTo");
+        QTest::addColumn<double>("first");
+        QTest::addColumn<double>("last");
+
+        const double lastX = xAt(points - 1);
+        // The spline starts at the first point of the curve from the lower limit on.
+        QTest::newRow("decimal comma") << "1,5" << QString() << QString() << false << xAt(14) << lastX;
+        QTest::newRow("half of pi") << "pi/2" << QString() << QString() << false << xAt(15) << lastX;
+        QTest::newRow("equal limits") << "1" << "1" << "Input error: Please enter x limits that satisfy: from < to!"
+                                      << true << 0.0 << 0.0;
+        QTest::newRow("malformed start") << "2*" << QString() << "Start limit error" << false << 0.0 << 0.0;
+        QTest::newRow("the curve's own range") << QString() << QString() << QString() << false << firstX << lastX;
+    }
+
+    void interpolationLimits()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, box);
+        QFETCH(bool, focusOnTo);
+        QFETCH(double, first);
+        QFETCH(double, last);
+        QDialog *dialog = open(interpolation);
+        QVERIFY(dialog);
+        auto *fromField = field<QLineEdit>(dialog, QStringLiteral("From Xmin"));
+        auto *toField = field<QLineEdit>(dialog, QStringLiteral("To Xmax"));
+        QVERIFY(fromField && toField);
+        if (!from.isNull())
+            fromField->setText(from);
+        if (!to.isNull())
+            toField->setText(to);
+        const int curves = layer()->curves();
+
+        MessageBoxRecorder boxes;
+        press(dialog, QStringLiteral("&Make"));
+        QVERIFY(dialog->isVisible());
+        if (!box.isEmpty()) {
+            QCOMPARE(boxes.boxes.size(), 1);
+            QCOMPARE(box.contains(QLatin1String(": ")) ? boxes.texts().first() : boxes.boxes.first().title, box);
+            QCOMPARE(dialog->focusWidget(), focusOnTo ? toField : fromField);
+            QCOMPARE(layer()->curves(), curves);
+            return;
+        }
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(layer()->curves(), curves + 1);
+        const QwtPlotCurve *result = layer()->curve(curves);
+        QCOMPARE(int(result->dataSize()), 1000);
+        QCOMPARE(result->sample(0).x(), first);
+        QCOMPARE(result->sample(999).x(), last);
+        // Beyond the curve's end points the spline has no value.
+        QVERIFY(std::isfinite(result->sample(0).y()));
+        QVERIFY(std::isfinite(result->sample(999).y()));
+    }
+
+    void savitzkyGolaySmoothsWithItsWindow_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("order");
+
+        QTest::newRow("as it opens") << 2 << 2 << 2;
+        QTest::newRow("three before, one after") << 3 << 1 << 2;
+        QTest::newRow("one before, three after") << 1 << 3 << 3;
+    }
+
+    void savitzkyGolaySmoothsWithItsWindow()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(int, order);
+        QStringList opened;
+        MessageBoxRecorder boxes;
+        QVERIFY(runModal(savitzkyGolay, [&](QDialog *dialog) {
+            auto *orderBox = field<QSpinBox>(dialog, QStringLiteral("Polynomial Order"));
+            auto *leftBox = field<QSpinBox>(dialog, QStringLiteral("Points to the Left"));
+            auto *rightBox = field<QSpinBox>(dialog, QStringLiteral("Points to the Right"));
+            if (!orderBox || !leftBox || !rightBox)
+                return;
+            opened << QStringLiteral("%1 %2 %3").arg(orderBox->value()).arg(leftBox->value()).arg(rightBox->value());
+            leftBox->setValue(left);
+            rightBox->setValue(right);
+            orderBox->setValue(order);
+            button(dialog, QStringLiteral("&Smooth"))->click();
+        }));
+        QCOMPARE(opened, QStringList{"2 2 2"});
+        QCOMPARE(boxes.texts(), QStringList());
+
+        const int curves = layer()->curves();
+        SmoothFilter expected(m_main.get(), layer(), QStringLiteral("Data_decay"), SmoothFilter::SavitzkyGolay);
+        expected.setSmoothPoints(right, left);
+        expected.setPolynomOrder(order);
+        QVERIFY(expected.run());
+        QCOMPARE(layer()->curves(), curves + 1);
+        QCOMPARE(yValues(layer()->curve(curves - 1)), yValues(layer()->curve(curves)));
+    }
+
+    void savitzkyGolayRefusesAnOrderAboveItsWindow()
+    {
+        const int curves = layer()->curves();
+        MessageBoxRecorder boxes;
+        QVERIFY(runModal(savitzkyGolay, [](QDialog *dialog) {
+            auto *orderBox = field<QSpinBox>(dialog, QStringLiteral("Polynomial Order"));
+            auto *leftBox = field<QSpinBox>(dialog, QStringLiteral("Points to the Left"));
+            auto *rightBox = field<QSpinBox>(dialog, QStringLiteral("Points to the Right"));
+            if (!orderBox || !leftBox || !rightBox)
+                return;
+            orderBox->setValue(9);
+            leftBox->setValue(1);
+            rightBox->setValue(1);
+            button(dialog, QStringLiteral("&Smooth"))->click();
+        }));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().text,
+                 QStringLiteral("The polynomial order must be lower than the number of left points plus the "
+                                "number of right points!"));
+        QCOMPARE(layer()->curves(), curves);
+    }
+
+    void movingAverageTakesAtMostHalfTheCurve()
+    {
+        QVector<double> x(100);
+        std::iota(x.begin(), x.end(), 1.0);
+        Table *shortTable = xyTable(QStringLiteral("Short"), x.mid(0, 9), x.mid(0, 9));
+        Table *longTable = xyTable(QStringLiteral("Long"), x, x);
+        MultiLayer *graph = m_main->multilayerPlot(shortTable, {"Short_y"}, Graph::Line);
+        QVERIFY(graph);
+        QVERIFY(graph->activeGraph()->insertCurve(longTable, "Long_x", "Long_y", Graph::Line));
+        activate(graph);
+
+        QList<int> maxima;
+        QVERIFY(runModal(movingAverage, [&maxima](QDialog *dialog) {
+            auto *curves = field<QComboBox>(dialog, QStringLiteral("Curve"));
+            auto *pointsBox = field<QSpinBox>(dialog, QStringLiteral("Points"));
+            if (!curves || !pointsBox)
+                return;
+            maxima << pointsBox->maximum();
+            QTest::keyClick(curves, Qt::Key_Down);
+            maxima << pointsBox->maximum();
+        }));
+        QCOMPARE(maxima, (QList<int>{4, 50}));
+    }
+
+    void filterFrequencies_data()
+    {
+        QTest::addColumn<const Command *>("command");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("focusOnHigh");
+
+        QTest::newRow("decimal comma") << &lowPass << "2,5" << QString() << QString() << false;
+        QTest::newRow("negative") << &lowPass << "-1" << QString()
+                                  << "Frequency input error: Please enter positive frequency values!" << false;
+        QTest::newRow("equal band limits")
+                << &bandPass << "1" << "1"
+                << "Frequency input error: Please enter frequency limits that satisfy: Low < High !" << true;
+    }
+
+    void filterFrequencies()
+    {
+        QFETCH(const Command *, command);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, box);
+        QFETCH(bool, focusOnHigh);
+        const int curves = layer()->curves();
+        bool focused = false;
+        bool stayed = false;
+        MessageBoxRecorder boxes;
+        QVERIFY(runModal(*command, [&](QDialog *dialog) {
+            auto *lowField = field<QLineEdit>(dialog, high.isNull() ? QStringLiteral("Frequency cutoff (Hz)")
+                                                                    : QStringLiteral("Low Frequency (Hz)"));
+            auto *highField = field<QLineEdit>(dialog, QStringLiteral("High Frequency (Hz)"));
+            if (!lowField || high.isNull() != !highField)
+                return;
+            lowField->setText(low);
+            if (highField)
+                highField->setText(high);
+            button(dialog, QStringLiteral("&Filter"))->click();
+            focused = dialog->focusWidget() == (focusOnHigh ? highField : lowField);
+            stayed = dialog->isVisible();
+        }));
+        QVERIFY(stayed);
+        if (!box.isEmpty()) {
+            QCOMPARE(boxes.texts(), QStringList{box});
+            QVERIFY(focused);
+            QCOMPARE(layer()->curves(), curves);
+            return;
+        }
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(layer()->curves(), curves + 1);
+        FFTFilter expected(m_main.get(), layer(), QStringLiteral("Data_decay"), FFTFilter::LowPass);
+        expected.setCutoff(2.5);
+        QVERIFY(expected.run());
+        QCOMPARE(yValues(layer()->curve(curves)), yValues(layer()->curve(curves + 1)));
+    }
+
+    void fftOfACurveStepsByItsFirstTwoX()
+    {
+        Table *quarters = xyTable(QStringLiteral("Quarters"), {0, 0.25, 0.5, 0.75}, {1, 2, 3, 4});
+        MultiLayer *graph = m_main->multilayerPlot(quarters, {"Quarters_y"}, Graph::Line);
+        QVERIFY(graph);
+        activate(graph);
+        QString interval;
+        QVERIFY(runModal(fourier, [&interval](QDialog *dialog) {
+            if (const auto *edit = field<QLineEdit>(dialog, QStringLiteral("Sampling Interval")))
+                interval = edit->text();
+        }));
+        QCOMPARE(interval, QStringLiteral("0.25"));
+    }
+
+    void fftOfAWorksheetTakesTheFirstTwoSelectedColumns()
+    {
+        QList<Column *> columns{new Column(QStringLiteral("t"), QVector<double>{1, 1.5, 2})};
+        columns.first()->setPlotDesignation(Kelvaro::X);
+        for (const char *name : {"a", "b", "c"})
+            columns << new Column(QLatin1String(name), QVector<double>{1, 0, -1});
+        Table *waves = m_main->newTable(QStringLiteral("Waves"), QString(), columns);
+        waves->setCellsSelected(0, 1, 2, 3);
+        activate(waves);
+        QStringList opened;
+        QVERIFY(runModal(fourier, [&opened](QDialog *dialog) {
+            const auto *real = field<QComboBox>(dialog, QStringLiteral("Real"));
+            const auto *imaginary = field<QComboBox>(dialog, QStringLiteral("Imaginary"));
+            const auto *interval = field<QLineEdit>(dialog, QStringLiteral("Sampling Interval"));
+            if (real && imaginary && interval)
+                opened << real->currentText() << imaginary->currentText() << interval->text();
+        }));
+        QCOMPARE(opened, (QStringList{"Waves_a", "Waves_b", "0.5"}));
+    }
+
+    void fftOfAWorksheetWithoutSelectionAsksForTheRealPart()
+    {
+        activate(m_table);
+        QStringList reals;
+        QString current;
+        bool stayed = false;
+        MessageBoxRecorder boxes;
+        QVERIFY(runModal(fourier, [&](QDialog *dialog) {
+            auto *real = field<QComboBox>(dialog, QStringLiteral("Real"));
+            if (!real)
+                return;
+            reals = items(real);
+            current = real->currentText();
+            button(dialog, QStringLiteral("&OK"))->click();
+            stayed = dialog->isVisible() && dialog->focusWidget() == real;
+        }));
+        QCOMPARE(current, QString());
+        // The blank entry is one of its own: every column can still be chosen.
+        QCOMPARE(reals, (QStringList{"", "Data_x", "Data_decay", "Data_growth"}));
+        QCOMPARE(boxes.texts(), QStringList{"Error: Please choose a column for the real part of the data!"});
+        QVERIFY(stayed);
+    }
+
+    void fftRefusesAMalformedInterval()
+    {
+        const int windows = m_main->windowsList().size();
+        bool stayed = false;
+        bool focused = false;
+        MessageBoxRecorder boxes;
+        QVERIFY(runModal(fourier, [&](QDialog *dialog) {
+            auto *interval = field<QLineEdit>(dialog, QStringLiteral("Sampling Interval"));
+            if (!interval)
+                return;
+            interval->setText(QStringLiteral("1/"));
+            button(dialog, QStringLiteral("&OK"))->click();
+            stayed = dialog->isVisible();
+            focused = dialog->focusWidget() == interval;
+        }));
+        QVERIFY(stayed);
+        QVERIFY(focused);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Sampling value error"));
+        QCOMPARE(m_main->windowsList().size(), windows);
+    }
+
+    void fftClosesAfterItsRunEvenWhenTheTransformFails()
+    {
+        const int windows = m_main->windowsList().size();
+        bool closed = false;
+        QVERIFY(runModal(fourier, [&](QDialog *dialog) {
+            // The transform no longer finds the chosen curve.
+            layer()->removeCurve(QStringLiteral("Data_decay"));
+            button(dialog, QStringLiteral("&OK"))->click();
+            closed = !dialog->isVisible();
+        }));
+        QVERIFY(closed);
+        QCOMPARE(m_main->windowsList().size(), windows);
     }
 
     void limitsReadBackExactly_data()
