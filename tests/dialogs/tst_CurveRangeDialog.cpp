@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "common/DialogControls.h"
 #include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
 #include "core/column/Column.h"
@@ -26,20 +27,12 @@ constexpr int rows = 30;
 
 QSpinBox *spinBox(const QDialog *dialog, const QString &label)
 {
-    for (const QLabel *text : dialog->findChildren<QLabel *>()) {
-        if (text->text() == label)
-            return qobject_cast<QSpinBox *>(text->buddy());
-    }
-    return nullptr;
+    return labelledControl<QSpinBox>(dialog, label);
 }
 
 QPushButton *button(const QDialog *dialog, const QString &text)
 {
-    for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
+    return buttonWithText(dialog, text);
 }
 
 bool shows(const QDialog *dialog, const QString &text)

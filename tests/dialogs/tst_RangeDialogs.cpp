@@ -2,6 +2,7 @@
 #include "analysis/Fit.h"
 #include "analysis/SmoothFilter.h"
 #include "app/ApplicationWindow.h"
+#include "common/DialogControls.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
@@ -83,20 +84,12 @@ QList<QDialog *> analysisDialogs(const ApplicationWindow &main)
 template <class Control>
 Control *field(const QDialog *dialog, const QString &label)
 {
-    for (const QLabel *text : dialog->findChildren<QLabel *>()) {
-        if (text->text() == label)
-            return qobject_cast<Control *>(text->buddy());
-    }
-    return nullptr;
+    return labelledControl<Control>(dialog, label);
 }
 
 QPushButton *button(const QDialog *dialog, const QString &text)
 {
-    for (QPushButton *candidate : dialog->findChildren<QPushButton *>()) {
-        if (candidate->text() == text)
-            return candidate;
-    }
-    return nullptr;
+    return buttonWithText(dialog, text);
 }
 
 QStringList items(const QComboBox *box)
