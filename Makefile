@@ -33,13 +33,17 @@ run: build
 # the build sets them, so plain ctest runs the tests alike. Tests run on the offscreen platform
 # but those that need an X server; here they share one. The X server number search starts at a
 # random point: two runs starting together with the same number would share one server and lose
-# it when the first run ends.
+# it when the first run ends. The benchmarks are compiled, not run, so that they cannot break
+# unnoticed.
+XVFB_SERVER = $$((100 + $$(od -An -N2 -tu2 /dev/urandom) % 800))
+
 test: build
-	cd $(BUILD_DIR) && xvfb-run -a -n $$((100 + $$(od -An -N2 -tu2 /dev/urandom) % 800)) \
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target benchmarks
+	cd $(BUILD_DIR) && xvfb-run -a -n $(XVFB_SERVER) \
 		-s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS)
 
 # The offscreen platform has no OpenGL: the benchmarks of 3D plots (bench_plot3d_*) draw on
-# an X server of their own.
+# an X server of their own, searched for from a random number as in the tests.
 bench: configure
 	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target benchmarks
 	@cfg=$$(mktemp -d); \
@@ -47,7 +51,7 @@ bench: configure
 		[ -x "$$b" ] || continue; \
 		echo "== $$b"; \
 		case "$$b" in \
-		*/bench_plot3d_*) run="xvfb-run -a";; \
+		*/bench_plot3d_*) run="xvfb-run -a -n $(XVFB_SERVER)";; \
 		*) run="env QT_QPA_PLATFORM=offscreen";; \
 		esac; \
 		LC_ALL=C TZ=UTC XDG_CONFIG_HOME=$$cfg $$run "$$b" || { rm -rf $$cfg; exit 1; }; \

@@ -6,9 +6,8 @@
 #include <benchmark/benchmark.h>
 
 // Times \a load, a call that answers whether it loaded, against the seconds \a baseline
-// reports for the same work, in every iteration of \a state. The load's time is the
-// iteration's; the counter "ratio" is the total of the loads over that of the baselines. A
-// load that fails ends the benchmark with \a failure.
+// reports for the same work, in every iteration of \a state, as timeAgainst() does. A load
+// that fails ends the benchmark with \a failure.
 template <typename Load, typename Baseline>
 void loadAgainstBaseline(benchmark::State &state, Load load, Baseline baseline,
                          const char *failure)

@@ -33,17 +33,17 @@ void BM_ImportAsNewRows(benchmark::State &state)
 {
     const NumericCsv csv(Rows, Columns);
     ApplicationWindow main;
-    double tableSeconds = 0;
-    double rowsSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        tableSeconds += secondsFor([&] { importFile(main, csv.path(), ImportASCIIDialog::NewTables); });
+        const double tableSeconds = secondsFor([&] { importFile(main, csv.path(), ImportASCIIDialog::NewTables); });
         auto *table = qobject_cast<Table *>(main.windowsList().value(0));
         if (!table || table->numRows() != Rows) {
             state.SkipWithError("the new table lost rows");
             return;
         }
         main.workspace()->setActiveSubWindow(table->frame());
-        rowsSeconds += secondsFor([&] { importFile(main, csv.path(), ImportASCIIDialog::NewRows); });
+        // The rows go into the worksheet just imported: this order cannot alternate.
+        sides.add(secondsFor([&] { importFile(main, csv.path(), ImportASCIIDialog::NewRows); }), tableSeconds);
         if (table->numRows() != 2 * Rows || table->numCols() != Columns) {
             state.SkipWithError("the merge lost rows or columns");
             return;
@@ -52,9 +52,7 @@ void BM_ImportAsNewRows(benchmark::State &state)
         table->table()->remove();
         main.project()->undoStack()->clear();
     }
-    state.counters["ratio"] = rowsSeconds / tableSeconds;
-    state.counters["rows_ms"] = 1000 * rowsSeconds / double(state.iterations());
-    state.counters["table_ms"] = 1000 * tableSeconds / double(state.iterations());
+    sides.report(state);
 }
 BENCHMARK(BM_ImportAsNewRows)->Unit(benchmark::kMillisecond)->Iterations(3);
 

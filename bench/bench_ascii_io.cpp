@@ -139,24 +139,25 @@ void writeFloor(const future::Table &table, const QString &fileName)
 void BM_ImportCsv(benchmark::State &state)
 {
     const QString input = files().path();
-    double ourSeconds = 0;
-    double floorSeconds = 0;
+    SideBySide sides;
     double peak = 0;
     for (auto _ : state) {
-        floorSeconds += secondsFor([&] { benchmark::DoNotOptimize(parseFloor(input).data()); });
-        const double before = statusMiB("VmRSS");
-        const bool measured = resetPeakMemory();
         std::unique_ptr<future::Table> table;
-        ourSeconds += secondsFor([&] { table = importCsv(input); });
-        if (measured)
-            peak = qMax(peak, statusMiB("VmHWM") - before);
+        sides.round(
+            [&] {
+                const double before = statusMiB("VmRSS");
+                const bool measured = resetPeakMemory();
+                const double seconds = secondsFor([&] { table = importCsv(input); });
+                if (measured)
+                    peak = qMax(peak, statusMiB("VmHWM") - before);
+                return seconds;
+            },
+            [&] { return secondsFor([&] { benchmark::DoNotOptimize(parseFloor(input).data()); }); });
         if (!table || table->rowCount() != Rows || table->columnCount() != Columns)
             state.SkipWithError("the import lost rows or columns");
     }
     const double columnData = double(Rows) * Columns * sizeof(double) / (1 << 20);
-    state.counters["ratio"] = ourSeconds / floorSeconds;
-    state.counters["ours_ms"] = 1000 * ourSeconds / double(state.iterations());
-    state.counters["floor_ms"] = 1000 * floorSeconds / double(state.iterations());
+    sides.report(state);
     state.counters["peak_MB"] = peak;
     state.counters["column_MB"] = columnData;
     state.counters["memory_ratio"] = peak / columnData;
@@ -167,20 +168,18 @@ void BM_ExportCsv(benchmark::State &state)
 {
     const std::unique_ptr<future::Table> table = importCsv(files().path());
     const QString output = files().sibling(QStringLiteral("out.csv"));
-    double ourSeconds = 0;
-    double floorSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        floorSeconds += secondsFor([&] { writeFloor(*table, output); });
-        ourSeconds += secondsFor([&] {
-            AsciiTableExporter exporter(table.get());
-            exporter.setSeparator(QStringLiteral(","));
-            if (exporter.write(output) != AsciiTableExporter::Written)
-                state.SkipWithError("the export failed");
-        });
+        sides.roundOf(
+            [&] {
+                AsciiTableExporter exporter(table.get());
+                exporter.setSeparator(QStringLiteral(","));
+                if (exporter.write(output) != AsciiTableExporter::Written)
+                    state.SkipWithError("the export failed");
+            },
+            [&] { writeFloor(*table, output); });
     }
-    state.counters["ratio"] = ourSeconds / floorSeconds;
-    state.counters["ours_ms"] = 1000 * ourSeconds / double(state.iterations());
-    state.counters["floor_ms"] = 1000 * floorSeconds / double(state.iterations());
+    sides.report(state);
 }
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->Iterations(5);
 

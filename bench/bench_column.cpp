@@ -1,18 +1,19 @@
 #include "Timing.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
-
-#include <QLocale>
+#include "core/filters/Double2StringFilter.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
 // Numeric columns carry every worksheet: their bulk work must cost about what the same work
 // costs on a plain std::vector<double>, measured in the same run. Each benchmark times the
 // column and the plain loop side by side and reports ratio = column time / plain time.
 // Targets: writing, reading and inserting rows below 3; converting numbers to text and back
-// below 2 against a loop of the same QLocale formatting and parsing calls; loading a column
+// below 2 against the standard library's formatting and parsing of the same texts; loading a column
 // whose one row lies far ahead below 3 against allocating a zeroed block of the final size.
 
 namespace {
@@ -30,13 +31,10 @@ QVector<double> someValues()
 template <typename Plain, typename Ours>
 void compare(benchmark::State &state, Plain plain, Ours ours)
 {
-    double plainSeconds = 0;
-    double ourSeconds = 0;
-    for (auto _ : state) {
-        plainSeconds += secondsFor(plain);
-        ourSeconds += secondsFor(ours);
-    }
-    state.counters["ratio"] = ourSeconds / plainSeconds;
+    SideBySide sides;
+    for (auto _ : state)
+        sides.roundOf(ours, plain);
+    sides.report(state);
 }
 
 // A plain vector read through a virtual call per row, as the interface reads columns.
@@ -71,20 +69,23 @@ void sumOf(const std::vector<double> &plain)
 
 } // namespace
 
+// Half the rows overwritten in the middle: the column copies the values in and its undo
+// command keeps the block they replace, run once outside a project; the plain vector gets the
+// same copy and keeps the replaced block in a fresh vector.
 static void BM_WriteValues(benchmark::State &state)
 {
-    const QVector<double> values = someValues();
+    const QVector<double> values = someValues().mid(0, rows / 2);
     std::vector<double> plain(rows);
     Column column(QStringLiteral("c"), someValues());
     compare(
         state,
         [&] {
-            for (int i = 0; i < rows; ++i)
-                plain[i] = values[i];
+            std::vector<double> kept(plain.cbegin() + rows / 4, plain.cbegin() + rows / 4 + rows / 2);
+            std::copy(values.cbegin(), values.cend(), plain.begin() + rows / 4);
+            benchmark::DoNotOptimize(kept.data());
             benchmark::DoNotOptimize(plain.data());
         },
-        // One undo command that keeps the overwritten block, run once outside a project.
-        [&] { column.replaceValues(0, values); });
+        [&] { column.replaceValues(rows / 4, values); });
 }
 
 static void BM_ReadValues(benchmark::State &state)
@@ -124,18 +125,16 @@ static void BM_ReadValuesThroughInterface(benchmark::State &state)
         benchmark::DoNotOptimize(sum);
     };
     compare(state, [&] { sumOf(plain); }, columnSum);
-    double virtualSeconds = 0;
-    double columnSeconds = 0;
+    SideBySide virtualSides;
     for (int k = 0; k < 20; ++k) {
-        virtualSeconds += secondsFor([&] {
+        virtualSides.roundOf(columnSum, [&] {
             double sum = 0;
             for (int i = 0; i < rows; ++i)
                 sum += virtualRead->valueAt(i);
             benchmark::DoNotOptimize(sum);
         });
-        columnSeconds += secondsFor(columnSum);
     }
-    state.counters["ratio_to_virtual_read"] = columnSeconds / virtualSeconds;
+    virtualSides.report(state, "virtual_read_ratio");
 }
 
 static void BM_InsertRowsInTheMiddle(benchmark::State &state)
@@ -157,20 +156,34 @@ static void BM_InsertRowsInTheMiddle(benchmark::State &state)
         });
 }
 
+// Against the fastest way to the same texts and back: the standard library's formatting in the
+// column's own format into one fresh text per cell, and its parser on each text.
 static void BM_NumbersToTextAndBack(benchmark::State &state)
 {
     const QVector<double> values = someValues();
     Column column(QStringLiteral("c"), values);
+    const auto *format = static_cast<const Double2StringFilter *>(column.outputFilter());
+    const std::chars_format style = format->numericFormat() == 'f'   ? std::chars_format::fixed
+                                    : format->numericFormat() == 'g' ? std::chars_format::general
+                                                                     : std::chars_format::scientific;
+    const int digits = format->numDigits();
     compare(
         state,
         [&] {
             QVector<QString> texts(rows);
-            for (int i = 0; i < rows; ++i)
-                texts[i] = QLocale().toString(values[i], 'f', 14);
+            char number[64];
+            for (int i = 0; i < rows; ++i) {
+                const std::to_chars_result end = std::to_chars(number, number + sizeof number, values[i], style, digits);
+                texts[i] = QString::fromLatin1(number, int(end.ptr - number));
+            }
             QVector<double> numbers(rows);
-            bool ok = false;
-            for (int i = 0; i < rows; ++i)
-                numbers[i] = QLocale().toDouble(texts[i], &ok);
+            for (int i = 0; i < rows; ++i) {
+                const QString &text = texts[i];
+                const int length = std::min(text.size(), int(sizeof number));
+                for (int c = 0; c < length; ++c)
+                    number[c] = char(text[c].unicode());
+                std::from_chars(number, number + length, numbers[i]);
+            }
             benchmark::DoNotOptimize(numbers.data());
         },
         [&] {

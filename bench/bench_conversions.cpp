@@ -18,9 +18,10 @@
 #include <vector>
 
 // Converting a matrix of 1000 x 1000 cells into a worksheet and a worksheet into a matrix, from
-// the main window's commands, each against a baseline that copies the same values from one
-// std::vector<double> into another through the bulk calls of a part outside the project: the
-// columns' replaceValues() for the worksheet, the matrix's row setter for the matrix.
+// the main window's commands, each against a baseline that copies the same values from the
+// source part into a fresh part of the other kind outside the project, through the bulk calls:
+// the matrix's columns into the columns' replaceValues() for the worksheet, the worksheet's
+// columns read into the matrix's setCells() for the matrix.
 //
 // BM_MatrixToTable: convertMatrixToTable(). BM_TableToMatrix: convertTableToMatrix().
 // ratio = conversion / baseline; target: below 4 for each.
@@ -37,40 +38,32 @@ std::vector<double> sourceValues()
     return values;
 }
 
-//! The values column by column into a worksheet's columns and back out into a vector.
-double tableBaseline(const std::vector<double> &source)
+//! The cells of \a source column by column into a fresh worksheet's columns.
+double tableBaseline(const future::Matrix &source)
 {
     return secondsFor([&] {
         future::Table table(nullptr, Size, Size, QStringLiteral("B"));
-        std::vector<double> target(source.size());
-        for (int column = 0; column < Size; ++column) {
-            const auto first = source.begin() + ptrdiff_t(column) * Size;
-            table.column(column)->replaceValues(0, QVector<double>(first, first + Size));
-        }
-        for (int column = 0; column < Size; ++column) {
-            const Column *cells = table.column(column);
-            for (int row = 0; row < Size; ++row)
-                target[size_t(column) * Size + row] = cells->valueAt(row);
-        }
-        benchmark::DoNotOptimize(target.data());
+        for (int column = 0; column < Size; ++column)
+            table.column(column)->replaceValues(0, source.columnCells(column, 0, Size - 1));
+        benchmark::DoNotOptimize(&table);
     });
 }
 
-//! The values row by row into a matrix and back out into a vector.
-double matrixBaseline(const std::vector<double> &source)
+//! The values of the columns of \a source into a fresh matrix.
+double matrixBaseline(const future::Table &source)
 {
     return secondsFor([&] {
         future::Matrix matrix(Size, Size, QStringLiteral("B"));
-        std::vector<double> target(source.size());
-        for (int row = 0; row < Size; ++row) {
-            const auto first = source.begin() + ptrdiff_t(row) * Size;
-            matrix.setRowCells(row, 0, Size - 1, QVector<double>(first, first + Size));
+        QVector<QVector<double>> columns(Size);
+        for (int column = 0; column < Size; ++column) {
+            const Column *cells = source.column(column);
+            QVector<double> &values = columns[column];
+            values.reserve(Size);
+            for (int row = 0; row < Size; ++row)
+                values.append(cells->valueAt(row));
         }
-        for (int row = 0; row < Size; ++row) {
-            const QVector<double> cells = matrix.rowCells(row, 0, Size - 1);
-            std::copy(cells.cbegin(), cells.cend(), target.begin() + ptrdiff_t(row) * Size);
-        }
-        benchmark::DoNotOptimize(target.data());
+        matrix.setCells(0, 0, columns);
+        benchmark::DoNotOptimize(&matrix);
     });
 }
 
@@ -110,7 +103,7 @@ static void BM_MatrixToTable(benchmark::State &state)
     }
     matrix->matrix()->setCells(0, 0, columns);
     convertAgainstBaseline(
-        state, main, matrix, [&] { return main.convertMatrixToTable(); }, [&] { return tableBaseline(values); });
+        state, main, matrix, [&] { return main.convertMatrixToTable(); }, [&] { return tableBaseline(*matrix->matrix()); });
 }
 BENCHMARK(BM_MatrixToTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
@@ -126,6 +119,6 @@ static void BM_TableToMatrix(benchmark::State &state)
     }
     Table *table = main.newTable(QStringLiteral("T"), QString(), columns);
     convertAgainstBaseline(
-        state, main, table, [&] { return main.convertTableToMatrix(); }, [&] { return matrixBaseline(values); });
+        state, main, table, [&] { return main.convertTableToMatrix(); }, [&] { return matrixBaseline(*table->table()); });
 }
 BENCHMARK(BM_TableToMatrix)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -1,17 +1,21 @@
 #include "analysis/Convolution.h"
+#include "analysis/Deconvolution.h"
+#include "app/ApplicationWindow.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
-#include "scripting/MuParserScripting.h"
+#include "plot2d/MultiLayer.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 
-#include "common/BareAnalysisHost.h"
 #include "Timing.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
+#include <gsl/gsl_errno.h>
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
@@ -19,18 +23,20 @@
 #include <cmath>
 #include <vector>
 
-// Convolving a worksheet column of a million rows with a response of 101 points, from reading
-// the columns to the filled result columns, against the two bare forward transforms and the
-// inverse on the same padded arrays, timed in the same run.
+// Convolving a worksheet column of a million rows with a response column, the whole command
+// of the main window's worksheet: reading the columns, the result columns appended as one undo
+// step and their graph window (not drawn), each against the bare arithmetic in the same run,
+// with every array the baseline uses made inside its timed region.
 //
-// BM_ConvolveColumns: the target "ratio" is below 5; "undo_steps", the steps a run adds, is 1.
+// BM_ConvolveShortResponse/m: the sum of the products into a fresh vector, the floor of a
+// direct convolution; the target "ratio" is below 3 for m up to 128. BM_ConvolveLongResponse
+// and BM_DeconvolveColumns take the transforms: against the two forward transforms and the
+// inverse on freshly padded arrays, the same "ratio" as the commands had before they summed
+// short responses directly (about 2 to 3 on these machines): they must not grow.
 
 namespace {
 
 constexpr int Rows = 1000000;
-constexpr int ResponsePoints = 101;
-// The smallest power of two not below Rows + ResponsePoints / 2.
-constexpr int Padded = 1 << 20;
 
 QVector<double> signalValues()
 {
@@ -40,72 +46,128 @@ QVector<double> signalValues()
     return signal;
 }
 
-QVector<double> responseValues()
+QVector<double> responseValues(int points)
 {
-    QVector<double> response(ResponsePoints);
-    for (int i = 0; i < ResponsePoints; ++i)
-        response[i] = std::exp(-0.01 * (i - ResponsePoints / 2) * (i - ResponsePoints / 2));
+    QVector<double> response(points);
+    const int h = points / 2;
+    for (int i = 0; i < points; ++i)
+        response[i] = std::exp(-0.01 * (i - h) * (i - h) * 101.0 / points);
     return response;
 }
 
-// Table1 in a project, with the signal A and the response B.
+// The signal over the whole worksheet Table1, the response in the first rows of its second
+// column, as a user enters them.
 struct Worksheet
 {
-    Worksheet() : window(new Table(new MuParserScripting(nullptr), 0, 0, QString()))
+    explicit Worksheet(int responsePoints)
+        : data(main.newTable(QStringLiteral("Table1"), Rows, 2)),
+          signal(signalValues()),
+          response(responseValues(responsePoints))
     {
-        window->setName(QStringLiteral("Table1"));
-        window->table()->appendColumns({new Column(QStringLiteral("A"), signalValues()),
-                                        new Column(QStringLiteral("B"), responseValues())});
-        project.addChild(window->table());
+        data->column(0)->replaceValues(0, signal);
+        data->column(1)->replaceValues(0, response);
+        main.project()->undoStack()->clear();
     }
 
-    Project project;
-    Table *window;
+    // Runs \a operation, named \a name, as one round: the result columns and graph go again
+    // afterwards, with the history, so that every round starts alike.
+    template <typename Operation>
+    double command(benchmark::State &state, const QString &name)
+    {
+        const double seconds = secondsFor([&] { Operation(&main, data, data->colName(0), data->colName(1)).run(); });
+        auto *plot = qobject_cast<MultiLayer *>(main.window(name + QStringLiteral("Plot1")));
+        if (data->numCols() != 4 || !plot) {
+            state.SkipWithError("the command made no result columns and graph");
+            return seconds;
+        }
+        main.closeWindow(plot);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        data->table()->removeColumns(2, 2);
+        main.project()->undoStack()->clear();
+        return seconds;
+    }
+
+    ApplicationWindow main;
+    Table *data;
+    const QVector<double> signal;
+    const QVector<double> response;
 };
 
-// The transforms of the operation alone, on arrays padded and ordered as it pads them.
-double bareTransformSeconds(std::vector<double> &signal, std::vector<double> &response)
+// The direct sum into a fresh vector: result[i] is the sum over j of response[j] *
+// signal[i + h - j], over the terms whose signal value exists. Each response point runs over
+// the whole signal, a loop the compiler vectorizes.
+double directSumSeconds(const QVector<double> &signal, const QVector<double> &response)
 {
-    const QVector<double> values = signalValues();
-    const QVector<double> kernel = responseValues();
-    signal.assign(Padded, 0.0);
-    std::copy(values.cbegin(), values.cend(), signal.begin());
-    response.assign(Padded, 0.0);
-    const int h = ResponsePoints / 2;
-    std::copy(kernel.cbegin() + h, kernel.cend(), response.begin());
-    std::copy(kernel.cbegin(), kernel.cbegin() + h, response.end() - h);
-    return secondsFor([&] {
-        gsl_fft_real_radix2_transform(response.data(), 1, Padded);
-        gsl_fft_real_radix2_transform(signal.data(), 1, Padded);
-        gsl_fft_halfcomplex_radix2_inverse(signal.data(), 1, Padded);
-        benchmark::DoNotOptimize(signal.data());
+    std::vector<double> result;
+    const double seconds = secondsFor([&] {
+        const int n = signal.size();
+        const int m = response.size();
+        const int h = m / 2;
+        result.assign(size_t(n), 0.0);
+        for (int j = 0; j < m; ++j) {
+            const double weight = response[j];
+            const int first = std::max(0, j - h);
+            const int last = std::min(n, n + j - h);
+            const double *values = signal.constData();
+            for (int i = first; i < last; ++i)
+                result[size_t(i)] += weight * values[i + h - j];
+        }
     });
+    benchmark::DoNotOptimize(result.data());
+    return seconds;
 }
 
-void BM_ConvolveColumns(benchmark::State &state)
+// The two forward transforms and the inverse on arrays padded and ordered as the commands pad
+// them, made inside the timed region.
+double bareTransformSeconds(const QVector<double> &signal, const QVector<double> &response)
 {
-    BareAnalysisHost host;
-    Worksheet sheet;
-    QUndoStack *stack = sheet.project.undoStack();
-    std::vector<double> signal;
-    std::vector<double> response;
-    int steps = 0;
+    std::vector<double> padded;
+    const double seconds = secondsFor([&] {
+        const int m = response.size();
+        const size_t N = size_t(Convolution::paddedLength(signal.size() + m / 2));
+        padded.assign(N, 0.0);
+        std::copy(signal.cbegin(), signal.cend(), padded.begin());
+        std::vector<double> kernel(N, 0.0);
+        const int h = m / 2;
+        std::copy(response.cbegin() + h, response.cend(), kernel.begin());
+        std::copy(response.cbegin(), response.cbegin() + h, kernel.end() - h);
+        gsl_fft_real_radix2_transform(kernel.data(), 1, N);
+        gsl_fft_real_radix2_transform(padded.data(), 1, N);
+        gsl_fft_halfcomplex_radix2_inverse(padded.data(), 1, N);
+    });
+    benchmark::DoNotOptimize(padded.data());
+    return seconds;
+}
+
+void BM_ConvolveShortResponse(benchmark::State &state)
+{
+    gsl_set_error_handler_off();
+    Worksheet sheet(int(state.range(0)));
     timeAgainst(
-        state,
-        [&] {
-            const int before = stack->index();
-            const double seconds = secondsFor([&] {
-                Convolution(&host, sheet.window, QStringLiteral("A"), QStringLiteral("B")).run();
-            });
-            steps = stack->index() - before;
-            // The next run starts from the two columns again.
-            stack->undo();
-            return seconds;
-        },
-        [&] { return bareTransformSeconds(signal, response); });
-    state.counters["undo_steps"] = steps;
+        state, [&] { return sheet.command<Convolution>(state, QStringLiteral("Convolution")); },
+        [&] { return directSumSeconds(sheet.signal, sheet.response); });
+}
+
+void BM_ConvolveLongResponse(benchmark::State &state)
+{
+    gsl_set_error_handler_off();
+    Worksheet sheet(int(state.range(0)));
+    timeAgainst(
+        state, [&] { return sheet.command<Convolution>(state, QStringLiteral("Convolution")); },
+        [&] { return bareTransformSeconds(sheet.signal, sheet.response); });
+}
+
+void BM_DeconvolveColumns(benchmark::State &state)
+{
+    gsl_set_error_handler_off();
+    Worksheet sheet(int(state.range(0)));
+    timeAgainst(
+        state, [&] { return sheet.command<Deconvolution>(state, QStringLiteral("Deconvolution")); },
+        [&] { return bareTransformSeconds(sheet.signal, sheet.response); });
 }
 
 } // namespace
 
-BENCHMARK(BM_ConvolveColumns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ConvolveShortResponse)->Arg(11)->Arg(101)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ConvolveLongResponse)->Arg(1001)->Arg(10001)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_DeconvolveColumns)->Arg(101)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);

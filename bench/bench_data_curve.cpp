@@ -7,11 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
-#include <vector>
 
 // Loading a curve of two numeric worksheet columns of a million rows on a layer, against
-// copying both columns with valueAt() into std::vector<double>, timed in the same run.
+// copying the values of the rows that make points, those where neither column is invalid,
+// into two fresh arrays filled once, timed in the same run.
 //
 // BM_LoadData: every row valid; the target "ratio" is below 2.
 // BM_LoadDataInvalidY: the Y column has 10^3 runs of invalid rows; the target "ratio" is
@@ -42,20 +43,32 @@ QList<Column *> columns(bool gaps)
 
 double copyTime(const ColumnWorksheet &sheet)
 {
-    std::vector<double> x;
-    std::vector<double> y;
+    std::unique_ptr<double[]> x;
+    std::unique_ptr<double[]> y;
     const double seconds = secondsFor([&] {
         const Column *a = sheet.window->column(0);
         const Column *b = sheet.window->column(1);
-        x.resize(size_t(a->rowCount()));
-        y.resize(size_t(b->rowCount()));
-        for (int row = 0; row < a->rowCount(); ++row)
-            x[size_t(row)] = a->valueAt(row);
-        for (int row = 0; row < b->rowCount(); ++row)
-            y[size_t(row)] = b->valueAt(row);
+        const int rows = std::min(a->rowCount(), b->rowCount());
+        x.reset(new double[size_t(rows)]);
+        y.reset(new double[size_t(rows)]);
+        // Only B has invalid rows, in ascending runs.
+        int points = 0;
+        int row = 0;
+        const auto copyTo = [&](int end) {
+            for (; row < end; ++row, ++points) {
+                x[size_t(points)] = a->valueAt(row);
+                y[size_t(points)] = b->valueAt(row);
+            }
+        };
+        for (const Interval<int> &invalid : b->invalidIntervals()) {
+            copyTo(std::min(invalid.start(), rows));
+            row = std::max(row, invalid.end() + 1);
+        }
+        copyTo(rows);
+        benchmark::DoNotOptimize(points);
     });
-    benchmark::DoNotOptimize(x.data());
-    benchmark::DoNotOptimize(y.data());
+    benchmark::DoNotOptimize(x.get());
+    benchmark::DoNotOptimize(y.get());
     return seconds;
 }
 

@@ -21,18 +21,22 @@
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
 // Fourier transforms of 2^20 values, each against the bare GSL calls over the same data in
-// the same run.
+// the same run, every array of the baseline made inside its timed region.
 //
 // BM_ForwardFFTOfColumn: a forward transform of a worksheet column into its five-column
-// result table and amplitude graph, against a real transform, its unpacking and a loop of
-// moduli and angles. BM_LowPassOfCurve: a low pass of a curve of a layer into its result
-// table and curve, against a forward and an inverse real transform. The target "ratio" of
-// both is below 3.
+// hidden result table and amplitude graph (not drawn), against the real radix-2 transform of
+// a fresh copy of the column's values and five fresh result arrays filled once, with the
+// frequencies, the parts, the moduli and the angles; the target "ratio" is below 1.5.
+// BM_LowPassOfCurve: a low pass of a curve of a layer into its result table and curve,
+// against a forward and an inverse real transform of a fresh copy; the target "ratio" is
+// below 3.
 
 namespace {
 
@@ -48,34 +52,45 @@ QVector<double> noisySine()
     return y;
 }
 
-// The real transform and its unpacking with a modulus and an angle per element.
+// The real transform of a copy and the five result arrays, each filled once: the
+// frequencies, the real and imaginary parts, the moduli and the angles, in the transform's
+// order.
 double bareForwardSeconds(const QVector<double> &y)
 {
-    std::vector<double> data(y.cbegin(), y.cend());
-    std::vector<double> z(2 * size_t(Points));
-    std::vector<double> modulus(Points);
-    std::vector<double> angle(Points);
-    return secondsFor([&] {
-        gsl_fft_real_workspace *work = gsl_fft_real_workspace_alloc(Points);
-        gsl_fft_real_wavetable *table = gsl_fft_real_wavetable_alloc(Points);
-        gsl_fft_real_transform(data.data(), 1, Points, table, work);
-        gsl_fft_halfcomplex_unpack(data.data(), z.data(), 1, Points);
-        gsl_fft_real_wavetable_free(table);
-        gsl_fft_real_workspace_free(work);
-        for (size_t i = 0; i < size_t(Points); ++i) {
-            modulus[i] = std::sqrt(z[2 * i] * z[2 * i] + z[2 * i + 1] * z[2 * i + 1]);
-            angle[i] = std::atan(z[2 * i + 1] / z[2 * i]);
+    std::vector<std::unique_ptr<double[]>> results;
+    const double seconds = secondsFor([&] {
+        std::vector<double> data(y.cbegin(), y.cend());
+        gsl_fft_real_radix2_transform(data.data(), 1, Points);
+        for (int i = 0; i < 5; ++i)
+            results.emplace_back(new double[Points]);
+        double *frequency = results[0].get();
+        double *real = results[1].get();
+        double *imaginary = results[2].get();
+        double *modulus = results[3].get();
+        double *angle = results[4].get();
+        // Half-complex order: the real part of element k at k, its imaginary part at n - k.
+        for (size_t k = 0; k < size_t(Points); ++k) {
+            const size_t j = std::min(k, Points - k);
+            const double re = data[j];
+            const double im = j == 0 || 2 * j == size_t(Points) ? 0.0 : (k == j ? 1 : -1) * data[Points - j];
+            frequency[k] = double(k) / Points;
+            real[k] = re;
+            imaginary[k] = im;
+            modulus[k] = std::sqrt(re * re + im * im);
+            angle[k] = std::atan(im / re);
         }
-        benchmark::DoNotOptimize(modulus.data());
-        benchmark::DoNotOptimize(angle.data());
     });
+    for (const auto &result : results)
+        benchmark::DoNotOptimize(result.get());
+    return seconds;
 }
 
-// The forward real transform and the inverse half-complex one.
+// The forward real transform and the inverse half-complex one of a copy.
 double bareForwardInverseSeconds(const QVector<double> &y)
 {
-    std::vector<double> data(y.cbegin(), y.cend());
-    return secondsFor([&] {
+    std::vector<double> data;
+    const double seconds = secondsFor([&] {
+        data.assign(y.cbegin(), y.cend());
         gsl_fft_real_workspace *work = gsl_fft_real_workspace_alloc(Points);
         gsl_fft_real_wavetable *forward = gsl_fft_real_wavetable_alloc(Points);
         gsl_fft_real_transform(data.data(), 1, Points, forward, work);
@@ -84,8 +99,9 @@ double bareForwardInverseSeconds(const QVector<double> &y)
         gsl_fft_halfcomplex_inverse(data.data(), 1, Points, inverse, work);
         gsl_fft_halfcomplex_wavetable_free(inverse);
         gsl_fft_real_workspace_free(work);
-        benchmark::DoNotOptimize(data.data());
     });
+    benchmark::DoNotOptimize(data.data());
+    return seconds;
 }
 
 void BM_ForwardFFTOfColumn(benchmark::State &state)
@@ -116,7 +132,7 @@ void BM_ForwardFFTOfColumn(benchmark::State &state)
         },
         [&] { return bareForwardSeconds(y); });
 }
-BENCHMARK(BM_ForwardFFTOfColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ForwardFFTOfColumn)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 void BM_LowPassOfCurve(benchmark::State &state)
 {
@@ -135,6 +151,6 @@ void BM_LowPassOfCurve(benchmark::State &state)
         },
         QStringLiteral("FFTFiltered1"), Points, [&] { return bareForwardInverseSeconds(y); });
 }
-BENCHMARK(BM_LowPassOfCurve)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LowPassOfCurve)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace

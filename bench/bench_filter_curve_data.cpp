@@ -73,21 +73,18 @@ void BM_SortedCurveData(benchmark::State &state)
 
     BareAnalysisHost host;
     SortedReader reader(&host);
-    double readTotal = 0;
-    double sortTotal = 0;
+    SideBySide sides;
     for (auto _ : state) {
         int taken = 0;
-        const double read = secondsFor([&] { taken = reader.read(&curve); });
+        state.SetIterationTime(sides.round([&] { return secondsFor([&] { taken = reader.read(&curve); }); },
+                                           [&] { return sortAndCopyTime(x, y); }));
         if (taken != int(End - Start) + 1) {
             state.SkipWithError("the reader took the wrong points");
             return;
         }
         benchmark::DoNotOptimize(reader.data());
-        readTotal += read;
-        sortTotal += sortAndCopyTime(x, y);
-        state.SetIterationTime(read);
     }
-    state.counters["ratio"] = readTotal / sortTotal;
+    sides.report(state);
 }
 
 } // namespace

@@ -5,15 +5,18 @@
 #include <benchmark/benchmark.h>
 
 // Formulas may nest worksheet calls deeply (a project file, a template or the formula box
-// can hold thousands): translating them must cost in proportion to the text. The benchmark
-// translates n nested calls for n = 1,000 and 4,000 and reports the cost per call of the
-// large formula against the small one: about 1 when linear, about 4 when quadratic.
+// can hold thousands): translating them must cost in proportion to the text. Each round
+// translates one formula of n nested calls, for n = 4,000 and 16,000, against the formula of
+// 1,000 calls translated n / 1,000 times, so that both sides translate as many calls, in
+// rounds long enough for the clock; "per_call_ratio" is the cost per call of the large formula
+// against the small one: about 1 when linear, about n / 1,000 when quadratic.
 // Target: per_call_ratio below 1.5.
 
 namespace {
 
 constexpr int smallDepth = 1000;
-constexpr int largeDepth = 4 * smallDepth;
+// The rounds repeat each side, so that even the shortest takes milliseconds.
+constexpr int repeats = 4;
 
 // col(col(...col(B)...)) around a column name, so that every level is rewritten.
 QString nestedCalls(int depth)
@@ -21,31 +24,31 @@ QString nestedCalls(int depth)
     return QStringLiteral("col(").repeated(depth) + QStringLiteral("B") + QString(depth, QLatin1Char(')'));
 }
 
-double translationSeconds(const QString &formula)
+// Translates \a formula \a times times.
+void translate(const QString &formula, int times)
 {
     MuParserCallTranslator translator([](const QString &name) { return name == QLatin1String("B"); });
-    QString text = formula;
-    const double seconds = secondsFor([&] {
+    for (int i = 0; i < times; ++i) {
+        QString text = formula;
         if (!translator.translate(text))
             text.clear();
-    });
-    benchmark::DoNotOptimize(text);
-    return seconds;
+        benchmark::DoNotOptimize(text);
+    }
 }
 
 } // namespace
 
 static void BM_TranslateNestedCalls(benchmark::State &state)
 {
+    const int largeDepth = int(state.range(0));
     const QString small = nestedCalls(smallDepth);
     const QString large = nestedCalls(largeDepth);
-    double smallSeconds = 0;
-    double largeSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        smallSeconds += translationSeconds(small);
-        largeSeconds += translationSeconds(large);
+        state.SetIterationTime(sides.roundOf([&] { translate(large, repeats); },
+                                             [&] { translate(small, repeats * largeDepth / smallDepth); }));
     }
-    state.counters["per_call_ratio"] = (largeSeconds / largeDepth) / (smallSeconds / smallDepth);
+    sides.report(state, "per_call_ratio");
 }
 
-BENCHMARK(BM_TranslateNestedCalls)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_TranslateNestedCalls)->Arg(4000)->Arg(16000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

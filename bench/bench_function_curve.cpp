@@ -45,13 +45,12 @@ void compareWithParser(benchmark::State &state, const char *formula)
     curve.setFormulas({QString::fromLatin1(formula)});
     curve.setRange(RangeStart, RangeEnd);
 
-    double curveTime = 0;
-    double parserTime = 0;
+    SideBySide sides;
     for (auto _ : state) {
         bool loaded = false;
-        const double load = secondsFor([&] { loaded = curve.loadData(Points); });
         double viaParser = 0;
-        const double plain = secondsFor([&] { viaParser = parserSum(formula); });
+        state.SetIterationTime(sides.roundOf([&] { loaded = curve.loadData(Points); },
+                                             [&] { viaParser = parserSum(formula); }));
         if (!loaded) {
             state.SkipWithError("the curve did not load");
             return;
@@ -63,11 +62,8 @@ void compareWithParser(benchmark::State &state, const char *formula)
             state.SkipWithError("the curve and the bare parser disagree");
             return;
         }
-        curveTime += load;
-        parserTime += plain;
-        state.SetIterationTime(load);
     }
-    state.counters["ratio"] = curveTime / parserTime;
+    sides.report(state);
 }
 
 void BM_FunctionCurveSquare(benchmark::State &state)

@@ -23,10 +23,12 @@ namespace {
 
 constexpr int Points = 1000000;
 
+// The values go into a fresh vector, inside the timed region as the interpolation's own do.
 double bareSplineTime(const QVector<double> &x, const QVector<double> &y)
 {
-    std::vector<double> values(Points);
+    std::vector<double> values;
     const double seconds = secondsFor([&] {
+        values.resize(Points);
         gsl_spline *spline = gsl_spline_alloc(gsl_interp_cspline, Points);
         gsl_interp_accel *accelerator = gsl_interp_accel_alloc();
         gsl_spline_init(spline, x.constData(), y.constData(), Points);

@@ -1,30 +1,24 @@
 #include "core/Project.h"
 #include "matrix/future_Matrix.h"
 
+#include "Timing.h"
+
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
-// Each benchmark times the part and, in the same iteration, a plain std::vector<double> loop
-// doing the same work; "ratio" is part time over loop time (the target is below 3), and
-// "peak_rss_MB" the process's peak resident memory so far.
+// Each benchmark times the part and, in the same iteration, a plain loop doing the same work;
+// "ratio" is part time over loop time (the target is below 3), and "peak_rss_MB" the
+// process's peak resident memory so far.
 
 namespace {
 
 constexpr int Size = 2000;
-
-using Clock = std::chrono::steady_clock;
-
-double seconds(Clock::time_point since)
-{
-    return std::chrono::duration<double>(Clock::now() - since).count();
-}
 
 double value(int row, int column)
 {
@@ -38,26 +32,24 @@ double peakResidentMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
-// Sums the part's and the plain loop's times over the iterations and reports their ratio.
+// The part's and the plain loop's times side by side, and the peak memory beside them.
 class Timings
 {
 public:
-    void add(benchmark::State &state, double part, double plain)
+    template <typename Part, typename Plain>
+    void add(benchmark::State &state, Part part, Plain plain)
     {
-        m_part += part;
-        m_plain += plain;
-        state.SetIterationTime(part);
+        state.SetIterationTime(m_sides.roundOf(part, plain));
     }
 
     void report(benchmark::State &state) const
     {
-        state.counters["ratio"] = m_part / m_plain;
+        m_sides.report(state);
         state.counters["peak_rss_MB"] = peakResidentMegabytes();
     }
 
 private:
-    double m_part = 0;
-    double m_plain = 0;
+    SideBySide m_sides;
 };
 
 // A part of Size x Size in a project, so that every change goes on the undo stack.
@@ -112,16 +104,16 @@ void BM_FillTransposeMirror(benchmark::State &state)
     for (auto _ : state) {
         Fixture fixture;
 
-        Clock::time_point start = Clock::now();
-        fixture.matrix->setCells(0, 0, filledColumns(0));
-        fixture.matrix->transpose();
-        fixture.matrix->mirrorHorizontally();
-        fixture.matrix->mirrorVertically();
-        const double part = seconds(start);
-
-        start = Clock::now();
-        const std::vector<double> plain = plainFillTransposeMirror();
-        const double loop = seconds(start);
+        std::vector<double> plain;
+        timings.add(
+            state,
+            [&] {
+                fixture.matrix->setCells(0, 0, filledColumns(0));
+                fixture.matrix->transpose();
+                fixture.matrix->mirrorHorizontally();
+                fixture.matrix->mirrorVertically();
+            },
+            [&] { plain = plainFillTransposeMirror(); });
         benchmark::DoNotOptimize(plain.data());
 
         // After all three steps cell (i, j) holds the original (r-1-j, c-1-i) in both.
@@ -130,11 +122,12 @@ void BM_FillTransposeMirror(benchmark::State &state)
             state.SkipWithError("the part and the plain loop disagree");
             return;
         }
-        timings.add(state, part, loop);
     }
     timings.report(state);
 }
 
+// The fill keeps the columns it overwrote, and its undo hands them back whole: against a
+// plain matrix of columns that gets its kept columns back by handle, as the part does.
 void BM_UndoFill(benchmark::State &state)
 {
     Timings timings;
@@ -142,23 +135,21 @@ void BM_UndoFill(benchmark::State &state)
         Fixture fixture;
         fixture.matrix->setCells(0, 0, filledColumns(1));
         fixture.matrix->setCells(0, 0, filledColumns(2));
-        std::vector<double> old(size_t(Size) * Size, 1.0);
-        std::vector<double> current(old.size(), 2.0);
+        const QVector<QVector<double>> kept = filledColumns(1);
+        QVector<QVector<double>> current = filledColumns(2);
 
-        Clock::time_point start = Clock::now();
-        fixture.project.undoStack()->undo();
-        const double part = seconds(start);
-
-        start = Clock::now();
-        std::copy(old.cbegin(), old.cend(), current.begin());
-        const double loop = seconds(start);
+        timings.add(
+            state, [&] { fixture.project.undoStack()->undo(); },
+            [&] {
+                for (int column = 0; column < Size; ++column)
+                    current[column] = kept[column];
+            });
         benchmark::DoNotOptimize(current.data());
 
-        if (fixture.matrix->cell(7, 11) != value(7, 11) + 1) {
+        if (fixture.matrix->cell(7, 11) != value(7, 11) + 1 || current[11][7] != value(7, 11) + 1) {
             state.SkipWithError("undo did not restore the old cells");
             return;
         }
-        timings.add(state, part, loop);
     }
     timings.report(state);
 }

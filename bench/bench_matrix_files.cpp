@@ -4,6 +4,7 @@
 #include "matrix/future_Matrix.h"
 #include "scripting/MuParserScripting.h"
 
+#include "SampleRows.h"
 #include "Timing.h"
 
 #include <QXmlStreamWriter>
@@ -12,13 +13,15 @@
 #include <gsl/gsl_linalg.h>
 
 #include <cmath>
+#include <string>
 
 // The matrix window's inverse against GSL's decomposition and inversion called directly on the
 // same cells ("ratio": window over GSL, the target is below 1.5); and the project section of a
-// matrix written and read back against formatting and parsing the same numbers alone
-// ("save_ratio" and "load_ratio": section over plain numbers, the target is below 3).
-// "reader_ratio" is the toolkit's XML reader merely passing over the same section, against
-// the plain parsing: the floor under "load_ratio" that no matrix code can go below.
+// matrix written and read back against formatting and parsing the same numbers alone by the
+// standard library's fastest calls, std::to_chars and std::from_chars ("save_ratio" and
+// "load_ratio": section over plain numbers, the target is below 3). "reader_ratio" is reading
+// the section back against the toolkit's XML reader merely passing over the same text: the
+// floor under "load_ratio" that no matrix code can go below.
 
 namespace {
 
@@ -68,89 +71,78 @@ double gslInverseSeconds(int size)
 void BM_Inverse(benchmark::State &state)
 {
     constexpr int Size = 1000;
-    double windowTime = 0;
-    double gslTime = 0;
+    SideBySide sides;
     for (auto _ : state) {
         Window w(Size);
-        const double inverted = secondsFor([&] { w.window->invert(); });
-        const double direct = gslInverseSeconds(Size);
+        state.SetIterationTime(sides.round([&] { return secondsFor([&] { w.window->invert(); }); },
+                                           [&] { return gslInverseSeconds(Size); }));
         // The inverse of a matrix with the diagonal n is near 1/n there.
         if (std::abs(w.window->cell(0, 0) * Size - 1.0) > 0.1) {
             state.SkipWithError("the inverse was not written");
             return;
         }
-        windowTime += inverted;
-        gslTime += direct;
-        state.SetIterationTime(inverted);
     }
-    state.counters["ratio"] = windowTime / gslTime;
+    sides.report(state);
 }
 
 constexpr int FileSize = 2000;
 
-QString plainFormatting(const future::Matrix &matrix)
+//! The cells of \a matrix column by column as text.
+std::string plainFormatting(const future::Matrix &matrix)
 {
-    QString text;
-    for (int column = 0; column < FileSize; ++column) {
-        const QVector<double> cells = matrix.columnCells(column, 0, FileSize - 1);
-        for (const double value : cells) {
-            text += QString::number(value, 'e', 16);
-            text += QLatin1Char('\n');
-        }
-    }
-    return text;
-}
-
-double plainParsing(const QString &numbers)
-{
-    double sum = 0;
-    for (const QStringRef &number : numbers.splitRef(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        sum += number.toDouble();
-    return sum;
+    QVector<QVector<double>> columns;
+    for (int column = 0; column < FileSize; ++column)
+        columns << matrix.columnCells(column, 0, FileSize - 1);
+    return formattedNumbers(columns);
 }
 
 void BM_SaveAndLoad(benchmark::State &state)
 {
     Window w(FileSize);
-    double saveTime = 0;
-    double formatTime = 0;
-    double loadTime = 0;
-    double parseTime = 0;
-    double readerTime = 0;
+    SideBySide saving;
+    SideBySide loading;
+    SideBySide reading;
     for (auto _ : state) {
         QString section;
-        saveTime += secondsFor([&] { section = w.window->saveToString(QStringLiteral("geometry\tmaximized\n")); });
-        QString numbers;
-        formatTime += secondsFor([&] { numbers = plainFormatting(*w.window->matrix()); });
+        std::string numbers;
+        saving.roundOf([&] { section = w.window->saveToString(QStringLiteral("geometry\tmaximized\n")); },
+                       [&] { numbers = plainFormatting(*w.window->matrix()); });
 
         // The section's reader takes the counted XML and hands it to a new window's part.
         const int countEnd = section.indexOf(QLatin1Char('\n'), 9);
         const int count = section.midRef(9, countEnd - 9).toInt();
         Window loaded(0);
         bool read = false;
-        loadTime += secondsFor([&] {
-            XmlStreamReader reader(section.mid(countEnd + 1, count));
-            read = reader.skipToNextTag() && loaded.window->matrix()->load(&reader);
-        });
-        readerTime += secondsFor([&] {
-            QXmlStreamReader reader(section.mid(countEnd + 1, count));
-            while (!reader.atEnd())
-                reader.readNext();
-        });
+        double loadSeconds = 0;
         double sum = 0;
-        parseTime += secondsFor([&] { sum = plainParsing(numbers); });
+        loading.round(
+            [&] {
+                loadSeconds = secondsFor([&] {
+                    XmlStreamReader reader(section.mid(countEnd + 1, count));
+                    read = reader.skipToNextTag() && loaded.window->matrix()->load(&reader);
+                });
+                return loadSeconds;
+            },
+            [&] { return secondsFor([&] { sum = parsedSum(numbers); }); });
         benchmark::DoNotOptimize(sum);
+        reading.round([&] { return loadSeconds; },
+                      [&] {
+                          return secondsFor([&] {
+                              QXmlStreamReader reader(section.mid(countEnd + 1, count));
+                              benchmark::DoNotOptimize(readTokens(reader));
+                          });
+                      });
         if (!read || loaded.window->cell(FileSize - 1, FileSize - 1) != w.window->cell(FileSize - 1, FileSize - 1)) {
             state.SkipWithError("the section did not read back");
             return;
         }
     }
-    state.counters["save_ratio"] = saveTime / formatTime;
-    state.counters["load_ratio"] = loadTime / parseTime;
-    state.counters["reader_ratio"] = readerTime / parseTime;
+    saving.report(state, "save_ratio");
+    loading.report(state, "load_ratio");
+    reading.report(state, "reader_ratio");
 }
 
 } // namespace
 
-BENCHMARK(BM_Inverse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Inverse)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -25,9 +25,10 @@ double coordinate(int section)
     return 1.0 + section * (9.0 / (Size - 1));
 }
 
-//! Fills \a cells, allocated beforehand so that the loop alone is timed.
+//! Fills \a cells, made here as the window makes its own block.
 void parserCells(std::vector<double> &cells)
 {
+    cells.resize(size_t(Size) * Size);
     double x = 0;
     double y = 0;
     mu::Parser parser;
@@ -63,24 +64,22 @@ void BM_MatrixFormula(benchmark::State &state)
     window->setFormula(QString::fromLatin1(formula));
     window->selectAll();
 
-    std::vector<double> cells(size_t(Size) * Size);
-    double windowTime = 0;
-    double parserTime = 0;
+    std::vector<double> cells;
+    SideBySide sides;
     for (auto _ : state) {
         part->clear();
+        // The parser's block goes before each round, as the window's cells do.
+        std::vector<double>().swap(cells);
         bool complete = false;
-        const double recalculated = secondsFor([&] { complete = window->recalculate(); });
-        const double plain = secondsFor([&] { parserCells(cells); });
+        state.SetIterationTime(sides.roundOf([&] { complete = window->recalculate(); },
+                                             [&] { parserCells(cells); }));
 
         if (!complete || !sameCells(*window, cells)) {
             state.SkipWithError("the window and the bare parser disagree");
             return;
         }
-        windowTime += recalculated;
-        parserTime += plain;
-        state.SetIterationTime(recalculated);
     }
-    state.counters["ratio"] = windowTime / parserTime;
+    sides.report(state);
 }
 
 } // namespace

@@ -37,26 +37,23 @@ void BM_ImportImage(benchmark::State &state)
         state.SkipWithError("the picture could not be written");
         return;
     }
-    double importTime = 0;
-    double decodeTime = 0;
+    SideBySide sides;
     for (auto _ : state) {
         Project project;
         auto *matrix = new future::Matrix(1, 1, QStringLiteral("M"));
         project.addChild(matrix);
         bool imported = false;
-        const double imports = secondsFor([&] { imported = matrix->importImage(file); });
-        importTime += imports;
         QImage decoded;
-        decodeTime += secondsFor([&] { decoded = QImage(file); });
+        state.SetIterationTime(sides.roundOf([&] { imported = matrix->importImage(file); },
+                                             [&] { decoded = QImage(file); }));
         if (!imported || decoded.isNull() || matrix->rowCount() != Height) {
             state.SkipWithError("the picture was not imported");
             return;
         }
-        state.SetIterationTime(imports);
     }
-    state.counters["ratio"] = importTime / decodeTime;
+    sides.report(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_ImportImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);

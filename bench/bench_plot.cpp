@@ -81,23 +81,19 @@ void BM_ClosestCurve(benchmark::State &state)
     plot.insertCurve(curve);
     layOut(plot);
 
-    double plotTime = 0;
-    double bareTime = 0;
+    SideBySide sides;
     for (auto _ : state) {
         int dist = 0;
         int point = -1;
         int bare = -1;
-        const double viaPlot = secondsFor([&] { plot.closestCurve(250, 200, dist, point); });
-        const double plain = secondsFor([&] { bare = bareClosest(plot, 250, 200); });
+        state.SetIterationTime(sides.roundOf([&] { plot.closestCurve(250, 200, dist, point); },
+                                             [&] { bare = bareClosest(plot, 250, 200); }));
         if (point != bare) {
             state.SkipWithError("the plot and the bare loop found different points");
             return;
         }
-        plotTime += viaPlot;
-        bareTime += plain;
-        state.SetIterationTime(viaPlot);
     }
-    state.counters["ratio"] = plotTime / bareTime;
+    sides.report(state);
 }
 
 //! The seconds one replot of \a plot takes, with the painting it leaves.
@@ -127,15 +123,7 @@ void BM_Replot(benchmark::State &state)
         replotTime(*shown);
     }
 
-    double plotTime = 0;
-    double plainTime = 0;
-    for (auto _ : state) {
-        const double viaPlot = replotTime(plot);
-        plainTime += replotTime(plain);
-        plotTime += viaPlot;
-        state.SetIterationTime(viaPlot);
-    }
-    state.counters["ratio"] = plotTime / plainTime;
+    timeAgainst(state, [&] { return replotTime(plot); }, [&] { return replotTime(plain); });
 }
 
 } // namespace

@@ -108,15 +108,8 @@ void BM_Scatter(benchmark::State &state)
     showScatter(graph, helix);
     state.counters["heap_per_row"] = (double(heapInUse()) - double(halfHeld)) / (rows - rows / 2);
 
-    double windowTime = 0;
-    double bareTime = 0;
-    for (auto _ : state) {
-        const double viaWindow = secondsFor([&] { showScatter(graph, helix); });
-        bareTime += secondsFor([&] { showPoints(bare, helix); });
-        windowTime += viaWindow;
-        state.SetIterationTime(viaWindow);
-    }
-    state.counters["ratio"] = windowTime / bareTime;
+    timeAgainst(state, [&] { return secondsFor([&] { showScatter(graph, helix); }); },
+                [&] { return secondsFor([&] { showPoints(bare, helix); }); });
 }
 
 } // namespace

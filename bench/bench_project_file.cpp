@@ -49,23 +49,22 @@ void BM_SaveProject(benchmark::State &state)
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("project.kvw"));
 
-    double sectionSeconds = 0;
-    double saveSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        sectionSeconds += secondsFor([&] {
-            QBuffer buffer;
-            buffer.open(QIODevice::WriteOnly);
-            table->saveToDevice(&buffer, geometry);
-            benchmark::DoNotOptimize(buffer.size());
-        });
         bool saved = false;
-        saveSeconds += secondsFor([&] { saved = main.saveFolder(main.projectFolder(), fileName); });
+        sides.roundOf([&] { saved = main.saveFolder(main.projectFolder(), fileName); },
+                      [&] {
+                          QBuffer buffer;
+                          buffer.open(QIODevice::WriteOnly);
+                          table->saveToDevice(&buffer, geometry);
+                          benchmark::DoNotOptimize(buffer.size());
+                      });
         if (!saved) {
             state.SkipWithError("the project was not saved");
             return;
         }
     }
-    state.counters["ratio"] = saveSeconds / sectionSeconds;
+    sides.report(state);
     state.counters["MB"] = double(QFile(fileName).size()) / 1e6;
 }
 
@@ -84,32 +83,32 @@ void BM_CompressProject(benchmark::State &state)
     const QByteArray plain = saved.readAll();
     saved.close();
 
-    double compress2Seconds = 0;
-    double ourSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        compress2Seconds += secondsFor([&] {
-            uLongf size = compressBound(uLong(plain.size()));
-            std::vector<Bytef> compressed(size);
-            compress2(compressed.data(), &size, reinterpret_cast<const Bytef *>(plain.constData()),
-                      uLong(plain.size()), 9);
-            benchmark::DoNotOptimize(size);
-        });
         // The plain file goes once it is compressed.
         QFile again(fileName);
         again.open(QIODevice::WriteOnly);
         again.write(plain);
         again.close();
         bool compressed = false;
-        ourSeconds += secondsFor([&] { compressed = main.compressProjectFile(fileName); });
+        sides.roundOf([&] { compressed = main.compressProjectFile(fileName); },
+                      [&] {
+                          uLongf size = compressBound(uLong(plain.size()));
+                          std::vector<Bytef> compressed(size);
+                          compress2(compressed.data(), &size,
+                                    reinterpret_cast<const Bytef *>(plain.constData()),
+                                    uLong(plain.size()), 9);
+                          benchmark::DoNotOptimize(size);
+                      });
         if (!compressed) {
             state.SkipWithError("the project was not compressed");
             return;
         }
     }
-    state.counters["ratio"] = ourSeconds / compress2Seconds;
+    sides.report(state);
 }
 
 } // namespace
 
 BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_CompressProject)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CompressProject)->Unit(benchmark::kMillisecond)->Iterations(3);

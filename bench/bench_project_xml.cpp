@@ -11,10 +11,12 @@
 
 
 // Projects carry their numbers as XML. Saving and loading a project of 10 columns of
-// 1,000,000 numbers is timed against writing the same numbers as plain text with
-// QString::number and reading them back with QString::toDouble, in the same run.
-// Target: ratio = project time / plain time below 3. The toolkit's XML writer and reader
-// alone, writing the same row elements and reading their tokens, cost xml_floor_ratio.
+// 1,000,000 numbers is timed against writing the same numbers as plain text with the standard
+// library's fastest formatting (std::to_chars) into one fresh string and reading them back
+// with std::from_chars, in the same run; ratio = project time / plain time. The toolkit's XML
+// writer and reader alone, writing the same row elements and reading their tokens, cost
+// "xml_floor_ratio" of the plain text; "reader_ratio" is loading the saved project against
+// the toolkit's reader alone passing over the same bytes, the floor of any load.
 
 namespace {
 
@@ -31,50 +33,49 @@ static void BM_SaveAndLoadProject(benchmark::State &state)
         data << sampleValues(rows, c);
         project.addChild(new Column(QStringLiteral("c%1").arg(c), data.last()));
     }
-    double plainSeconds = 0;
-    double projectSeconds = 0;
-    double floorSeconds = 0;
+    SideBySide sides;
+    SideBySide floor;
+    SideBySide reading;
     for (auto _ : state) {
-        plainSeconds += secondsFor([&] {
-            QString text;
-            for (const QVector<double> &values : qAsConst(data)) {
-                for (const double value : values) {
-                    text += QString::number(value, 'e', 16);
-                    text += QLatin1Char('\n');
-                }
-            }
-            double sum = 0;
-            int start = 0;
-            for (int end = text.indexOf(QLatin1Char('\n')); end >= 0;
-                 start = end + 1, end = text.indexOf(QLatin1Char('\n'), start))
-                sum += text.midRef(start, end - start).toDouble();
-            benchmark::DoNotOptimize(sum);
-        });
-        projectSeconds += secondsFor([&] {
-            // Ten million rows of XML outgrow what the reader can take as one QString.
-            QByteArray bytes;
-            QXmlStreamWriter writer(&bytes);
-            project.save(&writer);
-            Project loaded;
-            XmlStreamReader reader(bytes);
-            if (!loaded.load(&reader) || loaded.childCount() != columns)
-                state.SkipWithError("the project did not load");
-            benchmark::DoNotOptimize(loaded.childCount());
-        });
-        floorSeconds += secondsFor([&] {
-            QByteArray bytes;
-            QXmlStreamWriter writer(&bytes);
-            writer.writeStartDocument();
-            writer.writeStartElement(QStringLiteral("rows"));
-            writeRowElements(writer, data);
-            writer.writeEndDocument();
-            QXmlStreamReader reader(bytes);
-            const int tokens = readTokens(reader);
-            benchmark::DoNotOptimize(tokens);
-        });
+        const auto plain = [&] { benchmark::DoNotOptimize(parsedSum(formattedNumbers(data))); };
+        // Ten million rows of XML outgrow what the reader can take as one QString.
+        QByteArray bytes;
+        double loadSeconds = 0;
+        sides.roundOf(
+            [&] {
+                QXmlStreamWriter writer(&bytes);
+                project.save(&writer);
+                Project loaded;
+                loadSeconds = secondsFor([&] {
+                    XmlStreamReader reader(bytes);
+                    if (!loaded.load(&reader) || loaded.childCount() != columns)
+                        state.SkipWithError("the project did not load");
+                });
+            },
+            plain);
+        floor.roundOf(
+            [&] {
+                QByteArray rowBytes;
+                QXmlStreamWriter writer(&rowBytes);
+                writer.writeStartDocument();
+                writer.writeStartElement(QStringLiteral("rows"));
+                writeRowElements(writer, data);
+                writer.writeEndDocument();
+                QXmlStreamReader reader(rowBytes);
+                benchmark::DoNotOptimize(readTokens(reader));
+            },
+            plain);
+        reading.round([&] { return loadSeconds; },
+                      [&] {
+                          return secondsFor([&] {
+                              QXmlStreamReader reader(bytes);
+                              benchmark::DoNotOptimize(readTokens(reader));
+                          });
+                      });
     }
-    state.counters["ratio"] = projectSeconds / plainSeconds;
-    state.counters["xml_floor_ratio"] = floorSeconds / plainSeconds;
+    sides.report(state);
+    floor.report(state, "xml_floor_ratio");
+    reading.report(state, "reader_ratio");
 }
 
-BENCHMARK(BM_SaveAndLoadProject)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SaveAndLoadProject)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -4,12 +4,13 @@
 #include "table/TableModel.h"
 #include "table/future_Table.h"
 
+#include "Timing.h"
+
 #include <QString>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -25,15 +26,6 @@ namespace {
 
 constexpr int Rows = 1000000;
 constexpr int Columns = 4;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsFor(const std::function<void()> &work)
-{
-    const Clock::time_point start = Clock::now();
-    work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 QVector<double> someValues(int rows)
 {
@@ -76,16 +68,14 @@ Plain plainColumns(int rows, int columns)
 void compare(benchmark::State &state, const std::function<void(future::Table &)> &ours,
              const std::function<void(Plain &)> &plain)
 {
-    double ourSeconds = 0;
-    double plainSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
         Worksheet sheet(Rows, Columns);
         Plain columns = plainColumns(Rows, Columns);
-        ourSeconds += secondsFor([&] { ours(*sheet.table); });
-        plainSeconds += secondsFor([&] { plain(columns); });
+        sides.roundOf([&] { ours(*sheet.table); }, [&] { plain(columns); });
         benchmark::DoNotOptimize(columns.data());
     }
-    state.counters["ratio"] = ourSeconds / plainSeconds;
+    sides.report(state);
 }
 
 // Halving the rows: the cut rows are kept for undo, as a plain edit that can be undone
@@ -105,14 +95,24 @@ void BM_SetRowCountCut(benchmark::State &state)
 }
 BENCHMARK(BM_SetRowCountCut)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Growing the table to ten times its rows touches no column: cells below the data read empty.
+// Growing the table to ten times its rows touches no column, cells below the data read
+// empty; the work comes with the first value written at the new end, which makes each column
+// hold every row: growing the table and writing its last row, against growing plain vectors
+// and writing theirs.
 void BM_SetRowCountGrow(benchmark::State &state)
 {
     compare(
-        state, [](future::Table &table) { table.setRowCount(10 * Rows); },
+        state,
+        [](future::Table &table) {
+            table.setRowCount(10 * Rows);
+            for (int column = 0; column < Columns; ++column)
+                table.column(column)->setValueAt(10 * Rows - 1, 1.0);
+        },
         [](Plain &columns) {
-            for (std::vector<double> &column : columns)
+            for (std::vector<double> &column : columns) {
                 column.resize(10 * Rows);
+                column.back() = 1.0;
+            }
         });
 }
 BENCHMARK(BM_SetRowCountGrow)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -155,10 +155,9 @@ void BM_ModelScreen(benchmark::State &state)
     TableModel model(&table);
     const int first = state.range(0) == 0 ? 0 : BigRows - ScreenRows;
 
-    double ourSeconds = 0;
-    double plainSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        ourSeconds += secondsFor([&] {
+        sides.roundOf([&] {
             for (int row = first; row < first + ScreenRows; ++row) {
                 benchmark::DoNotOptimize(model.headerData(row, Qt::Vertical));
                 for (int column = 0; column < Columns; ++column) {
@@ -168,8 +167,7 @@ void BM_ModelScreen(benchmark::State &state)
                         benchmark::DoNotOptimize(model.data(index, role));
                 }
             }
-        });
-        plainSeconds += secondsFor([&] {
+        }, [&] {
             for (int row = first; row < first + ScreenRows; ++row) {
                 for (int column = 0; column < Columns; ++column) {
                     const ColumnStringIO *texts = table.column(column)->stringIO();
@@ -179,7 +177,7 @@ void BM_ModelScreen(benchmark::State &state)
             }
         });
     }
-    state.counters["ratio"] = ourSeconds / plainSeconds;
+    sides.report(state);
 }
 BENCHMARK(BM_ModelScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
 

@@ -16,10 +16,12 @@
 
 // The project section of a worksheet of 1,000,000 rows by 4 numeric columns is written to a
 // file and read back as the project reader can (the count line, that many characters of
-// XML, which the part loads), against the same numbers written to a file as plain text
-// with QString::number and read back with QString::toDouble. "ratio" is plain time over
-// section time (the target is at least 1/3). The toolkit's XML writer and reader alone, on
-// the same row elements, give "xml_floor_ratio": the best the section could do.
+// XML, which the part loads), against the same numbers written to a file as plain text by
+// the standard library's fastest formatting (std::to_chars) and read back with
+// std::from_chars. "ratio" is section time over plain time (the target is below 3). The
+// toolkit's XML writer and reader alone, on the same row elements, give "xml_floor_ratio"
+// against the same plain text; "reader_ratio" is reading the section back against the
+// toolkit's reader alone passing over the same file: the best the section could do.
 
 namespace {
 
@@ -28,27 +30,16 @@ constexpr int Columns = 4;
 
 double plainRoundTrip(const QVector<QVector<double>> &data, const QString &fileName)
 {
-    QString text;
-    for (const QVector<double> &values : data) {
-        for (const double value : values) {
-            text += QString::number(value, 'e', 16);
-            text += QLatin1Char('\n');
-        }
-    }
+    const std::string text = formattedNumbers(data);
     QFile out(fileName);
     out.open(QIODevice::WriteOnly);
-    out.write(text.toUtf8());
+    out.write(text.data(), qint64(text.size()));
     out.close();
 
     QFile in(fileName);
     in.open(QIODevice::ReadOnly);
-    const QString read = QString::fromUtf8(in.readAll());
-    double sum = 0;
-    int start = 0;
-    for (int end = read.indexOf(QLatin1Char('\n')); end >= 0;
-         start = end + 1, end = read.indexOf(QLatin1Char('\n'), start))
-        sum += read.midRef(start, end - start).toDouble();
-    return sum;
+    const QByteArray read = in.readAll();
+    return parsedSum(std::string(read.constData(), size_t(read.size())));
 }
 
 //! The bytes that the first \a units UTF-16 code units of the UTF-8 text \a text take.
@@ -66,9 +57,11 @@ qint64 utf8Length(const char *text, qint64 size, qint64 units)
     return end;
 }
 
-//! Reads the section at the start of \a fileName into a new part, as the project reader can:
-//! its count line, then that many characters of XML; the part's row count, or -1.
-int readSection(const QString &fileName)
+//! Reads the section at the start of \a fileName as the project reader can: its count line,
+//! then that many characters of XML, which \a read takes from the device it is given; what
+//! \a read answers, or -1.
+template <typename Read>
+int readSection(const QString &fileName, Read read)
 {
     QFile file(fileName);
     file.open(QIODevice::ReadOnly);
@@ -82,12 +75,29 @@ int readSection(const QString &fileName)
     QBuffer xml;
     xml.setData(QByteArray::fromRawData(text, int(utf8Length(text, file.size() - start, length))));
     xml.open(QIODevice::ReadOnly);
-    future::Table part(nullptr, 0, 0, QStringLiteral("read"));
-    // Through a device the reader decodes the text piece by piece.
-    XmlStreamReader reader(&xml);
-    if (!reader.skipToNextTag() || !part.load(&reader))
-        return -1;
-    return part.rowCount();
+    return read(&xml);
+}
+
+//! The section at the start of \a fileName read into a new part; the part's row count, or -1.
+int loadSection(const QString &fileName)
+{
+    return readSection(fileName, [](QIODevice *xml) {
+        future::Table part(nullptr, 0, 0, QStringLiteral("read"));
+        // Through a device the reader decodes the text piece by piece.
+        XmlStreamReader reader(xml);
+        if (!reader.skipToNextTag() || !part.load(&reader))
+            return -1;
+        return part.rowCount();
+    });
+}
+
+//! The tokens of the section at the start of \a fileName, read by the toolkit's reader alone.
+int sectionTokens(const QString &fileName)
+{
+    return readSection(fileName, [](QIODevice *xml) {
+        QXmlStreamReader reader(xml);
+        return readTokens(reader);
+    });
 }
 
 int xmlFloor(const QVector<QVector<double>> &data, const QString &fileName)
@@ -119,30 +129,42 @@ void BM_TableSection(benchmark::State &state)
     const QString plainFile = dir.filePath(QStringLiteral("plain.txt"));
     const QString geometry = QStringLiteral("geometry\t0\t0\t500\t400\t\n");
 
-    double plainSeconds = 0;
-    double sectionSeconds = 0;
-    double floorSeconds = 0;
+    SideBySide sides;
+    SideBySide floor;
+    SideBySide reading;
     for (auto _ : state) {
-        plainSeconds += secondsFor([&] { benchmark::DoNotOptimize(plainRoundTrip(data, plainFile)); });
+        double plainSeconds = 0;
+        double readSeconds = 0;
         int rowsRead = -1;
-        sectionSeconds += secondsFor([&] {
-            QFile file(sectionFile);
-            file.open(QIODevice::WriteOnly);
-            if (!window.saveToDevice(&file, geometry))
-                return;
-            file.close();
-            rowsRead = readSection(sectionFile);
-        });
+        sides.round(
+            [&] {
+                return secondsFor([&] {
+                    QFile file(sectionFile);
+                    file.open(QIODevice::WriteOnly);
+                    if (!window.saveToDevice(&file, geometry))
+                        return;
+                    file.close();
+                    readSeconds = secondsFor([&] { rowsRead = loadSection(sectionFile); });
+                });
+            },
+            [&] {
+                plainSeconds = secondsFor([&] { benchmark::DoNotOptimize(plainRoundTrip(data, plainFile)); });
+                return plainSeconds;
+            });
         if (rowsRead != Rows) {
             state.SkipWithError("the section did not read back");
             return;
         }
-        floorSeconds += secondsFor([&] { benchmark::DoNotOptimize(xmlFloor(data, plainFile)); });
+        floor.round([&] { return secondsFor([&] { benchmark::DoNotOptimize(xmlFloor(data, plainFile)); }); },
+                    [&] { return plainSeconds; });
+        reading.round([&] { return readSeconds; },
+                      [&] { return secondsFor([&] { benchmark::DoNotOptimize(sectionTokens(sectionFile)); }); });
     }
-    state.counters["ratio"] = plainSeconds / sectionSeconds;
-    state.counters["xml_floor_ratio"] = plainSeconds / floorSeconds;
+    sides.report(state);
+    floor.report(state, "xml_floor_ratio");
+    reading.report(state, "reader_ratio");
 }
 
 } // namespace
 
-BENCHMARK(BM_TableSection)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_TableSection)->Unit(benchmark::kMillisecond)->Iterations(3);

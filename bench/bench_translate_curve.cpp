@@ -10,9 +10,9 @@
 #include <QObject>
 #include <QSignalBlocker>
 
-// Translating a data curve of 10^5 rows vertically, against setting every cell of its column
-// with setValueAt() in one macro, timed in the same run; the curve must reload once per
-// translation.
+// Translating a data curve of 10^5 rows vertically, against the least that the same edit
+// needs: reading its column, shifting the values into a fresh block and writing that block
+// back as one undo step, timed in the same run; the curve must reload once per translation.
 //
 // BM_TranslateDataCurve: the target "ratio" is below 3.
 
@@ -36,10 +36,11 @@ double setValuesTime(Table *table, Column *column)
 {
     const QSignalBlocker blocker(table);
     return secondsFor([column] {
-        column->beginMacro(QStringLiteral("shift"));
+        QVector<double> shifted;
+        shifted.reserve(Rows);
         for (int row = 0; row < Rows; ++row)
-            column->setValueAt(row, column->valueAt(row) + 1);
-        column->endMacro();
+            shifted.append(column->valueAt(row) + 1);
+        column->replaceValues(0, shifted);
     });
 }
 
@@ -77,4 +78,4 @@ void BM_TranslateDataCurve(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_TranslateDataCurve)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TranslateDataCurve)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);

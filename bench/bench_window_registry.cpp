@@ -71,58 +71,55 @@ static void BM_MakeUniqueWindowName(benchmark::State &state)
     const QString base = QStringLiteral("Table");
     const int repeats = 200;
 
-    double ourSeconds = 0;
-    double bareSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        bareSeconds += secondsFor([&] {
-            for (int r = 0; r < repeats; ++r) {
-                int n = 0;
-                for (const QString &name : qAsConst(names)) {
-                    if (name.startsWith(base))
-                        ++n;
+        sides.roundOf(
+            [&] {
+                for (int r = 0; r < repeats; ++r)
+                    benchmark::DoNotOptimize(main.makeUniqueWindowName(base, true));
+            },
+            [&] {
+                for (int r = 0; r < repeats; ++r) {
+                    int n = 0;
+                    for (const QString &name : qAsConst(names)) {
+                        if (name.startsWith(base))
+                            ++n;
+                    }
+                    const QString candidate = base + QString::number(n + 1);
+                    benchmark::DoNotOptimize(taken.contains(candidate));
                 }
-                const QString candidate = base + QString::number(n + 1);
-                benchmark::DoNotOptimize(taken.contains(candidate));
-            }
-        });
-        ourSeconds += secondsFor([&] {
-            for (int r = 0; r < repeats; ++r)
-                benchmark::DoNotOptimize(main.makeUniqueWindowName(base, true));
-        });
+            });
     }
-    state.counters["ratio"] = ourSeconds / bareSeconds;
-    state.counters["ours_us"] = 1e6 * ourSeconds / double(state.iterations() * repeats);
-    state.counters["bare_us"] = 1e6 * bareSeconds / double(state.iterations() * repeats);
+    // The times are of a round of repeats look-ups.
+    sides.report(state);
 }
 BENCHMARK(BM_MakeUniqueWindowName)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 static void BM_CreateWindowsOneByOne(benchmark::State &state)
 {
-    double ourSeconds = 0;
-    double bareSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        {
-            ApplicationWindow main;
-            bareSeconds += secondsFor([&] {
-                for (int i = 0; i < createdCount; ++i) {
-                    auto *note = new Note(main.scriptingEnv(), QString(), nullptr, windowName(4 * i + 3));
-                    benchmark::DoNotOptimize(main.makeUniqueWindowName(QStringLiteral("Notes")));
-                    main.currentFolder()->addWindow(note);
-                    main.workspace()->addWindow(note);
-                    note->setNormal();
-                }
+        sides.round(
+            [&] {
+                ApplicationWindow main;
+                return secondsFor([&] {
+                    for (int i = 0; i < createdCount; ++i)
+                        benchmark::DoNotOptimize(main.newNote());
+                });
+            },
+            [&] {
+                ApplicationWindow main;
+                return secondsFor([&] {
+                    for (int i = 0; i < createdCount; ++i) {
+                        auto *note = new Note(main.scriptingEnv(), QString(), nullptr, windowName(4 * i + 3));
+                        benchmark::DoNotOptimize(main.makeUniqueWindowName(QStringLiteral("Notes")));
+                        main.currentFolder()->addWindow(note);
+                        main.workspace()->addWindow(note);
+                        note->setNormal();
+                    }
+                });
             });
-        }
-        {
-            ApplicationWindow main;
-            ourSeconds += secondsFor([&] {
-                for (int i = 0; i < createdCount; ++i)
-                    benchmark::DoNotOptimize(main.newNote());
-            });
-        }
     }
-    state.counters["ratio"] = ourSeconds / bareSeconds;
-    state.counters["ours_ms"] = 1000 * ourSeconds / double(state.iterations());
-    state.counters["bare_ms"] = 1000 * bareSeconds / double(state.iterations());
+    sides.report(state);
 }
-BENCHMARK(BM_CreateWindowsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CreateWindowsOneByOne)->Unit(benchmark::kMillisecond)->Iterations(2);

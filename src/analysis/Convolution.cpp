@@ -1,14 +1,40 @@
 #include "analysis/Convolution.h"
 
+#include "core/column/Column.h"
 #include "table/Table.h"
-
-#include <QVector>
 
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
 #include <algorithm>
+#include <cmath>
+#include <new>
 #include <numeric>
+
+namespace {
+
+//! The cells among the first \a rows of the column \a column of \a table that show something.
+int filledCells(const Table &table, int column, int rows)
+{
+    const Column *cells = table.column(column);
+    // Cells beyond the end of a column are empty.
+    rows = std::min(rows, cells->rowCount());
+    // A number shows in every valid cell.
+    if (cells->columnMode() == Kelvaro::Numeric) {
+        int filled = rows;
+        for (const Interval<int> &invalid : cells->invalidIntervals())
+            filled -= std::max(0, std::min(invalid.end(), rows - 1) - std::max(invalid.start(), 0) + 1);
+        return filled;
+    }
+    int filled = 0;
+    for (int row = 0; row < rows; ++row) {
+        if (!table.text(row, column).isEmpty())
+            ++filled;
+    }
+    return filled;
+}
+
+} // namespace
 
 Convolution::Convolution(AnalysisHost *parent, Table *table, const QString &signalColName,
                          const QString &responseColName)
@@ -40,11 +66,7 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
     releaseData();
 
     const int rows = this->table->numRows();
-    int points = 0;
-    for (int row = 0; row < rows; ++row) {
-        if (!this->table->text(row, response).isEmpty())
-            ++points;
-    }
+    const int points = filledCells(*this->table, response, rows);
     if (points >= rows / 2) {
         showWarning(tr("The response dataset '%1' must be less then half the size of the signal "
                        "dataset '%2'!").arg(responseColName, signalColName));
@@ -59,8 +81,16 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
     }
 
     paddedSize = paddedLength(rows + points / 2);
-    if (!allocateData(paddedSize, points))
+    if (!allocateData(rows, points))
         return;
+    try {
+        // Only reserved: the padding is touched when the transforms are taken, not by a sum.
+        xData.reserve(size_t(paddedSize));
+    } catch (const std::bad_alloc &) {
+        releaseData();
+        refuseMemory();
+        return;
+    }
     readColumn(signal, rows, xData.data());
     // The filled cells are counted wherever they are, but the response is read from the top.
     readColumn(response, points, yData.data());
@@ -70,8 +100,62 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
 
 void Convolution::output()
 {
-    fftConvolve(xData.data(), paddedSize, yData.data(), responseSize, 1);
-    publishResult();
+    publishResult(sumsDirectly(pointCount, responseSize, paddedSize)
+                      ? directConvolution(xData.data(), pointCount, yData.data(), responseSize)
+                      : transformedSignal(1));
+}
+
+bool Convolution::sumsDirectly(int n, int m, int N)
+{
+    // A product and a sum per signal value and response point against three real radix-2
+    // transforms of N log2 N steps each; measured, a transform step costs about as much as
+    // three products of the sum, which runs over blocks that stay in the cache.
+    constexpr double productsPerTransformStep = 3.0;
+    return double(n) * m <= productsPerTransformStep * 3.0 * N * std::log2(double(N));
+}
+
+QVector<double> Convolution::directConvolution(const double *signal, int n, const double *response,
+                                               int m)
+{
+    // result[i] is the sum over j of response[j] * signal[i + h - j], j rising, over the terms
+    // whose signal value exists.
+    const int h = m / 2;
+    QVector<double> result(n);
+    const auto edge = [&](int i) {
+        double sum = 0.0;
+        for (int j = std::max(0, i + h - n + 1); j < std::min(m, i + h + 1); ++j)
+            sum += response[j] * signal[i + h - j];
+        result[i] = sum;
+    };
+    for (int i = 0; i < std::min(h, n); ++i)
+        edge(i);
+    for (int i = std::max(h, n - h); i < n; ++i)
+        edge(i);
+
+    // Inside, a block of sums takes one response point at a time: independent sums that the
+    // compiler vectorizes, over a block of the signal that stays in the cache for every point.
+    constexpr int Block = 256;
+    double sums[Block];
+    for (int first = h; first < n - h; first += Block) {
+        const int count = std::min(Block, n - h - first);
+        std::fill_n(sums, count, 0.0);
+        for (int j = 0; j < m; ++j) {
+            const double weight = response[j];
+            const double *values = signal + first + h - j;
+            for (int i = 0; i < count; ++i)
+                sums[i] += weight * values[i];
+        }
+        std::copy_n(sums, count, result.begin() + first);
+    }
+    return result;
+}
+
+QVector<double> Convolution::transformedSignal(int sign)
+{
+    // Within the reserved capacity: the padding follows the signal in place.
+    xData.resize(size_t(paddedSize), 0.0);
+    fftConvolve(xData.data(), paddedSize, yData.data(), responseSize, sign);
+    return QVector<double>(xData.cbegin(), xData.cbegin() + pointCount);
 }
 
 void Convolution::fftConvolve(double *signal, int N, const double *response, int m, int sign)
@@ -109,10 +193,9 @@ void Convolution::fftConvolve(double *signal, int N, const double *response, int
     gsl_fft_halfcomplex_radix2_inverse(signal, 1, size_t(N));
 }
 
-void Convolution::publishResult()
+void Convolution::publishResult(const QVector<double> &result)
 {
     QVector<double> index(pointCount);
     std::iota(index.begin(), index.end(), 1.0);
-    addResultColumns(tr("Index"), index,
-                     QVector<double>(xData.cbegin(), xData.cbegin() + pointCount));
+    addResultColumns(tr("Index"), index, result);
 }

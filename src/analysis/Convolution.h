@@ -3,13 +3,17 @@
 
 #include "analysis/Filter.h"
 
+#include <QVector>
+
 /**
  * \brief Convolves a signal column of a worksheet with a response column: a kernel of an odd
  * number of points, centred on its middle point and shorter than half the signal.
  *
- * Both go through zero-padded radix-2 real transforms, padded far enough that the result
- * for the signal's rows never wraps around. The result is appended to the worksheet as an
- * Index column and a column named after the operation, and drawn in a new graph window.
+ * Beyond its ends the signal counts as zeros. A short response is summed directly; a long one
+ * goes through zero-padded radix-2 real transforms, padded far enough that the result for the
+ * signal's rows never wraps around; whichever takes fewer operations is used, and both give
+ * the same values to rounding. The result is appended to the worksheet as an Index column and
+ * a column named after the operation, and drawn in a new graph window.
  */
 class Convolution : public Filter
 {
@@ -30,12 +34,23 @@ public:
 
 protected:
     void output() override;
+    //! Whether summing a response of \a m points over \a n signal values directly takes fewer
+    //! operations than the three transforms of length \a N.
+    static bool sumsDirectly(int n, int m, int N);
+    //! The \a n values of \a signal convolved with the \a m values of \a response, centred on
+    //! its middle point, by summing the products.
+    static QVector<double> directConvolution(const double *signal, int n, const double *response,
+                                             int m);
     //! Multiplies (\a sign 1) or divides (any other sign) the spectrum of the \a N values of
     //! \a signal by that of the \a m values of \a response, centred on its middle point and
     //! padded to \a N; in place. \a N is a power of two.
     static void fftConvolve(double *signal, int N, const double *response, int m, int sign);
-    //! The result columns and their graph window.
-    void publishResult();
+    //! Takes the transform's way: the signal padded with zeros to paddedSize values, then
+    //! multiplied (\a sign 1) or divided by the response's spectrum; the result for the
+    //! signal's rows.
+    QVector<double> transformedSignal(int sign);
+    //! The result columns of \a result, one value per signal row, and their graph window.
+    void publishResult(const QVector<double> &result);
 
     //! The length of the transforms.
     int paddedSize = 0;

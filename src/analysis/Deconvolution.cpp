@@ -9,6 +9,5 @@ Deconvolution::Deconvolution(AnalysisHost *parent, Table *table, const QString &
 
 void Deconvolution::output()
 {
-    fftConvolve(xData.data(), paddedSize, yData.data(), responseSize, -1);
-    publishResult();
+    publishResult(transformedSignal(-1));
 }

@@ -9,6 +9,7 @@
 #include "widgets/ColorBox.h"
 
 #include <QPen>
+#include <QStringList>
 #include <QVector>
 
 #include <qwt_plot.h>
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <new>
 
@@ -91,113 +93,175 @@ void FFT::setColumnData(Table *table, const QString &realColName, const QString 
     realColumn = this->table->colIndex(realColName);
     imaginaryColumn = imagColName.isEmpty() ? -1 : this->table->colIndex(imagColName);
 
-    // The column's rows are the complex values, real and imaginary parts interleaved.
+    // The real parts go into yData, the imaginary ones, when there is a column of them, into
+    // xData.
     const int rows = this->table->numRows();
     pointCount = 0;
-    xData.clear();
     try {
-        yData.assign(2 * size_t(rows), 0.0);
+        yData.assign(size_t(rows), 0.0);
+        xData.assign(imaginaryColumn >= 0 ? size_t(rows) : 0, 0.0);
     } catch (const std::bad_alloc &) {
-        yData.clear();
+        releaseData();
         refuseMemory();
         return;
     }
     pointCount = rows;
-    for (int row = 0; row < rows; ++row) {
-        yData[2 * size_t(row)] = this->table->cell(row, realColumn);
-        if (imaginaryColumn >= 0)
-            yData[2 * size_t(row) + 1] = this->table->cell(row, imaginaryColumn);
-    }
+    if (realColumn >= 0)
+        readColumn(realColumn, rows, yData.data());
+    if (imaginaryColumn >= 0)
+        readColumn(imaginaryColumn, rows, xData.data());
 }
 
 void FFT::output()
 {
-    QList<Column *> columns;
+    Series series;
     try {
         if (graph && curve)
-            columns = transformCurve();
+            series = transformCurve();
         else if (table)
-            columns = transformTable();
+            series = transformTable();
     } catch (const std::bad_alloc &) {
         refuseMemory();
         return;
     }
-    if (!columns.isEmpty())
-        createResultGraph(columns);
+    if (!series.front().isEmpty())
+        createResultGraph(series);
 }
 
-QList<Column *> FFT::transformCurve()
+namespace {
+
+//! Value \a k of the transform of \a n real values, from the conjugate symmetry of the upper
+//! half and the value \a lower(j) of a j from 0 to n / 2.
+template <typename Lower>
+std::complex<double> symmetricElement(size_t k, size_t n, Lower lower)
+{
+    return k <= n / 2 ? lower(k) : std::conj(lower(n - k));
+}
+
+bool isPowerOfTwo(size_t n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+} // namespace
+
+FFT::Series FFT::realForwardResult(std::vector<double> &data) const
+{
+    const size_t n = data.size();
+    const double *h = data.data();
+    // The radix-2 transform keeps the real part of value k at k and its imaginary part at
+    // n - k; the mixed-radix one both side by side from 1 on, the real value n / 2 last.
+    if (isPowerOfTwo(n)) {
+        if (gsl_fft_real_radix2_transform(data.data(), 1, n) != 0)
+            return {};
+        return resultSeries(int(n), [h, n](size_t k) {
+            return symmetricElement(k, n, [h, n](size_t j) {
+                return j == 0 || 2 * j == n ? std::complex<double>(h[j], 0.0)
+                                            : std::complex<double>(h[j], h[n - j]);
+            });
+        });
+    }
+    if (!realForwardTransform(data.data(), n))
+        return {};
+    return resultSeries(int(n), [h, n](size_t k) {
+        return symmetricElement(k, n, [h, n](size_t j) {
+            if (j == 0)
+                return std::complex<double>(h[0], 0.0);
+            return std::complex<double>(h[2 * j - 1], 2 * j < n ? h[2 * j] : 0.0);
+        });
+    });
+}
+
+FFT::Series FFT::transformCurve()
 {
     explanation = (inverse ? tr("Inverse") : tr("Forward")) + QLatin1Char(' ') + tr("FFT")
                   + QLatin1Char(' ') + tr("of") + QLatin1Char(' ') + curve->title().text();
-    const size_t n = size_t(pointCount);
-    std::vector<double> z(2 * n);
-    bool transformed;
+    Series series;
     if (inverse) {
+        const size_t n = size_t(pointCount);
+        std::vector<double> z(2 * n);
         gsl_fft_real_unpack(yData.data(), z.data(), 1, n);
-        transformed = complexTransform(z.data(), n, true);
+        if (complexTransform(z.data(), n, true))
+            series = interleavedResult(z);
     } else {
-        transformed = realForwardTransform(yData.data(), n);
-        if (transformed)
-            gsl_fft_halfcomplex_unpack(yData.data(), z.data(), 1, n);
+        series = realForwardResult(yData);
     }
-    if (!transformed) {
+    if (series.front().isEmpty())
         refuseMemory();
-        return {};
-    }
-    return resultColumns(z);
+    return series;
 }
 
-QList<Column *> FFT::transformTable()
+FFT::Series FFT::transformTable()
 {
-    if (!complexTransform(yData.data(), size_t(pointCount), inverse)) {
-        refuseMemory();
-        return {};
+    Series series;
+    // Real values forward take the real transform; anything else the complex one.
+    if (xData.empty() && !inverse) {
+        series = realForwardResult(yData);
+    } else {
+        const size_t n = size_t(pointCount);
+        std::vector<double> z(2 * n);
+        for (size_t i = 0; i < n; ++i) {
+            z[2 * i] = yData[i];
+            if (!xData.empty())
+                z[2 * i + 1] = xData[i];
+        }
+        if (complexTransform(z.data(), n, inverse))
+            series = interleavedResult(z);
     }
-    return resultColumns(yData);
+    if (series.front().isEmpty())
+        refuseMemory();
+    return series;
 }
 
-QList<Column *> FFT::resultColumns(const std::vector<double> &z) const
+FFT::Series FFT::interleavedResult(const std::vector<double> &z) const
 {
-    const int n = int(z.size() / 2);
+    const double *values = z.data();
+    return resultSeries(int(z.size() / 2), [values](size_t k) {
+        return std::complex<double>(values[2 * k], values[2 * k + 1]);
+    });
+}
+
+template <typename Element>
+FFT::Series FFT::resultSeries(int n, Element element) const
+{
     const double df = 1.0 / (n * samplingInterval);
     // Shifted, the most negative frequency comes first and frequency 0 sits in row n / 2.
     const int shift = shiftSpectrum ? n / 2 : 0;
-    QVector<double> abscissae(n);
-    QVector<double> real(n);
-    QVector<double> imaginary(n);
-    QVector<double> amplitudes(n);
-    QVector<double> angles(n);
+    Series series;
+    for (QVector<double> &values : series)
+        values.reserve(n);
+    auto &[abscissae, real, imaginary, amplitudes, angles] = series;
     double largest = 0.0;
     for (int row = 0; row < n; ++row) {
-        const size_t element = size_t((row - shift + n) % n);
-        const double re = z[2 * element];
-        const double im = z[2 * element + 1];
-        abscissae[row] = (row - shift) * df;
-        real[row] = re;
-        imaginary[row] = im;
-        amplitudes[row] = std::sqrt(re * re + im * im);
-        largest = std::max(largest, amplitudes[row]);
+        const std::complex<double> value = element(size_t((row - shift + n) % n));
+        const double re = value.real();
+        const double im = value.imag();
+        const double amplitude = std::sqrt(re * re + im * im);
+        abscissae.append((row - shift) * df);
+        real.append(re);
+        imaginary.append(im);
+        amplitudes.append(amplitude);
+        largest = std::max(largest, amplitude);
         // The phase of a zero element, 0/0, reads as 0.
-        angles[row] = re == 0.0 && im == 0.0 ? 0.0 : std::atan(im / re);
+        angles.append(re == 0.0 && im == 0.0 ? 0.0 : std::atan(im / re));
     }
     // All-zero amplitudes stay as they are.
     if (normalizeAmplitude && largest > 0.0) {
         for (double &amplitude : amplitudes)
             amplitude /= largest;
     }
-
-    QList<Column *> columns{new Column(inverse ? tr("Time") : tr("Frequency"), abscissae),
-                            new Column(tr("Real"), real), new Column(tr("Imaginary"), imaginary),
-                            new Column(tr("Amplitude"), amplitudes), new Column(tr("Angle"), angles)};
-    for (Column *column : columns)
-        column->setPlotDesignation(Kelvaro::Y);
-    columns.first()->setPlotDesignation(Kelvaro::X);
-    return columns;
+    return series;
 }
 
-void FFT::createResultGraph(const QList<Column *> &columns)
+void FFT::createResultGraph(const Series &series)
 {
+    const QStringList names{inverse ? tr("Time") : tr("Frequency"), tr("Real"), tr("Imaginary"),
+                            tr("Amplitude"), tr("Angle")};
+    QList<Column *> columns;
+    for (int i = 0; i < names.size(); ++i) {
+        columns << new Column(names.at(i), series.at(size_t(i)));
+        columns.last()->setPlotDesignation(i == 0 ? Kelvaro::X : Kelvaro::Y);
+    }
     const QString name = host()->makeUniqueWindowName(objectName());
     Table *result = host()->newHiddenTable(name, explanation, columns);
     MultiLayer *plot = plotInNewGraph(tr("Graph"), result, name + QLatin1Char('_') + tr("Amplitude"));

@@ -3,12 +3,11 @@
 
 #include "analysis/Filter.h"
 
-#include <QList>
+#include <QVector>
 
+#include <array>
 #include <cstddef>
 #include <vector>
-
-class Column;
 
 /**
  * \brief The discrete Fourier transform, forward or inverse, of the y values of a curve or
@@ -48,16 +47,19 @@ public:
     void setShiftResults(bool on) { shiftSpectrum = on; }
 
 protected:
+    //! The five result series: frequency or time, real and imaginary part, amplitude, angle.
+    using Series = std::array<QVector<double>, 5>;
+
     void init();
     //! Transforms the data and publishes the five columns.
     void output() override;
-    // The transforms into the five result columns; an empty list, with the user told and
+    // The transforms into the five result series; empty series, with the user told and
     // initError set, when GSL cannot make its tables for the length.
-    QList<Column *> transformCurve();
-    QList<Column *> transformTable();
-    //! The hidden worksheet of \a columns, which it takes over, and the graph window of its
-    //! amplitude, shown maximized.
-    void createResultGraph(const QList<Column *> &columns);
+    Series transformCurve();
+    Series transformTable();
+    //! The hidden worksheet of \a series and the graph window of its amplitude, shown
+    //! maximized.
+    void createResultGraph(const Series &series);
 
     //! The distance between successive input values; for an inverse transform the frequency
     //! step.
@@ -71,9 +73,16 @@ protected:
     int imaginaryColumn = -1;
 
 private:
-    //! The five result columns of the \a z.size() / 2 complex values \a z, real and imaginary
-    //! parts interleaved.
-    QList<Column *> resultColumns(const std::vector<double> &z) const;
+    //! The result series of \a n complex values, \a element(k) giving value k.
+    template <typename Element>
+    Series resultSeries(int n, Element element) const;
+    //! The result series of the \a z.size() / 2 complex values \a z, real and imaginary parts
+    //! interleaved.
+    Series interleavedResult(const std::vector<double> &z) const;
+    //! The result series of the forward transform of the real values \a data, transformed
+    //! in place by the radix-2 routine for a power of two and the mixed-radix one otherwise;
+    //! empty series when GSL cannot transform them.
+    Series realForwardResult(std::vector<double> &data) const;
 };
 
 // Fourier transforms in place, by GSL's mixed-radix routines for any length \a n; each is

@@ -387,8 +387,22 @@ void Filter::refuseMemory()
 
 void Filter::readColumn(int column, int rows, double *values) const
 {
+    const Column *source = table->column(column);
+    // Texts are read as the worksheet reads them, cell by cell.
+    if (!source || source->columnMode() == Kelvaro::Text) {
+        for (int row = 0; row < rows; ++row)
+            values[row] = table->cell(row, column);
+        return;
+    }
+    // Numbers as a block, with the invalid rows cleared afterwards; rows beyond the end read 0.
     for (int row = 0; row < rows; ++row)
-        values[row] = table->cell(row, column);
+        values[row] = source->valueAt(row);
+    for (const Interval<int> &invalid : source->invalidIntervals()) {
+        const int first = std::max(invalid.start(), 0);
+        const int last = std::min(invalid.end(), rows - 1);
+        if (first <= last)
+            std::fill(values + first, values + last + 1, 0.0);
+    }
 }
 
 void Filter::showLegend()

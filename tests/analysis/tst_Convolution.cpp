@@ -15,6 +15,7 @@
 
 #include <gsl/gsl_errno.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -42,13 +43,58 @@ bool near(const QVector<double> &actual, const QVector<double> &expected, double
     return true;
 }
 
-// Lets a test see the length of the transforms.
+// Lets a test see the length of the transforms and take either way of convolving.
 class PaddedConvolution : public Convolution
 {
 public:
     using Convolution::Convolution;
+    using Convolution::directConvolution;
+    using Convolution::fftConvolve;
+    using Convolution::sumsDirectly;
     int padded() const { return paddedSize; }
 };
+
+//! \a signal convolved with \a response through the padded transforms.
+QVector<double> transformed(const QVector<double> &signal, const QVector<double> &response)
+{
+    QVector<double> padded(PaddedConvolution::paddedLength(signal.size() + response.size() / 2));
+    std::copy(signal.cbegin(), signal.cend(), padded.begin());
+    PaddedConvolution::fftConvolve(padded.data(), padded.size(), response.constData(), response.size(), 1);
+    padded.resize(signal.size());
+    return padded;
+}
+
+//! \a n values of a wave with steps, which no short pattern repeats.
+QVector<double> wave(int n)
+{
+    QVector<double> values(n);
+    for (int i = 0; i < n; ++i)
+        values[i] = std::sin(0.37 * i) + 0.2 * (i % 11) - 1.0;
+    return values;
+}
+
+//! An uneven bell of \a m points, so that a response read the wrong way round shows.
+QVector<double> bell(int m)
+{
+    QVector<double> values(m);
+    const double width = m / 4.0 + 1.0;
+    for (int j = 0; j < m; ++j)
+        values[j] = std::exp(-std::pow((j - m / 2) / width, 2)) * (1.0 + 0.1 * j);
+    return values;
+}
+
+//! The largest sum of the magnitudes of products that a convolution of \a signal and
+//! \a response adds up: the scale of its rounding.
+double scaleOf(const QVector<double> &signal, const QVector<double> &response)
+{
+    double largest = 0.0;
+    for (double value : signal)
+        largest = std::max(largest, std::abs(value));
+    double sum = 0.0;
+    for (double value : response)
+        sum += std::abs(value);
+    return largest * sum;
+}
 
 } // namespace
 
@@ -73,6 +119,15 @@ private slots:
                                         << QVector<double>{3, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
         QTest::newRow("filled cells counted anywhere, read from the top")
             << "1 1 1 1 1 1 1 1 1 1" << "- - - - - 1 1 1" << QVector<double>(10, 0.0);
+        QTest::newRow("empty signal cells read as 0")
+            << "1 - 2 - - 0 0 0" << "0 1 0" << QVector<double>{1, 0, 2, 0, 0, 0, 0, 0};
+        // The values numpy.convolve(signal, response, 'same') gives.
+        QTest::newRow("uneven response, as numpy gives it")
+            << "0.5 1.25 -2 3.5 0 4.75 -1.5 2 0.25 -3 1 6.5 -0.75 2.25 0 1.5 -4 3 0.5 -2.5"
+            << "0.25 -1 2.5 4 1.5 -0.5 0.75"
+            << QVector<double>{8.0,    -2.75,   3.5625,  5.625, 21.0625, 10.0625, 7.75,
+                               7.25,   1.4375,  -17.9375, 18.4375, 25.0625, 10.0, 2.875,
+                               17.125, -8.5625, -5.6875, 9.0,   3.375,   -13.75};
     }
 
     void convolvesWithTheCentredResponse()
@@ -101,6 +156,68 @@ private slots:
         QCOMPARE(curve->sample(0).x(), 1.0);
         QCOMPARE(curve->pen().color(), ColorBox::color(1));
         QVERIFY(m_main->resultsLog().isEmpty());
+    }
+
+    void directSumAndTransformsAgree_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("m");
+        QTest::newRow("1 point") << 40 << 1;
+        QTest::newRow("3 points") << 64 << 3;
+        QTest::newRow("31 points over 250") << 250 << 31;
+        QTest::newRow("101 points over 1000") << 1000 << 101;
+        QTest::newRow("255 points over 4096") << 4096 << 255;
+        QTest::newRow("1001 points over 2050") << 2050 << 1001;
+    }
+
+    void directSumAndTransformsAgree()
+    {
+        QFETCH(int, n);
+        QFETCH(int, m);
+        const QVector<double> signal = wave(n);
+        const QVector<double> response = bell(m);
+
+        const QVector<double> direct
+            = PaddedConvolution::directConvolution(signal.constData(), n, response.constData(), m);
+
+        QVERIFY2(near(direct, transformed(signal, response), 1e-13 * scaleOf(signal, response)),
+                 "the direct sum and the transforms differ by more than rounding");
+    }
+
+    void takesTheWayOfFewerOperations_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("m");
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("101 points over a million") << 1000000 << 101 << true;
+        QTest::newRow("127 points over a million") << 1000000 << 127 << true;
+        QTest::newRow("1001 points over a million") << 1000000 << 1001 << false;
+        QTest::newRow("2001 points over 5000") << 5000 << 2001 << false;
+        QTest::newRow("all of a short signal") << 40 << 19 << true;
+    }
+
+    void takesTheWayOfFewerOperations()
+    {
+        QFETCH(int, n);
+        QFETCH(int, m);
+        QFETCH(bool, direct);
+        QCOMPARE(PaddedConvolution::sumsDirectly(n, m, Convolution::paddedLength(n + m / 2)), direct);
+    }
+
+    // A long response takes the transforms through the whole command.
+    void longResponseGivesTheDirectSum()
+    {
+        const QVector<double> signal = wave(5000);
+        const QVector<double> response = bell(2001);
+        Table *table = m_main->newTable(QStringLiteral("Table1"), QString(),
+                                        {new Column(QStringLiteral("A"), signal),
+                                         new Column(QStringLiteral("B"), response)});
+
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+
+        const QVector<double> direct = PaddedConvolution::directConvolution(
+            signal.constData(), signal.size(), response.constData(), response.size());
+        QVERIFY(near(values(*table->column(3)), direct, 1e-13 * scaleOf(signal, response)));
     }
 
     void padsBeyondTheSignalByHalfTheResponse_data()

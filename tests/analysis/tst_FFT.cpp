@@ -133,6 +133,24 @@ private slots:
         QTest::newRow("odd length, shifted")
             << QVector<double>{1, -2, 0.5, 3, 4} << QVector<double>{0, 1, 2, -1, 0.5} << true << true
             << QVector<double>{-0.4, -0.2, 0, 0.2, 0.4} << QVector<int>{3, 4, 0, 1, 2};
+        // Real columns take the real transforms: radix 2 for a power of two, else mixed radix.
+        QTest::newRow("real, power of two")
+            << QVector<double>{1, -2, 0.5, 3, 4, -1, 2.5, 0} << QVector<double>() << false << true
+            << QVector<double>{0, 0.125, 0.25, 0.375, 0.5, 0.625, 0.75, 0.875}
+            << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("real, power of two, shifted")
+            << QVector<double>{1, -2, 0.5, 3, 4, -1, 2.5, 0} << QVector<double>() << true << false
+            << QVector<double>{-0.5, -0.375, -0.25, -0.125, 0, 0.125, 0.25, 0.375}
+            << QVector<int>{4, 5, 6, 7, 0, 1, 2, 3};
+        QTest::newRow("real, even length")
+            << QVector<double>{2, -1, 0.5, 3, -4, 1} << QVector<double>() << false << false
+            << QVector<double>{0, 1 / 6.0, 2 / 6.0, 0.5, 4 / 6.0, 5 / 6.0} << QVector<int>{0, 1, 2, 3, 4, 5};
+        QTest::newRow("real, odd length, shifted")
+            << QVector<double>{1, -2, 0.5, 3, 4, 2, -1} << QVector<double>() << true << true
+            << QVector<double>{-3 / 7.0, -2 / 7.0, -1 / 7.0, 0, 1 / 7.0, 2 / 7.0, 3 / 7.0}
+            << QVector<int>{4, 5, 6, 0, 1, 2, 3};
+        QTest::newRow("one value") << QVector<double>{2.5} << QVector<double>() << false << false
+                                   << QVector<double>{0} << QVector<int>{0};
         QTest::newRow("complex, normalised") << QVector<double>{0.5, -1, 2} << QVector<double>{1, 0, -3}
                                              << false << true << QVector<double>{0, 1 / 3.0, 2 / 3.0}
                                              << QVector<int>{0, 1, 2};
@@ -234,6 +252,35 @@ private slots:
         Table *result = m_main->table(QStringLiteral("FFT1"));
         for (int column = 1; column < 5; ++column)
             QCOMPARE(values(*result->column(column)), (QVector<double>{0, 0, 0}));
+    }
+
+    void emptyAndTextCellsReadAsNumbers_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::newRow("numbers") << false;
+        QTest::newRow("texts") << true;
+    }
+
+    void emptyAndTextCellsReadAsNumbers()
+    {
+        QFETCH(bool, text);
+        Table *data = dataTable({1, 7, 3, 4, 8});
+        Column *column = data->column(0);
+        if (text) {
+            column->setColumnMode(Kelvaro::Text);
+            column->setTextAt(1, QStringLiteral("no number"));
+        } else {
+            column->setInvalidAt(1);
+        }
+        column->setInvalidAt(3);
+        FFT fft(m_main.get(), data, data->colName(0));
+        fft.setShiftResults(false);
+        QVERIFY(fft.run());
+
+        const QVector<Complex> transform = discreteTransform({1, 0, 3, 0, 8});
+        Table *result = m_main->table(QStringLiteral("FFT1"));
+        QCOMPARE(mismatch(values(*result->column(1)), parts(transform, realPart)), QString());
+        QCOMPARE(mismatch(values(*result->column(2)), parts(transform, imaginaryPart)), QString());
     }
 
     void resultGraphOfTheAmplitude_data()
