@@ -94,8 +94,9 @@ struct Worksheet
 };
 
 // The direct sum into a fresh vector: result[i] is the sum over j of response[j] *
-// signal[i + h - j], over the terms whose signal value exists. Each response point runs over
-// the whole signal, a loop the compiler vectorizes.
+// signal[i + h - j], over the terms whose signal value exists. Inside, a block of sums takes
+// one response point at a time over a block of the signal that stays in the cache, the
+// fastest plain form; the ends are summed one value at a time.
 double directSumSeconds(const QVector<double> &signal, const QVector<double> &response)
 {
     std::vector<double> result;
@@ -103,14 +104,28 @@ double directSumSeconds(const QVector<double> &signal, const QVector<double> &re
         const int n = signal.size();
         const int m = response.size();
         const int h = m / 2;
-        result.assign(size_t(n), 0.0);
-        for (int j = 0; j < m; ++j) {
-            const double weight = response[j];
-            const int first = std::max(0, j - h);
-            const int last = std::min(n, n + j - h);
-            const double *values = signal.constData();
-            for (int i = first; i < last; ++i)
-                result[size_t(i)] += weight * values[i + h - j];
+        const double *s = signal.constData();
+        const double *r = response.constData();
+        result.resize(size_t(n));
+        const auto end = [&](int i) {
+            double sum = 0.0;
+            for (int j = std::max(0, i + h - n + 1); j < std::min(m, i + h + 1); ++j)
+                sum += r[j] * s[i + h - j];
+            result[size_t(i)] = sum;
+        };
+        for (int i = 0; i < h; ++i) {
+            end(i);
+            end(n - 1 - i);
+        }
+        constexpr int Block = 256;
+        for (int first = h; first < n - h; first += Block) {
+            const int count = std::min(Block, n - h - first);
+            double sums[Block] = {};
+            for (int j = 0; j < m; ++j) {
+                for (int i = 0; i < count; ++i)
+                    sums[i] += r[j] * s[first + h - j + i];
+            }
+            std::copy_n(sums, count, result.begin() + first);
         }
     });
     benchmark::DoNotOptimize(result.data());

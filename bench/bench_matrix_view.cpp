@@ -1,6 +1,8 @@
 #include "matrix/MatrixView.h"
 #include "matrix/future_Matrix.h"
 
+#include "Timing.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -46,17 +48,16 @@ struct Shown {
 
 // Runs \a timed, which returns the seconds of its measured part, on a large and on a small
 // matrix in every iteration.
+// The small matrix's time is scaled up by Large / Small, so that the ratio is that of the
+// costs per section.
 void compareSizes(benchmark::State &state, const std::function<double(int size)> &timed)
 {
-    double large = 0;
-    double small = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        const double largeTime = timed(Large);
-        small += timed(Small);
-        large += largeTime;
-        state.SetIterationTime(largeTime);
+        state.SetIterationTime(
+            sides.round([&] { return timed(Large); }, [&] { return timed(Small) * Large / Small; }));
     }
-    state.counters["ratio"] = large / (small * Large / Small);
+    sides.report(state);
 }
 
 // Times \a work, and the events it leaves, on a shown view; \a prepare runs untimed first.

@@ -89,26 +89,22 @@ void compareWithParser(benchmark::State &state, Run run)
     part->appendColumns({new Column(QStringLiteral("A"), columnValues(columnA)),
                          new Column(QStringLiteral("B"), columnValues(columnB))});
 
-    double scriptTime = 0;
-    double parserTime = 0;
+    SideBySide sides;
     for (auto _ : state) {
         MuParserScript script(window->scriptingEnv(), QString::fromLatin1(formula), window,
                               QStringLiteral("<bench>"));
         double viaScript = 0;
         double viaParser = 0;
-        const double scripted = secondsFor([&] { viaScript = run(script); });
-        const double plain = secondsFor([&] { viaParser = parserSum(columnA, columnB); });
+        state.SetIterationTime(sides.roundOf([&] { viaScript = run(script); },
+                                             [&] { viaParser = parserSum(columnA, columnB); }));
 
         if (viaScript != viaParser) {
             state.SkipWithError("the script and the bare parser disagree");
             return;
         }
         benchmark::DoNotOptimize(viaScript);
-        scriptTime += scripted;
-        parserTime += plain;
-        state.SetIterationTime(scripted);
     }
-    state.counters["ratio"] = scriptTime / parserTime;
+    sides.report(state);
 }
 
 void BM_ColumnFormula(benchmark::State &state)

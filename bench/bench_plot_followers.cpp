@@ -111,25 +111,24 @@ static void BM_CloseUnplottedTable(benchmark::State &state)
         titles.insert(data->colName(i), i);
     const int repeats = 20;
 
-    double ourSeconds = 0;
-    double bareSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        bareSeconds += secondsFor([&] {
-            for (int r = 0; r < repeats; ++r) {
-                for (const QString &name : closed)
-                    benchmark::DoNotOptimize(titles.value(name, -1));
-            }
-        });
-        ourSeconds += secondsFor([&] {
-            for (int r = 0; r < repeats; ++r) {
-                for (const QString &name : closed)
-                    main.removeCurves(name);
-            }
-        });
+        sides.roundOf(
+            [&] {
+                for (int r = 0; r < repeats; ++r) {
+                    for (const QString &name : closed)
+                        main.removeCurves(name);
+                }
+            },
+            [&] {
+                for (int r = 0; r < repeats; ++r) {
+                    for (const QString &name : closed)
+                        benchmark::DoNotOptimize(titles.value(name, -1));
+                }
+            });
     }
-    state.counters["ratio"] = ourSeconds / bareSeconds;
-    state.counters["ours_us"] = 1e6 * ourSeconds / double(state.iterations() * repeats);
-    state.counters["bare_us"] = 1e6 * bareSeconds / double(state.iterations() * repeats);
+    // The times are of a round of repeats closes.
+    sides.report(state);
 }
 BENCHMARK(BM_CloseUnplottedTable)->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -139,13 +138,13 @@ static void BM_CloseTableOfEveryCurve(benchmark::State &state)
     Table *data = addTable(main, QStringLiteral("Data"), curveCount, 10);
     const QStringList closed = columnNames(data);
 
-    double ourSeconds = 0;
-    double bareSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<MultiLayer *> graphs = addGraphs(data, nullptr);
         state.ResumeTiming();
-        bareSeconds += secondsFor([&] {
+        // Each side needs graphs of its own making: the order cannot alternate.
+        const double bareSeconds = secondsFor([&] {
             for (MultiLayer *graph : graphs) {
                 Graph *layer = graph->layerAt(1);
                 while (layer->curves() > 0)
@@ -161,19 +160,18 @@ static void BM_CloseTableOfEveryCurve(benchmark::State &state)
         // The windows were made long before a worksheet closes: some look-up has read them.
         main.removeCurves(QStringLiteral("Other_c0"));
         state.ResumeTiming();
-        ourSeconds += secondsFor([&] {
-            for (const QString &name : closed)
-                main.removeCurves(name);
-        });
+        sides.add(secondsFor([&] {
+                      for (const QString &name : closed)
+                          main.removeCurves(name);
+                  }),
+                  bareSeconds);
         state.PauseTiming();
         for (MultiLayer *graph : graphs)
             main.closeWindow(graph);
         settle();
         state.ResumeTiming();
     }
-    state.counters["ratio"] = ourSeconds / bareSeconds;
-    state.counters["ours_ms"] = 1e3 * ourSeconds / double(state.iterations());
-    state.counters["bare_ms"] = 1e3 * bareSeconds / double(state.iterations());
+    sides.report(state);
 }
 BENCHMARK(BM_CloseTableOfEveryCurve)->Unit(benchmark::kMillisecond)->Iterations(5);
 

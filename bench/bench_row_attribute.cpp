@@ -1,9 +1,8 @@
 #include "core/RowAttribute.h"
 
+#include "Timing.h"
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 // Row edits reach every row attribute of a column: their cost must grow with the number of
 // intervals, not faster. Each benchmark times the same edit on sets of n and of 4n intervals
@@ -31,25 +30,28 @@ RowAttribute<QString> alternatingFormulas(int intervals)
     return formulas;
 }
 
+//! The seconds \a edit takes on a copy of \a attribute, divided by \a intervals: the cost per
+//! interval.
 template <typename Attribute, typename Edit>
-double secondsFor(Attribute attribute, Edit edit)
+double secondsPerInterval(Attribute attribute, Edit edit, int intervals)
 {
-    const auto start = std::chrono::steady_clock::now();
-    edit(attribute);
-    benchmark::DoNotOptimize(attribute);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = secondsFor([&] {
+        edit(attribute);
+        benchmark::DoNotOptimize(attribute);
+    });
+    return seconds / intervals;
 }
 
 template <typename Attribute, typename Edit>
 void compareSizes(benchmark::State &state, const Attribute &small, const Attribute &large, Edit edit)
 {
-    double smallSeconds = 0;
-    double largeSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
-        smallSeconds += secondsFor(small, edit);
-        largeSeconds += secondsFor(large, edit);
+        sides.round([&] { return secondsPerInterval(large, edit, largeCount); },
+                    [&] { return secondsPerInterval(small, edit, smallCount); });
     }
-    state.counters["per_interval_ratio"] = (largeSeconds / largeCount) / (smallSeconds / smallCount);
+    // The times are per interval.
+    sides.report(state, "per_interval_ratio");
 }
 
 } // namespace

@@ -88,24 +88,23 @@ QImage render(const Renderer<Item> &item)
 void BM_BuildMatrixData(benchmark::State &state)
 {
     const MatrixWindow matrix;
-    double buildTime = 0;
-    double copyTime = 0;
-    for (auto _ : state) {
-        const double builds = secondsFor([&] {
-            const MatrixData data(matrix.window);
-            benchmark::DoNotOptimize(data.cell(Size - 1, Size - 1));
+    timeAgainst(
+        state,
+        [&] {
+            return secondsFor([&] {
+                const MatrixData data(matrix.window);
+                benchmark::DoNotOptimize(data.cell(Size - 1, Size - 1));
+            });
+        },
+        [&] {
+            return secondsFor([&] {
+                std::vector<double> cells(size_t(Size) * Size);
+                for (int row = 0; row < Size; ++row)
+                    for (int column = 0; column < Size; ++column)
+                        cells[size_t(row) * Size + size_t(column)] = matrix.window->cell(row, column);
+                benchmark::DoNotOptimize(cells.data());
+            });
         });
-        buildTime += builds;
-        copyTime += secondsFor([&] {
-            std::vector<double> cells(size_t(Size) * Size);
-            for (int row = 0; row < Size; ++row)
-                for (int column = 0; column < Size; ++column)
-                    cells[size_t(row) * Size + size_t(column)] = matrix.window->cell(row, column);
-            benchmark::DoNotOptimize(cells.data());
-        });
-        state.SetIterationTime(builds);
-    }
-    state.counters["ratio"] = buildTime / copyTime;
 }
 
 void BM_RenderImage(benchmark::State &state)
@@ -123,21 +122,17 @@ void BM_RenderImage(benchmark::State &state)
     baseline.setData(data);
     baseline.setColorMap(Spectrogram::defaultColorMap());
 
-    double renderTime = 0;
-    double baselineTime = 0;
+    SideBySide sides;
     for (auto _ : state) {
         QImage image;
-        const double renders = secondsFor([&] { image = render(item); });
-        renderTime += renders;
         QImage expected;
-        baselineTime += secondsFor([&] { expected = render(baseline); });
+        state.SetIterationTime(sides.roundOf([&] { image = render(item); }, [&] { expected = render(baseline); }));
         if (image.size() != expected.size()) {
             state.SkipWithError("the images differ in size");
             return;
         }
-        state.SetIterationTime(renders);
     }
-    state.counters["ratio"] = renderTime / baselineTime;
+    sides.report(state);
 }
 
 } // namespace

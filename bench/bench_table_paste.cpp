@@ -46,30 +46,28 @@ QString clipboardText()
 void BM_PasteNumbers(benchmark::State &state)
 {
     const QString text = clipboardText();
-    double ourSeconds = 0;
-    double plainSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
         Project project;
         auto *window = new Table(new MuParserScripting(nullptr), 1, Columns, QString());
         project.addChild(window->table());
         project.undoStack()->clear();
         QGuiApplication::clipboard()->setText(text);
-        ourSeconds += secondsFor([&] { window->table()->pasteIntoSelection(); });
-
         std::vector<double> values;
-        plainSeconds += secondsFor([&] {
-            const QLocale locale;
-            values.reserve(Rows * Columns);
-            for (const QStringRef &line : text.splitRef(QLatin1Char('\n'))) {
-                for (const QStringRef &field : line.split(QLatin1Char('\t')))
-                    values.push_back(locale.toDouble(field));
-            }
-        });
+        sides.roundOf([&] { window->table()->pasteIntoSelection(); },
+                      [&] {
+                          const QLocale locale;
+                          values.reserve(Rows * Columns);
+                          for (const QStringRef &line : text.splitRef(QLatin1Char('\n'))) {
+                              for (const QStringRef &field : line.split(QLatin1Char('\t')))
+                                  values.push_back(locale.toDouble(field));
+                          }
+                      });
         benchmark::DoNotOptimize(values.data());
         if (window->numRows() != Rows || window->column(3)->valueAt(Rows - 1) != values.back())
             state.SkipWithError("the paste and the parse disagree");
     }
-    state.counters["ratio"] = ourSeconds / plainSeconds;
+    sides.report(state);
 }
 BENCHMARK(BM_PasteNumbers)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -58,18 +58,9 @@ void BM_OpenTableSection(benchmark::State &state)
     const QString xml = sectionXml(fileName);
     state.counters["xml_mb"] = xml.toUtf8().size() / 1e6;
 
-    double loadSeconds = 0;
-    double readerSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
         bool loaded = false;
-        loadSeconds += secondsFor([&] {
-            future::Table part(nullptr, 0, 0, QStringLiteral("read"));
-            XmlStreamReader reader(xml);
-            reader.readNext();
-            reader.readNext();
-            loaded = part.load(&reader) && part.rowCount() == Rows;
-        });
-
         auto main = std::make_unique<ApplicationWindow>();
         QFile file(fileName);
         file.open(QIODevice::ReadOnly);
@@ -77,13 +68,20 @@ void BM_OpenTableSection(benchmark::State &state)
         stream.setCodec("UTF-8");
         stream.readLine();
         Table *read = nullptr;
-        readerSeconds += secondsFor([&] { read = main->openTableKvw(main.get(), stream); });
+        sides.roundOf([&] { read = main->openTableKvw(main.get(), stream); },
+                      [&] {
+                          future::Table part(nullptr, 0, 0, QStringLiteral("read"));
+                          XmlStreamReader reader(xml);
+                          reader.readNext();
+                          reader.readNext();
+                          loaded = part.load(&reader) && part.rowCount() == Rows;
+                      });
         if (!loaded || read->numRows() != Rows || read->numCols() != Columns) {
             state.SkipWithError("the section did not read back");
             return;
         }
     }
-    state.counters["ratio"] = readerSeconds / loadSeconds;
+    sides.report(state);
 }
 
 } // namespace

@@ -36,8 +36,7 @@ std::vector<std::vector<double>> randomColumns()
 void BM_SortTogether(benchmark::State &state)
 {
     const std::vector<std::vector<double>> data = randomColumns();
-    double ourSeconds = 0;
-    double plainSeconds = 0;
+    SideBySide sides;
     for (auto _ : state) {
         Project project;
         auto *table = new future::Table(nullptr, 0, 0, QStringLiteral("T"));
@@ -48,10 +47,8 @@ void BM_SortTogether(benchmark::State &state)
                                   QVector<double>(data[i].cbegin(), data[i].cend()));
         table->appendColumns(columns);
         project.undoStack()->clear();
-        ourSeconds += secondsFor([&] { table->sortColumns(columns.first(), columns, true); });
-
         std::vector<std::vector<double>> plain = data;
-        plainSeconds += secondsFor([&] {
+        sides.roundOf([&] { table->sortColumns(columns.first(), columns, true); }, [&] {
             std::vector<int> order(Rows);
             std::iota(order.begin(), order.end(), 0);
             const std::vector<double> &keys = plain.front();
@@ -68,7 +65,7 @@ void BM_SortTogether(benchmark::State &state)
         if (table->column(0)->valueAt(0) != plain.front().front())
             state.SkipWithError("the worksheet and the plain sort disagree");
     }
-    state.counters["ratio"] = ourSeconds / plainSeconds;
+    sides.report(state);
 }
 BENCHMARK(BM_SortTogether)->Unit(benchmark::kMillisecond)->Iterations(5);
 

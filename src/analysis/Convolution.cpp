@@ -108,9 +108,11 @@ void Convolution::output()
 bool Convolution::sumsDirectly(int n, int m, int N)
 {
     // A product and a sum per signal value and response point against three real radix-2
-    // transforms of N log2 N steps each; measured, a transform step costs about as much as
-    // three products of the sum, which runs over blocks that stay in the cache.
-    constexpr double productsPerTransformStep = 3.0;
+    // transforms of N log2 N steps each. Measured on a million values, a transform step costs
+    // 4 to 20 products of the sum, which runs over blocks that stay in the cache while the
+    // transforms stride through memory: the sum is taken up to about 8, which keeps every
+    // response up to a few hundred points on it.
+    constexpr double productsPerTransformStep = 8.0;
     return double(n) * m <= productsPerTransformStep * 3.0 * N * std::log2(double(N));
 }
 

@@ -15,7 +15,8 @@
  *
  * The result is a hidden worksheet FFT1, FFT2, ... of five columns (frequency or time, real
  * and imaginary part, amplitude, phase angle) and a new graph window of the amplitude; the
- * source layer gets no curve. Transforms have the data's exact length.
+ * source layer gets no curve. Transforms have the data's exact length; real data forward take
+ * the real transform, radix 2 for a power of two and mixed radix otherwise.
  *
  * The phase is the principal arctangent of im / re, between -pi/2 and pi/2, not the full
  * angle of the complex value: values of opposite sign share a phase. A zero element has the
