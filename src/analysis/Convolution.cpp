@@ -81,16 +81,15 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
     }
 
     paddedSize = paddedLength(rows + points / 2);
-    if (!allocateData(rows, points))
-        return;
     try {
         // Only reserved: the padding is touched when the transforms are taken, not by a sum.
         xData.reserve(size_t(paddedSize));
     } catch (const std::bad_alloc &) {
-        releaseData();
         refuseMemory();
         return;
     }
+    if (!allocateData(rows, points))
+        return;
     readColumn(signal, rows, xData.data());
     // The filled cells are counted wherever they are, but the response is read from the top.
     readColumn(response, points, yData.data());

@@ -227,28 +227,33 @@ FFT::Series FFT::resultSeries(int n, Element element) const
     const double df = 1.0 / (n * samplingInterval);
     // Shifted, the most negative frequency comes first and frequency 0 sits in row n / 2.
     const int shift = shiftSpectrum ? n / 2 : 0;
+    // Written through plain pointers: appending element by element costs more than the
+    // transform's arithmetic.
     Series series;
     for (QVector<double> &values : series)
-        values.reserve(n);
-    auto &[abscissae, real, imaginary, amplitudes, angles] = series;
+        values.resize(n);
+    double *abscissae = series[0].data();
+    double *real = series[1].data();
+    double *imaginary = series[2].data();
+    double *amplitudes = series[3].data();
+    double *angles = series[4].data();
     double largest = 0.0;
     for (int row = 0; row < n; ++row) {
         const std::complex<double> value = element(size_t((row - shift + n) % n));
         const double re = value.real();
         const double im = value.imag();
-        const double amplitude = std::sqrt(re * re + im * im);
-        abscissae.append((row - shift) * df);
-        real.append(re);
-        imaginary.append(im);
-        amplitudes.append(amplitude);
-        largest = std::max(largest, amplitude);
+        abscissae[row] = (row - shift) * df;
+        real[row] = re;
+        imaginary[row] = im;
+        amplitudes[row] = std::sqrt(re * re + im * im);
+        largest = std::max(largest, amplitudes[row]);
         // The phase of a zero element, 0/0, reads as 0.
-        angles.append(re == 0.0 && im == 0.0 ? 0.0 : std::atan(im / re));
+        angles[row] = re == 0.0 && im == 0.0 ? 0.0 : std::atan(im / re);
     }
     // All-zero amplitudes stay as they are.
     if (normalizeAmplitude && largest > 0.0) {
-        for (double &amplitude : amplitudes)
-            amplitude /= largest;
+        for (int row = 0; row < n; ++row)
+            amplitudes[row] /= largest;
     }
     return series;
 }
