@@ -31,8 +31,8 @@
 // BM_ConvolveShortResponse/m: the sum of the products into a fresh vector, the floor of a
 // direct convolution; the target "ratio" is below 3 for m up to 128. BM_ConvolveLongResponse
 // and BM_DeconvolveColumns take the transforms: against the two forward transforms and the
-// inverse on freshly padded arrays, the same "ratio" as the commands had before they summed
-// short responses directly (about 2 to 3 on these machines): they must not grow.
+// inverse on freshly padded arrays; their "ratio" must stay below what the transforms' way
+// cost when every response took it, 1.5.
 
 namespace {
 
@@ -183,6 +183,6 @@ void BM_DeconvolveColumns(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ConvolveShortResponse)->Arg(11)->Arg(101)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ConvolveShortResponse)->Arg(11)->Arg(101)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ConvolveLongResponse)->Arg(1001)->Arg(10001)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_DeconvolveColumns)->Arg(101)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);

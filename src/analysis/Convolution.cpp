@@ -81,27 +81,27 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
     }
 
     paddedSize = paddedLength(rows + points / 2);
-    try {
-        // Only reserved: the padding is touched when the transforms are taken, not by a sum.
-        xData.reserve(size_t(paddedSize));
-    } catch (const std::bad_alloc &) {
-        refuseMemory();
+    if (!allocateData(0, points))
         return;
-    }
-    if (!allocateData(rows, points))
-        return;
-    readColumn(signal, rows, xData.data());
-    // The filled cells are counted wherever they are, but the response is read from the top.
+    // The response is read from the top, wherever its filled cells are counted; the signal
+    // is read when the operation runs, into the array its way of convolving needs.
     readColumn(response, points, yData.data());
+    signalColumn = signal;
     pointCount = rows;
     responseSize = points;
 }
 
 void Convolution::output()
 {
-    publishResult(sumsDirectly(pointCount, responseSize, paddedSize)
-                      ? directConvolution(xData.data(), pointCount, yData.data(), responseSize)
-                      : transformedSignal(1));
+    if (!sumsDirectly(pointCount, responseSize, paddedSize)) {
+        publishResult(transformedSignal(1));
+        return;
+    }
+    // Summed in place: the result column's block holds the signal first.
+    QVector<double> result(pointCount);
+    readColumn(signalColumn, pointCount, result.data());
+    directConvolve(result.data(), pointCount, yData.data(), responseSize);
+    publishResult(result);
 }
 
 bool Convolution::sumsDirectly(int n, int m, int N)
@@ -115,46 +115,48 @@ bool Convolution::sumsDirectly(int n, int m, int N)
     return double(n) * m <= productsPerTransformStep * 3.0 * N * std::log2(double(N));
 }
 
-QVector<double> Convolution::directConvolution(const double *signal, int n, const double *response,
-                                               int m)
+void Convolution::directConvolve(double *signal, int n, const double *response, int m)
 {
-    // result[i] is the sum over j of response[j] * signal[i + h - j], j rising, over the terms
-    // whose signal value exists.
+    // result[i] is the sum over j, rising, of response[j] * signal[i + h - j], with zeros
+    // beyond the signal's ends. A block of sums takes one response point at a time:
+    // independent sums that the compiler vectorizes, over the block's window of the signal,
+    // which stays in the cache for every point.
     const int h = m / 2;
-    QVector<double> result(n);
-    const auto edge = [&](int i) {
-        double sum = 0.0;
-        for (int j = std::max(0, i + h - n + 1); j < std::min(m, i + h + 1); ++j)
-            sum += response[j] * signal[i + h - j];
-        result[i] = sum;
-    };
-    for (int i = 0; i < std::min(h, n); ++i)
-        edge(i);
-    for (int i = std::max(h, n - h); i < n; ++i)
-        edge(i);
-
-    // Inside, a block of sums takes one response point at a time: independent sums that the
-    // compiler vectorizes, over a block of the signal that stays in the cache for every point.
     constexpr int Block = 256;
+    // window[k] is the signal's value at first - h + k, kept before the results overwrite it.
+    std::vector<double> window(size_t(Block + 2 * h), 0.0);
+    const auto load = [&](int from, int row, int count) {
+        for (int k = 0; k < count; ++k)
+            window[size_t(from + k)] = row + k < n ? signal[row + k] : 0.0;
+    };
+    load(h, 0, Block + h);
     double sums[Block];
-    for (int first = h; first < n - h; first += Block) {
-        const int count = std::min(Block, n - h - first);
+    for (int first = 0; first < n; first += Block) {
+        const int count = std::min(Block, n - first);
         std::fill_n(sums, count, 0.0);
         for (int j = 0; j < m; ++j) {
             const double weight = response[j];
-            const double *values = signal + first + h - j;
+            const double *values = window.data() + 2 * h - j;
             for (int i = 0; i < count; ++i)
                 sums[i] += weight * values[i];
         }
-        std::copy_n(sums, count, result.begin() + first);
+        // The next block's window: the last 2h values of this one, then the rows after them,
+        // which no result has reached yet.
+        std::copy(window.cend() - 2 * h, window.cend(), window.begin());
+        load(2 * h, first + Block + h, Block);
+        std::copy_n(sums, count, signal + first);
     }
-    return result;
 }
 
 QVector<double> Convolution::transformedSignal(int sign)
 {
-    // Within the reserved capacity: the padding follows the signal in place.
-    xData.resize(size_t(paddedSize), 0.0);
+    try {
+        xData.assign(size_t(paddedSize), 0.0);
+    } catch (const std::bad_alloc &) {
+        refuseMemory();
+        return {};
+    }
+    readColumn(signalColumn, pointCount, xData.data());
     fftConvolve(xData.data(), paddedSize, yData.data(), responseSize, sign);
     return QVector<double>(xData.cbegin(), xData.cbegin() + pointCount);
 }
@@ -196,6 +198,8 @@ void Convolution::fftConvolve(double *signal, int N, const double *response, int
 
 void Convolution::publishResult(const QVector<double> &result)
 {
+    if (result.isEmpty())
+        return;
     QVector<double> index(pointCount);
     std::iota(index.begin(), index.end(), 1.0);
     addResultColumns(tr("Index"), index, result);

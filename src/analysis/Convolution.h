@@ -24,8 +24,9 @@ public:
     Convolution(AnalysisHost *parent, Table *table, const QString &signalColName,
                 const QString &responseColName);
 
-    //! Checks and reads the two columns; refused columns are reported and set initError.
-    //! A non-null \a table becomes the operation's worksheet.
+    //! Checks the two columns and reads the response; refused columns are reported and set
+    //! initError. The signal is read when the operation runs. A non-null \a table becomes
+    //! the operation's worksheet.
     void setColumnData(Table *table, const QString &signalColName, const QString &responseColName);
 
     //! The length of transforms that hold \a points values: 16, or the smallest power of
@@ -37,25 +38,27 @@ protected:
     //! Whether summing a response of \a m points over \a n signal values directly takes fewer
     //! operations than the three transforms of length \a N.
     static bool sumsDirectly(int n, int m, int N);
-    //! The \a n values of \a signal convolved with the \a m values of \a response, centred on
-    //! its middle point, by summing the products.
-    static QVector<double> directConvolution(const double *signal, int n, const double *response,
-                                             int m);
+    //! Convolves the \a n values of \a signal with the \a m values of \a response, centred
+    //! on its middle point, by summing the products; in place.
+    static void directConvolve(double *signal, int n, const double *response, int m);
     //! Multiplies (\a sign 1) or divides (any other sign) the spectrum of the \a N values of
     //! \a signal by that of the \a m values of \a response, centred on its middle point and
     //! padded to \a N; in place. \a N is a power of two.
     static void fftConvolve(double *signal, int N, const double *response, int m, int sign);
     //! Takes the transform's way: the signal padded with zeros to paddedSize values, then
     //! multiplied (\a sign 1) or divided by the response's spectrum; the result for the
-    //! signal's rows.
+    //! signal's rows. Empty, with the user told, when there is no memory for the padding.
     QVector<double> transformedSignal(int sign);
-    //! The result columns of \a result, one value per signal row, and their graph window.
+    //! The result columns of \a result, one value per signal row, and their graph window;
+    //! nothing for an empty result.
     void publishResult(const QVector<double> &result);
 
     //! The length of the transforms.
     int paddedSize = 0;
     //! The number of response points.
     int responseSize = 0;
+    //! The signal's column in the worksheet.
+    int signalColumn = -1;
 };
 
 #endif // CONVOLUTION_H

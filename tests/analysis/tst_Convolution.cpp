@@ -48,7 +48,7 @@ class PaddedConvolution : public Convolution
 {
 public:
     using Convolution::Convolution;
-    using Convolution::directConvolution;
+    using Convolution::directConvolve;
     using Convolution::fftConvolve;
     using Convolution::sumsDirectly;
     int padded() const { return paddedSize; }
@@ -62,6 +62,13 @@ QVector<double> transformed(const QVector<double> &signal, const QVector<double>
     PaddedConvolution::fftConvolve(padded.data(), padded.size(), response.constData(), response.size(), 1);
     padded.resize(signal.size());
     return padded;
+}
+
+//! \a signal convolved with \a response by the direct sum.
+QVector<double> summed(QVector<double> signal, const QVector<double> &response)
+{
+    PaddedConvolution::directConvolve(signal.data(), signal.size(), response.constData(), response.size());
+    return signal;
 }
 
 //! \a n values of a wave with steps, which no short pattern repeats.
@@ -177,10 +184,8 @@ private slots:
         const QVector<double> signal = wave(n);
         const QVector<double> response = bell(m);
 
-        const QVector<double> direct
-            = PaddedConvolution::directConvolution(signal.constData(), n, response.constData(), m);
-
-        QVERIFY2(near(direct, transformed(signal, response), 1e-13 * scaleOf(signal, response)),
+        QVERIFY2(near(summed(signal, response), transformed(signal, response),
+                      1e-13 * scaleOf(signal, response)),
                  "the direct sum and the transforms differ by more than rounding");
     }
 
@@ -215,9 +220,7 @@ private slots:
 
         QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
 
-        const QVector<double> direct = PaddedConvolution::directConvolution(
-            signal.constData(), signal.size(), response.constData(), response.size());
-        QVERIFY(near(values(*table->column(3)), direct, 1e-13 * scaleOf(signal, response)));
+        QVERIFY(near(values(*table->column(3)), summed(signal, response), 1e-13 * scaleOf(signal, response)));
     }
 
     void padsBeyondTheSignalByHalfTheResponse_data()
