@@ -60,9 +60,9 @@ public:
     }
 
     // Sets the counter \a name to the median over the rounds of the program's time over the
-    // baseline's and \a name "_min" to the smallest; the times of both sides in milliseconds
-    // go beside them, "ms" for the program and "base_ms", each as a median and a minimum,
-    // prefixed by what \a name has before "ratio".
+    // baseline's, and \a name "_min" to the ratio of the two sides' shortest times; the times
+    // of both sides in milliseconds go beside them, "ms" for the program and "base_ms", each
+    // as a median and a minimum, prefixed by what \a name has before "ratio".
     void report(benchmark::State &state, const std::string &name = "ratio") const
     {
         if (m_program.empty())
@@ -70,14 +70,15 @@ public:
         std::vector<double> ratios;
         for (size_t i = 0; i < m_program.size(); ++i)
             ratios.push_back(m_program[i] / m_baseline[i]);
+        const double programMin = *std::min_element(m_program.cbegin(), m_program.cend());
+        const double baselineMin = *std::min_element(m_baseline.cbegin(), m_baseline.cend());
         state.counters[name] = median(ratios);
-        state.counters[name + "_min"] = *std::min_element(ratios.cbegin(), ratios.cend());
+        state.counters[name + "_min"] = programMin / baselineMin;
         const std::string prefix = name.substr(0, name.rfind("ratio"));
         state.counters[prefix + "ms"] = 1e3 * median(m_program);
-        state.counters[prefix + "ms_min"] = 1e3 * *std::min_element(m_program.cbegin(), m_program.cend());
+        state.counters[prefix + "ms_min"] = 1e3 * programMin;
         state.counters[prefix + "base_ms"] = 1e3 * median(m_baseline);
-        state.counters[prefix + "base_ms_min"] =
-            1e3 * *std::min_element(m_baseline.cbegin(), m_baseline.cend());
+        state.counters[prefix + "base_ms_min"] = 1e3 * baselineMin;
     }
 
 private:
