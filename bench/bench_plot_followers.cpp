@@ -1,3 +1,4 @@
+#include "SideBySide.h"
 #include "Timing.h"
 
 #include "app/ApplicationWindow.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 // Curves following the worksheets they show, in a project of 50 graph windows of 40 curves
@@ -31,10 +33,16 @@
 // and one redraw per layer. ratio = ours / bare; target: below 2, so that finding the curves
 // costs little beside removing them. The look-ups have read the graph windows before.
 //
-// BM_RowInsertion: a row inserted into a worksheet of 1000 columns of 10,000 rows, which
-// tells the main window of a change in each column, while one more graph window shows 40
-// columns of that worksheet; against a bare loop of 1000 deep QVector<double> copies of the
-// column length. ratio = ours / bare; target: below 10.
+// BM_RowInsertion: a row inserted at the top of a worksheet of 1000 columns of 10,000 rows,
+// which tells the main window of a change in each column, while one more graph window shows
+// 40 columns of that worksheet; against a bare loop that copies each of 1000 columns of the
+// same length into a new block one row longer, with the new row first. The two alternate;
+// min and median of both are printed, ratio = ours / bare (medians); target: below 3.
+//
+// BM_RepeatedRowAppends: 1000 single rows added one after another at the end of a worksheet
+// of 10 columns, starting at 100,000 rows and at 400,000 rows, one row per undo step.
+// ratio = time per row at 400,000 / time per row at 100,000; target: below 1.5 (a worksheet
+// that copied its columns at every row would be near 4).
 
 namespace {
 
@@ -185,20 +193,60 @@ static void BM_RowInsertion(benchmark::State &state)
     for (int i = 0; i < wideColumns; ++i)
         columns << QVector<double>(wideRows, i);
 
-    double ourSeconds = 0;
-    double bareSeconds = 0;
+    SideBySide sides;
+    int iteration = 0;
     for (auto _ : state) {
-        bareSeconds += secondsFor([&] {
-            for (const QVector<double> &column : qAsConst(columns)) {
-                QVector<double> copy(column);
-                copy.detach();
-                benchmark::DoNotOptimize(copy.data());
-            }
-        });
-        ourSeconds += secondsFor([&] { wide->table()->insertRows(0, 1); });
+        const double seconds = sides.run(
+            iteration++, [&] { return secondsFor([&] { wide->table()->insertRows(0, 1); }); },
+            [&] {
+                return secondsFor([&] {
+                    for (QVector<double> &column : columns) {
+                        QVector<double> longer(column.size() + 1);
+                        std::copy(column.cbegin(), column.cend(), longer.begin() + 1);
+                        column.swap(longer);
+                        benchmark::DoNotOptimize(column.data());
+                    }
+                });
+            });
+        state.SetIterationTime(seconds);
     }
-    state.counters["ratio"] = ourSeconds / bareSeconds;
-    state.counters["ours_ms"] = 1e3 * ourSeconds / double(state.iterations());
-    state.counters["bare_ms"] = 1e3 * bareSeconds / double(state.iterations());
+    sides.report(state);
 }
-BENCHMARK(BM_RowInsertion)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RowInsertion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+//! The seconds each of \a appends single rows added at the end of a worksheet of 10 columns
+//! of \a rows rows takes, on average.
+static double secondsPerAppendedRow(int rows, int appends)
+{
+    ApplicationWindow main;
+    Table *table = addTable(main, QStringLiteral("Long"), 9, rows);
+    future::Table *part = table->table();
+    return secondsFor([&] {
+               for (int i = 0; i < appends; ++i)
+                   part->insertRows(part->rowCount(), 1);
+           })
+        / appends;
+}
+
+static void BM_RepeatedRowAppends(benchmark::State &state)
+{
+    constexpr int appends = 1000;
+    std::vector<double> small;
+    std::vector<double> large;
+    int iteration = 0;
+    for (auto _ : state) {
+        if (iteration++ % 2 == 0) {
+            small.push_back(secondsPerAppendedRow(100000, appends));
+            large.push_back(secondsPerAppendedRow(400000, appends));
+        } else {
+            large.push_back(secondsPerAppendedRow(400000, appends));
+            small.push_back(secondsPerAppendedRow(100000, appends));
+        }
+    }
+    state.counters["small_us_per_row_min"] = 1e6 * SideBySide::min(small);
+    state.counters["small_us_per_row_median"] = 1e6 * SideBySide::median(small);
+    state.counters["large_us_per_row_min"] = 1e6 * SideBySide::min(large);
+    state.counters["large_us_per_row_median"] = 1e6 * SideBySide::median(large);
+    state.counters["ratio"] = SideBySide::median(large) / SideBySide::median(small);
+}
+BENCHMARK(BM_RepeatedRowAppends)->Unit(benchmark::kMillisecond)->Iterations(3);

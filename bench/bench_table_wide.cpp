@@ -1,3 +1,4 @@
+#include "SideBySide.h"
 #include "Timing.h"
 
 #include "core/Project.h"
@@ -14,11 +15,26 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
 // Wide worksheets: a file of 10 rows and N columns read into a new worksheet window that joins
 // a project, and one line of N tab-separated numbers pasted at the first cell of a window of
 // one column, which grows by N - 1 columns with every change kept for undo. Each is timed for
 // a small and a large N in the same run; "ratio" is the cost per column at the large N over
 // the cost per column at the small one (the target is below 1.5; 4 would be quadratic).
+//
+// BM_ImportWideFileAgainstFloor: the import of 10 rows by 16,000 columns against a floor that
+// reads the same file and parses the same bytes with std::from_chars into one fresh vector per
+// column, the two alternating, with the time zone unset (as on most desktops, where every
+// local time read consults the zone file) and with TZ=UTC. ratio = import / floor (medians);
+// target: below 25. bytes_per_column is the heap the worksheet keeps per column, from
+// mallinfo2() around the import; target: at most 4096.
 
 namespace {
 
@@ -73,6 +89,74 @@ double pasteSeconds(const QString &line, int columns)
     return window->numCols() == columns ? seconds : -1;
 }
 
+//! The seconds the floor takes to read \a path and parse its numbers into one new vector
+//! for each of its \a columns; \a kept takes the vectors, to go outside the timed region.
+double floorSeconds(const QString &path, int columns, std::vector<std::vector<double>> *kept)
+{
+    return secondsFor([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = file.readAll();
+        std::vector<std::vector<double>> cells(static_cast<std::size_t>(columns));
+        for (std::vector<double> &column : cells)
+            column.reserve(Rows);
+        const char *at = bytes.constData();
+        const char *end = at + bytes.size();
+        // The first line names the columns.
+        while (at < end && *at != '\n')
+            ++at;
+        while (at < end) {
+            ++at;
+            for (std::vector<double> &column : cells) {
+                double value = 0;
+                const std::from_chars_result read = std::from_chars(at, end, value);
+                column.push_back(value);
+                at = read.ptr;
+                if (at < end && *at == '\t')
+                    ++at;
+            }
+        }
+        *kept = std::move(cells);
+    });
+}
+
+//! The bytes the heap holds now.
+std::size_t heapBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+}
+
+//! While it lives the time zone is unset or UTC, as asked; then the environment's again.
+class TimeZone
+{
+public:
+    explicit TimeZone(bool utc)
+    {
+        if (const char *present = std::getenv("TZ"))
+            m_saved = std::string(present);
+        if (utc)
+            setenv("TZ", "UTC", 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ~TimeZone()
+    {
+        if (m_saved)
+            setenv("TZ", m_saved->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    TimeZone(const TimeZone &) = delete;
+    TimeZone &operator=(const TimeZone &) = delete;
+
+private:
+    std::optional<std::string> m_saved;
+};
+
 template <typename Seconds>
 void timeWidths(benchmark::State &state, int small, int large, Seconds seconds)
 {
@@ -103,6 +187,53 @@ void BM_ImportWideFile(benchmark::State &state)
     });
 }
 BENCHMARK(BM_ImportWideFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ImportWideFileAgainstFloor(benchmark::State &state)
+{
+    constexpr int columns = 16000;
+    const TimeZone zone(state.range(0) == 1);
+    const QTemporaryDir dir;
+    const QString path = wideFile(dir, columns);
+    SideBySide sides;
+    std::size_t leastBytes = 0;
+    int iteration = 0;
+    for (auto _ : state) {
+        const double seconds = sides.run(
+            iteration++,
+            [&] {
+                Project project;
+                Table *window = nullptr;
+                const std::size_t before = heapBytes();
+                const double import = secondsFor([&] {
+                    window = new Table(new MuParserScripting(nullptr), path, QStringLiteral("\\t"), 0,
+                                       true, false, false, true, QLocale::c(), QStringLiteral("T"));
+                    project.addChild(window->table());
+                });
+                const std::size_t kept = heapBytes() - before;
+                if (window->numCols() != columns || window->numRows() != Rows)
+                    state.SkipWithError("the worksheet did not get every column");
+                leastBytes = leastBytes == 0 ? kept : std::min(leastBytes, kept);
+                return import;
+            },
+            [&] {
+                std::vector<std::vector<double>> kept;
+                const double parse = floorSeconds(path, columns, &kept);
+                if (kept.size() != std::size_t(columns) || kept.back().size() != std::size_t(Rows))
+                    state.SkipWithError("the floor did not read every column");
+                return parse;
+            });
+        state.SetIterationTime(seconds);
+    }
+    sides.report(state);
+    state.counters["bytes_per_column"] = double(leastBytes) / columns;
+}
+BENCHMARK(BM_ImportWideFileAgainstFloor)
+    ->ArgName("tz_utc")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_PasteWideLine(benchmark::State &state)
 {

@@ -516,8 +516,9 @@ public slots:
     void updateColNames(const QString &oldName, const QString &newName);
     //! After a matrix was renamed: 3D plot sources and the titles of its spectrograms.
     void changeMatrixName(const QString &oldName, const QString &newName);
-    //! The curves and 3D plots of the column \a name of \a table read their data again.
-    void updateCurves(Table *table, const QString &name);
+    //! The curves and 3D plots of the columns \a names of \a table read their data again,
+    //! each curve once and each layer redrawn once however many of its columns changed.
+    void updateCurves(Table *table, const QStringList &names);
     //! The curves that use the column \a name leave every layer, and 3D plots whose source
     //! names it are left empty.
     virtual void removeCurves(const QString &name);

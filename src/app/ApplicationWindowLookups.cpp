@@ -14,6 +14,9 @@
 #include "widgets/Folder.h"
 #include "widgets/WaitCursor.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <qwt_plot_item.h>
 
 namespace {
@@ -128,11 +131,28 @@ void ApplicationWindow::changeMatrixName(const QString &oldName, const QString &
     }
 }
 
-void ApplicationWindow::updateCurves(Table *table, const QString &name)
+void ApplicationWindow::updateCurves(Table *table, const QStringList &names)
 {
-    for (Graph *layer : layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get()))
-        layer->updateCurvesData(table, name);
-    for (Graph3D *plot : m_plotIndex->plots3DNaming(name))
+    // Each layer hears of the names that its window shows, all at once; the copied layer of
+    // them all.
+    QList<Graph *> layers;
+    QHash<Graph *, QStringList> namesOfLayer;
+    QList<Graph3D *> plots;
+    for (const QString &name : names) {
+        for (Graph *layer : layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get())) {
+            QStringList &named = namesOfLayer[layer];
+            if (named.isEmpty())
+                layers << layer;
+            named << name;
+        }
+        for (Graph3D *plot : m_plotIndex->plots3DNaming(name)) {
+            if (!plots.contains(plot))
+                plots << plot;
+        }
+    }
+    for (Graph *layer : qAsConst(layers))
+        layer->updateCurvesOfColumns(table, namesOfLayer.value(layer));
+    for (Graph3D *plot : qAsConst(plots))
         plot->updateData(table);
 }
 

@@ -136,7 +136,7 @@ void WindowFactory::connectTable(Table *window)
     const auto unique = Qt::UniqueConnection;
     QObject::connect(window, &MyWidget::closedWindow, app, &ApplicationWindow::closeWindow, unique);
     QObject::connect(window, &Table::aboutToRemoveCol, app, &ApplicationWindow::removeCurves, unique);
-    QObject::connect(window, &Table::modifiedData, app, &ApplicationWindow::updateCurves, unique);
+    QObject::connect(window, &Table::columnsModified, app, &ApplicationWindow::updateCurves, unique);
     QObject::connect(window, &Table::changedColHeader, app, &ApplicationWindow::updateColNames, unique);
     future::Table *part = window->table();
     QObject::connect(part, &future::Table::requestRowStatistics, app, &ApplicationWindow::showRowStatistics, unique);

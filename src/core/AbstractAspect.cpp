@@ -212,8 +212,9 @@ void AbstractAspect::renameForCollision(AbstractAspect *child, const QString &ne
 {
     if (newName == child->name())
         return;
-    emit statusInfo(tr("Renaming \"%1\" to \"%2\" in order to avoid name collision.")
-                        .arg(child->name(), newName));
+    d->emitUpwards(&AbstractAspect::statusInfo,
+                   tr("Renaming \"%1\" to \"%2\" in order to avoid name collision.")
+                       .arg(child->name(), newName));
     child->setName(newName);
 }
 
@@ -396,16 +397,18 @@ void AbstractAspect::setName(const QString &value)
     QString newName = wanted;
     newName.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char('\t'));
     if (newName != wanted) {
-        emit statusInfo(tr("Tabs and line breaks in object names are currently not supported. "
-                           "They have been removed."));
+        d->emitUpwards(&AbstractAspect::statusInfo,
+                       tr("Tabs and line breaks in object names are currently not supported. "
+                          "They have been removed."));
         if (newName.isEmpty())
             newName = QStringLiteral("1");
     }
     if (AbstractAspect *parent = parentAspect()) {
         const QString unique = parent->uniqueNameFor(newName);
         if (unique != newName) {
-            emit statusInfo(tr("Intended name \"%1\" diverted to \"%2\" in order to avoid name collision.")
-                                .arg(newName, unique));
+            d->emitUpwards(&AbstractAspect::statusInfo,
+                           tr("Intended name \"%1\" diverted to \"%2\" in order to avoid name collision.")
+                               .arg(newName, unique));
             newName = unique;
         }
     }
@@ -424,6 +427,11 @@ void AbstractAspect::setCaptionSpec(const QString &value)
     if (value == captionSpec())
         return;
     exec(new AspectCaptionSpecChangeCmd(d, value));
+}
+
+void AbstractAspect::announceDescriptionChange()
+{
+    d->emitUpwards(&AbstractAspect::aspectDescriptionChanged, this);
 }
 
 void AbstractAspect::setCreationTime(const QDateTime &time)

@@ -125,6 +125,10 @@ protected:
     //! Called before \a child is removed or moved away.
     virtual void prepareChildRemoval(AbstractAspect *child);
 
+    //! Emits aspectDescriptionChanged() for this aspect here and at every ancestor, for a
+    //! change of how the aspect shows that no command of the tree makes.
+    void announceDescriptionChange();
+
     void writeBasicAttributes(QXmlStreamWriter *writer) const;
     void writeCommentElement(QXmlStreamWriter *writer) const;
     bool readBasicAttributes(XmlStreamReader *reader);

@@ -1,11 +1,13 @@
 #include "core/AbstractAspectPrivate.h"
 
+#include "core/CreationBatch.h"
+
 #include <QRegularExpression>
 
 AbstractAspect::Private::Private(AbstractAspect *owner, const QString &name)
     : m_name(name.isEmpty() ? QStringLiteral("1") : name),
       m_captionSpec(QStringLiteral("%n%C{ - }%c")),
-      m_creationTime(QDateTime::currentDateTime()),
+      m_creationTime(CreationBatch::creationTime()),
       m_owner(owner)
 {
 }
@@ -26,44 +28,26 @@ int AbstractAspect::Private::indexOfChild(const AbstractAspect *child) const
 
 void AbstractAspect::Private::insertChild(int index, AbstractAspect *child)
 {
-    emit m_owner->aspectAboutToBeAdded(m_owner, index);
+    emitUpwards(&AbstractAspect::aspectAboutToBeAdded, m_owner, index);
     m_children.insert(index, child);
     countName(child->name(), 1);
     child->d->m_parent = m_owner;
 
-    // Every signal of the child passes on to the owner and from there up to the root.
-    using A = AbstractAspect;
-    QObject::connect(child, &A::aspectDescriptionAboutToChange, m_owner, &A::aspectDescriptionAboutToChange,
-            Qt::DirectConnection);
-    QObject::connect(child, &A::aspectDescriptionChanged, m_owner, &A::aspectDescriptionChanged,
-            Qt::DirectConnection);
-    QObject::connect(child, &A::aspectAboutToBeAdded, m_owner, &A::aspectAboutToBeAdded, Qt::DirectConnection);
-    QObject::connect(child, qOverload<const A *, int>(&A::aspectAboutToBeRemoved), m_owner,
-            qOverload<const A *, int>(&A::aspectAboutToBeRemoved), Qt::DirectConnection);
-    QObject::connect(child, qOverload<const A *, int>(&A::aspectAdded), m_owner,
-            qOverload<const A *, int>(&A::aspectAdded), Qt::DirectConnection);
-    QObject::connect(child, &A::aspectRemoved, m_owner, &A::aspectRemoved, Qt::DirectConnection);
-    QObject::connect(child, qOverload<const A *>(&A::aspectAboutToBeRemoved), m_owner,
-            qOverload<const A *>(&A::aspectAboutToBeRemoved), Qt::DirectConnection);
-    QObject::connect(child, qOverload<const A *>(&A::aspectAdded), m_owner,
-            qOverload<const A *>(&A::aspectAdded), Qt::DirectConnection);
-    QObject::connect(child, &A::statusInfo, m_owner, &A::statusInfo, Qt::DirectConnection);
-
-    emit m_owner->aspectAdded(m_owner, index);
-    emit child->aspectAdded(child);
+    emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAdded), m_owner, index);
+    child->d->emitUpwards(qOverload<const AbstractAspect *>(&AbstractAspect::aspectAdded), child);
 }
 
 int AbstractAspect::Private::removeChild(AbstractAspect *child)
 {
     const int index = indexOfChild(child);
-    emit m_owner->aspectAboutToBeRemoved(m_owner, index);
-    emit child->aspectAboutToBeRemoved(child);
+    emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAboutToBeRemoved), m_owner, index);
+    child->d->emitUpwards(qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved), child);
     const int occurrences = m_children.removeAll(child);
     if (occurrences > 0)
         countName(child->name(), -occurrences);
     QObject::disconnect(child, nullptr, m_owner, nullptr);
     child->d->m_parent = nullptr;
-    emit m_owner->aspectRemoved(m_owner, index);
+    emitUpwards(&AbstractAspect::aspectRemoved, m_owner, index);
     return index;
 }
 
@@ -77,27 +61,27 @@ void AbstractAspect::Private::countName(const QString &name, int change)
 
 void AbstractAspect::Private::setName(const QString &value)
 {
-    emit m_owner->aspectDescriptionAboutToChange(m_owner);
+    emitUpwards(&AbstractAspect::aspectDescriptionAboutToChange, m_owner);
     if (m_parent) {
         m_parent->d->countName(m_name, -1);
         m_parent->d->countName(value, 1);
     }
     m_name = value;
-    emit m_owner->aspectDescriptionChanged(m_owner);
+    emitUpwards(&AbstractAspect::aspectDescriptionChanged, m_owner);
 }
 
 void AbstractAspect::Private::setComment(const QString &value)
 {
-    emit m_owner->aspectDescriptionAboutToChange(m_owner);
+    emitUpwards(&AbstractAspect::aspectDescriptionAboutToChange, m_owner);
     m_comment = value;
-    emit m_owner->aspectDescriptionChanged(m_owner);
+    emitUpwards(&AbstractAspect::aspectDescriptionChanged, m_owner);
 }
 
 void AbstractAspect::Private::setCaptionSpec(const QString &value)
 {
-    emit m_owner->aspectDescriptionAboutToChange(m_owner);
+    emitUpwards(&AbstractAspect::aspectDescriptionAboutToChange, m_owner);
     m_captionSpec = value;
-    emit m_owner->aspectDescriptionChanged(m_owner);
+    emitUpwards(&AbstractAspect::aspectDescriptionChanged, m_owner);
 }
 
 QString AbstractAspect::Private::caption() const

@@ -41,6 +41,16 @@ public:
     QString caption() const;
     QString uniqueNameFor(const QString &current) const;
 
+    //! Emits \a signal of the owner and of every ancestor, the owner first, so that whoever
+    //! listens at the root hears every change of the tree. The tree passes its signals on
+    //! itself rather than through a connection per child, which would cost every aspect nine.
+    template <typename Signal, typename... Args>
+    void emitUpwards(Signal signal, const Args &...args)
+    {
+        for (AbstractAspect *aspect = m_owner; aspect; aspect = aspect->d->m_parent)
+            (aspect->*signal)(args...);
+    }
+
 private:
     void countName(const QString &name, int change);
 

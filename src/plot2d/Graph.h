@@ -770,6 +770,9 @@ public slots:
     //! text or date-times where its axis shows other labels takes its curves away instead.
     //! Without any change nothing is redrawn or rescaled.
     void updateCurvesData(Table *table, const QString &columnName);
+    //! The same for all columns of \a columnNames at once: each curve reloads once, and the
+    //! layer is redrawn once.
+    void updateCurvesOfColumns(Table *table, const QStringList &columnNames);
     //! Whether some curve has more than two points, as analyses need; warns when not.
     bool validCurvesDataSize();
     //! Restores the cursor and warns that the columns \a emptyColumns were not plotted.

@@ -14,9 +14,12 @@
 #include "widgets/MessageBoxHook.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTimer>
 
 #include <qwt_plot_curve.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -195,11 +198,34 @@ void Graph::updateCurveNames(const QString &oldName, const QString &newName, boo
 
 void Graph::updateCurvesData(Table *table, const QString &columnName)
 {
+    updateCurvesOfColumns(table, QStringList{columnName});
+}
+
+void Graph::updateCurvesOfColumns(Table *table, const QStringList &columnNames)
+{
     QList<DataCurve *> dataCurves;
     for (int index = 0; index < curves(); ++index) {
         if (auto *c = dynamic_cast<DataCurve *>(plotItem(index)))
             dataCurves << c;
     }
+
+    // Whether the column \a columnName, when \a c shows it along an axis, still fits the
+    // labels of that axis.
+    auto fitsAxis = [this, table](const DataCurve *c, const QString &columnName) {
+        const bool xColumn = columnName == c->xColumnName();
+        // Pies and boxes sum up the numbers of their column, texts included, and lay nothing
+        // out along an axis.
+        const bool onAxis = c->type() != Pie && c->type() != Box;
+        if (!onAxis || table != c->table() || (!xColumn && columnName != c->title().text()))
+            return true;
+        const Column *column = table->column(columnName);
+        const bool horizontal = c->type() == HorizontalBars;
+        const int axis = xColumn != horizontal ? QwtPlot::xBottom : QwtPlot::yLeft;
+        const int labels = m_axesTypes.at(axis);
+        const int mode = column ? column->columnMode() : Kelvaro::Numeric;
+        return !((mode == Kelvaro::Text && labels != Txt)
+                 || (mode == Kelvaro::DateTime && labels != DateTime));
+    };
 
     QList<DataCurve *> unfit;
     bool reloaded = false;
@@ -207,23 +233,14 @@ void Graph::updateCurvesData(Table *table, const QString &columnName)
         // Gone already, with a master that left or by a reload that found no point.
         if (!c->plot())
             continue;
-        const bool xColumn = columnName == c->xColumnName();
-        // Pies and boxes sum up the numbers of their column, texts included, and lay nothing
-        // out along an axis.
-        const bool onAxis = c->type() != Pie && c->type() != Box;
-        if (onAxis && table == c->table() && (xColumn || columnName == c->title().text())) {
-            const Column *column = table->column(columnName);
-            const bool horizontal = c->type() == HorizontalBars;
-            const int axis = xColumn != horizontal ? QwtPlot::xBottom : QwtPlot::yLeft;
-            const int labels = m_axesTypes.at(axis);
-            const int mode = column ? column->columnMode() : Kelvaro::Numeric;
-            if ((mode == Kelvaro::Text && labels != Txt)
-                || (mode == Kelvaro::DateTime && labels != DateTime)) {
-                unfit << c;
-                continue;
-            }
+        if (!std::all_of(columnNames.cbegin(), columnNames.cend(),
+                         [&](const QString &name) { return fitsAxis(c, name); })) {
+            unfit << c;
+            continue;
         }
-        if (c->updateData(table, columnName))
+        // A reload reads every column of the curve: one for the first name it follows.
+        if (std::any_of(columnNames.cbegin(), columnNames.cend(),
+                        [&](const QString &name) { return c->updateData(table, name); }))
             reloaded = true;
     }
 

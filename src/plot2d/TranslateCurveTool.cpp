@@ -116,7 +116,7 @@ bool TranslateCurveTool::translateData(DataCurve *curve, const QPointF &destinat
         }
         column->endMacro();
     }
-    emit table->modifiedData(table, name);
+    table->announceModifiedColumns({name});
     emit m_graph->modifiedGraph();
     return true;
 }

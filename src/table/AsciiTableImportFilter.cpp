@@ -1,5 +1,6 @@
 #include "table/AsciiTableImportFilter.h"
 
+#include "core/CreationBatch.h"
 #include "core/Interval.h"
 #include "core/column/Column.h"
 #include "table/AsciiLineReader.h"
@@ -239,6 +240,8 @@ future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
         }
 
         m_cutLines = reading.cutLines;
+        // The columns, their filters and the table are made in one go.
+        const CreationBatch batch;
         std::vector<std::unique_ptr<Column>> made;
         for (int j = 0; j < reading.columns.size(); ++j) {
             ImportedColumn &cells = reading.columns[j];

@@ -1,5 +1,6 @@
 #include "table/Table.h"
 
+#include "core/CreationBatch.h"
 #include "core/column/Column.h"
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/DateTime2StringFilter.h"
@@ -22,6 +23,8 @@
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -82,6 +85,14 @@ void Table::init()
     connect(m_table, &Part::dataChanged, this,
             qOverload<int, int, int, int>(&Table::handleColumnChange));
     connect(m_table, &Part::columnsReplaced, this, qOverload<int, int>(&Table::handleColumnChange));
+    connect(m_table, &Part::bulkChangeStarted, this, [this] { m_gatheringChanges = true; });
+    connect(m_table, &Part::bulkChangeFinished, this, [this] {
+        m_gatheringChanges = false;
+        m_gatheredNameSet.clear();
+        const QStringList names = std::exchange(m_gatheredNames, QStringList());
+        if (!names.isEmpty())
+            announceModifiedColumns(names);
+    });
     connect(m_table, &Part::columnsInserted, this, &Table::handleChange);
     connect(m_table, &Part::columnsReplaced, this, &Table::handleChange);
     connect(m_table, &Part::columnsRemoved, this, &Table::handleChange);
@@ -452,6 +463,7 @@ void Table::insertCols(int start, int count)
     // Refused before the columns are made, since the part would not take them over.
     if (count < 1 || start > numCols())
         return;
+    const CreationBatch batch;
     QList<Column *> columns;
     for (int i = 1; i <= count; ++i)
         columns << new Column(QString::number(i), Kelvaro::Numeric);
@@ -624,8 +636,27 @@ void Table::handleRowChange()
 
 void Table::handleColumnChange(int first, int count)
 {
+    QStringList names;
+    names.reserve(count);
     for (int i = first; i < first + count; ++i)
-        emit modifiedData(this, colName(i));
+        names << colName(i);
+    announceModifiedColumns(names);
+}
+
+void Table::announceModifiedColumns(const QStringList &names)
+{
+    if (m_gatheringChanges) {
+        for (const QString &name : names) {
+            if (!m_gatheredNameSet.contains(name)) {
+                m_gatheredNameSet.insert(name);
+                m_gatheredNames << name;
+            }
+        }
+        return;
+    }
+    for (const QString &name : names)
+        emit modifiedData(this, name);
+    emit columnsModified(this, names);
 }
 
 void Table::handleColumnChange(int, int left, int, int right)

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QLocale>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -264,6 +265,11 @@ public slots:
     void handleAspectDescriptionAboutToChange(const AbstractAspect *aspect);
     void handleAspectDescriptionChange(const AbstractAspect *aspect);
 
+    //! Tells the followers that the values of the columns of the full \a names may have
+    //! changed: modifiedData() for each name, then columnsModified() once. During a change of
+    //! the part that spans many columns the names are gathered and told once it ends.
+    void announceModifiedColumns(const QStringList &names);
+
 signals:
     //! A column was renamed or described anew; the names are full names.
     void changedColHeader(const QString &oldName, const QString &newName);
@@ -271,6 +277,9 @@ signals:
     void removedCol(const QString &name);
     //! The values of the column \a name may have changed.
     void modifiedData(Table *table, const QString &name);
+    //! The values of the columns of \a names may have changed, all in one change: for
+    //! followers that redraw once per change rather than once per column.
+    void columnsModified(Table *table, const QStringList &names);
 
 protected slots:
     //! Gives every column the selection touches the formula box's text on all rows and
@@ -322,6 +331,10 @@ private:
     QHash<const AbstractAspect *, QString> m_namesBeforeChange;
     //! The full names of the columns that are being removed.
     QStringList m_removedNames;
+    //! While the part changes many columns in one go: the names changed so far, in order.
+    bool m_gatheringChanges = false;
+    QStringList m_gatheredNames;
+    QSet<QString> m_gatheredNameSet;
     ScriptEdit *m_formulaBox = nullptr;
     QString m_importReport;
 };

@@ -2,6 +2,7 @@
 
 #include "table/Table.h"
 
+#include "core/CreationBatch.h"
 #include "core/column/Column.h"
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/String2DoubleFilter.h"
@@ -101,6 +102,7 @@ void Table::importASCII(const QString &fileName, const QString &separator, int i
     }
     if (columns > shared)
         m_table->removeColumns(shared, columns - shared);
+    const CreationBatch batch;
     QList<Column *> added;
     for (int j = shared; j < imported->columnCount(); ++j) {
         const Column *texts = imported->column(j);

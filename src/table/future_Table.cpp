@@ -1,6 +1,7 @@
 #include "table/future_Table.h"
 
 #include "core/ActionManager.h"
+#include "core/CreationBatch.h"
 #include "core/CellBlockText.h"
 #include "core/IntervalBase.h"
 #include "core/column/Column.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QToolBar>
 
@@ -41,6 +43,7 @@ ActionManager *future::Table::s_actionManager = nullptr;
 future::Table::Table(ScriptingEnv *, int rows, int columns, const QString &name)
     : AbstractPart(name), d(new Private(this))
 {
+    const CreationBatch batch;
     QList<Column *> newColumns;
     for (int i = 1; i <= columns; ++i) {
         auto *column = new Column(QString::number(i), Kelvaro::Numeric);
@@ -443,6 +446,25 @@ QVariant future::Table::headerData(int section, Qt::Orientation orientation, int
     }
 }
 
+template <typename Change>
+void future::Table::changeInBulk(Change change)
+{
+    if (m_bulkDepth++ == 0)
+        emit bulkChangeStarted();
+    // Also when the change fails part way: what did change is announced.
+    const auto finish = qScopeGuard([this] {
+        if (--m_bulkDepth > 0)
+            return;
+        const int firstRow = std::exchange(m_bulkFirstRow, -1);
+        const int left = std::exchange(m_bulkLeft, -1);
+        const int right = std::exchange(m_bulkRight, -1);
+        if (firstRow >= 0 && firstRow < rowCount() && right < columnCount())
+            emit dataChanged(firstRow, left, rowCount() - 1, right);
+        emit bulkChangeFinished();
+    });
+    change();
+}
+
 void future::Table::setRowCount(int rows)
 {
     if (rows < 0 || rows == rowCount())
@@ -462,13 +484,15 @@ void future::Table::insertRows(int before, int count)
     if (count < 1 || before < 0 || before > rowCount() || count > INT_MAX - rowCount())
         return;
     WaitCursor wait;
-    beginMacro(QObject::tr("%1: insert %2 row(s)").arg(name()).arg(count));
-    // Read before the columns grow, since a longer column grows the table on its own.
-    const int rows = rowCount() + count;
-    for (Column *column : d->columns())
-        column->insertRows(before, count);
-    setRowCount(rows);
-    endMacro();
+    changeInBulk([&] {
+        beginMacro(QObject::tr("%1: insert %2 row(s)").arg(name()).arg(count));
+        // Read before the columns grow, since a longer column grows the table on its own.
+        const int rows = rowCount() + count;
+        for (Column *column : d->columns())
+            column->insertRows(before, count);
+        setRowCount(rows);
+        endMacro();
+    });
 }
 
 void future::Table::removeRows(int first, int count)
@@ -476,11 +500,13 @@ void future::Table::removeRows(int first, int count)
     if (count < 1 || first < 0 || count > rowCount() - first)
         return;
     WaitCursor wait;
-    beginMacro(QObject::tr("%1: remove %2 row(s)").arg(name()).arg(count));
-    for (Column *column : d->columns())
-        column->removeRows(first, count);
-    exec(new TableSetNumberOfRowsCmd(d, rowCount() - count));
-    endMacro();
+    changeInBulk([&] {
+        beginMacro(QObject::tr("%1: remove %2 row(s)").arg(name()).arg(count));
+        for (Column *column : d->columns())
+            column->removeRows(first, count);
+        exec(new TableSetNumberOfRowsCmd(d, rowCount() - count));
+        endMacro();
+    });
 }
 
 void future::Table::insertColumns(int before, const QList<Column *> &columns)
@@ -536,6 +562,7 @@ void future::Table::setColumnCount(int columns)
         removeColumns(columns, present - columns);
         return;
     }
+    const CreationBatch batch;
     QList<Column *> newColumns;
     for (int i = 1; i <= columns - present; ++i) {
         auto *column = new Column(QString::number(i), Kelvaro::Numeric);
@@ -747,6 +774,7 @@ void future::Table::copy(const Table *other)
     WaitCursor wait;
     beginMacro(QObject::tr("%1: copy %2").arg(name(), other->name()));
     removeColumns(0, columnCount());
+    const CreationBatch batch;
     QList<Column *> copies;
     for (const Column *source : other->d->columns()) {
         // Outside the tree the new column's changes leave no undo steps.
@@ -836,6 +864,7 @@ QList<Interval<int>> emptyRowsKept(const Column *column, int first, int count, W
 //! Numbered columns "1", "2", ... of \a mode, designated Y, for the table to take over.
 QList<Column *> newColumns(int count, Kelvaro::ColumnMode mode)
 {
+    const CreationBatch batch;
     QList<Column *> columns;
     for (int i = 1; i <= count; ++i) {
         auto *column = new Column(QString::number(i), mode);
@@ -1437,6 +1466,12 @@ int future::Table::indexOfSender(const AbstractAspect *sender) const
 
 void future::Table::announceColumnChange(int index, int first)
 {
+    if (m_bulkDepth > 0) {
+        m_bulkFirstRow = m_bulkFirstRow < 0 ? first : std::min(m_bulkFirstRow, first);
+        m_bulkLeft = m_bulkLeft < 0 ? index : std::min(m_bulkLeft, index);
+        m_bulkRight = std::max(m_bulkRight, index);
+        return;
+    }
     // Rows below the column's data read as empty, so a shorter column changes them too.
     if (first >= 0 && first < rowCount())
         emit dataChanged(first, index, rowCount() - 1, index);

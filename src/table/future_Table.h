@@ -232,6 +232,11 @@ signals:
     void rowsRemoved(int first, int count);
     void dataChanged(int top, int left, int bottom, int right);
     void headerDataChanged(Qt::Orientation orientation, int first, int last);
+    //! An operation on the rows of every column begins: its notices come before
+    //! bulkChangeFinished(), and the changes of the columns' data are announced once, at the
+    //! end, so that followers may gather what comes in between and act once.
+    void bulkChangeStarted();
+    void bulkChangeFinished();
     //! Asks the window to recompute the formulas of the selected cells.
     void recalculate();
     void requestRowStatistics();
@@ -287,6 +292,9 @@ private:
     int indexOfSender(const AbstractAspect *sender) const;
     //! The rows from \a first to the end of the table changed in column \a index.
     void announceColumnChange(int index, int first);
+    //! Runs \a change as one bulk change (see bulkChangeStarted()).
+    template <typename Change>
+    void changeInBulk(Change change);
 
     static ActionManager *s_actionManager;
 
@@ -295,6 +303,11 @@ private:
     //! While insertColumns() hands its columns to the aspect tree, which must not put them
     //! into the table one by one.
     bool m_insertingColumnBlock = false;
+    //! How deep bulk changes nest, and the columns and the first row that changed in them.
+    int m_bulkDepth = 0;
+    int m_bulkFirstRow = -1;
+    int m_bulkLeft = -1;
+    int m_bulkRight = -1;
     QAction *m_cutSelectionAction = nullptr;
     QAction *m_copySelectionAction = nullptr;
     QAction *m_pasteIntoSelectionAction = nullptr;

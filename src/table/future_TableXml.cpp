@@ -1,5 +1,6 @@
 #include "table/future_Table.h"
 
+#include "core/CreationBatch.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
 #include "table/future_TablePrivate.h"
@@ -74,6 +75,9 @@ bool future::Table::load(XmlStreamReader *reader)
         reader->raiseError(tr("no table element found"));
         return false;
     }
+    // The columns read their times and formats from the file: the clock and the settings
+    // are read once for all of them.
+    const CreationBatch batch;
     setColumnCount(0);
     setRowCount(0);
     setComment(QString());

@@ -407,6 +407,23 @@ private slots:
         QCOMPARE(curve->sample(curve->dataSize() - 1).y(), 5.0);
     }
 
+    // One change of several columns reloads every curve that shows any of them.
+    void updatesOfSeveralColumnsAtOnce()
+    {
+        LayerWithErrorBars fixture;
+        Graph &layer = fixture.layer;
+        fixture.table->column(1)->setValueAt(0, 11);
+        fixture.table->column(2)->setValueAt(0, 55);
+        fixture.table->column(3)->setValueAt(0, 4);
+        layer.updateCurvesOfColumns(fixture.table->window, {"Table1_C", "Table1_B", "Table1_D"});
+        QCOMPARE(layer.curve(layer.curveIndex(QStringLiteral("Table1_B")))->sample(0).y(), 11.0);
+        QCOMPARE(layer.curve(layer.curveIndex(QStringLiteral("Table1_C")))->sample(0).y(), 55.0);
+        const auto *errorBars =
+            dynamic_cast<const QwtErrorPlotCurve *>(layer.curve(layer.curveIndex(QStringLiteral("Table1_D"))));
+        QVERIFY(errorBars);
+        QCOMPARE(errorBars->errorValue(0), 4.0);
+    }
+
     void reloadsThatRemoveCurvesAndTheirErrorBars()
     {
         LayerWithErrorBars fixture;

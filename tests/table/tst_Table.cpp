@@ -167,6 +167,39 @@ private slots:
         QTEST(notices.list, "notices");
     }
 
+    // Rows inserted into or removed from every column are one change: each column is
+    // announced once, after the change, and those who follow whole changes hear once.
+    void rowChangesAnnounceEachColumnOnce_data()
+    {
+        QTest::addColumn<bool>("insert");
+        QTest::newRow("rows inserted") << true;
+        QTest::newRow("rows removed") << false;
+    }
+
+    void rowChangesAnnounceEachColumnOnce()
+    {
+        QFETCH(bool, insert);
+        TableWindow w({"a", "b", "c"});
+        future::Table *part = w.window->table();
+        Notices notices(w.window);
+        QSignalSpy whole(w.window.data(), &Table::columnsModified);
+        if (insert)
+            part->insertRows(1, 2);
+        else
+            part->removeRows(0, 1);
+        QCOMPARE(w.window->numRows(), insert ? 5 : 2);
+        const QStringList names{"T_a", "T_b", "T_c"};
+        QCOMPARE(notices.list.filter("data: "), QStringList({"data: T_a", "data: T_b", "data: T_c"}));
+        QCOMPARE(whole.count(), 1);
+        QCOMPARE(whole.first().at(1).toStringList(), names);
+
+        // Undone, each column tells of its own change as it comes.
+        whole.clear();
+        w.stack()->undo();
+        QCOMPARE(w.window->numRows(), 3);
+        QVERIFY(whole.count() >= 1);
+    }
+
     void renameFollowsInFormulas()
     {
         TableWindow w({"A", "B", "C"});

@@ -1,5 +1,6 @@
 #include "core/column/Column.h"
 
+#include "core/CreationBatch.h"
 #include "core/ThemedIconLookup.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/ColumnClearFormulasCmd.h"
@@ -167,6 +168,7 @@ Column::~Column()
 void Column::initFilters()
 {
     d->publishData();
+    const CreationBatch batch(creationTime());
     m_stringIO = new ColumnStringIO(this);
     d->inputFilter()->connectInput(0, m_stringIO);
     d->outputFilter()->connectInput(0, this);
@@ -177,7 +179,7 @@ void Column::initFilters()
 void Column::notifyDisplayChange()
 {
     emit dataChanged(this);
-    emit aspectDescriptionChanged(this);
+    announceDescriptionChange();
 }
 
 Kelvaro::ColumnDataType Column::dataType() const

@@ -1,5 +1,6 @@
 #include "core/column/ColumnPrivate.h"
 
+#include "core/CreationBatch.h"
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/DateTime2DoubleFilter.h"
 #include "core/filters/DateTime2StringFilter.h"
@@ -15,8 +16,6 @@
 #include "core/filters/String2DayOfWeekFilter.h"
 #include "core/filters/String2DoubleFilter.h"
 #include "core/filters/String2MonthFilter.h"
-
-#include <QSettings>
 
 #include <algorithm>
 #include <climits>
@@ -71,21 +70,6 @@ auto withCellType(Kelvaro::ColumnDataType type, Action action)
 bool fitsRows(int first, int count)
 {
     return first >= 0 && count >= 0 && count <= INT_MAX - first;
-}
-
-// The digits and format of numbers shown as text, from the user's settings, with the
-// column's own defaults.
-void applyNumericSettings(Double2StringFilter *filter)
-{
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"),
-                       QStringLiteral("Kelvaro"));
-    settings.beginGroup(QStringLiteral("General"));
-    bool ok = false;
-    int digits = settings.value(QStringLiteral("DecimalDigits"), 14).toInt(&ok);
-    if (!ok)
-        digits = 14;
-    filter->setNumDigits(digits);
-    filter->setNumericFormat(NumericFormatSetting::letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'f'));
 }
 
 // The filter that converts values from \a from to \a to when the caller gives none; null for
@@ -161,6 +145,8 @@ Column::Private::Private(Column *owner, Kelvaro::ColumnMode mode, std::unique_pt
     : m_mode(isKnownMode(mode) ? mode : Kelvaro::Numeric), m_data(std::move(data)), m_owner(owner)
 {
     m_invalid.assign(invalid);
+    // The filters are made along with the column and share its creation time.
+    const CreationBatch batch(owner->creationTime());
     createFilters(m_mode);
     connectFormatChange();
 }
@@ -263,9 +249,13 @@ void Column::Private::reserveRows(int rows)
             using T = typename std::decay_t<decltype(block)>::value_type;
             // A block holds at most as many bytes as an int counts; asking for more fails
             // here, before any allocator is asked.
-            if (size_t(rows) > (size_t(INT_MAX) - sizeof(QArrayData)) / sizeof(T))
+            const size_t most = (size_t(INT_MAX) - sizeof(QArrayData)) / sizeof(T);
+            if (size_t(rows) > most)
                 throw std::bad_alloc();
-            block.reserve(qMax(rows, block.size()));
+            // A block that must grow grows by half again, so that rows added one at a time
+            // move the cells once in a while rather than at every row.
+            if (rows > block.capacity())
+                block.reserve(int(qBound(size_t(rows), size_t(block.capacity()) * 3 / 2, most)));
             block.detach();
         },
         *m_data);
@@ -666,9 +656,8 @@ void Column::Private::createFilters(Kelvaro::ColumnMode mode)
     switch (mode) {
     case Kelvaro::Numeric: {
         input = new String2DoubleFilter();
-        auto numbers = new Double2StringFilter();
-        applyNumericSettings(numbers);
-        output = numbers;
+        const NumericFormatSetting::ColumnDefaults shown = CreationBatch::numericColumnDefaults();
+        output = new Double2StringFilter(shown.format, shown.digits);
         break;
     }
     case Kelvaro::Text:

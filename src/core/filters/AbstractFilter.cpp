@@ -2,8 +2,20 @@
 
 #include "core/column/AbstractColumn.h"
 
-AbstractFilter::AbstractFilter(const QString &name) : AbstractAspect(name)
+AbstractFilter::AbstractFilter(const QString &name, bool followsInputNotices)
+    : AbstractAspect(name), m_followsInputNotices(followsInputNotices)
 {
+}
+
+void AbstractFilter::followInputNotices()
+{
+    if (m_followsInputNotices)
+        return;
+    m_followsInputNotices = true;
+    for (const AbstractColumn *source : qAsConst(m_inputs)) {
+        if (source)
+            connectNotices(source);
+    }
 }
 
 AbstractFilter::~AbstractFilter()
@@ -71,6 +83,17 @@ bool AbstractFilter::connectInput(int port, const AbstractColumn *source)
 
 void AbstractFilter::connectSignals(const AbstractColumn *source)
 {
+    // The port follows its input's replacement and end whether or not the notices are heard.
+    using C = AbstractColumn;
+    using F = AbstractFilter;
+    connect(source, &C::aboutToBeReplaced, this, &F::inputAboutToBeReplaced);
+    connect(source, &C::aboutToBeDestroyed, this, &F::inputAboutToBeDestroyed);
+    if (m_followsInputNotices)
+        connectNotices(source);
+}
+
+void AbstractFilter::connectNotices(const AbstractColumn *source)
+{
     using A = AbstractAspect;
     using C = AbstractColumn;
     using F = AbstractFilter;
@@ -83,14 +106,12 @@ void AbstractFilter::connectSignals(const AbstractColumn *source)
     connect(source, &C::modeChanged, this, &F::inputModeChanged);
     connect(source, &C::dataAboutToChange, this, &F::inputDataAboutToChange);
     connect(source, &C::dataChanged, this, &F::inputDataChanged);
-    connect(source, &C::aboutToBeReplaced, this, &F::inputAboutToBeReplaced);
     connect(source, &C::rowsAboutToBeInserted, this, &F::inputRowsAboutToBeInserted);
     connect(source, &C::rowsInserted, this, &F::inputRowsInserted);
     connect(source, &C::rowsAboutToBeRemoved, this, &F::inputRowsAboutToBeRemoved);
     connect(source, &C::rowsRemoved, this, &F::inputRowsRemoved);
     connect(source, &C::maskingAboutToChange, this, &F::inputMaskingAboutToChange);
     connect(source, &C::maskingChanged, this, &F::inputMaskingChanged);
-    connect(source, &C::aboutToBeDestroyed, this, &F::inputAboutToBeDestroyed);
 }
 
 bool AbstractFilter::connectInputs(AbstractFilter *sources)

@@ -13,15 +13,20 @@ class AbstractColumn;
  *
  * The filter does not own its inputs. It follows each input's signals through the virtual
  * input slots, lets go of an input that is destroyed and moves a port to the column that
- * replaces its input.
+ * replaces its input. A filter may start without following its inputs' change notices, to
+ * follow them from the first call of followInputNotices() on: a connection per notice costs
+ * every filter of every column, though most are only read.
  */
 class AbstractFilter : public AbstractAspect
 {
     Q_OBJECT
 
 public:
-    explicit AbstractFilter(const QString &name);
+    explicit AbstractFilter(const QString &name, bool followsInputNotices = true);
     ~AbstractFilter() override;
+
+    //! From now on the input slots hear every change notice of the inputs.
+    void followInputNotices();
 
     //! The number of input ports; a negative number means any number.
     virtual int inputCount() const = 0;
@@ -66,8 +71,10 @@ protected slots:
 private:
     int portOf(const AbstractColumn *source) const;
     void connectSignals(const AbstractColumn *source);
+    void connectNotices(const AbstractColumn *source);
 
     QVector<const AbstractColumn *> m_inputs;
+    bool m_followsInputNotices;
 };
 
 #endif // ABSTRACTFILTER_H

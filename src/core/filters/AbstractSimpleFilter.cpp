@@ -6,7 +6,7 @@
 #include <QXmlStreamWriter>
 
 AbstractSimpleFilter::AbstractSimpleFilter()
-    : AbstractFilter(QStringLiteral("SimpleFilter")), m_outputColumn(new SimpleFilterColumn(this))
+    : AbstractFilter(QStringLiteral("SimpleFilter"), false), m_outputColumn(new SimpleFilterColumn(this))
 {
     addChild(m_outputColumn);
 }

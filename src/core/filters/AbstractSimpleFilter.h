@@ -22,8 +22,8 @@ class XmlStreamReader;
  * input's row by row, whenever they are read.
  *
  * Nothing converted is stored. The output column repeats the input's notifications as its
- * own; its masks are the filter's own. Subclasses replace the readers of the type they
- * produce and say which inputs they accept.
+ * own from its first follower on; its masks are the filter's own. Subclasses replace the
+ * readers of the type they produce and say which inputs they accept.
  */
 class AbstractSimpleFilter : public AbstractFilter
 {

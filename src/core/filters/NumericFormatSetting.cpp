@@ -1,5 +1,6 @@
 #include "core/filters/NumericFormatSetting.h"
 
+#include <QSettings>
 #include <QVariant>
 
 namespace {
@@ -26,4 +27,16 @@ char NumericFormatSetting::letter(const QVariant &stored, char byDefault)
             code = text.at(0).unicode();
     }
     return isFormatLetter(code) ? char(code) : byDefault;
+}
+
+NumericFormatSetting::ColumnDefaults NumericFormatSetting::columnDefaults()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"),
+                       QStringLiteral("Kelvaro"));
+    settings.beginGroup(QStringLiteral("General"));
+    bool ok = false;
+    int digits = settings.value(QStringLiteral("DecimalDigits"), 14).toInt(&ok);
+    if (!ok)
+        digits = 14;
+    return {letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'f'), digits};
 }

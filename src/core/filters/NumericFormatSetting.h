@@ -16,6 +16,16 @@ namespace NumericFormatSetting {
 //! or as the character code of one of them (103 for g); \a byDefault for anything else.
 char letter(const QVariant &stored, char byDefault);
 
+//! How a new numeric column shows its numbers.
+struct ColumnDefaults {
+    char format;
+    int digits;
+};
+
+//! The format and digits of new numeric columns from the user's settings ("General" group),
+//! 'f' with 14 digits where the settings hold none.
+ColumnDefaults columnDefaults();
+
 } // namespace NumericFormatSetting
 
 #endif // NUMERICFORMATSETTING_H

@@ -7,6 +7,11 @@ SimpleFilterColumn::SimpleFilterColumn(AbstractSimpleFilter *owner)
 {
 }
 
+void SimpleFilterColumn::connectNotify(const QMetaMethod &)
+{
+    m_owner->followInputNotices();
+}
+
 Kelvaro::ColumnDataType SimpleFilterColumn::dataType() const
 {
     return m_owner->dataType();

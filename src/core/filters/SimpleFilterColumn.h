@@ -35,6 +35,11 @@ public:
     QDateTime dateTimeAt(int row) const override;
     double valueAt(int row) const override;
 
+protected:
+    //! The filter repeats its input's notices once the column has a follower: the filters
+    //! behind every column are mostly read and never followed.
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
     AbstractSimpleFilter *const m_owner;
 };

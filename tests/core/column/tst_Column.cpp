@@ -1,5 +1,6 @@
 #include "common/ColumnSignalRecorder.h"
 #include "common/IntervalText.h"
+#include "core/CreationBatch.h"
 #include "core/column/Column.h"
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/DateTime2StringFilter.h"
@@ -179,6 +180,31 @@ private slots:
         auto *filter = static_cast<Double2StringFilter *>(column.outputFilter());
         QCOMPARE(filter->numDigits(), expectedDigits);
         QCOMPARE(QString(QLatin1Char(filter->numericFormat())), expectedFormat);
+    }
+
+    // A bulk operation reads the settings once: columns it makes after a change of the
+    // settings still show what the first one read; the next operation reads them again.
+    void columnsOfOneBatchShareOneSettingsReading()
+    {
+        storeGeneralSetting(QStringLiteral("DecimalDigits"), 3);
+        storeGeneralSetting(QStringLiteral("DefaultNumericFormat"), QStringLiteral("e"));
+        auto digitsOf = [](const Column &column) {
+            return static_cast<Double2StringFilter *>(column.outputFilter())->numDigits();
+        };
+        {
+            const CreationBatch batch;
+            const Column first(QStringLiteral("a"), Kelvaro::Numeric);
+            storeGeneralSetting(QStringLiteral("DecimalDigits"), 7);
+            const Column second(QStringLiteral("b"), QVector<double>{1.5});
+            QCOMPARE(digitsOf(first), 3);
+            QCOMPARE(digitsOf(second), 3);
+            QCOMPARE(second.creationTime(), first.creationTime());
+            QCOMPARE(second.outputFilter()->creationTime(), first.creationTime());
+        }
+        const Column later(QStringLiteral("c"), Kelvaro::Numeric);
+        QCOMPARE(digitsOf(later), 7);
+        storeGeneralSetting(QStringLiteral("DecimalDigits"), QVariant());
+        storeGeneralSetting(QStringLiteral("DefaultNumericFormat"), QVariant());
     }
 
     void displayFormatChangeRedrawsTheColumn_data()
