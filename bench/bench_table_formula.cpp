@@ -1,8 +1,7 @@
+#include "app/ApplicationWindow.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
-#include "scripting/MuParserScripting.h"
 #include "table/Table.h"
-#include "table/future_Table.h"
 
 #include "Timing.h"
 
@@ -13,17 +12,20 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <vector>
 
-// A column formula applied to the second column of a worksheet of Rows rows, through the
-// formula box, as one undo step, against a bare parser that evaluates a*2+1 with its variable
-// bound by address, reads the first column's numbers and writes its results into a new array,
-// as a new column needs one. The first column holds the row numbers, so that both formulas,
-// col("A")*2+1, which reads it, and i*2+1, which reads the row number, give the parser's
-// results. "ratio" is window time over parser time (the target
-// is below 3); "loop_ratio" compares with the parser's loop alone, into an array it has
-// written before, and "block_ratio" shows what the new array alone costs against that loop:
-// where fresh memory is dear, it is most of the difference.
+// A column formula over Rows rows applied to the second column of a worksheet of a shown main
+// window through the worksheet's formula box, as the user's Apply does: the formula given to the column's rows, then the
+// worksheet's recalculation into the column, one undo step. The baseline is a bare parser
+// that evaluates the same expression with its variable bound by address, into a new
+// std::vector<double> made inside its timed region, as the column needs a new block of its
+// own. The first column holds the row numbers, so that col("A")*2+1, which reads it, and
+// i*2+1, which reads the row number, both give a*2+1 of the baseline.
+//
+// The two sides alternate which runs first; "ratio_min" and "ratio_median" are the ratios of
+// the fastest and of the middle runs of each side (the target is below 3), "program_ms" and
+// "parser_ms" their medians.
 
 namespace {
 
@@ -37,8 +39,10 @@ QVector<double> firstColumn()
     return values;
 }
 
-void parserColumn(const QVector<double> &input, std::vector<double> &results)
+//! The parser's results for a*2+1 with a read from \a input, in a block made here.
+std::vector<double> parserColumn(const QVector<double> &input)
 {
+    std::vector<double> results(static_cast<size_t>(Rows));
     double a = 0;
     mu::Parser parser;
     parser.DefineVar("a", &a);
@@ -47,6 +51,7 @@ void parserColumn(const QVector<double> &input, std::vector<double> &results)
         a = input[row];
         results[size_t(row)] = parser.Eval();
     }
+    return results;
 }
 
 bool sameValues(const Column &column, const std::vector<double> &results)
@@ -60,49 +65,66 @@ bool sameValues(const Column &column, const std::vector<double> &results)
     return true;
 }
 
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t middle = times.size() / 2;
+    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+double fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
+
 void BM_TableColumnFormula(benchmark::State &state, const char *formula)
 {
-    Project project;
-    auto *window = new Table(new MuParserScripting(nullptr), Rows, 2, QStringLiteral("T"));
-    window->setName(QStringLiteral("T"));
+    ApplicationWindow main;
+    main.show();
+    Table *window = main.newTable(QStringLiteral("T"), Rows, 2);
     window->setColName(0, QStringLiteral("A"));
-    project.addChild(window->table());
+    QUndoStack *stack = main.project()->undoStack();
     const QVector<double> input = firstColumn();
     window->column(0)->replaceValues(0, input);
     window->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(QString::fromLatin1(formula));
     QPushButton *apply = window->findChild<QPushButton *>(QStringLiteral("set_formula_button"));
 
+    std::vector<double> programTimes;
+    std::vector<double> parserTimes;
     std::vector<double> results;
-    double windowTime = 0;
-    double parserTime = 0;
-    double loopTime = 0;
-    double blockTime = 0;
     for (auto _ : state) {
-        window->column(1)->clear();
-        project.undoStack()->clear();
+        // Each Apply finds the column as the user leaves it after the one before: filled.
+        stack->clear();
         window->setCellsSelected(0, 1, 0, 1);
-        const double applied = secondsFor([&] { emit apply->pressed(); });
-        const double plain = secondsFor([&] {
-            results = std::vector<double>(static_cast<size_t>(Rows));
-            parserColumn(input, results);
-        });
-        const double loop = secondsFor([&] { parserColumn(input, results); });
-        std::vector<double> fresh;
-        const double block = secondsFor([&] { fresh = std::vector<double>(size_t(Rows), 1.0); });
+        const auto program = [&] { return secondsFor([&] { emit apply->pressed(); }); };
+        // The last results are let go before the timer, as the column keeps its old block for
+        // undo.
+        const auto parser = [&] {
+            std::vector<double> fresh;
+            const double seconds = secondsFor([&] { fresh = parserColumn(input); });
+            results = std::move(fresh);
+            return seconds;
+        };
+        double applied = 0;
+        if (programTimes.size() % 2 == 0) {
+            applied = program();
+            parserTimes.push_back(parser());
+        } else {
+            parserTimes.push_back(parser());
+            applied = program();
+        }
+        programTimes.push_back(applied);
 
-        if (project.undoStack()->count() != 1 || !sameValues(*window->column(1), results)) {
+        if (stack->count() != 1 || !sameValues(*window->column(1), results)) {
             state.SkipWithError("the window and the bare parser disagree");
             return;
         }
-        blockTime += block;
-        windowTime += applied;
-        parserTime += plain;
-        loopTime += loop;
         state.SetIterationTime(applied);
     }
-    state.counters["ratio"] = windowTime / parserTime;
-    state.counters["loop_ratio"] = windowTime / loopTime;
-    state.counters["block_ratio"] = blockTime / loopTime;
+    state.counters["ratio_min"] = fastest(programTimes) / fastest(parserTimes);
+    state.counters["ratio_median"] = median(programTimes) / median(parserTimes);
+    state.counters["program_ms"] = median(programTimes) * 1e3;
+    state.counters["parser_ms"] = median(parserTimes) * 1e3;
 }
 
 } // namespace
@@ -110,8 +132,8 @@ void BM_TableColumnFormula(benchmark::State &state, const char *formula)
 BENCHMARK_CAPTURE(BM_TableColumnFormula, column_read, "col(\"A\")*2+1")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(9);
 BENCHMARK_CAPTURE(BM_TableColumnFormula, row_number, "i*2+1")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(9);

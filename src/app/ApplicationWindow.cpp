@@ -720,10 +720,10 @@ Table *ApplicationWindow::newTable(const QString &caption, int rows, int columns
 
 Table *ApplicationWindow::newTable(const QString &fileName, const QString &separator, int ignoredLines,
                                    bool renameCols, bool stripSpaces, bool simplifySpaces,
-                                   bool convertToNumeric, const QLocale &numericLocale)
+                                   bool convertToNumeric, const QLocale &numericLocale, QString *report)
 {
     return m_windowFactory->newTable(fileName, separator, ignoredLines, renameCols, stripSpaces, simplifySpaces,
-                                     convertToNumeric, numericLocale);
+                                     convertToNumeric, numericLocale, report);
 }
 
 Table *ApplicationWindow::newTable(const QString &name, const QString &legend, const QList<Column *> &columns)

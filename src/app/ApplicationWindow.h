@@ -661,9 +661,12 @@ public slots:
     //! A worksheet named \a caption; when another table or matrix bears that name it gets
     //! another one, the user is told, and the pair joins changedWindowNames().
     Table *newTable(const QString &caption, int rows, int columns) override;
-    //! A worksheet of the data of the delimited text file \a fileName, labelled with its name.
+    //! A worksheet of the data of the delimited text file \a fileName, labelled with its name;
+    //! null when the file gave no column (unreadable, not text, or empty). \a report is told
+    //! what the reading found: why nothing was made, or which lines lost fields.
     Table *newTable(const QString &fileName, const QString &separator, int ignoredLines, bool renameCols,
-                    bool stripSpaces, bool simplifySpaces, bool convertToNumeric, const QLocale &numericLocale);
+                    bool stripSpaces, bool simplifySpaces, bool convertToNumeric, const QLocale &numericLocale,
+                    QString *report = nullptr);
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
     Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns) override;
     //! As newTable(name, label, columns), then hidden: for results kept out of sight.

@@ -22,14 +22,15 @@
 namespace {
 
 //! \a file read into a worksheet of its own, outside the project, whose part holds the window;
-//! what the reading has to tell joins \a reports.
+//! it has no column when the file could not be read or held nothing, and \a report says why,
+//! or what else the reading has to tell.
 std::unique_ptr<future::Table> readFile(ScriptingEnv *env, const QString &file, const AsciiImportOptions &options,
-                                        QStringList *reports)
+                                        QString *report)
 {
     auto *window = new Table(env, file, options.columnSeparator, options.ignoredLines, options.renameColumns,
                              options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
                              options.asciiImportLocale, QStringLiteral("temp"));
-    *reports << window->importReport();
+    *report = window->importReport();
     return std::unique_ptr<future::Table>(window->table());
 }
 
@@ -103,30 +104,47 @@ void overwriteRows(Table *target, future::Table *read, const AsciiImportOptions 
 }
 
 //! Reads \a files in turn into \a target by \a mode, one undo step for all of them, and labels
-//! \a target with their names. Null when every file went in; otherwise the column that
-//! refused the data of a file, which stopped the import before that file.
-const Column *mergeFiles(ScriptingEnv *env, Table *target, const QStringList &files, int mode,
-                         const AsciiImportOptions &options, QStringList *reports)
+//! \a target with their names. Empty when every file went in; otherwise why a file could not,
+//! which stopped the import before that file: a column refused its data, or it gave none. When
+//! that was the first file, no undo step is left.
+QString mergeFiles(ScriptingEnv *env, Table *target, const QStringList &files, int mode,
+                   const AsciiImportOptions &options, QStringList *reports)
 {
     const WaitCursor wait;
     future::Table *part = target->table();
+    const int start = part->undoIndex();
+    int merged = 0;
     part->beginMacro(ApplicationWindow::tr("%1: import ASCII file(s)").arg(target->name()));
-    const auto end = qScopeGuard([part] { part->endMacro(); });
+    const auto end = qScopeGuard([part, start, &merged] {
+        part->endMacro();
+        if (merged == 0)
+            part->discardUndoStepsSince(start);
+    });
     for (const QString &file : files) {
-        const std::unique_ptr<future::Table> read = readFile(env, file, options, reports);
-        if (mode == ImportASCIIDialog::NewColumns) {
-            moveColumns(read.get(), 0, part);
-            continue;
+        QString report;
+        const std::unique_ptr<future::Table> read = readFile(env, file, options, &report);
+        if (read->columnCount() == 0)
+            return report;
+        *reports << report;
+        if (mode != ImportASCIIDialog::NewColumns) {
+            if (const Column *unfit = firstUnfitColumn(target, *read, options.convertToNumeric)) {
+                const QString text =
+                    options.convertToNumeric
+                        ? ApplicationWindow::tr("Numeric data cannot be imported into non-numeric column \"%1\".")
+                        : ApplicationWindow::tr("Non-numeric data cannot be imported into non-text column \"%1\".");
+                return text.arg(unfit->name());
+            }
         }
-        if (const Column *unfit = firstUnfitColumn(target, *read, options.convertToNumeric))
-            return unfit;
-        if (mode == ImportASCIIDialog::NewRows)
+        if (mode == ImportASCIIDialog::NewColumns)
+            moveColumns(read.get(), 0, part);
+        else if (mode == ImportASCIIDialog::NewRows)
             appendRows(target, *read, options);
         else
             overwriteRows(target, read.get(), options);
+        ++merged;
     }
     target->setWindowLabel(files.join(QStringLiteral("; ")));
-    return nullptr;
+    return QString();
 }
 
 //! Each of \a files in a new worksheet of \a app, labelled with the file's name, in the order
@@ -137,20 +155,24 @@ void importAsNewTables(ApplicationWindow *app, QStringList files, const AsciiImp
 {
     std::sort(files.begin(), files.end());
     QPoint step;
-    for (int i = 0; i < files.size(); ++i) {
-        const QString &file = files.at(i);
+    int made = 0;
+    for (const QString &file : qAsConst(files)) {
+        QString report;
         Table *table = app->newTable(file, options.columnSeparator, options.ignoredLines, options.renameColumns,
                                      options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
-                                     options.asciiImportLocale);
-        *reports << table->importReport();
+                                     options.asciiImportLocale, &report);
+        *reports << report;
+        if (!table)
+            continue;
         table->setCaptionPolicy(MyWidget::Both);
         app->setListViewLabel(table->name(), file);
         QMdiSubWindow *frame = table->frame();
-        if (i == 0)
+        if (made == 0)
             step = QPoint(table->verticalHeaderWidth(), frame->height() - table->height());
-        frame->move(step * i);
+        frame->move(step * made++);
     }
-    app->modifiedProject();
+    if (made > 0)
+        app->modifiedProject();
 }
 
 } // namespace
@@ -200,19 +222,17 @@ void ApplicationWindow::importASCII(const QStringList &files, int importMode, co
         auto *target = qobject_cast<Table *>(m_workspace->activeProjectWindow());
         if (!target)
             return;
-        if (const Column *unfit = mergeFiles(scriptingEnv(), target, files, importMode, options, &reports)) {
-            const QString text =
-                convertToNumeric ? tr("Numeric data cannot be imported into non-numeric column \"%1\".")
-                                 : tr("Non-numeric data cannot be imported into non-text column \"%1\".");
-            MessageBoxHook::show(QMessageBox::Critical, this, tr("ASCII Import Failed"), text.arg(unfit->name()));
+        const QString failure = mergeFiles(scriptingEnv(), target, files, importMode, options, &reports);
+        if (!failure.isEmpty()) {
+            MessageBoxHook::show(QMessageBox::Critical, this, tr("ASCII Import Failed"), failure);
             return;
         }
         target->updateCaption();
         emit target->modifiedWindow(target);
         modifiedProject(target);
     }
-    // A file that could not be read, or whose lines lost fields, still gives a table; the
-    // user learns why it holds less than the file.
+    // A file that could not be read or held nothing gives no table, and one whose lines lost
+    // fields holds less than the file: the user learns why.
     reports.removeAll(QString());
     if (!reports.isEmpty())
         MessageBoxHook::show(QMessageBox::Warning, this, tr("ASCII Import"), reports.join(QLatin1Char('\n')));

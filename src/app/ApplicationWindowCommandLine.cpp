@@ -146,11 +146,15 @@ ApplicationWindow *ApplicationWindow::plotFile(const QString &fileName)
 
     // The first line always names the columns and no line is skipped, whatever was remembered.
     const AsciiImportOptions &options = app->m_asciiImportOptions;
+    QString report;
     Table *table = app->newTable(fileName, options.columnSeparator, 0, true, options.stripSpaces,
-                                 options.simplifySpaces, options.convertToNumeric, options.asciiImportLocale);
+                                 options.simplifySpaces, options.convertToNumeric, options.asciiImportLocale,
+                                 &report);
     if (table) {
         table->setCaptionPolicy(MyWidget::Both);
         app->multilayerPlot(table, table->YColumns(), 2, 0, -1);
     }
+    if (!report.isEmpty())
+        MessageBoxHook::show(QMessageBox::Warning, app, tr("ASCII Import"), report);
     return nullptr;
 }

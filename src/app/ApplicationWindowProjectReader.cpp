@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 
+#include "core/Project.h"
 #include "plot2d/MultiLayer.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTemporaryFile>
 #include <QTextEdit>
@@ -331,6 +333,8 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
 
     auto *app = new ApplicationWindow;
     app->applyUserSettings();
+    // What the file holds is where the project's history starts: no undo may take it apart.
+    app->m_project->setUndoEnabled(false);
     app->m_projectName = fileName;
     app->setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + fileName);
 
@@ -367,6 +371,7 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     ProjectReading reading{this, app, stream, &progress, root, total};
     const auto discard = [&] {
         input.reset();
+        app->m_project->setUndoEnabled(true);
         app->savedProject();
         app->close();
         return nullptr;
@@ -392,6 +397,7 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     app->m_changedWindowNames.clear();
     app->show();
     app->executeNotes();
+    app->m_project->setUndoEnabled(true);
     app->savedProject();
     app->m_recentProjects.removeAll(fileName);
     app->m_recentProjects.prepend(fileName);
@@ -420,6 +426,10 @@ void ApplicationWindow::appendProject(const QString &fileName)
     updateRecentProjectsList();
 
     const WaitCursor wait;
+    // The appended windows join the project as they were saved, and the history stays as it
+    // was: an undo would take them apart.
+    m_project->setUndoEnabled(false);
+    const auto undoBack = qScopeGuard([this] { m_project->setUndoEnabled(true); });
     Folder *parent = currentFolder();
     QSignalBlocker folderViewBlocker(m_folderView);
     QSignalBlocker windowBlocker(this);

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTextStream>
 
 #include <algorithm>
@@ -268,6 +270,10 @@ void ApplicationWindow::openTemplate()
     {
         // Gone on every way out, a failed allocation included, and before any message.
         const WaitCursor wait;
+        // A window made from a template is a whole: an undo would take its sheet or its
+        // format away and leave the rest.
+        m_project->setUndoEnabled(false);
+        const auto undoBack = qScopeGuard([this] { m_project->setUndoEnabled(true); });
         MyWidget *window = windowFromTemplate(*this, stream, fileName, &refusal);
         file.close();
         if (window) {

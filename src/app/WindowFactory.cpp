@@ -83,10 +83,17 @@ Table *WindowFactory::adoptTable(Table *window, const QString &caption)
 
 Table *WindowFactory::newTable(const QString &fileName, const QString &separator, int ignoredLines,
                                bool renameCols, bool stripSpaces, bool simplifySpaces,
-                               bool convertToNumeric, const QLocale &numericLocale)
+                               bool convertToNumeric, const QLocale &numericLocale, QString *report)
 {
     auto *window = new Table(m_app->scriptingEnv(), fileName, separator, ignoredLines, renameCols, stripSpaces,
                              simplifySpaces, convertToNumeric, numericLocale, QString());
+    if (report)
+        *report = window->importReport();
+    // A file that could not be read, or held nothing, leaves no empty worksheet behind.
+    if (window->numCols() == 0) {
+        delete window->table();
+        return nullptr;
+    }
     return addTable(window, tableName(QString()));
 }
 

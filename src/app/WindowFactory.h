@@ -54,10 +54,11 @@ public:
     //! rows, columns) names it; for worksheets read from a file before they join.
     Table *adoptTable(Table *window, const QString &caption) override;
     //! A worksheet read from the delimited text file \a fileName, labelled with the file name,
-    //! under the next free "Table" name.
+    //! under the next free "Table" name; null, and nothing made, when the file gave no column.
+    //! What the reading has to tell, why nothing was made for one, goes to \a report.
     Table *newTable(const QString &fileName, const QString &separator, int ignoredLines,
                     bool renameCols, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
-                    const QLocale &numericLocale);
+                    const QLocale &numericLocale, QString *report = nullptr);
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
     Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
     //! As newTable(name, label, columns), then hidden.

@@ -10,6 +10,7 @@ class Project::Private
 {
 public:
     QUndoStack undoStack;
+    bool undoEnabled = true;
     int mdiWindowVisibility = 0;
     QString fileName;
 };
@@ -27,7 +28,12 @@ Project::~Project()
 
 QUndoStack *Project::undoStack() const
 {
-    return &d->undoStack;
+    return d->undoEnabled ? &d->undoStack : nullptr;
+}
+
+void Project::setUndoEnabled(bool enabled)
+{
+    d->undoEnabled = enabled;
 }
 
 QString Project::path() const

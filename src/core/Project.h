@@ -23,7 +23,12 @@ public:
 
     const Project *project() const override { return this; }
     Project *project() override { return this; }
+    //! Null while undo is off.
     QUndoStack *undoStack() const override;
+    //! While off, every change of the project runs at once and leaves no undo step: for
+    //! windows read from files, which an undo must not take apart, while the steps already on
+    //! the stack stay as they were.
+    void setUndoEnabled(bool enabled);
     QString path() const override;
     QMenu *createContextMenu() const override;
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string_view>
 
 namespace {
@@ -62,6 +63,17 @@ QString statements(const QString &code)
     // the parser refuses an empty statement there.
     QString text = withoutComments(code.trimmed()).trimmed();
     return text.replace(separators, QStringLiteral("; ")).trimmed().remove(emptyStatement).trimmed();
+}
+
+bool isNameStart(QChar c)
+{
+    return c == QLatin1Char('_') || (c.unicode() < 128 && c.isLetter());
+}
+
+//! The characters the parser takes into a name.
+bool isNameCharacter(QChar c)
+{
+    return isNameStart(c) || (c.unicode() < 128 && c.isDigit());
 }
 
 } // namespace
@@ -123,9 +135,69 @@ bool MuParserScript::compile(bool)
         reportError(QString::fromStdString(error.GetMsg()));
         return false;
     }
+    if (MuParserDataAccess::isWorksheet(context()) && !readsKnownNamesOnly(text)) {
+        setCompileState(CompileFailed);
+        return false;
+    }
     bindColumns(text);
     setCompileState(Compiled);
     return true;
+}
+
+bool MuParserScript::readsKnownNamesOnly(const QString &text)
+{
+    // Reading the expression once finds its syntax errors, and the names it reads.
+    std::set<std::string> unknown;
+    try {
+        for (const auto &used : m_parser.GetUsedVar())
+            unknown.insert(used.first);
+    } catch (const mu::ParserError &error) {
+        reportError(QString::fromStdString(error.GetMsg()));
+        return false;
+    }
+    unknown.erase("i");
+    for (const std::string &given : m_givenNames)
+        unknown.erase(given);
+    static const QRegularExpression assigned(QStringLiteral("\\b([A-Za-z_]\\w*)\\s*(?<![=<>!])=(?!=)"));
+    for (QRegularExpressionMatchIterator it = assigned.globalMatch(text); it.hasNext();)
+        unknown.erase(it.next().captured(1).toStdString());
+    if (unknown.empty())
+        return true;
+
+    // The first of them as the parser meets it, outside the texts of column names.
+    int position = 0;
+    std::string name;
+    bool inString = false;
+    for (int k = 0; k < text.size() && name.empty(); ++k) {
+        const QChar c = text.at(k);
+        if (inString) {
+            if (c == QLatin1Char('\\'))
+                ++k;
+            else if (c == QLatin1Char('"'))
+                inString = false;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            inString = true;
+            continue;
+        }
+        if (!isNameStart(c) || (k > 0 && isNameCharacter(text.at(k - 1))))
+            continue;
+        int end = k + 1;
+        while (end < text.size() && isNameCharacter(text.at(end)))
+            ++end;
+        const std::string word = text.mid(k, end - k).toStdString();
+        if (unknown.count(word)) {
+            name = word;
+            position = k;
+        }
+        k = end - 1;
+    }
+    if (name.empty())
+        name = *unknown.begin();
+    reportError(QString::fromStdString(
+        mu::ParserError(mu::ecUNASSIGNABLE_TOKEN, name, text.toStdString(), position).GetMsg()));
+    return false;
 }
 
 void MuParserScript::bindColumns(const QString &text)
@@ -315,6 +387,7 @@ double *MuParserScript::variable(const char *name)
         reportError(QString::fromStdString(error.GetMsg()));
         return nullptr;
     }
+    m_givenNames.insert(name);
     return &added->second;
 }
 

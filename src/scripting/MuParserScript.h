@@ -13,6 +13,7 @@ class Column;
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ class Column;
  * On top of the parser library it knows comments from "#" to the end of the line, line feeds
  * and ";" as statement separators (the last statement gives the value), names that nobody
  * set as NaN, the constants pi and e, the program's function table, and functions that read
- * the worksheet or matrix it runs for. Variables are bound to the parser by address, so
+ * the worksheet or matrix it runs for. A worksheet formula refuses such names instead: a
+ * column filled with NaN for a mistyped name would fail without a word. Variables are bound to the parser by address, so
  * setting one between evaluations parses nothing again.
  *
  * A formula for a worksheet that reads columns of it by name at the current row, and assigns
@@ -72,6 +74,10 @@ public slots:
 private:
     //! Gives \a parser the operators, constants and functions of the language.
     void configure(mu::Parser &parser);
+    //! Whether \a text, the translated formula of a worksheet, reads only names that have a
+    //! value: the row "i", the variables the caller set and those the formula assigns. Otherwise
+    //! the first other name is reported as the parser reports an unknown one, with its position.
+    bool readsKnownNamesOnly(const QString &text);
     //! Compiles \a text, the translated formula, again with the columns it reads as variables.
     void bindColumns(const QString &text);
     enum class Outcome { Number, Empty, Failed };
@@ -86,6 +92,8 @@ private:
 
     // A node-based map: the parser holds the address of every value.
     std::map<std::string, double, std::less<>> m_variables;
+    //! The variables set through variable(), as opposed to those the parser met unset.
+    std::set<std::string> m_givenNames;
     mu::Parser m_parser;
     //! Where "i" lives once it exists, since the data-access functions read it for every
     //! cell; map entries keep their addresses.

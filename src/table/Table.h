@@ -227,12 +227,13 @@ public slots:
 
     //! Evaluates the formulas of \a column on its formula rows, or only on those in rows with
     //! a selected cell; one script per formula interval, one step per interval. False for a
-    //! column outside the table, a formula that does not compile, or a row without a value,
-    //! whose interval then stays as it was. Memory that runs out is reported to the user.
+    //! column outside the table, a formula that does not compile, or a row without a value;
+    //! the column then stays as it was, in every interval. Memory that runs out is reported to
+    //! the user.
     bool recalculate(int column, bool onlySelectedRows);
     bool recalculate(int column);
-    //! Every column from the first to the last one touched by the selection, up to the first
-    //! that fails.
+    //! Every column from the first to the last one touched by the selection, as one step;
+    //! when one fails, nothing changes.
     bool recalculate();
 
     //! Makes this table a copy of \a other's part; nothing for null.

@@ -29,8 +29,23 @@ void setUp(AsciiTableImportFilter *filter, const QString &separator, int ignored
     filter->setSimplifyWhitespace(simplifySpaces);
 }
 
-// The part read from \a fileName; null when nothing was read. \a report tells why, or how
-// many lines lost fields.
+//! Whether no cell of \a part, as read from a file, holds anything: the file had no data,
+//! whatever its first line named.
+bool holdsNothing(const future::Table &part)
+{
+    for (int c = 0; c < part.columnCount(); ++c) {
+        const Column *column = part.column(c);
+        const bool texts = column->columnMode() == Kelvaro::Text;
+        for (int row = 0; row < column->rowCount(); ++row) {
+            if (!column->isInvalidAt(row) && !(texts && column->textAt(row).isEmpty()))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The part read from \a fileName; null when nothing was read, or the file held nothing.
+// \a report tells why, or how many lines lost fields.
 std::unique_ptr<future::Table> readFile(const QString &fileName, AsciiTableImportFilter *filter,
                                         QString *report)
 {
@@ -40,16 +55,20 @@ std::unique_ptr<future::Table> readFile(const QString &fileName, AsciiTableImpor
         return nullptr;
     }
     std::unique_ptr<future::Table> part(filter->importAspect(&file));
-    if (!part)
+    if (!part) {
         *report = Table::tr("Could not import %1: %2").arg(fileName, filter->errorString());
-    else if (filter->cutLineCount() > 0)
+    } else if (holdsNothing(*part)) {
+        *report = Table::tr("The file %1 holds no data: nothing was imported.").arg(fileName);
+        part.reset();
+    } else if (filter->cutLineCount() > 0) {
         *report =
             Table::tr(
                 "In %1, %n line(s) had more fields than the first line; the fields beyond were left out.",
                 nullptr, filter->cutLineCount())
                 .arg(fileName);
-    else
+    } else {
         report->clear();
+    }
     return part;
 }
 

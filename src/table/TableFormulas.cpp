@@ -36,12 +36,16 @@ QList<Interval<int>> selectedFormulaRows(QList<Interval<int>> formulas, const QL
 
 bool Table::recalculate(int index, bool onlySelectedRows)
 {
+    const int start = m_table->undoIndex();
     try {
-        return recalculateColumn(index, onlySelectedRows);
+        if (recalculateColumn(index, onlySelectedRows))
+            return true;
     } catch (const std::bad_alloc &) {
         reportLackOfMemory();
-        return false;
     }
+    // A formula that fails changes nothing, not even in the intervals computed before it.
+    m_table->discardUndoStepsSince(start);
+    return false;
 }
 
 bool Table::recalculateColumn(int index, bool onlySelectedRows)
@@ -59,9 +63,10 @@ bool Table::recalculateColumn(int index, bool onlySelectedRows)
         if (formula.isEmpty())
             continue;
         const std::unique_ptr<Script> script = newScript(formula, this, scriptName);
-        if (!script || !script->compile(true))
+        // The column number is known before the formula compiles, which refuses any name that
+        // has no value.
+        if (!script || !script->setInt(index + 1, "j") || !script->compile(true))
             return false;
-        script->setInt(index + 1, "j");
         if (!evaluateRows(*script, target, rows))
             return false;
     }
@@ -75,16 +80,24 @@ bool Table::recalculate(int index)
 
 bool Table::recalculate()
 {
+    const int start = m_table->undoIndex();
+    m_table->beginMacro(tr("%1: apply formula to selection").arg(name()));
+    bool computed = true;
+    bool outOfMemory = false;
     try {
-        for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
-            if (!recalculateColumn(index, true))
-                return false;
-        }
-        return true;
+        for (int index = firstSelectedColumn(); index <= lastSelectedColumn() && computed; ++index)
+            computed = recalculateColumn(index, true);
     } catch (const std::bad_alloc &) {
-        reportLackOfMemory();
-        return false;
+        computed = false;
+        outOfMemory = true;
     }
+    m_table->endMacro();
+    // The columns computed before the one that failed go back too.
+    if (!computed)
+        m_table->discardUndoStepsSince(start);
+    if (outOfMemory)
+        reportLackOfMemory();
+    return computed;
 }
 
 void Table::reportLackOfMemory()
@@ -131,25 +144,27 @@ void Table::applyFormula()
     const int start = m_table->undoIndex();
     m_table->beginMacro(tr("%1: apply formula to column").arg(name()));
     const QString formula = m_formulaBox->toPlainText();
+    bool computed = true;
     bool outOfMemory = false;
     try {
-        for (int index = firstSelectedColumn(); index <= lastSelectedColumn(); ++index) {
+        for (int index = firstSelectedColumn(); index <= lastSelectedColumn() && computed; ++index) {
             Column *target = column(index);
             // A short column is not first lengthened with empty rows: inserting rows at its
             // end would move the formulas and masks it keeps beyond its data. The results of
             // all rows lengthen it anyway.
             if (numRows() > 0)
                 target->setFormula(Interval<int>(0, numRows() - 1), formula);
-            if (!recalculateColumn(index, false))
-                break;
+            computed = recalculateColumn(index, false);
         }
     } catch (const std::bad_alloc &) {
+        computed = false;
         outOfMemory = true;
     }
     m_table->endMacro();
-    if (outOfMemory) {
-        // The formulas given to the columns go as well: the worksheet stays as it was.
+    // A formula that fails, for its text or for memory, takes the formulas given to the
+    // columns along: the worksheet stays as it was, and no undo step is left.
+    if (!computed)
         m_table->discardUndoStepsSince(start);
+    if (outOfMemory)
         reportLackOfMemory();
-    }
 }

@@ -23,6 +23,7 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -499,8 +500,20 @@ void TableView::advanceCell()
 {
     const QModelIndex current = m_tableView->currentIndex();
     const int next = current.row() + 1;
-    if (next >= m_table->rowCount())
-        m_table->setRowCount(m_table->rowCount() + 1);
+    if (next < m_table->rowCount()) {
+        m_tableView->setCurrentIndex(m_model->index(next, current.column()));
+        return;
+    }
+    // What is typed into the last row goes in as the current cell moves on, after the row it
+    // moves to was added: the two are one step, undone together.
+    const bool editing = current.isValid() && m_tableView->indexWidget(current);
+    if (editing)
+        m_table->beginMacro(tr("%1: edit row %2 and add a row").arg(m_table->name()).arg(next));
+    const auto end = qScopeGuard([this, editing] {
+        if (editing)
+            m_table->endMacro();
+    });
+    m_table->setRowCount(m_table->rowCount() + 1);
     m_tableView->setCurrentIndex(m_model->index(next, current.column()));
 }
 

@@ -1090,12 +1090,9 @@ void future::Table::selectAll()
 
 void future::Table::recalculateSelectedCells()
 {
-    if (!m_view)
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: apply formula to selection").arg(name()));
-    emit recalculate();
-    endMacro();
+    // The window computes the selection as one step, which it takes back when a formula fails.
+    if (m_view)
+        emit recalculate();
 }
 
 void future::Table::statisticsOnSelectedColumns()

@@ -283,10 +283,65 @@ private slots:
         const MessageBoxRecorder boxes;
         const QString missing = m_dir.filePath(QStringLiteral("missing.dat"));
         import({missing}, ImportASCIIDialog::NewTables);
-        QCOMPARE(m_main->windowsList().size(), 1);
+        QVERIFY(m_main->windowsList().isEmpty());
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Warning);
         QVERIFY(boxes.boxes.at(0).text.contains(missing));
+    }
+
+    void fileWithoutDataLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("reason");
+        const QByteArray binary("\x7f" "ELF\x02\x01\0\0\x03", 9);
+        const struct {
+            const char *name;
+            Mode mode;
+        } modes[] = {{"new table", ImportASCIIDialog::NewTables},
+                     {"new columns", ImportASCIIDialog::NewColumns},
+                     {"new rows", ImportASCIIDialog::NewRows},
+                     {"overwrite", ImportASCIIDialog::Overwrite}};
+        for (const auto &mode : modes) {
+            QTest::addRow("binary, %s", mode.name) << binary << int(mode.mode) << "This is not a text file";
+            QTest::addRow("empty, %s", mode.name) << QByteArray() << int(mode.mode) << "holds no data";
+            QTest::addRow("blank lines, %s", mode.name) << QByteArray("\n\n") << int(mode.mode) << "holds no data";
+            QTest::addRow("names only, %s", mode.name) << QByteArray("x\ty\n\t\n") << int(mode.mode)
+                                                       << "holds no data";
+        }
+    }
+
+    // A file imported as text that gives nothing leaves neither a worksheet nor an undo step,
+    // and the user is told.
+    void fileWithoutDataLeavesNothingBehind()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, mode);
+        QFETCH(QString, reason);
+        const bool newTable = mode == ImportASCIIDialog::NewTables;
+        Table *target = newTable ? nullptr : activeTable(2, 2);
+        QUndoStack *stack = m_main->project()->undoStack();
+        const int steps = stack->count();
+        const QString name = file(QStringLiteral("nothing.dat"), bytes);
+        const MessageBoxRecorder boxes;
+        // The columns are named by the first line, as the dialog offers by default.
+        import({name}, Mode(mode));
+
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).title, newTable ? QStringLiteral("ASCII Import") : QStringLiteral("ASCII Import Failed"));
+        QVERIFY2(boxes.boxes.at(0).text.contains(reason), qPrintable(boxes.boxes.at(0).text));
+        QVERIFY(boxes.boxes.at(0).text.contains(name));
+        QCOMPARE(stack->count(), steps);
+        QCOMPARE(stack->index(), steps);
+        QVERIFY(m_main->isSaved());
+        if (newTable) {
+            QVERIFY(m_main->windowsList().isEmpty());
+            return;
+        }
+        QCOMPARE(m_main->windowsList().size(), 1);
+        QCOMPARE(target->numCols(), 2);
+        QCOMPARE(cells(target, 1), QStringList({"100", "101"}));
+        QVERIFY(target->windowLabel().isEmpty());
     }
 
     void modeBoxNeedsAnActiveTable_data()
@@ -361,7 +416,7 @@ private slots:
 
     void dialogStartsWhereTheLastOneWasLeft()
     {
-        const QString data = file(QStringLiteral("tab.tsv"), "1\n");
+        const QString data = file(QStringLiteral("tab.tsv"), "1\n2\n");
         const QString tsv = QStringLiteral("Tab Separated Values (*.TSV *.tsv)");
         importInteractively(
             [&tsv, &data](ImportASCIIDialog *dialog) {

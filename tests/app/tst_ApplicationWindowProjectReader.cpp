@@ -4,18 +4,22 @@
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PlacedWindow.h"
+#include "core/Project.h"
+#include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "widgets/Folder.h"
+#include "ui_ApplicationWindow.h"
 
 #include <QFile>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
@@ -140,6 +144,39 @@ private:
         const QString fileName = path(name);
         m_main->saveFolder(m_main->projectFolder(), fileName);
         return fileName;
+    }
+
+    //! A worksheet "Data" of numbers with a graph of its second column, and a matrix, saved as
+    //! \a name.
+    QString savePlottedProject(const QString &name)
+    {
+        Table *table = m_main->newTable(QStringLiteral("Data"), 3, 2);
+        for (int row = 0; row < 3; ++row) {
+            table->setCell(row, 0, row + 1);
+            table->setCell(row, 1, 10 * (row + 1));
+        }
+        m_main->multilayerPlot(table, {QStringLiteral("Data_2")}, 0);
+        m_main->newMatrix(QStringLiteral("M"), 2, 2);
+        const QString fileName = path(name);
+        m_main->saveFolder(m_main->projectFolder(), fileName);
+        return fileName;
+    }
+
+    //! What the user sees of \a app's worksheets, matrices and plotted curves.
+    static QStringList contentsOf(ApplicationWindow *app)
+    {
+        QStringList seen;
+        for (MyWidget *window : app->windowsList()) {
+            QString line = window->name();
+            if (auto *table = qobject_cast<Table *>(window))
+                line += QStringLiteral(" %1x%2 %3").arg(table->numRows()).arg(table->numCols()).arg(table->cell(2, 1));
+            else if (auto *graph = qobject_cast<MultiLayer *>(window))
+                line += QLatin1Char(' ') + graph->activeGraph()->curvesList().join(QLatin1Char(','));
+            seen << line;
+        }
+        // Windows are read kind by kind, not in the order they were made.
+        seen.sort();
+        return seen;
     }
 
     ApplicationWindow *open(const QString &fileName)
@@ -340,6 +377,77 @@ private slots:
         const QString second = path(QStringLiteral("second.kvw"));
         QVERIFY(app->saveFolder(app->projectFolder(), second));
         QCOMPARE(readText(second), readText(first));
+    }
+
+    // An undo right after the windows were read would take them apart: the tables go, the
+    // graph keeps no curve, and a redo brings back the tables without it.
+    void openedProjectHasNothingToUndo()
+    {
+        const QString fileName = savePlottedProject(QStringLiteral("plotted.kvw"));
+        const QStringList saved = contentsOf(m_main.get());
+        QCOMPARE(saved, (QStringList{"Data 3x2 30", "Graph1 Data_2", "M"}));
+
+        m_opened = m_main->openKvw(fileName);
+        QVERIFY(m_opened);
+        QUndoStack *stack = m_opened->project()->undoStack();
+        QCOMPARE(stack->count(), 0);
+        QVERIFY(!m_opened->ui()->actionUndo->isEnabled());
+        for (int press = 0; press < 2; ++press)
+            m_opened->ui()->actionUndo->trigger();
+        QCOMPARE(contentsOf(m_opened), saved);
+        QVERIFY(m_opened->isSaved());
+
+        // The history starts here: the first change is the one step there is.
+        Table *table = m_opened->table(QStringLiteral("Data"));
+        QVERIFY(table);
+        table->setCell(0, 1, 99);
+        QCOMPARE(stack->count(), 1);
+        m_opened->ui()->actionUndo->trigger();
+        QCOMPARE(contentsOf(m_opened), saved);
+        QCOMPARE(table->cell(0, 1), 10.0);
+    }
+
+    void appendedProjectLeavesTheHistoryAsItWas()
+    {
+        const QString fileName = savePlottedProject(QStringLiteral("appended.kvw"));
+        QStringList appended;
+        for (const QString &line : contentsOf(m_main.get()))
+            appended << line.section(QLatin1Char(' '), 1);
+        m_main->savedProject();
+        // The user's own step, which the first undo after the append must still reach.
+        Table *own = m_main->table(QStringLiteral("Data"));
+        own->setCell(0, 0, 7);
+        QUndoStack *stack = m_main->project()->undoStack();
+        const int steps = stack->count();
+        const QString last = stack->text(steps - 1);
+
+        // The appended worksheet is renamed, and the user told.
+        const MessageBoxRecorder renamed;
+        m_main->appendProject(fileName);
+        QCOMPARE(renamed.boxes.size(), 1);
+        QCOMPARE(stack->count(), steps);
+        QCOMPARE(stack->index(), steps);
+        QCOMPARE(stack->text(steps - 1), last);
+        const QList<MyWidget *> windows = m_main->projectFolder()->folders().value(0)->windowsList();
+        QCOMPARE(windows.size(), 3);
+        const auto appendedContents = [&windows] {
+            QStringList seen;
+            for (MyWidget *window : windows) {
+                QString line;
+                if (auto *table = qobject_cast<Table *>(window))
+                    line = QStringLiteral("%1x%2 %3").arg(table->numRows()).arg(table->numCols()).arg(table->cell(2, 1));
+                else if (auto *graph = qobject_cast<MultiLayer *>(window))
+                    line = graph->activeGraph()->curvesList().join(QLatin1Char(','));
+                seen << line;
+            }
+            return seen;
+        };
+        const QStringList before = appendedContents();
+        QCOMPARE(before.at(0), appended.at(0));
+
+        m_main->ui()->actionUndo->trigger();
+        QCOMPARE(own->cell(0, 0), 1.0);
+        QCOMPARE(appendedContents(), before);
     }
 
     void logWithoutFinalLineBreak()

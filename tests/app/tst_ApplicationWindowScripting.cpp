@@ -2,18 +2,24 @@
 #include "common/FolderWithRow.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
+#include "core/Project.h"
+#include "core/column/Column.h"
 #include "dialogs/ScriptingLangDialog.h"
 #include "scripting/Note.h"
 #include "scripting/Script.h"
 #include "scripting/ScriptEdit.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
+#include "table/Table.h"
 #include "widgets/Folder.h"
 #include "widgets/Workspace.h"
 
 #include <QDockWidget>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -271,6 +277,24 @@ private slots:
         QCOMPARE(answer.title, QStringLiteral("Kelvaro - Script Error"));
         QCOMPARE(answer.text, QStringLiteral("Unexpected end of expression"));
         QCOMPARE(answer.buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    // Typed into the worksheet's formula box and applied, as the user does.
+    void columnFormulaWithAnUnknownNameIsShownAndChangesNothing()
+    {
+        Table *table = m_main->newTable(QStringLiteral("Table1"), 3, 2);
+        table->column(1)->replaceValues(0, {4, 5, 6});
+        QUndoStack *stack = m_main->project()->undoStack();
+        const int steps = stack->count();
+        table->setCellsSelected(0, 1, 2, 1);
+        table->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(QStringLiteral("x^2"));
+        const MessageBoxRecorder boxes;
+        emit table->findChild<QPushButton *>(QStringLiteral("set_formula_button"))->pressed();
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("Kelvaro - Script Error: Unexpected token \"x\" found at position 0.")});
+        QCOMPARE(table->cell(2, 1), 6.0);
+        QCOMPARE(table->column(1)->formulaAt(0), QString());
+        QCOMPARE(stack->count(), steps);
     }
 
     void loadScriptOpensTheFileInANewWindow_data()

@@ -6,17 +6,20 @@
 #include "common/TemporarySettings.h"
 #include "common/WindowsOfKind.h"
 #include "core/Kelvaro.h"
+#include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
+#include "ui_ApplicationWindow.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
@@ -275,6 +278,51 @@ private slots:
         QCOMPARE(plots.size(), 2);
         QVERIFY(!plots.last()->hasData());
         QVERIFY(plots.last()->isVisible());
+    }
+
+    void windowFromATemplateLeavesTheHistoryAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("table") << "vtt";
+        QTest::newRow("matrix") << "vmt";
+        QTest::newRow("graph") << "vpt";
+    }
+
+    // An undo would take the made window's sheet or its format away and leave the rest.
+    void windowFromATemplateLeavesTheHistoryAsItWas()
+    {
+        QFETCH(QString, kind);
+        MyWidget *source = nullptr;
+        if (kind == QLatin1String("vtt")) {
+            Table *table = m_main->newTable(QStringLiteral("Data"), 4, 3);
+            table->setColName(1, QStringLiteral("speed"));
+            table->setColumnType(2, Kelvaro::Text);
+            source = table;
+        } else if (kind == QLatin1String("vmt")) {
+            source = m_main->newMatrix(QStringLiteral("M"), 3, 2);
+        } else {
+            source = m_main->newGraph(QStringLiteral("Graph"));
+        }
+        const auto answer = saveTemplate(source, QStringLiteral("form"),
+                                         kind == QLatin1String("vpt") ? graphFilter : QString());
+        QVERIFY(answer->answered());
+        QUndoStack *stack = m_main->project()->undoStack();
+        const int steps = stack->count();
+
+        openTemplate(path(QStringLiteral("form.") + kind));
+        const QList<MyWidget *> windows = windowsOfKind<MyWidget>(*m_main);
+        QCOMPARE(windows.size(), 2);
+        MyWidget *made = windows.last();
+        QCOMPARE(stack->count(), steps);
+        QCOMPARE(stack->index(), steps);
+
+        // Undo reaches the steps before the template, and the made window keeps its form.
+        const QString form = made->saveAsTemplate(QString());
+        while (stack->canUndo())
+            m_main->ui()->actionUndo->trigger();
+        QCOMPARE(windowsOfKind<MyWidget>(*m_main).size(), kind == QLatin1String("vpt") ? 2 : 1);
+        QCOMPARE(windowsOfKind<MyWidget>(*m_main).last(), made);
+        QCOMPARE(made->saveAsTemplate(QString()), form);
     }
 
     void oversizedSheetIsRefusedWithTheNormalCursor_data()

@@ -141,6 +141,10 @@ void tst_TableAsciiIO::constructorReports_data()
     QTest::newRow("a first line wider than a worksheet")
         << wideLine(future::Table::MaxColumnCount + 1) << false << QStringLiteral("\\t") << 0
         << QStringLiteral("more than %1 fields").arg(future::Table::MaxColumnCount);
+    QTest::newRow("empty file") << QByteArray() << false << QStringLiteral("\\t") << 0
+                                << QStringLiteral("holds no data");
+    QTest::newRow("blank lines only") << QByteArray("\n\n") << false << QStringLiteral("\\t") << 0
+                                      << QStringLiteral("holds no data");
     QTest::newRow("lines cut") << QByteArray("a\n1\t2\n3\t4\t5\n6") << false << QStringLiteral("\\t") << 1
                                << QStringLiteral("2 line(s) had more fields");
 }

@@ -160,6 +160,107 @@ private slots:
         QCOMPARE(fixture.window->column(2)->formulaAt(0), QString());
     }
 
+    void namesWithoutValueAreRefused_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown variable") << "x^2" << "Unexpected token \"x\" found at position 0.";
+        QTest::newRow("unknown factor") << "foo*2" << "Unexpected token \"foo\" found at position 0.";
+        // Positions count in the formula the parser reads, where col() reads column().
+        QTest::newRow("after a column read") << "col(\"A\")*2 + bar"
+                                             << "Unexpected token \"bar\" found at position 16.";
+        QTest::newRow("first of two") << "i + zz * yy" << "Unexpected token \"zz\" found at position 4.";
+        QTest::newRow("assigned after it is read") << "b + 1; b = 2" << "";
+        QTest::newRow("name inside a column name") << "col(\"x\") + x" << "Unexpected token \"x\" found at position 14.";
+    }
+
+    // A formula that reads a name nobody set would fill the column with NaN without a word.
+    void namesWithoutValueAreRefused()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, message);
+        TableWindow fixture({"A", "B", "x"}, 3);
+        fixture.window->column(0)->replaceValues(0, {1, 2, 3});
+        fixture.window->column(1)->replaceValues(0, {7, 8, 9});
+        setFormula(fixture.window, 1, 0, 2, QStringLiteral("old"));
+        fixture.stack()->clear();
+        fixture.window->setCellsSelected(0, 1, 2, 1);
+        QSignalSpy errors(fixture.window->scriptingEnv(), &ScriptingEnv::error);
+        applyFormula(fixture.window, formula);
+        if (message.isEmpty()) {
+            // A name the formula assigns has a value, if only from the row before.
+            QCOMPARE(errors.size(), 0);
+            QCOMPARE(fixture.stack()->count(), 1);
+            return;
+        }
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().at(0).toString(), message);
+        QCOMPARE(cells(*fixture.window->column(1)), QStringLiteral("7 8 9"));
+        QCOMPARE(fixture.window->column(1)->formulaAt(0), QStringLiteral("old"));
+        QCOMPARE(fixture.stack()->count(), 0);
+    }
+
+    void knownNamesStillCompute_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("values");
+        QTest::newRow("row and column") << "i * 10 + j" << "12 22 32";
+        QTest::newRow("assigned before") << "k = i * 2; k + 1" << "3 5 7";
+        QTest::newRow("constants and functions") << "if(i > 1, pi - PI, e - E)" << "0 0 0";
+        QTest::newRow("comparison is no assignment") << "i == 2" << "0 1 0";
+    }
+
+    void knownNamesStillCompute()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, values);
+        TableWindow fixture({"A", "B"}, 3);
+        fixture.window->setCellsSelected(0, 1, 2, 1);
+        QSignalSpy errors(fixture.window->scriptingEnv(), &ScriptingEnv::error);
+        applyFormula(fixture.window, formula);
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(cells(*fixture.window->column(1)), values);
+    }
+
+    void failedColumnTakesTheComputedOnesBack_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("apply formula") << "apply";
+        QTest::newRow("recalculate the selection") << "recalculate";
+        QTest::newRow("recalculate one column") << "column";
+    }
+
+    // The first column's intervals compute; the second column's formula fails, and no column
+    // keeps anything of the run.
+    void failedColumnTakesTheComputedOnesBack()
+    {
+        QFETCH(QString, way);
+        TableWindow fixture({"A", "B"}, 4);
+        fixture.window->column(0)->replaceValues(0, {1, 2, 3, 4});
+        fixture.window->column(1)->replaceValues(0, {5, 6, 7, 8});
+        setFormula(fixture.window, 0, 0, 1, QStringLiteral("i * 10"));
+        setFormula(fixture.window, 0, 2, 3, QStringLiteral("nosuch + 1"));
+        setFormula(fixture.window, 1, 0, 3, QStringLiteral("i"));
+        fixture.stack()->clear();
+        fixture.window->setCellsSelected(0, 0, 3, 1);
+        QSignalSpy errors(fixture.window->scriptingEnv(), &ScriptingEnv::error);
+        if (way == QLatin1String("apply")) {
+            setFormula(fixture.window, 1, 0, 3, QStringLiteral("old"));
+            fixture.stack()->clear();
+            // The second column is the first to read the missing table.
+            applyFormula(fixture.window, QStringLiteral("j == 2 ? tablecol(\"nowhere\", 1) : i"));
+        } else if (way == QLatin1String("recalculate")) {
+            emit fixture.window->table()->recalculate();
+        } else {
+            QVERIFY(!fixture.window->recalculate(0, false));
+        }
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("1 2 3 4"));
+        QCOMPARE(cells(*fixture.window->column(1)), QStringLiteral("5 6 7 8"));
+        QCOMPARE(fixture.window->column(0)->formulaAt(2), QStringLiteral("nosuch + 1"));
+        QCOMPARE(fixture.stack()->count(), 0);
+    }
+
     void formulaBeyondWhatMemoryHoldsChangesNothing_data()
     {
         QTest::addColumn<QString>("way");

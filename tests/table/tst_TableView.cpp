@@ -122,6 +122,52 @@ private slots:
         QCOMPARE(w.grid()->currentIndex().row(), 12);
     }
 
+    void typingIntoTheLastRowIsOneUndoStep_data()
+    {
+        QTest::addColumn<bool>("formulas");
+        QTest::newRow("value") << false;
+        QTest::newRow("formula") << true;
+    }
+
+    // The value and the row that Return adds below it are one user action.
+    void typingIntoTheLastRowIsOneUndoStep()
+    {
+        QFETCH(bool, formulas);
+        TableWindow w(abcd, 3);
+        w.window->show();
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
+        if (formulas)
+            w.window->activateFormulaMode(true);
+        w.window->goToCell(2, 1);
+        const Column *column = w.window->column(1);
+        const auto entered = [column, formulas] {
+            if (formulas)
+                return column->formulaAt(2);
+            return column->isInvalidAt(2) ? QString() : QString::number(column->valueAt(2));
+        };
+        const QString before = entered();
+        w.grid()->edit(w.grid()->currentIndex());
+        QWidget *editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != w.grid());
+        QTest::keyClicks(editor, QStringLiteral("7.5"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate's own commit comes later, and must find nothing left to do.
+        QCoreApplication::processEvents();
+        QCOMPARE(entered(), QStringLiteral("7.5"));
+        QCOMPARE(w.window->numRows(), 4);
+        QCOMPARE(w.grid()->currentIndex().row(), 3);
+        QCOMPARE(w.stack()->count(), 1);
+        QCOMPARE(w.stack()->text(0), QStringLiteral("T: edit row 3 and add a row"));
+
+        w.stack()->undo();
+        QCOMPARE(w.window->numRows(), 3);
+        QCOMPARE(entered(), before);
+        w.stack()->redo();
+        QCOMPARE(w.window->numRows(), 4);
+        QCOMPARE(entered(), QStringLiteral("7.5"));
+    }
+
     void columnStepsWrapAround()
     {
         TableWindow w(abcd, 3);
