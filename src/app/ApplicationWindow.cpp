@@ -9,6 +9,7 @@
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/GraphSectionReader.h"
@@ -694,7 +695,11 @@ Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lin
 Graph *ApplicationWindow::openGraphKvw(ApplicationWindow *app, MultiLayer *window,
                                        const QStringList &lines)
 {
-    return GraphSectionReader(app, m_plot2DSettings.autoscale).read(window, lines);
+    Graph *layer = GraphSectionReader(app, m_plot2DSettings.autoscale).read(window, lines);
+    // The frame has its size from the geometry line before the layers: they stood in the canvas
+    // it gives. A window written maximized brought no size.
+    window->keepRestoredLayers(window->status() != MyWidget::Maximized);
+    return layer;
 }
 
 void ApplicationWindow::saveNoteAs()

@@ -1109,6 +1109,9 @@ public slots:
     //! Outward ticks for bar and histogram plots, and for horizontal bars the titles of the
     //! vertical axes.
     void polishGraph(Graph *layer, int style);
+    //! Lays the layers of the new graph window \a window out in its grid and fits them to its
+    //! canvas, then gives them the font scaling and resize behaviour of the settings.
+    void layOutNewLayers(MultiLayer *window) const;
     //! The 2D defaults of the settings for a new layer: the axes and ticks (not for a layer
     //! that holds one pie), fonts, the look of new texts and lines, title, canvas frame,
     //! margin, rescaling, resizing and antialiasing.

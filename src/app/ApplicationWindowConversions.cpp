@@ -144,6 +144,9 @@ MyWidget *ApplicationWindow::clone(MyWidget *window)
     MyWidget *copy = nullptr;
     if (auto *graph = qobject_cast<MultiLayer *>(window)) {
         auto *plot = multilayerPlot(makeUniqueWindowName(tr("Graph")));
+        // The duplicate's frame is as large as the source's was when last shown normal.
+        plot->frame()->resize(graph->normalFrameGeometry().size());
+        m_workspace->fitIntoView(plot->frame());
         plot->copy(this, graph);
         if (graph->status() == MyWidget::Maximized)
             plot->setMaximized();

@@ -121,7 +121,7 @@ MultiLayer *ApplicationWindow::plotSpectrogram(Matrix *matrix, int type)
     Graph *layer = plot->addLayer();
     setPreferences(layer);
     layer->plotSpectrogram(matrix, type);
-    plot->setNormal();
+    layOutNewLayers(plot);
     emit modified();
     return plot;
 }

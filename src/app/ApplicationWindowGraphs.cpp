@@ -54,9 +54,9 @@ void plotSelectedRows(ApplicationWindow &app, Table *table, const QStringList &c
     app.multilayerPlot(table, columns, style, table->firstSelectedRow(), table->lastSelectedRow());
 }
 
-//! Lays the layers of a new graph window out in its grid and fits them to its canvas, then gives
-//! them the font scaling and resize behaviour of the settings.
-void layOutNewLayers(MultiLayer *window, const Plot2DSettings &settings)
+} // namespace
+
+void ApplicationWindow::layOutNewLayers(MultiLayer *window) const
 {
     const QList<Graph *> layers = window->layerList();
     // While the arrangement sizes them they follow it, their fonts as they are.
@@ -67,12 +67,10 @@ void layOutNewLayers(MultiLayer *window, const Plot2DSettings &settings)
     window->arrangeLayers(false, false);
     window->adjustSize();
     for (Graph *layer : layers) {
-        layer->setAutoscaleFonts(settings.autoScaleFonts);
-        layer->setIgnoreResizeEvents(!settings.autoResizeLayers);
+        layer->setAutoscaleFonts(m_plot2DSettings.autoScaleFonts);
+        layer->setIgnoreResizeEvents(!m_plot2DSettings.autoResizeLayers);
     }
 }
-
-} // namespace
 
 const Plot2DSettings &ApplicationWindow::plot2DSettings() const
 {
@@ -160,7 +158,7 @@ MultiLayer *ApplicationWindow::multilayerPlot(int columns, int rows, int style)
     }
     plot->setRows(rows);
     plot->setCols(columns);
-    layOutNewLayers(plot, m_plot2DSettings);
+    layOutNewLayers(plot);
     customMenu(plot);
     emit modified();
     return plot;
@@ -263,7 +261,7 @@ MultiLayer *ApplicationWindow::newGraph(const QString &caption)
     setPreferences(layer);
     layer->newLegend();
     // The arrangement reports the window changed, which marks the project modified.
-    layOutNewLayers(plot, m_plot2DSettings);
+    layOutNewLayers(plot);
     customMenu(plot);
     return plot;
 }

@@ -226,10 +226,14 @@ void WindowFactory::initBareMultilayerPlot(MultiLayer *window, const QString &na
     const Plot2DSettings &settings = m_app->plot2DSettings();
     window->setScaleLayersOnPrint(settings.scaleLayersOnPrint);
     window->printCropmarks(settings.printCropmarks);
-    // Its frame takes the window's own first size, which filing it would lose.
+    // Its frame takes the window's own first size, which filing it would lose, inside the
+    // workspace the user sees; a hidden one, as a project being read has, has no size yet.
     const QSize size = window->size();
     fileWindow(window);
     window->frame()->resize(size);
+    const Workspace *workspace = m_app->workspace();
+    if (workspace->isVisible())
+        workspace->fitIntoView(window->frame());
     connectMultilayerPlot(window);
 }
 

@@ -8,6 +8,7 @@
 #include "plot2d/ScalePicker.h"
 #include "plot2d/Spectrogram.h"
 #include "plot2d/TitlePicker.h"
+#include "widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -269,6 +270,8 @@ void Graph::drawLine(bool on, bool arrow)
 
 void Graph::setAutoScale()
 {
+    // Large curves take a while to measure and draw.
+    const WaitCursor waitCursor;
     for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
         m_plot->setAxisAutoScale(axis);
     m_plot->replot();

@@ -578,7 +578,8 @@ public:
     QString saveLabelsRotation() const;
     //! The pictures, then the lines, then the texts in their list orders; the legend writes
     //! "<legend>" where the other texts write "<text>".
-    QString saveMarkers() const;
+    //! A template's legend keeps no line for the curves it leaves out.
+    QString saveMarkers(bool asTemplate) const;
 
     //! The name of a pen style in the project text; "SolidLine" for a style without one.
     static QString penStyleName(Qt::PenStyle style);

@@ -232,7 +232,7 @@ QString Graph::saveToString(bool asTemplate) const
     text += line(QStringLiteral("DrawAxesBackbone"), {flag(m_drawAxesBackbone)});
     text += line(QStringLiteral("AxesLineWidth"), {number(m_plot->axesLinewidth())});
     text += saveLabelsRotation();
-    text += saveMarkers();
+    text += saveMarkers(asTemplate);
     return text + QStringLiteral("</graph>\n");
 }
 
@@ -458,7 +458,7 @@ QString Graph::saveLabelsRotation() const
                 {number(labelsRotation(QwtPlot::xBottom)), number(labelsRotation(QwtPlot::xTop))});
 }
 
-QString Graph::saveMarkers() const
+QString Graph::saveMarkers(bool asTemplate) const
 {
     QString text;
     for (int key : m_imageMarkerKeys) {
@@ -493,7 +493,8 @@ QString Graph::saveMarkers() const
                 + QStringList{marker->textColor().name(), number(marker->frameStyle()),
                               number(marker->angle()), background.name(),
                               number(background.alpha())}
-                + marker->text().split(lineBreak);
+                + (asTemplate && key == m_legendKey ? marker->textWithoutSamples() : marker->text())
+                          .split(lineBreak);
         text += tagLine(key == m_legendKey ? QStringLiteral("legend") : QStringLiteral("text"),
                         fields);
     }

@@ -6,6 +6,9 @@
 #include "plot2d/VectorCurve.h"
 
 #include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <qwt_painter.h>
 #include <qwt_plot_curve.h>
@@ -87,6 +90,15 @@ Legend::Legend(Plot *plot)
 QString Legend::text() const
 {
     return m_text.text();
+}
+
+QString Legend::textWithoutSamples() const
+{
+    QStringList kept = text().split(QLatin1Char('\n'));
+    kept.erase(std::remove_if(kept.begin(), kept.end(),
+                              [](const QString &line) { return sampleOf(line).kind != LineSample::None; }),
+               kept.end());
+    return kept.join(QLatin1Char('\n'));
 }
 
 void Legend::setText(const QString &text)

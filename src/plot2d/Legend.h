@@ -37,6 +37,9 @@ public:
     explicit Legend(Plot *plot);
 
     QString text() const;
+    //! The text without its lines that show the sample of a curve or a pie slice, such as a
+    //! template keeps, having no curves to show.
+    QString textWithoutSamples() const;
     //! Plain or rich text, as the text itself reads.
     void setText(const QString &text);
     //! 0 no frame, 1 a rectangle, 2 a rectangle with a shadow; any other style draws neither

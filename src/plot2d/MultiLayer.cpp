@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <qwt_plot_layout.h>
@@ -553,10 +554,14 @@ bool MultiLayer::eventFilter(QObject *object, QEvent *event)
 
 void MultiLayer::canvasResized(QResizeEvent *event)
 {
+    if (m_settlingLayers)
+        return;
     QSize oldSize = event->oldSize();
     if (!oldSize.isValid()) {
+        // A hidden window hears of its canvas's size only once shown, and only of the last
+        // one: the layers stand as they were placed in the size of the last rescale.
         const QSize saved(m_savedCanvasWidth, m_savedCanvasHeight);
-        if (saved.isValid() && isVisible()) {
+        if (saved.isValid()) {
             oldSize = saved;
         } else {
             const QRect children = m_canvas->childrenRect();
@@ -565,6 +570,27 @@ void MultiLayer::canvasResized(QResizeEvent *event)
         }
     }
     rescaleLayers(event->size(), oldSize, false);
+}
+
+void MultiLayer::keepRestoredLayers(bool sized)
+{
+    m_savedCanvasWidth = -1;
+    m_savedCanvasHeight = -1;
+    if (!sized)
+        return;
+    // Laid out now, the canvas takes the size that the frame gives it, which it would otherwise
+    // learn only once shown. The layers stand in that size already.
+    {
+        const QScopedValueRollback<bool> settling(m_settlingLayers, true);
+        for (QWidget *holder : {parentWidget(), static_cast<QWidget *>(this)}) {
+            if (QLayout *outer = holder ? holder->layout() : nullptr) {
+                outer->invalidate();
+                outer->activate();
+            }
+        }
+    }
+    m_savedCanvasWidth = m_canvas->width();
+    m_savedCanvasHeight = m_canvas->height();
 }
 
 void MultiLayer::rescaleLayers(const QSize &newSize, const QSize &oldSize, bool scaleFonts)
@@ -695,5 +721,12 @@ void MultiLayer::copy(ApplicationWindow *app, const MultiLayer *source)
         layer->setIgnoreResizeEvents(sourceLayer->ignoresResizeEvents());
         layer->setAutoscaleFonts(sourceLayer->autoscaleFonts());
     }
+    // The layers stand as in the source's canvas. A canvas that changed while hidden hears of
+    // it once shown and scales them from there; one that kept its size hears nothing.
+    const QSize sourceCanvas = source->m_canvas->size();
+    m_savedCanvasWidth = sourceCanvas.width();
+    m_savedCanvasHeight = sourceCanvas.height();
     show();
+    if (m_canvas->size() != QSize(m_savedCanvasWidth, m_savedCanvasHeight))
+        rescaleLayers(m_canvas->size(), QSize(m_savedCanvasWidth, m_savedCanvasHeight), false);
 }

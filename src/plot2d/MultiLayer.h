@@ -60,6 +60,11 @@ public:
     //! size without width or height moves nothing, as no factor comes from it.
     void rescaleLayers(const QSize &newSize, const QSize &oldSize, bool scaleFonts);
     void canvasResized(QResizeEvent *event);
+    //! The layers of a window rebuilt from its text, hidden meanwhile, stand where they stood
+    //! when it was written: the next resize of the canvas scales them from the canvas that the
+    //! window's frame gives at its present size, or, when the text gave no size (\a sized
+    //! false, a window written maximized), from the rectangle they take with the margins.
+    void keepRestoredLayers(bool sized);
 
     // The window's text in projects and templates (MultiLayerProjectText.cpp).
 
@@ -268,6 +273,8 @@ private:
     int m_hAlign = 0;
     int m_vAlign = 0;
     bool m_addTextMode = false;
+    //! Set while the window lays itself out for layers that already stand in the new size.
+    bool m_settlingLayers = false;
     bool m_scaleLayersOnPrint = true;
     bool m_printCropmarks = false;
     int m_textLayerFrame = 0;

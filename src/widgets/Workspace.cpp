@@ -44,6 +44,14 @@ void Workspace::removeWindow(MyWidget *window)
     emit windowRemoved(window);
 }
 
+void Workspace::fitIntoView(QMdiSubWindow *frame) const
+{
+    const QSize view = viewport()->size();
+    const QSize size = frame->size().boundedTo(view);
+    frame->setGeometry(qBound(0, frame->x(), view.width() - size.width()),
+                       qBound(0, frame->y(), view.height() - size.height()), size.width(), size.height());
+}
+
 MyWidget *Workspace::activeProjectWindow() const
 {
     QMdiSubWindow *frame = activeSubWindow();

@@ -24,6 +24,8 @@ public:
     QMdiSubWindow *addWindow(MyWidget *window);
     //! Takes \a window out of its frame, leaving it without a parent, and disposes of the frame.
     void removeWindow(MyWidget *window);
+    //! Moves \a frame, and shrinks it where it is larger, so that it lies inside the view.
+    void fitIntoView(QMdiSubWindow *frame) const;
     //! The window of the active frame when it is a project window; null otherwise.
     MyWidget *activeProjectWindow() const;
 

@@ -1,6 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/FileBytes.h"
 #include "common/FileDialogAnswer.h"
+#include "common/LetteredWorksheet.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ShownActive.h"
 #include "common/TemporarySettings.h"
@@ -8,6 +9,8 @@
 #include "core/Kelvaro.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
@@ -17,6 +20,7 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -227,6 +231,34 @@ private slots:
         QCOMPARE(made->rowsSpacing(), 21);
         QCOMPARE(made->colsSpacing(), 22);
         QVERIFY(made->isVisible());
+    }
+
+    void graphTemplateKeepsTheLayersPlaceAndALegendWithoutCurves()
+    {
+        Table *table = letteredWorksheet(*m_main, QString(), 10, QStringLiteral("XY"),
+                                         [](int row, int column) { return row * (column + 1); });
+        MultiLayer *source = m_main->multilayerPlot(table, {table->name() + QStringLiteral("_B")}, Graph::Line, 0, -1);
+        source->frame()->resize(640, 480);
+        QCoreApplication::processEvents();
+        Legend *legend = source->activeGraph()->legend();
+        QVERIFY(legend);
+        QVERIFY(legend->text().contains(QStringLiteral("\\c{1}")));
+        legend->setText(legend->text() + QStringLiteral("Measured at 20 C\n"));
+        const QRect layer = source->activeGraph()->geometry();
+        const auto answer = saveTemplate(source, QStringLiteral("curves"), graphFilter);
+        QVERIFY(answer->answered());
+
+        openTemplate(path(QStringLiteral("curves.vpt")));
+        MultiLayer *made = windowsOfKind<MultiLayer>(*m_main).last();
+        QVERIFY(made != source);
+        QCoreApplication::processEvents();
+        QCOMPARE(made->frame()->size(), source->frame()->size());
+        QCOMPARE(made->activeGraph()->geometry(), layer);
+        QCOMPARE(made->activeGraph()->curves(), 0);
+        Legend *madeLegend = made->activeGraph()->legend();
+        QVERIFY(madeLegend);
+        QCOMPARE(madeLegend->text().trimmed(), QStringLiteral("Measured at 20 C"));
+        QCOMPARE(madeLegend->font(), legend->font());
     }
 
     void statisticsWindowReopensAsPlainTable()

@@ -9,12 +9,15 @@
 #include "plot2d/ScalePicker.h"
 
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_marker.h>
 #include <qwt_plot_spectrogram.h>
 #include <qwt_scale_widget.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -500,6 +503,29 @@ private slots:
         QCOMPARE(plot->axisInterval(QwtPlot::yRight).minValue(), 5.0);
         graph.updateSecondaryAxis(QwtPlot::xTop);
         QCOMPARE(plot->axisInterval(QwtPlot::xTop), plot->axisInterval(QwtPlot::xBottom));
+    }
+
+    void rescalingToShowAllShowsTheWaitCursorWhileItMeasures()
+    {
+        // A curve that notes the cursor each time the rescale measures it.
+        struct MeasuredCurve : PlotCurve {
+            QRectF boundingRect() const override
+            {
+                const QCursor *cursor = QGuiApplication::overrideCursor();
+                shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+                return QRectF(0, 0, 10, 10);
+            }
+            mutable QList<Qt::CursorShape> shapes;
+        };
+        ShownLayer layer;
+        auto *curve = new MeasuredCurve;
+        layer.plot()->insertCurve(curve);
+        curve->shapes.clear();
+        layer.graph->setAutoScale();
+        QVERIFY(!curve->shapes.isEmpty());
+        QVERIFY(std::all_of(curve->shapes.cbegin(), curve->shapes.cend(),
+                            [](Qt::CursorShape shape) { return shape == Qt::WaitCursor; }));
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void zoomDragAndZoomOut()
