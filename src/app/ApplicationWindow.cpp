@@ -9,6 +9,7 @@
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
 #include "project/GraphSectionReader.h"
@@ -1386,6 +1387,10 @@ void ApplicationWindow::removeWindowFromLists(MyWidget *window)
         }
     } else if (auto *matrix = qobject_cast<Matrix *>(window)) {
         remove3DMatrixPlots(matrix);
+    } else if (const auto *plot = qobject_cast<MultiLayer *>(window)) {
+        // The tool that ran on its layers goes with them; the toolbar must not show it still on.
+        if (plot->activeGraph())
+            pickPointerCursor();
     }
     m_windows->removeHidden(window);
 }
