@@ -1391,6 +1391,10 @@ void ApplicationWindow::removeWindowFromLists(MyWidget *window)
         }
     } else if (auto *matrix = qobject_cast<Matrix *>(window)) {
         remove3DMatrixPlots(matrix);
+    } else if (const auto *plot = qobject_cast<MultiLayer *>(window)) {
+        // The tool that ran on its layers goes with them; the toolbar must not show it still on.
+        if (plot->activeGraph())
+            pickPointerCursor();
     }
     m_windows->removeHidden(window);
 }

@@ -67,6 +67,24 @@ QString completedName(const QString &fileName, QString filter)
     return fileName + filter.remove(QLatin1Char('*'));
 }
 
+//! The export dialog's filter of the format that the suffix of \a fileName names, in any case;
+//! empty when the dialog offers no such format.
+QString filterOfSuffix(const QString &fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    const QString filter = QStringLiteral("*.") + suffix;
+    return !suffix.isEmpty() && ImageExportDialog::formatFilters().contains(filter) ? filter : QString();
+}
+
+//! The quality to hand the image writer for \a format. The dialog's quality is that of the
+//! lossy formats; the PNG writer reads the number as the inverse of its compression, so that
+//! the dialog's default of 100 would store every pixel uncompressed. Its own default
+//! compression loses nothing either.
+int writerQuality(const QByteArray &format, int quality)
+{
+    return format.compare("png", Qt::CaseInsensitive) == 0 ? -1 : quality;
+}
+
 //! Writable and not marked read-only: the marks count also for a user whom the system lets
 //! write anyway, since they say what the owner of the file wants.
 bool markedWritable(const QFileInfo &info)
@@ -136,7 +154,7 @@ void exportPlot(Plot *plot, const ExportChoice &choice)
     case OutputKind::Raster: {
         const QByteArray format = rasterFormat(choice.filter);
         if (!format.isEmpty())
-            plot->exportImage(choice.fileName, choice.quality, format);
+            plot->exportImage(choice.fileName, writerQuality(format, choice.quality), format);
         break;
     }
     }
@@ -156,10 +174,11 @@ void exportPlot(Graph3D *plot, const ExportChoice &choice)
                        [&](const QString &file) { plot->exportVector(file, QStringLiteral("svg")); });
         break;
     case OutputKind::Raster: {
-        const QString raster = QString::fromLatin1(rasterFormat(choice.filter));
+        const QByteArray raster = rasterFormat(choice.filter);
         if (!raster.isEmpty())
-            writeReplacing(plot, choice.fileName, raster,
-                           [&](const QString &file) { plot->exportImage(file, choice.quality, false); });
+            writeReplacing(plot, choice.fileName, QString::fromLatin1(raster), [&](const QString &file) {
+                plot->exportImage(file, writerQuality(raster, choice.quality), false);
+            });
         break;
     }
     }
@@ -187,8 +206,16 @@ std::optional<ExportChoice> askForExportFile(ApplicationWindow *window, ImageExp
     if (dialog.selectedFiles().isEmpty())
         return std::nullopt;
     ExportChoice choice;
-    choice.filter = dialog.selectedNameFilter();
-    choice.fileName = completedName(dialog.selectedFiles().first(), choice.filter);
+    // A suffix the dialog knows names the format, whichever filter is selected; any other name
+    // gets the selected filter's suffix, so that no file is named for a format it is not in.
+    const QString typed = dialog.selectedFiles().first();
+    choice.filter = filterOfSuffix(typed);
+    if (choice.filter.isEmpty()) {
+        choice.filter = dialog.selectedNameFilter();
+        choice.fileName = typed + QString(choice.filter).remove(QLatin1Char('*'));
+    } else {
+        choice.fileName = typed;
+    }
     choice.resolution = dialog.resolution();
     choice.color = dialog.inColor();
     choice.keepAspect = dialog.keepAspect();

@@ -88,7 +88,10 @@ void Graph::printPage(QPainter *painter) const
     const QPaintDevice &device = *painter->device();
     const QRect paper = PictureExporter::paperRect(device);
     const QSize plot = m_plot->size();
+    // Where the plot lands on the page, and the size it is laid out at before it is scaled
+    // to that place.
     QRect rect;
+    QSize laidOut;
     if (m_scaleOnPrint && plot.height() > 0) {
         const int margin = int(device.logicalDpiY() * 2 / centimetresPerInch);
         const int width = qRound(double(plot.width()) / plot.height() * device.height()) - 2 * margin;
@@ -98,13 +101,22 @@ void Graph::printPage(QPainter *painter) const
             rect.setLeft(margin);
             rect.setWidth(device.width() - 2 * margin);
         }
+        laidOut = rect.size();
+    } else if (!plot.isEmpty()) {
+        // As the window shows it; a plot larger than the page shrinks as a whole, fonts and
+        // lines with it, rather than losing its edges.
+        rect = PictureExporter::placeOnPage(device, plot);
+        laidOut = plot;
     } else {
-        rect = QRect(QPoint((paper.width() - plot.width()) / 2, (paper.height() - plot.height()) / 2),
-                     plot);
+        return;
     }
     if (m_printCropmarks)
         PictureExporter::drawCropMarks(*painter, paper, rect);
-    m_plot->print(painter, rect);
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(double(rect.width()) / laidOut.width(), double(rect.height()) / laidOut.height());
+    m_plot->print(painter, QRect(QPoint(0, 0), laidOut));
+    painter->restore();
 }
 
 void Graph::print(QPainter *painter, const QRect &rect) const

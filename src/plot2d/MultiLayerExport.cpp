@@ -94,24 +94,30 @@ void MultiLayer::printAllLayers(QPainter *painter)
     const QSize canvas = m_canvas->size();
     QRect crop;
     if (m_scaleLayersOnPrint && !canvas.isEmpty()) {
-        // One centimetre of the vertical resolution, on every side.
+        // One centimetre of the vertical resolution on every side, inside what the printer
+        // can print on.
         const int margin = int(device.logicalDpiY() * inchesPerCentimetre);
-        const double fx = double(paper.width() - 2 * margin) / canvas.width();
-        const double fy = double(paper.height() - 2 * margin) / canvas.height();
+        const QRect area =
+                paper.adjusted(margin, margin, -margin, -margin) & PictureExporter::pageRect(device);
+        const double fx = double(area.width()) / canvas.width();
+        const double fy = double(area.height()) / canvas.height();
         for (const Graph *layer : qAsConst(m_layers)) {
             const QSize size = layer->plotWidget()->size();
-            layer->print(painter, QRect(margin + int(layer->x() * fx), margin + int(layer->y() * fy),
+            layer->print(painter, QRect(area.left() + int(layer->x() * fx), area.top() + int(layer->y() * fy),
                                         int(size.width() * fx), int(size.height() * fy)));
         }
-        crop = QRect(QPoint(margin, margin),
-                     QSize(int(canvas.width() * fx), int(canvas.height() * fy)));
-    } else {
-        const QRect page = PictureExporter::pageRect(device);
-        const QPoint offset((page.width() - canvas.width()) / 2,
-                            (page.height() - canvas.height()) / 2);
+        crop = QRect(area.topLeft(), QSize(int(canvas.width() * fx), int(canvas.height() * fy)));
+    } else if (!canvas.isEmpty()) {
+        // As the window shows them; a canvas larger than the page shrinks as a whole, fonts
+        // and lines with it, rather than losing its edges.
+        crop = PictureExporter::placeOnPage(device, canvas);
+        const double factor = double(crop.width()) / canvas.width();
+        painter->save();
+        painter->translate(crop.topLeft());
+        painter->scale(factor, factor);
         for (const Graph *layer : qAsConst(m_layers))
-            layer->print(painter, QRect(offset + layer->pos(), layer->plotWidget()->size()));
-        crop = QRect(offset, canvas);
+            layer->print(painter, QRect(layer->pos(), layer->plotWidget()->size()));
+        painter->restore();
     }
     if (m_printCropmarks)
         PictureExporter::drawCropMarks(*painter, paper, crop);

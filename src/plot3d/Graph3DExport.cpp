@@ -83,8 +83,15 @@ void Graph3D::exportVector(const QString &fileName, const QString &format)
     bool saved = false;
     if (isVectorFormat(writerFormat)) {
         if (auto *writer =
-                dynamic_cast<Qwt3D::VectorWriter *>(Qwt3D::IO::outputHandler(writerFormat)))
+                dynamic_cast<Qwt3D::VectorWriter *>(Qwt3D::IO::outputHandler(writerFormat))) {
             writer->setTextMode(Qwt3D::VectorWriter::NATIVE);
+            // The page as the window shows the view: the writer's own choice turns a wide view
+            // on its side.
+            writer->setLandscape(Qwt3D::VectorWriter::OFF);
+            // Only the sorting by a BSP tree puts every patch behind the ones in front of it; the
+            // simple sort by the patches' centres draws back patches over front ones.
+            writer->setSortMode(Qwt3D::VectorWriter::BSPSORT);
+        }
         // The writer records what one drawing of the view sends to OpenGL, and the toolkit
         // draws no view that is off the screen (hidden, minimised, in a folder not shown): the
         // file would stay empty. For that one drawing the view counts as on the screen.

@@ -151,9 +151,24 @@ QRect PictureExporter::paperRect(const QPaintDevice &device)
 
 QRect PictureExporter::pageRect(const QPaintDevice &device)
 {
-    if (const auto *printer = dynamic_cast<const QPrinter *>(&device))
-        return printer->pageRect(QPrinter::DevicePixel).toRect();
+    if (const auto *printer = dynamic_cast<const QPrinter *>(&device)) {
+        // On the full page the printer reports the whole sheet as its page; its margins still
+        // say where it can print.
+        const QPageLayout layout = printer->pageLayout();
+        const int dpi = printer->resolution();
+        return layout.fullRectPixels(dpi).marginsRemoved(layout.marginsPixels(dpi));
+    }
     return QRect(0, 0, device.width(), device.height());
+}
+
+QRect PictureExporter::placeOnPage(const QPaintDevice &device, const QSize &size)
+{
+    const QRect page = pageRect(device);
+    QSize placed = size;
+    if (placed.width() > page.width() || placed.height() > page.height())
+        placed.scale(page.size(), Qt::KeepAspectRatio);
+    const QPoint offset((page.width() - placed.width()) / 2, (page.height() - placed.height()) / 2);
+    return QRect(page.topLeft() + offset, placed);
 }
 
 void PictureExporter::drawCropMarks(QPainter &painter, const QRect &paper, const QRect &picture)

@@ -69,6 +69,9 @@ public:
     //! and page, the whole area of any other device.
     static QRect paperRect(const QPaintDevice &device);
     static QRect pageRect(const QPaintDevice &device);
+    //! Where a picture of \a size prints on \a device at its own size: in the middle of the
+    //! printable area, shrunk to fit into it with its aspect ratio kept when it is larger.
+    static QRect placeOnPage(const QPaintDevice &device, const QSize &size);
     //! Four dashed lines across \a paper that frame \a picture: one pixel above and left of
     //! it, two below and right of its last row and column.
     static void drawCropMarks(QPainter &painter, const QRect &paper, const QRect &picture);

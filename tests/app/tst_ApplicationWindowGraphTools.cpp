@@ -289,6 +289,28 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Pixel selection warning: Please select an image marker first.")});
     }
 
+    void closingTheGraphWindowChecksThePointer_data()
+    {
+        QTest::addColumn<ActionMember>("tool");
+        QTest::newRow("zoom") << &ApplicationWindow::actionZoomIn;
+        QTest::newRow("screen reader") << &ApplicationWindow::actionScreenReader;
+    }
+
+    void closingTheGraphWindowChecksThePointer()
+    {
+        QFETCH(ActionMember, tool);
+        QAction *action = m_main.get()->*tool;
+        // Chosen on the toolbar, as the user does.
+        action->trigger();
+        QVERIFY(action->isChecked());
+        QVERIFY(m_graph->curves->activeTool() || m_graph->curves->zoomOn());
+        m_graph->window->setConfirmClose(false);
+        m_main->closeActiveWindow();
+        QVERIFY(!m_main->windowsList().contains(m_graph->window));
+        QVERIFY(m_main->actionDisableGraphTools->isChecked());
+        QVERIFY(!action->isChecked());
+    }
+
     void toolsWaitForAGraphWindow()
     {
         m_main->newTable();

@@ -4,6 +4,8 @@
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
+#include "core/column/Column.h"
+#include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -80,8 +83,14 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
         QTest::newRow("no suffix") << "plot" << "*.png" << "plot.png" << QByteArray("png");
-        QTest::newRow("own suffix") << "plot.old" << "*.png" << "plot.old" << QByteArray("png");
+        // A suffix of no format offered is no choice of format: the filter's suffix follows.
+        QTest::newRow("unknown suffix") << "plot.old" << "*.png" << "plot.old.png" << QByteArray("png");
         QTest::newRow("dotted folder") << "a.b/plot" << "*.png" << "a.b/plot.png" << QByteArray("png");
+        // A suffix of a format offered chooses it, whatever the type box says.
+        QTest::newRow("png typed, bmp selected") << "x.png" << "*.bmp" << "x.png" << QByteArray("png");
+        QTest::newRow("png typed, xbm selected") << "x.png" << "*.xbm" << "x.png" << QByteArray("png");
+        QTest::newRow("capitals typed") << "x.JPG" << "*.bmp" << "x.JPG" << QByteArray("jpeg");
+        QTest::newRow("bmp typed, png selected") << "x.bmp" << "*.png" << "x.bmp" << QByteArray("bmp");
         // Both tif and tiff occur in the filter text: the first writer format that fits wins.
         QTest::newRow("tiff") << "plot" << "*.tiff" << "plot.tiff" << QByteArray("tiff");
         QTest::newRow("jpg") << "plot" << "*.jpg" << "plot.jpg" << QByteArray("jpeg");
@@ -105,6 +114,56 @@ private slots:
         reader.setDecideFormatFromContent(true);
         QCOMPARE(reader.format(), format);
         QVERIFY(!reader.read().isNull());
+    }
+
+    void typedVectorSuffixChoosesTheVectorFormat_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("pdf, bmp selected") << "x.pdf" << "*.bmp" << QByteArray("%PDF-");
+        QTest::newRow("pdf, xbm selected") << "x.pdf" << "*.xbm" << QByteArray("%PDF-");
+        QTest::newRow("eps, png selected") << "x.eps" << "*.png" << QByteArray("%!PS-Adobe-3.0 EPSF");
+        QTest::newRow("svg, bmp selected") << "x.svg" << "*.bmp" << QByteArray("<?xml");
+    }
+
+    void typedVectorSuffixChoosesTheVectorFormat()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QByteArray, start);
+        m_main->newGraph(QStringLiteral("Graph"));
+        FileDialogAnswer answer(path(typed), filter);
+        MessageBoxRecorder recorder;
+        m_main->exportGraph();
+        QVERIFY(answer.answered());
+        QVERIFY(recorder.boxes.isEmpty());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{typed});
+        QVERIFY(fileContents(path(typed)).startsWith(start));
+    }
+
+    void defaultQualityPngIsCompressed()
+    {
+        // A wide scatter as a user plots it, exported with the dialog's default quality of 100.
+        Table *table = m_main->newTable(QStringLiteral("T1"), 200, 2);
+        for (int row = 0; row < 200; ++row) {
+            table->column(0)->setValueAt(row, row);
+            table->column(1)->setValueAt(row, (row * 37) % 101);
+        }
+        table->setColPlotDesignation(0, Kelvaro::X);
+        table->setColPlotDesignation(1, Kelvaro::Y);
+        MultiLayer *graph = m_main->multilayerPlot(table, QStringList{QStringLiteral("T1_2")}, Graph::Scatter);
+        QVERIFY(graph);
+        QCOMPARE(m_main->imageExportOptions().imageQuality, 100);
+        FileDialogAnswer answer(path(QStringLiteral("scatter.png")), QStringLiteral("*.png"));
+        m_main->exportGraph();
+        QVERIFY(answer.answered());
+        const QImage written(path(QStringLiteral("scatter.png")));
+        QVERIFY(!written.isNull());
+        const qint64 raw = qint64(written.width()) * written.height() * 4;
+        // Uncompressed it would take the four bytes of every pixel.
+        QVERIFY2(QFileInfo(path(QStringLiteral("scatter.png"))).size() * 10 < raw,
+                 qPrintable(QString::number(QFileInfo(path(QStringLiteral("scatter.png"))).size())));
     }
 
     void plot3DGoesToEps_data()

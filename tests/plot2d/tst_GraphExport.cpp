@@ -284,17 +284,24 @@ private slots:
     void printedPlace_data()
     {
         QTest::addColumn<bool>("scale");
+        QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("place");
         const int width = qRound(500.0 / 400 * 827) - 2 * 78;
-        QTest::newRow("scaled") << true << QRect((1169 - width + 1) / 2, 78, width, 827 - 156);
-        QTest::newRow("at its size") << false << QRect((1169 - 500) / 2, (827 - 400) / 2, 500, 400);
+        QTest::newRow("scaled") << true << QSize(500, 400) << QRect((1169 - width + 1) / 2, 78, width, 827 - 156);
+        QTest::newRow("at its size") << false << QSize(500, 400)
+                                     << QRect((1169 - 500) / 2, (827 - 400) / 2, 500, 400);
+        // Twice as wide as the sheet: at half its size, whole, in the middle.
+        QTest::newRow("larger than the page") << false << QSize(2338, 500)
+                                              << QRect(0, (827 - 250) / 2, 1169, 250);
     }
 
     void printedPlace()
     {
         QFETCH(bool, scale);
+        QFETCH(QSize, size);
         QFETCH(QRect, place);
         RedLayer plot;
+        plot.plot()->resize(size);
         plot.layer.setScaleOnPrint(scale);
         plot.layer.printCropmarks(true);
         QImage page = pageImage(1169, 827);
@@ -303,8 +310,11 @@ private slots:
         painter.end();
         QCOMPARE(QColor(page.pixel(place.topLeft() + QPoint(2, 2))), QColor(Qt::red));
         QCOMPARE(QColor(page.pixel(place.bottomRight() - QPoint(2, 2))), QColor(Qt::red));
-        QCOMPARE(QColor(page.pixel(place.topLeft() - QPoint(3, 3))), QColor(Qt::white));
-        QCOMPARE(QColor(page.pixel(place.bottomRight() + QPoint(4, 4))), QColor(Qt::white));
+        // Outside the plot the sheet stays white, where there is sheet.
+        for (const QPoint &outside : {place.topLeft() - QPoint(3, 3), place.bottomRight() + QPoint(4, 4)}) {
+            if (page.rect().contains(outside))
+                QCOMPARE(QColor(page.pixel(outside)), QColor(Qt::white));
+        }
 
         RecordingPageDevice device(1169, 827, 100);
         QPainter recording(&device);

@@ -7,6 +7,7 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
+#include "widgets/PictureExporter.h"
 
 #include <QClipboard>
 #include <QPrintDialog>
@@ -188,6 +189,63 @@ private slots:
         withoutMarks.end();
         QCOMPARE(cropMarks(plain), QList<QLineF>());
         w.window.printAllLayers(nullptr);
+    }
+
+    // A 400 x 300 canvas on a sheet of 300 x 400 pixels: at three quarters of its size, as a
+    // whole, in the middle of the page.
+    void canvasLargerThanThePageShrinksAsAWhole()
+    {
+        Window w(QSize(400, 300));
+        // Bare red squares: their texts and axes would not fit them.
+        for (const QRect &geometry : {QRect(0, 0, 100, 100), QRect(300, 200, 100, 100)}) {
+            Graph *layer = w.addRedLayer(geometry);
+            layer->enableAxes(QVector<bool>(4, false));
+            layer->setTitle(QString());
+            layer->removeLegend();
+            layer->setCanvasBackground(Qt::red);
+        }
+        w.window.setScaleLayersOnPrint(false);
+        w.window.printCropmarks(true);
+        const QRect placed(0, (400 - 225) / 2, 300, 225);
+        const QRect second(placed.left() + 225, placed.top() + 150, 75, 75);
+
+        QImage page = pageImage(300, 400);
+        QPainter painter(&page);
+        w.window.printAllLayers(&painter);
+        painter.end();
+        // Scaled, the layers' edges blend into their neighbours: the pixels looked at keep off them.
+        QCOMPARE(pixel(page, placed.left() + 4, placed.top() + 4), QColor(Qt::red));
+        QCOMPARE(pixel(page, placed.left() + 70, placed.top() + 70), QColor(Qt::red));
+        QCOMPARE(pixel(page, placed.left() + 80, placed.top() + 80), QColor(Qt::white));
+        QCOMPARE(pixel(page, second.left() + 4, second.top() + 4), QColor(Qt::red));
+        QCOMPARE(pixel(page, second.right() - 4, second.bottom() - 4), QColor(Qt::red));
+        QCOMPARE(pixel(page, second.left() - 5, second.top() + 4), QColor(Qt::white));
+        QCOMPARE(pixel(page, 150, placed.bottom() + 4), QColor(Qt::white));
+
+        RecordingPageDevice device(300, 400, 100);
+        QPainter recording(&device);
+        w.window.printAllLayers(&recording);
+        recording.end();
+        QCOMPARE(cropMarks(device), cropMarksAround(placed, QSize(300, 400)));
+    }
+
+    // On the full page a printer reports the whole sheet as its page: its margins still bound
+    // what is printed.
+    void printerMarginsBoundThePrintedCanvas()
+    {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFileName(folder->filePath(QStringLiteral("margins.pdf")));
+        printer.setFullPage(true);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+        const int margin = qRound(20 / 25.4 * printer.resolution());
+        const QRect printable = paper.adjusted(margin, margin, -margin, -margin);
+        QVERIFY(qAbs(PictureExporter::pageRect(printer).left() - printable.left()) <= 1);
+        QVERIFY(qAbs(PictureExporter::pageRect(printer).right() - printable.right()) <= 1);
+        const QRect placed = PictureExporter::placeOnPage(printer, QSize(4000, 1000));
+        QVERIFY(printable.adjusted(-1, -1, 1, 1).contains(placed));
+        QCOMPARE(placed.width(), PictureExporter::pageRect(printer).width());
     }
 
     void printAsksInLandscapeForASquareCanvas_data()

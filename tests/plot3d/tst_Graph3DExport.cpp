@@ -1,5 +1,6 @@
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
+#include "common/PdfDocumentInfo.h"
 #include "plot3d/Graph3D.h"
 
 #include <QApplication>
@@ -169,6 +170,29 @@ private slots:
         const QString file = plot.path(QStringLiteral("plot.pdf"));
         plot.graph.exportPDF(file);
         QVERIFY(contents(file).startsWith("%PDF"));
+    }
+
+    void pdfPageIsUprightAsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(600, 300);
+        QTest::newRow("high") << QSize(300, 500);
+    }
+
+    void pdfPageIsUprightAsTheWindow()
+    {
+        QFETCH(QSize, size);
+        ShownPlot plot;
+        plot.graph.resize(size);
+        QTRY_COMPARE(plot.graph.size(), size);
+        const QString file = plot.path(QStringLiteral("plot.pdf"));
+        plot.graph.exportPDF(file);
+        const QByteArray written = contents(file);
+        QVERIFY(written.startsWith("%PDF"));
+        // A page laid on its side would be turned back by the reader, the view with it.
+        QVERIFY(!written.contains("/Rotate"));
+        const QSizeF page = PdfDocumentInfo(file).pageSize();
+        QCOMPARE(page.width() > page.height(), size.width() > size.height());
     }
 
     void otherVectorFormatsAreRefused_data()
