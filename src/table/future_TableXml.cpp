@@ -1,5 +1,6 @@
 #include "table/future_Table.h"
 
+#include "core/MemoryBudget.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
 #include "table/future_TablePrivate.h"
@@ -17,6 +18,13 @@ namespace {
 
 const QString columnTag = QStringLiteral("column");
 
+// What a table shown in its window takes, in bytes: each numeric cell, and besides the cells
+// each row (its header section) and each column (the column aspect with its filters, and its
+// header section).
+constexpr qint64 cellBytes = 8;
+constexpr qint64 rowBytes = 16;
+constexpr qint64 columnBytes = 4096;
+
 //! Gives \a aspect, just read, a name that may be kept, with a warning when that changes it.
 void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
 {
@@ -33,7 +41,8 @@ void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
 
 bool future::Table::canHold(qint64 rows, qint64 columns)
 {
-    return rows >= 0 && columns >= 0 && rows <= Column::MaxRowCount && columns <= MaxColumnCount;
+    return rows >= 0 && columns >= 0 && rows <= Column::MaxRowCount && columns <= MaxColumnCount
+           && MemoryBudget::allows(rows, columns, cellBytes, rowBytes, columnBytes);
 }
 
 QString future::Table::checkedName(const QString &name)
