@@ -19,11 +19,11 @@ namespace {
 const QString columnTag = QStringLiteral("column");
 
 // What a table shown in its window takes, in bytes: each numeric cell, and besides the cells
-// each row (its header section) and each column (the column aspect with its filters, and its
-// header section).
+// each row (its header section) and each column (the column aspect with its filters, actions
+// and header section, measured at some 19 KB).
 constexpr qint64 cellBytes = 8;
 constexpr qint64 rowBytes = 16;
-constexpr qint64 columnBytes = 4096;
+constexpr qint64 columnBytes = 20 * 1024;
 
 //! Gives \a aspect, just read, a name that may be kept, with a warning when that changes it.
 void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)

@@ -4,11 +4,15 @@
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PlacedWindow.h"
+#include "core/MemoryBudget.h"
+#include "core/column/Column.h"
+#include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
+#include "table/future_Table.h"
 #include "widgets/Folder.h"
 
 #include <QFile>
@@ -544,6 +548,61 @@ private slots:
         QCOMPARE(m_main->projectFolder()->folders().size(), folders);
         QCOMPARE(m_main->windowsList(), windows);
         QCOMPARE(m_main->currentFolder(), m_main->projectFolder());
+    }
+
+    void sectionBeyondTheMemoryIsRefused_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("window");
+        // Counts each within its own limit, cells beyond what the machine can give: the rows
+        // at the limit with just enough columns, and four rows with just enough columns.
+        const qint64 budget = MemoryBudget::bytes();
+        const qint64 rows = Column::MaxRowCount;
+        const qint64 columns = qMin(qint64(future::Table::MaxColumnCount), budget / (8 * rows) + 1);
+        QTest::newRow("worksheet of 99999999 rows")
+            << "<table>" << "columns=\"2\" rows=\"3\""
+            << QStringLiteral("columns=\"%1\" rows=\"%2\"").arg(columns).arg(rows) << "invalid row or column count"
+            << "Table1";
+        const qint64 wide = qMin(qint64(future::Matrix::MaxCount) + 1, budget / (4 * 8) + 1);
+        QTest::newRow("matrix of four rows")
+            << "<matrix>" << "columns=\"3\" rows=\"3\"" << QStringLiteral("columns=\"%1\" rows=\"4\"").arg(wide)
+            << QStringLiteral("a matrix of 4 rows and %1 columns is too large").arg(wide) << "M";
+    }
+
+    void sectionBeyondTheMemoryIsRefused()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, size);
+        QFETCH(QString, asked);
+        QFETCH(QString, told);
+        QFETCH(QString, window);
+        QString text = damageFixture();
+        const int tagAt = text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1;
+        const int lengthAt = tagAt + tag.size() + 1;
+        const int lengthEnd = text.indexOf(QLatin1Char('\n'), lengthAt);
+        const int sizeAt = text.indexOf(size, lengthEnd);
+        QVERIFY(tagAt > 0 && sizeAt > 0);
+        // The section's length line keeps counting the whole XML.
+        const int length = text.mid(lengthAt, lengthEnd - lengthAt).toInt() + asked.size() - size.size();
+        text.replace(sizeAt, size.size(), asked);
+        text.replace(lengthAt, lengthEnd - lengthAt, QString::number(length));
+        const QString fileName = path(QStringLiteral("huge.kvw"));
+        QVERIFY(writeText(fileName, text));
+        const int tagLine = text.left(tagAt).count(QLatin1Char('\n')) + 1;
+
+        MessageBoxRecorder boxes;
+        QCOMPARE(open(fileName), nullptr);
+        QCOMPARE(boxes.boxes.size(), 2);
+        QVERIFY2(boxes.boxes.at(0).text.contains(told), qPrintable(boxes.boxes.at(0).text));
+        QCOMPARE(boxes.boxes.at(1).text,
+                 QStringLiteral("The file <b>%1</b> is damaged: the section of the window '%2' on line %3 cannot be "
+                                "read. It was not opened; the current project is kept.")
+                     .arg(fileName, window)
+                     .arg(tagLine));
+        QCOMPARE(mainWindowCount(), 1);
     }
 
     void backupQuestion_data()

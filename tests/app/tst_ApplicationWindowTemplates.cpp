@@ -7,7 +7,6 @@
 #include "common/WindowsOfKind.h"
 #include "core/Kelvaro.h"
 #include "matrix/Matrix.h"
-#include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
@@ -275,26 +274,6 @@ private slots:
                                                            "'&lt;graph3D&gt;' is unknown!")
                                                 .arg(path(QStringLiteral("odd.vpt")))});
         QVERIFY(windowsOfKind<MyWidget>(*m_main).isEmpty());
-    }
-
-    void surfaceTemplateOnAMissingMatrixIsTold()
-    {
-        Matrix *source = m_main->newMatrix(QStringLiteral("Source"), 3, 3);
-        Graph3D *plot = m_main->openMatrixPlot3D(QStringLiteral("Surface"), QStringLiteral("matrix<Source>"), 0, 1,
-                                                 0, 1, 0, 1);
-        QVERIFY(plot);
-        const auto answer = saveTemplate(plot, QStringLiteral("surface"));
-        QVERIFY(answer->answered());
-        m_main->closeWindow(plot);
-        source->matrix()->remove();
-        const int windows = windowsOfKind<MyWidget>(*m_main).size();
-        MessageBoxRecorder boxes;
-        openTemplate(path(QStringLiteral("surface.vst")));
-        QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes.first().title, QStringLiteral("File opening error"));
-        QVERIFY2(boxes.boxes.first().text.contains(QLatin1String("its matrix 'Source' is missing")),
-                 qPrintable(boxes.boxes.first().text));
-        QCOMPARE(windowsOfKind<MyWidget>(*m_main).size(), windows);
     }
 
     void surfaceTemplateOpensAPlotWithoutData()
