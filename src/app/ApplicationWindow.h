@@ -605,8 +605,11 @@ public slots:
     //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
     //! included; null when none could be made. Lines are known by their place; what follows
     //! the last line the plot writes is ignored, and a shorter section leaves the rest at
-    //! the plot's defaults (ApplicationWindowSurfaceReader.cpp).
-    Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines);
+    //! the plot's defaults (ApplicationWindowSurfaceReader.cpp). A plot that cannot be made
+    //! from its data, or whose matrix has no cells, is told in a warning to \a messageParent,
+    //! this window when null.
+    Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines,
+                                QWidget *messageParent = nullptr);
     //! Reads the project file \a fileName into a new main window, which comes back shown and
     //! saved; this window stays as it is. Null when nothing was opened: the file is no project
     //! (the user is offered its backup when there is one), could not be unpacked, or the user

@@ -129,12 +129,23 @@ Matrix *ApplicationWindow::importImage()
 
 Matrix *ApplicationWindow::importImage(const QString &fileName)
 {
-    const QImage image(fileName);
-    if (image.isNull())
+    // The header tells the size: an image that no matrix could hold is refused before its
+    // pixels take any memory or time. A format that does not tell is read, and the matrix
+    // checks its size then.
+    QImageReader reader(fileName);
+    const QSize size = reader.size();
+    if (size.isValid() && !future::Matrix::canHold(size.height(), size.width())) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Error importing image"),
+                             tr("The image '%1' of %2 x %3 pixels is too large for a matrix.")
+                                 .arg(fileName)
+                                 .arg(size.width())
+                                 .arg(size.height()));
         return nullptr;
-    Matrix *matrix = Matrix::fromImage(image, scriptingEnv());
+    }
+    const QImage image = reader.read();
+    Matrix *matrix = image.isNull() ? nullptr : Matrix::fromImage(image, scriptingEnv());
     if (!matrix) {
-        MessageBoxHook::show(QMessageBox::Information, nullptr, tr("Error importing image"),
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Error importing image"),
                              tr("Import of image '%1' failed").arg(fileName));
         return nullptr;
     }

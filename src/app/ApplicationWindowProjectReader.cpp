@@ -1,12 +1,16 @@
 #include "app/ApplicationWindow.h"
+#include "app/WindowFactory.h"
 
 #include "core/Project.h"
+#include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "project/FolderListItem.h"
 #include "project/FolderListView.h"
+#include "project/ProjectSectionReader.h"
 #include "project/WindowRegistry.h"
 #include "scripting/Note.h"
 #include "scripting/ScriptingEnv.h"
+#include "table/Table.h"
 #include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
@@ -16,6 +20,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTemporaryFile>
 #include <QTextEdit>
@@ -23,6 +28,7 @@
 
 #include <zlib.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -87,35 +93,119 @@ struct ApplicationWindow::ProjectReading
     //! An appended project brings neither its statistics tables nor its results log.
     bool appending = false;
     int counter = 0;
+    //! The windows whose sections the first pass met, statistics tables among them.
+    int met = 0;
+    //! Whether the first pass met the results log and its end.
+    bool logRead = false;
+    //! What makes the file less than the whole project it claims to be, told from the line
+    //! where it shows; empty while the file reads whole. Once set, both passes stop.
+    std::function<QString(qint64 line)> damage = {};
+    //! Where the damage shows, as a position in the file.
+    qint64 damageAt = 0;
 
-    bool goesOn() const { return !stream.atEnd() && !(progress && progress->wasCanceled()); }
+    bool goesOn() const { return !damage && !stream.atEnd() && !(progress && progress->wasCanceled()); }
     QString nextPiece() { return stream.readLine(pieceLength); }
+
+    //! The boxes of the section readers go above the progress dialog, which would hide them
+    //! and keep them from being answered.
+    QWidget *messageParent() const { return progress ? static_cast<QWidget *>(progress) : caller; }
+    ProjectSectionReader sections() const
+    {
+        return ProjectSectionReader(app, app->m_windowFactory.get(), messageParent());
+    }
+
+    //! The position of the line just read, the tag line of a section.
+    qint64 tagLine() { return stream.pos() - 1; }
+
+    void sectionCut(const QString &window, qint64 start)
+    {
+        damageAt = start;
+        damage = [window](qint64 line) {
+            return tr("it ends inside the section of the window '%1', which starts on line %2")
+                .arg(window, QString::number(line));
+        };
+    }
+
+    void sectionUnreadable(const QString &window, qint64 start)
+    {
+        damageAt = start;
+        damage = [window](qint64 line) {
+            return tr("the section of the window '%1' on line %2 cannot be read").arg(window, QString::number(line));
+        };
+    }
+
+    //! The file ends where a section or the log should follow.
+    void endedEarly()
+    {
+        damageAt = qMax(qint64(0), stream.device()->size() - 1);
+        if (met < total) {
+            damage = [met = met, total = total](qint64 line) {
+                return tr("it ends on line %1, after %2 of its %3 windows")
+                    .arg(QString::number(line), QString::number(met), QString::number(total));
+            };
+        } else {
+            damage = [](qint64 line) { return tr("it ends on line %1, before its results log").arg(line); };
+        }
+    }
+
+    //! The damage as the user is told of it; the line is counted from the start of the file.
+    QString damageText() const
+    {
+        QIODevice *device = stream.device();
+        qint64 line = 1;
+        if (device->seek(0)) {
+            QByteArray block;
+            for (qint64 left = damageAt; left > 0 && !(block = device->read(qMin(left, skipPiece))).isEmpty();
+                 left -= block.size())
+                line += block.count('\n');
+        }
+        return damage(line);
+    }
 
     //! The lines after \a atHand up to the first that is exactly \a end, that one kept with
     //! \a withEnd; nothing is read when \a atHand is \a end already, and the file's end ends
-    //! the collection too.
-    QStringList collect(const QString &end, bool withEnd, const QString &atHand = QString())
+    //! the collection too, which \a complete, when given, tells.
+    QStringList collect(const QString &end, bool withEnd, const QString &atHand = QString(),
+                        bool *complete = nullptr)
     {
         QStringList lines;
+        if (complete)
+            *complete = true;
         if (atHand == end)
             return lines;
         for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
             if (line == end) {
                 if (withEnd)
                     lines << line;
-                break;
+                return lines;
             }
             lines << line;
         }
+        if (complete)
+            *complete = false;
         return lines;
     }
 
     //! Steps over the lines up to and with the first that is exactly \a end, or to the end of
-    //! the file.
-    void skipTo(const QString &end)
+    //! the file; false then. \a first, when given, receives the first line stepped over.
+    bool skipTo(const QString &end, QString *first = nullptr)
     {
-        for (QString line = stream.readLine(); !line.isNull() && line != end; line = stream.readLine()) {
+        for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
+            if (first && first->isNull())
+                *first = line;
+            if (line == end)
+                return true;
         }
+        return false;
+    }
+
+    //! Steps over a section of the other pass, which the first pass checks for its end.
+    void skipSection(const QString &end)
+    {
+        const qint64 start = tagLine();
+        QString first;
+        if (!skipTo(end, &first))
+            sectionCut(fieldsOf(first).value(0), start);
     }
 
     //! Steps over what the worksheet reader takes after "<table>": the length line, that
@@ -179,7 +269,8 @@ struct ApplicationWindow::ProjectReading
     }
 
     // Each pass steps over the sections that the other one reads, so that no line inside
-    // them is taken for a tag of its own.
+    // them is taken for a tag of its own. The first pass meets every section, so it is the
+    // one that tells a file which ends too early.
     void firstPass()
     {
         while (goesOn()) {
@@ -187,40 +278,87 @@ struct ApplicationWindow::ProjectReading
             if (line.startsWith(QLatin1String("<folder>"))) {
                 enterNewFolder(line);
             } else if (line == QLatin1String("<table>")) {
+                ++met;
                 startWindow();
-                caller->openTableKvw(app, stream);
+                const qint64 start = tagLine();
+                bool intact = true;
+                const Table *table = sections().openTable(stream, &intact);
+                if (!intact && stream.atEnd())
+                    sectionCut(table->name(), start);
+                else if (!intact)
+                    sectionUnreadable(table->name(), start);
                 endWindow();
             } else if (line.startsWith(QLatin1String("<TableStatistics>"))) {
-                const QStringList lines = collect(QStringLiteral("</TableStatistics>"), false);
-                if (!appending)
-                    app->openTableStatisticsKvw(lines);
+                ++met;
+                const qint64 start = tagLine();
+                bool complete = true;
+                const QStringList lines = collect(QStringLiteral("</TableStatistics>"), false, QString(), &complete);
+                if (!complete)
+                    sectionCut(fieldsOf(lines.value(0)).value(0), start);
+                else if (!appending)
+                    sections().openTableStatistics(lines);
             } else if (line == QLatin1String("<matrix>")) {
+                ++met;
                 startWindow();
-                caller->openMatrixKvw(app, collect(QStringLiteral("</matrix>"), false));
+                readMatrix();
                 endWindow();
             } else if (line == QLatin1String("<note>")) {
+                ++met;
                 startWindow();
                 readNote();
                 endWindow();
             } else if (line == QLatin1String("</folder>")) {
                 leaveFolder();
             } else if (line == QLatin1String("<multiLayer>")) {
-                skipTo(QStringLiteral("</multiLayer>"));
+                ++met;
+                skipSection(QStringLiteral("</multiLayer>"));
             } else if (line == QLatin1String("<SurfacePlot>")) {
-                skipTo(QStringLiteral("</SurfacePlot>"));
+                ++met;
+                skipSection(QStringLiteral("</SurfacePlot>"));
             } else if (line.startsWith(QLatin1String("<log>"))) {
-                skipTo(QStringLiteral("</log>"));
+                skipLog();
             }
         }
+        if (!damage && !(progress && progress->wasCanceled()) && (met < total || !logRead))
+            endedEarly();
+    }
+
+    void readMatrix()
+    {
+        const qint64 start = tagLine();
+        bool complete = true;
+        const QStringList lines = collect(QStringLiteral("</matrix>"), false, QString(), &complete);
+        bool intact = true;
+        const Matrix *matrix = sections().openMatrix(lines, &intact);
+        if (!complete)
+            sectionCut(matrix->name(), start);
+        else if (!intact)
+            sectionUnreadable(matrix->name(), start);
     }
 
     void readNote()
     {
+        const qint64 start = tagLine();
         QStringList header;
         for (int i = 0; i < 3; ++i)
             header << stream.readLine();
-        Note *note = caller->openNote(app, header);
-        note->restore(collect(QStringLiteral("</note>"), false, header.constLast()));
+        Note *note = sections().openNote(header);
+        bool complete = !header.constLast().isNull();
+        if (complete)
+            note->restore(collect(QStringLiteral("</note>"), false, header.constLast(), &complete));
+        if (!complete)
+            sectionCut(note->name(), start);
+    }
+
+    //! Steps over the log, whose last line may carry its end tag after its text.
+    void skipLog()
+    {
+        for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
+            if (line.endsWith(QLatin1String("</log>"))) {
+                logRead = true;
+                return;
+            }
+        }
     }
 
     void secondPass()
@@ -235,7 +373,8 @@ struct ApplicationWindow::ProjectReading
                 endWindow();
             } else if (line == QLatin1String("<SurfacePlot>")) {
                 startWindow();
-                caller->openSurfacePlotKvw(app, collect(QStringLiteral("</SurfacePlot>"), true, line));
+                caller->openSurfacePlotKvw(app, collect(QStringLiteral("</SurfacePlot>"), true, line),
+                                           messageParent());
                 endWindow();
             } else if (line == QLatin1String("</folder>")) {
                 leaveFolder();
@@ -370,21 +509,29 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
 
     ProjectReading reading{this, app, stream, &progress, root, total};
     const auto discard = [&] {
+        // Told once the progress dialog is gone, which would cover the box.
+        const QString damage = reading.damage ? reading.damageText() : QString();
+        progress.reset();
         input.reset();
         app->m_project->setUndoEnabled(true);
         app->savedProject();
         app->close();
+        if (!damage.isEmpty())
+            MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                                 tr("The file <b>%1</b> is damaged: %2. It was not opened; the current project "
+                                    "is kept.")
+                                     .arg(fileName, damage));
         return nullptr;
     };
     reading.firstPass();
-    if (progress.wasCanceled())
+    if (progress.wasCanceled() || reading.damage)
         return discard();
     stream.seek(0);
     app->m_windows->setCurrentFolder(root);
     reading.secondPass();
-    input.reset();
-    if (progress.wasCanceled())
+    if (progress.wasCanceled() || reading.damage)
         return discard();
+    input.reset();
 
     app->m_resultsLog.remove(QRegularExpression(QStringLiteral("</log>\n"),
                                                 QRegularExpression::CaseInsensitiveOption));
@@ -451,14 +598,37 @@ void ApplicationWindow::appendProject(const QString &fileName)
 
     QTextStream stream(input.get());
     stream.setCodec("UTF-8");
-    // Neither the header nor the line after it is tested.
+    // The header is not tested; the window count tells whether the file ends too early.
     stream.readLine();
-    stream.readLine();
-    ProjectReading reading{this, this, stream, nullptr, parent, 0, true};
+    QStringList fields = filledFieldsOf(stream.readLine());
+    if (fields.value(0) == QLatin1String("<scripting-lang>"))
+        fields = filledFieldsOf(stream.readLine());
+    const int total = fields.value(1).toInt();
+    ProjectReading reading{this, this, stream, nullptr, parent, total, true};
     reading.firstPass();
-    stream.seek(0);
-    m_windows->setCurrentFolder(folder);
-    reading.secondPass();
+    if (!reading.damage) {
+        stream.seek(0);
+        m_windows->setCurrentFolder(folder);
+        reading.secondPass();
+    }
+    if (reading.damage) {
+        const QString damage = reading.damageText();
+        input.reset();
+        // What was read of the damaged file goes again, so that the project stays as it was.
+        m_windows->setCurrentFolder(parent);
+        {
+            const QScopedValueRollback<bool> noQuestion(m_confirmCloseFolder, false);
+            deleteFolder(folder);
+        }
+        folderViewBlocker.unblock();
+        changeFolder(parent, true);
+        windowBlocker.unblock();
+        m_changedWindowNames.clear();
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                             tr("The file <b>%1</b> is damaged: %2. Nothing of it was appended.")
+                                 .arg(fileName, damage));
+        return;
+    }
     input.reset();
 
     folderViewBlocker.unblock();
@@ -487,12 +657,14 @@ QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)
     QByteArray block(unpackBlock, Qt::Uninitialized);
     for (;;) {
         const int size = gzread(compressed, block.data(), unsigned(block.size()));
-        if (size == 0)
+        int code = Z_OK;
+        // A file cut short ends its data too, but zlib knows it ("unexpected end of file").
+        const char *error = size <= 0 ? gzerror(compressed, &code) : nullptr;
+        if (size == 0 && code == Z_OK)
             break;
         QString failure;
-        if (size < 0) {
-            int code = Z_OK;
-            failure = QString::fromLocal8Bit(gzerror(compressed, &code));
+        if (size <= 0) {
+            failure = QString::fromLocal8Bit(error);
         } else if (file->write(block.constData(), size) < size) {
             failure = tr("Error writing to temporary file: %1").arg(file->errorString());
         }

@@ -5,8 +5,10 @@
 #include "app/ApplicationWindow.h"
 
 #include "core/WholeName.h"
+#include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
 #include "project/ProjectSectionReader.h"
+#include "widgets/MessageBoxHook.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -155,7 +157,8 @@ QVector<LineReader> lineReaders(ApplicationWindow *app)
 
 } // namespace
 
-Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines)
+Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines,
+                                               QWidget *messageParent)
 {
     // Whatever follows the last line, the closing tag among it, is no line of the plot.
     const QStringList section = lines.mid(0, LineCount);
@@ -173,8 +176,22 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
     Graph3D *plot = (app->*kind.create)(caption, text, number(source, 2), number(source, 3),
                                         number(source, 4), number(source, 5), number(source, 6),
                                         number(source, 7));
-    if (!plot)
+    const bool onMatrix = kind.create == &ApplicationWindow::openMatrixPlot3D;
+    const QString matrixName = text.mid(7, text.size() - 8);
+    const auto warn = [this, messageParent](const QString &text) {
+        MessageBoxHook::show(QMessageBox::Warning, messageParent ? messageParent : this,
+                             tr("File opening error"), text);
+    };
+    if (!plot) {
+        warn(onMatrix ? tr("The 3D plot '%1' was left out: its matrix '%2' is missing.").arg(caption, matrixName)
+                      : tr("The 3D plot '%1' was left out: its data '%2' cannot be plotted.").arg(caption, text));
         return nullptr;
+    }
+    if (onMatrix) {
+        const Matrix *matrix = app->matrix(matrixName);
+        if (matrix && (matrix->numRows() == 0 || matrix->numCols() == 0))
+            warn(tr("The 3D plot '%1' shows nothing: its matrix '%2' has no cells.").arg(plot->name(), matrixName));
+    }
 
     // The plot may have got another name than the caption: its own row takes the date.
     app->setListViewDate(plot->name(), date);

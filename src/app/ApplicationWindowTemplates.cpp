@@ -159,8 +159,8 @@ MyWidget *sheetFromTemplate(ApplicationWindow &app, QTextStream &stream, bool ta
     return sheet;
 }
 
-//! The new window of the template at \a stream, which stands after its header line; null for
-//! an unknown type word and when none could be made (the reason in \a refusal, if any).
+//! The new window of the template at \a stream, which stands after its header line; null when
+//! none could be made, the reason in \a refusal unless a reader told it already.
 MyWidget *windowFromTemplate(ApplicationWindow &app, QTextStream &stream, const QString &fileName,
                              QString *refusal)
 {
@@ -178,6 +178,9 @@ MyWidget *windowFromTemplate(ApplicationWindow &app, QTextStream &stream, const 
         return graphFromTemplate(app, stream, frame);
     if (type == QLatin1String("<table>") || type == QLatin1String("<matrix>"))
         return sheetFromTemplate(app, stream, type == QLatin1String("<table>"), frame, fileName, refusal);
+    *refusal = ApplicationWindow::tr("The file: <b>%1</b> is no template of a table, a matrix, a 2D graph or a "
+                                     "3D plot: its kind '%2' is unknown!")
+                   .arg(fileName, type.toHtmlEscaped());
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "matrix/future_Matrix.h"
 
+#include "core/MemoryBudget.h"
 #include "matrix/MatrixClearCmd.h"
 #include "matrix/MatrixInsertColumnsCmd.h"
 #include "matrix/MatrixInsertRowsCmd.h"
@@ -22,28 +23,19 @@
 #include <QIcon>
 #include <QLocale>
 
-#include <unistd.h>
-
 namespace {
+
+// What a matrix shown in its window takes, in bytes: each cell, and besides the cells each
+// row (its height and its header section) and each column (its vector, its width and its
+// header section).
+constexpr qint64 cellBytes = 8;
+constexpr qint64 rowBytes = 16;
+constexpr qint64 columnBytes = 96;
 
 //! A non-empty run first..last inside 0..count-1.
 bool isRange(int first, int last, int count)
 {
     return first >= 0 && first <= last && last < count;
-}
-
-//! Bytes the matrix may take: half the machine's memory, since a transposition, an undo
-//! backup or a copy briefly needs a second set of cells.
-qint64 memoryBudget()
-{
-    static const qint64 budget = [] {
-        const long pages = sysconf(_SC_PHYS_PAGES);
-        const long pageSize = sysconf(_SC_PAGESIZE);
-        if (pages <= 0 || pageSize <= 0)
-            return qint64(1) << 31;
-        return qint64(pages) * pageSize / 2;
-    }();
-    return budget;
 }
 
 } // namespace
@@ -75,9 +67,7 @@ bool future::Matrix::canHold(qint64 rows, qint64 columns)
 {
     if (rows < 0 || columns < 0 || rows > MaxCount || columns > MaxCount)
         return false;
-    // The cells, one height per row, and per column its vector and its width.
-    const qint64 bytes = (rows * columns + rows) * qint64(sizeof(double)) + columns * 32;
-    return bytes <= memoryBudget();
+    return MemoryBudget::allows(rows, columns, cellBytes, rowBytes, columnBytes);
 }
 
 QIcon future::Matrix::icon() const

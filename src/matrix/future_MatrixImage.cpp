@@ -41,14 +41,16 @@ future::Matrix *future::Matrix::fromImage(const QImage &image)
 
     auto matrix = std::make_unique<Matrix>(height, width, tr("Matrix %1").arg(1));
     const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
-    // Columns are made a few at a time from whole scan lines, so that the pixels are read in
-    // the order in which they are stored and the dialog still hears of every fifth column.
-    constexpr int BlockWidth = 5;
-    QVector<QVector<double>> block(BlockWidth);
-    for (int first = 0; first < width && !progress.wasCanceled(); first += BlockWidth) {
-        const int count = std::min(BlockWidth, width - first);
+    // Columns are made a block at a time from whole scan lines, so that the pixels are read in
+    // the order in which they are stored. A block holds some 64K cells, five columns at least:
+    // the blocks of a wide image that is only a few pixels high would otherwise take far
+    // longer than its pixels. The dialog hears of every block.
+    const int blockWidth = std::max(5, (1 << 16) / height);
+    QVector<QVector<double>> block(blockWidth);
+    QVector<double *> columns(blockWidth);
+    for (int first = 0; first < width && !progress.wasCanceled(); first += blockWidth) {
+        const int count = std::min(blockWidth, width - first);
         block.resize(count);
-        double *columns[BlockWidth];
         for (int k = 0; k < count; ++k) {
             block[k] = QVector<double>(height);
             columns[k] = block[k].data();
@@ -60,11 +62,8 @@ future::Matrix *future::Matrix::fromImage(const QImage &image)
                 columns[k][height - 1 - y] = greyLevel(line[k]);
         }
         matrix->setCells(0, first, block);
-        const int last = first + count - 1;
-        if (last % BlockWidth == BlockWidth - 1) {
-            progress.setValue(last);
-            QCoreApplication::processEvents();
-        }
+        progress.setValue(first + count - 1);
+        QCoreApplication::processEvents();
     }
     if (progress.wasCanceled())
         return nullptr;

@@ -66,7 +66,7 @@ ProjectSectionReader::ProjectSectionReader(ProjectSectionHost *host, WindowCreat
 {
 }
 
-Table *ProjectSectionReader::openTable(QTextStream &stream) const
+Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact) const
 {
     const qint64 length = stream.readLine().toLongLong();
     // A large table's XML is never held in memory as one text: the reader decodes the file
@@ -88,7 +88,7 @@ Table *ProjectSectionReader::openTable(QTextStream &stream) const
     // The part is filled before it joins the project: it takes its name there, and loading
     // makes no undo steps.
     auto *window = new Table(m_creators->scriptingEnv(), 1, 1, QString());
-    const QString name = load(window->table(), &reader, read, length, tr("Error reading table from project file"));
+    const QString name = load(window->table(), &reader, read, length, tr("Error reading table from project file"), intact);
     m_creators->adoptTable(window, name);
     // The window's own copy of the date was taken before the XML gave the creation time.
     window->setBirthDate(window->birthDate());
@@ -101,7 +101,7 @@ Table *ProjectSectionReader::openTable(QTextStream &stream) const
     return window;
 }
 
-Matrix *ProjectSectionReader::openMatrix(const QStringList &lines) const
+Matrix *ProjectSectionReader::openMatrix(const QStringList &lines, bool *intact) const
 {
     const qint64 length = lines.value(0).toLongLong();
     QString text = lines.value(1);
@@ -112,7 +112,7 @@ Matrix *ProjectSectionReader::openMatrix(const QStringList &lines) const
     auto *window = new Matrix(m_creators->scriptingEnv(), 1, 1, QString());
     XmlStreamReader reader(text);
     const QString name = load(window->matrix(), &reader, text.size(), length,
-                              tr("Error reading matrix from project file"));
+                              tr("Error reading matrix from project file"), intact);
     m_creators->adoptMatrix(window, name);
     if (next < lines.size())
         WindowGeometry::restore(m_host, window, lines.at(next));
@@ -164,7 +164,7 @@ Note *ProjectSectionReader::openNote(const QStringList &lines) const
 }
 
 QString ProjectSectionReader::load(AbstractAspect *part, XmlStreamReader *reader, qint64 read,
-                                   qint64 length, const QString &errorTitle) const
+                                   qint64 length, const QString &errorTitle, bool *intact) const
 {
     // The start of the document, then the part's own element.
     reader->readNext();
@@ -176,6 +176,8 @@ QString ProjectSectionReader::load(AbstractAspect *part, XmlStreamReader *reader
     else if (read < length)
         // The XML that was there loads, but the sections it was meant to end before are lost.
         error = tr("The section ends after %1 of the %2 characters of its XML.").arg(read).arg(length);
+    if (intact)
+        *intact = error.isEmpty();
     if (!error.isEmpty())
         MessageBoxHook::show(QMessageBox::Critical, m_messageParent, errorTitle, error);
     if (reader->hasWarnings())

@@ -39,11 +39,13 @@ public:
 
     //! A worksheet read from \a stream, which stands on the line after "<table>": the length
     //! of the XML in UTF-16 code units, the XML and the rest of its last line, the geometry
-    //! line and one line more are consumed. Never null.
-    Table *openTable(QTextStream &stream) const;
+    //! line and one line more are consumed. Never null; \a intact, when given, tells whether
+    //! the whole XML was there and loaded.
+    Table *openTable(QTextStream &stream, bool *intact = nullptr) const;
     //! A matrix from the lines between "<matrix>" and "</matrix>": the length of the XML, the
-    //! XML over as many lines as it takes, then the geometry line. Never null.
-    Matrix *openMatrix(const QStringList &lines) const;
+    //! XML over as many lines as it takes, then the geometry line. Never null; \a intact as
+    //! for openTable().
+    Matrix *openMatrix(const QStringList &lines, bool *intact = nullptr) const;
     //! A statistics window from the lines between "<TableStatistics>" and
     //! "</TableStatistics>"; null, with a warning naming it and its base, when the base
     //! worksheet is missing or the lines name none.
@@ -59,9 +61,10 @@ public:
 private:
     //! Loads \a part from \a reader, which stands before the document and holds \a read of
     //! the \a length code units the section gave its XML; shows the error under \a errorTitle,
-    //! and the warnings. Returns the name that the XML asks for.
+    //! and the warnings. Returns the name that the XML asks for; \a intact, when given, is
+    //! false after an error.
     QString load(AbstractAspect *part, XmlStreamReader *reader, qint64 read, qint64 length,
-                 const QString &errorTitle) const;
+                 const QString &errorTitle, bool *intact) const;
     //! One box listing \a problems.
     void showWarnings(const QStringList &problems) const;
     //! The name the worksheet asked for as \a name was given, or \a name.

@@ -119,7 +119,7 @@ ProjectWriter::ProjectWriter(const WindowListHost *windows, QWidget *messagePare
 bool ProjectWriter::saveFolder(Folder *folder, const QString &fileName) const
 {
     QFile file(fileName + QLatin1String(".new"));
-    if (!openForWriting(&file))
+    if (!openForWriting(&file, fileName))
         return false;
     QString failure;
     {
@@ -127,11 +127,15 @@ bool ProjectWriter::saveFolder(Folder *folder, const QString &fileName) const
         failure = writeProject(folder, &file);
     }
     if (!failure.isEmpty()) {
+        // A part of a project is worth nothing, and on a full disk it keeps the disk full. The
+        // file goes by its name: its own remove() would flush it first and fail again.
+        file.close();
+        QFile::remove(file.fileName());
         MessageBoxHook::show(
             QMessageBox::Critical, m_messageParent, tr("Error writing data to disk"),
-            tr("<html>%1<br><br>Your data may or may not have ended up in <em>%2</em> (%3). "
+            tr("<html>%1<br><br>The project could not be written to <em>%2</em>. "
                "\t\t\t\t\tIf there already was a version of this project on disk, it has not been touched.</html>")
-                .arg(failure, file.fileName(), QString::number(file.handle())));
+                .arg(failure, fileName));
         return false;
     }
     file.close();
@@ -152,13 +156,14 @@ bool ProjectWriter::saveFolder(Folder *folder, const QString &fileName) const
     return false;
 }
 
-bool ProjectWriter::openForWriting(QFile *file) const
+bool ProjectWriter::openForWriting(QFile *file, const QString &fileName) const
 {
     while (!file->open(QIODevice::WriteOnly)) {
+        const QString reason = file->errorString();
         file->close();
         const auto answer = MessageBoxHook::show(
             QMessageBox::Critical, m_messageParent, tr("File save error"),
-            tr("The file: <br><b>%1</b> is opened in read-only mode").arg(file->fileName()),
+            tr("The file: <br><b>%1</b> cannot be written:<br>%2").arg(fileName, reason),
             QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
         if (answer != QMessageBox::Retry)
             return false;
@@ -238,8 +243,10 @@ bool ProjectWriter::compressProjectFile(const QString &fileName) const
         if (failure.isEmpty()
             && std::rename(QFile::encodeName(compressed.fileName()).constData(),
                            QFile::encodeName(compressedName).constData())
-                   != 0)
+                   != 0) {
             failure = errnoText();
+            compressed.remove();
+        }
     }
     if (failure.isEmpty()) {
         plain.remove();

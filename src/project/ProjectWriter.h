@@ -18,8 +18,9 @@ class WindowListHost;
  *
  * The file is written beside its name with ".new" appended and forced onto the disk; only
  * then does the file it replaces become the backup, named with "~" appended, and the new file
- * take the name. So whatever fails, the last good project stays on the disk. Every failure is
- * told to the user in a message box before false comes back.
+ * take the name. So whatever fails, the last good project stays on the disk, and a new file
+ * that could not be written whole is removed. Every failure is told to the user in a message
+ * box before false comes back.
  */
 class ProjectWriter
 {
@@ -43,8 +44,9 @@ public:
     bool compressProjectFile(const QString &fileName) const;
 
 private:
-    //! Opens \a file for writing, asking to retry while it cannot; false when the user gives up.
-    bool openForWriting(QFile *file) const;
+    //! Opens \a file, the new text of the project \a fileName, for writing, asking to retry
+    //! while it cannot; false when the user gives up.
+    bool openForWriting(QFile *file, const QString &fileName) const;
     //! Header, sections, folder blocks and log into \a file, then onto the disk; why not,
     //! or empty when everything is there.
     QString writeProject(Folder *folder, QFile *file) const;

@@ -1,6 +1,7 @@
 #include "table/future_Table.h"
 
 #include "core/CreationBatch.h"
+#include "core/MemoryBudget.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
 #include "table/future_TablePrivate.h"
@@ -18,6 +19,13 @@ namespace {
 
 const QString columnTag = QStringLiteral("column");
 
+// What a table shown in its window takes, in bytes: each numeric cell, and besides the cells
+// each row (its header section) and each column (the column aspect with its filters, actions
+// and header section, measured at some 19 KB).
+constexpr qint64 cellBytes = 8;
+constexpr qint64 rowBytes = 16;
+constexpr qint64 columnBytes = 20 * 1024;
+
 //! Gives \a aspect, just read, a name that may be kept, with a warning when that changes it.
 void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
 {
@@ -34,7 +42,8 @@ void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
 
 bool future::Table::canHold(qint64 rows, qint64 columns)
 {
-    return rows >= 0 && columns >= 0 && rows <= Column::MaxRowCount && columns <= MaxColumnCount;
+    return rows >= 0 && columns >= 0 && rows <= Column::MaxRowCount && columns <= MaxColumnCount
+           && MemoryBudget::allows(rows, columns, cellBytes, rowBytes, columnBytes);
 }
 
 QString future::Table::checkedName(const QString &name)

@@ -9,6 +9,7 @@
 #include "common/WindowNames.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/ImageMarker.h"
 #include "plot2d/MultiLayer.h"
@@ -20,6 +21,8 @@
 #include "widgets/Folder.h"
 #include "widgets/Workspace.h"
 
+#include <QDataStream>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPushButton>
@@ -29,6 +32,26 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+//! A 24-bit BMP file of \a width x \a height pixels that holds its headers and only
+//! \a pixelBytes bytes of pixels: its size is all a reader can learn from it.
+QByteArray bmpHeaders(qint32 width, qint32 height, int pixelBytes)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 pixelsAt = 54;
+    out.writeRawData("BM", 2);
+    out << quint32(pixelsAt + pixelBytes) << quint16(0) << quint16(0) << pixelsAt;
+    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0) << qint32(2835)
+        << qint32(2835) << quint32(0) << quint32(0);
+    bytes.append(QByteArray(pixelBytes, '\0'));
+    return bytes;
+}
+
+} // namespace
 
 class TestApplicationWindowPrinting : public MainWindowTest
 {
@@ -155,7 +178,43 @@ private slots:
         QCOMPARE(m_main->imagesDirPath(), m_dir->path());
         QVERIFY(m_main->importImage(file));
         QCOMPARE(windowNames(m_main->currentFolder()->windowsList()), (QStringList{"Matrix1", "Matrix2"}));
-        QVERIFY(!m_main->importImage(m_dir->filePath(QStringLiteral("missing.png"))));
+        const QString missing = m_dir->filePath(QStringLiteral("missing.png"));
+        MessageBoxRecorder boxes;
+        QVERIFY(!m_main->importImage(missing));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Error importing image: Import of image '%1' failed")
+                                                .arg(missing)});
+    }
+
+    void imageTooLargeForAMatrixIsRefusedBeforeDecoding_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        // 74 bytes each: the headers and a few pixels.
+        QTest::newRow("wider than a matrix may be") << future::Matrix::MaxCount + 1 << 1;
+        QTest::newRow("higher than a matrix may be") << 1 << future::Matrix::MaxCount + 1;
+    }
+
+    void imageTooLargeForAMatrixIsRefusedBeforeDecoding()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const QString file = m_dir->filePath(QStringLiteral("huge.bmp"));
+        QFile bmp(file);
+        QVERIFY(bmp.open(QIODevice::WriteOnly));
+        QVERIFY(bmp.write(bmpHeaders(width, height, 20)) == 74);
+        bmp.close();
+        QCOMPARE(QImageReader(file).size(), QSize(width, height));
+        const int windows = m_main->windowsList().size();
+        MessageBoxRecorder boxes;
+        QVERIFY(!m_main->importImage(file));
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("Error importing image: The image '%1' of %2 x %3 pixels is too large for "
+                                            "a matrix.")
+                                 .arg(file)
+                                 .arg(width)
+                                 .arg(height)});
+        QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
+        QCOMPARE(m_main->windowsList().size(), windows);
     }
 
     void noteSavedWithTheTextFilterGetsItsExtension()

@@ -6,11 +6,15 @@
 #include "common/PlacedWindow.h"
 #include "core/Project.h"
 #include "plot2d/Graph.h"
+#include "core/MemoryBudget.h"
+#include "core/column/Column.h"
+#include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
+#include "table/future_Table.h"
 #include "widgets/Folder.h"
 #include "ui_ApplicationWindow.h"
 
@@ -183,6 +187,22 @@ private:
     {
         m_opened = m_main->openProject(fileName);
         return m_opened;
+    }
+
+    //! The text of a project with a section of every kind the first pass reads, a graph window
+    //! and a log, as the program writes it.
+    QString damageFixture()
+    {
+        Table *table = m_main->newTable(QStringLiteral("Table1"), 3, 2);
+        table->setText(0, 0, QStringLiteral("1.5"));
+        m_main->newTable(QStringLiteral("Table2"), 2, 2);
+        m_main->newMatrix(QStringLiteral("M"), 3, 3);
+        m_main->newNote(QStringLiteral("Remark"))->setText(QStringLiteral("first line\nsecond line"));
+        graphWindow(m_main.get(), QStringLiteral("Graph1"));
+        m_main->updateLog(QStringLiteral("Fit done\n"));
+        const QString fileName = path(QStringLiteral("whole.kvw"));
+        m_main->saveFolder(m_main->projectFolder(), fileName);
+        return readText(fileName);
     }
 
 private slots:
@@ -481,6 +501,215 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("File opening error"));
         QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
+        QCOMPARE(mainWindowCount(), 1);
+    }
+
+    void damagedProjectIsToldAndTheCurrentOneKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("told");
+        // Each file is the whole project cut at \a offset characters after the line \a tag,
+        // or, for "<table>" with a negative offset, with its first worksheet's row count spoilt.
+        QTest::newRow("cut inside a worksheet")
+            << "cut" << "<table>" << 200 << "it ends inside the section of the window 'Table1', which starts on line %1";
+        QTest::newRow("cut inside a matrix")
+            << "cut" << "<matrix>" << 200 << "it ends inside the section of the window 'M', which starts on line %1";
+        QTest::newRow("cut inside a note")
+            << "cut" << "<note>" << 20 << "it ends inside the section of the window 'Remark', which starts on line %1";
+        QTest::newRow("cut inside the graph section")
+            << "cut" << "<multiLayer>" << 30
+            << "it ends inside the section of the window 'Graph1', which starts on line %1";
+        // Where no section is cut, the line told is the last one.
+        QTest::newRow("cut between two sections") << "cut" << "<multiLayer>" << -1
+                                                  << "it ends on line %1, after 4 of its 5 windows";
+        QTest::newRow("cut before the log") << "cut" << "<log>" << -1 << "it ends on line %1, before its results log";
+        QTest::newRow("cut inside the log") << "cut" << "<log>" << 4 << "it ends on line %1, before its results log";
+        QTest::newRow("worksheet that does not parse")
+            << "spoil" << "<table>" << 0 << "the section of the window 'Table1' on line %1 cannot be read";
+    }
+
+    void damagedProjectIsToldAndTheCurrentOneKept()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, tag);
+        QFETCH(int, offset);
+        QFETCH(QString, told);
+        QString text = damageFixture();
+        const int tagAt = text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1;
+        QVERIFY(tagAt > 0);
+        if (damage == QLatin1String("cut")) {
+            text.truncate(offset < 0 ? tagAt : tagAt + tag.size() + 1 + offset);
+        } else {
+            const int rows = text.indexOf(QLatin1String("rows=\"3\""), tagAt);
+            QVERIFY(rows > 0);
+            text.replace(rows, 9, QStringLiteral("rows=\"x\""));
+        }
+        const QString fileName = path(QStringLiteral("damaged.kvw"));
+        QVERIFY(writeText(fileName, text));
+        const int tagLine = text.left(tagAt).count(QLatin1Char('\n')) + 1;
+        const int lastLine = text.left(text.size() - 1).count(QLatin1Char('\n')) + 1;
+        const QList<MyWidget *> windows = m_main->windowsList();
+        const QString title = m_main->windowTitle();
+
+        MessageBoxRecorder boxes;
+        QCOMPARE(open(fileName), nullptr);
+        QVERIFY(!boxes.boxes.isEmpty());
+        const MessageBoxHook::Request &last = boxes.boxes.constLast();
+        QCOMPARE(last.title, QStringLiteral("File opening error"));
+        QCOMPARE(last.icon, QMessageBox::Critical);
+        QCOMPARE(last.text, QStringLiteral("The file <b>%1</b> is damaged: %2. It was not opened; the current "
+                                           "project is kept.")
+                                .arg(fileName, told.arg(told.startsWith(QLatin1String("it ends on")) ? lastLine
+                                                                                                      : tagLine)));
+        QCOMPARE(last.parent, m_main.get());
+        QCOMPARE(mainWindowCount(), 1);
+        QCOMPARE(m_main->windowsList(), windows);
+        QCOMPARE(m_main->windowTitle(), title);
+        QVERIFY(!m_main->recentProjects().contains(fileName));
+    }
+
+    void cutCompressedProjectIsTold_data()
+    {
+        QTest::addColumn<double>("kept");
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("nine tenths") << 0.9;
+        QTest::newRow("all but the last hundredth") << 0.99;
+        QTest::newRow("without its length") << -4.0;
+        QTest::newRow("without its check sum and length") << -8.0;
+    }
+
+    void cutCompressedProjectIsTold()
+    {
+        QFETCH(double, kept);
+        damageFixture();
+        const QString plain = path(QStringLiteral("whole.kvw"));
+        QVERIFY(m_main->compressProjectFile(plain));
+        const QByteArray packed = fileContents(plain + QLatin1String(".gz"));
+        const int size = kept < 0 ? packed.size() + int(kept) : int(packed.size() * kept);
+        const QString fileName = path(QStringLiteral("cut.kvw.gz"));
+        QVERIFY(writeBytes(fileName, packed.left(size)));
+        const QList<MyWidget *> windows = m_main->windowsList();
+
+        MessageBoxRecorder boxes;
+        QCOMPARE(open(fileName), nullptr);
+        // zlib's own words, which name the file.
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: %1: unexpected end of file").arg(fileName)});
+        QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
+        QCOMPARE(mainWindowCount(), 1);
+        QCOMPARE(m_main->windowsList(), windows);
+    }
+
+    void boxesOfADamagedSectionShowAboveTheProgressDialog()
+    {
+        QString text = damageFixture();
+        // The second worksheet breaks, once the dialog shows.
+        const int second = text.indexOf(QLatin1String("name=\"Table2\""));
+        const int rows = text.indexOf(QLatin1String("rows=\"2\""), second);
+        QVERIFY(second > 0 && rows > 0);
+        text.replace(rows, 9, QStringLiteral("rows=\"x\""));
+        const QString fileName = path(QStringLiteral("damaged.kvw"));
+        QVERIFY(writeText(fileName, text));
+        ReadingWatcher watcher(m_main.get(), [](MyWidget *, QProgressDialog *progress) { progress->show(); });
+        struct Shown
+        {
+            QString title;
+            QWidget *parent;
+            bool onProgress;
+            bool progressVisible;
+        };
+        QList<Shown> shown;
+        const MessageBoxHook::Hook before = MessageBoxHook::install([&](const MessageBoxHook::Request &box) {
+            const auto *progress = m_main->findChild<QProgressDialog *>();
+            shown << Shown{box.title, box.parent, qobject_cast<QProgressDialog *>(box.parent) != nullptr,
+                           progress && progress->isVisible()};
+            return QMessageBox::Ok;
+        });
+        ApplicationWindow *app = open(fileName);
+        MessageBoxHook::install(before);
+        QCOMPARE(app, nullptr);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0).title, QStringLiteral("Error reading table from project file"));
+        QVERIFY(shown.at(0).progressVisible);
+        QVERIFY(shown.at(0).onProgress);
+        QCOMPARE(shown.at(1).title, QStringLiteral("File opening error"));
+        QCOMPARE(shown.at(1).parent, m_main.get());
+        QVERIFY(!shown.at(1).progressVisible);
+    }
+
+    void appendingADamagedProjectAddsNothing()
+    {
+        QString text = damageFixture();
+        text.truncate(text.indexOf(QLatin1String("\n<multiLayer>\n")) + 30);
+        const QString fileName = path(QStringLiteral("damaged.kvw"));
+        QVERIFY(writeText(fileName, text));
+        const QList<MyWidget *> windows = m_main->windowsList();
+        const int folders = m_main->projectFolder()->folders().size();
+        MessageBoxRecorder boxes;
+        m_main->appendProject(fileName);
+        QVERIFY(!boxes.boxes.isEmpty());
+        QCOMPARE(boxes.boxes.constLast().title, QStringLiteral("File opening error"));
+        QVERIFY2(boxes.boxes.constLast().text.endsWith(QLatin1String("Nothing of it was appended.")),
+                 qPrintable(boxes.boxes.constLast().text));
+        QVERIFY(boxes.boxes.constLast().text.contains(QLatin1String("the window 'Graph1'")));
+        QCOMPARE(m_main->projectFolder()->folders().size(), folders);
+        QCOMPARE(m_main->windowsList(), windows);
+        QCOMPARE(m_main->currentFolder(), m_main->projectFolder());
+    }
+
+    void sectionBeyondTheMemoryIsRefused_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<QString>("window");
+        // Counts each within its own limit, cells beyond what the machine can give: the rows
+        // at the limit with just enough columns, and four rows with just enough columns.
+        const qint64 budget = MemoryBudget::bytes();
+        const qint64 rows = Column::MaxRowCount;
+        const qint64 columns = qMin(qint64(future::Table::MaxColumnCount), budget / (8 * rows) + 1);
+        QTest::newRow("worksheet of 99999999 rows")
+            << "<table>" << "columns=\"2\" rows=\"3\""
+            << QStringLiteral("columns=\"%1\" rows=\"%2\"").arg(columns).arg(rows) << "invalid row or column count"
+            << "Table1";
+        const qint64 wide = qMin(qint64(future::Matrix::MaxCount) + 1, budget / (4 * 8) + 1);
+        QTest::newRow("matrix of four rows")
+            << "<matrix>" << "columns=\"3\" rows=\"3\"" << QStringLiteral("columns=\"%1\" rows=\"4\"").arg(wide)
+            << QStringLiteral("a matrix of 4 rows and %1 columns is too large").arg(wide) << "M";
+    }
+
+    void sectionBeyondTheMemoryIsRefused()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, size);
+        QFETCH(QString, asked);
+        QFETCH(QString, told);
+        QFETCH(QString, window);
+        QString text = damageFixture();
+        const int tagAt = text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1;
+        const int lengthAt = tagAt + tag.size() + 1;
+        const int lengthEnd = text.indexOf(QLatin1Char('\n'), lengthAt);
+        const int sizeAt = text.indexOf(size, lengthEnd);
+        QVERIFY(tagAt > 0 && sizeAt > 0);
+        // The section's length line keeps counting the whole XML.
+        const int length = text.mid(lengthAt, lengthEnd - lengthAt).toInt() + asked.size() - size.size();
+        text.replace(sizeAt, size.size(), asked);
+        text.replace(lengthAt, lengthEnd - lengthAt, QString::number(length));
+        const QString fileName = path(QStringLiteral("huge.kvw"));
+        QVERIFY(writeText(fileName, text));
+        const int tagLine = text.left(tagAt).count(QLatin1Char('\n')) + 1;
+
+        MessageBoxRecorder boxes;
+        QCOMPARE(open(fileName), nullptr);
+        QCOMPARE(boxes.boxes.size(), 2);
+        QVERIFY2(boxes.boxes.at(0).text.contains(told), qPrintable(boxes.boxes.at(0).text));
+        QCOMPARE(boxes.boxes.at(1).text,
+                 QStringLiteral("The file <b>%1</b> is damaged: the section of the window '%2' on line %3 cannot be "
+                                "read. It was not opened; the current project is kept.")
+                     .arg(fileName, window)
+                     .arg(tagLine));
         QCOMPARE(mainWindowCount(), 1);
     }
 

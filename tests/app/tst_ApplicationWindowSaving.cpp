@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "common/FileDialogAnswer.h"
+#include "common/FileSizeLimit.h"
 #include "common/Gunzip.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/TemporarySettings.h"
@@ -22,6 +23,8 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -376,6 +379,10 @@ private slots:
         QVERIFY(answer.answered());
         QCOMPARE(abort.boxes.size(), 1);
         QCOMPARE(abort.boxes.first().title, QStringLiteral("File save error"));
+        // The box names the project the user saves, not the file in between, and says why.
+        QVERIFY(abort.boxes.first().text.startsWith(QStringLiteral("The file: <br><b>%1</b> cannot be written:<br>")
+                                                        .arg(fileName)));
+        QVERIFY(!abort.boxes.first().text.endsWith(QLatin1String("<br>")));
         QCOMPARE(m_main->projectName(), fileName);
         QCOMPARE(m_main->windowTitle(), title);
         QVERIFY(!m_main->isSaved());
@@ -386,6 +393,39 @@ private slots:
         QCOMPARE(timerInterval(m_main.get(), id), 1200000);
         QCOMPARE(m_main->recentProjects(), QStringList{"/a.kvw"});
         QCOMPARE(m_main->projectFolder()->objectName(), QStringLiteral("UNTITLED"));
+    }
+
+    void aSaveThatFillsTheDiskLeavesNoNewFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("plain") << "full" << plainFilter;
+        QTest::newRow("compressed") << "full" << compressedFilter;
+    }
+
+    void aSaveThatFillsTheDiskLeavesNoNewFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        openWindow();
+        changeSomething();
+        MessageBoxRecorder boxes;
+        {
+            // Room for the header, not for the worksheet.
+            const FileSizeLimit disk(200);
+            FileDialogAnswer answer(typed, filter);
+            QVERIFY(!m_main->saveProject());
+            QVERIFY(answer.answered());
+        }
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Error writing data to disk"));
+        const QString fileName = path(QStringLiteral("full.kvw"));
+        QVERIFY2(boxes.boxes.first().text.contains(QStringLiteral("<em>%1</em>").arg(fileName)),
+                 qPrintable(boxes.boxes.first().text));
+        QVERIFY(boxes.boxes.first().text.startsWith(QStringLiteral("<html>%1<br>").arg(QString::fromLocal8Bit(
+            std::strerror(EFBIG)))));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QVERIFY(!m_main->isSaved());
     }
 
     void folderAsProject_data()

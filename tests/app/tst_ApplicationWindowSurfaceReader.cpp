@@ -54,6 +54,16 @@ QString shortDate(const QDateTime &time)
     return QLocale::system().toString(time, QLocale::ShortFormat);
 }
 
+//! The short dates of every second from \a first to \a last: a short date may show seconds,
+//! so a read that takes longer than one can give any of them.
+QStringList shortDatesBetween(const QDateTime &first, const QDateTime &last)
+{
+    QStringList dates;
+    for (QDateTime time = first.addMSecs(-first.time().msec()); time <= last; time = time.addSecs(1))
+        dates << shortDate(time);
+    return dates;
+}
+
 } // namespace
 
 class TestApplicationWindowSurfaceReader : public MainWindowTest
@@ -164,18 +174,27 @@ private slots:
         QVERIFY(m_main->windowsList().contains(plot));
     }
 
-    void missingSourceGivesNothing_data()
+    void missingSourceIsToldAndGivesNothing_data()
     {
         QTest::addColumn<QString>("source");
-        QTest::newRow("matrix") << "matrix<Matrix7>";
-        QTest::newRow("ribbon table") << "Table7_A(X),Table7_B(Y)";
-        QTest::newRow("ribbon column") << "Table1_A(X),Table1_Q(Y)";
-        QTest::newRow("points table") << "Table7_A(X),Table7_B(Y),Table7_C(Z)";
+        QTest::addColumn<QString>("text");
+        QTest::newRow("matrix") << "matrix<Matrix7>"
+                                << "The 3D plot 'Written' was left out: its matrix 'Matrix7' is missing.";
+        QTest::newRow("ribbon table")
+            << "Table7_A(X),Table7_B(Y)"
+            << "The 3D plot 'Written' was left out: its data 'Table7_A(X),Table7_B(Y)' cannot be plotted.";
+        QTest::newRow("ribbon column")
+            << "Table1_A(X),Table1_Q(Y)"
+            << "The 3D plot 'Written' was left out: its data 'Table1_A(X),Table1_Q(Y)' cannot be plotted.";
+        QTest::newRow("points table") << "Table7_A(X),Table7_B(Y),Table7_C(Z)"
+                                      << "The 3D plot 'Written' was left out: its data "
+                                         "'Table7_A(X),Table7_B(Y),Table7_C(Z)' cannot be plotted.";
     }
 
-    void missingSourceGivesNothing()
+    void missingSourceIsToldAndGivesNothing()
     {
         QFETCH(QString, source);
+        QFETCH(QString, text);
         table();
         matrix();
         m_main->savedProject();
@@ -183,8 +202,32 @@ private slots:
         const MessageBoxRecorder boxes;
         QVERIFY(!readWithSource(source));
         QCOMPARE(m_main->windowsList().size(), windows);
-        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: ") + text});
+        QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
         QVERIFY(m_main->isSaved());
+    }
+
+    void plotOfAMatrixWithoutCellsIsTold_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("no rows") << 0 << 5;
+        QTest::newRow("no columns") << 4 << 0;
+    }
+
+    void plotOfAMatrixWithoutCellsIsTold()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        Matrix *empty = m_main->newMatrix(rows, columns);
+        QCOMPARE(empty->numRows(), rows);
+        const MessageBoxRecorder boxes;
+        Graph3D *plot = readWithSource(QStringLiteral("matrix<%1>").arg(empty->name()));
+        QVERIFY(plot);
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: The 3D plot '%1' shows nothing: its "
+                                                           "matrix '%2' has no cells.")
+                                                .arg(plot->name(), empty->name())});
     }
 
     void emptyDateIsNow_data()
@@ -197,12 +240,12 @@ private slots:
     void emptyDateIsNow()
     {
         QFETCH(QString, date);
-        const QString before = shortDate(QDateTime::currentDateTime());
+        const QDateTime before = QDateTime::currentDateTime();
         Graph3D *plot = read(edited(writtenSection(*m_main), NameLine, 1, date));
-        const QString after = shortDate(QDateTime::currentDateTime());
+        const QDateTime after = QDateTime::currentDateTime();
         QVERIFY(plot);
         if (date.isEmpty())
-            QVERIFY2(plot->birthDate() == before || plot->birthDate() == after, qPrintable(plot->birthDate()));
+            QVERIFY2(shortDatesBetween(before, after).contains(plot->birthDate()), qPrintable(plot->birthDate()));
         else
             QCOMPARE(plot->birthDate(), date);
         QCOMPARE(m_main->listViewDate(plot->name()), plot->birthDate());

@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(made->colNames(), names);
     }
 
-    void noteTemplateHoldsTheHeaderOnlyAndMakesNoWindow()
+    void noteTemplateHoldsTheHeaderOnlyAndIsRefused()
     {
         Note *note = m_main->newNote();
         const auto answer = saveTemplate(note, QStringLiteral("note.vtt"));
@@ -291,9 +291,24 @@ private slots:
 
         MessageBoxRecorder boxes;
         openTemplate(path(QStringLiteral("note.vtt")));
-        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: The file: <b>%1</b> is no template of "
+                                                           "a table, a matrix, a 2D graph or a 3D plot: its kind '' "
+                                                           "is unknown!")
+                                                .arg(path(QStringLiteral("note.vtt")))});
         QCOMPARE(windowsOfKind<MyWidget>(*m_main), QList<MyWidget *>{note});
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    void unknownKindOfTemplateIsRefused()
+    {
+        write(path(QStringLiteral("odd.vpt")), headerLine + QStringLiteral("<graph3D>\t1\t1\ngeometry\t0\t0\t400\t300\t\n"));
+        MessageBoxRecorder boxes;
+        openTemplate(path(QStringLiteral("odd.vpt")));
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: The file: <b>%1</b> is no template of "
+                                                           "a table, a matrix, a 2D graph or a 3D plot: its kind "
+                                                           "'&lt;graph3D&gt;' is unknown!")
+                                                .arg(path(QStringLiteral("odd.vpt")))});
+        QVERIFY(windowsOfKind<MyWidget>(*m_main).isEmpty());
     }
 
     void surfaceTemplateOpensAPlotWithoutData()
@@ -365,6 +380,9 @@ private slots:
         const QString geometry = QStringLiteral("geometry\t0\t0\t400\t300\t\n");
         QTest::newRow("table of 2000000000 rows")
             << "huge.vtt" << "<table>\t2000000000\t2\n" + geometry + "</table>\n" << "table";
+        // Rows and columns within their own limits, but cells beyond any machine's memory.
+        QTest::newRow("table of 1000000 x 100000")
+            << "wide.vtt" << "<table>\t1000000\t100000\n" + geometry + "</table>\n" << "table";
         QTest::newRow("table beyond what a number of rows holds")
             << "huger.vtt" << "<table>\t5000000000\t2\n" + geometry + "</table>\n" << "table";
         QTest::newRow("matrix of 2000000000 rows")

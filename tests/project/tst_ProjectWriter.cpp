@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -141,7 +142,11 @@ private slots:
             const MessageBoxHook::Request &box = recorder.boxes.first();
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.title, QStringLiteral("File save error"));
-            QCOMPARE(box.text, QStringLiteral("The file: <br><b>%1</b> is opened in read-only mode").arg(newName));
+            // The project is named, with the system's reason.
+            QFile obstacle(newName);
+            QVERIFY(!obstacle.open(QIODevice::WriteOnly));
+            QCOMPARE(box.text, QStringLiteral("The file: <br><b>%1</b> cannot be written:<br>%2")
+                                   .arg(m_fileName, obstacle.errorString()));
             QCOMPARE(box.buttons, QMessageBox::Retry | QMessageBox::Abort);
             QCOMPARE(box.defaultButton, QMessageBox::Retry);
         }
@@ -171,12 +176,13 @@ private slots:
         QCOMPARE(recorder.boxes.size(), 1);
         const MessageBoxHook::Request &box = recorder.boxes.first();
         QCOMPARE(box.title, QStringLiteral("Error writing data to disk"));
-        QVERIFY2(box.text.startsWith(QLatin1String("<html>No space left on device<br><br>Your data may or may not "
-                                                   "have ended up in <em>")
-                                     + newName + QLatin1String("</em> (")),
-                 qPrintable(box.text));
-        QVERIFY(box.text.endsWith(QLatin1String(
-            "). \t\t\t\t\tIf there already was a version of this project on disk, it has not been touched.</html>")));
+        QCOMPARE(box.text, QStringLiteral("<html>No space left on device<br><br>The project could not be written to "
+                                          "<em>%1</em>. \t\t\t\t\tIf there already was a version of this project "
+                                          "on disk, it has not been touched.</html>")
+                               .arg(m_fileName));
+        // Nothing of the new text stays behind.
+        QVERIFY(!QFileInfo(newName).isSymLink());
+        QVERIFY(!QFile::exists(newName));
         QCOMPARE(fileContents(m_fileName), QByteArray("old"));
         QVERIFY(!QFile::exists(m_fileName + QLatin1Char('~')));
         QVERIFY(!QApplication::overrideCursor());
