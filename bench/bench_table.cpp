@@ -115,7 +115,7 @@ void BM_SetRowCountGrow(benchmark::State &state)
             }
         });
 }
-BENCHMARK(BM_SetRowCountGrow)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SetRowCountGrow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_InsertRows(benchmark::State &state)
 {
