@@ -1,3 +1,4 @@
+#include "analysis/FitSettings.h"
 #include "app/ApplicationWindow.h"
 #include "common/DialogControls.h"
 #include "common/MessageBoxRecorder.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStyle>
@@ -189,6 +191,37 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->currentIndex(), index);
         QCOMPARE(box->currentText(), text);
+        delete dialog;
+    }
+
+    void dependentControlsFollowTheirSwitches()
+    {
+        Plot2DSettings plot = m_main->plot2DSettings();
+        plot.canvasFrame = false;
+        plot.autoResizeLayers = false;
+        m_main->setPlot2DSettings(plot);
+        FitSettings fit = m_main->fitSettings();
+        fit.generateFunction = false;
+        m_main->setFitSettings(fit);
+        const QPointer<ConfigDialog> dialog = shownDialog();
+
+        auto *frameWidth = dialog->findChild<QSpinBox *>(QStringLiteral("frameWidth"));
+        QVERIFY(frameWidth->isHidden());
+        controlWithText<QCheckBox>(dialog, QStringLiteral("Canvas Fra&me"))->setChecked(true);
+        QVERIFY(!frameWidth->isHidden());
+
+        auto *scaleFonts = controlWithText<QCheckBox>(dialog, QStringLiteral("Scale &Fonts"));
+        QVERIFY(!scaleFonts->isEnabled());
+        controlWithText<QCheckBox>(dialog, QStringLiteral("Do not &resize layers when window size changes"))->click();
+        QVERIFY(scaleFonts->isEnabled());
+
+        auto *points = dialog->findChild<QSpinBox *>(QStringLiteral("points"));
+        QVERIFY(controlWithText<QRadioButton>(dialog, QStringLiteral("Same X as Fitting Data"))->isChecked());
+        QVERIFY(points->isHidden());
+        controlWithText<QRadioButton>(dialog, QStringLiteral("Uniform X Function"))->setChecked(true);
+        QVERIFY(!points->isHidden());
+
+        QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("resolution"))->text(), QStringLiteral("1 (all data shown)"));
         delete dialog;
     }
 
