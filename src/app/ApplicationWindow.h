@@ -13,6 +13,7 @@
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
 #include "dialogs/PlotWizardHost.h"
+#include "dialogs/PreferencesHost.h"
 #include "dialogs/ScriptingLangSwitcher.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "dialogs/TableDirectory.h"
@@ -112,6 +113,7 @@ class ApplicationWindow : public QMainWindow,
                           public PlotDetailsHost,
                           public CurvesDialogHost,
                           public PlotWizardHost,
+                          public PreferencesHost,
                           public TableDirectory,
                           public ScriptingLangSwitcher,
                           public ProjectSectionHost,
@@ -163,23 +165,31 @@ public:
     //! The look that new texts and lines of the 2D layers start with.
     const MarkerDefaults &markerDefaults() const override;
     //! Whether closing a note asks first.
-    bool confirmCloseNotes() const;
+    bool confirmCloseNotes() const override;
     //! Whether closing a worksheet asks first.
-    bool confirmCloseTables() const;
-    bool confirmCloseMatrices() const;
-    bool confirmClosePlots2D() const;
+    bool confirmCloseTables() const override;
+    bool confirmCloseMatrices() const override;
+    bool confirmClosePlots2D() const override;
+    bool confirmClosePlots3D() const override { return m_confirmClosePlot3D; }
     //! Whether deleting a folder asks first.
-    bool confirmCloseFolder() const;
-    void setConfirmCloseFolder(bool ask);
+    bool confirmCloseFolder() const override;
+    void setConfirmCloseFolder(bool ask) override;
     //! The format letter and the decimal digits that new matrices show their cells with.
-    QChar defaultNumericFormat() const;
+    QChar defaultNumericFormat() const override;
+    //! Kept for new matrices and columns; no open window changes.
+    void setDefaultNumericFormat(QChar format) override { m_defaultNumericFormat = format; }
     int decimalDigits() const override;
+    void setDecimalDigits(int digits) override { m_decimalDigits = digits; }
+    //! Makes \a locale the default locale of the process, as the settings keep it.
+    void setDefaultLocale(const QLocale &locale) override;
     //! The "&Plot" menu, which worksheets offer in their own menus.
     QMenu *plotMenu() const;
     //! The names of the project's worksheets, depth first, a parent before its children.
     QStringList projectTableNames() const override;
     //! The options the ASCII import starts from, kept between imports.
-    const AsciiImportOptions &asciiImportOptions() const;
+    const AsciiImportOptions &asciiImportOptions() const override;
+    //! The column separator that the next imports start from.
+    void setAsciiColumnSeparator(const QString &separator) override { m_asciiImportOptions.columnSeparator = separator; }
     //! The options the image and vector exports start from, kept between exports.
     ImageExportOptions &imageExportOptions();
 
@@ -411,7 +421,7 @@ public slots:
     Folder *projectFolder() const;
     //! Every project window once, folder by folder, a folder's windows before its subfolders,
     //! then the hidden windows that no folder lists.
-    QList<MyWidget *> windowsList() const;
+    QList<MyWidget *> windowsList() const override;
     //! The project window named exactly \a name; null if none.
     MyWidget *window(const QString &name) const;
     //! True for the hidden windows and those shown outside the workspace.
@@ -708,20 +718,28 @@ public slots:
     void updateAppFonts();
     //! Remembers \a font as the application font and applies it; an equal font changes
     //! nothing.
-    void changeAppFont(const QFont &font);
+    void changeAppFont(const QFont &font) override;
+    QFont appFont() const override { return m_appFont; }
     //! Switches the application to the style named \a name, in any letter case, and remembers
     //! the name of the style in use afterwards; a name of no style leaves the style as it is.
-    void changeAppStyle(const QString &name);
+    void changeAppStyle(const QString &name) override;
     //! The name of the application style, as the settings keep it.
-    QString appStyle() const { return m_appStyle; }
+    QString appStyle() const override { return m_appStyle; }
     //! Remembers the table colours, fonts and comments setting, and gives the fonts and the
     //! comments setting to every open worksheet. The colours colour no worksheet.
     void customizeTables(const QColor &background, const QColor &text, const QColor &header,
-                         const QFont &textFont, const QFont &headerFont, bool showComments);
+                         const QFont &textFont, const QFont &headerFont, bool showComments) override;
+    TableLook tableLook() const override;
     //! Remembers the rescaling, font scaling, resizing and antialiasing of layers and gives
     //! them to every open layer; \a doNotResize keeps layers from following their window.
     //! Unchanged values touch no layer.
-    void setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize, bool antialiasing);
+    void setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize, bool antialiasing) override;
+    //! Takes \a settings as the defaults of new graph windows and curves, which the next
+    //! writing of the settings stores; open windows keep their look.
+    void setPlot2DSettings(const Plot2DSettings &settings) override { m_plot2DSettings = settings; }
+    //! The fonts of new 2D layers; the legend font is that of new texts.
+    Plot2DFonts plot2DFonts() const override;
+    void setPlot2DFonts(const Plot2DFonts &fonts) override;
     //! Remembers the look of new texts and gives it to every open layer, then writes the
     //! settings; an unchanged look does neither.
     void setLegendDefaultSettings(int frameStyle, const QFont &font, const QColor &textColor,
@@ -731,13 +749,13 @@ public slots:
     void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength,
                                  int headAngle, bool fillHead);
     //! The defaults of new 3D plots.
-    const Plot3DSettings &plot3DSettings() const { return m_plot3DSettings; }
+    const Plot3DSettings &plot3DSettings() const override { return m_plot3DSettings; }
     //! Takes \a settings as the defaults of new 3D plots, which the next writing of the
     //! settings stores; open plots keep their look until setPlot3DOptions().
-    void setPlot3DSettings(const Plot3DSettings &settings);
+    void setPlot3DSettings(const Plot3DSettings &settings) override;
     //! Gives every open 3D plot the mesh smoothing, projection and autoscaling of the defaults;
     //! the other defaults reach only new plots.
-    void setPlot3DOptions();
+    void setPlot3DOptions() override;
     // The command line.
     //! Handles the arguments the program was started with, its path excluded: the help and
     //! version options end the program; a language option switches the language; the last
@@ -787,7 +805,21 @@ public slots:
     void saveAsProject();
     //! Stores the autosave settings; a change of either restarts the autosave timer, or stops
     //! it when autosave goes off.
-    void setSaveSettings(bool autoSaving, int minutes);
+    void setSaveSettings(bool autoSaving, int minutes) override;
+    bool autoSave() const override { return m_autoSave; }
+    int autoSaveTime() const override { return m_autoSaveTime; }
+    //! The limit of the project's undo history: set at once while the history is empty, else
+    //! from the next start on.
+    void setUndoLimit(int limit) override;
+    int undoLimit() const override { return m_undoLimit; }
+    //! The scripting language that the next start begins with.
+    QString defaultScriptingLang() const override { return m_defaultScriptingLang; }
+    void setDefaultScriptingLang(const QString &lang) override { m_defaultScriptingLang = lang; }
+    //! The colours the settings keep for the workspace and the panels.
+    QColor workspaceColor() const override { return m_workspaceColor; }
+    QColor panelsColor() const override { return m_panelsColor; }
+    QColor panelsTextColor() const override { return m_panelsTextColor; }
+    void setAppColors(const QColor &workspace, const QColor &panels, const QColor &panelsText) override;
     //! Keeps the ten newest recent projects and lists them in the recent-projects menu.
     void updateRecentProjectsList();
     //! The recently saved or opened project files, newest first.
@@ -872,7 +904,7 @@ public slots:
 
     //! Stores each changed confirmation setting and switches the close question of every window
     //! of that kind.
-    void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D, bool notes);
+    void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D, bool notes) override;
 
     // The context menus as the menu builders above make them: the explorer's shown at the
     // place asked for, the others at the mouse cursor.
@@ -917,15 +949,15 @@ public slots:
     //! code, or the current one, changes nothing.
     void switchToLanguage(const QString &code);
     //! The language at \a index of locales(); an index outside the list is ignored.
-    void switchToLanguage(int index);
+    void switchToLanguage(int index) override;
     //! Sets the window's own texts again in the current language: titles, explorer columns,
     //! menus and own commands. The form's texts keep the language they were built in.
     void insertTranslatedStrings();
     //! The language codes offered, sorted; "en" is always one of them.
-    const QStringList &locales() const;
+    const QStringList &locales() const override;
     //! The folder the translation files were found in.
-    QString qmPath() const;
-    QString appLanguage() const;
+    QString qmPath() const override;
+    QString appLanguage() const override;
 
     // The results log and the formulas remembered for the dialogs (newest first, at most ten
     // per list but the fit formulas).
@@ -1057,7 +1089,7 @@ public slots:
     //! The name, label, type, folder path, birth date and status of the window of the window
     //! list's current row; nothing for a folder row or none.
     virtual void windowProperties();
-    // The commands of the menus that are not carried out yet: each does nothing.
+    //! The preferences dialog, run modally.
     virtual void showPreferencesDialog();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().

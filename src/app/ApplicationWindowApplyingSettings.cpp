@@ -4,6 +4,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "core/Project.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
@@ -13,9 +14,11 @@
 #include "ui_ApplicationWindow.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QUndoStack>
 
 namespace {
 
@@ -75,6 +78,45 @@ void ApplicationWindow::changeAppStyle(const QString &name)
     if (QStyleFactory::keys().contains(name, Qt::CaseInsensitive))
         QApplication::setStyle(name);
     m_appStyle = QApplication::style()->objectName();
+}
+
+void ApplicationWindow::setDefaultLocale(const QLocale &locale)
+{
+    QLocale::setDefault(locale);
+}
+
+void ApplicationWindow::setUndoLimit(int limit)
+{
+    m_undoLimit = limit;
+    // The undo stack takes a limit only while it holds nothing.
+    if (m_project->undoStack()->count() == 0)
+        m_project->undoStack()->setUndoLimit(limit);
+}
+
+void ApplicationWindow::setAppColors(const QColor &workspace, const QColor &panels, const QColor &panelsText)
+{
+    m_workspaceColor = workspace;
+    m_panelsColor = panels;
+    m_panelsTextColor = panelsText;
+}
+
+PreferencesHost::TableLook ApplicationWindow::tableLook() const
+{
+    return {m_tableBackgroundColor, m_tableTextColor,  m_tableHeaderColor,
+            m_tableTextFont,        m_tableHeaderFont, m_tableCommentsShown};
+}
+
+PreferencesHost::Plot2DFonts ApplicationWindow::plot2DFonts() const
+{
+    return {plotAxesFont, plotNumbersFont, m_markerDefaults.textFont, plotTitleFont};
+}
+
+void ApplicationWindow::setPlot2DFonts(const Plot2DFonts &fonts)
+{
+    plotAxesFont = fonts.axes;
+    plotNumbersFont = fonts.numbers;
+    m_markerDefaults.textFont = fonts.legend;
+    plotTitleFont = fonts.title;
 }
 
 void ApplicationWindow::customTable(Table *window)

@@ -1,10 +1,13 @@
+// The preferences: the dialog in which the user changes the settings of this window.
+
 #include "app/ApplicationWindow.h"
 
-// The menu commands that are not carried out yet. Each is a slot of its own, so that its
-// menu entry is connected to what will carry it out.
-
-// The preferences.
+#include "dialogs/ConfigDialog.h"
 
 void ApplicationWindow::showPreferencesDialog()
 {
+    auto *dialog = new ConfigDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setColumnSeparator(m_asciiImportOptions.columnSeparator);
+    dialog->exec();
 }

@@ -67,7 +67,9 @@ void ApplicationWindow::createLanguagesList()
         m_qmPath = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
         m_locales = languagesIn(m_qmPath);
     }
+    // A translation file of the source language lists it only once.
     m_locales << sourceLanguage;
+    m_locales.removeDuplicates();
     m_locales.sort();
 
     if (m_appLanguage != sourceLanguage)

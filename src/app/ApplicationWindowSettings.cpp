@@ -4,7 +4,6 @@
 
 #include "app/ApplicationWindow.h"
 
-#include "core/Project.h"
 #include "core/filters/NumericFormatSetting.h"
 #include "scripting/ConsoleWidget.h"
 #include "scripting/ScriptingLangManager.h"
@@ -21,7 +20,6 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QToolBar>
-#include <QUndoStack>
 
 #include <limits>
 
@@ -42,15 +40,14 @@ QStringList recentProjectsFrom(QStringList stored)
     return names;
 }
 
-//! The default locale of the process: the one named \a name, with or without group
-//! separators.
-void setDefaultLocale(const QString &name, bool groupSeparators)
+//! The locale named \a name, with or without group separators.
+QLocale namedLocale(const QString &name, bool groupSeparators)
 {
     QLocale locale(name);
     QLocale::NumberOptions options = locale.numberOptions();
     options.setFlag(QLocale::OmitGroupSeparator, !groupSeparators);
     locale.setNumberOptions(options);
-    QLocale::setDefault(locale);
+    return locale;
 }
 
 const int lastUndoLimit = 10000;
@@ -102,8 +99,7 @@ void ApplicationWindow::readSettings()
     m_recentProjects = recentProjectsFrom(settings.value(QStringLiteral("RecentProjects")).toStringList());
     updateRecentProjectsList();
     changeAppStyle(settings.value(QStringLiteral("Style"), m_appStyle).toString());
-    m_undoLimit = stored.number(QStringLiteral("UndoLimit"), 10, 1, lastUndoLimit);
-    m_project->undoStack()->setUndoLimit(m_undoLimit);
+    setUndoLimit(stored.number(QStringLiteral("UndoLimit"), 10, 1, lastUndoLimit));
     // Only stored: the timer starts with the first save. Minutes the preferences do not
     // offer are kept as the user stored them; the timer takes them within its range.
     m_autoSave = stored.flag(QStringLiteral("AutoSave"), true);
@@ -113,8 +109,8 @@ void ApplicationWindow::readSettings()
     m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang"), muParser).toString();
     if (!ScriptingLangManager::languages().contains(m_defaultScriptingLang))
         m_defaultScriptingLang = muParser;
-    setDefaultLocale(settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString(),
-                     stored.flag(QStringLiteral("LocaleUseGroupSeparator"), true));
+    QLocale::setDefault(namedLocale(settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString(),
+                                    stored.flag(QStringLiteral("LocaleUseGroupSeparator"), true)));
     m_decimalDigits = stored.number(QStringLiteral("DecimalDigits"), 6, 0, lastDecimalDigits);
     m_defaultNumericFormat =
         QLatin1Char(NumericFormatSetting::letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'g'));

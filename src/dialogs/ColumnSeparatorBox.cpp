@@ -26,13 +26,19 @@ QString resolved(QString text, const QString &tab, Qt::CaseSensitivity spaceCase
 ColumnSeparatorBox::ColumnSeparatorBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
+    fillItems();
+    // Completing would turn a typed "," or ";" into the entry with TAB that begins with it.
+    setCompleter(nullptr);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ColumnSeparatorBox::fillItems()
+{
+    clear();
     const QString tab = tabWord();
     const QString space = spaceWord();
     addItems({tab, space, QLatin1Char(';') + tab, QLatin1Char(',') + tab, QLatin1Char(';') + space,
               QLatin1Char(',') + space, QStringLiteral(";"), QStringLiteral(",")});
-    // Completing would turn a typed "," or ";" into the entry with TAB that begins with it.
-    setCompleter(nullptr);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 QString ColumnSeparatorBox::separator(const QString &tab, Qt::CaseSensitivity spaceCase) const

@@ -22,6 +22,9 @@ public:
     //! Selects the entry that stands for \a separator, or shows it as the box's text in codes.
     void setSeparator(const QString &separator);
 
+    //! Lists the eight separators anew, in the current language; the text goes with them.
+    void fillItems();
+
     //! What the box accepts, for its tool tips and the dialogs' help.
     static QString rules();
 };

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ApplicationWindow</name>
+    <message>
+        <source>English</source>
+        <comment>translate this to the language of the translation file, NOT to the meaning of English!</comment>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigDialog</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+</TS>
