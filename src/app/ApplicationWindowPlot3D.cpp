@@ -344,6 +344,10 @@ void ApplicationWindow::initPlot3D(Graph3D *plot)
     QMdiSubWindow *frame = m_workspace->addWindow(plot);
     if (sized)
         frame->resize(size);
+    // A new window comes up inside the workspace the user sees; a hidden one, as a project
+    // being read has, has no size yet.
+    if (m_workspace->isVisible())
+        m_workspace->fitIntoView(frame);
     connectSurfacePlot(plot);
     plot->setWindowIcon(QIcon(QStringLiteral(":/trajectory.xpm")));
     {

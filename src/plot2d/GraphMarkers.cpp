@@ -531,8 +531,7 @@ void Graph::addLegendItem(const QString &name)
     if (!marker)
         return;
     QString text = marker->text();
-    // A legend without lines, as a template brings it, gets its first.
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+    if (!text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     marker->setText(text + curveLegendCode(curves()) + name + QLatin1Char('\n'));
 }
