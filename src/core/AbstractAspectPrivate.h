@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 
 /**
  * \brief The record behind an aspect, changed only by the undo commands.
@@ -41,14 +42,18 @@ public:
     QString caption() const;
     QString uniqueNameFor(const QString &current) const;
 
-    //! Emits \a signal of the owner and of every ancestor, the owner first, so that whoever
-    //! listens at the root hears every change of the tree. The tree passes its signals on
-    //! itself rather than through a connection per child, which would cost every aspect nine.
+    //! Emits \a signal of the owner and of every ancestor, so that whoever listens at the
+    //! root hears every change of the tree. The tree passes its signals on itself rather than
+    //! through a connection per child, which would cost every aspect nine. The root emits
+    //! first and the owner last, as when each child passed them on to its parent first.
     template <typename Signal, typename... Args>
     void emitUpwards(Signal signal, const Args &...args)
     {
+        QVarLengthArray<AbstractAspect *, 8> chain;
         for (AbstractAspect *aspect = m_owner; aspect; aspect = aspect->d->m_parent)
-            (aspect->*signal)(args...);
+            chain.append(aspect);
+        for (int i = chain.size() - 1; i >= 0; --i)
+            (chain[i]->*signal)(args...);
     }
 
 private:
