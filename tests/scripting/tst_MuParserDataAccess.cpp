@@ -362,7 +362,9 @@ private slots:
         QTest::newRow("column number expression") << "col(1 + 1)" << 1.0 << "10";
         QTest::newRow("column 0") << "col(0)" << 1.0 << "There's no column 0 in table T!";
         QTest::newRow("column beyond") << "col(4)" << 1.0 << "There's no column 4 in table T!";
-        QTest::newRow("column NaN") << "col(x)" << 1.0 << "empty";
+        // A worksheet formula refuses a name without a value, where the column would read NaN.
+        QTest::newRow("column by a name without value")
+            << "col(x)" << 1.0 << "Unexpected token \"x\" found at position 8.";
         QTest::newRow("no such name") << "col(\"Q\")" << 1.0
                                       << "There's no column named Q in table /T!";
         QTest::newRow("slash in a column name") << "col(\"a/b\")" << 1.0 << "100";
