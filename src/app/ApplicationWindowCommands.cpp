@@ -7,4 +7,5 @@
 
 void ApplicationWindow::showPreferencesDialog()
 {
+    showSettingsDialog();
 }
