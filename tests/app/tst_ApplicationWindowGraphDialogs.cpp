@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "common/DialogControls.h"
 #include "common/EventsDelivered.h"
 #include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
@@ -184,20 +185,20 @@ private slots:
 
     void nothingOpensWithoutItsWindow_data()
     {
-        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<bool>("title");
 
-        QTest::newRow("format title entry") << QByteArray("actionShowTitleDialog");
-        QTest::newRow("layer geometry entry") << QByteArray("actionLayerGeometry");
+        QTest::newRow("format title entry") << true;
+        QTest::newRow("layer geometry entry") << false;
     }
 
     void nothingOpensWithoutItsWindow()
     {
-        QFETCH(QByteArray, action);
+        QFETCH(bool, title);
 
         m_main->newTable(10, 2);
         const ModalDialogAnswerer answerer;
-        auto *entry = m_main->findChild<QAction *>(QString::fromLatin1(action));
-        QVERIFY(entry);
+        QAction *entry = title ? m_main->actionShowTitleDialog : m_main->actionLayerGeometry;
+        // Whether the menus offer it or not, the command refuses a worksheet itself.
         entry->setEnabled(true);
         entry->trigger();
         QVERIFY(eventsDelivered());
@@ -213,7 +214,7 @@ private slots:
             auto *texts = qobject_cast<TextDialog *>(dialog);
             texts->setText(QStringLiteral("new top"));
             texts->setAlignment(Qt::AlignLeft);
-            texts->accept();
+            buttonWithText(texts, QStringLiteral("&OK"))->click();
         });
         m_main->showTopAxisTitleDialog();
         QVERIFY(answerer.seen());
