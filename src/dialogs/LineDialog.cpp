@@ -23,15 +23,6 @@
 
 namespace {
 
-//! A row of \a grid: \a label in column 0, naming \a control in column 1.
-void addRow(QGridLayout *grid, int row, const QString &label, QWidget *control)
-{
-    auto *text = new QLabel(label);
-    text->setBuddy(control);
-    grid->addWidget(text, row, 0);
-    grid->addWidget(control, row, 1);
-}
-
 //! A page of \a tabs holding one untitled group box with \a grid in it.
 QWidget *groupPage(QGridLayout *grid)
 {
@@ -55,8 +46,8 @@ QGroupBox *pointBox(const QString &title, QLineEdit *x, QLineEdit *y)
 {
     auto *box = new QGroupBox(title);
     auto *grid = new QGridLayout(box);
-    addRow(grid, 0, LineDialog::tr("X"), x);
-    addRow(grid, 1, LineDialog::tr("Y"), y);
+    addLabelledRow(grid, 0, LineDialog::tr("X"), x);
+    addLabelledRow(grid, 1, LineDialog::tr("Y"), y);
     return box;
 }
 
@@ -98,9 +89,9 @@ LineDialog::LineDialog(ArrowMarker *line, QWidget *parent, Qt::WindowFlags flags
     m_startArrow->setChecked(line->hasStartArrow());
     m_endArrow->setChecked(line->hasEndArrow());
     auto *options = new QGridLayout;
-    addRow(options, 0, tr("Color"), m_color);
-    addRow(options, 1, tr("Line type"), m_lineType);
-    addRow(options, 2, tr("Line width"), m_width);
+    addLabelledRow(options, 0, tr("Color"), m_color);
+    addLabelledRow(options, 1, tr("Line type"), m_lineType);
+    addLabelledRow(options, 2, tr("Line width"), m_width);
     options->addWidget(m_startArrow, 3, 0);
     options->addWidget(m_endArrow, 3, 1);
     m_optionsPage = groupPage(options);
@@ -110,8 +101,8 @@ LineDialog::LineDialog(ArrowMarker *line, QWidget *parent, Qt::WindowFlags flags
     m_headAngle->setValue(line->headAngle());
     m_filledHead->setChecked(line->filledArrowHead());
     auto *head = new QGridLayout;
-    addRow(head, 0, tr("Length"), m_headLength);
-    addRow(head, 1, tr("Angle"), m_headAngle);
+    addLabelledRow(head, 0, tr("Length"), m_headLength);
+    addLabelledRow(head, 1, tr("Angle"), m_headAngle);
     head->addWidget(m_filledHead, 2, 1);
     m_headPage = groupPage(head);
     m_tabs->addTab(m_headPage, tr("Arrow &Head"));

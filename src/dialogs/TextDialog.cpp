@@ -10,7 +10,6 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -46,29 +45,29 @@ TextDialog::TextDialog(int type, QWidget *parent, Qt::WindowFlags flags)
 
     auto *group = new QGroupBox(this);
     auto *grid = new QGridLayout(group);
-    addRow(grid, 0, tr("Text Color"), m_textColor);
+    addLabelledRow(grid, 0, tr("Text Color"), m_textColor);
     grid->addWidget(ok, 0, 3);
-    addRow(grid, 1, tr("Font"), font);
+    addLabelledRow(grid, 1, tr("Font"), font);
     grid->addWidget(apply, 1, 3);
     if (m_type == AxisTitle) {
         m_alignment = namedComboBox("alignmentBox", {tr("Center"), tr("Left"), tr("Right")});
-        addRow(grid, 2, tr("Alignment"), m_alignment);
+        addLabelledRow(grid, 2, tr("Alignment"), m_alignment);
     } else {
         m_frame = namedComboBox("backgroundBox", {tr("None"), tr("Rectangle"), tr("Shadow")});
-        addRow(grid, 2, tr("Frame"), m_frame);
+        addLabelledRow(grid, 2, tr("Frame"), m_frame);
     }
     grid->addWidget(cancel, 2, 3);
     if (m_type == TextMarker) {
         m_opacity = namedSpinBox("boxBackgroundTransparency", 0, 255, 5);
         m_opacity->setWrapping(true);
         m_opacity->setSpecialValueText(tr("Transparent"));
-        addRow(grid, 3, tr("Opacity"), m_opacity);
+        addLabelledRow(grid, 3, tr("Opacity"), m_opacity);
         QPushButton *setDefault = namedButton(tr("Set As &Default"), "buttonDefault", this);
         grid->addWidget(setDefault, 3, 3);
         m_backgroundColor = new ColorButton;
         m_backgroundColor->setObjectName(QStringLiteral("backgroundBtn"));
         m_backgroundColor->setEnabled(false);
-        addRow(grid, 4, tr("Background color"), m_backgroundColor);
+        addLabelledRow(grid, 4, tr("Background color"), m_backgroundColor);
 
         connect(m_backgroundColor, &ColorButton::clicked, this, &TextDialog::pickBackgroundColor);
         connect(m_opacity, qOverload<int>(&QSpinBox::valueChanged), this, &TextDialog::updateTransparency);
@@ -92,14 +91,6 @@ TextDialog::TextDialog(int type, QWidget *parent, Qt::WindowFlags flags)
     connect(cancel, &QPushButton::clicked, this, &TextDialog::reject);
     connect(font, &QPushButton::clicked, this, &TextDialog::customFont);
     connect(m_textColor, &ColorButton::clicked, this, &TextDialog::pickTextColor);
-}
-
-void TextDialog::addRow(QGridLayout *grid, int row, const QString &label, QWidget *control)
-{
-    auto *text = new QLabel(label);
-    text->setBuddy(control);
-    grid->addWidget(text, row, 0);
-    grid->addWidget(control, row, 1);
 }
 
 void TextDialog::setText(const QString &text)

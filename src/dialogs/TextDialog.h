@@ -7,7 +7,6 @@
 
 class ColorButton;
 class QComboBox;
-class QGridLayout;
 class QSpinBox;
 class QTextEdit;
 
@@ -78,7 +77,6 @@ private:
     int alignment() const;
     //! The background colour with the opacity as alpha.
     QColor backgroundColor() const;
-    void addRow(QGridLayout *grid, int row, const QString &label, QWidget *control);
 
     const int m_type;
     QFont m_font;

@@ -6,11 +6,13 @@
 #include "common/ToolsGraphWindow.h"
 #include "dialogs/ImageDialog.h"
 #include "dialogs/LineDialog.h"
+#include "dialogs/Plot3DDialog.h"
 #include "dialogs/TextDialog.h"
 #include "plot2d/ArrowMarker.h"
 #include "plot2d/ImageMarker.h"
 #include "plot2d/Legend.h"
 #include "plot2d/Plot.h"
+#include "plot3d/Graph3D.h"
 #include "settings/SettingsDialog.h"
 
 #include "ui_ApplicationWindow.h"
@@ -18,7 +20,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -181,6 +185,24 @@ private slots:
         follow(path, graph);
         QTRY_VERIFY(answerer.seen());
         QCOMPARE(seen, shown);
+    }
+
+    void aSurfacePlotsTitleOpensItsOptionsOnTheTitleTab()
+    {
+        QVERIFY(m_main->newPlot3D(QStringLiteral("x*y"), -1, 1, -2, 2, -2, 2));
+        int tab = -1;
+        QPointer<QDialog> shown;
+        const ModalDialogAnswerer answerer([&](QDialog *dialog) {
+            shown = dialog;
+            if (qobject_cast<Plot3DDialog *>(dialog))
+                tab = dialog->findChild<QTabWidget *>()->currentIndex();
+            dialog->reject();
+        });
+        m_main->actionShowTitleDialog->trigger();
+        QVERIFY(answerer.seen());
+        QCOMPARE(tab, 2);
+        // Not kept as the other options dialogs of a 3D plot are.
+        QTRY_VERIFY(shown.isNull());
     }
 
     void nothingOpensWithoutItsWindow_data()

@@ -286,6 +286,10 @@ private slots:
         QCOMPARE(opened.fonts.size(), 1);
         choose(QFontInfo(QFont(QStringLiteral("Sans"))).family(), false);
         QCOMPARE(opened.fonts.size(), 1);
+        // A text marker's font travels with its values too.
+        opened.press(QStringLiteral("&Apply"));
+        if (type == TextDialog::TextMarker)
+            QCOMPARE(opened.values.first().at(3).value<QFont>(), first);
     }
 
     void aCancelledColourChangesNothing()
