@@ -1546,13 +1546,8 @@ namespace {
 //! nothing else can become the current frame while it runs, so the main window applies it there.
 void runWindowGeometryDialog(ApplicationWindow *main, const QMdiSubWindow *frame)
 {
-    auto *dialog = new ImageDialog(main);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &ImageDialog::setGeometry, main, &ApplicationWindow::setWindowGeometry);
-    dialog->setWindowTitle(ApplicationWindow::tr("Window Geometry"));
-    dialog->setOrigin(frame->pos());
-    dialog->setSize(frame->size());
-    dialog->exec();
+    ImageDialog::run(main, QRect(frame->pos(), frame->size()), main, &ApplicationWindow::setWindowGeometry,
+                     ApplicationWindow::tr("Window Geometry"));
 }
 
 } // namespace
@@ -1604,3 +1599,8 @@ void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool pl
     }
 }
 
+
+void ApplicationWindow::showSettingsDialog()
+{
+    m_settingsDialog->exec();
+}

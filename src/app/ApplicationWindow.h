@@ -10,6 +10,7 @@
 #include "dialogs/FitWizardHost.h"
 #include "dialogs/FunctionPlotHost.h"
 #include "dialogs/GraphPreferences.h"
+#include "dialogs/MarkerDefaultsHost.h"
 #include "dialogs/ImageExportOptions.h"
 #include "dialogs/PlotDetailsHost.h"
 #include "dialogs/PlotWizardHost.h"
@@ -110,6 +111,7 @@ class ApplicationWindow : public QMainWindow,
                           public FitWizardHost,
                           public FunctionPlotHost,
                           public GraphPreferences,
+                          public MarkerDefaultsHost,
                           public PlotDetailsHost,
                           public CurvesDialogHost,
                           public PlotWizardHost,
@@ -743,11 +745,11 @@ public slots:
     //! Remembers the look of new texts and gives it to every open layer, then writes the
     //! settings; an unchanged look does neither.
     void setLegendDefaultSettings(int frameStyle, const QFont &font, const QColor &textColor,
-                                  const QColor &backgroundColor);
+                                  const QColor &backgroundColor) override;
     //! Remembers the look of new lines and gives it to every open layer, then writes the
     //! settings; an unchanged look does neither.
     void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength,
-                                 int headAngle, bool fillHead);
+                                 int headAngle, bool fillHead) override;
     //! The defaults of new 3D plots.
     const Plot3DSettings &plot3DSettings() const override { return m_plot3DSettings; }
     //! Takes \a settings as the defaults of new 3D plots, which the next writing of the
@@ -1089,8 +1091,10 @@ public slots:
     //! The name, label, type, folder path, birth date and status of the window of the window
     //! list's current row; nothing for a folder row or none.
     virtual void windowProperties();
-    //! The preferences dialog, run modally.
+    //! The preferences dialog, run modally, then the settings dialog.
     virtual void showPreferencesDialog();
+    //! Runs the settings dialog that the window keeps, as the last showing left it.
+    void showSettingsDialog();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
     virtual void plotPie();
@@ -1373,16 +1377,24 @@ public slots:
     virtual void showMarkerPopupMenu();
     virtual void showGraphContextMenu();
     virtual void showLayerButtonContextMenu();
-    // What graph windows ask for whose dialogs and tools are not carried out yet: each does
-    // nothing.
+    // The dialogs of the texts, pictures and geometry of the active layer, run modally and
+    // deleted when they close; each does nothing without what it edits.
+    //! The selected text of the active layer.
     virtual void showTextDialog();
+    //! A text was placed: the add-text tool ends, the pointer is the tool again, and the new
+    //! text, which is selected, opens in the text dialog.
     virtual void disableAddText();
+    // The titles of the four axes of the active layer.
     virtual void showXAxisTitleDialog();
     virtual void showYAxisTitleDialog();
     virtual void showRightAxisTitleDialog();
     virtual void showTopAxisTitleDialog();
+    //! The place and size in pixels of the selected picture of the active layer.
     virtual void showImageDialog();
+    //! The title of the active layer, or the options dialog of the active 3D plot on its title
+    //! tab.
     virtual void showTitleDialog();
+    //! The place of the active layer in its window and the size of its plot.
     virtual void showPlotGeometryDialog();
 
     // The plot details dialog of the active graph window (ApplicationWindowGraphs.cpp).

@@ -10,4 +10,5 @@ void ApplicationWindow::showPreferencesDialog()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setColumnSeparator(m_asciiImportOptions.columnSeparator);
     dialog->exec();
+    showSettingsDialog();
 }

@@ -7,11 +7,16 @@
 #include "app/WindowFactory.h"
 #include "dialogs/AxesDialog.h"
 #include "dialogs/CurvesDialog.h"
+#include "dialogs/ImageDialog.h"
 #include "dialogs/Plot3DDialog.h"
 #include "dialogs/PlotDialog.h"
 #include "dialogs/PlotWizard.h"
+#include "dialogs/TextDialog.h"
 #include "plot2d/Graph.h"
+#include "plot2d/ImageMarker.h"
+#include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
+#include "plot2d/Plot.h"
 #include "plot2d/ScaleDraw.h"
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
@@ -22,8 +27,10 @@
 #include "ui_ApplicationWindow.h"
 
 #include <QAction>
+#include <QIcon>
 
 #include <qwt_plot.h>
+#include <qwt_text.h>
 
 #include <algorithm>
 
@@ -301,8 +308,89 @@ void ApplicationWindow::polishGraph(Graph *layer, int style)
     }
 }
 
+namespace {
+
+//! The icon of the dialogs that edit what a layer holds.
+QIcon layerDialogIcon()
+{
+    return QIcon(QStringLiteral(":/appicon-16"));
+}
+
+//! A title dialog over \a main, deleted when it closes, showing \a text in \a font and
+//! \a color with the alignment \a flags.
+TextDialog *newTitleDialog(ApplicationWindow *main, const QString &text, const QFont &font, const QColor &color,
+                           int flags)
+{
+    auto *dialog = new TextDialog(TextDialog::AxisTitle, main);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setText(text);
+    dialog->setFont(font);
+    dialog->setTextColor(color);
+    dialog->setAlignment(flags);
+    return dialog;
+}
+
+//! What an axis title dialog edits: its window title, the axis as the plot numbers it, its
+//! entry in Graph::scalesTitles() and the layer's setters of that axis's title.
+struct AxisTitleDialog {
+    const char *windowTitle;
+    int axis;
+    int titleEntry;
+    void (Graph::*setFont)(const QFont &);
+    void (Graph::*setText)(const QString &);
+    void (Graph::*setColor)(const QColor &);
+    void (Graph::*setAlignment)(int);
+};
+
+const AxisTitleDialog xAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "X Axis Title"), QwtPlot::xBottom, 0,
+                                 &Graph::setXAxisTitleFont, &Graph::setXAxisTitle, &Graph::setXAxisTitleColor,
+                                 &Graph::setXAxisTitleAlignment};
+const AxisTitleDialog yAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Y Axis Title"), QwtPlot::yLeft, 1,
+                                 &Graph::setYAxisTitleFont, &Graph::setYAxisTitle, &Graph::setYAxisTitleColor,
+                                 &Graph::setYAxisTitleAlignment};
+const AxisTitleDialog rightAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Right Axis Title"), QwtPlot::yRight, 3,
+                                     &Graph::setRightAxisTitleFont, &Graph::setRightAxisTitle,
+                                     &Graph::setRightAxisTitleColor, &Graph::setRightAxisTitleAlignment};
+const AxisTitleDialog topAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Top Axis Title"), QwtPlot::xTop, 2,
+                                   &Graph::setTopAxisTitleFont, &Graph::setTopAxisTitle, &Graph::setTopAxisTitleColor,
+                                   &Graph::setTopAxisTitleAlignment};
+
+//! The dialog of the title of \a kind of the active layer of \a main, run modally; nothing
+//! without an active layer.
+void runAxisTitleDialog(ApplicationWindow *main, Graph *layer, const AxisTitleDialog &kind)
+{
+    if (!layer)
+        return;
+    TextDialog *dialog = newTitleDialog(main, layer->scalesTitles().value(kind.titleEntry),
+                                        layer->axisTitleFont(kind.axis), layer->axisTitleColor(kind.axis),
+                                        layer->axisTitleAlignment(kind.axis));
+    QObject::connect(dialog, &TextDialog::changeFont, layer, kind.setFont);
+    QObject::connect(dialog, &TextDialog::changeText, layer, kind.setText);
+    QObject::connect(dialog, &TextDialog::changeColor, layer, kind.setColor);
+    QObject::connect(dialog, &TextDialog::changeAlignment, layer, kind.setAlignment);
+    dialog->setWindowTitle(ApplicationWindow::tr(kind.windowTitle));
+    dialog->exec();
+}
+
+} // namespace
+
 void ApplicationWindow::showTextDialog()
 {
+    Graph *layer = activeLayer();
+    const auto *text = layer ? dynamic_cast<const Legend *>(layer->selectedMarkerPtr()) : nullptr;
+    if (!text)
+        return;
+    auto *dialog = new TextDialog(TextDialog::TextMarker, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TextDialog::values, layer, &Graph::updateTextMarker);
+    dialog->setWindowIcon(layerDialogIcon());
+    dialog->setText(text->text());
+    dialog->setFont(text->font());
+    dialog->setTextColor(text->textColor());
+    dialog->setBackgroundColor(text->backgroundColor());
+    dialog->setBackgroundType(text->frameStyle());
+    dialog->setAngle(text->angle());
+    dialog->exec();
 }
 
 void ApplicationWindow::showPlotDialog(int curveKey)
@@ -463,32 +551,65 @@ QDialog *ApplicationWindow::showAxisPageFromAxisDialog(int alignment)
 
 void ApplicationWindow::disableAddText()
 {
+    // The text is placed: the next click on the canvas places nothing more.
+    m_ui->actionAddText->setChecked(false);
+    pickPointerCursor();
+    showTextDialog();
 }
 
 void ApplicationWindow::showXAxisTitleDialog()
 {
+    runAxisTitleDialog(this, activeLayer(), xAxisTitle);
 }
 
 void ApplicationWindow::showYAxisTitleDialog()
 {
+    runAxisTitleDialog(this, activeLayer(), yAxisTitle);
 }
 
 void ApplicationWindow::showRightAxisTitleDialog()
 {
+    runAxisTitleDialog(this, activeLayer(), rightAxisTitle);
 }
 
 void ApplicationWindow::showTopAxisTitleDialog()
 {
+    runAxisTitleDialog(this, activeLayer(), topAxisTitle);
 }
 
 void ApplicationWindow::showImageDialog()
 {
+    Graph *layer = activeLayer();
+    const auto *image = layer ? dynamic_cast<const ImageMarker *>(layer->selectedMarkerPtr()) : nullptr;
+    if (image)
+        ImageDialog::run(this, image->rect(), layer, &Graph::updateImageMarker, QString(), layerDialogIcon());
 }
 
 void ApplicationWindow::showTitleDialog()
 {
+    QWidget *window = m_workspace->activeProjectWindow();
+    if (window && window->inherits("Graph3D")) {
+        // Unlike the other options dialogs of a 3D plot, this one is not kept.
+        delete runPlot3dDialog(&Plot3DDialog::showTitleTab);
+        return;
+    }
+    Graph *layer = activeLayer();
+    if (!layer)
+        return;
+    const QwtText title = layer->plotWidget()->title();
+    TextDialog *dialog = newTitleDialog(this, title.text(), title.font(), title.color(), title.renderFlags());
+    connect(dialog, &TextDialog::changeFont, layer, &Graph::setTitleFont);
+    connect(dialog, &TextDialog::changeText, layer, &Graph::setTitle);
+    connect(dialog, &TextDialog::changeColor, layer, &Graph::setTitleColor);
+    connect(dialog, &TextDialog::changeAlignment, layer, &Graph::setTitleAlignment);
+    dialog->exec();
 }
 
 void ApplicationWindow::showPlotGeometryDialog()
 {
+    MultiLayer *window = activeGraphWindow();
+    const Graph *layer = window ? window->activeGraph() : nullptr;
+    if (layer)
+        ImageDialog::run(this, QRect(layer->pos(), layer->plotWidget()->size()), window,
+                         &MultiLayer::setGraphGeometry, tr("Layer Geometry"), layerDialogIcon());
 }

@@ -2,6 +2,9 @@
 #define IMAGEDIALOG_H
 
 #include <QDialog>
+#include <QIcon>
+#include <QRect>
+#include <QString>
 
 class QCheckBox;
 class QPoint;
@@ -27,6 +30,25 @@ public:
     //! Shows \a size, bounded to the fields, and keeps the ratio of the size as given; from
     //! then on width and height are linked while "Keep aspect ratio" is checked.
     void setSize(const QSize &size);
+
+    //! Runs a dialog over \a parent, deleted when it closes, that shows \a rectangle and sends
+    //! the rectangles of "&Apply" and "&Ok" to \a apply of \a receiver. An empty \a title
+    //! keeps the dialog's own.
+    template <class Receiver>
+    static void run(QWidget *parent, const QRect &rectangle, Receiver *receiver,
+                    void (Receiver::*apply)(int, int, int, int), const QString &title = QString(),
+                    const QIcon &icon = QIcon())
+    {
+        auto *dialog = new ImageDialog(parent);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(dialog, &ImageDialog::setGeometry, receiver, apply);
+        if (!title.isEmpty())
+            dialog->setWindowTitle(title);
+        dialog->setWindowIcon(icon);
+        dialog->setOrigin(rectangle.topLeft());
+        dialog->setSize(rectangle.size());
+        dialog->exec();
+    }
 
 signals:
     // Named as the openers connect it; it hides QWidget::setGeometry(), which nothing calls on

@@ -4,12 +4,22 @@
 #include <QDialog>
 
 class ArrowMarker;
+class ColorButton;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
 
 /**
- * \brief The "Line options" dialog of one line marker of a 2D layer.
+ * \brief The "Line options" dialog of one line marker of a 2D layer: its pen, its arrow heads
+ * and its end points, in scale coordinates or in canvas pixels.
  *
- * It edits the marker it is given, which it does not own. Its openers make it delete itself
- * when closed and run it modally.
+ * It edits the marker it is given, which it does not own, and keeps no copy: "&Apply" and
+ * "&Ok" write the page that is shown to the marker, the other pages wait for their own turn.
+ * "Set &Default" makes the shown pen and heads the look of new lines in every layer. Its
+ * openers make it delete itself when closed and run it modally.
  */
 class LineDialog : public QDialog
 {
@@ -20,8 +30,51 @@ public:
 
     ArrowMarker *line() const { return m_line; }
 
+private slots:
+    //! "Set &Default" is for the pen and the heads, not for the end points of one line.
+    void enableButtonDefault(QWidget *page);
+    void setDefaultValues();
+    //! Shows the marker's end points in \a unit: 0 scale coordinates, 1 pixels. What was typed
+    //! and not applied is lost.
+    void displayCoordinates(int unit);
+    //! Selects the line type of \a style; a style that is none of them leaves the choice.
+    void setLineStyle(Qt::PenStyle style);
+    void pickColor();
+    //! Applies the page shown, then closes.
+    void accept() override;
+    //! Writes the page shown to the marker and redraws it.
+    void apply();
+
 private:
+    void buildGeometryPage();
+    //! Moves the marker's ends to the points typed, read in \a unit; a text that does not read
+    //! as a number of the unit counts as 0.
+    void applyGeometry(int unit);
+    //! The heads can be edited only while the line has one; the page follows the last apply.
+    void updateHeadPage();
+    Qt::PenStyle penStyle() const;
+    //! The width typed; 0 for a text that is no integer.
+    int lineWidth() const;
+
     ArrowMarker *m_line;
+    QTabWidget *m_tabs;
+    QWidget *m_optionsPage;
+    QWidget *m_headPage;
+    QWidget *m_geometryPage = nullptr;
+    ColorButton *m_color;
+    QComboBox *m_lineType;
+    QComboBox *m_width;
+    QCheckBox *m_startArrow;
+    QCheckBox *m_endArrow;
+    QSpinBox *m_headLength;
+    QSpinBox *m_headAngle;
+    QCheckBox *m_filledHead;
+    QComboBox *m_unit = nullptr;
+    QLineEdit *m_startX = nullptr;
+    QLineEdit *m_startY = nullptr;
+    QLineEdit *m_endX = nullptr;
+    QLineEdit *m_endY = nullptr;
+    QPushButton *m_setDefault;
 };
 
 #endif // LINEDIALOG_H

@@ -58,6 +58,16 @@ inline QList<QLabel *> fillFormGrid(QGridLayout *grid, const QList<QPair<QString
     return labels;
 }
 
+//! Row \a row of \a grid: \a label in column 0, naming \a control in column 1 as its buddy, so
+//! that the label's shortcut reaches the control.
+inline void addLabelledRow(QGridLayout *grid, int row, const QString &label, QWidget *control)
+{
+    auto *text = new QLabel(label);
+    text->setBuddy(control);
+    grid->addWidget(text, row, 0);
+    grid->addWidget(control, row, 1);
+}
+
 //! Asks for a colour, starting from the one \a button shows, in a dialog over \a parent; a new
 //! colour goes to the button and answers true. A cancelled dialog or the same colour answers
 //! false and changes nothing.

@@ -8,6 +8,7 @@
 #include "common/ToolsGraphWindow.h"
 #include "dialogs/LayerDialog.h"
 #include "dialogs/LineDialog.h"
+#include "dialogs/TextDialog.h"
 #include "plot2d/ArrowMarker.h"
 
 #include "ui_ApplicationWindow.h"
@@ -64,7 +65,16 @@ private slots:
         QWidget *canvas = QWidget::mouseGrabber();
         QVERIFY(canvas);
         QVERIFY(window->isAncestorOf(canvas));
+        // The text placed opens for editing, and the add-text tool ends.
+        bool textDialog = false;
+        const ModalDialogAnswerer answerer([&textDialog](QDialog *dialog) {
+            textDialog = qobject_cast<TextDialog *>(dialog);
+            dialog->reject();
+        });
         QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(30, 30));
+        QVERIFY(answerer.seen());
+        QVERIFY(textDialog);
+        QVERIFY(!m_main->ui()->actionAddText->isChecked());
         QCOMPARE(window->layers(), 1);
         QVERIFY(!QWidget::mouseGrabber());
     }

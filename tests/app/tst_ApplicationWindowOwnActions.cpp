@@ -86,9 +86,9 @@ const OwnActionRow ownActions[] = {
     ROW(actionShowScaleDialog, "&Scales...", "", "", "", "showScaleDialog"),
     ROW(actionShowAxisDialog, "&Axes...", "", "", "", "showAxisDialog"),
     ROW(actionShowGridDialog, "&Grid ...", "", "", "", "showGridDialog"),
-    ROW(actionShowTitleDialog, "&Title ...", "", "", "", ""),
+    ROW(actionShowTitleDialog, "&Title ...", "", "", "", "showTitleDialog"),
     ROW(actionRescaleToShowAll, "&Rescale to Show All", "Ctrl+Shift+R", ":/unzoom.xpm", "Best fit", "setAutoScale"),
-    ROW(actionLayerGeometry, "&Layer Geometry", "", ":/resize.xpm", "", ""),
+    ROW(actionLayerGeometry, "&Layer Geometry", "", ":/resize.xpm", "", "showPlotGeometryDialog"),
     ROW(actionExportPDF, "&Export PDF...", "Ctrl+Alt+P", "application-pdf", "Export to PDF", "exportPDF"),
 
     ROW(actionDuplicateWindow, "&Duplicate", "", ":/duplicate.xpm", "Duplicate window", "clone"),

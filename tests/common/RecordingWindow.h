@@ -138,6 +138,8 @@ public:
     RECORDED(showAllCurves)
     RECORDED(showAxisDialog)
     RECORDED(showGridDialog)
+    RECORDED(showTitleDialog)
+    RECORDED(showPlotGeometryDialog)
 #undef RECORDED
     using ApplicationWindow::showCurveWorksheet;
     using ApplicationWindow::showFunctionDialog;

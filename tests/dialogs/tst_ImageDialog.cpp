@@ -1,4 +1,5 @@
 #include "dialogs/ImageDialog.h"
+#include "common/ModalDialogAnswerer.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -10,6 +11,15 @@
 #include <memory>
 
 namespace {
+
+// What the rectangles of a dialog run for it are sent to.
+class RectangleReceiver : public QObject
+{
+public:
+    QList<QRect> received;
+
+    void take(int x, int y, int width, int height) { received << QRect(x, y, width, height); }
+};
 
 // The dialog as its openers leave it: deleted on close, filled with an origin and a size.
 struct OpenedDialog {
@@ -95,6 +105,7 @@ private slots:
         QTest::newRow("zero height, the width follows to 0") << QSize(400, 0) << true << "height" << 50 << QSize(0, 50);
         QTest::newRow("zero height, the height stays 0") << QSize(400, 0) << true << "width" << 300 << QSize(300, 0);
         QTest::newRow("zero width, the height follows to 0") << QSize(0, 300) << true << "width" << 70 << QSize(70, 0);
+        QTest::newRow("nothing at all, the height stays 0") << QSize(0, 0) << true << "width" << 70 << QSize(70, 0);
         QTest::newRow("unlinked, the width alone") << QSize(400, 300) << false << "width" << 100 << QSize(100, 300);
         QTest::newRow("unlinked, the height alone") << QSize(400, 300) << false << "height" << 7 << QSize(400, 7);
     }
@@ -170,6 +181,42 @@ private slots:
             QCOMPARE(rectangle, (QList<int>{10, 20, 400, 300}));
         // Closed for good: the dialog is deleted when it closes.
         QTRY_COMPARE(opened.dialog.isNull(), !open);
+    }
+
+    void aRunDialogShowsTheRectangleAndSendsItsOwn_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("its own title") << QString() << "Image Geometry";
+        QTest::newRow("the opener's title") << "Layer Geometry" << "Layer Geometry";
+    }
+
+    void aRunDialogShowsTheRectangleAndSendsItsOwn()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+
+        QWidget parent;
+        RectangleReceiver receiver;
+        QPointer<QDialog> run;
+        QString seenTitle;
+        QList<int> seenFields;
+        const ModalDialogAnswerer answerer([&](QDialog *dialog) {
+            run = dialog;
+            seenTitle = dialog->windowTitle();
+            for (const char *name : {"xBox", "yBox", "widthBox", "heightBox"})
+                seenFields << dialog->findChild<QSpinBox *>(QLatin1String(name))->value();
+            dialog->findChild<QSpinBox *>(QStringLiteral("xBox"))->setValue(15);
+            dialog->findChild<QPushButton *>(QStringLiteral("buttonApply"))->click();
+            dialog->findChild<QPushButton *>(QStringLiteral("buttonOk"))->click();
+        });
+        ImageDialog::run(&parent, QRect(10, 20, 120, 80), &receiver, &RectangleReceiver::take, title);
+        QVERIFY(answerer.seen());
+        QCOMPARE(seenTitle, shown);
+        QCOMPARE(seenFields, (QList<int>{10, 20, 120, 80}));
+        QCOMPARE(receiver.received, (QList<QRect>{QRect(15, 20, 120, 80), QRect(15, 20, 120, 80)}));
+        QTRY_VERIFY(run.isNull());
     }
 
     void theWindowsCloseButtonSendsNothing()
