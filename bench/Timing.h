@@ -81,13 +81,21 @@ public:
         state.counters[prefix + "base_ms_min"] = 1e3 * baselineMin;
     }
 
-private:
+    static double min(const std::vector<double> &values)
+    {
+        return values.empty() ? 0.0 : *std::min_element(values.cbegin(), values.cend());
+    }
+
     static double median(std::vector<double> values)
     {
+        if (values.empty())
+            return 0.0;
         std::sort(values.begin(), values.end());
         const size_t middle = values.size() / 2;
         return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
     }
+
+private:
 
     std::vector<double> m_program;
     std::vector<double> m_baseline;

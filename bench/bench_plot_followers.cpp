@@ -1,4 +1,3 @@
-#include "SideBySide.h"
 #include "Timing.h"
 
 #include "app/ApplicationWindow.h"
@@ -194,10 +193,8 @@ static void BM_RowInsertion(benchmark::State &state)
         columns << QVector<double>(wideRows, i);
 
     SideBySide sides;
-    int iteration = 0;
     for (auto _ : state) {
-        const double seconds = sides.run(
-            iteration++, [&] { return secondsFor([&] { wide->table()->insertRows(0, 1); }); },
+        const double seconds = sides.round([&] { return secondsFor([&] { wide->table()->insertRows(0, 1); }); },
             [&] {
                 return secondsFor([&] {
                     for (QVector<double> &column : columns) {

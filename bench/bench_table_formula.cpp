@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
-#include <algorithm>
 #include <vector>
 
 // A column formula over Rows rows applied to the second column of a worksheet of a shown main
@@ -23,9 +22,7 @@
 // own. The first column holds the row numbers, so that col("A")*2+1, which reads it, and
 // i*2+1, which reads the row number, both give a*2+1 of the baseline.
 //
-// The two sides alternate which runs first; "ratio_min" and "ratio_median" are the ratios of
-// the fastest and of the middle runs of each side (the target is below 3), "program_ms" and
-// "parser_ms" their medians.
+// The two sides alternate which runs first; the target is a ratio below 3.
 
 namespace {
 
@@ -65,18 +62,6 @@ bool sameValues(const Column &column, const std::vector<double> &results)
     return true;
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    const size_t middle = times.size() / 2;
-    return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-}
-
-double fastest(const std::vector<double> &times)
-{
-    return *std::min_element(times.begin(), times.end());
-}
-
 void BM_TableColumnFormula(benchmark::State &state, const char *formula)
 {
     ApplicationWindow main;
@@ -89,8 +74,7 @@ void BM_TableColumnFormula(benchmark::State &state, const char *formula)
     window->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(QString::fromLatin1(formula));
     QPushButton *apply = window->findChild<QPushButton *>(QStringLiteral("set_formula_button"));
 
-    std::vector<double> programTimes;
-    std::vector<double> parserTimes;
+    SideBySide sides;
     std::vector<double> results;
     for (auto _ : state) {
         // Each Apply finds the column as the user leaves it after the one before: filled.
@@ -105,15 +89,7 @@ void BM_TableColumnFormula(benchmark::State &state, const char *formula)
             results = std::move(fresh);
             return seconds;
         };
-        double applied = 0;
-        if (programTimes.size() % 2 == 0) {
-            applied = program();
-            parserTimes.push_back(parser());
-        } else {
-            parserTimes.push_back(parser());
-            applied = program();
-        }
-        programTimes.push_back(applied);
+        const double applied = sides.round(program, parser);
 
         if (stack->count() != 1 || !sameValues(*window->column(1), results)) {
             state.SkipWithError("the window and the bare parser disagree");
@@ -121,10 +97,7 @@ void BM_TableColumnFormula(benchmark::State &state, const char *formula)
         }
         state.SetIterationTime(applied);
     }
-    state.counters["ratio_min"] = fastest(programTimes) / fastest(parserTimes);
-    state.counters["ratio_median"] = median(programTimes) / median(parserTimes);
-    state.counters["program_ms"] = median(programTimes) * 1e3;
-    state.counters["parser_ms"] = median(parserTimes) * 1e3;
+    sides.report(state);
 }
 
 } // namespace

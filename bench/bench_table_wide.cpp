@@ -1,4 +1,3 @@
-#include "SideBySide.h"
 #include "Timing.h"
 
 #include "core/Project.h"
@@ -196,11 +195,8 @@ void BM_ImportWideFileAgainstFloor(benchmark::State &state)
     const QString path = wideFile(dir, columns);
     SideBySide sides;
     std::size_t leastBytes = 0;
-    int iteration = 0;
     for (auto _ : state) {
-        const double seconds = sides.run(
-            iteration++,
-            [&] {
+        const double seconds = sides.round([&] {
                 Project project;
                 Table *window = nullptr;
                 const std::size_t before = heapBytes();
