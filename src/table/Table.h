@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class AbstractAspect;
 class Column;
 class QColor;
@@ -324,6 +326,10 @@ private:
     //! recalculate() for one column, letting a failed allocation through to the caller.
     bool recalculateColumn(int index, bool onlySelectedRows);
     void reportLackOfMemory();
+    //! Runs \a compute, as one undo step named \a macro when that is not empty; when it fails,
+    //! or runs out of memory, which is reported, every change it made is taken back. Gives
+    //! whether it succeeded.
+    bool computeOrChangeNothing(const QString &macro, const std::function<bool()> &compute);
     //! Evaluates \a script on \a rows of \a column and writes the results as one step.
     bool evaluateRows(Script &script, Column *column, const Interval<int> &rows);
 

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <new>
@@ -34,18 +35,32 @@ QList<Interval<int>> selectedFormulaRows(QList<Interval<int>> formulas, const QL
 
 } // namespace
 
-bool Table::recalculate(int index, bool onlySelectedRows)
+bool Table::computeOrChangeNothing(const QString &macro, const std::function<bool()> &compute)
 {
     const int start = m_table->undoIndex();
+    if (!macro.isEmpty())
+        m_table->beginMacro(macro);
+    bool computed = false;
+    bool outOfMemory = false;
     try {
-        if (recalculateColumn(index, onlySelectedRows))
-            return true;
+        computed = compute();
     } catch (const std::bad_alloc &) {
-        reportLackOfMemory();
+        outOfMemory = true;
     }
-    // A formula that fails changes nothing, not even in the intervals computed before it.
-    m_table->discardUndoStepsSince(start);
-    return false;
+    if (!macro.isEmpty())
+        m_table->endMacro();
+    // A formula that fails, for its text or for memory, changes nothing, not even the
+    // intervals and columns computed before it, and leaves no undo step.
+    if (!computed)
+        m_table->discardUndoStepsSince(start);
+    if (outOfMemory)
+        reportLackOfMemory();
+    return computed;
+}
+
+bool Table::recalculate(int index, bool onlySelectedRows)
+{
+    return computeOrChangeNothing(QString(), [&] { return recalculateColumn(index, onlySelectedRows); });
 }
 
 bool Table::recalculateColumn(int index, bool onlySelectedRows)
@@ -80,24 +95,12 @@ bool Table::recalculate(int index)
 
 bool Table::recalculate()
 {
-    const int start = m_table->undoIndex();
-    m_table->beginMacro(tr("%1: apply formula to selection").arg(name()));
-    bool computed = true;
-    bool outOfMemory = false;
-    try {
+    return computeOrChangeNothing(tr("%1: apply formula to selection").arg(name()), [&] {
+        bool computed = true;
         for (int index = firstSelectedColumn(); index <= lastSelectedColumn() && computed; ++index)
             computed = recalculateColumn(index, true);
-    } catch (const std::bad_alloc &) {
-        computed = false;
-        outOfMemory = true;
-    }
-    m_table->endMacro();
-    // The columns computed before the one that failed go back too.
-    if (!computed)
-        m_table->discardUndoStepsSince(start);
-    if (outOfMemory)
-        reportLackOfMemory();
-    return computed;
+        return computed;
+    });
 }
 
 void Table::reportLackOfMemory()
@@ -141,12 +144,10 @@ bool Table::evaluateRows(Script &script, Column *column, const Interval<int> &ro
 void Table::applyFormula()
 {
     WaitCursor wait;
-    const int start = m_table->undoIndex();
-    m_table->beginMacro(tr("%1: apply formula to column").arg(name()));
     const QString formula = m_formulaBox->toPlainText();
-    bool computed = true;
-    bool outOfMemory = false;
-    try {
+    // A formula that fails takes the formulas given to the columns along.
+    computeOrChangeNothing(tr("%1: apply formula to column").arg(name()), [&] {
+        bool computed = true;
         for (int index = firstSelectedColumn(); index <= lastSelectedColumn() && computed; ++index) {
             Column *target = column(index);
             // A short column is not first lengthened with empty rows: inserting rows at its
@@ -156,15 +157,6 @@ void Table::applyFormula()
                 target->setFormula(Interval<int>(0, numRows() - 1), formula);
             computed = recalculateColumn(index, false);
         }
-    } catch (const std::bad_alloc &) {
-        computed = false;
-        outOfMemory = true;
-    }
-    m_table->endMacro();
-    // A formula that fails, for its text or for memory, takes the formulas given to the
-    // columns along: the worksheet stays as it was, and no undo step is left.
-    if (!computed)
-        m_table->discardUndoStepsSince(start);
-    if (outOfMemory)
-        reportLackOfMemory();
+        return computed;
+    });
 }
