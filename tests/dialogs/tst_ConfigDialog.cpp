@@ -129,15 +129,19 @@ private slots:
     {
         int dialogs = 0;
         bool modal = false;
+        // The settings dialog follows the preferences: it is answered once they have closed.
+        std::unique_ptr<ModalDialogAnswerer> settingsAnswerer;
         ModalDialogAnswerer answerer([&](QDialog *dialog) {
             dialogs = m_main->findChildren<ConfigDialog *>().size();
             modal = qobject_cast<ConfigDialog *>(dialog) && dialog->isModal();
             dialog->findChild<QSpinBox *>(QStringLiteral("autoSaveMinutes"))->setValue(42);
             buttonWithText(dialog, QStringLiteral("&OK"))->click();
+            settingsAnswerer = std::make_unique<ModalDialogAnswerer>([](QDialog *next) { next->reject(); });
         });
         m_main->ui()->actionPreferences->trigger();
 
         QVERIFY(answerer.seen());
+        QVERIFY(settingsAnswerer && settingsAnswerer->seen());
         QCOMPARE(dialogs, 1);
         QVERIFY(modal);
         QVERIFY(m_main->findChildren<ConfigDialog *>().isEmpty());
