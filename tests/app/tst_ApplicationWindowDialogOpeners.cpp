@@ -86,6 +86,16 @@ private:
         return window;
     }
 
+    //! A 4 x 5 matrix whose cells hold the sum of their row and column.
+    Matrix *rampMatrix()
+    {
+        Matrix *matrix = m_main->newMatrix(4, 5);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 5; ++column)
+                matrix->setCell(row, column, row + column);
+        return matrix;
+    }
+
     //! A graph window whose only layer is active and empty.
     Graph *onlyLayer()
     {
@@ -213,10 +223,7 @@ private slots:
         QFETCH(bool, spectrogram);
         QFETCH(QString, opener);
         if (spectrogram) {
-            Matrix *matrix = m_main->newMatrix(4, 5);
-            for (int row = 0; row < 4; ++row)
-                for (int column = 0; column < 5; ++column)
-                    matrix->setCell(row, column, row + column);
+            Matrix *matrix = rampMatrix();
             Graph *layer = onlyLayer();
             layer->plotSpectrogram(matrix, Graph::ColorMap);
             QVERIFY(layer->plotItem(0));
@@ -273,10 +280,7 @@ private slots:
         QFETCH(bool, onMatrix);
         QFETCH(QString, button);
         if (onMatrix) {
-            Matrix *matrix = m_main->newMatrix(4, 5);
-            for (int row = 0; row < 4; ++row)
-                for (int column = 0; column < 5; ++column)
-                    matrix->setCell(row, column, row + column);
+            Matrix *matrix = rampMatrix();
             activate(matrix);
             m_main->plot3DMatrix(5);
         } else {

@@ -6,6 +6,7 @@
 #include "common/FileDialogAnswer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
+#include "common/ParserMessage.h"
 #include "common/ShownMainWindow.h"
 #include "common/TemporarySettings.h"
 #include "common/WindowsOfKind.h"
@@ -161,19 +162,6 @@ void fitPageOf(const FitDialog *dialog, const QString &parameters, const QString
     parameterField(dialog)->setText(parameters);
     editor(dialog)->setPlainText(expression);
     click(dialog, "btnContinue");
-}
-
-//! The parser's message for \a expression, empty when it is a valid one.
-QString parserMessage(const QString &expression)
-{
-    try {
-        MyParser parser;
-        parser.setExpression(expression);
-        parser.Eval();
-    } catch (const mu::ParserError &error) {
-        return QString::fromStdString(error.GetMsg());
-    }
-    return QString();
 }
 
 //! The fitted x range the results log reports last, as "from to".
