@@ -198,14 +198,17 @@ void AbstractAspect::insertChildAt(AbstractAspect *child, int index, bool append
         throw std::bad_alloc();
     index = qBound(0, index, childCount());
     const QString newName = uniqueNameFor(child->name());
-    if (append)
+    // Outside an undo history the step needs no name: a wide worksheet adds thousands.
+    const bool recorded = undoStack();
+    if (recorded && append)
         beginMacro(tr("%1: add %2.").arg(name(), newName));
-    else
+    else if (recorded)
         beginMacro(tr("%1: insert %2 at position %3.").arg(name(), newName).arg(index + 1));
     renameForCollision(child, newName);
     exec(new AspectChildAddCmd(d, child, index));
     completeChildInsertion(child, index);
-    endMacro();
+    if (recorded)
+        endMacro();
 }
 
 void AbstractAspect::renameForCollision(AbstractAspect *child, const QString &newName)

@@ -8,7 +8,9 @@ AspectChildRemoveCmd::AspectChildRemoveCmd(AbstractAspect::Private *target, Abst
                                            bool detach)
     : m_target(target), m_child(child), m_detach(detach)
 {
-    setText(QObject::tr("%1: remove %2").arg(target->name(), child->name()));
+    // The text names the step in an undo history; outside one it would be made for nothing.
+    if (target->owner()->undoStack())
+        setText(QObject::tr("%1: remove %2").arg(target->name(), child->name()));
 }
 
 AspectChildRemoveCmd::~AspectChildRemoveCmd()

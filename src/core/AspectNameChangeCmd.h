@@ -14,7 +14,8 @@ public:
     AspectNameChangeCmd(AbstractAspect::Private *target, const QString &value)
         : AspectFieldSwapCmd(target, value)
     {
-        setText(QObject::tr("%1: rename to %2").arg(target->name(), value));
+        if (target->owner()->undoStack())
+            setText(QObject::tr("%1: rename to %2").arg(target->name(), value));
     }
 };
 

@@ -1,11 +1,16 @@
 #include "core/column/AbstractColumn.h"
 
+#include "core/filters/AbstractFilter.h"
+
 AbstractColumn::AbstractColumn(const QString &name) : AbstractAspect(name)
 {
 }
 
 AbstractColumn::~AbstractColumn()
 {
+    // Each reader empties its port, which takes it off the list.
+    while (!m_readers.isEmpty())
+        m_readers.last()->inputAboutToBeDestroyed(this);
     emit aboutToBeDestroyed(this);
 }
 
@@ -42,6 +47,10 @@ void AbstractColumn::clear()
 
 void AbstractColumn::announceReplacement(const AbstractColumn *replacement)
 {
+    // The readers move their ports, and so leave the list, as they hear of it.
+    const QVarLengthArray<AbstractFilter *, 1> readers = m_readers;
+    for (AbstractFilter *reader : readers)
+        reader->inputAboutToBeReplaced(this, replacement);
     emit aboutToBeReplaced(this, replacement);
 }
 

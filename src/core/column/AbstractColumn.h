@@ -11,7 +11,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QVarLengthArray>
 #include <QVector>
+
+class AbstractFilter;
 
 /**
  * \brief The interface of everything that reads like a column: typed cells by row, validity,
@@ -84,6 +87,14 @@ signals:
     void maskingChanged(const AbstractColumn *source);
     //! Sent while the column is taken down: receivers may only compare the pointer.
     void aboutToBeDestroyed(const AbstractColumn *source);
+
+private:
+    friend class AbstractFilter;
+
+    //! The filters that read this column, once for each port. They hear of its replacement
+    //! and its end directly: a connection each would give every column, its text view and
+    //! its filters tables of connections of their own.
+    mutable QVarLengthArray<AbstractFilter *, 1> m_readers;
 };
 
 #endif // ABSTRACTCOLUMN_H

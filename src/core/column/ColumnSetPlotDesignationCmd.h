@@ -15,7 +15,8 @@ public:
     ColumnSetPlotDesignationCmd(Column::Private *col, Kelvaro::PlotDesignation designation)
         : FieldSwapCmd(col, designation)
     {
-        setText(QObject::tr("%1: set plot designation").arg(col->name()));
+        if (col->owner() && col->owner()->undoStack())
+            setText(QObject::tr("%1: set plot designation").arg(col->name()));
     }
 };
 

@@ -23,8 +23,10 @@ AbstractFilter::~AbstractFilter()
     // The inputs outlive this part of the filter only by their signals: no slot of a filter
     // that is being taken down must run.
     for (const AbstractColumn *source : qAsConst(m_inputs)) {
-        if (source)
+        if (source) {
+            leaveReaders(source);
             disconnect(source, nullptr, this, nullptr);
+        }
     }
 }
 
@@ -52,6 +54,7 @@ bool AbstractFilter::connectInput(int port, const AbstractColumn *source)
 
     const bool modeChanges = old && source && source->columnMode() != old->columnMode();
     if (old) {
+        leaveReaders(old);
         disconnect(old, nullptr, this, nullptr);
         inputDescriptionAboutToChange(old);
         inputPlotDesignationAboutToChange(old);
@@ -84,10 +87,7 @@ bool AbstractFilter::connectInput(int port, const AbstractColumn *source)
 void AbstractFilter::connectSignals(const AbstractColumn *source)
 {
     // The port follows its input's replacement and end whether or not the notices are heard.
-    using C = AbstractColumn;
-    using F = AbstractFilter;
-    connect(source, &C::aboutToBeReplaced, this, &F::inputAboutToBeReplaced);
-    connect(source, &C::aboutToBeDestroyed, this, &F::inputAboutToBeDestroyed);
+    source->m_readers.append(this);
     if (m_followsInputNotices)
         connectNotices(source);
 }
@@ -122,6 +122,14 @@ bool AbstractFilter::connectInputs(AbstractFilter *sources)
     for (int port = 0; port < sources->outputCount(); ++port)
         result = connectInput(port, sources->output(port)) && result;
     return result;
+}
+
+void AbstractFilter::leaveReaders(const AbstractColumn *source)
+{
+    QVarLengthArray<AbstractFilter *, 1> &readers = source->m_readers;
+    const int entry = readers.indexOf(this);
+    if (entry >= 0)
+        readers.remove(entry);
 }
 
 int AbstractFilter::portOf(const AbstractColumn *source) const

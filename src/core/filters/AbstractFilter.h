@@ -69,6 +69,10 @@ protected slots:
     void inputAboutToBeDestroyed(const AbstractColumn *source);
 
 private:
+    friend class AbstractColumn;
+
+    //! Takes this filter's entry for one port off the readers of \a source.
+    void leaveReaders(const AbstractColumn *source);
     int portOf(const AbstractColumn *source) const;
     void connectSignals(const AbstractColumn *source);
     void connectNotices(const AbstractColumn *source);
