@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 AbstractAspect::Private::Private(AbstractAspect *owner, const QString &name)
     : m_name(name.isEmpty() ? QStringLiteral("1") : name),
       m_captionSpec(QStringLiteral("%n%C{ - }%c")),
@@ -30,7 +32,10 @@ void AbstractAspect::Private::insertChild(int index, AbstractAspect *child)
 {
     emitUpwards(&AbstractAspect::aspectAboutToBeAdded, m_owner, index);
     m_children.insert(index, child);
-    countName(child->name(), 1);
+    if (m_children.size() == CountedChildren + 1)
+        countAllNames();
+    else
+        countName(child->name(), 1);
     child->d->m_parent = m_owner;
 
     emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAdded), m_owner, index);
@@ -43,7 +48,9 @@ int AbstractAspect::Private::removeChild(AbstractAspect *child)
     emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAboutToBeRemoved), m_owner, index);
     child->d->emitUpwards(qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved), child);
     const int occurrences = m_children.removeAll(child);
-    if (occurrences > 0)
+    if (!countsNames())
+        m_childNames.clear();
+    else if (occurrences > 0)
         countName(child->name(), -occurrences);
     QObject::disconnect(child, nullptr, m_owner, nullptr);
     child->d->m_parent = nullptr;
@@ -51,8 +58,29 @@ int AbstractAspect::Private::removeChild(AbstractAspect *child)
     return index;
 }
 
+bool AbstractAspect::Private::countsNames() const
+{
+    return m_children.size() > CountedChildren;
+}
+
+void AbstractAspect::Private::countAllNames()
+{
+    for (const AbstractAspect *child : qAsConst(m_children))
+        ++m_childNames[child->name()];
+}
+
+bool AbstractAspect::Private::nameTaken(const QString &name) const
+{
+    if (countsNames())
+        return m_childNames.contains(name);
+    return std::any_of(m_children.cbegin(), m_children.cend(),
+                       [&name](const AbstractAspect *child) { return child->name() == name; });
+}
+
 void AbstractAspect::Private::countName(const QString &name, int change)
 {
+    if (!countsNames())
+        return;
     int &count = m_childNames[name];
     count += change;
     if (count <= 0)
@@ -134,7 +162,7 @@ QString AbstractAspect::Private::caption() const
 
 QString AbstractAspect::Private::uniqueNameFor(const QString &current) const
 {
-    auto taken = [this](const QString &candidate) { return m_childNames.contains(candidate); };
+    auto taken = [this](const QString &candidate) { return nameTaken(candidate); };
     if (!taken(current))
         return current;
 

@@ -57,10 +57,18 @@ public:
     }
 
 private:
+    //! Up to this many children are scanned for a name; beyond, they are counted by name.
+    static constexpr int CountedChildren = 8;
+
+    bool countsNames() const;
+    void countAllNames();
+    bool nameTaken(const QString &name) const;
+    //! Changes the count of children named \a name by \a change, while names are counted.
     void countName(const QString &name, int change);
 
     QList<AbstractAspect *> m_children;
-    // How many children bear each name, so that finding a free name costs no scan.
+    // How many children bear each name, once there are so many that finding a free name by
+    // a scan would cost; a column and its filters, with a child or two, keep no table.
     QHash<QString, int> m_childNames;
     QString m_name;
     QString m_comment;

@@ -22,6 +22,17 @@ QString designationMark(Kelvaro::PlotDesignation designation, int number)
 
 future::Table::Private::Private(Table *owner) : m_owner(owner)
 {
+    // One connection hears the description of every column: the tree passes each change on
+    // to the table, and changes of anything but the table's columns are passed over.
+    QObject::connect(owner, &AbstractAspect::aspectDescriptionChanged, &m_columnReceiver,
+                     [owner](const AbstractAspect *aspect) { owner->handleDescriptionChange(aspect); });
+}
+
+future::Table::Private::~Private()
+{
+    // The tree takes the columns down after the record: they must not tell it anything then.
+    for (Column *column : qAsConst(m_columns))
+        disconnectColumn(column);
 }
 
 int future::Table::Private::columnIndex(const Column *column) const
@@ -141,34 +152,48 @@ void future::Table::Private::updateVerticalHeader(int start)
 
 void future::Table::Private::connectColumn(Column *column)
 {
-    using C = AbstractColumn;
-    Table *table = m_owner;
-    QObject *receiver = &m_columnReceiver;
-    QObject::connect(column, &C::aspectDescriptionChanged, receiver,
-                     [table](const AbstractAspect *aspect) { table->handleDescriptionChange(aspect); });
-    QObject::connect(column, &C::plotDesignationChanged, receiver,
-                     [table](const C *source) { table->handlePlotDesignationChange(source); });
-    QObject::connect(column, &C::modeChanged, receiver, [table](const C *source) {
-        table->handleDataChange(source);
-        table->handleModeChange(source);
-    });
-    QObject::connect(column, &C::dataChanged, receiver,
-                     [table](const C *source) { table->handleDataChange(source); });
-    QObject::connect(column, &C::maskingChanged, receiver,
-                     [table](const C *source) { table->handleDataChange(source); });
-    QObject::connect(column, &C::rowsAboutToBeInserted, receiver,
-                     [table](const C *source, int before, int count) {
-                         table->handleRowsAboutToBeInserted(source, before, count);
-                     });
-    QObject::connect(column, &C::rowsInserted, receiver, [table](const C *source, int before, int count) {
-        table->handleRowsInserted(source, before, count);
-    });
-    QObject::connect(column, &C::rowsRemoved, receiver, [table](const C *source, int first, int count) {
-        table->handleRowsRemoved(source, first, count);
-    });
+    column->setListener(this);
 }
 
 void future::Table::Private::disconnectColumn(Column *column)
 {
-    QObject::disconnect(column, nullptr, &m_columnReceiver, nullptr);
+    // A column that has moved on to another table keeps that table's ear.
+    if (column->listener() == this)
+        column->setListener(nullptr);
+}
+
+void future::Table::Private::columnModeChanged(const Column *column)
+{
+    m_owner->handleDataChange(column);
+    m_owner->handleModeChange(column);
+}
+
+void future::Table::Private::columnPlotDesignationChanged(const Column *column)
+{
+    m_owner->handlePlotDesignationChange(column);
+}
+
+void future::Table::Private::columnDataChanged(const Column *column)
+{
+    m_owner->handleDataChange(column);
+}
+
+void future::Table::Private::columnMaskingChanged(const Column *column)
+{
+    m_owner->handleDataChange(column);
+}
+
+void future::Table::Private::columnRowsAboutToBeInserted(const Column *column, int before, int count)
+{
+    m_owner->handleRowsAboutToBeInserted(column, before, count);
+}
+
+void future::Table::Private::columnRowsInserted(const Column *column, int before, int count)
+{
+    m_owner->handleRowsInserted(column, before, count);
+}
+
+void future::Table::Private::columnRowsRemoved(const Column *column, int first, int count)
+{
+    m_owner->handleRowsRemoved(column, first, count);
 }

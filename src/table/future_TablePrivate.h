@@ -1,6 +1,7 @@
 #ifndef FUTURE_TABLEPRIVATE_H
 #define FUTURE_TABLEPRIVATE_H
 
+#include "core/column/Column.h"
 #include "table/future_Table.h"
 
 #include <QList>
@@ -8,8 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-class Column;
 
 /**
  * \brief The record behind a table part: its row count, its columns in table order, their
@@ -19,10 +18,11 @@ class Column;
  * owner's signals, so undo and redo notify exactly like the first run. Row labels are not
  * stored: a row's label is its number, so the headers of millions of rows cost nothing.
  */
-class future::Table::Private
+class future::Table::Private final : public Column::Listener
 {
 public:
     explicit Private(Table *owner);
+    ~Private();
 
     Private(const Private &) = delete;
     Private &operator=(const Private &) = delete;
@@ -54,6 +54,14 @@ public:
     //! Announces the labels of the rows from \a start on.
     void updateVerticalHeader(int start);
 
+    void columnModeChanged(const Column *column) override;
+    void columnPlotDesignationChanged(const Column *column) override;
+    void columnDataChanged(const Column *column) override;
+    void columnMaskingChanged(const Column *column) override;
+    void columnRowsAboutToBeInserted(const Column *column, int before, int count) override;
+    void columnRowsInserted(const Column *column, int before, int count) override;
+    void columnRowsRemoved(const Column *column, int first, int count) override;
+
 private:
     void connectColumn(Column *column);
     void disconnectColumn(Column *column);
@@ -63,8 +71,9 @@ private:
     QList<Column *> m_columns;
     QStringList m_headerTexts;
     QVector<int> m_columnWidths;
-    // Receives the columns' signals for the owner. The aspect tree cuts every connection from
-    // a child to its parent when it moves the child, so the table cannot receive them itself.
+    // Receives the columns' description notices, which reach the owner from every column
+    // through the tree, for the owner. The aspect tree cuts every connection from a child to
+    // its parent when it moves the child, so the table cannot receive them itself.
     QObject m_columnReceiver;
 };
 

@@ -65,6 +65,37 @@ private slots:
         QCOMPARE(folder.uniqueNameFor(wanted), unique);
     }
 
+    void namesStayUniqueAsChildrenComeAndGo()
+    {
+        // Past a few children the names are looked up in a table kept beside the list; the
+        // answers must not change as the children cross that line either way.
+        future::Folder folder(QStringLiteral("F"));
+        QList<AbstractAspect *> children;
+        for (int i = 1; i <= 12; ++i) {
+            children << new future::Folder(QStringLiteral("c%1").arg(i));
+            folder.addChild(children.last());
+        }
+        QCOMPARE(folder.uniqueNameFor(QStringLiteral("c12")), QStringLiteral("c 13"));
+        children.first()->setName(QStringLiteral("moved"));
+        QCOMPARE(folder.uniqueNameFor(QStringLiteral("c1")), QStringLiteral("c1"));
+        QCOMPARE(folder.uniqueNameFor(QStringLiteral("moved")), QStringLiteral("moved 1"));
+
+        for (int i = 3; i < children.size(); ++i)
+            folder.removeChild(children.at(i));
+        QCOMPARE(childNames(&folder), (QStringList{"moved", "c2", "c3"}));
+        QCOMPARE(folder.uniqueNameFor(QStringLiteral("c12")), QStringLiteral("c12"));
+        QCOMPARE(folder.uniqueNameFor(QStringLiteral("c3")), QStringLiteral("c 4"));
+        children.at(1)->setName(QStringLiteral("c3"));
+        QCOMPARE(children.at(1)->name(), QStringLiteral("c 4"));
+
+        for (int i = 0; i < 10; ++i)
+            folder.addChild(new future::Folder(QStringLiteral("moved")));
+        const QStringList names = childNames(&folder);
+        QCOMPARE(names.size(), 13);
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), 13);
+        QCOMPARE(names.last(), QStringLiteral("moved 10"));
+    }
+
     void renaming()
     {
         Project project;

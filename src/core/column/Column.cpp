@@ -176,8 +176,20 @@ void Column::initFilters()
     addChild(d->outputFilter());
 }
 
+void Column::setListener(Listener *listener)
+{
+    m_listener = listener;
+}
+
+Column::Listener *Column::listener() const
+{
+    return m_listener;
+}
+
 void Column::notifyDisplayChange()
 {
+    if (m_listener)
+        m_listener->columnDataChanged(this);
     emit dataChanged(this);
     announceDescriptionChange();
 }

@@ -20,6 +20,26 @@ class Column : public AbstractColumn
 public:
     class Private;
 
+    /**
+     * \brief Hears what changes in a column's cells, rows, masks, mode and plot role, without
+     * a connection: a worksheet follows each of its columns, and connections for every column
+     * would give each its own table of them. A column has at most one listener.
+     */
+    class Listener
+    {
+    public:
+        virtual void columnModeChanged(const Column *column) = 0;
+        virtual void columnPlotDesignationChanged(const Column *column) = 0;
+        virtual void columnDataChanged(const Column *column) = 0;
+        virtual void columnMaskingChanged(const Column *column) = 0;
+        virtual void columnRowsAboutToBeInserted(const Column *column, int before, int count) = 0;
+        virtual void columnRowsInserted(const Column *column, int before, int count) = 0;
+        virtual void columnRowsRemoved(const Column *column, int first, int count) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
     //! The most rows a column read from a file may have: row numbers beyond it would make the
     //! column take memory no worksheet needs.
     static constexpr int MaxRowCount = 100000000;
@@ -92,6 +112,10 @@ public:
     //! One undo step holding \a values as one block, however many there are.
     void replaceValues(int first, const QVector<double> &values) override;
 
+    //! \a listener hears each change before the column's signal does; null for none.
+    void setListener(Listener *listener);
+    Listener *listener() const;
+
     //! Converts the cells into texts for display; its format is the column's display format.
     AbstractSimpleFilter *outputFilter() const;
     //! The column seen as text, through which typed texts are entered.
@@ -126,6 +150,7 @@ private:
     //! The storage's numbers; null unless the column holds numbers.
     const QVector<double> *m_numbers = nullptr;
     ColumnStringIO *m_stringIO = nullptr;
+    Listener *m_listener = nullptr;
 };
 
 #endif // COLUMN_H

@@ -182,11 +182,48 @@ std::unique_ptr<Column::Private::Data> Column::Private::emptyData(Kelvaro::Colum
     });
 }
 
-template <typename Signal, typename... Args>
-void Column::Private::notify(Signal signal, Args... args) const
+namespace {
+
+template <auto Signal, auto Other>
+constexpr bool isSignal()
 {
-    if (m_owner)
-        (m_owner->*signal)(m_owner, args...);
+    if constexpr (std::is_same_v<decltype(Signal), decltype(Other)>)
+        return Signal == Other;
+    else
+        return false;
+}
+
+//! Passes \a Signal of \a column on to \a listener, if it is one the listener hears.
+template <auto Signal, typename... Args>
+void tellListener(Column::Listener *listener, const Column *column, Args... args)
+{
+    using C = AbstractColumn;
+    if constexpr (isSignal<Signal, &C::modeChanged>())
+        listener->columnModeChanged(column);
+    else if constexpr (isSignal<Signal, &C::plotDesignationChanged>())
+        listener->columnPlotDesignationChanged(column);
+    else if constexpr (isSignal<Signal, &C::dataChanged>())
+        listener->columnDataChanged(column);
+    else if constexpr (isSignal<Signal, &C::maskingChanged>())
+        listener->columnMaskingChanged(column);
+    else if constexpr (isSignal<Signal, &C::rowsAboutToBeInserted>())
+        listener->columnRowsAboutToBeInserted(column, args...);
+    else if constexpr (isSignal<Signal, &C::rowsInserted>())
+        listener->columnRowsInserted(column, args...);
+    else if constexpr (isSignal<Signal, &C::rowsRemoved>())
+        listener->columnRowsRemoved(column, args...);
+}
+
+} // namespace
+
+template <auto Signal, typename... Args>
+void Column::Private::notify(Args... args) const
+{
+    if (!m_owner)
+        return;
+    if (Listener *listener = m_owner->listener())
+        tellListener<Signal>(listener, m_owner, args...);
+    (m_owner->*Signal)(m_owner, args...);
 }
 
 template <typename T>
@@ -268,7 +305,7 @@ void Column::Private::insertRows(int before, int count)
     const int rows = rowCount();
     if (before <= rows)
         reserveRows(rows + count);
-    notify(&AbstractColumn::rowsAboutToBeInserted, before, count);
+    notify<&AbstractColumn::rowsAboutToBeInserted>(before, count);
     m_invalid.insertRows(before, count);
     m_masked.insertRows(before, count);
     m_formulas.insertRows(before, count);
@@ -281,7 +318,7 @@ void Column::Private::insertRows(int before, int count)
             },
             *m_data);
     }
-    notify(&AbstractColumn::rowsInserted, before, count);
+    notify<&AbstractColumn::rowsInserted>(before, count);
 }
 
 void Column::Private::removeRows(int first, int count)
@@ -291,7 +328,7 @@ void Column::Private::removeRows(int first, int count)
     const int rows = rowCount();
     if (first < rows)
         reserveRows(rows);
-    notify(&AbstractColumn::rowsAboutToBeRemoved, first, count);
+    notify<&AbstractColumn::rowsAboutToBeRemoved>(first, count);
     const int last = count > INT_MAX - first ? INT_MAX : first + count - 1;
     m_invalid.removeRows(first, last - first + 1);
     m_masked.removeRows(first, last - first + 1);
@@ -300,7 +337,7 @@ void Column::Private::removeRows(int first, int count)
         const int removed = qMin(count, rows - first);
         std::visit([first, removed](auto &block) { block.remove(first, removed); }, *m_data);
     }
-    notify(&AbstractColumn::rowsRemoved, first, count);
+    notify<&AbstractColumn::rowsRemoved>(first, count);
 }
 
 void Column::Private::removeAllRows()
@@ -310,9 +347,9 @@ void Column::Private::removeAllRows()
 
 void Column::Private::setPlotDesignation(const Kelvaro::PlotDesignation &designation)
 {
-    notify(&AbstractColumn::plotDesignationAboutToChange);
+    notify<&AbstractColumn::plotDesignationAboutToChange>();
     m_plotDesignation = designation;
-    notify(&AbstractColumn::plotDesignationChanged);
+    notify<&AbstractColumn::plotDesignationChanged>();
 }
 
 template <typename T>
@@ -364,14 +401,14 @@ void Column::Private::setCellAt(int row, const T &value)
         return;
     const int rows = values->size();
     reserveRows(row + 1);
-    notify(&AbstractColumn::dataAboutToChange);
+    notify<&AbstractColumn::dataAboutToChange>();
     if (row > rows)
         m_invalid.setValue(Interval<int>(rows, row - 1), true);
     if (row >= rows)
         values->resize(row + 1);
     (*values)[row] = value;
     m_invalid.setValue(Interval<int>(row, row), !CellType<T>::isValid(value));
-    notify(&AbstractColumn::dataChanged);
+    notify<&AbstractColumn::dataChanged>();
 }
 
 template <typename T, typename List>
@@ -386,22 +423,22 @@ void Column::Private::replaceCells(int first, const List &source)
         // A block that replaces every cell is taken over as it is, shared with its command:
         // a whole column written at once is neither zeroed nor copied.
         if (first == 0 && count >= rows) {
-            notify(&AbstractColumn::dataAboutToChange);
+            notify<&AbstractColumn::dataAboutToChange>();
             *values = source;
             markWrittenRows<T>(first, source);
-            notify(&AbstractColumn::dataChanged);
+            notify<&AbstractColumn::dataChanged>();
             return;
         }
     }
     reserveRows(first + count);
-    notify(&AbstractColumn::dataAboutToChange);
+    notify<&AbstractColumn::dataAboutToChange>();
     if (first > rows)
         m_invalid.setValue(Interval<int>(rows, first - 1), true);
     if (rows < first + count)
         values->resize(first + count);
     std::copy(source.cbegin(), source.cend(), values->begin() + first);
     markWrittenRows<T>(first, source);
-    notify(&AbstractColumn::dataChanged);
+    notify<&AbstractColumn::dataChanged>();
 }
 
 void Column::Private::setTextAt(int row, const QString &text)
@@ -455,10 +492,10 @@ bool Column::Private::copyCellsFrom(const AbstractColumn *source)
         copied[row] = CellType<T>::read(source, row);
     RowAttribute<bool> invalid;
     invalid.assign(source->invalidIntervals());
-    notify(&AbstractColumn::dataAboutToChange);
+    notify<&AbstractColumn::dataAboutToChange>();
     cells<T>()->swap(copied);
     m_invalid = invalid;
-    notify(&AbstractColumn::dataChanged);
+    notify<&AbstractColumn::dataChanged>();
     return true;
 }
 
@@ -477,11 +514,11 @@ bool Column::Private::copy(const Private &source)
 {
     if (source.dataType() != dataType())
         return false;
-    notify(&AbstractColumn::dataAboutToChange);
+    notify<&AbstractColumn::dataAboutToChange>();
     // The blocks share their values until one of them is written.
     *m_data = *source.m_data;
     m_invalid = source.m_invalid;
-    notify(&AbstractColumn::dataChanged);
+    notify<&AbstractColumn::dataChanged>();
     return true;
 }
 
@@ -514,7 +551,7 @@ bool Column::Private::copyCellRows(const AbstractColumn *source, const Private *
     QVector<T> *values = cells<T>();
     const int rows = values->size();
     reserveRows(destStart + count);
-    notify(&AbstractColumn::dataAboutToChange);
+    notify<&AbstractColumn::dataAboutToChange>();
     if (destStart > rows)
         m_invalid.setValue(Interval<int>(rows, destStart - 1), true);
     if (rows < destStart + count)
@@ -532,7 +569,7 @@ bool Column::Private::copyCellRows(const AbstractColumn *source, const Private *
     m_invalid.setValue(Interval<int>(destStart, destStart + count - 1), false);
     for (const Interval<int> &member : invalid.intervals())
         m_invalid.setValue(member, true);
-    notify(&AbstractColumn::dataChanged);
+    notify<&AbstractColumn::dataChanged>();
     return true;
 }
 
@@ -566,9 +603,9 @@ bool Column::Private::copyRows(const Private &source, int sourceStart, int destS
 
 void Column::Private::setInvalid(const Interval<int> &rows, bool invalid)
 {
-    notify(&AbstractColumn::dataAboutToChange);
+    notify<&AbstractColumn::dataAboutToChange>();
     m_invalid.setValue(rows, invalid);
-    notify(&AbstractColumn::dataChanged);
+    notify<&AbstractColumn::dataChanged>();
 }
 
 void Column::Private::setInvalid(int row, bool invalid)
@@ -578,29 +615,29 @@ void Column::Private::setInvalid(int row, bool invalid)
 
 void Column::Private::clearValidity()
 {
-    notify(&AbstractColumn::dataAboutToChange);
+    notify<&AbstractColumn::dataAboutToChange>();
     m_invalid.clear();
-    notify(&AbstractColumn::dataChanged);
+    notify<&AbstractColumn::dataChanged>();
 }
 
 std::unique_ptr<Column::Private::Data> Column::Private::replaceData(std::unique_ptr<Data> data,
                                                                     const RowAttribute<bool> &invalid)
 {
-    notify(&AbstractColumn::dataAboutToChange);
+    notify<&AbstractColumn::dataAboutToChange>();
     if (data) {
         std::swap(data, m_data);
         publishData();
     }
     m_invalid = invalid;
-    notify(&AbstractColumn::dataChanged);
+    notify<&AbstractColumn::dataChanged>();
     return data;
 }
 
 void Column::Private::setMasked(const Interval<int> &rows, bool masked)
 {
-    notify(&AbstractColumn::maskingAboutToChange);
+    notify<&AbstractColumn::maskingAboutToChange>();
     m_masked.setValue(rows, masked);
-    notify(&AbstractColumn::maskingChanged);
+    notify<&AbstractColumn::maskingChanged>();
 }
 
 void Column::Private::setMasked(int row, bool masked)
@@ -610,16 +647,16 @@ void Column::Private::setMasked(int row, bool masked)
 
 void Column::Private::clearMasks()
 {
-    notify(&AbstractColumn::maskingAboutToChange);
+    notify<&AbstractColumn::maskingAboutToChange>();
     m_masked.clear();
-    notify(&AbstractColumn::maskingChanged);
+    notify<&AbstractColumn::maskingChanged>();
 }
 
 void Column::Private::replaceMasks(const RowAttribute<bool> &masked)
 {
-    notify(&AbstractColumn::maskingAboutToChange);
+    notify<&AbstractColumn::maskingAboutToChange>();
     m_masked = masked;
-    notify(&AbstractColumn::maskingChanged);
+    notify<&AbstractColumn::maskingChanged>();
 }
 
 void Column::Private::setFormula(const Interval<int> &rows, const QString &formula)
@@ -733,7 +770,7 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(Kelvaro::C
     const Kelvaro::ColumnDataType newType = dataTypeOf(mode);
     const bool converts = newType != dataType();
 
-    notify(&AbstractColumn::modeAboutToChange);
+    notify<&AbstractColumn::modeAboutToChange>();
     disconnectFormatChange();
 
     std::unique_ptr<Data> oldData;
@@ -773,7 +810,7 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(Kelvaro::C
         // when it goes; undoing the change connects it to this column again.
         temporary.reset();
     }
-    notify(&AbstractColumn::modeChanged);
+    notify<&AbstractColumn::modeChanged>();
     return oldData;
 }
 
@@ -782,7 +819,7 @@ Column::Private::replaceModeData(Kelvaro::ColumnMode mode, std::unique_ptr<Data>
                                  AbstractSimpleFilter *inputFilter, AbstractSimpleFilter *outputFilter,
                                  const RowAttribute<bool> &invalid)
 {
-    notify(&AbstractColumn::modeAboutToChange);
+    notify<&AbstractColumn::modeAboutToChange>();
     disconnectFormatChange();
     m_mode = mode;
     if (data) {
@@ -792,6 +829,6 @@ Column::Private::replaceModeData(Kelvaro::ColumnMode mode, std::unique_ptr<Data>
     installFilters(inputFilter, outputFilter);
     connectFormatChange();
     m_invalid = invalid;
-    notify(&AbstractColumn::modeChanged);
+    notify<&AbstractColumn::modeChanged>();
     return data;
 }

@@ -164,8 +164,9 @@ private:
     void connectFormatChange();
     void disconnectFormatChange();
 
-    template <typename Signal, typename... Args>
-    void notify(Signal signal, Args... args) const;
+    //! Tells the column's listener, then emits \a Signal of the column.
+    template <auto Signal, typename... Args>
+    void notify(Args... args) const;
 
     Kelvaro::ColumnMode m_mode;
     std::unique_ptr<Data> m_data;

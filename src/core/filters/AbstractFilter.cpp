@@ -49,8 +49,8 @@ bool AbstractFilter::connectInput(int port, const AbstractColumn *source)
     const AbstractColumn *old = input(port);
     if (source == old)
         return true;
-    if (port >= m_inputs.size())
-        m_inputs.resize(port + 1);
+    while (m_inputs.size() <= port)
+        m_inputs.append(nullptr);
 
     const bool modeChanges = old && source && source->columnMode() != old->columnMode();
     if (old) {

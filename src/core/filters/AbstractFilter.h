@@ -3,7 +3,7 @@
 
 #include "core/AbstractAspect.h"
 
-#include <QVector>
+#include <QVarLengthArray>
 
 class AbstractColumn;
 
@@ -77,7 +77,8 @@ private:
     void connectSignals(const AbstractColumn *source);
     void connectNotices(const AbstractColumn *source);
 
-    QVector<const AbstractColumn *> m_inputs;
+    // Most filters read one column: its port lives in the filter itself.
+    QVarLengthArray<const AbstractColumn *, 1> m_inputs;
     bool m_followsInputNotices;
 };
 

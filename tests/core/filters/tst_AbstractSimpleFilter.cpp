@@ -121,6 +121,29 @@ private slots:
         QCOMPARE(filter.output(0)->rowCount(), 0);
     }
 
+    void everyReaderFollowsReplacementAndDestruction()
+    {
+        auto *input = new FakeColumn(QStringList{"a"});
+        FakeColumn replacement(QStringList{"c"});
+        SimpleCopyThroughFilter first;
+        auto *gone = new SimpleCopyThroughFilter;
+        SimpleCopyThroughFilter last;
+        for (AbstractSimpleFilter *filter : {&first, gone, &last})
+            filter->connectInput(0, input);
+        // A reader that goes before its input must leave nothing behind to be told.
+        delete gone;
+        input->announceReplacement(&replacement);
+        QCOMPARE(first.input(0), &replacement);
+        QCOMPARE(last.input(0), &replacement);
+
+        first.connectInput(0, input);
+        last.connectInput(0, input);
+        delete input;
+        QVERIFY(!first.input(0));
+        QVERIFY(!last.input(0));
+        QCOMPARE(replacement.rowCount(), 1);
+    }
+
     void outputRepeatsInputSignals()
     {
         FakeColumn input(QStringList{"a", "b", "c", "d", "e", "f"});
