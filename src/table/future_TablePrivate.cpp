@@ -22,10 +22,6 @@ QString designationMark(Kelvaro::PlotDesignation designation, int number)
 
 future::Table::Private::Private(Table *owner) : m_owner(owner)
 {
-    // One connection hears the description of every column: the tree passes each change on
-    // to the table, and changes of anything but the table's columns are passed over.
-    QObject::connect(owner, &AbstractAspect::aspectDescriptionChanged, &m_columnReceiver,
-                     [owner](const AbstractAspect *aspect) { owner->handleDescriptionChange(aspect); });
 }
 
 future::Table::Private::~Private()
@@ -153,6 +149,11 @@ void future::Table::Private::updateVerticalHeader(int start)
 void future::Table::Private::connectColumn(Column *column)
 {
     column->setListener(this);
+    // The description reaches the column's own receivers after those of its ancestors, the
+    // table's window among them, which must hear of a new name before the header changes.
+    Table *table = m_owner;
+    QObject::connect(column, &AbstractAspect::aspectDescriptionChanged, &m_columnReceiver,
+                     [table](const AbstractAspect *aspect) { table->handleDescriptionChange(aspect); });
 }
 
 void future::Table::Private::disconnectColumn(Column *column)
@@ -160,6 +161,7 @@ void future::Table::Private::disconnectColumn(Column *column)
     // A column that has moved on to another table keeps that table's ear.
     if (column->listener() == this)
         column->setListener(nullptr);
+    QObject::disconnect(column, nullptr, &m_columnReceiver, nullptr);
 }
 
 void future::Table::Private::columnModeChanged(const Column *column)

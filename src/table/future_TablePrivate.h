@@ -71,9 +71,9 @@ private:
     QList<Column *> m_columns;
     QStringList m_headerTexts;
     QVector<int> m_columnWidths;
-    // Receives the columns' description notices, which reach the owner from every column
-    // through the tree, for the owner. The aspect tree cuts every connection from a child to
-    // its parent when it moves the child, so the table cannot receive them itself.
+    // Receives the columns' description notices for the owner. The aspect tree cuts every
+    // connection from a child to its parent when it moves the child, so the table cannot
+    // receive them itself.
     QObject m_columnReceiver;
 };
 
