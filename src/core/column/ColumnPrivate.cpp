@@ -733,17 +733,22 @@ void Column::Private::installFilters(AbstractSimpleFilter *inputFilter, Abstract
     }
 }
 
-// Every mode but text shows its values through a filter with a display format.
+// Every mode but text shows its values through a filter with a display format. The signal is
+// named by its address: naming it by text would parse it for every column a wide import makes.
 void Column::Private::connectFormatChange()
 {
-    if (m_owner && m_mode != Kelvaro::Text)
-        QObject::connect(m_outputFilter, SIGNAL(formatChanged()), m_owner, SLOT(notifyDisplayChange()));
+    if (!m_owner)
+        return;
+    if (auto *numbers = qobject_cast<Double2StringFilter *>(m_outputFilter))
+        QObject::connect(numbers, &Double2StringFilter::formatChanged, m_owner, &Column::notifyDisplayChange);
+    else if (auto *dates = qobject_cast<DateTime2StringFilter *>(m_outputFilter))
+        QObject::connect(dates, &DateTime2StringFilter::formatChanged, m_owner, &Column::notifyDisplayChange);
 }
 
 void Column::Private::disconnectFormatChange()
 {
-    if (m_owner && m_mode != Kelvaro::Text)
-        QObject::disconnect(m_outputFilter, SIGNAL(formatChanged()), m_owner, SLOT(notifyDisplayChange()));
+    if (m_owner)
+        QObject::disconnect(m_outputFilter, nullptr, m_owner, nullptr);
 }
 
 bool Column::Private::acceptsConversion(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conversion) const
