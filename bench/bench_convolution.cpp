@@ -19,6 +19,8 @@
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -29,14 +31,24 @@
 // with every array the baseline uses made inside its timed region.
 //
 // BM_ConvolveShortResponse/m: the sum of the products into a fresh vector, the floor of a
-// direct convolution; the target "ratio" is below 3 for m up to 128. BM_ConvolveLongResponse
-// and BM_DeconvolveColumns take the transforms: against the two forward transforms and the
-// inverse on freshly padded arrays; their "ratio" must stay below what the transforms' way
-// cost when every response took it, 1.5.
+// direct convolution; the target "ratio" is below 3 for m up to 128 (127, the largest odd
+// response). BM_ConvolveLongResponse and BM_DeconvolveColumns take the transforms: against
+// the two forward transforms and the inverse on freshly padded arrays; their "ratio" must
+// stay below what the transforms' way cost when every response took it, 1.5.
 
 namespace {
 
 constexpr int Rows = 1000000;
+
+// Gives the memory freed by a side back to the system once its round is over, outside the
+// timers. Without it the allocator's heuristics decide which side's arrays of a million values
+// land on pages that the other side has just freed and which on fresh ones, whose first
+// touch costs some 10 ns a byte on these machines: the ratio then measured the allocator's
+// state. This way every round of both sides gets fresh memory, as a user's first result does.
+void releaseFreedMemory()
+{
+    malloc_trim(0);
+}
 
 QVector<double> signalValues()
 {
@@ -84,6 +96,7 @@ struct Worksheet
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         data->table()->removeColumns(2, 2);
         main.project()->undoStack()->clear();
+        releaseFreedMemory();
         return seconds;
     }
 
@@ -129,6 +142,8 @@ double directSumSeconds(const QVector<double> &signal, const QVector<double> &re
         }
     });
     benchmark::DoNotOptimize(result.data());
+    std::vector<double>().swap(result);
+    releaseFreedMemory();
     return seconds;
 }
 
@@ -151,6 +166,8 @@ double bareTransformSeconds(const QVector<double> &signal, const QVector<double>
         gsl_fft_halfcomplex_radix2_inverse(padded.data(), 1, N);
     });
     benchmark::DoNotOptimize(padded.data());
+    std::vector<double>().swap(padded);
+    releaseFreedMemory();
     return seconds;
 }
 
@@ -183,6 +200,6 @@ void BM_DeconvolveColumns(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ConvolveShortResponse)->Arg(11)->Arg(101)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ConvolveShortResponse)->Arg(11)->Arg(65)->Arg(101)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ConvolveLongResponse)->Arg(1001)->Arg(10001)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_DeconvolveColumns)->Arg(101)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
