@@ -19,6 +19,8 @@
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -29,14 +31,52 @@
 // with every array the baseline uses made inside its timed region.
 //
 // BM_ConvolveShortResponse/m: the sum of the products into a fresh vector, the floor of a
-// direct convolution; the target "ratio" is below 3 for m up to 128. BM_ConvolveLongResponse
-// and BM_DeconvolveColumns take the transforms: against the two forward transforms and the
-// inverse on freshly padded arrays; their "ratio" must stay below what the transforms' way
-// cost when every response took it, 1.5.
+// direct convolution; the target "ratio" is below 3 for m up to 128 (127, the largest odd
+// response). BM_ConvolveShortResponseOnKeptMemory/m: the same, both sides on memory that the
+// allocator keeps between rounds. BM_ConvolveLongResponse and BM_DeconvolveColumns take the
+// transforms: against the two forward transforms and the inverse on freshly padded arrays;
+// their "ratio" must stay below what the transforms' way cost when every response took it,
+// 1.5.
 
 namespace {
 
 constexpr int Rows = 1000000;
+
+// Whether freed memory stays with the allocator between rounds, see KeptMemory.
+bool memoryKept = false;
+
+// Gives the memory freed by a side back to the system once its round is over, outside the
+// timers. Without it the allocator's heuristics decide which side's arrays of a million values
+// land on pages that the other side has just freed and which on fresh ones, whose first
+// touch costs some 10 ns a byte on these machines: the ratio then measured the allocator's
+// state. This way every round of both sides gets fresh memory, as a user's first result does.
+void releaseFreedMemory()
+{
+    if (!memoryKept)
+        malloc_trim(0);
+}
+
+// For its lifetime, every block that either side frees stays with the allocator and comes
+// back to the next round, so that the two sides are compared on the work alone, without the
+// first touch of fresh pages. Afterwards large blocks go back to the system as they are freed.
+struct KeptMemory
+{
+    KeptMemory()
+    {
+        mallopt(M_MMAP_THRESHOLD, 256 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        memoryKept = true;
+    }
+    ~KeptMemory()
+    {
+        memoryKept = false;
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
+        mallopt(M_TRIM_THRESHOLD, 128 << 10);
+        malloc_trim(0);
+    }
+    KeptMemory(const KeptMemory &) = delete;
+    KeptMemory &operator=(const KeptMemory &) = delete;
+};
 
 QVector<double> signalValues()
 {
@@ -84,6 +124,7 @@ struct Worksheet
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         data->table()->removeColumns(2, 2);
         main.project()->undoStack()->clear();
+        releaseFreedMemory();
         return seconds;
     }
 
@@ -129,6 +170,8 @@ double directSumSeconds(const QVector<double> &signal, const QVector<double> &re
         }
     });
     benchmark::DoNotOptimize(result.data());
+    std::vector<double>().swap(result);
+    releaseFreedMemory();
     return seconds;
 }
 
@@ -151,6 +194,8 @@ double bareTransformSeconds(const QVector<double> &signal, const QVector<double>
         gsl_fft_halfcomplex_radix2_inverse(padded.data(), 1, N);
     });
     benchmark::DoNotOptimize(padded.data());
+    std::vector<double>().swap(padded);
+    releaseFreedMemory();
     return seconds;
 }
 
@@ -161,6 +206,15 @@ void BM_ConvolveShortResponse(benchmark::State &state)
     timeAgainst(
         state, [&] { return sheet.command<Convolution>(state, QStringLiteral("Convolution")); },
         [&] { return directSumSeconds(sheet.signal, sheet.response); });
+}
+
+// The same on kept memory: what the command costs beside the sum once the pages are there.
+// Reported beside the target, not held to it: making the graph window alone costs more than
+// the sum of an 11-point response.
+void BM_ConvolveShortResponseOnKeptMemory(benchmark::State &state)
+{
+    const KeptMemory kept;
+    BM_ConvolveShortResponse(state);
 }
 
 void BM_ConvolveLongResponse(benchmark::State &state)
@@ -183,6 +237,7 @@ void BM_DeconvolveColumns(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ConvolveShortResponse)->Arg(11)->Arg(101)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ConvolveShortResponse)->Arg(11)->Arg(65)->Arg(101)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ConvolveShortResponseOnKeptMemory)->Arg(11)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ConvolveLongResponse)->Arg(1001)->Arg(10001)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_DeconvolveColumns)->Arg(101)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);

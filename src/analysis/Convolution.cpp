@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <numeric>
 
 namespace {
 
@@ -126,8 +125,10 @@ void Convolution::directConvolve(double *signal, int n, const double *response, 
     // window[k] is the signal's value at first - h + k, kept before the results overwrite it.
     std::vector<double> window(size_t(Block + 2 * h), 0.0);
     const auto load = [&](int from, int row, int count) {
-        for (int k = 0; k < count; ++k)
-            window[size_t(from + k)] = row + k < n ? signal[row + k] : 0.0;
+        const int available = std::clamp(n - row, 0, count);
+        if (available > 0)
+            std::copy_n(signal + row, available, window.begin() + from);
+        std::fill_n(window.begin() + from + available, count - available, 0.0);
     };
     load(h, 0, Block + h);
     double sums[Block];
@@ -150,15 +151,23 @@ void Convolution::directConvolve(double *signal, int n, const double *response, 
 
 QVector<double> Convolution::transformedSignal(int sign)
 {
+    QVector<double> padded;
     try {
-        xData.assign(size_t(paddedSize), 0.0);
+        // Reserved first, so that the block holds the padded length exactly.
+        padded.reserve(paddedSize);
+        padded.resize(paddedSize);
     } catch (const std::bad_alloc &) {
         refuseMemory();
         return {};
     }
-    readColumn(signalColumn, pointCount, xData.data());
-    fftConvolve(xData.data(), paddedSize, yData.data(), responseSize, sign);
-    return QVector<double>(xData.cbegin(), xData.cbegin() + pointCount);
+    readColumn(signalColumn, pointCount, padded.data());
+    fftConvolve(padded.data(), paddedSize, yData.data(), responseSize, sign);
+    // The padded block becomes the result column's, which saves a fresh block and a copy,
+    // unless the padding would leave the column holding much more memory than its values.
+    padded.resize(pointCount);
+    if (padded.capacity() - pointCount > pointCount / 8)
+        padded.squeeze();
+    return padded;
 }
 
 void Convolution::fftConvolve(double *signal, int N, const double *response, int m, int sign)
@@ -201,6 +210,10 @@ void Convolution::publishResult(const QVector<double> &result)
     if (result.isEmpty())
         return;
     QVector<double> index(pointCount);
-    std::iota(index.begin(), index.end(), 1.0);
+    // Each row number converted on its own: a running sum of doubles is one long chain of
+    // dependent additions, the conversions run side by side.
+    double *rows = index.data();
+    for (int i = 0; i < pointCount; ++i)
+        rows[i] = double(i + 1);
     addResultColumns(tr("Index"), index, result);
 }

@@ -3,6 +3,7 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
 #include "analysis/ResultColumns.h"
+#include "analysis/ResultPoints.h"
 #include "core/column/Column.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
@@ -320,7 +321,7 @@ DataCurve *Filter::insertResultCurve(Graph *layer, Table *source, const QString 
                                      const QVector<double> &y) const
 {
     auto *resultCurve = new DataCurve(source, xName, yName, 0, -1);
-    resultCurve->setSamples(x, y);
+    resultCurve->setData(new ResultPoints(x, y));
     resultCurve->setPen(QPen(ColorBox::color(curveColorIndex), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     layer->insertPlotItem(resultCurve, Graph::Line);
     layer->updatePlot();

@@ -249,6 +249,12 @@ private slots:
         QTest::newRow("identity") << "1 2 3 4 5 6 7 8" << "0 1 0";
         // Its spectrum has no zeros; the signal leaves room for the spread at both ends.
         QTest::newRow("spreading response") << "0 0 2 -1 4 0.5 0 0 0 0" << "1 2 3";
+        // 60 rows in transforms of 64: the padded block is kept as the result column's.
+        QStringList nearlyPadded{QStringLiteral("0")};
+        for (int row = 1; row < 59; ++row)
+            nearlyPadded << QString::number(row % 7 - 3);
+        nearlyPadded << QStringLiteral("0");
+        QTest::newRow("signal nearly as long as the transforms") << nearlyPadded.join(QLatin1Char(' ')) << "1 2 3";
     }
 
     void deconvolutionUndoesTheConvolution()

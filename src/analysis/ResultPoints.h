@@ -1,0 +1,26 @@
+#ifndef RESULTPOINTS_H
+#define RESULTPOINTS_H
+
+#include <QVector>
+
+#include <qwt_point_data.h>
+
+/**
+ * \brief The points of a result curve, on the arrays that its worksheet columns share.
+ *
+ * Its bounding rectangle, which the first autoscale asks for, comes from one plain pass over
+ * each array instead of a pass that fetches every point through the series interface, which
+ * costs several times the result's own arithmetic on a million points. A point whose x or y
+ * is not a number has no place on the axes and leaves that side of the rectangle alone.
+ */
+class ResultPoints : public QwtPointArrayData
+{
+public:
+    ResultPoints(const QVector<double> &x, const QVector<double> &y);
+
+    //! The smallest rectangle holding every number of x and of y; of negative size when
+    //! either array holds none.
+    QRectF boundingRect() const override;
+};
+
+#endif // RESULTPOINTS_H
