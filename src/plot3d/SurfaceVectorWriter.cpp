@@ -82,20 +82,33 @@ int SurfaceVectorWriter::formatOf(const QString &name)
 
 bool SurfaceVectorWriter::write(const QString &fileName, int format) const
 {
-    if (record(fileName, format))
+    FILE *file = std::fopen(QFile::encodeName(fileName).constData(), "wb");
+    if (!file)
+        return false;
+    const bool recorded = record(file, QFileInfo(fileName).fileName(), format);
+    // A file that was not closed in full is no file either; the user's file it replaced is
+    // gone already.
+    if (std::fclose(file) == 0 && recorded)
         return true;
     QFile::remove(fileName);
     return false;
 }
 
-bool SurfaceVectorWriter::record(const QString &fileName, int format) const
+QByteArray SurfaceVectorWriter::titleOf(const QString &name)
 {
-    const QByteArray name = QFile::encodeName(fileName);
-    // The document's title names the file, not the folders above it.
-    const QByteArray title = QFileInfo(fileName).fileName().toUtf8();
-    FILE *file = std::fopen(name.constData(), "wb");
-    if (!file)
-        return false;
+    // gl2ps writes the title as it is into the file's header: characters that would end the
+    // header's string or line are left out.
+    QByteArray title;
+    for (const QChar c : name) {
+        if (c.unicode() >= ' ' && c.unicode() < 127 && c != '(' && c != ')' && c != '\\')
+            title += char(c.unicode());
+    }
+    return title;
+}
+
+bool SurfaceVectorWriter::record(FILE *file, const QString &name, int format) const
+{
+    const QByteArray title = titleOf(name);
     const CNumericLocale numbers;
     const RecordingDrawing drawing(m_plot);
     m_plot.makeCurrent();
@@ -104,9 +117,10 @@ bool SurfaceVectorWriter::record(const QString &fileName, int format) const
     GLint state = GL2PS_OVERFLOW;
     for (qint64 bufferSize = firstBufferSize;
          state == GL2PS_OVERFLOW && bufferSize <= lastBufferSize; bufferSize *= 2) {
+        // gl2ps writes nothing of a drawing that overflowed its buffer.
         if (gl2psBeginPage(title.constData(), "Kelvaro", viewport, format, GL2PS_BSP_SORT,
                            options, GL_RGBA, 0, nullptr, 0, 0, 0, GLint(bufferSize), file,
-                           name.constData())
+                           title.constData())
             != GL2PS_SUCCESS) {
             break;
         }
@@ -114,6 +128,5 @@ bool SurfaceVectorWriter::record(const QString &fileName, int format) const
         m_plot.makeCurrent();
         state = gl2psEndPage();
     }
-    const bool closed = std::fclose(file) == 0;
-    return closed && state == GL2PS_SUCCESS;
+    return state == GL2PS_SUCCESS && std::ferror(file) == 0;
 }

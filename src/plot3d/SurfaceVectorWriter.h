@@ -1,7 +1,10 @@
 #ifndef SURFACEVECTORWRITER_H
 #define SURFACEVECTORWRITER_H
 
+#include <QByteArray>
 #include <QString>
+
+#include <cstdio>
 
 class RangedSurfacePlot;
 
@@ -26,8 +29,10 @@ public:
     bool write(const QString &fileName, int format) const;
 
 private:
-    //! One recording of the view into \a fileName; false when it failed.
-    bool record(const QString &fileName, int format) const;
+    //! The title written into a file named \a name.
+    static QByteArray titleOf(const QString &name);
+    //! Records the view into the open \a file named \a name; false when that failed.
+    bool record(std::FILE *file, const QString &name, int format) const;
 
     RangedSurfacePlot &m_plot;
 };

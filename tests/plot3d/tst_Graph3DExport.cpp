@@ -232,6 +232,29 @@ private slots:
         QVERIFY(contents(file).startsWith("%PDF"));
     }
 
+    void fileNameCannotBreakTheFilesHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "surface.pdf" << "surface.pdf";
+        QTest::newRow("brackets") << "a) >> (b.pdf" << "a >> b.pdf";
+        QTest::newRow("backslash") << "c\\.pdf" << "c.pdf";
+    }
+
+    void fileNameCannotBreakTheFilesHeader()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        ShownPlot plot;
+        const QString file = plot.path(name);
+        plot.graph.exportPDF(file);
+        const PdfDocumentInfo pdf(file);
+        QVERIFY(pdf.isPdf());
+        // The title names the file, without the folders above it.
+        QCOMPARE(pdf.info("Title"), title);
+        QCOMPARE(pdf.info("Producer"), QStringLiteral("Kelvaro"));
+    }
+
     void pdfPageIsUprightAsTheWindow_data()
     {
         QTest::addColumn<QSize>("size");
