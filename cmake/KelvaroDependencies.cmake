@@ -46,9 +46,11 @@ macro(kelvaro_require_library target header suffixes library package)
         INTERFACE_INCLUDE_DIRECTORIES "${${target}_INCLUDE_DIR}")
 endmacro()
 
-# qwtplot3d carries its own copy of gl2ps and exports its symbols: the vector output of 3D
-# plots goes through it, and linking the system's gl2ps as well would clash with it.
 kelvaro_require_library(qwtplot3d qwt3d_plot.h "qwtplot3d;qwtplot3d-qt5" qwtplot3d-qt5 libqwtplot3d-qt5-dev)
+# qwtplot3d carries an older copy of gl2ps and exports its functions, which it calls by their
+# global names. The program links the system's gl2ps ahead of qwtplot3d (src/CMakeLists.txt), so
+# the dynamic linker binds every call, the program's and qwtplot3d's, to the one copy.
+kelvaro_require_library(gl2ps gl2ps.h "" gl2ps libgl2ps-dev)
 
 find_package(ZLIB QUIET)
 if(NOT ZLIB_FOUND)

@@ -1,10 +1,10 @@
 // Printing, image and vector export of a 3D plot window, and its picture on the clipboard.
 // The OpenGL view is the source of each: raster output comes from its frame buffer or a
-// rendering into a pixmap, vector output from the 3D library's writer, which records the
-// drawing through gl2ps.
+// rendering into a pixmap, vector output from a recording of its drawing through gl2ps.
 
 #include "plot3d/Graph3D.h"
 
+#include "plot3d/SurfaceVectorWriter.h"
 #include "widgets/MessageBoxHook.h"
 
 #include <QApplication>
@@ -18,7 +18,6 @@
 #include <QTemporaryFile>
 
 #include <qwt3d_io.h>
-#include <qwt3d_io_gl2ps.h>
 
 #include <stdexcept>
 
@@ -26,13 +25,6 @@ namespace {
 
 // The 3D library names its raster writers as the image writer does, in lower case.
 const QString pngFormat = QStringLiteral("png");
-
-//! The vector formats of the 3D library's writer that leave here; the library has more.
-bool isVectorFormat(const QString &format)
-{
-    return format == QLatin1String("EPS") || format == QLatin1String("PS")
-        || format == QLatin1String("PDF");
-}
 
 } // namespace
 
@@ -79,25 +71,15 @@ void Graph3D::exportVector(const QString &fileName, const QString &format)
                              tr("Please provide a valid file name!"));
         return;
     }
-    const QString writerFormat = format.toUpper();
+    const int vectorFormat = SurfaceVectorWriter::formatOf(format.toUpper());
     bool saved = false;
-    if (isVectorFormat(writerFormat)) {
-        if (auto *writer =
-                dynamic_cast<Qwt3D::VectorWriter *>(Qwt3D::IO::outputHandler(writerFormat))) {
-            writer->setTextMode(Qwt3D::VectorWriter::NATIVE);
-            // The page as the window shows the view: the writer's own choice turns a wide view
-            // on its side.
-            writer->setLandscape(Qwt3D::VectorWriter::OFF);
-            // Only the sorting by a BSP tree puts every patch behind the ones in front of it; the
-            // simple sort by the patches' centres draws back patches over front ones.
-            writer->setSortMode(Qwt3D::VectorWriter::BSPSORT);
-        }
+    if (vectorFormat >= 0) {
         // The writer records what one drawing of the view sends to OpenGL, and the toolkit
         // draws no view that is off the screen (hidden, minimised, in a folder not shown): the
         // file would stay empty. For that one drawing the view counts as on the screen.
         const bool mapped = m_surfacePlot->testAttribute(Qt::WA_Mapped);
         m_surfacePlot->setAttribute(Qt::WA_Mapped);
-        saved = Qwt3D::IO::save(m_surfacePlot, fileName, writerFormat);
+        saved = SurfaceVectorWriter(*m_surfacePlot).write(fileName, vectorFormat);
         m_surfacePlot->setAttribute(Qt::WA_Mapped, mapped);
     }
     if (!saved)

@@ -1,5 +1,7 @@
 #include "plot3d/RangedSurfacePlot.h"
 
+#include <GL/gl.h>
+
 RangedSurfacePlot::RangedSurfacePlot(QWidget *parent)
     : Qwt3D::SurfacePlot(parent)
 {
@@ -24,4 +26,53 @@ void RangedSurfacePlot::calculateHull()
     box.minVertex.z = m_heightRange->first;
     box.maxVertex.z = m_heightRange->second;
     setHull(box);
+}
+
+void RangedSurfacePlot::setDrawsDataDirectly(bool direct)
+{
+    m_drawsDataDirectly = direct;
+    updateData();
+}
+
+void RangedSurfacePlot::createData()
+{
+    if (!m_drawsDataDirectly) {
+        Qwt3D::SurfacePlot::createData();
+        return;
+    }
+    // In place of the data, the display list keeps a copy of the transformation the view
+    // draws its data with, past the end of the drawing, where paintGL() draws the data.
+    glPushAttrib(GL_TRANSFORM_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glPopAttrib();
+}
+
+void RangedSurfacePlot::createEnrichments()
+{
+    if (!m_drawsDataDirectly)
+        Qwt3D::SurfacePlot::createEnrichments();
+}
+
+void RangedSurfacePlot::paintGL()
+{
+    GLint depthBefore = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
+    Qwt3D::SurfacePlot::paintGL();
+    GLint depth = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    // Without the copy (a display list built before the direct drawing began) nothing is drawn
+    // here, and the stack stays as the library leaves it.
+    if (!m_drawsDataDirectly || depth <= depthBefore)
+        return;
+    // The texts of the next drawing take the colour the drawing ends with, as they do when the
+    // data comes from the display list before the axes.
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    if (lightingEnabled())
+        glEnable(GL_NORMALIZE);
+    Qwt3D::SurfacePlot::createEnrichments();
+    Qwt3D::SurfacePlot::createData();
+    glPopMatrix();
+    glPopAttrib();
 }

@@ -63,6 +63,29 @@ QString errorOf(Graph3D &graph, const QString &fileName, const QString &format)
     return QString();
 }
 
+//! Counts, in a vector file as gl2ps writes it, the line pieces stroked in one colour and the
+//! filled patches of any colour. A line piece is one line operator \a lineOps names after the
+//! colour operator \a colourOp with the colour's three components \a rgb.
+struct VectorStrokes {
+    VectorStrokes(const QByteArray &file, const QByteArray &rgb, const QByteArray &colourOp,
+                  const QList<QByteArray> &lineOps, const QList<QByteArray> &patchOps)
+    {
+        bool inColour = false;
+        for (const QByteArray &line : file.split('\n')) {
+            const QByteArray op = line.simplified().split(' ').last();
+            if (op == colourOp)
+                inColour = line.startsWith(rgb + ' ');
+            else if (inColour && lineOps.contains(op))
+                ++linePieces;
+            else if (patchOps.contains(op))
+                ++patches;
+        }
+    }
+
+    int linePieces = 0;
+    int patches = 0;
+};
+
 //! Checks that \a recorder saw one box, without a parent and with an OK button.
 void verifyOneBox(const MessageBoxRecorder &recorder, QMessageBox::Icon icon,
                   const QString &title, const QString &text)
@@ -164,12 +187,72 @@ private slots:
         QVERIFY(written.contains("(Heat map)"));
     }
 
+    void vectorFileDrawsTheMeshOverThePatches_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("colourOp");
+        QTest::addColumn<QList<QByteArray>>("lineOps");
+        QTest::addColumn<QList<QByteArray>>("patchOps");
+        QTest::addColumn<int>("leastPatches");
+        // A PDF file fills its patches in a few shadings, PostScript triangle by triangle.
+        QTest::newRow("eps") << "eps" << QByteArray("C") << QList<QByteArray>{"L", "LE"}
+                             << QList<QByteArray>{"T", "ST"} << 2 * 40 * 30;
+        QTest::newRow("ps") << "ps" << QByteArray("C") << QList<QByteArray>{"L", "LE"}
+                            << QList<QByteArray>{"T", "ST"} << 2 * 40 * 30;
+        QTest::newRow("pdf") << "pdf" << QByteArray("RG") << QList<QByteArray>{"l"}
+                             << QList<QByteArray>{"sh"} << 1;
+    }
+
+    void vectorFileDrawsTheMeshOverThePatches()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, colourOp);
+        QFETCH(QList<QByteArray>, lineOps);
+        QFETCH(QList<QByteArray>, patchOps);
+        QFETCH(int, leastPatches);
+        ShownPlot plot;
+        // A flat surface, on which every mesh line is in sight.
+        plot.graph.insertFunction(QStringLiteral("0"), -1, 1, -1, 1, -1, 1);
+        plot.graph.setFilledMesh();
+        // A mesh colour that nothing else of the plot has.
+        plot.graph.updateColors(Qt::green, Qt::black, Qt::black, Qt::black, Qt::white, Qt::black);
+        const QString file = plot.path(QStringLiteral("plot.") + format);
+        QCOMPARE(errorOf(plot.graph, file, format), QString());
+        const VectorStrokes strokes(contents(file), "0 1 0", colourOp, lineOps, patchOps);
+        // Every piece of the mesh over the formula's 41 x 31 points, not only its border.
+        QVERIFY2(strokes.linePieces >= 41 * 30 + 31 * 40, qPrintable(QString::number(strokes.linePieces)));
+        QVERIFY2(strokes.patches >= leastPatches, qPrintable(QString::number(strokes.patches)));
+    }
+
     void pdfExportWritesAVectorPdf()
     {
         ShownPlot plot;
         const QString file = plot.path(QStringLiteral("plot.pdf"));
         plot.graph.exportPDF(file);
         QVERIFY(contents(file).startsWith("%PDF"));
+    }
+
+    void fileNameCannotBreakTheFilesHeader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "surface.pdf" << "surface.pdf";
+        QTest::newRow("brackets") << "a) >> (b.pdf" << "a >> b.pdf";
+        QTest::newRow("backslash") << "c\\.pdf" << "c.pdf";
+    }
+
+    void fileNameCannotBreakTheFilesHeader()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        ShownPlot plot;
+        const QString file = plot.path(name);
+        plot.graph.exportPDF(file);
+        const PdfDocumentInfo pdf(file);
+        QVERIFY(pdf.isPdf());
+        // The title names the file, without the folders above it.
+        QCOMPARE(pdf.info("Title"), title);
+        QCOMPARE(pdf.info("Producer"), QStringLiteral("Kelvaro"));
     }
 
     void pdfPageIsUprightAsTheWindow_data()
