@@ -11,10 +11,12 @@
 #include <QHeaderView>
 #include <QIODevice>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gsl/gsl_statistics_double.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -142,6 +144,29 @@ TableStatistics::TableStatistics(ScriptingEnv *env, QWidget *parent, Table *base
     }
     m_allPending = true;
     recompute();
+    fitColumnsToContents();
+}
+
+void TableStatistics::fitColumnsToContents()
+{
+    // The cells' own measure is public on the item view only.
+    const QAbstractItemView *cells = tableViewWidget();
+    const QHeaderView *header = tableViewWidget()->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i)
+        setColumnWidth(i, std::max({columnWidth(i), header->sectionSizeHint(i), cells->sizeHintForColumn(i)}));
+}
+
+QSize TableStatistics::sizeHint() const
+{
+    const TableViewWidget *view = tableViewWidget();
+    // What the window adds around its view stays; the view grows to its headers and cells.
+    const QSize around = Table::sizeHint() - view->sizeHint();
+    const int frame = 2 * view->frameWidth();
+    const QSize cells(view->verticalHeader()->sizeHint().width() + view->horizontalHeader()->length()
+                          + view->verticalScrollBar()->sizeHint().width() + frame,
+                      view->horizontalHeader()->sizeHint().height() + view->verticalHeader()->length()
+                          + view->horizontalScrollBar()->sizeHint().height() + frame);
+    return around + cells.expandedTo(view->sizeHint());
 }
 
 Table *TableStatistics::base() const
