@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QIODevice>
 #include <QMenu>
-#include <QScrollBar>
 #include <QToolButton>
 
 #include <gsl/gsl_statistics_double.h>
@@ -158,15 +157,7 @@ void TableStatistics::fitColumnsToContents()
 
 QSize TableStatistics::sizeHint() const
 {
-    const TableViewWidget *view = tableViewWidget();
-    // What the window adds around its view stays; the view grows to its headers and cells.
-    const QSize around = Table::sizeHint() - view->sizeHint();
-    const int frame = 2 * view->frameWidth();
-    const QSize cells(view->verticalHeader()->sizeHint().width() + view->horizontalHeader()->length()
-                          + view->verticalScrollBar()->sizeHint().width() + frame,
-                      view->horizontalHeader()->sizeHint().height() + view->verticalHeader()->length()
-                          + view->horizontalScrollBar()->sizeHint().height() + frame);
-    return around + cells.expandedTo(view->sizeHint());
+    return sizeShowing(numCols(), numRows());
 }
 
 Table *TableStatistics::base() const

@@ -63,8 +63,8 @@ public:
     //! name no base.
     static bool readLink(const QStringList &lines, Link *link);
 
-    //! Large enough to show every column and every row of the statistics, so that a new
-    //! window needs no scrolling to be read; the workspace bounds it.
+    //! Large enough to show every column and every row of the statistics; the workspace
+    //! bounds it.
     QSize sizeHint() const override;
 
 public slots:

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTableView>
 #include <QtTest>
 
@@ -121,6 +122,20 @@ private slots:
         QVERIFY(insideWorkspace(*m_main, plot));
         QVERIFY2(plot->width() >= 400 && plot->height() >= 300,
                  qPrintable(QStringLiteral("%1 x %2").arg(plot->width()).arg(plot->height())));
+    }
+
+    void newWorksheetsShowTheirColumnsWhole()
+    {
+        m_main->findChild<QAction *>(QStringLiteral("actionNewTable"))->trigger();
+        auto *table = qobject_cast<Table *>(m_main->workspace()->activeProjectWindow());
+        QVERIFY(table);
+        QVERIFY(table != m_table);
+        QCoreApplication::processEvents();
+        QVERIFY(insideWorkspace(*m_main, table));
+        const QTableView *cells = table->findChild<QTableView *>();
+        QVERIFY(cells);
+        QCOMPARE(cells->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(cells->viewport()->height() >= 10 * cells->verticalHeader()->sectionSize(0));
     }
 
     void statisticsShowEveryDigitOfTheirNumbers_data()
