@@ -82,6 +82,7 @@ private slots:
         QTest::newRow("derivative") << QStringLiteral("derivative");
         QTest::newRow("duplicate") << QStringLiteral("duplicate");
         QTest::newRow("new graph") << QStringLiteral("new graph");
+        QTest::newRow("plot wizard") << QStringLiteral("plot wizard");
     }
 
     void graphsOfCommandsOpenAtTheSizeOfAPlot()
@@ -95,8 +96,11 @@ private slots:
             m_main->actionDifferentiate->trigger();
         } else if (command == QLatin1String("duplicate")) {
             m_main->actionDuplicateWindow->trigger();
-        } else {
+        } else if (command == QLatin1String("new graph")) {
             m_main->findChild<QAction *>(QStringLiteral("actionNewGraph"))->trigger();
+        } else {
+            // What the wizard's plot button asks for.
+            m_main->multilayerPlot(QStringList{m_table->name() + QStringLiteral(": A(X), B(Y)")});
         }
         auto *made = qobject_cast<MultiLayer *>(m_main->workspace()->activeProjectWindow());
         QVERIFY(made);
