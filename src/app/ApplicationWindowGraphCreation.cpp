@@ -106,7 +106,8 @@ MultiLayer *ApplicationWindow::multilayerPlot(const QStringList &curves)
     }
     layer->newLegend();
     layer->updatePlot();
-    plot->arrangeLayers(true, false);
+    // Fitting the layer to the window must not scale its fonts down from the layer's first size.
+    layOutNewLayers(plot);
     customMenu(plot);
     emit modified();
     return plot;

@@ -15,6 +15,7 @@
 
 #include <gsl/gsl_statistics_double.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -142,6 +143,21 @@ TableStatistics::TableStatistics(ScriptingEnv *env, QWidget *parent, Table *base
     }
     m_allPending = true;
     recompute();
+    fitColumnsToContents();
+}
+
+void TableStatistics::fitColumnsToContents()
+{
+    // The cells' own measure is public on the item view only.
+    const QAbstractItemView *cells = tableViewWidget();
+    const QHeaderView *header = tableViewWidget()->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i)
+        setColumnWidth(i, std::max({columnWidth(i), header->sectionSizeHint(i), cells->sizeHintForColumn(i)}));
+}
+
+QSize TableStatistics::sizeHint() const
+{
+    return sizeShowing(numCols(), numRows());
 }
 
 Table *TableStatistics::base() const

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,10 @@ public:
     //! name no base.
     static bool readLink(const QStringList &lines, Link *link);
 
+    //! Large enough to show every column and every row of the statistics; the workspace
+    //! bounds it.
+    QSize sizeHint() const override;
+
 public slots:
     //! The values of base column \a name, or for row statistics any of the base, may have
     //! changed; notices from other tables are ignored.
@@ -75,6 +80,8 @@ protected:
 private:
     //! Brings the targets of column statistics up to where their columns now stand.
     void renumberTargets();
+    //! Widens each column to its heading and its numbers, which come with all their digits.
+    void fitColumnsToContents();
     void recompute();
     void computeRows();
     //! Rows \a rows of the statistics, one per target given there.

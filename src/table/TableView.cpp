@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QResizeEvent>
@@ -29,6 +30,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -269,6 +272,38 @@ Ui::ControlTabs *TableView::controlTabs() const
 TableViewWidget *TableView::tableViewWidget() const
 {
     return m_tableView;
+}
+
+QSize TableView::sizeHint() const
+{
+    // As much of a worksheet as a window usually shows before one scrolls.
+    constexpr int shownColumns = 6;
+    constexpr int shownRows = 15;
+    if (!m_table)
+        return MyWidget::sizeHint();
+    return sizeShowing(std::min(m_table->columnCount(), shownColumns), std::min(m_table->rowCount(), shownRows));
+}
+
+QSize TableView::sizeShowing(int columns, int rows) const
+{
+    if (!m_tableView)
+        return MyWidget::sizeHint();
+    const QHeaderView *top = m_tableView->horizontalHeader();
+    const QHeaderView *side = m_tableView->verticalHeader();
+    const auto extent = [](const QHeaderView *header, int count) {
+        int sum = 0;
+        for (int visual = 0; visual < std::min(count, header->count()); ++visual)
+            sum += header->sectionSize(header->logicalIndex(visual));
+        return sum;
+    };
+    const int frame = 2 * m_tableView->frameWidth();
+    const QSize grid(side->sizeHint().width() + extent(top, columns)
+                         + m_tableView->verticalScrollBar()->sizeHint().width() + frame,
+                     top->sizeHint().height() + extent(side, rows)
+                         + m_tableView->horizontalScrollBar()->sizeHint().height() + frame);
+    // What the window lays out around its grid, the control tabs among it, stays.
+    const QSize around = MyWidget::sizeHint() - m_tableView->sizeHint();
+    return around + grid.expandedTo(m_tableView->sizeHint());
 }
 
 ItemSelectionQuery TableView::selection() const

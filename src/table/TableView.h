@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QDateTime>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -100,6 +101,10 @@ public:
     //! How a formula names the column called \a name, as the reference list offers it.
     static QString columnReference(const QString &name);
 
+    //! Large enough to show the first columns and rows of the grid whole, so that a new
+    //! window is readable without scrolling; the workspace bounds it.
+    QSize sizeHint() const override;
+
 public slots:
     void activateFormulaMode(bool on);
     void goToCell(int row, int column);
@@ -146,6 +151,9 @@ protected:
     //! The widgets of the control tabs, for windows that wire the formula page themselves.
     Ui::ControlTabs *controlTabs() const;
     TableViewWidget *tableViewWidget() const;
+    //! The size of the window that shows the first \a columns columns and \a rows rows of
+    //! the grid without scrolling, and no less than the grid's own size hint.
+    QSize sizeShowing(int columns, int rows) const;
     //! Renames \a column inside an undo macro of its own, so that whatever the rename sets
     //! off (formulas that follow the new name) is undone with it in one step.
     static void renameColumn(Column *column, const QString &name);
