@@ -32,8 +32,8 @@ protected:
     //! one pixel column is drawn as its first, lowest, highest and last point: the same pixels,
     //! whatever the number of points, so that a dense line costs its points and not the
     //! pixels of every segment. Otherwise as the toolkit draws it. The toolkit's polygon
-    //! clipping is not used on this way: on an open line it drops segments that cross the
-    //! canvas.
+    //! clipping is not used on this way: it drops segments of a line that turns back on
+    //! itself within a pixel column; the paint engine clips each segment exactly instead.
     void drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
                    const QRectF &canvasRect, int from, int to) const override;
 

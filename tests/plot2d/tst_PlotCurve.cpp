@@ -146,8 +146,8 @@ private slots:
         }
         const QwtScaleMap xMap = scaleMap(xFrom, xTo, 0, 299);
         const QwtScaleMap yMap = scaleMap(-1, 1, 199, 0);
-        // Unclipped, the toolkit draws every segment as the paint engine does; its clipping
-        // drops some of the segments of a dense line.
+        // Unclipped, the toolkit draws every segment as the paint engine does: the picture
+        // to match.
         toolkit.setPaintAttribute(QwtPlotCurve::ClipPolygons, toolkitClips);
         const QImage expected = drawn(toolkit, xMap, yMap);
         if (pointCount > 1)
