@@ -101,9 +101,11 @@ private:
 };
 
 // The part of the segment from \a from to \a to within \a box, by the parameters of its ends
-// along the segment; false when no part lies within.
+// along the segment; false when no part lies within or an end has no pixel.
 bool clipSegment(const QRectF &box, const QPointF &from, const QPointF &to, double &start, double &end)
 {
+    if (!std::isfinite(from.x() + from.y() + to.x() + to.y()))
+        return false;
     start = 0;
     end = 1;
     const QPointF delta = to - from;
@@ -141,11 +143,20 @@ QVector<QPolygonF> withinReach(const QPolygonF &line)
         double start = 0;
         double end = 1;
         if (reach.contains(from) && reach.contains(to)) {
+            // After a gap the run starts again.
+            if (run.isEmpty())
+                run << from;
             run << to;
             continue;
         }
-        if (!clipSegment(reach, from, to, start, end))
+        // A segment wholly beyond reach, or with an end without a pixel (zero on a
+        // logarithmic scale), leaves a gap.
+        if (!clipSegment(reach, from, to, start, end)) {
+            if (!run.isEmpty())
+                runs << run;
+            run.clear();
             continue;
+        }
         if (start > 0) {
             if (!run.isEmpty())
                 runs << run;

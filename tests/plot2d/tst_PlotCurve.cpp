@@ -8,6 +8,7 @@
 
 #include <qwt_plot_curve.h>
 #include <qwt_scale_map.h>
+#include <qwt_transform.h>
 #include <qwt_symbol.h>
 
 #include <cmath>
@@ -152,6 +153,31 @@ private slots:
         const QImage expected = drawn(toolkit, xMap, yMap);
         if (pointCount > 1)
             QVERIFY(expected != drawn(QwtPlotCurve(), xMap, yMap));
+        QCOMPARE(drawn(curve, xMap, yMap), expected);
+    }
+
+    void pointWithoutPixelLeavesAGap()
+    {
+        // Zero has no pixel on a logarithmic scale.
+        const QVector<double> x{1, 2, 3, 4, 5};
+        const QVector<double> y{1, 10, 0, 10, 1};
+        PlotCurve curve;
+        curve.setSamples(x, y);
+        const QwtScaleMap xMap = scaleMap(1, 5, 0, 299);
+        QwtScaleMap yMap = scaleMap(0.5, 20, 199, 0);
+        yMap.setTransformation(new QwtLogTransform);
+
+        // The toolkit's lines through the points before and after the gap.
+        QImage expected(300, 200, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        for (const int first : {0, 3}) {
+            QwtPlotCurve part;
+            part.setSamples(x.mid(first, 2), y.mid(first, 2));
+            part.setPaintAttribute(QwtPlotCurve::ClipPolygons, false);
+            part.draw(&painter, xMap, yMap, QRectF(expected.rect()));
+        }
+        painter.end();
         QCOMPARE(drawn(curve, xMap, yMap), expected);
     }
 
