@@ -4,6 +4,8 @@
 #include "Timing.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,12 @@
 //
 // BM_Replot: replotting the curve as the plot widget holds it, against a plain toolkit plot
 // with a plain curve of the same samples. The target "ratio" is below 1.2.
+//
+// BM_DenseLine/0 and /1: drawing a line of a million points that jump across an 800 x 600
+// canvas from one point to the next (y = sin(x) at whole x), all of them shown (/0) or zoomed
+// in on a hundred (/1), against the toolkit's own line drawing of the same samples with the
+// same point filter, into the same image. The target "ratio" is below 0.2 for /0 and below 1.2
+// for /1.
 
 namespace {
 
@@ -126,7 +134,43 @@ void BM_Replot(benchmark::State &state)
     timeAgainst(state, [&] { return replotTime(plot); }, [&] { return replotTime(plain); });
 }
 
+void BM_DenseLine(benchmark::State &state)
+{
+    QVector<double> x(Points);
+    QVector<double> y(Points);
+    for (int i = 0; i < Points; ++i) {
+        x[i] = i;
+        y[i] = std::sin(i);
+    }
+    PlotCurve curve;
+    QwtPlotCurve toolkit;
+    for (QwtPlotCurve *line : {static_cast<QwtPlotCurve *>(&curve), &toolkit}) {
+        line->setSamples(x, y);
+        line->setPaintAttribute(QwtPlotCurve::FilterPoints);
+    }
+    QImage image(800, 600, QImage::Format_RGB32);
+    QwtScaleMap xMap;
+    xMap.setScaleInterval(0, state.range(0) ? 100 : Points);
+    xMap.setPaintInterval(0, image.width() - 1);
+    QwtScaleMap yMap;
+    yMap.setScaleInterval(-1, 1);
+    yMap.setPaintInterval(image.height() - 1, 0);
+    const auto drawing = [&](const QwtPlotCurve &line) {
+        return [&] {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            line.draw(&painter, xMap, yMap, QRectF(image.rect()));
+        };
+    };
+
+    SideBySide sides;
+    for (auto _ : state)
+        state.SetIterationTime(sides.roundOf(drawing(curve), drawing(toolkit)));
+    sides.report(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_ClosestCurve)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Replot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_DenseLine)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -277,6 +277,8 @@ void Graph::setAutoScale()
     m_plot->replot();
     setZoomBases();
     updateScale();
+    // The drawing of the new scales is the slow part; it happens under the wait cursor.
+    m_plot->repaint();
     emit modifiedGraph();
 }
 

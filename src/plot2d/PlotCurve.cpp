@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <qwt_painter.h>
 #include <qwt_plot.h>
 #include <qwt_scale_map.h>
 #include <qwt_symbol.h>
@@ -37,6 +38,163 @@ QRectF PlotCurve::boundingRect() const
     return QRectF(left, top, std::abs(right - left), std::abs(bottom - top));
 }
 
+namespace {
+
+// Values far beyond the canvas, or none on a logarithmic scale, are held within a range of
+// pixels that every paint engine takes and an int holds.
+constexpr double farthestPixel = 1e6;
+
+// The points of a line on whole pixels, where each run of points in one pixel column keeps
+// only the points that decide which pixels the run covers.
+class ColumnLine
+{
+public:
+    explicit ColumnLine(int points) { m_line.reserve(points); }
+
+    void add(const QPointF &point)
+    {
+        if (!m_line.isEmpty() && point.x() == m_first.x()) {
+            if (point.y() < m_low) {
+                m_low = point.y();
+                m_lowFirst = false;
+            }
+            if (point.y() > m_high) {
+                m_high = point.y();
+                m_lowFirst = true;
+            }
+            m_last = point;
+            return;
+        }
+        closeColumn();
+        m_line << point;
+        m_first = m_last = point;
+        m_low = m_high = point.y();
+        m_lowFirst = true;
+    }
+
+    QPolygonF finished()
+    {
+        closeColumn();
+        return m_line;
+    }
+
+private:
+    void closeColumn()
+    {
+        if (m_line.isEmpty())
+            return;
+        const QPointF low(m_first.x(), m_low);
+        const QPointF high(m_first.x(), m_high);
+        for (const QPointF &point : {m_lowFirst ? low : high, m_lowFirst ? high : low, m_last}) {
+            if (point != m_line.constLast())
+                m_line << point;
+        }
+    }
+
+    QPolygonF m_line;
+    QPointF m_first;
+    QPointF m_last;
+    double m_low = 0;
+    double m_high = 0;
+    // Whether the lowest point comes before the highest.
+    bool m_lowFirst = true;
+};
+
+// The part of the segment from \a from to \a to within \a box, by the parameters of its ends
+// along the segment; false when no part lies within or an end has no pixel.
+bool clipSegment(const QRectF &box, const QPointF &from, const QPointF &to, double &start, double &end)
+{
+    if (!std::isfinite(from.x() + from.y() + to.x() + to.y()))
+        return false;
+    start = 0;
+    end = 1;
+    const QPointF delta = to - from;
+    const double steps[4] = {-delta.x(), delta.x(), -delta.y(), delta.y()};
+    const double room[4] = {from.x() - box.left(), box.right() - from.x(), from.y() - box.top(),
+                            box.bottom() - from.y()};
+    for (int side = 0; side < 4; ++side) {
+        if (steps[side] == 0) {
+            if (room[side] < 0)
+                return false;
+            continue;
+        }
+        const double crossing = room[side] / steps[side];
+        if (steps[side] < 0)
+            start = qMax(start, crossing);
+        else
+            end = qMin(end, crossing);
+    }
+    return start <= end;
+}
+
+// The runs of \a line that lie within the pixels every paint engine takes: segments that
+// reach beyond are cut where they leave that range, along their own direction, and the paint
+// engine clips the rest to the canvas exactly.
+QVector<QPolygonF> withinReach(const QPolygonF &line)
+{
+    const QRectF reach(-farthestPixel, -farthestPixel, 2 * farthestPixel, 2 * farthestPixel);
+    QVector<QPolygonF> runs;
+    QPolygonF run;
+    if (!line.isEmpty() && reach.contains(line.first()))
+        run << line.first();
+    for (int i = 1; i < line.size(); ++i) {
+        const QPointF &from = line.at(i - 1);
+        const QPointF &to = line.at(i);
+        double start = 0;
+        double end = 1;
+        if (reach.contains(from) && reach.contains(to)) {
+            // After a gap the run starts again.
+            if (run.isEmpty())
+                run << from;
+            run << to;
+            continue;
+        }
+        // A segment wholly beyond reach, or with an end without a pixel (zero on a
+        // logarithmic scale), leaves a gap.
+        if (!clipSegment(reach, from, to, start, end)) {
+            if (!run.isEmpty())
+                runs << run;
+            run.clear();
+            continue;
+        }
+        if (start > 0) {
+            if (!run.isEmpty())
+                runs << run;
+            run.clear();
+            run << from + start * (to - from);
+        }
+        run << from + end * (to - from);
+        if (end < 1) {
+            runs << run;
+            run.clear();
+        }
+    }
+    if (!run.isEmpty())
+        runs << run;
+    return runs;
+}
+
+} // namespace
+
+void PlotCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                          const QRectF &canvasRect, int from, int to) const
+{
+    const bool filled = brush().style() != Qt::NoBrush;
+    if (from > to || filled || testCurveAttribute(Fitted) || !QwtPainter::roundingAlignment(painter)) {
+        QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+
+    ColumnLine line(qMin(to - from + 1, 4 * (int(canvasRect.width()) + 2)));
+    const QwtSeriesData<QPointF> *points = data();
+    for (int i = from; i <= to; ++i) {
+        const QPointF point = points->sample(size_t(i));
+        line.add(QPointF(std::round(xMap.transform(point.x())), std::round(yMap.transform(point.y()))));
+    }
+    for (const QPolygonF &run : withinReach(line.finished()))
+        QwtPainter::drawPolyline(painter, run);
+}
+
 bool PlotCurve::clampRange(int &from, int &to) const
 {
     const int last = int(dataSize()) - 1;
@@ -50,10 +208,7 @@ bool PlotCurve::clampRange(int &from, int &to) const
 
 int PlotCurve::pixel(const QwtScaleMap &map, double value)
 {
-    // Values far beyond the canvas, or none on a logarithmic scale, are held within a range
-    // that every paint engine takes and an int holds.
-    constexpr double farthest = 1e6;
-    return int(std::lround(qBound(-farthest, map.transform(value), farthest)));
+    return int(std::lround(qBound(-farthestPixel, map.transform(value), farthestPixel)));
 }
 
 QPoint PlotCurve::pixel(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QPointF &point)

@@ -28,6 +28,15 @@ public:
     QRectF boundingRect() const override;
 
 protected:
+    //! On whole pixels, without a fit or a fill, the run of consecutive points that falls in
+    //! one pixel column is drawn as its first, lowest, highest and last point: the same pixels,
+    //! whatever the number of points, so that a dense line costs its points and not the
+    //! pixels of every segment. Otherwise as the toolkit draws it. The toolkit's polygon
+    //! clipping is not used on this way: it drops segments of a line that turns back on
+    //! itself within a pixel column; the paint engine clips each segment exactly instead.
+    void drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                   const QRectF &canvasRect, int from, int to) const override;
+
     //! Brings the point range \a from to \a to within the points, a negative \a to meaning
     //! the last one; false when there is no point.
     bool clampRange(int &from, int &to) const;

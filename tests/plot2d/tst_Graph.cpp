@@ -528,6 +528,30 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    void rescalingToShowAllDrawsUnderTheWaitCursor()
+    {
+        // A curve that notes the cursor each time it is drawn.
+        struct DrawnCurve : PlotCurve {
+            void drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                            const QRectF &canvasRect, int from, int to) const override
+            {
+                const QCursor *cursor = QGuiApplication::overrideCursor();
+                shapes << (cursor ? cursor->shape() : Qt::ArrowCursor);
+                PlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
+            }
+            mutable QList<Qt::CursorShape> shapes;
+        };
+        ShownLayer layer;
+        auto *curve = new DrawnCurve;
+        curve->setSamples(QVector<double>{1, 2, 3}, QVector<double>{4, 6, 5});
+        layer.plot()->insertCurve(curve);
+        layer.graph->setScale(QwtPlot::xBottom, 1.5, 2.5);
+        QCoreApplication::processEvents();
+        curve->shapes.clear();
+        layer.graph->setAutoScale();
+        QCOMPARE(curve->shapes, QList<Qt::CursorShape>{Qt::WaitCursor});
+    }
+
     void zoomDragAndZoomOut()
     {
         ShownLayer layer;

@@ -2,9 +2,13 @@
 #include "plot2d/Plot.h"
 #include "plot2d/PlotCurve.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QtTest>
 
+#include <qwt_plot_curve.h>
 #include <qwt_scale_map.h>
+#include <qwt_transform.h>
 #include <qwt_symbol.h>
 
 #include <cmath>
@@ -27,6 +31,25 @@ void layOut(Plot &plot)
 double shifted(const QwtScaleMap &map, double value, int pixels)
 {
     return map.invTransform(std::lround(map.transform(value)) + pixels);
+}
+
+QwtScaleMap scaleMap(double from, double to, double firstPixel, double lastPixel)
+{
+    QwtScaleMap map;
+    map.setScaleInterval(from, to);
+    map.setPaintInterval(firstPixel, lastPixel);
+    return map;
+}
+
+// What \a curve draws on a white canvas of 300 x 200 pixels through the maps.
+QImage drawn(const QwtPlotCurve &curve, const QwtScaleMap &xMap, const QwtScaleMap &yMap)
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, curve.testRenderHint(QwtPlotItem::RenderAntialiased));
+    curve.draw(&painter, xMap, yMap, QRectF(image.rect()));
+    return image;
 }
 
 } // namespace
@@ -80,6 +103,82 @@ private slots:
             plot.insertCurve(curve.get());
         QCOMPARE(curve->boundingRect(), QRectF(2, 3, 4, 5));
         curve->detach();
+    }
+
+    void denseLinesCoverTheToolkitsPixels_data()
+    {
+        QTest::addColumn<double>("xFrom");
+        QTest::addColumn<double>("xTo");
+        QTest::addColumn<double>("penWidth");
+        QTest::addColumn<int>("pointCount");
+        QTest::addColumn<bool>("toolkitClips");
+
+        // Hundreds of points to a pixel column, each jumping across the canvas.
+        QTest::newRow("all points shown") << 0.0 << 20000.0 << 0.0 << 20000 << false;
+        QTest::newRow("wide pen") << 0.0 << 20000.0 << 3.0 << 20000 << false;
+        // Most points beyond the canvas on both sides, a few to a column inside.
+        QTest::newRow("zoomed in") << 9000.0 << 10000.0 << 0.0 << 20000 << false;
+        QTest::newRow("one point") << 0.0 << 10.0 << 0.0 << 1 << false;
+        // Neighbours billions of pixels apart, which the paint engine cannot take unclipped:
+        // the line between them crosses the canvas as the toolkit's clipping draws it.
+        QTest::newRow("zoomed in far") << 2.5 << 2.5000001 << 0.0 << 4 << true;
+    }
+
+    void denseLinesCoverTheToolkitsPixels()
+    {
+        QFETCH(double, xFrom);
+        QFETCH(double, xTo);
+        QFETCH(double, penWidth);
+        QFETCH(int, pointCount);
+        QFETCH(bool, toolkitClips);
+
+        QVector<double> x(pointCount);
+        QVector<double> y(pointCount);
+        for (int i = 0; i < pointCount; ++i) {
+            x[i] = i;
+            y[i] = std::sin(i) * 1.2;
+        }
+        QwtPlotCurve toolkit;
+        PlotCurve curve;
+        for (QwtPlotCurve *line : {&toolkit, static_cast<QwtPlotCurve *>(&curve)}) {
+            line->setSamples(x, y);
+            line->setPen(QPen(Qt::blue, penWidth));
+            line->setPaintAttribute(QwtPlotCurve::FilterPoints);
+        }
+        const QwtScaleMap xMap = scaleMap(xFrom, xTo, 0, 299);
+        const QwtScaleMap yMap = scaleMap(-1, 1, 199, 0);
+        // Unclipped, the toolkit draws every segment as the paint engine does: the picture
+        // to match.
+        toolkit.setPaintAttribute(QwtPlotCurve::ClipPolygons, toolkitClips);
+        const QImage expected = drawn(toolkit, xMap, yMap);
+        if (pointCount > 1)
+            QVERIFY(expected != drawn(QwtPlotCurve(), xMap, yMap));
+        QCOMPARE(drawn(curve, xMap, yMap), expected);
+    }
+
+    void pointWithoutPixelLeavesAGap()
+    {
+        // Zero has no pixel on a logarithmic scale.
+        const QVector<double> x{1, 2, 3, 4, 5};
+        const QVector<double> y{1, 10, 0, 10, 1};
+        PlotCurve curve;
+        curve.setSamples(x, y);
+        const QwtScaleMap xMap = scaleMap(1, 5, 0, 299);
+        QwtScaleMap yMap = scaleMap(0.5, 20, 199, 0);
+        yMap.setTransformation(new QwtLogTransform);
+
+        // The toolkit's lines through the points before and after the gap.
+        QImage expected(300, 200, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        for (const int first : {0, 3}) {
+            QwtPlotCurve part;
+            part.setSamples(x.mid(first, 2), y.mid(first, 2));
+            part.setPaintAttribute(QwtPlotCurve::ClipPolygons, false);
+            part.draw(&painter, xMap, yMap, QRectF(expected.rect()));
+        }
+        painter.end();
+        QCOMPARE(drawn(curve, xMap, yMap), expected);
     }
 
     void emptyCurveKeepsItsEmptyRect()
