@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QEvent>
 
 Workspace::Workspace(QWidget *parent) : QMdiArea(parent)
 {
@@ -35,10 +36,14 @@ QMdiSubWindow *Workspace::addWindow(MyWidget *window)
 void Workspace::removeWindow(MyWidget *window)
 {
     QMdiSubWindow *frame = window->frame();
-    if (!frame || !subWindowList().contains(frame))
+    const int index = subWindowList().indexOf(frame);
+    if (index < 0)
         return;
     frame->setWidget(nullptr);
     removeSubWindow(frame);
+    // The area passes activation only to the frame that took the place of the one that went,
+    // and when that one is hidden it keeps the removed frame as its active one.
+    keepShownFrameActive(index);
     // The frame may be inside its own close handling right now.
     frame->deleteLater();
     emit windowRemoved(window);
@@ -56,4 +61,35 @@ MyWidget *Workspace::activeProjectWindow() const
 {
     QMdiSubWindow *frame = activeSubWindow();
     return frame ? qobject_cast<MyWidget *>(frame->widget()) : nullptr;
+}
+
+void Workspace::keepShownFrameActive(int from)
+{
+    const QList<QMdiSubWindow *> frames = subWindowList();
+    QMdiSubWindow *active = activeSubWindow();
+    if (active && !active->isHidden() && frames.contains(active))
+        return;
+    for (int step = 0; step < frames.size(); ++step) {
+        QMdiSubWindow *frame = frames.at((qMax(from, 0) + step) % frames.size());
+        if (!frame->isHidden()) {
+            setActiveSubWindow(frame);
+            return;
+        }
+    }
+    // Even with no frame left to activate, a stale active frame must go: the next and previous
+    // window commands would look for the frames after it for ever.
+    if (active)
+        setActiveSubWindow(nullptr);
+}
+
+bool Workspace::eventFilter(QObject *watched, QEvent *event)
+{
+    // Coming back to the program, the area activates the frame that was active last when none
+    // is, hidden or not: a hidden window would take the tool bars and the title.
+    if (event->type() == QEvent::ApplicationActivate && !activeSubWindow()) {
+        const QMdiSubWindow *last = currentSubWindow();
+        if (last && last->isHidden())
+            return QAbstractScrollArea::eventFilter(watched, event);
+    }
+    return QMdiArea::eventFilter(watched, event);
 }
