@@ -1331,8 +1331,7 @@ void ApplicationWindow::hideWindow(MyWidget *window)
     window->setHidden();
     // A hidden window left active would still own the tool bars, the title and the place from
     // which the next and previous window commands count.
-    if (QMdiSubWindow *frame = window->frame())
-        m_workspace->keepShownFrameActive(m_workspace->subWindowList().indexOf(frame) + 1);
+    m_workspace->keepShownFrameActive();
     emit modified();
 }
 

@@ -3,9 +3,11 @@
 #include "widgets/MyWidget.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QEvent>
+
+#include <algorithm>
 
 Workspace::Workspace(QWidget *parent) : QMdiArea(parent)
 {
@@ -36,14 +38,13 @@ QMdiSubWindow *Workspace::addWindow(MyWidget *window)
 void Workspace::removeWindow(MyWidget *window)
 {
     QMdiSubWindow *frame = window->frame();
-    const int index = subWindowList().indexOf(frame);
-    if (index < 0)
+    if (!frame || !subWindowList().contains(frame))
         return;
     frame->setWidget(nullptr);
     removeSubWindow(frame);
     // The area passes activation only to the frame that took the place of the one that went,
     // and when that one is hidden it keeps the removed frame as its active one.
-    keepShownFrameActive(index);
+    keepShownFrameActive();
     // The frame may be inside its own close handling right now.
     frame->deleteLater();
     emit windowRemoved(window);
@@ -63,23 +64,32 @@ MyWidget *Workspace::activeProjectWindow() const
     return frame ? qobject_cast<MyWidget *>(frame->widget()) : nullptr;
 }
 
-void Workspace::keepShownFrameActive(int from)
+void Workspace::keepShownFrameActive()
 {
-    const QList<QMdiSubWindow *> frames = subWindowList();
+    const QList<QMdiSubWindow *> frames = subWindowList(QMdiArea::ActivationHistoryOrder);
     QMdiSubWindow *active = activeSubWindow();
     if (active && !active->isHidden() && frames.contains(active))
         return;
-    for (int step = 0; step < frames.size(); ++step) {
-        QMdiSubWindow *frame = frames.at((qMax(from, 0) + step) % frames.size());
-        if (!frame->isHidden()) {
-            setActiveSubWindow(frame);
-            return;
-        }
-    }
-    // Even with no frame left to activate, a stale active frame must go: the next and previous
-    // window commands would look for the frames after it for ever.
+    // The user goes back to where they were before, not to the oldest window.
+    const auto shown = std::find_if(frames.crbegin(), frames.crend(), [active](const QMdiSubWindow *frame) {
+        return frame != active && !frame->isHidden();
+    });
+    // A stale active frame goes first, also when no frame is left to activate: the next and
+    // previous window commands would look for the frames after it for ever.
     if (active)
         setActiveSubWindow(nullptr);
+    // While a modal box is up (the close question), the area activates nothing: it is tried
+    // again when the main window is active once more.
+    if (shown != frames.crend())
+        setActiveSubWindow(*shown);
+}
+
+bool Workspace::event(QEvent *event)
+{
+    const bool handled = QMdiArea::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        keepShownFrameActive();
+    return handled;
 }
 
 bool Workspace::eventFilter(QObject *watched, QEvent *event)

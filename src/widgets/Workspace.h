@@ -29,11 +29,12 @@ public:
     //! The window of the active frame when it is a project window; null otherwise.
     MyWidget *activeProjectWindow() const;
     //! Leaves a shown frame active whenever one is left: when the active frame is hidden or
-    //! gone, the first shown frame in creation order from \a from on (going round) becomes
-    //! active, or none at all when every frame is hidden.
-    void keepShownFrameActive(int from);
+    //! gone, the shown frame that was active most recently becomes active, or none at all when
+    //! every frame is hidden.
+    void keepShownFrameActive();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:

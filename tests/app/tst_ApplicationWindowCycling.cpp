@@ -1,6 +1,8 @@
 #include "app/ApplicationWindow.h"
 #include "common/FolderWithRow.h"
 #include "common/MainWindowTest.h"
+#include "common/MessageBoxAnswer.h"
+#include "common/ShownActive.h"
 #include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "scripting/Note.h"
@@ -105,6 +107,15 @@ private slots:
     {
         QTest::addColumn<CloseWay>("close");
         QTest::newRow("title bar") << CloseWay([](ApplicationWindow &, MyWidget &window) { window.frame()->close(); });
+        QTest::newRow("close question answered") << CloseWay([](ApplicationWindow &main, MyWidget &window) {
+            // The question takes the activation from the main window, which gets it back after.
+            QVERIFY(shownActive(&main));
+            window.setConfirmClose(true);
+            const MessageBoxAnswer answer(QStringLiteral("Delete"));
+            main.closeActiveWindow();
+            QVERIFY(answer.answered);
+            QTRY_VERIFY(main.isActiveWindow());
+        });
         QTest::newRow("close window command") << CloseWay([](ApplicationWindow &main, MyWidget &) {
             main.closeActiveWindow();
         });
@@ -150,7 +161,7 @@ private slots:
         verifyShownWindowActive();
     }
 
-    void hidingTheActiveWindowLeavesTheNextShownOneActive()
+    void hidingTheActiveWindowGoesBackToTheShownOneBefore()
     {
         const QList<MyWidget *> windows = windowsOfEachKind();
         MyWidget *note = windows.at(3);
@@ -161,10 +172,14 @@ private slots:
         verifyShownWindowActive();
         QCOMPARE(active(), note);
 
+        // A result table made hidden gives the activation back to the window the user was in.
+        m_main->activateWindow(windows.at(0));
+        m_main->newHiddenTable(QStringLiteral("Result"), QString(), {});
+        QCOMPARE(active(), windows.at(0));
         // Hiding a window that is not active leaves the active one as it is.
-        m_main->hideWindow(windows.at(0));
-        QCOMPARE(active(), note);
-        QCOMPARE(cycle(QStringLiteral("&Next")), QList<MyWidget *>{note});
+        m_main->hideWindow(note);
+        QCOMPARE(active(), windows.at(0));
+        QCOMPARE(cycle(QStringLiteral("&Next")), QList<MyWidget *>{windows.at(0)});
     }
 
     void closingTheLastShownWindowLeavesNoneActive()
