@@ -73,6 +73,16 @@ private:
         return fileName;
     }
 
+    //! Builds the start-up window again, with the settings as they are now.
+    void restart()
+    {
+        delete m_start;
+        m_start = new ApplicationWindow;
+        m_start->applyUserSettings();
+        m_start->newTable();
+        m_start->savedProject();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -91,10 +101,7 @@ private slots:
     void init()
     {
         QSettings().clear();
-        m_start = new ApplicationWindow;
-        m_start->applyUserSettings();
-        m_start->newTable();
-        m_start->savedProject();
+        restart();
     }
 
     void cleanup()
@@ -260,6 +267,7 @@ private slots:
         // The remembered options skip a line: the command line never does.
         QSettings().setValue(QStringLiteral("ImportASCII/IgnoreLines"), 1);
         QSettings().setValue(QStringLiteral("ImportASCII/RenameColumns"), renameColumns);
+        restart();
         writeFile(fileName, "t\tu\tv\n1\t2\t5\n2\t4\t6\n3\t8\t7\n");
         MessageBoxRecorder boxes;
         m_start->parseCommandLineArguments({fileName});
@@ -294,9 +302,7 @@ private slots:
         writeFile(fileName, QByteArray());
         MessageBoxRecorder boxes;
         m_start->parseCommandLineArguments({fileName});
-        QCoreApplication::processEvents();
-        QVERIFY(m_start);
-        QCOMPARE(mainWindows(), QList<ApplicationWindow *>{m_start.data()});
+        QTRY_COMPARE(mainWindows(), QList<ApplicationWindow *>{m_start.data()});
         QCOMPARE(m_start->windowsList().size(), 1);
         QVERIFY(!QApplication::overrideCursor());
     }

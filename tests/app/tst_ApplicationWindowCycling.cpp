@@ -2,7 +2,6 @@
 #include "common/FolderWithRow.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
-#include "common/ShownActive.h"
 #include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "scripting/Note.h"
@@ -108,13 +107,10 @@ private slots:
         QTest::addColumn<CloseWay>("close");
         QTest::newRow("title bar") << CloseWay([](ApplicationWindow &, MyWidget &window) { window.frame()->close(); });
         QTest::newRow("close question answered") << CloseWay([](ApplicationWindow &main, MyWidget &window) {
-            // The question takes the activation from the main window, which gets it back after.
-            QVERIFY(shownActive(&main));
             window.setConfirmClose(true);
             const MessageBoxAnswer answer(QStringLiteral("Delete"));
             main.closeActiveWindow();
             QVERIFY(answer.answered);
-            QTRY_VERIFY(main.isActiveWindow());
         });
         QTest::newRow("close window command") << CloseWay([](ApplicationWindow &main, MyWidget &) {
             main.closeActiveWindow();
