@@ -1329,6 +1329,9 @@ void ApplicationWindow::hideWindow(MyWidget *window)
         return;
     m_windows->addHidden(window);
     window->setHidden();
+    // A hidden window left active would still own the tool bars, the title and the place from
+    // which the next and previous window commands count.
+    m_workspace->keepShownFrameActive();
     emit modified();
 }
 

@@ -761,8 +761,8 @@ public slots:
     // The command line.
     //! Handles the arguments the program was started with, its path excluded: the help and
     //! version options end the program; a language option switches the language; the last
-    //! argument, when it is no option, is opened. A project or script opened so replaces this
-    //! window, which then closes.
+    //! argument, when it is no option, is opened. A project, script or plotted data file opened
+    //! so replaces this window, which then closes.
     void parseCommandLineArguments(const QStringList &arguments);
     //! The folder that the file dialogs start in.
     QString workingDir() const { return m_workingDir; }
@@ -1042,7 +1042,7 @@ public slots:
     // script always comes in a new main window; the commands decide whether this one closes.
     //! Opens \a fileName by its ending: a ".py" script, unexecuted, or a project (".kvw",
     //! ".kvw.gz", ".kvw~" or ".kvw.gz~", in any letter case) in a new main window, which is
-    //! returned; anything else is plotted as ASCII data by plotFile(), and null is returned.
+    //! returned; anything else is plotted as ASCII data by plotFile(), whose window is returned.
     //! Closes nothing.
     ApplicationWindow *openKvw(const QString &fileName);
     //! Asks for a project, then opens it in a new main window and closes this one, or appends
@@ -1060,7 +1060,8 @@ public slots:
     //! Asks for the project file to append.
     virtual void appendProject();
     //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
-    //! plots its Y columns in one graph. Always null: this window stays.
+    //! plots its Y columns in one graph; returns that window. Null, with no new window left,
+    //! when nothing could be imported.
     virtual ApplicationWindow *plotFile(const QString &fileName);
 
     // Image export (ApplicationWindowImageExport.cpp).

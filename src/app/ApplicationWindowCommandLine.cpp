@@ -1,5 +1,5 @@
 // The program's command line: its options, the usage and version boxes, and the file it opens,
-// with the plot of an ASCII file in a main window of its own.
+// with the plot of an ASCII file in the main window that takes the start-up window's place.
 
 #include "app/ApplicationWindow.h"
 
@@ -144,10 +144,11 @@ ApplicationWindow *ApplicationWindow::plotFile(const QString &fileName)
     app->applyUserSettings();
     app->showMaximized();
 
-    // The first line always names the columns and no line is skipped, whatever was remembered.
+    // No line is skipped, whatever was remembered; the first line names the columns only where
+    // the import settings say so, since a file without a heading starts with data.
     const AsciiImportOptions &options = app->m_asciiImportOptions;
     QString report;
-    Table *table = app->newTable(fileName, options.columnSeparator, 0, true, options.stripSpaces,
+    Table *table = app->newTable(fileName, options.columnSeparator, 0, options.renameColumns, options.stripSpaces,
                                  options.simplifySpaces, options.convertToNumeric, options.asciiImportLocale,
                                  &report);
     if (table) {
@@ -156,5 +157,10 @@ ApplicationWindow *ApplicationWindow::plotFile(const QString &fileName)
     }
     if (!report.isEmpty())
         MessageBoxHook::show(QMessageBox::Warning, app, tr("ASCII Import"), report);
+    if (table)
+        return app;
+    // A window with nothing in it would replace the one that has at least its worksheet.
+    app->savedProject();
+    app->close();
     return nullptr;
 }

@@ -121,7 +121,8 @@ bool ApplicationWindow::changeFolder(Folder *folder, bool force)
         customMenu(active);
         customToolBars(active);
     }
-    if (oldActive) {
+    // Opening the same folder again has just given its windows their status.
+    if (oldActive && oldFolder != folder) {
         oldActive->setStatus(oldActiveStatus);
         oldFolder->setActiveWindow(oldActive);
     }

@@ -3,8 +3,11 @@
 #include "widgets/MyWidget.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+
+#include <algorithm>
 
 Workspace::Workspace(QWidget *parent) : QMdiArea(parent)
 {
@@ -39,6 +42,9 @@ void Workspace::removeWindow(MyWidget *window)
         return;
     frame->setWidget(nullptr);
     removeSubWindow(frame);
+    // The area passes activation only to the frame that took the place of the one that went,
+    // and when that one is hidden it keeps the removed frame as its active one.
+    keepShownFrameActive();
     // The frame may be inside its own close handling right now.
     frame->deleteLater();
     emit windowRemoved(window);
@@ -56,4 +62,44 @@ MyWidget *Workspace::activeProjectWindow() const
 {
     QMdiSubWindow *frame = activeSubWindow();
     return frame ? qobject_cast<MyWidget *>(frame->widget()) : nullptr;
+}
+
+void Workspace::keepShownFrameActive()
+{
+    const QList<QMdiSubWindow *> frames = subWindowList(QMdiArea::ActivationHistoryOrder);
+    QMdiSubWindow *active = activeSubWindow();
+    if (active && !active->isHidden() && frames.contains(active))
+        return;
+    // The user goes back to where they were before, not to the oldest window.
+    const auto shown = std::find_if(frames.crbegin(), frames.crend(), [active](const QMdiSubWindow *frame) {
+        return frame != active && !frame->isHidden();
+    });
+    // A stale active frame goes first, also when no frame is left to activate: the next and
+    // previous window commands would look for the frames after it for ever.
+    if (active)
+        setActiveSubWindow(nullptr);
+    // While a modal box is up (the close question), the area activates nothing: it is tried
+    // again when the main window is active once more.
+    if (shown != frames.crend())
+        setActiveSubWindow(*shown);
+}
+
+bool Workspace::event(QEvent *event)
+{
+    const bool handled = QMdiArea::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        keepShownFrameActive();
+    return handled;
+}
+
+bool Workspace::eventFilter(QObject *watched, QEvent *event)
+{
+    // Coming back to the program, the area activates the frame that was active last when none
+    // is, hidden or not: a hidden window would take the tool bars and the title.
+    if (event->type() == QEvent::ApplicationActivate && !activeSubWindow()) {
+        const QMdiSubWindow *last = currentSubWindow();
+        if (last && last->isHidden())
+            return QAbstractScrollArea::eventFilter(watched, event);
+    }
+    return QMdiArea::eventFilter(watched, event);
 }

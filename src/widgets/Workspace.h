@@ -28,6 +28,14 @@ public:
     void fitIntoView(QMdiSubWindow *frame) const;
     //! The window of the active frame when it is a project window; null otherwise.
     MyWidget *activeProjectWindow() const;
+    //! Leaves a shown frame active whenever one is left: when the active frame is hidden or
+    //! gone, the shown frame that was active most recently becomes active, or none at all when
+    //! every frame is hidden.
+    void keepShownFrameActive();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void windowAdded(MyWidget *window);

@@ -73,6 +73,16 @@ private:
         return fileName;
     }
 
+    //! Builds the start-up window again, with the settings as they are now.
+    void restart()
+    {
+        delete m_start;
+        m_start = new ApplicationWindow;
+        m_start->applyUserSettings();
+        m_start->newTable();
+        m_start->savedProject();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -91,10 +101,7 @@ private slots:
     void init()
     {
         QSettings().clear();
-        m_start = new ApplicationWindow;
-        m_start->applyUserSettings();
-        m_start->newTable();
-        m_start->savedProject();
+        restart();
     }
 
     void cleanup()
@@ -242,24 +249,35 @@ private slots:
         QVERIFY(!QSettings().contains(QStringLiteral("General/Paths/WorkingDir")));
     }
 
-    void asciiFileIsPlottedInAWindowBesideTheStartWindow()
+    void asciiFileIsPlottedInTheWindowThatReplacesTheStartWindow_data()
     {
+        QTest::addColumn<bool>("renameColumns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("first line names the columns") << true << 3 << QStringList({"t", "u", "v"});
+        QTest::newRow("first line is data") << false << 4 << QStringList({"1", "2", "3"});
+    }
+
+    void asciiFileIsPlottedInTheWindowThatReplacesTheStartWindow()
+    {
+        QFETCH(bool, renameColumns);
+        QFETCH(int, rows);
+        QFETCH(QStringList, names);
         const QString fileName = path(QStringLiteral("data.dat"));
-        // The remembered options skip a line and keep the column names: the command line
-        // does neither.
+        // The remembered options skip a line: the command line never does.
         QSettings().setValue(QStringLiteral("ImportASCII/IgnoreLines"), 1);
-        QSettings().setValue(QStringLiteral("ImportASCII/RenameColumns"), false);
+        QSettings().setValue(QStringLiteral("ImportASCII/RenameColumns"), renameColumns);
+        restart();
         writeFile(fileName, "t\tu\tv\n1\t2\t5\n2\t4\t6\n3\t8\t7\n");
         MessageBoxRecorder boxes;
         m_start->parseCommandLineArguments({fileName});
         QCOMPARE(boxes.texts(), QStringList());
         QCoreApplication::processEvents();
-        QVERIFY(m_start);
-        QCOMPARE(m_start->windowsList().size(), 1);
         QVERIFY(!QApplication::overrideCursor());
+        QTRY_VERIFY(!m_start);
 
-        ApplicationWindow *plotted = openedWindow();
-        QVERIFY(plotted);
+        QCOMPARE(mainWindows().size(), 1);
+        ApplicationWindow *plotted = mainWindows().constFirst();
         QVERIFY(plotted->isMaximized());
         Table *table = nullptr;
         MultiLayer *graph = nullptr;
@@ -271,11 +289,22 @@ private slots:
         }
         QCOMPARE(plotted->windowsList().size(), 2);
         QVERIFY(table && graph);
-        QCOMPARE(table->numRows(), 3);
-        QCOMPARE(table->colNames(), QStringList({"t", "u", "v"}));
+        QCOMPARE(table->numRows(), rows);
+        QCOMPARE(table->colNames(), names);
         QCOMPARE(table->captionPolicy(), MyWidget::Both);
         QCOMPARE(graph->layers(), 1);
         QCOMPARE(graph->activeGraph()->curves(), 2);
+    }
+
+    void emptyAsciiFileLeavesTheStartWindow()
+    {
+        const QString fileName = path(QStringLiteral("empty.dat"));
+        writeFile(fileName, QByteArray());
+        MessageBoxRecorder boxes;
+        m_start->parseCommandLineArguments({fileName});
+        QTRY_COMPARE(mainWindows(), QList<ApplicationWindow *>{m_start.data()});
+        QCOMPARE(m_start->windowsList().size(), 1);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void versionAndHelpEndTheProgram_data()
