@@ -115,6 +115,8 @@ bool future::Table::load(XmlStreamReader *reader)
     for (int done = 0; done < rows;) {
         done = qMin(rows, done + rowStep);
         setRowCount(done);
+        if (!reader->goesOn(done, rows))
+            return false;
     }
     // A row far below the others makes its column, and the table, that long: the columns
     // may be no longer than the memory allows for as many columns as the table has so far.
