@@ -120,7 +120,7 @@ struct ApplicationWindow::ProjectReading
                                     [this](qint64 done, qint64 all) { return sectionGoesOn(done, all); });
     }
 
-    //! Since the section at hand started or last told its progress.
+    //! Since the section at hand took its first step or last told its progress.
     QElapsedTimer sinceReport = {};
 
     QString windowLabel() const
@@ -135,8 +135,12 @@ struct ApplicationWindow::ProjectReading
     {
         if (!progress)
             return true;
-        if (sinceReport.isValid() && sinceReport.elapsed() < reportInterval)
+        // Timed from the section's first step, so that making its window counts for nothing.
+        if (!sinceReport.isValid() || sinceReport.elapsed() < reportInterval) {
+            if (!sinceReport.isValid())
+                sinceReport.start();
             return !progress->wasCanceled();
+        }
         sinceReport.start();
         const qint64 percent = all > 0 ? qBound(qint64(0), done * 100 / all, qint64(100)) : 0;
         progress->setLabelText(windowLabel() + QLatin1String("  ") + tr("%1%").arg(percent));
@@ -289,7 +293,7 @@ struct ApplicationWindow::ProjectReading
             return;
         ++counter;
         progress->setLabelText(windowLabel());
-        sinceReport.start();
+        sinceReport.invalidate();
     }
 
     void endWindow()

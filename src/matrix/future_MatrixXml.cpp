@@ -131,8 +131,7 @@ bool future::Matrix::growTo(XmlStreamReader *reader, int rows, int columns)
 {
     // The rows first, while there are no columns to give them cells, then the columns, each
     // in steps: the view's headers take each step in one go, which for many millions of
-    // sections takes seconds.
-    // A negative count leaves the matrix empty.
+    // sections takes seconds. A negative count leaves the matrix empty.
     if (rows < 0 || columns < 0)
         return true;
     for (int done = 0; done < rows;) {

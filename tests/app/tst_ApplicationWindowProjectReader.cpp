@@ -777,15 +777,17 @@ private slots:
         QVERIFY(writeText(fileName, text));
         const QList<MyWidget *> windows = m_main->windowsList();
 
-        // Whenever the reading lets events through, a label that tells how far a section came
-        // is noted and answered with a cancel.
+        // Whenever the reading lets events through, a label that tells how far the long section
+        // came is noted and answered with a cancel.
         QStringList told;
         QTimer watch;
         watch.setInterval(0);
         connect(&watch, &QTimer::timeout, this, [&] {
             auto *progress = m_main->findChild<QProgressDialog *>();
-            if (progress && !progress->wasCanceled() && progress->labelText().endsWith(QLatin1Char('%'))) {
-                told << progress->labelText();
+            const QString label = progress ? progress->labelText() : QString();
+            if (progress && !progress->wasCanceled() && label.startsWith(QStringLiteral("Window: ") + window)
+                && label.endsWith(QLatin1Char('%'))) {
+                told << label;
                 progress->cancel();
             }
         });
