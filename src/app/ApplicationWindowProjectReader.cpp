@@ -15,6 +15,7 @@
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -41,6 +42,9 @@ constexpr qint64 pieceLength = 4096;
 constexpr int unpackBlock = 16384;
 //! The pieces in which the second pass steps over a worksheet's XML.
 constexpr qint64 skipPiece = 65536;
+//! Milliseconds between two reports of a long section: often enough for the dialog to answer
+//! at once, seldom enough to cost nothing beside the section.
+constexpr qint64 reportInterval = 100;
 
 const QChar tab = QLatin1Char('\t');
 
@@ -103,15 +107,45 @@ struct ApplicationWindow::ProjectReading
     //! Where the damage shows, as a position in the file.
     qint64 damageAt = 0;
 
-    bool goesOn() const { return !damage && !stream.atEnd() && !(progress && progress->wasCanceled()); }
+    bool cancelled() const { return progress && progress->wasCanceled(); }
+    bool goesOn() const { return !damage && !stream.atEnd() && !cancelled(); }
     QString nextPiece() { return stream.readLine(pieceLength); }
 
     //! The boxes of the section readers go above the progress dialog, which would hide them
     //! and keep them from being answered.
     QWidget *messageParent() const { return progress ? static_cast<QWidget *>(progress) : caller; }
-    ProjectSectionReader sections() const
+    ProjectSectionReader sections()
     {
-        return ProjectSectionReader(app, app->m_windowFactory.get(), messageParent());
+        return ProjectSectionReader(app, app->m_windowFactory.get(), messageParent(),
+                                    [this](qint64 done, qint64 all) { return sectionGoesOn(done, all); });
+    }
+
+    //! Since the section at hand took its first step or last told its progress.
+    QElapsedTimer sinceReport = {};
+
+    QString windowLabel() const
+    {
+        return tr("Window") + QLatin1String(": ") + QString::number(counter) + QLatin1Char('/')
+               + QString::number(total);
+    }
+
+    //! A section that takes long tells how far it came, and the dialog answers meanwhile: it
+    //! shows after its delay and takes a cancel, which stops the section too.
+    bool sectionGoesOn(qint64 done, qint64 all)
+    {
+        if (!progress)
+            return true;
+        // Timed from the section's first step, so that making its window counts for nothing.
+        if (!sinceReport.isValid() || sinceReport.elapsed() < reportInterval) {
+            if (!sinceReport.isValid())
+                sinceReport.start();
+            return !progress->wasCanceled();
+        }
+        sinceReport.start();
+        const qint64 percent = all > 0 ? qBound(qint64(0), done * 100 / all, qint64(100)) : 0;
+        progress->setLabelText(windowLabel() + QLatin1String("  ") + tr("%1%").arg(percent));
+        QCoreApplication::processEvents();
+        return !progress->wasCanceled();
     }
 
     //! The position of the line just read, the tag line of a section.
@@ -258,8 +292,8 @@ struct ApplicationWindow::ProjectReading
         if (!progress)
             return;
         ++counter;
-        progress->setLabelText(tr("Window") + QLatin1String(": ") + QString::number(counter) + QLatin1Char('/')
-                               + QString::number(total));
+        progress->setLabelText(windowLabel());
+        sinceReport.invalidate();
     }
 
     void endWindow()
@@ -283,10 +317,13 @@ struct ApplicationWindow::ProjectReading
                 const qint64 start = tagLine();
                 bool intact = true;
                 const Table *table = sections().openTable(stream, &intact);
-                if (!intact && stream.atEnd())
-                    sectionCut(table->name(), start);
-                else if (!intact)
-                    sectionUnreadable(table->name(), start);
+                // A section the user cancelled is no damage of the file.
+                if (!intact && !cancelled()) {
+                    if (stream.atEnd())
+                        sectionCut(table->name(), start);
+                    else
+                        sectionUnreadable(table->name(), start);
+                }
                 endWindow();
             } else if (line.startsWith(QLatin1String("<TableStatistics>"))) {
                 ++met;
@@ -319,7 +356,7 @@ struct ApplicationWindow::ProjectReading
                 skipLog();
             }
         }
-        if (!damage && !(progress && progress->wasCanceled()) && (met < total || !logRead))
+        if (!damage && !cancelled() && (met < total || !logRead))
             endedEarly();
     }
 
@@ -330,6 +367,8 @@ struct ApplicationWindow::ProjectReading
         const QStringList lines = collect(QStringLiteral("</matrix>"), false, QString(), &complete);
         bool intact = true;
         const Matrix *matrix = sections().openMatrix(lines, &intact);
+        if (cancelled())
+            return;
         if (!complete)
             sectionCut(matrix->name(), start);
         else if (!intact)

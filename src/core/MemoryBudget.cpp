@@ -2,8 +2,14 @@
 
 #include <unistd.h>
 
+#include <limits>
+
+qint64 MemoryBudget::s_override = 0;
+
 qint64 MemoryBudget::bytes()
 {
+    if (s_override > 0)
+        return s_override;
     static const qint64 budget = [] {
         const long pages = sysconf(_SC_PHYS_PAGES);
         const long pageSize = sysconf(_SC_PAGESIZE);
@@ -31,4 +37,27 @@ bool MemoryBudget::allows(qint64 rows, qint64 columns, qint64 cellBytes, qint64 
     if (columnBytes > 0 && columns > budget / columnBytes)
         return false;
     return cells * cellBytes + rows * rowBytes + columns * columnBytes <= budget;
+}
+
+qint64 MemoryBudget::mostRows(qint64 columns, qint64 cellBytes, qint64 rowBytes, qint64 columnBytes)
+{
+    const qint64 budget = bytes();
+    if (columns < 0 || (cellBytes > 0 && columns > budget / cellBytes)
+        || (columnBytes > 0 && columns > budget / columnBytes))
+        return 0;
+    const qint64 left = budget - columns * columnBytes;
+    const qint64 perRow = columns * cellBytes + rowBytes;
+    if (left < 0)
+        return 0;
+    return perRow > 0 ? left / perRow : std::numeric_limits<qint64>::max();
+}
+
+MemoryBudget::Override::Override(qint64 bytes) : m_previous(s_override)
+{
+    s_override = qMax(qint64(1), bytes);
+}
+
+MemoryBudget::Override::~Override()
+{
+    s_override = m_previous;
 }

@@ -15,12 +15,36 @@ class MemoryBudget
 {
 public:
     //! Bytes one part may take: half the machine's memory, since a transposition, an undo
-    //! backup or a copy briefly needs a second set of cells.
+    //! backup or a copy briefly needs a second set of cells; while an Override lives, its size.
     static qint64 bytes();
     //! Whether \a rows by \a columns cells at \a cellBytes each, with \a rowBytes for every
     //! row and \a columnBytes for every column, fit into bytes(); false for negative counts
     //! and for sizes that overflow.
     static bool allows(qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes, qint64 columnBytes);
+    //! The most rows that allows() takes with \a columns at the same costs: 0 when not even
+    //! the columns fit, and no bound when a row costs nothing.
+    static qint64 mostRows(qint64 columns, qint64 cellBytes, qint64 rowBytes, qint64 columnBytes);
+
+    /**
+     * \brief Another budget for as long as it lives, the one before it back afterwards.
+     *
+     * A refusal is then met at sizes that take little time and memory to write and to check,
+     * whatever the machine has, which is how the checks are tested.
+     */
+    class Override
+    {
+    public:
+        explicit Override(qint64 bytes);
+        ~Override();
+        Q_DISABLE_COPY(Override)
+
+    private:
+        qint64 m_previous;
+    };
+
+private:
+    //! The budget of the Override that lives, 0 while none does.
+    static qint64 s_override;
 };
 
 #endif // MEMORYBUDGET_H

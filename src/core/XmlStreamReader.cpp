@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+namespace {
+
+//! The children read between two reports to the progress hook.
+constexpr int reportedChildren = 1024;
+
+} // namespace
+
 XmlStreamReader::XmlStreamReader()
 {
     setMessageAffixes();
@@ -122,6 +129,23 @@ bool XmlStreamReader::skipToEndElement()
     return true;
 }
 
+void XmlStreamReader::setProgressHook(ProgressHook hook, qint64 characters)
+{
+    m_progress = std::move(hook);
+    m_characters = characters;
+}
+
+bool XmlStreamReader::goesOn(qint64 done, qint64 total)
+{
+    if (m_cancelled)
+        return false;
+    if (!m_progress || m_progress(done, total))
+        return true;
+    m_cancelled = true;
+    raiseError(QObject::tr("the reading was cancelled"));
+    return false;
+}
+
 bool XmlStreamReader::readChildElements(std::initializer_list<ElementReader> readers,
                                         const QString &unknownWarning)
 {
@@ -143,6 +167,12 @@ bool XmlStreamReader::readChildElements(std::initializer_list<ElementReader> rea
         }
         if (!ok)
             return false;
+        // A hook hears of every so many children, which is cheap beside reading them.
+        if (m_progress && ++m_unreported == reportedChildren) {
+            m_unreported = 0;
+            if (!goesOn(characterOffset(), m_characters))
+                return false;
+        }
     }
     return !hasError();
 }

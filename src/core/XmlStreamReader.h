@@ -41,6 +41,18 @@ public:
     int rowLimit() const { return m_rowLimit; }
     void setRowLimit(int rows) { m_rowLimit = rows; }
 
+    //! What hears of a long load now and then: \a done of the \a total units of the work at
+    //! hand. It returns false to stop the load.
+    using ProgressHook = std::function<bool(qint64 done, qint64 total)>;
+    //! \a hook hears of the loads through this reader: of the children read, by the characters
+    //! read of \a characters, and of the steps that loaders tell goesOn() of.
+    void setProgressHook(ProgressHook hook, qint64 characters);
+    //! Tells the hook, if there is one, of \a done of \a total; false, with an error raised, once
+    //! it stopped the load.
+    bool goesOn(qint64 done, qint64 total);
+    //! Whether the hook stopped the load, which is then no error of the XML.
+    bool wasCancelled() const { return m_cancelled; }
+
     //! Reads on to the next start or end element; false with an error at the end of input.
     bool skipToNextTag();
     //! Skips the rest of the current element, nested ones included, to its own end tag.
@@ -79,6 +91,11 @@ private:
     QString m_warningPrefix;
     QString m_warningPostfix;
     int m_rowLimit = std::numeric_limits<int>::max();
+    ProgressHook m_progress;
+    qint64 m_characters = 0;
+    //! The children read since the hook last heard of them.
+    int m_unreported = 0;
+    bool m_cancelled = false;
 };
 
 #endif // XMLSTREAMREADER_H

@@ -220,6 +220,9 @@ private:
     bool readCellElement(XmlStreamReader *reader, LoadedCells *cells);
     bool readRowHeightElement(XmlStreamReader *reader);
     bool readColumnWidthElement(XmlStreamReader *reader);
+    //! Gives the matrix \a rows and \a columns as a file asks, telling \a reader's progress
+    //! hook of the steps; false when it cancelled.
+    bool growTo(XmlStreamReader *reader, int rows, int columns);
     //! Reads the children, then hands the gathered cells to the matrix in one step.
     bool readChildren(XmlStreamReader *reader);
 

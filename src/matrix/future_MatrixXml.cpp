@@ -23,6 +23,8 @@ namespace {
 const QString cellTag = QStringLiteral("cell");
 const QString rowTag = QStringLiteral("row");
 const QString columnTag = QStringLiteral("column");
+//! The rows or columns a matrix read from a file grows by at a time.
+constexpr int sectionStep = 1 << 21;
 
 } // namespace
 
@@ -117,13 +119,34 @@ bool future::Matrix::load(XmlStreamReader *reader)
 
     const bool held = d->dataChangeHold();
     d->setDataChangeHold(true);
-    setDimensions(rows, columns);
-    const bool read = readChildren(reader);
+    const bool read = growTo(reader, rows, columns) && readChildren(reader);
     d->setDataChangeHold(held);
     // The sizes went straight into the part; the header takes them all at once.
     if (m_view)
         m_view->rereadSectionSizes();
     return read && !reader->hasError();
+}
+
+bool future::Matrix::growTo(XmlStreamReader *reader, int rows, int columns)
+{
+    // The rows first, while there are no columns to give them cells, then the columns, each
+    // in steps: the view's headers take each step in one go, which for many millions of
+    // sections takes seconds. A negative count leaves the matrix empty.
+    if (rows < 0 || columns < 0)
+        return true;
+    for (int done = 0; done < rows;) {
+        done = qMin(rows, done + sectionStep);
+        setDimensions(done, 0);
+        if (!reader->goesOn(done, qint64(rows) + columns))
+            return false;
+    }
+    for (int done = 0; done < columns;) {
+        done = qMin(columns, done + sectionStep);
+        setDimensions(rows, done);
+        if (!reader->goesOn(qint64(rows) + done, qint64(rows) + columns))
+            return false;
+    }
+    return true;
 }
 
 bool future::Matrix::readChildren(XmlStreamReader *reader)

@@ -61,8 +61,8 @@ void ProjectSectionReader::applyLabel(WindowListHost *windows, MyWidget *window,
 }
 
 ProjectSectionReader::ProjectSectionReader(ProjectSectionHost *host, WindowCreators *creators,
-                                           QWidget *messageParent)
-    : m_host(host), m_creators(creators), m_messageParent(messageParent)
+                                           QWidget *messageParent, XmlStreamReader::ProgressHook progress)
+    : m_host(host), m_creators(creators), m_messageParent(messageParent), m_progress(std::move(progress))
 {
 }
 
@@ -73,6 +73,7 @@ Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact) const
     // piece by piece.
     QTemporaryFile file;
     XmlStreamReader reader;
+    reader.setProgressHook(m_progress, length);
     qint64 read = 0;
     if (file.open()) {
         read = copyInto(stream, length, &file);
@@ -111,6 +112,7 @@ Matrix *ProjectSectionReader::openMatrix(const QStringList &lines, bool *intact)
 
     auto *window = new Matrix(m_creators->scriptingEnv(), 1, 1, QString());
     XmlStreamReader reader(text);
+    reader.setProgressHook(m_progress, length);
     const QString name = load(window->matrix(), &reader, text.size(), length,
                               tr("Error reading matrix from project file"), intact);
     m_creators->adoptMatrix(window, name);
@@ -178,6 +180,9 @@ QString ProjectSectionReader::load(AbstractAspect *part, XmlStreamReader *reader
         error = tr("The section ends after %1 of the %2 characters of its XML.").arg(read).arg(length);
     if (intact)
         *intact = error.isEmpty();
+    // The user who cancelled needs no word of what was left unread.
+    if (reader->wasCancelled())
+        return name;
     if (!error.isEmpty())
         MessageBoxHook::show(QMessageBox::Critical, m_messageParent, errorTitle, error);
     if (reader->hasWarnings())

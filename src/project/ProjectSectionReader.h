@@ -1,6 +1,8 @@
 #ifndef PROJECTSECTIONREADER_H
 #define PROJECTSECTIONREADER_H
 
+#include "core/XmlStreamReader.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,6 @@ class Table;
 class TableStatistics;
 class WindowCreators;
 class WindowListHost;
-class XmlStreamReader;
 
 /**
  * \brief Rebuilds worksheets, statistics tables, matrices and notes from their sections of a
@@ -34,8 +35,10 @@ class ProjectSectionReader
 
 public:
     //! Windows go into \a host, the main window, made by \a creators, its window factory;
-    //! boxes go to \a messageParent.
-    ProjectSectionReader(ProjectSectionHost *host, WindowCreators *creators, QWidget *messageParent);
+    //! boxes go to \a messageParent. \a progress hears of the long steps of a worksheet or
+    //! matrix and may cancel it: the section then reads as not intact, and nothing is shown.
+    ProjectSectionReader(ProjectSectionHost *host, WindowCreators *creators, QWidget *messageParent,
+                         XmlStreamReader::ProgressHook progress = {});
 
     //! A worksheet read from \a stream, which stands on the line after "<table>": the length
     //! of the XML in UTF-16 code units, the XML and the rest of its last line, the geometry
@@ -73,6 +76,7 @@ private:
     ProjectSectionHost *m_host;
     WindowCreators *m_creators;
     QWidget *m_messageParent;
+    XmlStreamReader::ProgressHook m_progress;
 };
 
 #endif // PROJECTSECTIONREADER_H

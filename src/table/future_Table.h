@@ -62,6 +62,8 @@ public:
 
     //! Whether a table of \a rows by \a columns read from a file stays within the limits.
     static bool canHold(qint64 rows, qint64 columns);
+    //! The most rows that a table of \a columns read from a file may have.
+    static int mostRows(qint64 columns);
     //! \a name as a name read from a file may be kept: control characters removed, path
     //! separators turned into "-", since exports build file names from names.
     static QString checkedName(const QString &name);

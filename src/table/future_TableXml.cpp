@@ -6,6 +6,7 @@
 #include "core/column/Column.h"
 #include "table/future_TablePrivate.h"
 
+#include <QScopeGuard>
 #include <QXmlStreamWriter>
 #include <QtPlugin>
 
@@ -25,6 +26,8 @@ const QString columnTag = QStringLiteral("column");
 constexpr qint64 cellBytes = 8;
 constexpr qint64 rowBytes = 16;
 constexpr qint64 columnBytes = 20 * 1024;
+//! The rows a table read from a file grows by at a time.
+constexpr int rowStep = 1 << 21;
 
 //! Gives \a aspect, just read, a name that may be kept, with a warning when that changes it.
 void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
@@ -39,6 +42,11 @@ void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
 }
 
 } // namespace
+
+int future::Table::mostRows(qint64 columns)
+{
+    return int(qMin(qint64(Column::MaxRowCount), MemoryBudget::mostRows(columns, cellBytes, rowBytes, columnBytes)));
+}
 
 bool future::Table::canHold(qint64 rows, qint64 columns)
 {
@@ -102,7 +110,18 @@ bool future::Table::load(XmlStreamReader *reader)
         reader->raiseError(tr("invalid row or column count"));
         return false;
     }
-    setRowCount(rows);
+    // The rows come in steps: the view's header takes each step in one go, which for many
+    // millions of rows takes seconds.
+    for (int done = 0; done < rows;) {
+        done = qMin(rows, done + rowStep);
+        setRowCount(done);
+        if (!reader->goesOn(done, rows))
+            return false;
+    }
+    // A row far below the others makes its column, and the table, that long: the columns
+    // may be no longer than the memory allows for as many columns as the table has so far.
+    const int outerLimit = reader->rowLimit();
+    const auto limitBack = qScopeGuard([reader, outerLimit] { reader->setRowLimit(outerLimit); });
 
     // The columns join the table as one block when a width needs them or the children end,
     // so that a wide table is not put together one column at a time.
@@ -117,7 +136,12 @@ bool future::Table::load(XmlStreamReader *reader)
     const bool childrenRead = reader->readChildElements(
         {
             {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
-            {QLatin1String("column"), [=, &read] { return readColumnElement(reader, &read); }},
+            {QLatin1String("column"),
+             [=, &read] {
+                 const qint64 reading = qMax(qint64(columns), qint64(columnCount()) + qint64(read.size()) + 1);
+                 reader->setRowLimit(qMin(outerLimit, mostRows(reading)));
+                 return readColumnElement(reader, &read);
+             }},
             {QLatin1String("column_width"),
              [=] {
                  appendRead();

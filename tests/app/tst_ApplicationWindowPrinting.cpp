@@ -7,6 +7,7 @@
 #include "common/PdfDocumentInfo.h"
 #include "common/PrintDialogAnswer.h"
 #include "common/WindowNames.h"
+#include "core/MemoryBudget.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -32,6 +33,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -189,15 +191,22 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
+        QTest::addColumn<qint64>("budget");
         // 74 bytes each: the headers and a few pixels.
-        QTest::newRow("wider than a matrix may be") << future::Matrix::MaxCount + 1 << 1;
-        QTest::newRow("higher than a matrix may be") << 1 << future::Matrix::MaxCount + 1;
+        QTest::newRow("wider than a matrix may be") << future::Matrix::MaxCount + 1 << 1 << qint64(0);
+        QTest::newRow("higher than a matrix may be") << 1 << future::Matrix::MaxCount + 1 << qint64(0);
+        // Within the counts, beyond the memory: the budget is made small, so the size is too.
+        QTest::newRow("more pixels than the memory holds") << 16777225 << 5 << (qint64(256) << 20);
     }
 
     void imageTooLargeForAMatrixIsRefusedBeforeDecoding()
     {
         QFETCH(int, width);
         QFETCH(int, height);
+        QFETCH(qint64, budget);
+        std::optional<MemoryBudget::Override> smaller;
+        if (budget > 0)
+            smaller.emplace(budget);
         const QString file = m_dir->filePath(QStringLiteral("huge.bmp"));
         QFile bmp(file);
         QVERIFY(bmp.open(QIODevice::WriteOnly));

@@ -8,6 +8,7 @@
 #include "plot2d/Graph.h"
 #include "core/MemoryBudget.h"
 #include "core/column/Column.h"
+#include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
@@ -22,12 +23,14 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QSettings>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -116,6 +119,22 @@ MultiLayer *graphWindow(ApplicationWindow *main, const QString &name)
     MultiLayer *window = main->newGraph(name);
     window->setName(name);
     return window;
+}
+
+//! \a text with the first \a size after the first section \a tag made \a asked, the section's
+//! length line counting the whole XML still; empty when \a text has no such section.
+QString resized(QString text, const QString &tag, const QString &size, const QString &asked)
+{
+    const int tagAt = text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1;
+    const int lengthAt = tagAt + tag.size() + 1;
+    const int lengthEnd = text.indexOf(QLatin1Char('\n'), lengthAt);
+    const int sizeAt = text.indexOf(size, lengthEnd);
+    if (tagAt <= 0 || sizeAt < 0)
+        return QString();
+    const int length = text.mid(lengthAt, lengthEnd - lengthAt).toInt() + asked.size() - size.size();
+    text.replace(sizeAt, size.size(), asked);
+    text.replace(lengthAt, lengthEnd - lengthAt, QString::number(length));
+    return text;
 }
 
 } // namespace
@@ -663,21 +682,32 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("asked");
+        QTest::addColumn<qint64>("budget");
         QTest::addColumn<QString>("told");
         QTest::addColumn<QString>("window");
         // Counts each within its own limit, cells beyond what the machine can give: the rows
         // at the limit with just enough columns, and four rows with just enough columns.
-        const qint64 budget = MemoryBudget::bytes();
+        const qint64 machine = MemoryBudget::bytes();
         const qint64 rows = Column::MaxRowCount;
-        const qint64 columns = qMin(qint64(future::Table::MaxColumnCount), budget / (8 * rows) + 1);
-        QTest::newRow("worksheet of 99999999 rows")
+        const qint64 columns = qMin(qint64(future::Table::MaxColumnCount), machine / (8 * rows) + 1);
+        QTest::newRow("worksheet of 99999999 rows and many columns")
             << "<table>" << "columns=\"2\" rows=\"3\""
-            << QStringLiteral("columns=\"%1\" rows=\"%2\"").arg(columns).arg(rows) << "invalid row or column count"
-            << "Table1";
-        const qint64 wide = qMin(qint64(future::Matrix::MaxCount) + 1, budget / (4 * 8) + 1);
-        QTest::newRow("matrix of four rows")
+            << QStringLiteral("columns=\"%1\" rows=\"%2\"").arg(columns).arg(rows) << qint64(0)
+            << "invalid row or column count" << "Table1";
+        const qint64 wide = qMin(qint64(future::Matrix::MaxCount) + 1, machine / (4 * 8) + 1);
+        QTest::newRow("matrix of four rows and many columns")
             << "<matrix>" << "columns=\"3\" rows=\"3\"" << QStringLiteral("columns=\"%1\" rows=\"4\"").arg(wide)
-            << QStringLiteral("a matrix of 4 rows and %1 columns is too large").arg(wide) << "M";
+            << qint64(0) << QStringLiteral("a matrix of 4 rows and %1 columns is too large").arg(wide) << "M";
+        // Sizes a large machine allows, tried against a small budget: each is told at once.
+        const qint64 small = qint64(256) << 20;
+        QTest::newRow("worksheet of 99999999 rows") << "<table>" << "columns=\"2\" rows=\"3\""
+                                                    << "columns=\"2\" rows=\"99999999\"" << small
+                                                    << "invalid row or column count" << "Table1";
+        QTest::newRow("cell at row 99999999") << "<table>" << "index=\"0\"" << "index=\"99999999\"" << small
+                                              << "invalid or missing row index" << "Table1";
+        QTest::newRow("matrix of 4 x 100000000")
+            << "<matrix>" << "columns=\"3\" rows=\"3\"" << "columns=\"100000000\" rows=\"4\"" << small
+            << "a matrix of 4 rows and 100000000 columns is too large" << "M";
     }
 
     void sectionBeyondTheMemoryIsRefused()
@@ -685,21 +715,18 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, size);
         QFETCH(QString, asked);
+        QFETCH(qint64, budget);
         QFETCH(QString, told);
         QFETCH(QString, window);
-        QString text = damageFixture();
-        const int tagAt = text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1;
-        const int lengthAt = tagAt + tag.size() + 1;
-        const int lengthEnd = text.indexOf(QLatin1Char('\n'), lengthAt);
-        const int sizeAt = text.indexOf(size, lengthEnd);
-        QVERIFY(tagAt > 0 && sizeAt > 0);
-        // The section's length line keeps counting the whole XML.
-        const int length = text.mid(lengthAt, lengthEnd - lengthAt).toInt() + asked.size() - size.size();
-        text.replace(sizeAt, size.size(), asked);
-        text.replace(lengthAt, lengthEnd - lengthAt, QString::number(length));
+        std::optional<MemoryBudget::Override> smaller;
+        if (budget > 0)
+            smaller.emplace(budget);
+        const QString text = resized(damageFixture(), tag, size, asked);
+        QVERIFY(!text.isEmpty());
         const QString fileName = path(QStringLiteral("huge.kvw"));
         QVERIFY(writeText(fileName, text));
-        const int tagLine = text.left(tagAt).count(QLatin1Char('\n')) + 1;
+        const int tagLine = text.left(text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1).count('\n') + 1;
+        const QList<MyWidget *> windows = m_main->windowsList();
 
         MessageBoxRecorder boxes;
         QCOMPARE(open(fileName), nullptr);
@@ -711,6 +738,78 @@ private slots:
                      .arg(fileName, window)
                      .arg(tagLine));
         QCOMPARE(mainWindowCount(), 1);
+        QCOMPARE(m_main->windowsList(), windows);
+    }
+
+    void longSectionTellsItsProgressAndTakesACancel_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("rows");
+        // Several steps of rows, each of which a reading takes in one go; a cancel comes after
+        // the first that is told, so the test takes a fraction of the whole load.
+        const int rows = 8 * 1024 * 1024 + 1;
+        QTest::newRow("worksheet") << "<table>" << "columns=\"2\" rows=\"2\""
+                                   << QStringLiteral("columns=\"2\" rows=\"%1\"").arg(rows) << "2/5" << rows;
+        QTest::newRow("matrix") << "<matrix>" << "columns=\"3\" rows=\"3\""
+                                << QStringLiteral("columns=\"1\" rows=\"%1\"").arg(rows) << "3/5" << rows;
+    }
+
+    void longSectionTellsItsProgressAndTakesACancel()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, size);
+        QFETCH(QString, asked);
+        QFETCH(QString, window);
+        QFETCH(int, rows);
+        // The second worksheet grows: the first one is read whole before.
+        QString text = damageFixture();
+        if (tag == QLatin1String("<table>")) {
+            const int second = text.indexOf(QLatin1String("\n<table>\n"), text.indexOf(QLatin1String("\n<table>\n")) + 1);
+            text = text.left(second) + resized(text.mid(second), tag, size, asked);
+        } else {
+            text = resized(text, tag, size, asked);
+        }
+        QVERIFY(text.contains(asked));
+        const QString fileName = path(QStringLiteral("long.kvw"));
+        QVERIFY(writeText(fileName, text));
+        const QList<MyWidget *> windows = m_main->windowsList();
+
+        // Whenever the reading lets events through, a label that tells how far the long section
+        // came is noted and answered with a cancel.
+        QStringList told;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *progress = m_main->findChild<QProgressDialog *>();
+            const QString label = progress ? progress->labelText() : QString();
+            if (progress && !progress->wasCanceled() && label.startsWith(QStringLiteral("Window: ") + window)
+                && label.endsWith(QLatin1Char('%'))) {
+                told << label;
+                progress->cancel();
+            }
+        });
+        watch.start();
+        int grown = -1;
+        ReadingWatcher watcher(m_main.get(), [&](MyWidget *seen, QProgressDialog *) {
+            if (auto *table = qobject_cast<Table *>(seen); table && table->name() == QLatin1String("Table2"))
+                grown = table->numRows();
+            if (auto *matrix = qobject_cast<Matrix *>(seen))
+                grown = matrix->numRows();
+        });
+        MessageBoxRecorder boxes;
+        QCOMPARE(open(fileName), nullptr);
+        watch.stop();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.constFirst().startsWith(QStringLiteral("Window: ") + window + QLatin1String("  ")),
+                 qPrintable(told.constFirst()));
+        // The cancel stopped the section, not only the reading after it.
+        QVERIFY2(grown > 0 && grown < rows, qPrintable(QString::number(grown)));
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(mainWindowCount(), 1);
+        QCOMPARE(m_main->windowsList(), windows);
     }
 
     void backupQuestion_data()

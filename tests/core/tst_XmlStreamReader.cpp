@@ -223,6 +223,55 @@ private slots:
         QCOMPARE(reader.readAttributeInt(QStringLiteral("n"), &read), value);
         QCOMPARE(read, ok);
     }
+
+    void progressHookHearsOfChildrenAndStopsTheRead_data()
+    {
+        QTest::addColumn<int>("stopAt");
+        QTest::addColumn<int>("reports");
+        QTest::addColumn<bool>("read");
+        // 3000 children: a report for every 1024 of them.
+        QTest::newRow("never stopped") << 0 << 2 << true;
+        QTest::newRow("stopped at the second report") << 2 << 2 << false;
+    }
+
+    void progressHookHearsOfChildrenAndStopsTheRead()
+    {
+        QFETCH(int, stopAt);
+        QFETCH(int, reports);
+        QFETCH(bool, read);
+        QString xml = QStringLiteral("<list>");
+        for (int i = 0; i < 3000; ++i)
+            xml += QStringLiteral("<i/>");
+        xml += QStringLiteral("</list>");
+        XmlStreamReader reader(xml);
+        QList<qint64> heard;
+        QVector<qint64> totals;
+        reader.setProgressHook(
+            [&](qint64 done, qint64 total) {
+                heard << done;
+                totals << total;
+                return heard.size() != stopAt;
+            },
+            xml.size());
+        QVERIFY(reader.skipToNextTag());
+        int children = 0;
+        QCOMPARE(reader.readChildElements({{QLatin1String("i"),
+                                            [&] {
+                                                ++children;
+                                                return reader.skipToEndElement();
+                                            }}},
+                                          QStringLiteral("unknown '%1'")),
+                 read);
+        QCOMPARE(heard.size(), reports);
+        QCOMPARE(totals, QVector<qint64>(reports, xml.size()));
+        QVERIFY(heard.constFirst() > 0 && heard.constLast() > heard.constFirst());
+        QCOMPARE(children, read ? 3000 : 2048);
+        QCOMPARE(reader.wasCancelled(), !read);
+        QCOMPARE(reader.hasError(), !read);
+        // Once stopped, every later step is refused without asking the hook again.
+        QCOMPARE(reader.goesOn(1, 2), read);
+        QCOMPARE(heard.size(), reports + (read ? 1 : 0));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestXmlStreamReader)
