@@ -191,8 +191,18 @@ void PlotCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtS
         const QPointF point = points->sample(size_t(i));
         line.add(QPointF(std::round(xMap.transform(point.x())), std::round(yMap.transform(point.y()))));
     }
-    for (const QPolygonF &run : withinReach(line.finished()))
+    const QPolygonF reduced = line.finished();
+    // Drawn smoothly, the few segments left of a dense line would cover its columns only in
+    // part where hundreds of overlapping segments filled them: such a line is drawn on whole
+    // pixels, as solid as it looks without the reduction.
+    const bool dense = reduced.size() < (to - from + 1) / 2;
+    const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
+    if (dense && smooth)
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    for (const QPolygonF &run : withinReach(reduced))
         QwtPainter::drawPolyline(painter, run);
+    if (dense && smooth)
+        painter->setRenderHint(QPainter::Antialiasing, true);
 }
 
 bool PlotCurve::clampRange(int &from, int &to) const

@@ -112,16 +112,20 @@ private slots:
         QTest::addColumn<double>("penWidth");
         QTest::addColumn<int>("pointCount");
         QTest::addColumn<bool>("toolkitClips");
+        QTest::addColumn<bool>("smooth");
 
         // Hundreds of points to a pixel column, each jumping across the canvas.
-        QTest::newRow("all points shown") << 0.0 << 20000.0 << 0.0 << 20000 << false;
-        QTest::newRow("wide pen") << 0.0 << 20000.0 << 3.0 << 20000 << false;
+        QTest::newRow("all points shown") << 0.0 << 20000.0 << 0.0 << 20000 << false << false;
+        QTest::newRow("wide pen") << 0.0 << 20000.0 << 3.0 << 20000 << false << false;
+        // Smoothing the few segments left would leave the columns grey where the toolkit's
+        // hundreds of overlapping segments fill them: as solid as drawn on whole pixels.
+        QTest::newRow("smooth") << 0.0 << 20000.0 << 0.0 << 20000 << false << true;
         // Most points beyond the canvas on both sides, a few to a column inside.
-        QTest::newRow("zoomed in") << 9000.0 << 10000.0 << 0.0 << 20000 << false;
-        QTest::newRow("one point") << 0.0 << 10.0 << 0.0 << 1 << false;
+        QTest::newRow("zoomed in") << 9000.0 << 10000.0 << 0.0 << 20000 << false << false;
+        QTest::newRow("one point") << 0.0 << 10.0 << 0.0 << 1 << false << false;
         // Neighbours billions of pixels apart, which the paint engine cannot take unclipped:
         // the line between them crosses the canvas as the toolkit's clipping draws it.
-        QTest::newRow("zoomed in far") << 2.5 << 2.5000001 << 0.0 << 4 << true;
+        QTest::newRow("zoomed in far") << 2.5 << 2.5000001 << 0.0 << 4 << true << false;
     }
 
     void denseLinesCoverTheToolkitsPixels()
@@ -131,6 +135,7 @@ private slots:
         QFETCH(double, penWidth);
         QFETCH(int, pointCount);
         QFETCH(bool, toolkitClips);
+        QFETCH(bool, smooth);
 
         QVector<double> x(pointCount);
         QVector<double> y(pointCount);
@@ -150,6 +155,7 @@ private slots:
         // Unclipped, the toolkit draws every segment as the paint engine does: the picture
         // to match.
         toolkit.setPaintAttribute(QwtPlotCurve::ClipPolygons, toolkitClips);
+        curve.setRenderHint(QwtPlotItem::RenderAntialiased, smooth);
         const QImage expected = drawn(toolkit, xMap, yMap);
         if (pointCount > 1)
             QVERIFY(expected != drawn(QwtPlotCurve(), xMap, yMap));
