@@ -184,33 +184,31 @@ std::unique_ptr<Column::Private::Data> Column::Private::emptyData(Kelvaro::Colum
 
 namespace {
 
+// Told apart by template argument, not by comparing the pointers: some compilers do not take a
+// comparison of member function pointers as a constant expression in every build mode.
 template <auto Signal, auto Other>
-constexpr bool isSignal()
-{
-    if constexpr (std::is_same_v<decltype(Signal), decltype(Other)>)
-        return Signal == Other;
-    else
-        return false;
-}
+constexpr bool isSignal = false;
+template <auto Signal>
+constexpr bool isSignal<Signal, Signal> = true;
 
 //! Passes \a Signal of \a column on to \a listener, if it is one the listener hears.
 template <auto Signal, typename... Args>
 void tellListener(Column::Listener *listener, const Column *column, Args... args)
 {
     using C = AbstractColumn;
-    if constexpr (isSignal<Signal, &C::modeChanged>())
+    if constexpr (isSignal<Signal, &C::modeChanged>)
         listener->columnModeChanged(column);
-    else if constexpr (isSignal<Signal, &C::plotDesignationChanged>())
+    else if constexpr (isSignal<Signal, &C::plotDesignationChanged>)
         listener->columnPlotDesignationChanged(column);
-    else if constexpr (isSignal<Signal, &C::dataChanged>())
+    else if constexpr (isSignal<Signal, &C::dataChanged>)
         listener->columnDataChanged(column);
-    else if constexpr (isSignal<Signal, &C::maskingChanged>())
+    else if constexpr (isSignal<Signal, &C::maskingChanged>)
         listener->columnMaskingChanged(column);
-    else if constexpr (isSignal<Signal, &C::rowsAboutToBeInserted>())
+    else if constexpr (isSignal<Signal, &C::rowsAboutToBeInserted>)
         listener->columnRowsAboutToBeInserted(column, args...);
-    else if constexpr (isSignal<Signal, &C::rowsInserted>())
+    else if constexpr (isSignal<Signal, &C::rowsInserted>)
         listener->columnRowsInserted(column, args...);
-    else if constexpr (isSignal<Signal, &C::rowsRemoved>())
+    else if constexpr (isSignal<Signal, &C::rowsRemoved>)
         listener->columnRowsRemoved(column, args...);
 }
 
