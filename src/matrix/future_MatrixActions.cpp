@@ -1,9 +1,9 @@
 #include "matrix/future_Matrix.h"
 
 #include "core/ActionManager.h"
+#include "core/PartActionIcons.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QMenu>
 
 #include <initializer_list>
@@ -123,17 +123,8 @@ void future::Matrix::createActions()
         {&Matrix::m_clearRowsAction, "clear_row.png"},
         {&Matrix::m_addRowsAction, "add_rows.png"},
     };
-    for (const auto &look : icons) {
-        const QString file = QLatin1String(look.icon);
-        QIcon icon;
-        if (file.startsWith(QLatin1String(":/"))) {
-            icon.addFile(file);
-        } else {
-            icon.addFile(QStringLiteral(":/16x16/") + file);
-            icon.addFile(QStringLiteral(":/32x32/") + file);
-        }
-        (this->*look.member)->setIcon(icon);
-    }
+    for (const auto &look : icons)
+        (this->*look.member)->setIcon(PartActionIcons::icon(QLatin1String(look.icon)));
 }
 
 void future::Matrix::connectActions()

@@ -4,6 +4,7 @@
 #include "core/CreationBatch.h"
 #include "core/CellBlockText.h"
 #include "core/IntervalBase.h"
+#include "core/PartActionIcons.h"
 #include "core/column/Column.h"
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/Double2StringFilter.h"
@@ -26,7 +27,6 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
-#include <QPixmap>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -206,15 +206,7 @@ void future::Table::createActions()
     };
     for (const Look &look : looks) {
         QAction *action = this->*look.member;
-        const QString file = QLatin1String(look.icon);
-        if (file.startsWith(QLatin1String(":/"))) {
-            action->setIcon(QIcon(QPixmap(file)));
-        } else {
-            QIcon icon;
-            icon.addFile(QStringLiteral(":/16x16/") + file);
-            icon.addFile(QStringLiteral(":/32x32/") + file);
-            action->setIcon(icon);
-        }
+        action->setIcon(PartActionIcons::icon(QLatin1String(look.icon)));
         if (look.toolTip)
             action->setToolTip(tr(look.toolTip));
     }
