@@ -63,7 +63,9 @@ public:
 private:
     Outcome stopped() const { return m_lines->status() == AsciiLineReader::Restarted ? Restart : Failed; }
     void addRow();
-    void reserveRows(qint64 dataBytes);
+    //! Reserves the rows that \a dataRows rows in \a dataBytes bytes promise for the rest of
+    //! the input, unless that is more than \a most.
+    void reserveRows(qint64 dataBytes, int dataRows, double most);
 
     AsciiLineReader *m_lines;
     AsciiLineSplitter m_splitter;
@@ -101,12 +103,19 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
         addRow();
 
     const qint64 dataStart = m_lines->consumedBytes();
+    const int rowsBefore = m_rows;
     while (m_lines->readLine(&line)) {
         if (m_splitter.split(line, columns.size(), &m_fields))
             ++cutLines;
         addRow();
-        if (m_rows == RowsBeforeEstimate)
-            reserveRows(m_lines->consumedBytes() - dataStart);
+        // A first guess after one line, if small, spares the many columns of a short wide file
+        // their regrowth; after more lines the guess is good enough to trust when large.
+        const int dataRows = m_rows - rowsBefore;
+        const qint64 dataBytes = m_lines->consumedBytes() - dataStart;
+        if (dataRows == 1)
+            reserveRows(dataBytes, dataRows, RowsBeforeEstimate);
+        else if (m_rows == RowsBeforeEstimate)
+            reserveRows(dataBytes, dataRows, std::numeric_limits<int>::max() / int(sizeof(double)));
     }
     return m_lines->status() == AsciiLineReader::AtEnd ? Done : stopped();
 }
@@ -135,14 +144,14 @@ void TableReading::addRow()
     ++m_rows;
 }
 
-void TableReading::reserveRows(qint64 dataBytes)
+void TableReading::reserveRows(qint64 dataBytes, int dataRows, double most)
 {
     const qint64 remaining = m_lines->remainingBytes();
     if (remaining <= 0 || dataBytes <= 0)
         return;
     // A little more than the lines so far promise, so that the blocks need not grow again.
-    const double expected = m_rows + 1.05 * double(remaining) * m_rows / double(dataBytes) + 16;
-    if (expected > double(std::numeric_limits<int>::max() / int(sizeof(double))))
+    const double expected = m_rows + 1.05 * double(remaining) * dataRows / double(dataBytes) + 16;
+    if (expected > most)
         return;
     for (ImportedColumn &column : columns) {
         if (m_numeric)
