@@ -205,7 +205,12 @@ void AbstractAspect::insertChildAt(AbstractAspect *child, int index, bool append
     else if (recorded)
         beginMacro(tr("%1: insert %2 at position %3.").arg(name(), newName).arg(index + 1));
     renameForCollision(child, newName);
-    exec(new AspectChildAddCmd(d, child, index));
+    // Without a history the step is made at once: building a command only to run and delete
+    // it is much of the cost of a wide worksheet's thousands of columns and filters.
+    if (recorded)
+        exec(new AspectChildAddCmd(d, child, index));
+    else
+        d->insertChild(index, child);
     completeChildInsertion(child, index);
     if (recorded)
         endMacro();
@@ -415,7 +420,10 @@ void AbstractAspect::setName(const QString &value)
             newName = unique;
         }
     }
-    exec(new AspectNameChangeCmd(d, newName));
+    if (undoStack())
+        exec(new AspectNameChangeCmd(d, newName));
+    else
+        d->setName(newName);
 }
 
 void AbstractAspect::setComment(const QString &value)
@@ -435,6 +443,21 @@ void AbstractAspect::setCaptionSpec(const QString &value)
 void AbstractAspect::announceDescriptionChange()
 {
     d->emitUpwards(&AbstractAspect::aspectDescriptionChanged, this);
+    descriptionChangeAnnounced();
+}
+
+void AbstractAspect::descriptionChangeAnnounced()
+{
+}
+
+void AbstractAspect::childDisplayChanged(AbstractAspect *)
+{
+}
+
+void AbstractAspect::announceDisplayChange()
+{
+    if (AbstractAspect *parent = parentAspect())
+        parent->childDisplayChanged(this);
 }
 
 void AbstractAspect::setCreationTime(const QDateTime &time)

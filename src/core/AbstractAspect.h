@@ -120,6 +120,12 @@ signals:
     void statusInfo(const QString &text);
 
 protected:
+    //! Called when \a child, which shows some of this aspect's contents, changed how it shows
+    //! them (a display format, say).
+    virtual void childDisplayChanged(AbstractAspect *child);
+    //! Tells the parent that this aspect changed how it shows the parent's contents.
+    void announceDisplayChange();
+
     //! Called after \a child was added, inserted or moved in at \a index.
     virtual void completeChildInsertion(AbstractAspect *child, int index);
     //! Called before \a child is removed or moved away.
@@ -128,6 +134,9 @@ protected:
     //! Emits aspectDescriptionChanged() for this aspect here and at every ancestor, for a
     //! change of how the aspect shows that no command of the tree makes.
     void announceDescriptionChange();
+    //! Called after every announcement of a new name, comment, caption or look, once the
+    //! aspect's receivers and those of its ancestors have heard it.
+    virtual void descriptionChangeAnnounced();
 
     void writeBasicAttributes(QXmlStreamWriter *writer) const;
     void writeCommentElement(QXmlStreamWriter *writer) const;

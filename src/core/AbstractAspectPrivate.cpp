@@ -95,21 +95,21 @@ void AbstractAspect::Private::setName(const QString &value)
         m_parent->d->countName(value, 1);
     }
     m_name = value;
-    emitUpwards(&AbstractAspect::aspectDescriptionChanged, m_owner);
+    m_owner->announceDescriptionChange();
 }
 
 void AbstractAspect::Private::setComment(const QString &value)
 {
     emitUpwards(&AbstractAspect::aspectDescriptionAboutToChange, m_owner);
     m_comment = value;
-    emitUpwards(&AbstractAspect::aspectDescriptionChanged, m_owner);
+    m_owner->announceDescriptionChange();
 }
 
 void AbstractAspect::Private::setCaptionSpec(const QString &value)
 {
     emitUpwards(&AbstractAspect::aspectDescriptionAboutToChange, m_owner);
     m_captionSpec = value;
-    emitUpwards(&AbstractAspect::aspectDescriptionChanged, m_owner);
+    m_owner->announceDescriptionChange();
 }
 
 QString AbstractAspect::Private::caption() const

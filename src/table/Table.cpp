@@ -64,8 +64,6 @@ void Table::init()
 
     replaceFormulaBox();
     Ui::ControlTabs *ui = controlTabs();
-    for (const Column *column : columns())
-        ui->add_reference_combobox->addItem(columnReference(column->name()));
     if (const ScriptingEnv *env = scriptingEnv())
         ui->add_function_combobox->addItems(env->mathFunctions());
     updateFunctionDoc();

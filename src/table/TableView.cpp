@@ -5,6 +5,7 @@
 #include "core/filters/Double2DateTimeFilter.h"
 #include "core/filters/Double2StringFilter.h"
 #include "core/filters/String2DateTimeFilter.h"
+#include "table/ColumnReferenceModel.h"
 #include "table/TableDoubleHeaderView.h"
 #include "table/TableItemDelegate.h"
 #include "table/TableModel.h"
@@ -161,13 +162,6 @@ void TableView::init()
             &TableViewWidget::updateHeaderGeometry);
     connect(m_model, &QAbstractItemModel::headerDataChanged, this,
             &TableView::handleHeaderDataChanged);
-    connect(m_table, &AbstractAspect::aspectDescriptionChanged, this,
-            &TableView::handleAspectDescriptionChanged);
-    connect(m_table, qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAdded), this,
-            &TableView::handleAspectAdded);
-    connect(m_table,
-            qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAboutToBeRemoved), this,
-            &TableView::handleAspectAboutToBeRemoved);
 
     rereadSectionSizes();
 
@@ -215,6 +209,7 @@ void TableView::initControlTabs()
     m_controlTabs = new QWidget;
     m_ui = std::make_unique<Ui::ControlTabs>();
     m_ui->setupUi(m_controlTabs);
+    m_ui->add_reference_combobox->setModel(new ColumnReferenceModel(m_table, m_controlTabs));
     m_mainLayout->addWidget(m_controlTabs);
     m_controlTabs->hide();
 }
@@ -248,11 +243,6 @@ void TableView::retranslateStrings()
     for (int unit = 0; unit < int(std::size(units)); ++unit)
         m_ui->date_time_interval->addItem(tr(units[unit]), unit);
     m_ui->date_time_interval->setCurrentIndex(0);
-}
-
-QString TableView::columnReference(const QString &name)
-{
-    return QStringLiteral("col(\"%1\")").arg(name);
 }
 
 void TableView::renameColumn(Column *column, const QString &name)
@@ -918,30 +908,3 @@ void TableView::applyDateTimeType(Column *column, Kelvaro::ColumnMode mode,
     column->endMacro();
 }
 
-Column *TableView::ownColumn(const AbstractAspect *aspect) const
-{
-    const auto *column = qobject_cast<const Column *>(aspect);
-    return column && column->parentAspect() == m_table ? const_cast<Column *>(column) : nullptr;
-}
-
-void TableView::handleAspectDescriptionChanged(const AbstractAspect *aspect)
-{
-    if (const Column *column = ownColumn(aspect))
-        m_ui->add_reference_combobox->setItemText(m_table->indexOfChild(column),
-                                                  columnReference(column->name()));
-}
-
-void TableView::handleAspectAdded(const AbstractAspect *parent, int index)
-{
-    // The index comes with the notice: looking the column up would cost a scan per column.
-    if (parent != m_table)
-        return;
-    if (const auto *column = qobject_cast<const Column *>(m_table->child(index)))
-        m_ui->add_reference_combobox->insertItem(index, columnReference(column->name()));
-}
-
-void TableView::handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index)
-{
-    if (parent == m_table)
-        m_ui->add_reference_combobox->removeItem(index);
-}

@@ -98,9 +98,6 @@ public:
     int columnWidth(int column) const;
     void showComments(bool on = true);
 
-    //! How a formula names the column called \a name, as the reference list offers it.
-    static QString columnReference(const QString &name);
-
     //! Large enough to show the first columns and rows of the grid whole, so that a new
     //! window is readable without scrolling; the workspace bounds it.
     QSize sizeHint() const override;
@@ -139,9 +136,6 @@ protected slots:
     void applyDescription();
     //! Gives every column that the selection touches the chosen type and format.
     void applyType();
-    void handleAspectDescriptionChanged(const AbstractAspect *aspect);
-    void handleAspectAdded(const AbstractAspect *parent, int index);
-    void handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -184,8 +178,6 @@ private:
         QDateTime reference;
     };
     void applyDateTimeType(Column *column, Kelvaro::ColumnMode mode, const DateTimeType &type);
-    //! The column of the part that \a aspect is; null for anything else.
-    Column *ownColumn(const AbstractAspect *aspect) const;
 
     TableItemDelegate *m_delegate = nullptr;
     TableModel *m_model = nullptr;

@@ -117,27 +117,35 @@ void future::Table::Private::updateHorizontalHeader(int first, int last)
     // With several X columns every mark carries the number of the X column it belongs to;
     // columns left of the first X keep the plain mark.
     int number = 0;
-    QStringList texts;
-    texts.reserve(columnCount());
-    for (const Column *column : qAsConst(m_columns)) {
-        const Kelvaro::PlotDesignation designation = column->plotDesignation();
+    QVector<int> numbers(columnCount(), 0);
+    for (int i = 0; i < numbers.size(); ++i) {
+        const Kelvaro::PlotDesignation designation = m_columns.at(i)->plotDesignation();
         if (xColumns >= 2 && designation == Kelvaro::X)
             ++number;
-        texts << column->name() + designationMark(designation, xColumns >= 2 ? number : 0);
+        if (xColumns >= 2 && designation != Kelvaro::noDesignation)
+            numbers[i] = number;
     }
     // A change of one column can renumber any other (a new X column, the second-last X
-    // removed), so besides first .. last every section whose text changed is announced.
+    // removed), so besides first .. last every section whose mark changed is announced.
     int top = first;
     int bottom = std::min(last, columnCount() - 1);
-    for (int i = 0; i < texts.size(); ++i) {
-        if (texts.at(i) != m_headerTexts.value(i)) {
+    for (int i = 0; i < numbers.size(); ++i) {
+        if (numbers.at(i) != m_markNumbers.value(i, -1)) {
             top = std::min(top, i);
             bottom = std::max(bottom, i);
         }
     }
-    m_headerTexts = texts;
+    m_markNumbers = numbers;
     if (top <= bottom)
         emit m_owner->headerDataChanged(Qt::Horizontal, std::max(top, 0), bottom);
+}
+
+QString future::Table::Private::headerText(int index) const
+{
+    if (index < 0 || index >= columnCount())
+        return QString();
+    const Column *column = m_columns.at(index);
+    return column->name() + designationMark(column->plotDesignation(), m_markNumbers.value(index));
 }
 
 void future::Table::Private::updateVerticalHeader(int start)
@@ -149,11 +157,6 @@ void future::Table::Private::updateVerticalHeader(int start)
 void future::Table::Private::connectColumn(Column *column)
 {
     column->setListener(this);
-    // The description reaches the column's own receivers after those of its ancestors, the
-    // table's window among them, which must hear of a new name before the header changes.
-    Table *table = m_owner;
-    QObject::connect(column, &AbstractAspect::aspectDescriptionChanged, &m_columnReceiver,
-                     [table](const AbstractAspect *aspect) { table->handleDescriptionChange(aspect); });
 }
 
 void future::Table::Private::disconnectColumn(Column *column)
@@ -161,7 +164,13 @@ void future::Table::Private::disconnectColumn(Column *column)
     // A column that has moved on to another table keeps that table's ear.
     if (column->listener() == this)
         column->setListener(nullptr);
-    QObject::disconnect(column, nullptr, &m_columnReceiver, nullptr);
+}
+
+void future::Table::Private::columnDescriptionChanged(const Column *column)
+{
+    // Told after every receiver of the notice, the table's window among them, which must
+    // hear of a new name before the header changes.
+    m_owner->handleDescriptionChange(column);
 }
 
 void future::Table::Private::columnModeChanged(const Column *column)

@@ -5,9 +5,7 @@
 #include "table/future_Table.h"
 
 #include <QList>
-#include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QVector>
 
 /**
@@ -35,7 +33,7 @@ public:
     Column *column(int index) const { return m_columns.at(index); }
     int columnIndex(const Column *column) const;
     //! The column's name with its designation mark; empty outside the columns.
-    QString headerText(int index) const { return m_headerTexts.value(index); }
+    QString headerText(int index) const;
     int columnWidth(int index) const { return m_columnWidths.at(index); }
     void setColumnWidth(int index, int width) { m_columnWidths[index] = width; }
 
@@ -48,12 +46,13 @@ public:
     void removeColumns(int first, int count);
     void moveColumn(int from, int to);
 
-    //! Rebuilds every header text, since one designation renumbers the marks of other
-    //! columns, and announces first .. last and every other section whose text changed.
+    //! Renumbers every designation mark, since one designation renumbers the marks of other
+    //! columns, and announces first .. last and every other section whose mark changed.
     void updateHorizontalHeader(int first, int last);
     //! Announces the labels of the rows from \a start on.
     void updateVerticalHeader(int start);
 
+    void columnDescriptionChanged(const Column *column) override;
     void columnModeChanged(const Column *column) override;
     void columnPlotDesignationChanged(const Column *column) override;
     void columnDataChanged(const Column *column) override;
@@ -69,12 +68,10 @@ private:
     Table *m_owner;
     int m_rowCount = 0;
     QList<Column *> m_columns;
-    QStringList m_headerTexts;
+    // The number each column's designation mark carries, 0 for none. The texts themselves are
+    // made when asked for: a wide worksheet would keep thousands nobody looks at.
+    QVector<int> m_markNumbers;
     QVector<int> m_columnWidths;
-    // Receives the columns' description notices for the owner. The aspect tree cuts every
-    // connection from a child to its parent when it moves the child, so the table cannot
-    // receive them itself.
-    QObject m_columnReceiver;
 };
 
 #endif // FUTURE_TABLEPRIVATE_H

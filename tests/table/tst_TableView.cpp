@@ -275,10 +275,21 @@ private slots:
         QCOMPARE(w.stack()->count(), 2);
 
         auto *references = w.window->findChild<QComboBox *>(QStringLiteral("add_reference_combobox"));
-        QCOMPARE(references->itemText(2), QStringLiteral("col(\"e\")"));
+        const auto referenceTexts = [references] {
+            QStringList texts;
+            for (int i = 0; i < references->count(); ++i)
+                texts << references->itemText(i);
+            return texts;
+        };
+        QCOMPARE(referenceTexts(), (QStringList{"col(\"a\")", "col(\"b\")", "col(\"e\")", "col(\"d\")"}));
         w.window->table()->removeColumns(1, 1);
-        QCOMPARE(references->count(), 3);
-        QCOMPARE(references->itemText(1), QStringLiteral("col(\"e\")"));
+        QCOMPARE(referenceTexts(), (QStringList{"col(\"a\")", "col(\"e\")", "col(\"d\")"}));
+        w.stack()->undo();
+        w.window->table()->moveColumn(0, 3);
+        QCOMPARE(referenceTexts(), (QStringList{"col(\"b\")", "col(\"e\")", "col(\"d\")", "col(\"a\")"}));
+        w.window->table()->insertColumns(0, {new Column(QStringLiteral("f"), Kelvaro::Numeric)});
+        QCOMPARE(referenceTexts().first(), QStringLiteral("col(\"f\")"));
+        QCOMPARE(references->count(), 5);
     }
 
     void typeInfoExamples_data()

@@ -186,6 +186,18 @@ Column::Listener *Column::listener() const
     return m_listener;
 }
 
+void Column::descriptionChangeAnnounced()
+{
+    if (m_listener)
+        m_listener->columnDescriptionChanged(this);
+}
+
+void Column::childDisplayChanged(AbstractAspect *child)
+{
+    if (child == d->outputFilter())
+        notifyDisplayChange();
+}
+
 void Column::notifyDisplayChange()
 {
     if (m_listener)
@@ -245,8 +257,12 @@ void Column::replaceFilter(AbstractSimpleFilter *old, AbstractSimpleFilter *filt
 
 void Column::setPlotDesignation(Kelvaro::PlotDesignation designation)
 {
-    if (designation != plotDesignation())
+    if (designation == plotDesignation())
+        return;
+    if (undoStack())
         exec(new ColumnSetPlotDesignationCmd(d, designation));
+    else
+        d->setPlotDesignation(designation);
 }
 
 bool Column::copy(const AbstractColumn *other)

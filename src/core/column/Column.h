@@ -28,6 +28,7 @@ public:
     class Listener
     {
     public:
+        virtual void columnDescriptionChanged(const Column *column) = 0;
         virtual void columnModeChanged(const Column *column) = 0;
         virtual void columnPlotDesignationChanged(const Column *column) = 0;
         virtual void columnDataChanged(const Column *column) = 0;
@@ -127,10 +128,14 @@ public:
     //! Reads a "column" element through the editing operations; false with the reader's error.
     bool load(XmlStreamReader *reader) override;
 
-private slots:
-    void notifyDisplayChange();
+protected:
+    void descriptionChangeAnnounced() override;
+    //! The output filter's display format changed: the column's texts did.
+    void childDisplayChanged(AbstractAspect *child) override;
 
 private:
+    void notifyDisplayChange();
+
     friend class ColumnStringIO;
     struct LoadedRows;
 

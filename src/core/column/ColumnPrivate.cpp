@@ -148,7 +148,6 @@ Column::Private::Private(Column *owner, Kelvaro::ColumnMode mode, std::unique_pt
     // The filters are made along with the column and share its creation time.
     const CreationBatch batch(owner->creationTime());
     createFilters(m_mode);
-    connectFormatChange();
 }
 
 Column::Private::Private(Kelvaro::ColumnMode mode)
@@ -731,24 +730,6 @@ void Column::Private::installFilters(AbstractSimpleFilter *inputFilter, Abstract
     }
 }
 
-// Every mode but text shows its values through a filter with a display format. The signal is
-// named by its address: naming it by text would parse it for every column a wide import makes.
-void Column::Private::connectFormatChange()
-{
-    if (!m_owner)
-        return;
-    if (auto *numbers = qobject_cast<Double2StringFilter *>(m_outputFilter))
-        QObject::connect(numbers, &Double2StringFilter::formatChanged, m_owner, &Column::notifyDisplayChange);
-    else if (auto *dates = qobject_cast<DateTime2StringFilter *>(m_outputFilter))
-        QObject::connect(dates, &DateTime2StringFilter::formatChanged, m_owner, &Column::notifyDisplayChange);
-}
-
-void Column::Private::disconnectFormatChange()
-{
-    if (m_owner)
-        QObject::disconnect(m_outputFilter, nullptr, m_owner, nullptr);
-}
-
 bool Column::Private::acceptsConversion(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conversion) const
 {
     const Kelvaro::ColumnDataType newType = dataTypeOf(mode);
@@ -774,7 +755,6 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(Kelvaro::C
     const bool converts = newType != dataType();
 
     notify<&AbstractColumn::modeAboutToChange>();
-    disconnectFormatChange();
 
     std::unique_ptr<Data> oldData;
     std::unique_ptr<Column> temporary;
@@ -803,7 +783,6 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(Kelvaro::C
 
     m_mode = mode;
     createFilters(mode);
-    connectFormatChange();
     installFilters(m_inputFilter, m_outputFilter);
 
     if (temporary) {
@@ -823,14 +802,12 @@ Column::Private::replaceModeData(Kelvaro::ColumnMode mode, std::unique_ptr<Data>
                                  const RowAttribute<bool> &invalid)
 {
     notify<&AbstractColumn::modeAboutToChange>();
-    disconnectFormatChange();
     m_mode = mode;
     if (data) {
         std::swap(data, m_data);
         publishData();
     }
     installFilters(inputFilter, outputFilter);
-    connectFormatChange();
     m_invalid = invalid;
     notify<&AbstractColumn::modeChanged>();
     return data;

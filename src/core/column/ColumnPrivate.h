@@ -161,8 +161,6 @@ private:
     void publishData();
     void createFilters(Kelvaro::ColumnMode mode);
     void installFilters(AbstractSimpleFilter *inputFilter, AbstractSimpleFilter *outputFilter);
-    void connectFormatChange();
-    void disconnectFormatChange();
 
     //! Tells the column's listener, then emits \a Signal of the column.
     template <auto Signal, typename... Args>

@@ -6,7 +6,9 @@
 
 #include <QScopeGuard>
 
-ColumnStringIO::ColumnStringIO(Column *owner) : AbstractColumn(tr("as string")), m_owner(owner)
+// The name is never shown: the view belongs to no folder and no list names it.
+ColumnStringIO::ColumnStringIO(Column *owner)
+    : AbstractColumn(QStringLiteral("as string")), m_owner(owner)
 {
 }
 

@@ -23,6 +23,7 @@ void DateTime2StringFilter::applyFormat(const QString &format)
 {
     m_format = format;
     emit formatChanged();
+    announceDisplayChange();
 }
 
 Kelvaro::ColumnDataType DateTime2StringFilter::dataType() const

@@ -8,7 +8,8 @@
  * \brief Shows date-times as text in a format, such as "MMMM" for month names.
  *
  * A time without a date is shown on 1900-01-01; an invalid date-time as empty text. The
- * format changes only through undo commands, each followed by formatChanged().
+ * format changes only through undo commands, each followed by formatChanged() and told to
+ * the column the filter belongs to through AbstractAspect::childDisplayChanged().
  */
 class DateTime2StringFilter : public AbstractSimpleFilter
 {

@@ -43,12 +43,14 @@ void Double2StringFilter::applyNumericFormat(const char &format)
 {
     m_format = format;
     emit formatChanged();
+    announceDisplayChange();
 }
 
 void Double2StringFilter::applyNumDigits(const int &digits)
 {
     m_digits = digits;
     emit formatChanged();
+    announceDisplayChange();
 }
 
 Kelvaro::ColumnDataType Double2StringFilter::dataType() const

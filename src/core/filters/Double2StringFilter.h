@@ -8,7 +8,8 @@
  * of digits, by the application's default locale.
  *
  * Format and digits change only through undo commands; formatChanged() follows every change,
- * undo and redo included, so that the owning column can redraw its texts.
+ * undo and redo included, and the column the filter belongs to hears it through
+ * AbstractAspect::childDisplayChanged() to redraw its texts.
  */
 class Double2StringFilter : public AbstractSimpleFilter
 {

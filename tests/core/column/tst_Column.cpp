@@ -1,6 +1,7 @@
 #include "common/ColumnSignalRecorder.h"
 #include "common/IntervalText.h"
 #include "core/CreationBatch.h"
+#include "core/Project.h"
 #include "core/column/Column.h"
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/DateTime2StringFilter.h"
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -230,6 +232,33 @@ private slots:
             static_cast<DateTime2StringFilter *>(column.outputFilter())->setFormat(QStringLiteral("yyyy"));
         QCOMPARE(recorder.log, (QStringList{"dataChanged", "aspectDescriptionChanged"}));
         QCOMPARE(aspectLog, QStringList{"c"});
+    }
+
+    void onlyTheShownFormatRedrawsAfterAModeChange()
+    {
+        Project project;
+        auto *column = new Column(QStringLiteral("c"), Kelvaro::Numeric);
+        project.addChild(column);
+        auto *numbers = qobject_cast<Double2StringFilter *>(column->outputFilter());
+        column->setColumnMode(Kelvaro::DateTime);
+        auto *dates = qobject_cast<DateTime2StringFilter *>(column->outputFilter());
+        QVERIFY(dates);
+        ColumnSignalRecorder recorder(column);
+        // The numeric filter, kept for undo, is no longer the column's: its format shows nothing.
+        numbers->setNumDigits(3);
+        QVERIFY(recorder.log.isEmpty());
+        dates->setFormat(QStringLiteral("yyyy"));
+        QCOMPARE(recorder.log, QStringList{"dataChanged"});
+
+        // Undone, the change gives the numeric filter its column back, and the dates none.
+        project.undoStack()->undo();
+        project.undoStack()->undo();
+        QCOMPARE(column->outputFilter(), numbers);
+        recorder.log.clear();
+        dates->setFormat(QStringLiteral("MM"));
+        QVERIFY(recorder.log.isEmpty());
+        numbers->setNumDigits(4);
+        QCOMPARE(recorder.log, QStringList{"dataChanged"});
     }
 
     void iconsFollowTheDataType()

@@ -269,10 +269,6 @@ private slots:
         QCOMPARE(s.invalid(), QStringLiteral("2..2"));
         QCOMPARE(s.signalLog.log, modeSignals);
 
-        // The numeric output filter tells the column of format changes again.
-        s.signalLog.log.clear();
-        static_cast<Double2StringFilter *>(s.oldOutput.get())->setNumDigits(3);
-        QCOMPARE(s.signalLog.log, QStringList{"dataChanged"});
 
         std::unique_ptr<Column::Private::Data> numbers =
             s.d.replaceModeData(Kelvaro::Text, std::move(texts), textInput, textOutput, textInvalid);
@@ -281,9 +277,6 @@ private slots:
         QCOMPARE(s.cells(), QStringLiteral("1.00000000000000;2.00000000000000;"));
         // The numeric filters are the caller's again; the storage's own are the text ones.
         s.oldData = std::move(numbers);
-        s.signalLog.log.clear();
-        static_cast<Double2StringFilter *>(s.oldOutput.get())->setNumDigits(4);
-        QVERIFY(s.signalLog.log.isEmpty());
     }
 };
 
