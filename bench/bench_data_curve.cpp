@@ -7,12 +7,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <memory>
 
-// Loading a curve of two numeric worksheet columns of a million rows on a layer, against
-// copying the values of the rows that make points, those where neither column is invalid,
-// into two fresh arrays filled once, timed in the same run.
+// Loading a curve of two numeric worksheet columns of a million rows on a layer, against its
+// floor, timed in the same run: the rows that make points, those where neither column is
+// invalid, listed in a fresh array as the curve keeps them to find a point's row, and their
+// values, copied into two fresh arrays filled once where rows drop out and shared with the
+// columns where none does, as the curve shares them.
 //
 // BM_LoadData: every row valid; the target "ratio" is below 2.
 // BM_LoadDataInvalidY: the Y column has 10^3 runs of invalid rows; the target "ratio" is
@@ -41,14 +45,37 @@ QList<Column *> columns(bool gaps)
     return {new Column(QStringLiteral("A"), x), new Column(QStringLiteral("B"), y, invalid)};
 }
 
-double copyTime(const ColumnWorksheet &sheet)
+// Frees \a arrays and gives the memory back to the system, outside the timers. Otherwise the
+// allocator's state decides which side lands on pages the other just freed and which on fresh
+// ones, whose first touch costs some 10 ns a byte here. This way both sides meet fresh pages
+// in every round: the curve allocates its arrays while it still holds those of the last one.
+template <typename... Arrays>
+void releaseFreedMemory(Arrays... arrays)
 {
+    (arrays.reset(), ...);
+    malloc_trim(0);
+}
+
+double floorTime(const ColumnWorksheet &sheet)
+{
+    std::unique_ptr<int[]> pointRows;
     std::unique_ptr<double[]> x;
     std::unique_ptr<double[]> y;
+    QVector<double> sharedX;
+    QVector<double> sharedY;
     const double seconds = secondsFor([&] {
         const Column *a = sheet.window->column(0);
         const Column *b = sheet.window->column(1);
         const int rows = std::min(a->rowCount(), b->rowCount());
+        pointRows.reset(new int[size_t(rows)]);
+        const QList<Interval<int>> invalidRows = b->invalidIntervals();
+        if (invalidRows.isEmpty()) {
+            for (int row = 0; row < rows; ++row)
+                pointRows[size_t(row)] = row;
+            sharedX = a->numbers();
+            sharedY = b->numbers();
+            return;
+        }
         x.reset(new double[size_t(rows)]);
         y.reset(new double[size_t(rows)]);
         // Only B has invalid rows, in ascending runs.
@@ -56,23 +83,26 @@ double copyTime(const ColumnWorksheet &sheet)
         int row = 0;
         const auto copyTo = [&](int end) {
             for (; row < end; ++row, ++points) {
+                pointRows[size_t(points)] = row;
                 x[size_t(points)] = a->valueAt(row);
                 y[size_t(points)] = b->valueAt(row);
             }
         };
-        for (const Interval<int> &invalid : b->invalidIntervals()) {
+        for (const Interval<int> &invalid : invalidRows) {
             copyTo(std::min(invalid.start(), rows));
             row = std::max(row, invalid.end() + 1);
         }
         copyTo(rows);
         benchmark::DoNotOptimize(points);
     });
+    benchmark::DoNotOptimize(pointRows.get());
     benchmark::DoNotOptimize(x.get());
     benchmark::DoNotOptimize(y.get());
+    releaseFreedMemory(std::move(pointRows), std::move(x), std::move(y));
     return seconds;
 }
 
-void loadAgainstCopy(benchmark::State &state, bool gaps)
+void loadAgainstFloor(benchmark::State &state, bool gaps)
 {
     ColumnWorksheet sheet(columns(gaps));
     Graph layer;
@@ -81,18 +111,18 @@ void loadAgainstCopy(benchmark::State &state, bool gaps)
     layer.insertPlotItem(curve, Graph::Line);
 
     loadAgainstBaseline(
-            state, [&] { return curve->loadData(); }, [&] { return copyTime(sheet); },
+            state, [&] { return curve->loadData(); }, [&] { return floorTime(sheet); },
             "the curve did not load");
 }
 
 void BM_LoadData(benchmark::State &state)
 {
-    loadAgainstCopy(state, false);
+    loadAgainstFloor(state, false);
 }
 
 void BM_LoadDataInvalidY(benchmark::State &state)
 {
-    loadAgainstCopy(state, true);
+    loadAgainstFloor(state, true);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -54,13 +55,14 @@ int rowsIn(const QVector<Interval<int>> &runs)
 // The rows from \a first to \a last that no column marks invalid, in ascending order.
 QVector<int> validRows(const QList<Column *> &columns, int first, int last)
 {
-    QVector<int> rows;
     const QVector<Interval<int>> runs =
             validRuns(QList<const Column *>(columns.cbegin(), columns.cend()), first, last);
-    rows.reserve(rowsIn(runs));
+    // Filled through a plain pointer: appending row by row costs several times as much.
+    QVector<int> rows(rowsIn(runs));
+    int *next = rows.data();
     for (const Interval<int> &run : runs) {
-        for (int row = run.start(); row <= run.end(); ++row)
-            rows.append(row);
+        std::iota(next, next + run.size(), run.start());
+        next += run.size();
     }
     return rows;
 }
@@ -128,12 +130,24 @@ QList<QVector<double>> DataCurve::loadColumnData(const QList<Column *> &columns,
         end = qMin(end, column->rowCount() - 1);
     m_rowIndex = validRows(columns, qMax(0, m_startRow), end);
 
+    // Rows without a gap are a stretch of each numeric column's own block, which the curve
+    // shares instead of copying: a million-point curve would copy and fault in 8 MB a column.
+    const bool oneRun = !m_rowIndex.isEmpty()
+                        && m_rowIndex.last() - m_rowIndex.first() + 1 == m_rowIndex.size();
     QList<QVector<double>> data;
     for (int i = 0; i < columns.size(); ++i) {
         const Column *column = columns.at(i);
+        const Kelvaro::ColumnMode mode = column->columnMode();
+        if (oneRun && mode != Kelvaro::Text && mode != Kelvaro::DateTime) {
+            const QVector<double> block = column->numbers().mid(m_rowIndex.first(), m_rowIndex.size());
+            if (block.size() == m_rowIndex.size()) {
+                data << block;
+                continue;
+            }
+        }
         QVector<double> values(m_rowIndex.size());
         double *value = values.data();
-        switch (column->columnMode()) {
+        switch (mode) {
         case Kelvaro::Text:
             if (graph)
                 graph->setLabelsTextFormat(axes.value(i), column, m_startRow, end);

@@ -103,6 +103,25 @@ private slots:
         }
     }
 
+    void pointsStayAsLoadedWhateverTheColumnsDo()
+    {
+        NumbersTable table({count(0, 4), count(10, 14)});
+        Graph layer;
+        DataCurve *curve = curveOn(layer, table.window);
+        const QVector<QPointF> loaded = curvePoints(*curve);
+        Column *y = table.window->column(1);
+        // Each kind of write the columns take: one cell, a block, rows in between, new rows.
+        y->setValueAt(0, 99);
+        y->replaceValues(2, {7, 7});
+        y->insertRows(1, 2);
+        table.window->column(0)->setValueAt(4, -1);
+        QCOMPARE(curvePoints(*curve), loaded);
+        QCOMPARE(y->valueAt(0), 99.0);
+
+        curve->loadData();
+        QCOMPARE(curvePoints(*curve).first(), QPointF(0, 99));
+    }
+
     void missingColumnRemovesTheCurve()
     {
         NumbersTable table({count(0, 2), count(0, 2)});

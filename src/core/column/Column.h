@@ -110,6 +110,9 @@ public:
         return m_numbers && uint(row) < uint(m_numbers->size()) ? m_numbers->at(row) : 0.0;
     }
     void setValueAt(int row, double value);
+    //! The numbers as one block, shared until either side changes it; empty unless the
+    //! column holds numbers. Rows marked invalid keep the value they last had.
+    QVector<double> numbers() const { return m_numbers ? *m_numbers : QVector<double>(); }
     //! One undo step holding \a values as one block, however many there are.
     void replaceValues(int first, const QVector<double> &values) override;
 
