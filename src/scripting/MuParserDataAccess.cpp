@@ -69,6 +69,17 @@ Q_ALWAYS_INLINE double readCell(const AnyColumn *column, double row)
     return column->valueAt(r - 1);
 }
 
+//! A column's numbers are read inline; its cells of another kind as any column's.
+Q_ALWAYS_INLINE double readCell(const Column *column, double row)
+{
+    if (!column->holdsNumbers())
+        return readCell(static_cast<const AbstractColumn *>(column), row);
+    const int r = rounded(row);
+    if (!column->hasNumberAt(r - 1))
+        emptySource();
+    return column->valueAt(r - 1);
+}
+
 double rowNumber()
 {
     MuParserScript *script = MuParserScript::current();

@@ -163,6 +163,7 @@ Column::~Column()
     delete m_stringIO;
     delete d;
     m_numbers = nullptr;
+    m_invalidRows = nullptr;
 }
 
 void Column::initFilters()

@@ -1,6 +1,7 @@
 #ifndef COLUMN_H
 #define COLUMN_H
 
+#include "core/RowAttribute.h"
 #include "core/column/AbstractColumn.h"
 
 class AbstractSimpleFilter;
@@ -110,6 +111,13 @@ public:
         return m_numbers && uint(row) < uint(m_numbers->size()) ? m_numbers->at(row) : 0.0;
     }
     void setValueAt(int row, double value);
+    //! Whether the column holds numbers (of a numeric, month or day column).
+    bool holdsNumbers() const { return m_numbers; }
+    //! Whether \a row holds a valid number. Inline, as valueAt(): formulas read cell by cell.
+    bool hasNumberAt(int row) const
+    {
+        return m_numbers && uint(row) < uint(m_numbers->size()) && !m_invalidRows->isSet(row);
+    }
     //! The numbers as one block, shared until either side changes it; empty unless the
     //! column holds numbers. Rows marked invalid keep the value they last had.
     QVector<double> numbers() const { return m_numbers ? *m_numbers : QVector<double>(); }
@@ -157,6 +165,8 @@ private:
     Private *d;
     //! The storage's numbers; null unless the column holds numbers.
     const QVector<double> *m_numbers = nullptr;
+    //! The storage's invalid rows.
+    const RowAttribute<bool> *m_invalidRows = nullptr;
     ColumnStringIO *m_stringIO = nullptr;
     Listener *m_listener = nullptr;
 };

@@ -679,8 +679,10 @@ void Column::Private::replaceFormulas(const RowAttribute<QString> &formulas)
 void Column::Private::publishData()
 {
     // Storages kept for undo report to a column that is not theirs; they must not redirect it.
-    if (m_owner && m_owner->d == this)
+    if (m_owner && m_owner->d == this) {
         m_owner->m_numbers = cells<double>();
+        m_owner->m_invalidRows = &m_invalid;
+    }
 }
 
 void Column::Private::createFilters(Kelvaro::ColumnMode mode)
