@@ -137,17 +137,14 @@ QList<QVector<double>> DataCurve::loadColumnData(const QList<Column *> &columns,
     QList<QVector<double>> data;
     for (int i = 0; i < columns.size(); ++i) {
         const Column *column = columns.at(i);
-        const Kelvaro::ColumnMode mode = column->columnMode();
-        if (oneRun && mode != Kelvaro::Text && mode != Kelvaro::DateTime) {
-            const QVector<double> block = column->numbers().mid(m_rowIndex.first(), m_rowIndex.size());
-            if (block.size() == m_rowIndex.size()) {
-                data << block;
-                continue;
-            }
+        // The rows end within every column, so the stretch is whole.
+        if (oneRun && column->holdsNumbers()) {
+            data << column->numbers().mid(m_rowIndex.first(), m_rowIndex.size());
+            continue;
         }
         QVector<double> values(m_rowIndex.size());
         double *value = values.data();
-        switch (mode) {
+        switch (column->columnMode()) {
         case Kelvaro::Text:
             if (graph)
                 graph->setLabelsTextFormat(axes.value(i), column, m_startRow, end);

@@ -3,6 +3,16 @@
 #include "core/column/Column.h"
 #include "table/future_Table.h"
 
+namespace {
+
+//! How a formula names the column \a name.
+QString reference(const QString &name)
+{
+    return QStringLiteral("col(\"%1\")").arg(name);
+}
+
+} // namespace
+
 ColumnReferenceModel::ColumnReferenceModel(future::Table *table, QObject *parent)
     : QAbstractListModel(parent), m_table(table)
 {
@@ -22,11 +32,6 @@ ColumnReferenceModel::ColumnReferenceModel(future::Table *table, QObject *parent
     connect(table, &T::columnsReplaced, this, [this](int first, int count) {
         handleHeaderDataChanged(Qt::Horizontal, first, first + count - 1);
     });
-}
-
-QString ColumnReferenceModel::reference(const QString &name)
-{
-    return QStringLiteral("col(\"%1\")").arg(name);
 }
 
 int ColumnReferenceModel::rowCount(const QModelIndex &parent) const

@@ -23,9 +23,6 @@ public:
     //! Does not own \a table; once it is gone the list is empty.
     explicit ColumnReferenceModel(future::Table *table, QObject *parent = nullptr);
 
-    //! How a formula names the column \a name.
-    static QString reference(const QString &name);
-
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
