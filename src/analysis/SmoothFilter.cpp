@@ -160,7 +160,9 @@ void SmoothFilter::calculateOutputData(double *x, double *y)
 {
     std::copy_n(xData.cbegin(), outputPoints, x);
     std::copy_n(yData.cbegin(), outputPoints, y);
-    explanation = QString::number(smoothPoints) + QLatin1Char(' ') + tr("points")
+    // A Savitzky-Golay window holds the points on both sides and the target point.
+    const int window = method == SavitzkyGolay ? leftPoints + smoothPoints + 1 : smoothPoints;
+    explanation = QString::number(window) + QLatin1Char(' ') + tr("points")
                   + QLatin1Char(' ') + methodName();
     switch (method) {
     case SavitzkyGolay:
@@ -195,17 +197,17 @@ void SmoothFilter::smoothBySavitzkyGolay(double *, double *y)
         return;
     }
 
-    // Every point takes the weights of a window centred on it; near the ends the weights of
-    // the positions outside the data are left out, not spread over the others.
-    const double *weights = gsl_matrix_const_ptr(h.get(), size_t(leftPoints), 0);
+    // Every point takes the least-squares polynomial through the window around it. Near the
+    // ends, where that window would reach past the data, the points take the polynomial
+    // through the first or last window of the data instead, evaluated at their own position:
+    // row r of the weights gives the value at position r of the window.
     std::vector<double> smoothed(static_cast<size_t>(pointCount));
     for (int i = 0; i < pointCount; ++i) {
-        const int first = std::max(0, leftPoints - i);
-        const int last = std::min(points - 1, pointCount - 1 - i + leftPoints);
-        const int offset = i - leftPoints;
+        const int first = std::clamp(i - leftPoints, 0, pointCount - points);
+        const double *weights = gsl_matrix_const_ptr(h.get(), size_t(i - first), 0);
         double sum = 0.0;
-        for (int k = first; k <= last; ++k)
-            sum += weights[k] * y[offset + k];
+        for (int k = 0; k < points; ++k)
+            sum += weights[k] * y[first + k];
         smoothed[size_t(i)] = sum;
     }
     std::copy(smoothed.cbegin(), smoothed.cend(), y);

@@ -14,8 +14,10 @@
  * points as the data. A window that does not fit the data is reported and leaves the result
  * equal to the data.
  *
- * Near the ends a Savitzky-Golay window reaches past the data; it keeps the weights of the
- * window's centre and takes the values outside as 0, as if the data were padded with zeros.
+ * Near the ends, where a Savitzky-Golay window would reach past the data, the points take the
+ * polynomial fitted to the first or last window of the data, evaluated at their own position,
+ * so that the ends follow the data instead of falling towards 0. The result's label counts
+ * the whole Savitzky-Golay window, the points on both sides and the target point.
  * FFT smoothing counts the points as evenly spaced by their first x step d: harmonic k has
  * the frequency k / (n d), and every harmonic above 1 / (d N) for a window of N points goes,
  * both its parts together. A moving average of N points centres its window on each point; an

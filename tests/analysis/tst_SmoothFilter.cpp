@@ -116,16 +116,61 @@ private slots:
 
         const QVector<double> result = smoothed(SmoothFilter::SavitzkyGolay, side, side, order);
         QCOMPARE(result.size(), points);
-        const QString differs = mismatch(result.mid(side, points - 2 * side),
-                                         y.mid(side, points - 2 * side), relative);
+        // The ends too: the polynomials through the end windows are the data's own.
+        const QString differs = mismatch(result, y, relative);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
-    void savitzkyGolayCutsTheWindowsAtTheEnds()
+    // Near the ends the points take the polynomial through the first or last window of the
+    // data, as scipy.signal.savgol_filter(y, L + R + 1, order, mode="interp") gives them; for
+    // the uneven window, numpy.polyfit over the same windows.
+    void savitzkyGolayFitsTheEndWindows_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QVector<double>>("expected");
+        QTest::newRow("10 + 10, order 2")
+            << 10 << 10 << 2
+            << QVector<double>{0.51695539785689071, 0.50904536775236031, 0.49076104957924838, 0.49410000014049704,
+                               1.4005945378360161,  0.4924310815209495,  0.4872885792903453,  0.52447841415128227};
+        QTest::newRow("5 + 5, order 3")
+            << 5 << 5 << 3
+            << QVector<double>{0.49998660768544567, 0.50001078658587161, 0.49999535864390598, 0.49998852082421641,
+                               1.4882696659419614,  0.49997886712519368, 0.49999110462250523, 0.49997265919747919};
+        QTest::newRow("3 + 1, order 2")
+            << 3 << 1 << 2
+            << QVector<double>{0.50000006162453947, 0.49999996329926572, 0.50000013540231536, 0.50000057793368857,
+                               1.4984719760201508,  0.49999992792063463, 0.50000017129848229, 0.50000017129848229};
+    }
+
+    void savitzkyGolayFitsTheEndWindows()
+    {
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(int, order);
+        QFETCH(QVector<double>, expected);
+        // A peak on a baseline of 0.5, whose ends are flat.
+        const int n = 60;
+        QVector<double> y(n);
+        for (int i = 0; i < n; ++i)
+            y[i] = 0.5 + std::exp(-0.5 * std::pow((i - 30) / 5.0, 2));
+        plot(evenX(n), y);
+
+        const QVector<double> result = smoothed(SmoothFilter::SavitzkyGolay, right, left, order);
+        QCOMPARE(result.size(), n);
+        QVector<double> picked;
+        for (int i : {0, 1, left - 1, left, 30, n - right - 1, n - right, n - 1})
+            picked << result.at(i);
+        const QString differs = mismatch(picked, expected, 1e-12);
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    void savitzkyGolayKeepsAConstantUpToTheEnds()
     {
         plot(evenX(8), QVector<double>(8, 35.0));
         const QVector<double> result = smoothed(SmoothFilter::SavitzkyGolay, 2, 2);
-        const QString differs = mismatch(result, {26, 38, 35, 35, 35, 35, 38, 26}, 1e-13);
+        const QString differs = mismatch(result, QVector<double>(8, 35.0), 1e-13);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
@@ -290,7 +335,7 @@ private slots:
         QCOMPARE(m_main->table(QStringLiteral("Smoothed1"))->windowLabel(),
                  QStringLiteral("25 points FFT smoothing of Table1_B"));
         QCOMPARE(m_main->table(QStringLiteral("Smoothed2"))->windowLabel(),
-                 QStringLiteral("3 points Savitzky-Golay smoothing of Table1_B"));
+                 QStringLiteral("5 points Savitzky-Golay smoothing of Table1_B"));
         QCOMPARE(m_main->table(QStringLiteral("Smoothed3"))->windowLabel(),
                  QStringLiteral("5 points average smoothing of Table1_B"));
         QCOMPARE(values(QStringLiteral("Smoothed3"), 0), evenX(21, 10));
