@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 FFTFilter::FFTFilter(AnalysisHost *parent, Graph *graph)
@@ -100,25 +101,54 @@ void FFTFilter::calculateOutputData(double *x, double *y)
         limits += tr("to") + QLatin1Char(' ') + locale.toString(highFrequency, 'g', 6) + QLatin1Char(' ');
     explanation = limits + tr("Hz") + QLatin1Char(' ') + typeName();
 
+    // The transform repeats the n points after n steps: harmonic k makes k cycles over that
+    // period. A filter that removes no harmonic gives the points back as they are, without
+    // the rounding of two transforms.
+    const double period = n * (x[n - 1] - x[0]) / (n - 1);
+    const double low = harmonicOf(lowFrequency, period);
+    const double high = harmonicOf(highFrequency, period);
+    const auto removed = [this, low, high](double k) { return removesHarmonic(k, low, high); };
+    bool removesAny = false;
+    for (int k = 0; k <= n / 2 && !removesAny; ++k)
+        removesAny = removed(k);
+    if (!removesAny)
+        return;
+
     // GSL makes its tables for any length of two or more unless memory runs out.
     if (!realForwardTransform(y, size_t(n)))
         throw std::bad_alloc();
-    // The grid repeats after n steps, the data's whole x span: its first harmonic is one
-    // cycle over that span, not over the span of the grid, which ends a step short.
-    removeFrequencies(y, 1.0 / (xData[size_t(n - 1)] - xData[0]));
+    removeHarmonics(y, size_t(n), 1.0, 0, removed);
     if (!halfComplexInverseTransform(y, size_t(n)))
         throw std::bad_alloc();
+}
+
+bool FFTFilter::evenlySpaced() const
+{
+    const int n = pointCount;
+    const double step = (xData[size_t(n - 1)] - xData[0]) / (n - 1);
+    for (int i = 0; i + 1 < n; ++i) {
+        if (std::fabs(xData[size_t(i + 1)] - xData[size_t(i)] - step) > relativeTolerance * step)
+            return false;
+    }
+    return true;
 }
 
 void FFTFilter::resample(double *x, double *y) const
 {
     const int n = pointCount;
+    if (evenlySpaced()) {
+        std::copy_n(xData.cbegin(), n, x);
+        std::copy_n(yData.cbegin(), n, y);
+        return;
+    }
+    const double first = xData[0];
     const double last = xData[size_t(n - 1)];
-    // A step of a pointCount-th, not of one less: the grid ends a step short of the last x.
-    const double step = (last - xData[0]) / n;
+    const double step = (last - first) / (n - 1);
     int i = 0;
-    double position = xData[0];
-    for (int j = 0; j < n && position <= last; ++j, position += step) {
+    for (int j = 0; j < n; ++j) {
+        // Each position computed afresh, and the last one the last x itself, so that the
+        // grid covers the data exactly.
+        const double position = j == n - 1 ? last : first + j * step;
         while (i + 1 < n && xData[size_t(i + 1)] <= position)
             ++i;
         x[j] = position;
@@ -133,24 +163,27 @@ void FFTFilter::resample(double *x, double *y) const
     }
 }
 
-void FFTFilter::removeFrequencies(double *y, double g) const
+double FFTFilter::harmonicOf(double frequency, double period)
 {
-    const size_t n = size_t(pointCount);
-    const auto inBand = [this](double f) { return lowFrequency < f && f < highFrequency; };
+    // A limit typed as a harmonic's frequency, such as the Nyquist frequency, lies on it even
+    // when the x steps round it a little off.
+    const double k = frequency * period;
+    const double nearest = std::round(k);
+    return std::fabs(k - nearest) <= relativeTolerance * nearest ? nearest : k;
+}
+
+bool FFTFilter::removesHarmonic(double k, double low, double high) const
+{
+    const bool inBand = low < k && k < high;
     switch (filterType) {
     case LowPass:
-        removeHarmonics(y, n, g, 0, [this](double f) { return f > lowFrequency; });
-        break;
+        return k > low;
     case HighPass:
-        removeHarmonics(y, n, g, 0, [this](double f) { return f < lowFrequency; });
-        break;
+        return k < low;
     case BandPass:
-        removeHarmonics(y, n, g, keepDcOffset ? 1 : 0, [&](double f) { return !inBand(f); });
-        break;
+        return !(k == 0.0 && keepDcOffset) && !inBand;
     case BandBlock:
-        removeHarmonics(y, n, g, 1, inBand);
-        if (!keepDcOffset)
-            y[0] = 0.0;
-        break;
+        return k == 0.0 ? !keepDcOffset : inBand;
     }
+    return false;
 }

@@ -7,13 +7,15 @@
  * \brief Removes frequency ranges from a curve: low pass, high pass, band pass and band
  * block, with frequencies in cycles per unit of x.
  *
- * The curve, taken in ascending x, is resampled by linear interpolation onto an even grid of
- * as many points, a pointCount-th of its x span apart from its first x on, and the result is
- * given over that grid, not at the curve's own x: a transform needs even steps, and the grid
- * ends a step short of the last x because the transform repeats it with the x span T as its
- * period. Harmonic k therefore has the frequency k / T. The transform loses the elements of
- * the unwanted harmonics, both parts of each together, before it is transformed back; the
- * result is drawn in the same layer, on a hidden worksheet FFTFiltered1, ...
+ * The curve is taken in ascending x. Points whose x steps are equal (to a relative 1e-9) are
+ * filtered at their own x; others are first resampled by linear interpolation onto as many
+ * evenly spaced points from the first to the last x. With the step d of those n points, the
+ * transform repeats them after n d, so harmonic k has the frequency k / (n d) and the
+ * highest, for an even n, the Nyquist frequency 1 / (2 d). The elements of the unwanted
+ * harmonics, both parts of each together, go before the transform back; a filter that
+ * removes none (a low pass at or above the Nyquist frequency, a high pass at 0) returns the
+ * points unchanged. The result is drawn in the same layer, on a hidden worksheet
+ * FFTFiltered1, ...
  */
 class FFTFilter : public Filter
 {
@@ -56,12 +58,21 @@ protected:
 private:
     FFTFilter(AnalysisHost *parent, Graph *graph);
 
-    //! Fills the pointCount values of \a x and \a y with the data resampled at even steps of
-    //! a pointCount-th of the data's x range, from the first x on.
+    //! How far, relatively, x steps may differ from the mean step, and a limit from a
+    //! harmonic, and still count as equal.
+    static constexpr double relativeTolerance = 1e-9;
+
+    //! Whether the data's x steps are all equal.
+    bool evenlySpaced() const;
+    //! Fills the pointCount values of \a x and \a y with the data when they are evenly
+    //! spaced, otherwise with the data resampled at even steps from the first to the last x.
     void resample(double *x, double *y) const;
-    //! Zeroes the elements of the half-complex transform \a y that the filter removes; \a g
-    //! is the frequency of the first harmonic.
-    void removeFrequencies(double *y, double g) const;
+    //! The harmonic number, not always whole, of \a frequency for points repeated after
+    //! \a period; within the tolerance of a harmonic, that harmonic.
+    static double harmonicOf(double frequency, double period);
+    //! Whether the filter removes harmonic \a k, with its limits at the harmonic numbers
+    //! \a low and \a high.
+    bool removesHarmonic(double k, double low, double high) const;
     //! The filter's name in the result's label.
     QString typeName() const;
 };

@@ -33,22 +33,36 @@ QVector<QPointF> sines(int count)
     return points;
 }
 
-// The points linearly interpolated at \a points.size() x values a \a points.size()-th of
-// their x range apart, from the first x on; \a points in ascending x.
-QVector<QPointF> evenGrid(const QVector<QPointF> &points)
+// The points the filter works on: \a points, in ascending x, when their x steps are equal,
+// otherwise the points linearly interpolated at as many x evenly spaced from the first x to
+// the last.
+QVector<QPointF> filterGrid(const QVector<QPointF> &points)
 {
     const int n = points.size();
-    const double step = (points.last().x() - points.first().x()) / n;
+    const double step = (points.last().x() - points.first().x()) / (n - 1);
+    bool even = true;
+    for (int i = 0; i + 1 < n; ++i)
+        even = even && std::fabs(points[i + 1].x() - points[i].x() - step) <= 1e-9 * step;
+    if (even)
+        return points;
     QVector<QPointF> grid;
     for (int j = 0; j < n; ++j) {
-        const double x = points.first().x() + j * step;
-        const auto right = std::upper_bound(points.cbegin(), points.cend(), x,
+        const double x = j == n - 1 ? points.last().x() : points.first().x() + j * step;
+        const auto right = std::upper_bound(points.cbegin(), points.cend() - 1, x,
                                             [](double value, const QPointF &p) { return value < p.x(); });
         const QPointF &b = *right;
         const QPointF &a = *(right - 1);
         grid << QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
     }
     return grid;
+}
+
+// The frequency of the first harmonic: one cycle over the n steps after which the transform
+// repeats the n points of \a points.
+double firstHarmonic(const QVector<QPointF> &points)
+{
+    const int n = points.size();
+    return (n - 1) / (n * (points.last().x() - points.first().x()));
 }
 
 QVector<double> ordinates(const QVector<QPointF> &points)
@@ -123,7 +137,7 @@ private slots:
         QTest::addColumn<bool>("keepDcOffset");
         QTest::addColumn<QVector<int>>("kept");
 
-        // Eight points: harmonics 0 to 4 on a grid of steps of 7/8, all of them present.
+        // Eight points a unit apart: harmonics 0 to 4, all of them present.
         const QVector<QPointF> eight = sines(8);
         QTest::newRow("low pass at 0 keeps the mean") << eight << int(FFTFilter::LowPass) << 0.0 << 0.0 << true
                                                       << QVector<int>{0};
@@ -149,11 +163,11 @@ private slots:
             << eight << int(FFTFilter::BandBlock) << 1.0 << 3.0 << false << QVector<int>{1, 3, 4};
         QTest::newRow("band block from 0 keeps the mean")
             << eight << int(FFTFilter::BandBlock) << 0.0 << 1.5 << true << QVector<int>{0, 2, 3, 4};
-        // The grid of 0, 0.9, ..., 8.1 repeats after 9: its first harmonic is 1/9 = 0.111.
-        QTest::newRow("low pass at 0.112 keeps 1/9")
-            << diagonal(10) << int(FFTFilter::LowPass) << 0.112 * 9 << 0.0 << true << QVector<int>{0, 1};
-        QTest::newRow("high pass at 0.112 removes 1/9")
-            << diagonal(10) << int(FFTFilter::HighPass) << 0.112 * 9 << 0.0 << true << QVector<int>{2, 3, 4, 5};
+        // The points x = 0, 1, ..., 9 repeat after 10: the first harmonic is 0.1.
+        QTest::newRow("low pass at 0.101 keeps 0.1")
+            << diagonal(10) << int(FFTFilter::LowPass) << 1.01 << 0.0 << true << QVector<int>{0, 1};
+        QTest::newRow("high pass at 0.101 removes 0.1")
+            << diagonal(10) << int(FFTFilter::HighPass) << 1.01 << 0.0 << true << QVector<int>{2, 3, 4, 5};
     }
 
     void removesTheHarmonicsOutsideItsRange()
@@ -164,11 +178,10 @@ private slots:
         QFETCH(double, high);
         QFETCH(bool, keepDcOffset);
         QFETCH(QVector<int>, kept);
-        const QVector<QPointF> grid = evenGrid(points);
-        const QVector<double> expected = spectrum(ordinates(grid));
+        const QVector<double> expected = spectrum(ordinates(filterGrid(points)));
         for (double element : expected)
             QVERIFY(std::fabs(element) > 1e-3);
-        const double g = 1.0 / (points.last().x() - points.first().x());
+        const double g = firstHarmonic(points);
         plotCurveThrough(m_layer, points, sourceTitle);
 
         FFTFilter filter(m_main.get(), m_layer, sourceTitle, type);
@@ -188,7 +201,7 @@ private slots:
         }
     }
 
-    void resultIsOverTheEvenGrid_data()
+    void resultIsAtTheDataXOrOnAnEvenGrid_data()
     {
         QTest::addColumn<QVector<QPointF>>("stored");
         QTest::addColumn<QVector<double>>("gridX");
@@ -196,16 +209,22 @@ private slots:
         const QVector<QPointF> ascending = sines(10);
         QVector<QPointF> descending = ascending;
         std::reverse(descending.begin(), descending.end());
-        QVector<double> tenths;
-        for (int j = 0; j < 10; ++j)
-            tenths << 0.9 * j;
-        QTest::newRow("ascending") << ascending << tenths;
-        QTest::newRow("stored descending") << descending << tenths;
+        QVector<double> units(10);
+        std::iota(units.begin(), units.end(), 0.0);
+        QVector<QPointF> tenths;
+        for (int i = 0; i < 30; ++i)
+            tenths << QPointF(0.1 * i, std::sin(0.1 * i));
+        QVector<double> tenthsX;
+        for (const QPointF &point : tenths)
+            tenthsX << point.x();
+        QTest::newRow("ascending") << ascending << units;
+        QTest::newRow("stored descending") << descending << units;
+        QTest::newRow("steps equal but for rounding") << tenths << tenthsX;
         QTest::newRow("unequal spacing")
-            << QVector<QPointF>{{-1, 3}, {0, 1}, {0.5, 4}, {3, -2}} << QVector<double>{-1, 0, 1, 2};
+            << QVector<QPointF>{{-1, 3}, {0, 1}, {0.5, 4}, {3, -2}} << QVector<double>{-1, 1.0 / 3, 5.0 / 3, 3};
     }
 
-    void resultIsOverTheEvenGrid()
+    void resultIsAtTheDataXOrOnAnEvenGrid()
     {
         QFETCH(QVector<QPointF>, stored);
         QFETCH(QVector<double>, gridX);
@@ -224,11 +243,13 @@ private slots:
         QCOMPARE(x.size(), stored.size());
         QVector<QPointF> sorted = stored;
         std::sort(sorted.begin(), sorted.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
-        const QVector<QPointF> grid = evenGrid(sorted);
+        const QVector<QPointF> grid = filterGrid(sorted);
         for (int j = 0; j < x.size(); ++j) {
             QVERIFY(near(x[j], gridX[j]));
             QVERIFY(near(y[j], grid[j].y()));
         }
+        // The last point is the last x.
+        QCOMPARE(x.last(), gridX.last());
 
         QCOMPARE(m_layer->curves(), 2);
         auto *curve = dynamic_cast<DataCurve *>(m_layer->curve(1));
@@ -238,6 +259,106 @@ private slots:
         QVERIFY(m_main->resultsLog().isEmpty());
     }
 
+    // Filters that remove no harmonic give the data back bit for bit.
+    void passingEveryHarmonicGivesTheDataBack_data()
+    {
+        QTest::addColumn<QVector<QPointF>>("points");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("cutoff");
+
+        QVector<QPointF> halves;
+        for (int i = 0; i < 12; ++i)
+            halves << QPointF(0.5 * i, 2 + std::sin(1.3 * i) + 0.1 * i);
+        // Steps of 0.1 that rounding makes unequal in their last digits.
+        QVector<QPointF> tenths;
+        for (int i = 0; i < 30; ++i)
+            tenths << QPointF(0.1 * i, std::cos(0.7 * i));
+        QTest::newRow("low pass at the Nyquist frequency") << halves << int(FFTFilter::LowPass) << 1.0;
+        QTest::newRow("low pass above the Nyquist frequency") << halves << int(FFTFilter::LowPass) << 7.0;
+        QTest::newRow("low pass at the Nyquist frequency of rounded steps")
+            << tenths << int(FFTFilter::LowPass) << 5.0;
+        QTest::newRow("high pass at 0") << halves << int(FFTFilter::HighPass) << 0.0;
+    }
+
+    void passingEveryHarmonicGivesTheDataBack()
+    {
+        QFETCH(QVector<QPointF>, points);
+        QFETCH(int, type);
+        QFETCH(double, cutoff);
+        plotCurveThrough(m_layer, points, sourceTitle);
+
+        FFTFilter filter(m_main.get(), m_layer, sourceTitle, type);
+        filter.setCutoff(cutoff);
+        QVERIFY(filter.run());
+
+        QVERIFY(result());
+        QVector<double> x;
+        for (const QPointF &point : points)
+            x << point.x();
+        QCOMPARE(values(*result()->column(0)), x);
+        QCOMPARE(values(*result()->column(1)), ordinates(points));
+    }
+
+    // numpy.fft.irfft of numpy.fft.rfft with the elements outside the pass band set to 0;
+    // the uneven points first resampled by numpy.interp onto numpy.linspace(first, last, n).
+    void agreesWithNumpy_data()
+    {
+        QTest::addColumn<QVector<double>>("x");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QVector<double>>("expected");
+
+        QVector<double> halves;
+        for (int i = 0; i < 12; ++i)
+            halves << 0.5 * i;
+        QTest::newRow("low pass at 0.35 of steps of 0.5")
+            << halves << int(FFTFilter::LowPass) << 0.35 << 0.0
+            << QVector<double>{2.5693045745382155, 2.5704325622952879, 2.8371750271415195, 3.0678055993984721,
+                               2.8747151868899175, 2.2140833347594668, 1.4931787559155549, 1.2309790666693567,
+                               1.5932993369643311, 2.2528032013377093, 2.7069653153353892, 2.7385344323246343};
+        QTest::newRow("band pass from 0.2 to 0.6 with the mean")
+            << halves << int(FFTFilter::BandPass) << 0.2 << 0.6
+            << QVector<double>{2.334143143677502,  1.8082495351468966, 1.9123357036023081, 2.7527606797035169,
+                               3.0937417295632703, 2.3838526042066244, 1.7283401867762684, 1.9931620938177483,
+                               2.5181386605035421, 2.5678481210326649, 2.4879387726620363, 2.5687651628774768};
+        QTest::newRow("low pass at 0.3 of uneven points")
+            << QVector<double>{0, 0.3, 1.0, 1.4, 2.0, 3.1, 3.5, 4.0} << int(FFTFilter::LowPass) << 0.3 << 0.0
+            << QVector<double>{2.2676748832885414, 2.8060602204159197, 3.0444481765517533, 2.8431943200980734,
+                               2.3201904306855576, 1.7818050935581795, 1.5434171374223458, 1.7446709938760256};
+        QTest::newRow("high pass at 0 of uneven points resamples them")
+            << QVector<double>{0, 0.3, 1.0, 1.4, 2.0, 3.1, 3.5, 4.0} << int(FFTFilter::HighPass) << 0.0 << 0.0
+            << QVector<double>{2.5, 2.6528364037415271, 2.6937040616239369, 3.077303779242099, 2.6498013972296293,
+                               1.5218593510227409, 1.2463147676171842, 2.0096414954192787};
+    }
+
+    void agreesWithNumpy()
+    {
+        QFETCH(QVector<double>, x);
+        QFETCH(int, type);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QVector<double>, expected);
+        QVector<QPointF> points;
+        for (double value : x)
+            points << QPointF(value, 2 + std::sin(1.3 * value) + 0.5 * std::cos(3.1 * value) + 0.1 * value);
+        plotCurveThrough(m_layer, points, sourceTitle);
+
+        FFTFilter filter(m_main.get(), m_layer, sourceTitle, type);
+        filter.setCutoff(low);
+        filter.setBand(low, high);
+        QVERIFY(filter.run());
+
+        QVERIFY(result());
+        const QVector<double> y = values(*result()->column(1));
+        QCOMPARE(y.size(), expected.size());
+        for (int i = 0; i < y.size(); ++i) {
+            if (!near(y[i], expected[i]))
+                QFAIL(qPrintable(QStringLiteral("value %1 is %2 instead of %3").arg(i).arg(y[i], 0, 'g', 17)
+                                     .arg(expected[i], 0, 'g', 17)));
+        }
+    }
+
     void lowPassAtZeroGivesTheMean()
     {
         const QVector<QPointF> points = sines(25);
@@ -245,10 +366,10 @@ private slots:
         QVERIFY(FFTFilter(m_main.get(), m_layer, sourceTitle, FFTFilter::LowPass).run());
         QVERIFY(FFTFilter(m_main.get(), m_layer, sourceTitle, 2, 20, FFTFilter::LowPass).run());
 
-        const double whole = mean(ordinates(evenGrid(points)));
+        const double whole = mean(ordinates(filterGrid(points)));
         for (double value : values(*result()->column(1)))
             QVERIFY(near(value, whole));
-        const double part = mean(ordinates(evenGrid(points.mid(2, 19))));
+        const double part = mean(ordinates(filterGrid(points.mid(2, 19))));
         Table *second = m_main->table(QStringLiteral("FFTFiltered2"));
         QVERIFY(second);
         QCOMPARE(second->numRows(), 19);
