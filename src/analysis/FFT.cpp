@@ -112,6 +112,23 @@ void FFT::setColumnData(Table *table, const QString &realColName, const QString 
         readColumn(imaginaryColumn, rows, xData.data());
 }
 
+QString FFT::samplingIntervalError(double interval)
+{
+    if (interval != 0.0 && std::isfinite(interval))
+        return QString();
+    return tr("The sampling interval must be a finite number other than 0!");
+}
+
+bool FFT::run()
+{
+    const QString refusal = samplingIntervalError(samplingInterval);
+    if (!initError && !refusal.isEmpty()) {
+        showError(errorTitle(), refusal);
+        return false;
+    }
+    return Filter::run();
+}
+
 void FFT::output()
 {
     Series series;

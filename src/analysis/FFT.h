@@ -40,6 +40,12 @@ public:
     void setColumnData(Table *table, const QString &realColName,
                        const QString &imagColName = QString());
 
+    //! Refuses, telling the user, a sampling interval that samplingIntervalError() refuses.
+    bool run() override;
+    //! Why \a interval cannot be a sampling interval: 0 and intervals that are not finite give
+    //! no frequency scale. Empty for a usable one.
+    static QString samplingIntervalError(double interval);
+
     void setInverse(bool on) { inverse = on; }
     void setSamplingInterval(double interval) { samplingInterval = interval; }
     void setNormalizeAmplitude(bool on) { normalizeAmplitude = on; }

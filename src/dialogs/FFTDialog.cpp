@@ -159,6 +159,12 @@ void FFTDialog::accept()
     if (!CurveAnalysisDialog::evaluate(m_interval, m_interval->text(), tr("Sampling value error"),
                                        &interval))
         return;
+    const QString refusal = FFT::samplingIntervalError(interval);
+    if (!refusal.isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Sampling value error"), refusal);
+        m_interval->setFocus();
+        return;
+    }
     auto *main = dynamic_cast<AnalysisHost *>(parentWidget());
     if (!main)
         return;

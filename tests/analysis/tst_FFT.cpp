@@ -20,6 +20,7 @@
 
 #include <cmath>
 #include <complex>
+#include <memory>
 
 namespace {
 
@@ -228,6 +229,40 @@ private slots:
         QCOMPARE(frequencies[50], 0.0);
         QCOMPARE(frequencies[51], 0.1);
         QCOMPARE(frequencies[0], -5.0);
+    }
+
+    // Such an interval gives no frequency scale: frequencies of -inf or NaN, an empty graph.
+    void unusableSamplingIntervalIsRefused_data()
+    {
+        QTest::addColumn<double>("interval");
+        QTest::addColumn<bool>("inverse");
+        QTest::addColumn<bool>("curve");
+
+        QTest::newRow("0, forward, curve") << 0.0 << false << true;
+        QTest::newRow("0, inverse, columns") << 0.0 << true << false;
+        QTest::newRow("infinite") << HUGE_VAL << false << false;
+        QTest::newRow("not a number") << qQNaN() << false << true;
+    }
+
+    void unusableSamplingIntervalIsRefused()
+    {
+        QFETCH(double, interval);
+        QFETCH(bool, inverse);
+        QFETCH(bool, curve);
+        plotCurveThrough(m_layer, {{0, 1}, {1, 3}, {2, 2}, {3, 5}}, QStringLiteral("Sine"));
+        Table *data = dataTable({1, 3, 2, 5});
+        const QStringList tables = m_main->projectTableNames();
+        MessageBoxRecorder recorder;
+        std::unique_ptr<FFT> fft = curve ? std::make_unique<FFT>(m_main.get(), m_layer, QStringLiteral("Sine"))
+                                         : std::make_unique<FFT>(m_main.get(), data, data->colName(0));
+        fft->setInverse(inverse);
+        fft->setSamplingInterval(interval);
+
+        QVERIFY(!fft->run());
+        QCOMPARE(recorder.texts(),
+                 QStringList{"Kelvaro - Error: The sampling interval must be a finite number other than 0!"});
+        QCOMPARE(m_main->projectTableNames(), tables);
+        QVERIFY(!m_main->window(QStringLiteral("Graph1")));
     }
 
     void phaseOfImaginaryAndZeroElements()

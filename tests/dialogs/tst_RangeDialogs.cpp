@@ -1019,8 +1019,23 @@ private slots:
         QVERIFY(stayed);
     }
 
-    void fftRefusesAMalformedInterval()
+    void fftRefusesAnUnusableInterval_data()
     {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+
+        const QString noScale = QStringLiteral("The sampling interval must be a finite number other than 0!");
+        // An empty message: the parser's own.
+        QTest::newRow("malformed") << "1/" << QString();
+        QTest::newRow("zero") << "0" << noScale;
+        QTest::newRow("infinite") << "1/0" << noScale;
+        QTest::newRow("not a number") << "sqrt(-1)" << noScale;
+    }
+
+    void fftRefusesAnUnusableInterval()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
         const int windows = m_main->windowsList().size();
         bool stayed = false;
         bool focused = false;
@@ -1029,7 +1044,7 @@ private slots:
             auto *interval = field<QLineEdit>(dialog, QStringLiteral("Sampling Interval"));
             if (!interval)
                 return;
-            interval->setText(QStringLiteral("1/"));
+            interval->setText(text);
             button(dialog, QStringLiteral("&OK"))->click();
             stayed = dialog->isVisible();
             focused = dialog->focusWidget() == interval;
@@ -1038,6 +1053,8 @@ private slots:
         QVERIFY(focused);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Sampling value error"));
+        if (!message.isEmpty())
+            QCOMPARE(boxes.boxes.first().text, message);
         QCOMPARE(m_main->windowsList().size(), windows);
     }
 
