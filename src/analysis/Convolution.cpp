@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 
 namespace {
@@ -170,15 +171,34 @@ QVector<double> Convolution::transformedSignal(int sign)
     return padded;
 }
 
-void Convolution::fftConvolve(double *signal, int N, const double *response, int m, int sign)
+std::vector<double> Convolution::responseSpectrum(const double *response, int m, int N)
 {
     // The response in wrap-around order: its centre at 0, the points before it at the end.
     const int h = m / 2;
     std::vector<double> r(size_t(N), 0.0);
     std::copy(response + h, response + m, r.begin());
     std::copy(response, response + h, r.end() - h);
-
     gsl_fft_real_radix2_transform(r.data(), 1, size_t(N));
+    return r;
+}
+
+bool Convolution::hasZeros(const std::vector<double> &spectrum)
+{
+    const size_t N = spectrum.size();
+    const size_t half = N / 2;
+    std::vector<double> moduli{std::fabs(spectrum[0]), std::fabs(spectrum[half])};
+    for (size_t k = 1; k < half; ++k)
+        moduli.push_back(std::hypot(spectrum[k], spectrum[N - k]));
+    // An element no larger than the rounding of the transform is a zero whose digits are
+    // noise: dividing by it gives nonsense as surely as dividing by 0.
+    const double noise = double(N) * std::numeric_limits<double>::epsilon()
+                         * *std::max_element(moduli.cbegin(), moduli.cend());
+    return std::any_of(moduli.cbegin(), moduli.cend(), [noise](double modulus) { return modulus <= noise; });
+}
+
+void Convolution::fftConvolve(double *signal, int N, const double *response, int m, int sign)
+{
+    std::vector<double> r = responseSpectrum(response, m, N);
     gsl_fft_real_radix2_transform(signal, 1, size_t(N));
 
     // Half-complex order: element k has its real part at k and its imaginary part at N - k;

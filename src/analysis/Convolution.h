@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <vector>
+
 /**
  * \brief Convolves a signal column of a worksheet with a response column: a kernel of an odd
  * number of points, centred on its middle point and shorter than half the signal.
@@ -45,6 +47,13 @@ protected:
     //! \a signal by that of the \a m values of \a response, centred on its middle point and
     //! padded to \a N; in place. \a N is a power of two.
     static void fftConvolve(double *signal, int N, const double *response, int m, int sign);
+    //! The half-complex transform of length \a N of the \a m values of \a response, centred
+    //! on its middle point and padded with zeros; \a N is a power of two.
+    static std::vector<double> responseSpectrum(const double *response, int m, int N);
+    //! Whether an element of the half-complex \a spectrum is 0 to within the rounding of
+    //! its transform, so that dividing by the spectrum would give infinite or meaningless
+    //! values.
+    static bool hasZeros(const std::vector<double> &spectrum);
     //! Takes the transform's way: the signal padded with zeros to paddedSize values, then
     //! multiplied (\a sign 1) or divided by the response's spectrum; the result for the
     //! signal's rows. Empty, with the user told, when there is no memory for the padding.

@@ -7,8 +7,8 @@
  * \brief Undoes a convolution: divides the spectrum of a signal column by that of a response
  * column, with the same checks, padding and result columns as the convolution.
  *
- * There is no regularisation: where the response's spectrum is zero the result is infinite
- * or not a number.
+ * There is no regularisation: a response whose spectrum has zeros, such as 1, 2, 1, is
+ * refused with a message, and nothing is written.
  */
 class Deconvolution : public Convolution
 {

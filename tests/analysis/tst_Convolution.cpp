@@ -275,6 +275,30 @@ private slots:
         QCOMPARE(curve->title().text(), QStringLiteral("Table1_Deconvolution2"));
     }
 
+    // The response's spectrum, padded to 16, is 2 + 2 cos(2 pi k / 16) for 1, 2, 1, zero at
+    // k = 8, and 2 cos(2 pi k / 16) for 1, 0, 1, zero at k = 4 but for rounding.
+    void deconvolutionBySpectralZerosIsRefused_data()
+    {
+        QTest::addColumn<QString>("response");
+        QTest::newRow("1 2 1") << "1 2 1";
+        QTest::newRow("1 0 1") << "1 0 1";
+    }
+
+    void deconvolutionBySpectralZerosIsRefused()
+    {
+        QFETCH(QString, response);
+        Table *table = worksheet({QStringLiteral("1 2 3 4 5 6 7 8"), response});
+        const int steps = m_main->project()->undoStack()->count();
+        MessageBoxRecorder recorder;
+
+        QVERIFY(!Deconvolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+        QCOMPARE(recorder.texts(), QStringList{"Kelvaro - Error: The spectrum of the response has zeros: the "
+                                               "deconvolution would divide by zero, operation aborted!"});
+        QCOMPARE(table->numCols(), 2);
+        QCOMPARE(m_main->project()->undoStack()->count(), steps);
+        QVERIFY(!m_main->window(QStringLiteral("DeconvolutionPlot1")));
+    }
+
     void refusesColumnsWithOneWarning_data()
     {
         QTest::addColumn<bool>("deconvolve");
