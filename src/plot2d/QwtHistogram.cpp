@@ -1,6 +1,7 @@
 #include "plot2d/QwtHistogram.h"
 
 #include <gsl/gsl_histogram.h>
+#include <gsl/gsl_statistics_double.h>
 #include <gsl/gsl_vector.h>
 
 #include <qwt_scale_map.h>
@@ -103,18 +104,23 @@ bool QwtHistogram::loadData()
     if (!histogram)
         return false;
     gsl_histogram_set_ranges(histogram.get(), edges.constData(), size_t(edges.size()));
+    // The last bin holds its upper edge as well, so that the largest value of automatic
+    // binning, which lies on the end, is counted.
+    const double top = edges.last();
+    const double lastLower = edges.at(int(bins) - 1);
     for (const double value : values)
-        gsl_histogram_increment(histogram.get(), value);
+        gsl_histogram_increment(histogram.get(), value == top ? lastLower : value);
 
     QVector<double> counts(static_cast<int>(bins));
     for (size_t k = 0; k < bins; ++k)
         counts[int(k)] = gsl_histogram_get(histogram.get(), k);
     setSamples(edges.mid(0, int(bins)), counts);
 
-    m_mean = gsl_histogram_mean(histogram.get());
-    m_standardDeviation = gsl_histogram_sigma(histogram.get());
-    m_minimum = gsl_histogram_min_val(histogram.get());
-    m_maximum = gsl_histogram_max_val(histogram.get());
+    // The statistics are the data's own, not those of the bin centres, whatever the binning.
+    const size_t count = size_t(values.size());
+    m_mean = gsl_stats_mean(values.constData(), 1, count);
+    m_standardDeviation = gsl_stats_sd_with_fixed_mean(values.constData(), 1, count, m_mean);
+    gsl_stats_minmax(&m_minimum, &m_maximum, values.constData(), 1, count);
     return true;
 }
 

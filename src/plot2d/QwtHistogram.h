@@ -6,11 +6,12 @@
 /**
  * \brief Vertical bars that count how many values of one worksheet column fall into each bin.
  *
- * Bin k spans [lower edge, upper edge) and becomes the point (lower edge, count). Automatic
- * binning makes ten bins from the floor of the smallest to the ceiling of the largest value,
- * so a whole-numbered largest value lies on the end and is not counted; user binning makes
- * bins of a chosen size from a chosen beginning until the end lies inside the last bin. The
- * title names the column; the X column name is the fixed "dummy".
+ * Bin k spans [lower edge, upper edge), the last bin its upper edge as well, and becomes the
+ * point (lower edge, count). Automatic binning makes ten bins from the floor of the smallest
+ * to the ceiling of the largest value, so every value is counted; user binning makes bins of
+ * a chosen size from a chosen beginning until the end lies inside the last bin, and values
+ * outside them are not counted. The statistics are those of all the column's values, not of
+ * the bins. The title names the column; the X column name is the fixed "dummy".
  */
 class QwtHistogram : public QwtBarCurve
 {
@@ -30,10 +31,12 @@ public:
     double begin() const { return m_begin; }
     double end() const { return m_end; }
 
-    // The distribution of the last load that succeeded.
+    // The values of the last load that succeeded.
     double mean() const { return m_mean; }
+    //! The root of the mean squared deviation from the mean: the n values are the whole
+    //! population, as for a distribution.
     double standardDeviation() const { return m_standardDeviation; }
-    //! The smallest and largest count of a bin.
+    //! The smallest and largest value.
     double minimum() const { return m_minimum; }
     double maximum() const { return m_maximum; }
 

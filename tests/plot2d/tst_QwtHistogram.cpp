@@ -55,10 +55,14 @@ private slots:
         QTest::addColumn<QVector<double>>("binning");
         QTest::addColumn<QVector<double>>("expected");
 
-        // A largest value on the end is left out.
+        // A largest value on the end is counted in the last bin, as numpy.histogram(values,
+        // bins=10, range=(begin, end)) counts it.
         QTest::newRow("whole numbers") << QVector<double>{1, 2, 3, 4}
                                        << QVector<double>{1, 4, 0.3}
-                                       << QVector<double>{1, 0, 0, 1, 0, 0, 1, 0, 0, 0};
+                                       << QVector<double>{1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+        QTest::newRow("1 to 5, four of each")
+                << QVector<double>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5}
+                << QVector<double>{1, 5, 0.4} << QVector<double>{4, 0, 4, 0, 0, 4, 0, 4, 0, 4};
         QTest::newRow("equal values inside a unit") << QVector<double>{2.5, 2.5, 2.5}
                                                     << QVector<double>{2, 3, 0.1}
                                                     << QVector<double>{0, 0, 0, 0, 0, 3, 0, 0, 0, 0};
@@ -85,16 +89,44 @@ private slots:
         QCOMPARE(histogram.curve.sample(1).x(), binning.at(0) + binning.at(2));
     }
 
-    void statisticsOfTheBins()
+    // numpy's mean, std (ddof 0: the values are the whole population), min and max of all
+    // the values, whatever the bins hold.
+    void statisticsOfTheData_data()
+    {
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<bool>("autoBinning");
+        QTest::addColumn<QVector<double>>("expected");
+
+        QTest::newRow("automatic binning") << QVector<double>{1, 2, 3, 4} << true
+                                           << QVector<double>{2.5, 1.1180339887498949, 1, 4};
+        QTest::newRow("1 to 5, four of each")
+                << QVector<double>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5} << true
+                << QVector<double>{3, 1.4142135623730951, 1, 5};
+        QTest::newRow("values outside the user's bins")
+                << QVector<double>{0, 1.9, 10, 11.9, 12, -0.1} << false
+                << QVector<double>{5.9499999999999993, 5.4285510651247133, -0.1, 12};
+    }
+
+    void statisticsOfTheData()
+    {
+        QFETCH(QVector<double>, values);
+        QFETCH(bool, autoBinning);
+        QFETCH(QVector<double>, expected);
+
+        Histogram histogram(values);
+        if (!autoBinning)
+            QVERIFY(histogram.curve.setBinning(false, 2, 0, 10));
+        QVERIFY(histogram.curve.loadData());
+        QCOMPARE(histogram.curve.mean(), expected.at(0));
+        QCOMPARE(histogram.curve.standardDeviation(), expected.at(1));
+        QCOMPARE(histogram.curve.minimum(), expected.at(2));
+        QCOMPARE(histogram.curve.maximum(), expected.at(3));
+    }
+
+    void boundsHoldEveryBar()
     {
         Histogram histogram({1, 2, 3, 4});
         QVERIFY(histogram.curve.loadData());
-        // The bin centres 1.15, 2.05 and 2.95 carry one value each.
-        QCOMPARE(histogram.curve.mean(), 2.05);
-        QCOMPARE(histogram.curve.standardDeviation(), std::sqrt(0.54));
-        QCOMPARE(histogram.curve.minimum(), 0.0);
-        QCOMPARE(histogram.curve.maximum(), 1.0);
-
         const QRectF rect = histogram.curve.boundingRect();
         QCOMPARE(rect.left(), 1.0);
         QCOMPARE(rect.right(), 4.0);
@@ -107,8 +139,9 @@ private slots:
         Histogram histogram({0, 1.9, 10, 11.9, 12, -0.1});
         QVERIFY(histogram.curve.setBinning(false, 2, 0, 10));
         QVERIFY(histogram.curve.loadData());
+        // The last bin [10, 12] holds its upper edge, as in numpy.histogram.
         QCOMPARE(curvePoints(histogram.curve),
-                 (QVector<QPointF>{{0, 2}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 2}}));
+                 (QVector<QPointF>{{0, 2}, {2, 0}, {4, 0}, {6, 0}, {8, 0}, {10, 3}}));
         QVERIFY(!histogram.curve.autoBinning());
         QCOMPARE(histogram.curve.end(), 10.0);
     }
@@ -132,7 +165,7 @@ private slots:
         QVERIFY(!histogram.curve.loadData());
         QCOMPARE(curvePoints(histogram.curve), (QVector<QPointF>{{0, 0}, {0, 0}}));
         // The statistics are those of the last load that succeeded.
-        QCOMPARE(histogram.curve.mean(), 2.05);
+        QCOMPARE(histogram.curve.mean(), 2.5);
     }
 
     void textsThatAreNoNumbersAreLeftOut()
