@@ -31,11 +31,6 @@ PolynomFitDialog::PolynomFitDialog(QWidget *parent, Qt::WindowFlags flags)
     connect(actionButton(), &QPushButton::clicked, this, &PolynomFitDialog::fit);
 }
 
-void PolynomFitDialog::activateCurve(const QString &)
-{
-    writeRange(0.0, 0.0);
-}
-
 void PolynomFitDialog::fit()
 {
     if (!host() || !checkedCurve(tr("Warning")))

@@ -11,7 +11,8 @@ class QSpinBox;
  * \brief Fits a polynomial of order 1 to 9 to a curve of a layer between two x limits, and
  * draws it there, as often as the user asks.
  *
- * The limits start at 0 and follow the layer's range selector; they are read as plain numbers.
+ * The limits start on the chosen curve's whole x range and follow the layer's range selector;
+ * they are read as plain numbers.
  */
 class PolynomFitDialog : public CurveAnalysisDialog
 {
@@ -23,10 +24,6 @@ public:
 public slots:
     //! Fits the chosen curve between the limits; nothing when the curve has gone.
     void fit();
-
-protected slots:
-    //! Both limits become 0: a new curve waits for the user's limits or the range selector's.
-    void activateCurve(const QString &title) override;
 
 private:
     QSpinBox *m_order;

@@ -421,9 +421,9 @@ private slots:
         QVERIFY(dialog);
         auto *from = field<QLineEdit>(dialog, QStringLiteral("Fit curve Xmin"));
         auto *to = field<QLineEdit>(dialog, QStringLiteral("Fit curve Xmax"));
-        // A chosen curve waits for limits.
-        QCOMPARE(from->text(), QStringLiteral("0"));
-        QCOMPARE(to->text(), QStringLiteral("0"));
+        // A chosen curve offers its whole x range, the smaller x first.
+        QCOMPARE(from->text(), QStringLiteral("1"));
+        QCOMPARE(to->text(), QStringLiteral("3"));
         from->setText(QStringLiteral("1"));
         to->setText(QStringLiteral("2.5"));
         const int curves = layer()->curves();
@@ -435,6 +435,25 @@ private slots:
         QVERIFY2(m_main->resultsLog().contains(QStringLiteral("From x = 1 to x = 2.5\n")),
                  qPrintable(m_main->resultsLog()));
         QVERIFY(dialog->isVisible());
+    }
+
+    void polynomialFitOpensOnTheWholeCurve()
+    {
+        QDialog *dialog = open(polynomial);
+        QVERIFY(dialog);
+        QCOMPARE(field<QLineEdit>(dialog, QStringLiteral("Fit curve Xmin"))->text(),
+                 CurveAnalysisDialog::limitText(firstX));
+        QCOMPARE(field<QLineEdit>(dialog, QStringLiteral("Fit curve Xmax"))->text(),
+                 CurveAnalysisDialog::limitText(xAt(points - 1)));
+        const int curves = layer()->curves();
+
+        MessageBoxRecorder boxes;
+        press(dialog, QStringLiteral("&Fit"));
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(layer()->curves(), curves + 1);
+        const QString range = QStringLiteral("From x = %1 to x = %2\n")
+                                      .arg(QLocale().toString(firstX, 'g', 15), QLocale().toString(xAt(points - 1), 'g', 15));
+        QVERIFY2(m_main->resultsLog().contains(range), qPrintable(m_main->resultsLog()));
     }
 
     void choosingACurveFillsTheGuesses_data()
