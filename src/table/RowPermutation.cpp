@@ -21,13 +21,18 @@ struct Keyed {
     int row;
 };
 
-template <typename T, typename Less>
-QVector<int> sortedRows(std::vector<Keyed<T>> keys, Less less)
+// A stable sort: rows of equal keys keep their order in either direction.
+template <typename T>
+QVector<int> sortedRows(std::vector<Keyed<T>> keys, bool ascending)
 {
-    std::stable_sort(keys.begin(), keys.end(), less);
+    using Key = Keyed<T>;
+    if (ascending)
+        std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) { return a.key < b.key; });
+    else
+        std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) { return b.key < a.key; });
     QVector<int> rows;
     rows.reserve(int(keys.size()));
-    for (const Keyed<T> &keyed : keys)
+    for (const Key &keyed : keys)
         rows << keyed.row;
     return rows;
 }
@@ -46,29 +51,17 @@ QVector<int> numberOrder(const Column &key, bool ascending)
         else
             keys.push_back({value, row});
     }
-    using Key = Keyed<double>;
-    QVector<int> rows = ascending
-        ? sortedRows(std::move(keys), [](const Key &a, const Key &b) { return a.key < b.key; })
-        : sortedRows(std::move(keys), [](const Key &a, const Key &b) { return a.key > b.key; });
-    return rows << nanRows;
+    return sortedRows(std::move(keys), ascending) << nanRows;
 }
 
-// Equal keys are ordered by their rows in the direction of the sort.
 template <typename T, typename Read>
-QVector<int> keyAndRowOrder(int n, Read read, bool ascending)
+QVector<int> keyOrder(int n, Read read, bool ascending)
 {
     std::vector<Keyed<T>> keys;
     keys.reserve(n);
     for (int row = 0; row < n; ++row)
         keys.push_back({read(row), row});
-    using Key = Keyed<T>;
-    if (ascending)
-        return sortedRows(std::move(keys), [](const Key &a, const Key &b) {
-            return a.key < b.key || (a.key == b.key && a.row < b.row);
-        });
-    return sortedRows(std::move(keys), [](const Key &a, const Key &b) {
-        return b.key < a.key || (a.key == b.key && b.row < a.row);
-    });
+    return sortedRows(std::move(keys), ascending);
 }
 
 // Whether each of the rows 0 .. rows - 1 lies in one of \a intervals.
@@ -92,10 +85,10 @@ RowPermutation RowPermutation::sortingBy(const Column &key, bool ascending)
     case Kelvaro::TypeDouble:
         return RowPermutation(numberOrder(key, ascending));
     case Kelvaro::TypeQString:
-        return RowPermutation(keyAndRowOrder<QString>(
+        return RowPermutation(keyOrder<QString>(
             n, [&key](int row) { return key.textAt(row); }, ascending));
     case Kelvaro::TypeQDateTime:
-        return RowPermutation(keyAndRowOrder<QDateTime>(
+        return RowPermutation(keyOrder<QDateTime>(
             n, [&key](int row) { return key.dateTimeAt(row); }, ascending));
     }
     return RowPermutation(QVector<int>());

@@ -19,10 +19,9 @@ class RowPermutation
 {
 public:
     /**
-     * The rows 0 .. key.rowCount() - 1 in the order of their cells, by a stable sort.
-     * Numbers: equal values keep their order in either direction, and NaN comes last in
-     * either direction. Texts (by UTF-16 code units) and date-times: equal keys keep their
-     * order ascending and reverse it descending.
+     * The rows 0 .. key.rowCount() - 1 in the order of their cells, by a stable sort: rows
+     * of equal keys keep their order in either direction. Numbers put NaN last in either
+     * direction; texts compare by UTF-16 code units.
      */
     static RowPermutation sortingBy(const Column &key, bool ascending);
 

@@ -66,8 +66,11 @@ private slots:
             << QStringList{"N:2 1 2", "T:a b c"} << true << QStringList{"1 2 2", "b a c"};
         QTest::newRow("equal numbers keep their order descending")
             << QStringList{"N:2 1 2", "T:a b c"} << false << QStringList{"2 2 1", "a c b"};
-        QTest::newRow("equal texts reverse their order descending")
-            << QStringList{"T:x y x", "N:1 2 3"} << false << QStringList{"y x x", "2 3 1"};
+        // Rows of equal keys keep their order, as pandas' sort_values(kind="stable") keeps them.
+        QTest::newRow("equal texts keep their order descending")
+            << QStringList{"T:x y x", "N:1 2 3"} << false << QStringList{"y x x", "2 1 3"};
+        QTest::newRow("equal date-times keep their order descending")
+            << QStringList{"D:1999 2001 1999", "N:1 2 3"} << false << QStringList{"2001 1999 1999", "2 1 3"};
         QTest::newRow("equal texts keep their order ascending")
             << QStringList{"T:x y x", "N:1 2 3"} << true << QStringList{"x x y", "1 3 2"};
         QTest::newRow("texts by code units")
