@@ -53,10 +53,18 @@ private slots:
                                << 0.0 << 4.0
                                << "Numerical integration of: Table1_B using CubicInterpolation\n"
                                   "Points: 4 from x = 0 to x = 4\nPeak at x = 4\ty = 9\nArea=20";
+        // Akima areas are those of scipy.interpolate.Akima1DInterpolator(x, y).integrate(0, 4).
         QTest::newRow("two equal maxima")
             << QVector<QPointF>{{3, 5}, {0, 1}, {1, 5}, {2, 0}, {4, 1}} << int(Interpolation::Akima) << 0.0 << 4.0
             << "Numerical integration of: Table1_B using AkimaInterpolation\n"
-               "Points: 5 from x = 0 to x = 4\nPeak at x = 1\ty = 5\nArea=";
+               "Points: 5 from x = 0 to x = 4\nPeak at x = 1\ty = 5\nArea=12.4167\n";
+        QVector<QPointF> uneven;
+        for (double x : {0.0, 0.4, 1.1, 2.0, 2.3, 3.1, 4.0})
+            uneven << QPointF(x, 3 * std::sin(x) + x);
+        QTest::newRow("akima over uneven steps")
+            << uneven << int(Interpolation::Akima) << 0.0 << 4.0
+            << "Numerical integration of: Table1_B using AkimaInterpolation\n"
+               "Points: 7 from x = 0 to x = 4\nPeak at x = 2\ty = 4.72789\nArea=12.9789\n";
     }
 
     void reportsTheAreaAndThePeak()
