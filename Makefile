@@ -5,7 +5,7 @@ BUILD_TYPE ?= Release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan-test clean
+.PHONY: all deps configure build run test bench asan-test install translations clean
 
 all: build
 
@@ -64,6 +64,15 @@ asan-test:
 	ASAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/asan.supp \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp \
 	$(MAKE) test BUILD_DIR=build-asan BUILD_TYPE=Debug CMAKE_FLAGS=-DKELVARO_ASAN=ON
+
+# Installs into PREFIX (default /usr/local); DESTDIR stages it for a package.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# Brings the translators' template up to date with the texts of the sources and forms.
+translations:
+	lupdate -recursive -no-obsolete -locations relative src -ts translations/kelvaro.ts
 
 clean:
 	rm -rf $(BUILD_DIR) build-asan

@@ -95,7 +95,7 @@ double bareSolverTime(const QVector<double> &x, const QVector<double> &y)
     model.parser.DefineVar("x", &model.xv);
     model.parser.SetExpr("a*exp(-x/b)+c");
     return secondsFor([&] {
-        gsl_multifit_function_fdf function{bareF, bareDf, bareFdf, Points, 3, &model};
+        gsl_multifit_function_fdf function{bareF, bareDf, bareFdf, Points, 3, &model, 0, 0};
         gsl_multifit_fdfsolver *s = gsl_multifit_fdfsolver_alloc(gsl_multifit_fdfsolver_lmsder, Points, 3);
         const gsl_vector_const_view start = gsl_vector_const_view_array(Start, 3);
         gsl_multifit_fdfsolver_set(s, &function, &start.vector);
