@@ -147,6 +147,9 @@ void tst_TableAsciiIO::constructorReports_data()
                                       << QStringLiteral("holds no data");
     QTest::newRow("lines cut") << QByteArray("a\n1\t2\n3\t4\t5\n6") << false << QStringLiteral("\\t") << 1
                                << QStringLiteral("2 line(s) had more fields");
+    QTest::newRow("quote never closed")
+        << QByteArray("a\tb\n1\t2\n3\t\"x\ny") << false << QStringLiteral("\\t") << 2
+        << QStringLiteral("the quote that opens a field on line 3 is never closed");
 }
 
 void tst_TableAsciiIO::constructorReports()
