@@ -31,7 +31,7 @@
 // above what the process held before (peak_MB) against the final column data (column_MB);
 // target: memory_ratio below 3.
 //
-// Importing a CSV of quoted texts, 250,000 rows of 4 columns (about 20 MB, made here): names
+// Importing a CSV of quoted texts, 250,000 rows of 4 columns (about 15 MB, made here): names
 // and remarks in quotes with separators and doubled quotes inside, every 16th remark over two
 // lines, against a floor measured in the same run that reads the file in the same blocks,
 // cuts it with a byte scanner that knows the same quoting and makes a text per cell into a
