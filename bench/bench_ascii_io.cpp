@@ -9,11 +9,14 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -27,6 +30,12 @@
 // ratio = ours / floor; targets: below 3 for both. The import also reports its peak memory
 // above what the process held before (peak_MB) against the final column data (column_MB);
 // target: memory_ratio below 3.
+//
+// Importing a CSV of quoted texts, 250,000 rows of 4 columns (about 15 MB, made here): names
+// and remarks in quotes with separators and doubled quotes inside, every 16th remark over two
+// lines, against a floor measured in the same run that reads the file in the same blocks,
+// cuts it with a byte scanner that knows the same quoting and makes a text per cell into a
+// list per column. ratio = ours / floor; target: below 3.
 
 namespace {
 
@@ -62,11 +71,11 @@ bool resetPeakMemory()
     return std::fclose(file) == 0 && reset;
 }
 
-std::unique_ptr<future::Table> importCsv(const QString &fileName)
+std::unique_ptr<future::Table> importCsv(const QString &fileName, bool numeric = true)
 {
     AsciiTableImportFilter filter;
     filter.setSeparator(QStringLiteral(","));
-    filter.setConvertToNumeric(true);
+    filter.setConvertToNumeric(numeric);
     QFile file(fileName);
     file.open(QIODevice::ReadOnly);
     return std::unique_ptr<future::Table>(filter.importAspect(&file));
@@ -182,5 +191,119 @@ void BM_ExportCsv(benchmark::State &state)
     sides.report(state);
 }
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+constexpr int QuotedRows = 250000;
+constexpr int QuotedColumns = 4;
+
+// The CSV of quoted texts, made once in a folder of its own.
+class QuotedCsv
+{
+public:
+    QuotedCsv()
+    {
+        std::string text = "id,\"name\",\"remark\",value\n";
+        for (int row = 0; row < QuotedRows; ++row) {
+            const std::string number = std::to_string(row);
+            text += number + ",\"Item " + number + ", batch " + std::to_string(row % 7) + "\",\"said \"\"ok\"\" "
+                    + (row % 16 == 0 ? "over\ntwo lines" : "once") + "\"," + std::to_string(row / 4.0) + '\n';
+        }
+        QFile file(path());
+        file.open(QIODevice::WriteOnly);
+        file.write(text.data(), qint64(text.size()));
+    }
+
+    QString path() const { return m_dir.filePath(QStringLiteral("quoted.csv")); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The fields of the record at \a at into \a fields, quotes taken off and doubled ones made
+// single; the record's end, or null when the block ends before it.
+const char *cutRecord(const char *at, const char *end, std::vector<std::string> *fields)
+{
+    std::size_t count = 0;
+    for (;;) {
+        if (fields->size() == count)
+            fields->emplace_back();
+        std::string &field = (*fields)[count++];
+        field.clear();
+        if (at < end && *at == '"') {
+            for (++at;;) {
+                const auto *quote = static_cast<const char *>(std::memchr(at, '"', std::size_t(end - at)));
+                if (!quote || quote + 1 == end)
+                    return nullptr;
+                field.append(at, quote);
+                at = quote + 1;
+                if (*at != '"')
+                    break;
+                field += '"';
+                ++at;
+            }
+        } else {
+            const char *stop = at;
+            while (stop < end && *stop != ',' && *stop != '\n')
+                ++stop;
+            if (stop == end)
+                return nullptr;
+            field.append(at, stop);
+            at = stop;
+        }
+        if (at == end)
+            return nullptr;
+        if (*at++ == '\n') {
+            fields->resize(count);
+            return at;
+        }
+    }
+}
+
+std::vector<QStringList> parseQuotedFloor(const QString &fileName)
+{
+    QFile file(fileName);
+    file.open(QIODevice::ReadOnly);
+    std::vector<char> block(static_cast<std::size_t>(BlockSize));
+    std::vector<QStringList> columns(QuotedColumns);
+    std::vector<std::string> fields;
+    std::size_t held = 0;
+    bool header = true;
+    for (;;) {
+        const qint64 read = file.read(block.data() + held, BlockSize - qint64(held));
+        if (read <= 0)
+            break;
+        held += std::size_t(read);
+        const char *at = block.data();
+        const char *end = at + held;
+        while (const char *next = cutRecord(at, end, &fields)) {
+            if (!header) {
+                for (int j = 0; j < QuotedColumns; ++j)
+                    columns[std::size_t(j)] << QString::fromUtf8(fields[std::size_t(j)].data(),
+                                                                 int(fields[std::size_t(j)].size()));
+            }
+            header = false;
+            at = next;
+        }
+        // The record cut off by the block's end waits for the next block.
+        held = std::size_t(end - at);
+        std::copy(at, end, block.data());
+    }
+    return columns;
+}
+
+void BM_ImportQuotedCsv(benchmark::State &state)
+{
+    static const QuotedCsv csv;
+    SideBySide sides;
+    for (auto _ : state) {
+        std::unique_ptr<future::Table> table;
+        std::vector<QStringList> floor;
+        sides.roundOf([&] { table = importCsv(csv.path(), false); }, [&] { floor = parseQuotedFloor(csv.path()); });
+        if (!table || table->rowCount() != QuotedRows || table->columnCount() != QuotedColumns
+            || floor.at(2).size() != QuotedRows || table->column(2)->textAt(16) != floor.at(2).at(16))
+            state.SkipWithError("the import lost rows, columns or quotes");
+    }
+    sides.report(state);
+}
+BENCHMARK(BM_ImportQuotedCsv)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

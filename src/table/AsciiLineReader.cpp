@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // Large enough that reading costs one system call per many lines, small enough that the
@@ -107,6 +109,16 @@ qint64 AsciiLineReader::remainingBytes() const
     return size > 0 ? qMax<qint64>(0, size - m_start - m_skippedBytes - m_consumed) : -1;
 }
 
+qint64 AsciiLineReader::lineCount() const
+{
+    return m_lines;
+}
+
+std::string_view AsciiLineReader::lineBreak() const
+{
+    return m_lineBreak;
+}
+
 QString AsciiLineReader::toText(std::string_view bytes, Encoding encoding)
 {
     const int size = int(bytes.size());
@@ -147,6 +159,7 @@ bool AsciiLineReader::readLine(std::string_view *line)
             std::size_t next = lineBreak + 1;
             if (lineBreak == carriageReturn && next < m_end && m_buffer[next] == '\n')
                 ++next;
+            m_lineBreak = next - lineBreak == 2 ? "\r\n"sv : lineBreak == lineFeed ? "\n"sv : "\r"sv;
             *line = std::string_view(m_buffer.data() + m_begin, lineBreak - m_begin);
             m_consumed += qint64(next - m_begin);
             m_begin = next;
@@ -164,6 +177,7 @@ bool AsciiLineReader::readLine(std::string_view *line)
                 return false;
             }
             *line = std::string_view(m_buffer.data() + m_begin, m_end - m_begin);
+            m_lineBreak = std::string_view();
             m_consumed += qint64(m_end - m_begin);
             m_begin = m_end;
             ++m_lines;

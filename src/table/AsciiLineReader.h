@@ -57,6 +57,11 @@ public:
     qint64 remainingBytes() const;
     //! The bytes of the lines handed out so far, line breaks included.
     qint64 consumedBytes() const;
+    //! The lines handed out so far: the number of the last one, counted from 1.
+    qint64 lineCount() const;
+    //! The line break that ended the last line handed out; empty for one that the end of the
+    //! input ended.
+    std::string_view lineBreak() const;
 
     //! The text of \a bytes in \a encoding.
     static QString toText(std::string_view bytes, Encoding encoding);
@@ -101,6 +106,7 @@ private:
     qint64 m_skippedBytes = 0;
     qint64 m_consumed = 0;
     qint64 m_lines = 0;
+    std::string_view m_lineBreak;
 };
 
 #endif // ASCIILINEREADER_H

@@ -35,18 +35,61 @@ void appendBytes(const QByteArray &bytes, std::string *out)
     out->append(bytes.constData(), std::size_t(bytes.size()));
 }
 
+// How cells are told apart: the separator, and when a cell needs quotes around it.
+struct Fields {
+    Fields(const QString &separator, const QByteArray &bytes, const QLocale &locale)
+        : separator(separator), bytes(bytes.constData(), std::size_t(bytes.size())),
+          // Quotes cannot mark out a field when the separator itself holds one.
+          quotes(!separator.isEmpty() && !separator.contains(QLatin1Char('"')))
+    {
+        const QString symbols = QStringLiteral("0123456789eEinfaINFA+-") + locale.decimalPoint()
+                                + locale.negativeSign() + locale.positiveSign() + locale.exponential();
+        numbersMayHoldSeparator = quotes && std::all_of(separator.cbegin(), separator.cend(),
+                                                        [&](QChar c) { return symbols.contains(c); });
+        for (int k = 1; k < separator.size() && !overlaps; ++k)
+            overlaps = separator.endsWith(separator.left(k));
+    }
+
+    //! \a text as a field: in quotes, each of its own doubled, when it holds the separator, a
+    //! quote or a line break, so that it reads back as one field and unchanged.
+    QString field(const QString &text) const
+    {
+        if (!quotes
+            || !(splits(text) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
+                 || text.contains(QLatin1Char('\r'))))
+            return text;
+        return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    }
+
+    //! Whether the separator written after \a text would not be the first one found after it.
+    bool splits(const QString &text) const
+    {
+        // A separator whose end repeats its start, as "::" does, is also found early when
+        // the text ends the way the separator begins.
+        return overlaps ? (text + separator).indexOf(separator) < text.size() : text.contains(separator);
+    }
+
+    const QString separator;
+    const std::string bytes;
+    const bool quotes;
+    //! Whether a number may show the separator, as a decimal comma does a comma.
+    bool numbersMayHoldSeparator = false;
+    bool overlaps = false;
+};
+
 // Writes the cells of one column, row after row in increasing order. Numbers shown in a
 // numeric format are written from the values in \a locale, without group separators: a
 // separator of "," would otherwise split "1,234.5" into two fields when the file is read back.
-// Every other cell is written as its text.
+// Every other cell is written as its text. A cell that would not read back as one field is
+// quoted.
 class CellWriter
 {
 public:
     //! \a numbers, when given, writes the values of numeric columns faster than \a locale.
     CellWriter(const future::Table *table, int index, const QLocale &locale,
-               const AsciiNumberFormat *numbers)
+               const AsciiNumberFormat *numbers, const Fields &fields)
         : m_table(table), m_column(table->column(index)), m_index(index), m_locale(locale),
-          m_numbers(numbers)
+          m_numbers(numbers), m_fields(fields)
     {
         const auto *format = m_column->dataType() == Kelvaro::TypeDouble
                                  ? qobject_cast<const Double2StringFilter *>(m_column->outputFilter())
@@ -68,16 +111,21 @@ public:
         if (!m_numeric) {
             const QString text = m_table->text(row, m_index);
             if (!text.isEmpty())
-                appendBytes(encoder->fromUnicode(text), out);
+                appendBytes(encoder->fromUnicode(m_fields.field(text)), out);
             return;
         }
         if (row >= m_rows || isInvalidAt(row))
             return;
         const double value = m_column->valueAt(row);
+        const std::size_t start = out->size();
         if (m_numbers)
             m_numbers->append(value, m_format, m_digits, out);
         else
             appendBytes(encoder->fromUnicode(m_locale.toString(value, m_format, m_digits)), out);
+        if (m_fields.numbersMayHoldSeparator && out->find(m_fields.bytes, start) != std::string::npos) {
+            out->insert(start, 1, '"');
+            *out += '"';
+        }
     }
 
 private:
@@ -94,6 +142,7 @@ private:
     int m_index;
     const QLocale &m_locale;
     const AsciiNumberFormat *m_numbers;
+    const Fields &m_fields;
     bool m_numeric = false;
     char m_format = 'e';
     int m_digits = 6;
@@ -149,7 +198,7 @@ AsciiTableExporter::Result AsciiTableExporter::write(const QString &fileName)
     return Written;
 }
 
-QString AsciiTableExporter::headerLine() const
+QStringList AsciiTableExporter::headerNames() const
 {
     // Names that are all plain numbers get a letter, so that the line reads as names.
     bool numbersOnly = true;
@@ -161,7 +210,7 @@ QString AsciiTableExporter::headerLine() const
     for (const int index : m_columns)
         names << (numbersOnly ? QLatin1Char('C') + m_table->column(index)->name()
                               : m_table->column(index)->name());
-    return names.join(m_separator);
+    return names;
 }
 
 bool AsciiTableExporter::write(QIODevice *device)
@@ -184,6 +233,7 @@ bool AsciiTableExporter::write(QIODevice *device)
     const AsciiNumberFormat numbers{locale};
     const bool numbersAsAscii = numbers.servesLocale() && keepsAscii(codec);
     const QByteArray separator = encoder->fromUnicode(m_separator);
+    const Fields fields(m_separator, separator, locale);
     const QByteArray lineEnd = encoder->fromUnicode(QStringLiteral("\n"));
 
     std::string out;
@@ -198,13 +248,16 @@ bool AsciiTableExporter::write(QIODevice *device)
     };
 
     if (m_withLabels && !m_columns.isEmpty()) {
-        appendBytes(encoder->fromUnicode(headerLine()), &out);
+        QStringList names = headerNames();
+        for (QString &name : names)
+            name = fields.field(name);
+        appendBytes(encoder->fromUnicode(names.join(m_separator)), &out);
         appendBytes(lineEnd, &out);
     }
     std::vector<CellWriter> cells;
     cells.reserve(std::size_t(m_columns.size()));
     for (const int index : qAsConst(m_columns))
-        cells.emplace_back(m_table, index, locale, numbersAsAscii ? &numbers : nullptr);
+        cells.emplace_back(m_table, index, locale, numbersAsAscii ? &numbers : nullptr, fields);
     for (int row = firstRow; row <= m_lastRow; ++row) {
         for (std::size_t k = 0; k < cells.size(); ++k) {
             if (k > 0)

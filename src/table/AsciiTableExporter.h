@@ -2,6 +2,7 @@
 #define ASCIITABLEEXPORTER_H
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QIODevice;
@@ -14,8 +15,9 @@ class Table;
  * \brief Writes the cells of a worksheet part as delimited text: one line per row, each cell
  * as the worksheet shows it, optionally after a line of column names.
  *
- * Lines end with a line feed and the text is in the system's encoding. Nothing is quoted:
- * a separator or line break inside a cell is written as it is.
+ * Lines end with a line feed and the text is in the system's encoding. A cell or name that
+ * holds the separator, a double quote or a line break is written in double quotes, each of
+ * its own quotes doubled, so that the file reads back cell for cell.
  */
 class AsciiTableExporter
 {
@@ -39,7 +41,8 @@ public:
     QString errorString() const;
 
 private:
-    QString headerLine() const;
+    //! The names of the written columns as the header line gives them.
+    QStringList headerNames() const;
 
     const future::Table *m_table;
     QString m_separator = QStringLiteral("\t");

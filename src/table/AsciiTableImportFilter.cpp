@@ -40,11 +40,11 @@ struct ImportedColumn {
     QList<Interval<int>> invalid;
 };
 
-// One pass over the lines of the input into columns.
+// One pass over the records of the input into columns.
 class TableReading
 {
 public:
-    enum Outcome { Done, Restart, Failed, TooWide };
+    enum Outcome { Done, Restart, Failed, TooWide, QuoteTooLong };
 
     TableReading(AsciiLineReader *lines, const QString &separator, AsciiLineSplitter::WhiteSpace whiteSpace,
                  bool numeric, const QLocale &locale)
@@ -59,9 +59,20 @@ public:
 
     QVector<ImportedColumn> columns;
     int cutLines = 0;
+    //! The line on which the quoted field begins that the end of the input left open, or
+    //! that grew too long; 0 when every quote closed.
+    qint64 openQuoteLine = 0;
 
 private:
-    Outcome stopped() const { return m_lines->status() == AsciiLineReader::Restarted ? Restart : Failed; }
+    Outcome stopped() const
+    {
+        if (m_quoteTooLong)
+            return QuoteTooLong;
+        return m_lines->status() == AsciiLineReader::Restarted ? Restart : Failed;
+    }
+    //! Reads the record that begins with \a line into its fields, at most \a maxFields of
+    //! them; *\a cut tells whether it had more. False when the reading stopped inside it.
+    bool readRecord(std::string_view line, int maxFields, bool *cut);
     void addRow();
     //! Reserves the rows that \a dataRows rows in \a dataBytes bytes promise for the rest of
     //! the input, unless that is more than \a most.
@@ -73,12 +84,14 @@ private:
     const bool m_numeric;
     std::vector<std::string_view> m_fields;
     int m_rows = 0;
+    bool m_quoteTooLong = false;
 };
 
 TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
 {
     std::string_view line;
     bool haveLine = true;
+    // Skipped lines are lines, whatever quotes they hold.
     for (int i = 0; i < ignoredLines && haveLine; ++i)
         haveLine = m_lines->readLine(&line);
     if (haveLine)
@@ -91,7 +104,10 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
     }
 
     // A first line wider than a worksheet is refused before its fields are kept.
-    if (m_splitter.split(line, future::Table::MaxColumnCount, &m_fields))
+    bool cut = false;
+    if (!readRecord(line, future::Table::MaxColumnCount, &cut))
+        return stopped();
+    if (cut)
         return TooWide;
     columns.resize(int(m_fields.size()));
     for (int j = 0; j < columns.size(); ++j) {
@@ -105,7 +121,9 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
     const qint64 dataStart = m_lines->consumedBytes();
     const int rowsBefore = m_rows;
     while (m_lines->readLine(&line)) {
-        if (m_splitter.split(line, columns.size(), &m_fields))
+        if (!readRecord(line, columns.size(), &cut))
+            return stopped();
+        if (cut)
             ++cutLines;
         addRow();
         // A first guess after one line, if small, spares the many columns of a short wide file
@@ -118,6 +136,34 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
             reserveRows(dataBytes, dataRows, std::numeric_limits<int>::max() / int(sizeof(double)));
     }
     return m_lines->status() == AsciiLineReader::AtEnd ? Done : stopped();
+}
+
+bool TableReading::readRecord(std::string_view line, int maxFields, bool *cut)
+{
+    *cut = m_splitter.split(line, maxFields, &m_fields);
+    if (!m_splitter.isOpen())
+        return true;
+    // A quoted field goes on over the following lines.
+    const qint64 firstLine = m_lines->lineCount();
+    do {
+        // No text has such fields: past this, a quote that opened by mistake would take in
+        // the rest of a large input.
+        if (m_splitter.openLength() > std::size_t(AsciiLineReader::MaxLineLength)) {
+            openQuoteLine = firstLine + m_splitter.openLine();
+            m_quoteTooLong = true;
+            return false;
+        }
+        const std::string_view lineBreak = m_lines->lineBreak();
+        if (!m_lines->readLine(&line)) {
+            if (m_lines->status() != AsciiLineReader::AtEnd)
+                return false;
+            openQuoteLine = firstLine + m_splitter.openLine();
+            *cut = m_splitter.close(&m_fields);
+            return true;
+        }
+        *cut = m_splitter.resume(lineBreak, line, &m_fields);
+    } while (m_splitter.isOpen());
+    return true;
 }
 
 void TableReading::addRow()
@@ -187,10 +233,16 @@ int AsciiTableImportFilter::cutLineCount() const
     return m_cutLines;
 }
 
+qint64 AsciiTableImportFilter::unclosedQuoteLine() const
+{
+    return m_unclosedQuoteLine;
+}
+
 future::Table *AsciiTableImportFilter::importAspect(QIODevice *input)
 {
     m_errorString.clear();
     m_cutLines = 0;
+    m_unclosedQuoteLine = 0;
     if (m_separator.isEmpty()) {
         m_errorString = tr("The column separator is empty: fields cannot be told apart.");
         return nullptr;
@@ -232,6 +284,13 @@ future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
                                 .arg(future::Table::MaxColumnCount);
             return nullptr;
         }
+        if (outcome == TableReading::QuoteTooLong) {
+            m_errorString = tr("The quoted field that begins on line %1 runs on for more than %2 MiB: "
+                               "its closing quote is missing.")
+                                .arg(reading.openQuoteLine)
+                                .arg(AsciiLineReader::MaxLineLength >> 20);
+            return nullptr;
+        }
         if (outcome == TableReading::Failed) {
             switch (lines.status()) {
             case AsciiLineReader::HoldsNul:
@@ -249,6 +308,7 @@ future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
         }
 
         m_cutLines = reading.cutLines;
+        m_unclosedQuoteLine = reading.openQuoteLine;
         // The columns, their filters and the table are made in one go.
         const CreationBatch batch;
         std::vector<std::unique_ptr<Column>> made;

@@ -8,12 +8,14 @@
 #include <QString>
 
 /**
- * \brief Reads delimited text, one row per line, into a new worksheet part.
+ * \brief Reads delimited text, one row per record, into a new worksheet part.
  *
- * The first line fixes the number of columns and may name them; every further line is one
- * row, cut into fields at the separator. Columns hold the fields as texts or, when
- * converting, as numbers read in the numeric locale; missing and unreadable cells are
- * invalid. Each column's cells grow in one plain block that the column takes over whole.
+ * A record is a line, or several when a quoted field holds line breaks. The first record
+ * fixes the number of columns and may name them; every further record is one row, cut into
+ * fields at the separator, the quotes around a field taken off. Columns hold the fields as
+ * texts or, when converting, as numbers read in the numeric locale; missing and unreadable
+ * cells are invalid. Each column's cells grow in one plain block that the column takes over
+ * whole.
  */
 class AsciiTableImportFilter : public AbstractImportFilter
 {
@@ -40,6 +42,10 @@ public:
     //! The lines of the last import that had more fields than the first line and lost the
     //! surplus.
     int cutLineCount() const;
+    //! The line on which the quoted field began that the end of the last input left without
+    //! its closing quote, counted from 1; 0 when every quote closed. That field holds the
+    //! text after its quote.
+    qint64 unclosedQuoteLine() const;
 
     int ignoredLines() const;
     void setIgnoredLines(int lines);
@@ -72,6 +78,7 @@ private:
     QLocale m_numericLocale = QLocale::c();
     QString m_errorString;
     int m_cutLines = 0;
+    qint64 m_unclosedQuoteLine = 0;
 };
 
 #endif // ASCIITABLEIMPORTFILTER_H

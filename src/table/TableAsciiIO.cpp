@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QStringList>
 
 #include <memory>
 
@@ -45,7 +46,7 @@ bool holdsNothing(const future::Table &part)
 }
 
 // The part read from \a fileName; null when nothing was read, or the file held nothing.
-// \a report tells why, or how many lines lost fields.
+// \a report tells why, or what else the reading has to tell: a quote never closed, lines cut.
 std::unique_ptr<future::Table> readFile(const QString &fileName, AsciiTableImportFilter *filter,
                                         QString *report)
 {
@@ -60,14 +61,21 @@ std::unique_ptr<future::Table> readFile(const QString &fileName, AsciiTableImpor
     } else if (holdsNothing(*part)) {
         *report = Table::tr("The file %1 holds no data: nothing was imported.").arg(fileName);
         part.reset();
-    } else if (filter->cutLineCount() > 0) {
-        *report =
-            Table::tr(
-                "In %1, %n line(s) had more fields than the first line; the fields beyond were left out.",
-                nullptr, filter->cutLineCount())
-                .arg(fileName);
     } else {
-        report->clear();
+        QStringList notes;
+        if (filter->unclosedQuoteLine() > 0) {
+            notes << Table::tr("In %1, the quote that opens a field on line %2 is never closed: the field "
+                               "holds the rest of the file.")
+                         .arg(fileName)
+                         .arg(filter->unclosedQuoteLine());
+        }
+        if (filter->cutLineCount() > 0) {
+            notes << Table::tr("In %1, %n line(s) had more fields than the first line; the fields beyond "
+                               "were left out.",
+                               nullptr, filter->cutLineCount())
+                         .arg(fileName);
+        }
+        *report = notes.join(QLatin1Char('\n'));
     }
     return part;
 }

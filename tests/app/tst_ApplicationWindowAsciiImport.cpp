@@ -289,6 +289,27 @@ private slots:
         QVERIFY(boxes.boxes.at(0).text.contains(missing));
     }
 
+    // The dialog and dropped files come here with the options chosen or remembered.
+    void quotedFieldsReadWhole()
+    {
+        const QString name = file(QStringLiteral("quoted.csv"),
+                                  "\"Name\",\"Note\"\n\"Hong Kong, China\",\"said \"\"hi\"\"\nthen left\"\nx,\"open\n");
+        const MessageBoxRecorder boxes;
+        m_main->importASCII({name}, ImportASCIIDialog::NewTables, QStringLiteral(","), 0, true, false, false, false,
+                            QLocale::c());
+        QCOMPARE(m_main->windowsList().size(), 1);
+        auto *table = qobject_cast<Table *>(m_main->windowsList().at(0));
+        QVERIFY(table);
+        QCOMPARE(table->colNames(), QStringList({"Name", "Note"}));
+        QCOMPARE(cells(table, 0), QStringList({"Hong Kong, China", "x"}));
+        QCOMPARE(cells(table, 1), QStringList({"said \"hi\"\nthen left", "open"}));
+        // The last quote is never closed: the user learns where it opens.
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("ASCII Import"));
+        QVERIFY2(boxes.boxes.at(0).text.contains(QStringLiteral("line 4 is never closed")),
+                 qPrintable(boxes.boxes.at(0).text));
+    }
+
     void fileWithoutDataLeavesNothingBehind_data()
     {
         QTest::addColumn<QByteArray>("bytes");

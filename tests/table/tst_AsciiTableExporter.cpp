@@ -92,9 +92,21 @@ void tst_AsciiTableExporter::writesCells_data()
     QTest::newRow("invalid and missing cells are empty")
         << QStringList{QStringLiteral("a=x|#|z"), QStringLiteral("b=y")} << QStringLiteral("\t") << false
         << all << QByteArray("x\ty\n\t\nz\t\n");
-    QTest::newRow("texts are not quoted")
-        << QStringList{QStringLiteral("a=1\t2|\u00e4\nb")} << QStringLiteral("\t") << true << all
-        << QByteArray("a\n1\t2\n\xC3\xA4\nb\n");
+    QTest::newRow("texts with the separator or a line break are quoted")
+        << QStringList{QStringLiteral("a=1\t2|\u00e4\nb|c\rd|1 2")} << QStringLiteral("\t") << true << all
+        << QByteArray("a\n\"1\t2\"\n\"\xC3\xA4\nb\"\n\"c\rd\"\n1 2\n");
+    QTest::newRow("quotes are doubled in quoted texts and names")
+        << QStringList{QStringLiteral("a=say \"hi\"|x,y|12\" pipe"), QStringLiteral("b\"=,|")} << QStringLiteral(",")
+        << true << all << QByteArray("a,\"b\"\"\"\n\"say \"\"hi\"\"\",\",\"\n\"x,y\",\n\"12\"\" pipe\",\n");
+    QTest::newRow("names with the separator are quoted")
+        << QStringList{QStringLiteral("x, y=1"), QStringLiteral("z=2")} << QStringLiteral(", ") << true << all
+        << QByteArray("\"x, y\", z\n1, 2\n");
+    QTest::newRow("texts that end as the separator begins are quoted")
+        << QStringList{QStringLiteral("a=a:|:b"), QStringLiteral("b=c|d")} << QStringLiteral("::") << false << all
+        << QByteArray("\"a:\"::c\n:b::d\n");
+    QTest::newRow("a separator holding a quote leaves texts as they are")
+        << QStringList{QStringLiteral("a=x\"y"), QStringLiteral("b=1")} << QStringLiteral("\"") << false << all
+        << QByteArray("x\"y\"1\n");
     const QStringList wide{QStringLiteral("a=a0|a1|a2|a3"), QStringLiteral("b=b0|b1|b2|b3"),
                            QStringLiteral("c=c0|c1|c2|c3")};
     QTest::newRow("selection") << wide << QStringLiteral("\t") << true << QStringLiteral("0 2:1-3")
@@ -168,6 +180,9 @@ void tst_AsciiTableExporter::writesNumbersWithoutGroupSeparators_data()
                              << QStringLiteral("1,234,567.5") << QByteArray("1234567.5,x\n");
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(";")
                             << QStringLiteral("1.234.567,5") << QByteArray("1234567,5;x\n");
+    QTest::newRow("German, comma between fields")
+        << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(",") << QStringLiteral("1.234.567,5")
+        << QByteArray("\"1234567,5\",x\n");
 }
 
 void tst_AsciiTableExporter::writesNumbersWithoutGroupSeparators()

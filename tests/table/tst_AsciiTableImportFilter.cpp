@@ -93,6 +93,7 @@ struct Imported {
     std::unique_ptr<future::Table> table;
     QString error;
     int cutLines = 0;
+    qint64 unclosedQuoteLine = 0;
 };
 
 Imported import(AsciiTableImportFilter &filter, QIODevice *device)
@@ -101,6 +102,7 @@ Imported import(AsciiTableImportFilter &filter, QIODevice *device)
     result.table.reset(filter.importAspect(device));
     result.error = filter.errorString();
     result.cutLines = filter.cutLineCount();
+    result.unclosedQuoteLine = filter.unclosedQuoteLine();
     return result;
 }
 
@@ -112,6 +114,23 @@ Imported import(const QByteArray &input, const QString &options)
     buffer.setData(input);
     buffer.open(QIODevice::ReadOnly);
     return import(filter, &buffer);
+}
+
+// Imports the input of the current test row with its options into \a imported, and compares
+// the table with the row's columns and rows and the lines cut with its cutLines.
+void compareImport(Imported *imported)
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, options);
+    QFETCH(QStringList, columns);
+    QFETCH(int, rows);
+    QFETCH(int, cutLines);
+
+    *imported = import(input, options);
+    QVERIFY2(imported->table, qPrintable(imported->error));
+    QCOMPARE(describe(*imported->table), columns);
+    QCOMPARE(imported->table->rowCount(), rows);
+    QCOMPARE(imported->cutLines, cutLines);
 }
 
 // Rows of "<row>\t<row / 4>" under the names "x\ty", each line ended by \a lineEnd.
@@ -139,6 +158,10 @@ private slots:
     void refusesInputs();
     void readsLinesAcrossBlocks_data();
     void readsLinesAcrossBlocks();
+    void readsQuotedFields_data();
+    void readsQuotedFields();
+    void readsQuotedRecordsAcrossBlocks_data();
+    void readsQuotedRecordsAcrossBlocks();
     void rereadsLateNonUtf8AsLatin1_data();
     void rereadsLateNonUtf8AsLatin1();
     void numbersAsTheToolkitReadsThem();
@@ -248,17 +271,8 @@ void tst_AsciiTableImportFilter::importsFixtures_data()
 
 void tst_AsciiTableImportFilter::importsFixtures()
 {
-    QFETCH(QByteArray, input);
-    QFETCH(QString, options);
-    QFETCH(QStringList, columns);
-    QFETCH(int, rows);
-    QFETCH(int, cutLines);
-
-    const Imported imported = import(input, options);
-    QVERIFY2(imported.table, qPrintable(imported.error));
-    QCOMPARE(describe(*imported.table), columns);
-    QCOMPARE(imported.table->rowCount(), rows);
-    QCOMPARE(imported.cutLines, cutLines);
+    Imported imported;
+    compareImport(&imported);
 }
 
 void tst_AsciiTableImportFilter::defaultLocaleWithDecimalComma()
@@ -303,6 +317,12 @@ void tst_AsciiTableImportFilter::refusesInputs_data()
         << QStringLiteral("not a text file");
     QTest::newRow("line longer than 16 MiB") << QByteArray("a\n") + QByteArray((16 << 20) + 1, 'x')
                                              << QString() << QStringLiteral("not a text file");
+    QByteArray lines;
+    while (lines.size() <= 16 << 20)
+        lines += QByteArray(1023, 'x') + '\n';
+    QTest::newRow("quoted field longer than 16 MiB")
+        << QByteArray("a\n1\n\"") + lines << QString()
+        << QStringLiteral("quoted field that begins on line 3 runs on for more than 16 MiB");
 }
 
 void tst_AsciiTableImportFilter::refusesInputs()
@@ -352,6 +372,167 @@ void tst_AsciiTableImportFilter::readsLinesAcrossBlocks()
         if (x->valueAt(i) != i || y->valueAt(i) != i / 4.0)
             QFAIL(qPrintable(
                 QStringLiteral("row %1 reads %2, %3").arg(i).arg(x->valueAt(i)).arg(y->valueAt(i))));
+    }
+}
+
+void tst_AsciiTableImportFilter::readsQuotedFields_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cutLines");
+    QTest::addColumn<int>("unclosedLine");
+
+    QTest::newRow("separator inside quotes")
+        << QByteArray("a,b,c\n\"1,5\",x,\"y,z\"\n") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a=1,5"), QStringLiteral("b=x"), QStringLiteral("c=y,z")} << 1 << 0 << 0;
+    QTest::newRow("doubled quote") << QByteArray("t\n\"say \"\"hi\"\"\"\n\"\"\"\"\n\"\"")
+                                   << QString() << QStringList{QStringLiteral("t=say \"hi\"|\"|")} << 3 << 0
+                                   << 0;
+    QTest::newRow("line break inside quotes")
+        << QByteArray("a,b\n\"x\ny\",2\n3,\"\n\"\n") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a=x\ny|3"), QStringLiteral("b=2|\n")} << 2 << 0 << 0;
+    QTest::newRow("line breaks kept as they are")
+        << QByteArray("a\r\n\"x\r\ny\rz\"\r\n") << QString() << QStringList{QStringLiteral("a=x\r\ny\rz")} << 1
+        << 0 << 0;
+    QTest::newRow("quoted header")
+        << QByteArray("\"Obs\",\"Sex, age\",\"\"\"n\"\"\"\n1,m,2") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("Obs=1"), QStringLiteral("Sex, age=m"), QStringLiteral("\"n\"=2")} << 1 << 0
+        << 0;
+    QTest::newRow("quoted header over two lines")
+        << QByteArray("\"x\nin m\"\ty\n1\t2") << QString()
+        << QStringList{QStringLiteral("x\nin m=1"), QStringLiteral("y=2")} << 1 << 0 << 0;
+    QTest::newRow("quote inside an unquoted field")
+        << QByteArray("a,b\n12\" pipe,x\"y\"\n1\"2,\"3\"\"\"") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a=12\" pipe|1\"2"), QStringLiteral("b=x\"y\"|3\"")} << 2 << 0 << 0;
+    QTest::newRow("quote that neither closes nor doubles")
+        << QByteArray("a,b\n\"5\" pipe\",2") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a=5\" pipe"), QStringLiteral("b=2")} << 1 << 0 << 0;
+    QTest::newRow("empty quoted fields")
+        << QByteArray("a,b,c\n\"\",\"\",\n") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a="), QStringLiteral("b="), QStringLiteral("c=")} << 1 << 0 << 0;
+    QTest::newRow("unclosed quote") << QByteArray("a,b\n1,\"xy\nz\n") << QStringLiteral("sep=,")
+                                    << QStringList{QStringLiteral("a=1"), QStringLiteral("b=xy\nz")} << 1 << 0
+                                    << 2;
+    QTest::newRow("unclosed quote on a later line of the record")
+        << QByteArray("a,b\n1,2\n\"x\ny\",\"z") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a=1|x\ny"), QStringLiteral("b=2|z")} << 2 << 0 << 4;
+    QTest::newRow("quoted field beyond the first line's width")
+        << QByteArray("a\n1,\"x\ny\"\n2") << QStringLiteral("sep=,") << QStringList{QStringLiteral("a=1|2")} << 2
+        << 1 << 0;
+    QTest::newRow("skipped lines are lines")
+        << QByteArray("\"junk\nx\n\"q\"\n1") << QStringLiteral("skip=2")
+        << QStringList{QStringLiteral("q=1")} << 1 << 0 << 0;
+    QTest::newRow("blank before a quote without trimming")
+        << QByteArray("a,b\n1, \"x,y\"") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a=1"), QStringLiteral("b= \"x")} << 1 << 1 << 0;
+    QTest::newRow("blanks around quotes with trimming")
+        << QByteArray("a,b,c\n\t\"x,y\" , \"z\" ,3 ") << QStringLiteral("sep=, trim")
+        << QStringList{QStringLiteral("a=x,y"), QStringLiteral("b=z"), QStringLiteral("c=3")} << 1 << 0 << 0;
+    QTest::newRow("blank separator with simplified blanks")
+        << QByteArray("  1   \"a  b\"  \"\"  ") << QStringLiteral("sep=\\s nonames simplify")
+        << QStringList{QStringLiteral("1=1"), QStringLiteral("2=a b"), QStringLiteral("3=")} << 1 << 0 << 0;
+    QTest::newRow("blank separator with trimmed blanks")
+        << QByteArray("\"a b\"  \"c\"") << QStringLiteral("sep=\\s nonames trim")
+        << QStringList{QStringLiteral("1=a b"), QStringLiteral("2="), QStringLiteral("3=c")} << 1 << 0 << 0;
+    QTest::newRow("separator of several characters")
+        << QByteArray("\"a::b\"::c::\"\"\"::\"") << QStringLiteral("sep=:: nonames")
+        << QStringList{QStringLiteral("1=a::b"), QStringLiteral("2=c"), QStringLiteral("3=\"::")} << 1 << 0 << 0;
+    QTest::newRow("separator holding a quote")
+        << QByteArray("\"a\"\"b\"") << QStringLiteral("sep=\" nonames")
+        << QStringList{QStringLiteral("1="), QStringLiteral("2=a"), QStringLiteral("3="), QStringLiteral("4=b"),
+                       QStringLiteral("5=")}
+        << 1 << 0 << 0;
+    QTest::newRow("Latin-1") << QByteArray("\"\xe4,b\",c") << QStringLiteral("sep=, nonames")
+                             << QStringList{QStringLiteral("1=\u00e4,b"), QStringLiteral("2=c")} << 1 << 0 << 0;
+    QTest::newRow("numbers in quotes") << QByteArray("x,y\n\"1,5\",\"2\"\n\"\",-3")
+                                       << QStringLiteral("sep=, numeric locale=de_DE")
+                                       << QStringList{QStringLiteral("x=1.5|#"), QStringLiteral("y=2|-3")} << 2
+                                       << 0 << 0;
+
+    // Small files as pandas.read_csv(dtype=str, keep_default_na=False) reads them.
+    QTest::newRow("pandas: country table")
+        << QByteArray("\"Country Name\",\"Country Code\",\"Indicator Name\",\"1960\",\"1961\"\n"
+                      "\"Aruba\",\"ABW\",\"Fertility rate, total (births per woman)\",\"4.82\",\"4.655\"\n"
+                      "\"Hong Kong, China\",\"HKG\",\"Fertility rate, total (births per woman)\",\"5.0\",\"\"\n")
+        << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("Country Name=Aruba|Hong Kong, China"), QStringLiteral("Country Code=ABW|HKG"),
+                       QStringLiteral("Indicator Name=Fertility rate, total (births per woman)|"
+                                      "Fertility rate, total (births per woman)"),
+                       QStringLiteral("1960=4.82|5.0"), QStringLiteral("1961=4.655|")}
+        << 2 << 0 << 0;
+    QTest::newRow("pandas: penguin table")
+        << QByteArray("studyName,Sample Number,Stage,Comments\n"
+                      "PAL0708,1,\"Adult, 1 Egg Stage\",Not enough blood for isotopes.\n"
+                      "PAL0708,2,\"Adult, 1 Egg Stage\",\n"
+                      "PAL0708,3,\"Adult, 1 Egg Stage\",\"Nest \"\"never\"\" observed\"\n")
+        << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("studyName=PAL0708|PAL0708|PAL0708"), QStringLiteral("Sample Number=1|2|3"),
+                       QStringLiteral("Stage=Adult, 1 Egg Stage|Adult, 1 Egg Stage|Adult, 1 Egg Stage"),
+                       QStringLiteral("Comments=Not enough blood for isotopes.||Nest \"never\" observed")}
+        << 3 << 0 << 0;
+    QTest::newRow("pandas: notes over two lines")
+        << QByteArray("id;note;value\r\n1;\"first\r\nsecond\";2,5\r\n2;\"a;b\";3\r\n") << QStringLiteral("sep=;")
+        << QStringList{QStringLiteral("id=1|2"), QStringLiteral("note=first\r\nsecond|a;b"),
+                       QStringLiteral("value=2,5|3")}
+        << 2 << 0 << 0;
+    // pandas.read_csv(), numbers: 4.82, 5.0 and 4.655, NaN.
+    QTest::newRow("pandas: country table as numbers")
+        << QByteArray("\"1960\",\"1961\"\n\"4.82\",\"4.655\"\n\"5.0\",\"\"\n") << QStringLiteral("sep=, numeric")
+        << QStringList{QStringLiteral("1960=4.8200000000000003|5"), QStringLiteral("1961=4.6550000000000002|#")}
+        << 2 << 0 << 0;
+}
+
+void tst_AsciiTableImportFilter::readsQuotedFields()
+{
+    QFETCH(int, unclosedLine);
+    Imported imported;
+    compareImport(&imported);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(imported.unclosedQuoteLine, qint64(unclosedLine));
+}
+
+void tst_AsciiTableImportFilter::readsQuotedRecordsAcrossBlocks_data()
+{
+    readsLinesAcrossBlocks_data();
+}
+
+void tst_AsciiTableImportFilter::readsQuotedRecordsAcrossBlocks()
+{
+    QFETCH(QByteArray, lineEnd);
+
+    // Every record spans two lines; the header is padded so that the first block of 1 MiB
+    // ends with the line break inside a quoted field, or with the carriage return of one.
+    constexpr int Rows = 60000;
+    constexpr int BlockSize = 1 << 20;
+    const auto note = [&lineEnd](int row) {
+        return "a, " + lineEnd + "b \"\"" + QByteArray::number(row) + "\"\"";
+    };
+    QByteArray rows;
+    for (int i = 0; i < Rows; ++i)
+        rows += QByteArray::number(i) + ",\"" + note(i) + "\"," + QByteArray::number(i / 4.0, 'g', 17) + lineEnd;
+    QByteArray header("x,note,y" + lineEnd);
+    int padding = 0;
+    while (rows.at(BlockSize - 1 - header.size() - padding) != lineEnd.at(0)
+           || rows.at(BlockSize - 2 - header.size() - padding) != ' ')
+        ++padding;
+    header.insert(1, QByteArray(padding, ' '));
+    const Imported imported = import(header + rows, QStringLiteral("sep=,"));
+    QVERIFY(imported.table);
+    QCOMPARE(imported.table->rowCount(), Rows);
+    QCOMPARE(imported.unclosedQuoteLine, qint64(0));
+    const Column *x = imported.table->column(0);
+    const Column *text = imported.table->column(1);
+    const Column *y = imported.table->column(2);
+    for (int i = 0; i < Rows; ++i) {
+        const QString expected = QString::fromLatin1(note(i)).replace(QLatin1String("\"\""), QLatin1String("\""));
+        if (x->textAt(i) != QString::number(i) || text->textAt(i) != expected
+            || y->textAt(i) != QString::number(i / 4.0, 'g', 17))
+            QFAIL(qPrintable(QStringLiteral("row %1 reads %2, %3, %4")
+                                 .arg(i)
+                                 .arg(x->textAt(i), text->textAt(i), y->textAt(i))));
     }
 }
 

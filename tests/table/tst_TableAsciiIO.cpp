@@ -84,6 +84,8 @@ private slots:
     void wideImportAnnouncesTheHeaderABoundedNumberOfTimes();
     void importOfALineWiderThanAWorksheetChangesNothing();
     void exportsSelection();
+    void exportedTextsReadBackCellForCell_data();
+    void exportedTextsReadBackCellForCell();
     void exportReportsUnwritablePath();
 
 private:
@@ -147,6 +149,9 @@ void tst_TableAsciiIO::constructorReports_data()
                                       << QStringLiteral("holds no data");
     QTest::newRow("lines cut") << QByteArray("a\n1\t2\n3\t4\t5\n6") << false << QStringLiteral("\\t") << 1
                                << QStringLiteral("2 line(s) had more fields");
+    QTest::newRow("quote never closed")
+        << QByteArray("a\tb\n1\t2\n3\t\"x\ny") << false << QStringLiteral("\\t") << 2
+        << QStringLiteral("the quote that opens a field on line 3 is never closed");
 }
 
 void tst_TableAsciiIO::constructorReports()
@@ -269,6 +274,42 @@ void tst_TableAsciiIO::exportsSelection()
             .arg(w.window->text(1, 0), w.window->text(1, 2), w.window->text(3, 0), w.window->text(3, 2));
     QCOMPARE(QString::fromUtf8(file.readAll()), expected);
     QVERIFY(w.window->text(1, 0).startsWith(QLatin1String("10")));
+}
+
+void tst_TableAsciiIO::exportedTextsReadBackCellForCell_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << QStringLiteral(",");
+    QTest::newRow("semicolon") << QStringLiteral(";");
+    QTest::newRow("tab") << QStringLiteral("\t");
+    QTest::newRow("blank") << QStringLiteral(" ");
+    QTest::newRow("comma and blank") << QStringLiteral(", ");
+}
+
+void tst_TableAsciiIO::exportedTextsReadBackCellForCell()
+{
+    QFETCH(QString, separator);
+    const QStringList names{QStringLiteral("name, with comma"), QStringLiteral("say \"q\""),
+                            QStringLiteral("two\nlines"), QStringLiteral("plain")};
+    const QStringList texts{
+        QStringLiteral("a,b"),      QStringLiteral("say \"hi\""),    QStringLiteral("line\nbreak"),
+        QStringLiteral("cr\rand\r\n"), QStringLiteral(" blanks "),     QString(),
+        QStringLiteral("\""),       QStringLiteral("\"\""),          QStringLiteral("semi;colon\ttab"),
+        QStringLiteral("12\" pipe"), QStringLiteral("\u00e4 \u00fc"), QStringLiteral(", "),
+    };
+    TableWindow w(names, texts.size());
+    for (int j = 0; j < names.size(); ++j) {
+        w.window->setColumnType(j, Kelvaro::Text);
+        // Each column holds the texts in another order.
+        for (int row = 0; row < texts.size(); ++row)
+            w.window->setText(row, j, texts.at((row + 5 * j) % texts.size()));
+    }
+    const QString fileName = m_dir.filePath(QStringLiteral("round trip.csv"));
+    QVERIFY(w.window->exportASCII(fileName, separator, true));
+
+    const ImportedWindow imported(fileName, separator, false);
+    QVERIFY2(imported.window->importReport().isEmpty(), qPrintable(imported.window->importReport()));
+    QCOMPARE(describe(*imported.window), describe(*w.window));
 }
 
 void tst_TableAsciiIO::exportReportsUnwritablePath()
