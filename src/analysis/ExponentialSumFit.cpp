@@ -2,6 +2,8 @@
 
 #include <gsl/gsl_matrix.h>
 
+#include <algorithm>
+
 ExponentialSumFit::ExponentialSumFit(AnalysisHost *parent, Graph *graph, const QString &name,
                                      bool growth)
     : Fit(parent, graph, name),
@@ -26,3 +28,14 @@ void ExponentialSumFit::storeCustomFitResults(const double *par)
     }
 }
 
+void ExponentialSumFit::guessInitialValues()
+{
+    if (yData.empty())
+        return;
+    const auto [lowest, highest] = std::minmax_element(yData.cbegin(), yData.cend());
+    for (int i = 0; i + 1 < parameterCount; i += 2) {
+        initialGuesses[size_t(i)] = parameterCount == 3 ? *highest - *lowest : 1.0;
+        initialGuesses[size_t(i) + 1] = isGrowth ? -1.0 : 1.0;
+    }
+    initialGuesses.back() = *lowest;
+}
