@@ -164,7 +164,7 @@ std::unique_ptr<FormulaGradient> FormulaGradient::make(const mu::ParserBase &par
     const mu::ParserByteCode &code = parser.GetByteCode();
     try {
         for (const mu::SToken *token = code.GetBase(); token->Cmd != mu::cmEND; ++token) {
-            Step step{token->Cmd, Rule::Step, nullptr, 0.0, 0.0, 0, 0, token->Fun.cb};
+            Step step{token->Cmd, Rule::Step, nullptr, 0.0, 0.0, 0, 0, mu::generic_callable_type{}};
             switch (token->Cmd) {
             case mu::cmVAR:
             case mu::cmVARPOW2:
@@ -191,6 +191,7 @@ std::unique_ptr<FormulaGradient> FormulaGradient::make(const mu::ParserBase &par
                     return nullptr;
                 step.rule = found->second;
                 step.arguments = token->Fun.argc;
+                step.function = token->Fun.cb;
                 break;
             }
             default:
