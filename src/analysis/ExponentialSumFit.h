@@ -17,12 +17,18 @@ class ExponentialSumFit : public Fit
 {
     Q_OBJECT
 
+public:
+    //! Starts as the exponential quick fit's dialog starts, from the fitted points: the offset
+    //! at the smallest y, the amplitude of a single term at the spread of y, the other
+    //! amplitudes at 1 and every term at time 1, a growth's at -1.
+    void guessInitialValues() override;
+
 protected:
     //! A fit named \a name whose terms grow when \a growth: exp(x/t), the rate being -1/t.
     ExponentialSumFit(AnalysisHost *parent, Graph *graph, const QString &name, bool growth);
 
-    //! Keeps \a par with each rate l turned into its time, 1/l, or -1/l for growth. The
-    //! covariance stays that of the rates, and so do the errors shown beside the times.
+    //! Keeps \a par with each rate l turned into its time, 1/l, or -1/l for growth, and the
+    //! covariance, and with it the errors, turned from the rates' to the times'.
     void storeCustomFitResults(const double *par) override;
 
     const bool isGrowth;

@@ -4,6 +4,7 @@
 #include "analysis/FitData.h"
 #include "analysis/FitSettings.h"
 #include "analysis/GslPointer.h"
+#include "core/Interval.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -27,6 +28,7 @@
 
 #include <gsl/gsl_blas.h>
 #include <gsl/gsl_errno.h>
+#include <gsl/gsl_machine.h>
 #include <gsl/gsl_multifit_nlin.h>
 #include <gsl/gsl_multimin.h>
 #include <gsl/gsl_nan.h>
@@ -217,24 +219,48 @@ bool Fit::fit()
         return false;
     }
 
-    const WaitCursor waiting;
-    script = newScript(formula, this, QString::fromLatin1(metaObject()->className()));
-    if (script)
-        connect(script.get(), &Script::error, this, &Fit::scriptError);
-
     int iterations = 0;
     int status = GSL_SUCCESS;
-    const std::vector<double> par = solver == NelderMeadSimplex ? fitGslMultimin(iterations, status)
-                                                                : fitGslMultifit(iterations, status);
-    parameterErrors.clear();
-    storeCustomFitResults(par.data());
-    if (status == GSL_SUCCESS)
-        generateFitCurve(par.data());
-    script.reset();
-    // The report shows the stored results: the values the user reads in the formula, which
-    // for models solved for other quantities are not the solver's.
-    reportToLog(fitResults.data(), iterations, status);
-    return status == GSL_SUCCESS;
+    bool finite = true;
+    {
+        const WaitCursor waiting;
+        formulaFailed = false;
+        script = newScript(formula, this, QString::fromLatin1(metaObject()->className()));
+        if (script)
+            connect(script.get(), &Script::error, this, &Fit::scriptError);
+        if (!prepareFormula()) {
+            script.reset();
+            return false;
+        }
+
+        const std::vector<double> par = solver == NelderMeadSimplex
+                ? fitGslMultimin(iterations, status)
+                : fitGslMultifit(iterations, status);
+        parameterErrors.clear();
+        storeCustomFitResults(par.data());
+        finite = std::isfinite(chiSquare)
+                && std::all_of(par.cbegin(), par.cend(), [](double value) { return std::isfinite(value); });
+        if (finite && hasConverged(status))
+            generateFitCurve(par.data());
+        script.reset();
+        // The report shows the stored results: the values the user reads in the formula, which
+        // for models solved for other quantities are not the solver's.
+        reportToLog(fitResults.data(), iterations, status);
+    }
+    const bool converged = finite && hasConverged(status);
+    // A formula that failed has told the user why already.
+    if (!converged && !formulaFailed)
+        showError(tr("Fit Error"),
+                  finite ? tr("The fit did not converge: %1.\nNo fit curve was drawn.")
+                                   .arg(QString::fromLatin1(gsl_strerror(status)))
+                         : tr("The fit ended with values that are not finite numbers.\n"
+                              "No fit curve was drawn."));
+    return converged;
+}
+
+bool Fit::hasConverged(int status)
+{
+    return status == GSL_SUCCESS || status == GSL_ETOLF || status == GSL_ETOLX || status == GSL_ETOLG;
 }
 
 QString Fit::tooFewPointsText() const
@@ -265,6 +291,27 @@ FitData Fit::fitData()
 
 std::vector<double> Fit::fitGslMultifit(int &iterations, int &status)
 {
+    const bool scaled = solver != UnscaledLevenbergMarquardt;
+    LevenbergMarquardt solve = levenbergMarquardt(scaled ? gsl_multifit_fdfsolver_lmsder
+                                                         : gsl_multifit_fdfsolver_lmder);
+    // Scaling by the Jacobian's columns lets a parameter whose column shrinks take ever longer
+    // steps: it can run off to where the model no longer depends on it, a plateau the solver
+    // cannot leave. The unscaled steps from the same start then go where the data lead.
+    if (scaled && solve.lostParameter) {
+        LevenbergMarquardt unscaled = levenbergMarquardt(gsl_multifit_fdfsolver_lmder);
+        if (hasConverged(unscaled.status) && !(unscaled.chiSquare >= solve.chiSquare))
+            solve = std::move(unscaled);
+    }
+    iterations = solve.iterations;
+    status = solve.status;
+    chiSquare = solve.chiSquare;
+    if (solve.jacobian)
+        storeCovariance(solve.jacobian.get());
+    return solve.parameters;
+}
+
+Fit::LevenbergMarquardt Fit::levenbergMarquardt(const gsl_multifit_fdfsolver_type *type)
+{
     FitData data = fitData();
     const size_t n = size_t(pointCount);
     const size_t p = size_t(parameterCount);
@@ -276,28 +323,35 @@ std::vector<double> Fit::fitGslMultifit(int &iterations, int &status)
     model.p = p;
     model.params = &data;
 
-    const gsl_multifit_fdfsolver_type *type = solver == UnscaledLevenbergMarquardt
-            ? gsl_multifit_fdfsolver_lmder
-            : gsl_multifit_fdfsolver_lmsder;
+    LevenbergMarquardt solve{initialGuesses, 0, GSL_ENOMEM, GSL_NAN, {nullptr, gsl_matrix_free}, false};
     const GslPointer<gsl_multifit_fdfsolver> s(gsl_multifit_fdfsolver_alloc(type, n, p),
                                                gsl_multifit_fdfsolver_free);
-    const GslPointer<gsl_matrix> jacobian(gsl_matrix_alloc(n, p), gsl_matrix_free);
-    iterations = 0;
-    if (!s || !jacobian) {
-        status = GSL_ENOMEM;
-        return initialGuesses;
-    }
-    const gsl_vector_const_view start = gsl_vector_const_view_array(initialGuesses.data(), p);
-    status = gsl_multifit_fdfsolver_set(s.get(), &model, &start.vector);
-    if (!status)
-        status = iterate(
-                maxIterations, iterations, [&] { return gsl_multifit_fdfsolver_iterate(s.get()); },
-                [&] { return gsl_multifit_test_delta(s->dx, s->x, tolerance, tolerance); });
+    const GslPointer<gsl_matrix> start(gsl_matrix_alloc(n, p), gsl_matrix_free);
+    solve.jacobian.reset(gsl_matrix_alloc(n, p));
+    if (!s || !start || !solve.jacobian)
+        return solve;
+    const gsl_vector_const_view guesses = gsl_vector_const_view_array(initialGuesses.data(), p);
+    solve.status = gsl_multifit_fdfsolver_set(s.get(), &model, &guesses.vector);
+    gsl_multifit_fdfsolver_jac(s.get(), start.get());
+    if (!solve.status)
+        solve.status = iterate(
+                maxIterations, solve.iterations, [&] { return gsl_multifit_fdfsolver_iterate(s.get()); },
+                [&] {
+                    // Data the model meets exactly leave nothing to improve, while the solver's
+                    // trial steps, which it keeps as its last, need not shrink there.
+                    return gsl_blas_dnrm2(s->f) == 0.0 ? GSL_SUCCESS
+                                                       : gsl_multifit_test_delta(s->dx, s->x, tolerance, tolerance);
+                });
 
-    gsl_blas_ddot(s->f, s->f, &chiSquare);
-    gsl_multifit_fdfsolver_jac(s.get(), jacobian.get());
-    storeCovariance(jacobian.get());
-    return toVector(s->x);
+    gsl_blas_ddot(s->f, s->f, &solve.chiSquare);
+    gsl_multifit_fdfsolver_jac(s.get(), solve.jacobian.get());
+    for (size_t j = 0; j < p && !solve.lostParameter; ++j) {
+        const gsl_vector_const_view before = gsl_matrix_const_column(start.get(), j);
+        const gsl_vector_const_view after = gsl_matrix_const_column(solve.jacobian.get(), j);
+        solve.lostParameter = gsl_blas_dnrm2(&after.vector) < GSL_SQRT_DBL_EPSILON * gsl_blas_dnrm2(&before.vector);
+    }
+    solve.parameters = toVector(s->x);
+    return solve;
 }
 
 std::vector<double> Fit::fitGslMultimin(int &iterations, int &status)
@@ -426,13 +480,29 @@ QString Fit::legendInfo() const
     const auto number = [&](double value) { return locale.toString(value, 'g', outputPrecision); };
     QString info = tr("Dataset") + QLatin1String(": ") + curveTitle() + QLatin1Char('\n');
     info += tr("Function") + QLatin1String(": ") + formula + QLatin1String("\n\n");
-    info += QLatin1String("Chi^2/doF = ") + number(chiSquarePerDegreeOfFreedom()) + QLatin1Char('\n');
+    info += chiSquareLine(number);
     info += tr("R^2") + QLatin1String(" = ") + number(rSquare()) + QLatin1Char('\n');
-    const std::vector<double> &error = errors();
     for (int i = 0; i < parameterCount; ++i)
         info += parameterNames.value(i) + QLatin1String(" = ") + number(fitResults[size_t(i)])
-                + QLatin1String(" +/- ") + number(error[size_t(i)]) + QLatin1Char('\n');
+                + errorText(i, number) + QLatin1Char('\n');
     return info;
+}
+
+QString Fit::chiSquareLine(const std::function<QString(double)> &number) const
+{
+    QString line = QStringLiteral("Chi^2/doF = ");
+    if (pointCount > parameterCount)
+        line += number(chiSquarePerDegreeOfFreedom());
+    else
+        line += tr("undefined: %1 points for %2 parameters leave no degree of freedom")
+                        .arg(pointCount)
+                        .arg(parameterCount);
+    return line + QLatin1Char('\n');
+}
+
+QString Fit::errorText(int index, const std::function<QString(double)> &number) const
+{
+    return errorsKnown() ? QLatin1String(" +/- ") + number(errors()[size_t(index)]) : QString();
 }
 
 QString Fit::errorSourceText() const
@@ -486,15 +556,13 @@ QString Fit::logFitInfo(const double *par, int iterations, int status, const QSt
         info += tr("From x") + QLatin1String(" = ") + locale.toString(xData.front(), 'g', 15)
                 + QLatin1Char(' ') + tr("to x") + QLatin1String(" = ")
                 + locale.toString(xData.back(), 'g', 15) + QLatin1Char('\n');
-    const std::vector<double> &error = errors();
     for (int i = 0; i < parameterCount; ++i)
         info += parameterNames.value(i) + QLatin1Char(' ') + parameterExplanations.value(i)
-                + QLatin1String(" = ") + number(par[i]) + QLatin1String(" +/- ")
-                + number(error[size_t(i)]) + QLatin1Char('\n');
+                + QLatin1String(" = ") + number(par[i]) + errorText(i, number) + QLatin1Char('\n');
     // The rule above the statistics is one dash shorter than the others.
     const QString rule = QString(87, QLatin1Char('-')) + QLatin1Char('\n');
     info += QString(86, QLatin1Char('-')) + QLatin1Char('\n');
-    info += QLatin1String("Chi^2/doF = ") + number(chiSquarePerDegreeOfFreedom()) + QLatin1Char('\n');
+    info += chiSquareLine(number);
     info += tr("R^2") + QLatin1String(" = ") + number(rSquare()) + QLatin1Char('\n');
     info += rule;
     if (isNonLinear) {
@@ -527,6 +595,9 @@ Table *Fit::parametersTable(const QString &name)
     parameters->column(0)->replaceTexts(0, names);
     parameters->column(1)->replaceValues(0, values);
     parameters->column(2)->replaceValues(0, unscaledErrors);
+    // Without a covariance the errors are unknown, not infinite: their cells stay empty.
+    if (!covarianceKnown() && parameterCount > 0)
+        parameters->column(2)->setInvalid(Interval<int>(0, parameterCount - 1));
     parameters->setColPlotDesignation(2, Kelvaro::yErr);
     part->endMacro();
     parameters->setNormal();
@@ -541,9 +612,12 @@ Matrix *Fit::covarianceMatrix(const QString &name)
     const QLocale locale;
     future::Matrix *part = matrix->matrix();
     part->beginMacro(tr("%1: fill in the covariance").arg(part->name()));
+    // Without a covariance every cell holds no number.
     for (int i = 0; i < parameterCount; ++i)
         for (int j = 0; j < parameterCount; ++j)
-            matrix->setText(i, j, locale.toString(gsl_matrix_get(covariance.get(), size_t(i), size_t(j)),
+            matrix->setText(i, j, locale.toString(covarianceKnown()
+                                                          ? gsl_matrix_get(covariance.get(), size_t(i), size_t(j))
+                                                          : GSL_NAN,
                                                   'g', outputPrecision));
     part->endMacro();
     matrix->setNormal();
@@ -573,9 +647,21 @@ const std::vector<double> &Fit::errors() const
         const double scale = scaleErrors ? chiSquarePerDegreeOfFreedom() : 1.0;
         parameterErrors.resize(size_t(parameterCount));
         for (size_t j = 0; j < parameterErrors.size(); ++j)
-            parameterErrors[j] = std::sqrt(gsl_matrix_get(covariance.get(), j, j) * scale);
+            parameterErrors[j] = errorsKnown()
+                    ? std::sqrt(gsl_matrix_get(covariance.get(), j, j) * scale)
+                    : GSL_NAN;
     }
     return parameterErrors;
+}
+
+bool Fit::covarianceKnown() const
+{
+    return pointCount > parameterCount || isWeighted();
+}
+
+bool Fit::errorsKnown() const
+{
+    return covarianceKnown() && (pointCount > parameterCount || !scaleErrors);
 }
 
 int Fit::formulaResiduals(const gsl_vector *, gsl_vector *)
@@ -593,10 +679,12 @@ int Fit::formulaJacobian(const gsl_vector *, gsl_matrix *)
     return GSL_EINVAL;
 }
 
-void Fit::scriptError(const QString &message, const QString &scriptName, int lineNumber)
+void Fit::scriptError(const QString &message, const QString &, int)
 {
-    showError(tr("Input function error"),
-              QStringLiteral("%1:%2\n").arg(scriptName).arg(lineNumber) + message);
+    // The script is named after the fit's class and counts no lines the user would know:
+    // the message tells where in the formula the error is.
+    formulaFailed = true;
+    showError(tr("Input function error"), message);
 }
 
 void Fit::customEvent(QEvent *event)

@@ -8,8 +8,10 @@
 #include <QStringList>
 
 #include <gsl/gsl_matrix.h>
+#include <gsl/gsl_multifit_nlin.h>
 #include <gsl/gsl_vector.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,8 +58,12 @@ public:
     //! Checks the set-up, solves, keeps the parameters, draws the fitted curve when the solve
     //! converged and reports to the results log when the settings ask for it. Nothing without
     //! a layer or after taking the data failed. True when the solve converged and its
-    //! parameters are the results; false when the fit was refused or did not converge.
+    //! parameters are the results; false when the fit was refused or did not converge, which
+    //! the user is told.
     virtual bool fit();
+    //! Whether a solve that ended with GSL's \a status reached a point it cannot improve on:
+    //! success, or a tolerance that the rounding of doubles keeps it from reaching.
+    static bool hasConverged(int status);
     //! Computes starting values from the data, for models that can.
     virtual void guessInitialValues() {}
 
@@ -90,8 +96,14 @@ public:
     //! unknown.
     double rSquare() const;
     //! The standard errors of the parameters, scaled by the square root of chi-square per
-    //! degree of freedom when scaleErrors is on.
+    //! degree of freedom when scaleErrors is on; not-a-number without errorsKnown().
     const std::vector<double> &errors() const;
+    //! Whether the covariance of the parameters can be told: the points' errors are given, or
+    //! more points than parameters show the scatter.
+    bool covarianceKnown() const;
+    //! Whether the parameters' errors can be told: the covariance is known and, when the errors
+    //! are scaled, there are degrees of freedom to scale them by.
+    bool errorsKnown() const;
 
     //! The source curve, the formula, chi-square per degree of freedom, R² and each parameter
     //! with its error, one a line.
@@ -118,6 +130,10 @@ public slots:
 protected:
     //! Takes the environment of a language switch.
     void customEvent(QEvent *event) override;
+
+    //! Readies the formula in the script before the solve, for models that evaluate it; false,
+    //! told to the user, when it cannot be fitted.
+    virtual bool prepareFormula() { return true; }
 
     //! Keeps the solved parameters \a par as the results; models solved for other quantities
     //! convert them here.
@@ -193,10 +209,26 @@ protected:
     bool scaleErrors = false;
     //! The formula, compiled for the duration of one fit().
     std::unique_ptr<Script> script;
+    //! Whether the user was told of an error of the formula during this fit().
+    bool formulaFailed = false;
 
 private:
+    //! Where one Levenberg-Marquardt solve ended.
+    struct LevenbergMarquardt {
+        std::vector<double> parameters;
+        int iterations;
+        int status;
+        double chiSquare;
+        //! The Jacobian at the parameters reached.
+        std::unique_ptr<gsl_matrix, void (*)(gsl_matrix *)> jacobian;
+        //! Whether a parameter that changed the model at the start no longer does.
+        bool lostParameter;
+    };
+
     //! The record the callbacks receive for one solve.
     FitData fitData();
+    //! A solve by GSL's solver \a type from the starting values.
+    LevenbergMarquardt levenbergMarquardt(const gsl_multifit_fdfsolver_type *type);
     //! Levenberg-Marquardt from the starting values; the parameters reached.
     std::vector<double> fitGslMultifit(int &iterations, int &status);
     //! The Nelder-Mead simplex from the starting values, with steps of 10; the parameters
@@ -207,6 +239,12 @@ private:
     void storeCovariance(const gsl_matrix *jacobian);
     //! Chi-square divided by the points left over after the parameters.
     double chiSquarePerDegreeOfFreedom() const;
+    //! The report's and the legend's line of chi-square per degree of freedom, or of their
+    //! lack, with \a number writing numbers.
+    QString chiSquareLine(const std::function<QString(double)> &number) const;
+    //! The report's and the legend's " +/- " and error of parameter \a index; nothing without
+    //! errors.
+    QString errorText(int index, const std::function<QString(double)> &number) const;
     //! The refusal of a fit with fewer points than parameters.
     QString tooFewPointsText() const;
     //! The title of the source curve; empty without one.

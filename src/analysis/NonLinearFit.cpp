@@ -2,8 +2,10 @@
 
 #include "analysis/FitData.h"
 #include "analysis/FitModels.h"
+#include "scripting/MuParserScript.h"
 #include "scripting/Script.h"
 
+#include <QRegularExpression>
 #include <QVariant>
 
 #include <gsl/gsl_deriv.h>
@@ -135,10 +137,93 @@ double NonLinearFit::formulaSumOfSquares(const gsl_vector *params)
     return sum;
 }
 
+bool NonLinearFit::fit()
+{
+    const bool converged = Fit::fit();
+    // The derivatives read the variables of the script, which lives for one fit only.
+    gradient.reset();
+    return converged;
+}
+
+bool NonLinearFit::prepareFormula()
+{
+    gradient.reset();
+    auto *formulaScript = qobject_cast<MuParserScript *>(script.get());
+    if (!formulaScript)
+        return false;
+    const QString refusal = unusableParameter(*formulaScript);
+    if (!refusal.isEmpty()) {
+        showError(tr("Fit Error"), refusal);
+        return false;
+    }
+    // The script tells the user where the formula cannot be read.
+    const gsl_vector_const_view start = gsl_vector_const_view_array(initialGuesses.data(), initialGuesses.size());
+    setParameterVariables(&start.vector);
+    script->setDouble(xData.empty() ? 0.0 : xData.front(), "x");
+    formulaScript->refuseUnsetNames();
+    if (!formulaScript->compile(true))
+        return false;
+
+    gradient = formulaScript->gradient(variableNames);
+    // The derivatives must follow the formula at every point, whichever way its conditions go
+    // there; otherwise the differences stand in for them. Where the formula fails, the solve
+    // tells the user.
+    std::vector<double> row(variableNames.size());
+    script->setEmitErrors(false);
+    for (int i = 0; gradient && i < pointCount; ++i) {
+        double value = 0.0;
+        const bool evaluated = evaluateAt(xData[size_t(i)], value);
+        const double derived = gradient->evaluate(row.data());
+        const bool same = std::isnan(value) ? std::isnan(derived)
+                                            : std::fabs(derived - value) <= 1e-12 * std::fabs(value);
+        if (!evaluated || !same)
+            gradient.reset();
+    }
+    script->setEmitErrors(true);
+    return true;
+}
+
+QString NonLinearFit::unusableParameter(MuParserScript &formulaScript)
+{
+    static const QRegularExpression variableName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    for (int i = 0; i < parameterNames.size(); ++i) {
+        const QString &name = parameterNames.at(i);
+        if (!variableName.match(name).hasMatch())
+            return tr("The parameter \"%1\" is no name: a name begins with a letter or \"_\", "
+                      "followed by letters, digits and \"_\".").arg(name);
+        if (name == QLatin1String("x"))
+            return tr("The parameter x would hide the variable x of the formula: please rename it.");
+        if (parameterNames.indexOf(name) < i)
+            return tr("The parameter %1 is listed twice.").arg(name);
+        // A name of that form that cannot be a variable is the name of a constant.
+        formulaScript.setEmitErrors(false);
+        const bool variable = formulaScript.variable(variableNames[size_t(i)].constData());
+        formulaScript.setEmitErrors(true);
+        if (!variable)
+            return tr("The parameter %1 has the name of a constant of the formula language: please "
+                      "rename it.").arg(name);
+    }
+    return QString();
+}
+
 int NonLinearFit::formulaJacobian(const gsl_vector *params, gsl_matrix *J)
 {
     if (!setParameterVariables(params))
         return GSL_EINVAL;
+    if (!gradient)
+        return differencesJacobian(params, J);
+    std::vector<double> derivatives(variableNames.size());
+    for (int i = 0; i < pointCount; ++i) {
+        script->setDouble(xData[size_t(i)], "x");
+        gradient->evaluate(derivatives.data());
+        for (size_t j = 0; j < derivatives.size(); ++j)
+            gsl_matrix_set(J, size_t(i), j, derivatives[j] / yErrors[size_t(i)]);
+    }
+    return GSL_SUCCESS;
+}
+
+int NonLinearFit::differencesJacobian(const gsl_vector *params, gsl_matrix *J)
+{
     VariedParameter varied{script.get(), nullptr, true};
     gsl_function function{&VariedParameter::valueAt, &varied};
     for (int i = 0; i < pointCount; ++i) {

@@ -267,8 +267,8 @@ void ApplicationWindow::analyzeCurve(Graph *layer, const QString &whichFit, cons
     fit->setOutputPrecision(m_fitSettings.outputPrecision);
     const int points = linear && m_fitSettings.twoPointsLinearFit ? 2 : m_fitSettings.points;
     fit->setGenerateFunction(m_fitSettings.generateFunction, points);
-    fit->fit();
-    if (m_fitSettings.pasteResultsToPlot)
+    // A fit that did not converge has said so; its values are no result to paste.
+    if (fit->fit() && m_fitSettings.pasteResultsToPlot)
         fit->showLegend();
 }
 

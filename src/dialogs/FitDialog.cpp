@@ -46,7 +46,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <qwt_plot_curve.h>
+
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -861,6 +865,8 @@ void FitDialog::showFitPage()
         }
     }
 
+    if (unchanged && shows(BuiltIn))
+        guessBuiltInValues();
     m_boxFunction->setPlainText(m_editBox->toPlainText().simplified());
     m_lblFunction->setText(m_boxName->text() + QStringLiteral(" (x, ") + parameterText + QLatin1Char(')'));
     m_pages->setCurrentIndex(FitPage);
@@ -1146,43 +1152,93 @@ void FitDialog::accept()
 
 void FitDialog::fitBuiltInFunction(const QString &name, double *initialValues)
 {
-    auto *main = dynamic_cast<AnalysisHost *>(parentWidget());
-    Graph *layer = fitGraph();
-    if (!main || !layer)
-        return;
-    // The exponential models solve for rates: each time goes to them as one over it.
-    const auto toRates = [initialValues](std::initializer_list<int> positions, double sign) {
-        for (int position : positions)
-            initialValues[position] = sign / initialValues[position];
-    };
-    Fit *fit = nullptr;
-    if (name == QLatin1String("ExpDecay1")) {
-        toRates({1}, 1.0);
-        fit = new ExponentialFit(main, layer, false);
-    } else if (name == QLatin1String("ExpGrowth")) {
-        toRates({1}, -1.0);
-        fit = new ExponentialFit(main, layer, true);
-    } else if (name == QLatin1String("ExpDecay2")) {
-        toRates({1, 3}, 1.0);
-        fit = new TwoExpFit(main, layer);
-    } else if (name == QLatin1String("ExpDecay3")) {
-        toRates({1, 3, 5}, 1.0);
-        fit = new ThreeExpFit(main, layer);
-    } else if (name == QLatin1String("Boltzmann")) {
-        fit = new SigmoidalFit(main, layer);
-    } else if (name == QLatin1String("GaussAmp")) {
-        fit = new GaussAmpFit(main, layer);
-    } else if (name == QLatin1String("Gauss") || name == QLatin1String("Lorentz")) {
-        fit = new MultiPeakFit(main, layer, name == QLatin1String("Gauss") ? MultiPeakFit::Gauss : MultiPeakFit::Lorentz,
-                               m_boxOrder->value());
-    } else if (name == QLatin1String("Polynomial")) {
-        fit = new PolynomialFit(main, layer, m_boxOrder->value(), false);
-    }
+    Fit *fit = newBuiltInFit(name);
     delete m_activeFit;
     m_activeFit = fit;
     // A polynomial is solved directly: it has no starting values.
-    if (fit && name != QLatin1String("Polynomial"))
-        fit->setInitialGuesses(initialValues);
+    if (!fit || name == QLatin1String("Polynomial"))
+        return;
+    // The exponential models solve for rates: each time goes to them as one over it.
+    swapTimesAndRates(name, initialValues);
+    fit->setInitialGuesses(initialValues);
+}
+
+Fit *FitDialog::newBuiltInFit(const QString &name) const
+{
+    auto *main = dynamic_cast<AnalysisHost *>(parentWidget());
+    Graph *layer = fitGraph();
+    if (!main || !layer)
+        return nullptr;
+    if (name == QLatin1String("ExpDecay1") || name == QLatin1String("ExpGrowth"))
+        return new ExponentialFit(main, layer, name == QLatin1String("ExpGrowth"));
+    if (name == QLatin1String("ExpDecay2"))
+        return new TwoExpFit(main, layer);
+    if (name == QLatin1String("ExpDecay3"))
+        return new ThreeExpFit(main, layer);
+    if (name == QLatin1String("Boltzmann"))
+        return new SigmoidalFit(main, layer);
+    if (name == QLatin1String("GaussAmp"))
+        return new GaussAmpFit(main, layer);
+    if (name == QLatin1String("Gauss") || name == QLatin1String("Lorentz"))
+        return new MultiPeakFit(main, layer, name == QLatin1String("Gauss") ? MultiPeakFit::Gauss : MultiPeakFit::Lorentz,
+                                m_boxOrder->value());
+    if (name == QLatin1String("Polynomial"))
+        return new PolynomialFit(main, layer, m_boxOrder->value(), false);
+    return nullptr;
+}
+
+void FitDialog::swapTimesAndRates(const QString &name, double *values)
+{
+    // t = sign / l and l = sign / t: the same step either way.
+    const double sign = name == QLatin1String("ExpGrowth") ? -1.0 : 1.0;
+    const int terms = name == QLatin1String("ExpDecay1") || name == QLatin1String("ExpGrowth") ? 1
+            : name == QLatin1String("ExpDecay2")                                            ? 2
+            : name == QLatin1String("ExpDecay3")                                            ? 3
+                                                                                             : 0;
+    for (int term = 0; term < terms; ++term)
+        values[2 * term + 1] = sign / values[2 * term + 1];
+}
+
+void FitDialog::guessBuiltInValues()
+{
+    // The models the quick fits start from the curve; the others start from the values the
+    // rows hold.
+    static const QStringList guessed{QStringLiteral("Boltzmann"), QStringLiteral("ExpGrowth"),
+                                     QStringLiteral("ExpDecay1"),  QStringLiteral("ExpDecay2"),
+                                     QStringLiteral("ExpDecay3"),  QStringLiteral("Gauss"),
+                                     QStringLiteral("Lorentz")};
+    const QListWidgetItem *function = m_funcBox->currentItem();
+    const Graph *layer = fitGraph();
+    if (!function || !guessed.contains(function->text()) || !layer)
+        return;
+    const QString name = function->text();
+    const QString curveTitle = m_boxCurve->currentText();
+    // Once guessed for a model, curve and range, the values are the user's: fitted, or typed.
+    const QString guessedFor = QStringList{name, QString::number(m_boxOrder->value()), curveTitle,
+                                           m_boxFrom->text(), m_boxTo->text()}
+                                       .join(QLatin1Char('\n'));
+    double start = 0.0;
+    double end = 0.0;
+    QString error;
+    const QwtPlotCurve *curve = layer->curve(layer->curveIndex(curveTitle));
+    if (guessedFor == m_guessedFor || !curve || !parseNumber(m_boxFrom->text(), &start, &error)
+        || !parseNumber(m_boxTo->text(), &end, &error))
+        return;
+    // Too few points for the model would be refused, with a box, when the data are taken.
+    int points = 0;
+    for (size_t i = 0; i < curve->dataSize(); ++i) {
+        const double x = curve->sample(i).x();
+        points += x >= qMin(start, end) && x <= qMax(start, end);
+    }
+    const std::unique_ptr<Fit> fit(newBuiltInFit(name));
+    if (!fit || points < m_boxParams->rowCount() || !fit->setDataFromCurve(curveTitle, start, end))
+        return;
+    fit->guessInitialValues();
+    std::vector<double> values = fit->initialValues();
+    swapTimesAndRates(name, values.data());
+    for (int row = 0; row < m_boxParams->rowCount() && size_t(row) < values.size(); ++row)
+        m_boxParams->item(row, ValueColumn)->setText(outputText(values[size_t(row)]));
+    m_guessedFor = guessedFor;
 }
 
 bool FitDialog::uniqueResultName(const QLineEdit *field, const QString &emptyText, QString *name)

@@ -181,6 +181,16 @@ private:
     QString modelFormula(const std::vector<double> &values) const;
     //! Refuses a result name field left empty; otherwise a name no window has.
     bool uniqueResultName(const QLineEdit *field, const QString &emptyText, QString *name);
+    //! A new fit of the built-in function \a name on the layer, a child of the main window;
+    //! null for another name or without a layer.
+    Fit *newBuiltInFit(const QString &name) const;
+    //! Turns the times among the parameter \a values of the built-in function \a name into
+    //! the rates its model solves for, or rates back into times.
+    static void swapTimesAndRates(const QString &name, double *values);
+    //! Fills the value cells of a built-in function with the values its quick fit would start
+    //! from, guessed from the points of the chosen curve between the limits; once for a
+    //! model, curve and range, so that fitted and typed values stay.
+    void guessBuiltInValues();
 
     QStringList m_userFunctions;
     QStringList m_userFunctionNames;
@@ -246,6 +256,8 @@ private:
     QList<QPointer<QWidget>> m_sourceTables;
     //! The last fit, a child of the main window; kept until the next fit.
     QPointer<Fit> m_activeFit;
+    //! The model, curve and range the value cells were last guessed for.
+    QString m_guessedFor;
 };
 
 #endif // FITDIALOG_H

@@ -65,6 +65,29 @@ QString statements(const QString &code)
     return text.replace(separators, QStringLiteral("; ")).trimmed().remove(emptyStatement).trimmed();
 }
 
+//! Where in \a text the last "(" that no ")" closes stands, strings left out; -1 for none.
+int unclosedParenthesis(const QString &text)
+{
+    std::vector<int> open;
+    bool inString = false;
+    for (int k = 0; k < text.size(); ++k) {
+        const QChar c = text.at(k);
+        if (inString) {
+            if (c == QLatin1Char('\\'))
+                ++k;
+            else if (c == QLatin1Char('"'))
+                inString = false;
+        } else if (c == QLatin1Char('"')) {
+            inString = true;
+        } else if (c == QLatin1Char('(')) {
+            open.push_back(k);
+        } else if (c == QLatin1Char(')') && !open.empty()) {
+            open.pop_back();
+        }
+    }
+    return open.empty() ? -1 : open.back();
+}
+
 bool isNameStart(QChar c)
 {
     return c == QLatin1Char('_') || (c.unicode() < 128 && c.isLetter());
@@ -132,10 +155,10 @@ bool MuParserScript::compile(bool)
     try {
         m_parser.SetExpr(text.toStdString());
     } catch (const mu::ParserError &error) {
-        reportError(QString::fromStdString(error.GetMsg()));
+        reportCompileError(error, text);
         return false;
     }
-    if (MuParserDataAccess::isWorksheet(context()) && !readsKnownNamesOnly(text)) {
+    if ((m_refusesUnsetNames || MuParserDataAccess::isWorksheet(context())) && !readsKnownNamesOnly(text)) {
         setCompileState(CompileFailed);
         return false;
     }
@@ -152,7 +175,7 @@ bool MuParserScript::readsKnownNamesOnly(const QString &text)
         for (const auto &used : m_parser.GetUsedVar())
             unknown.insert(used.first);
     } catch (const mu::ParserError &error) {
-        reportError(QString::fromStdString(error.GetMsg()));
+        reportCompileError(error, text);
         return false;
     }
     unknown.erase("i");
@@ -195,9 +218,55 @@ bool MuParserScript::readsKnownNamesOnly(const QString &text)
     }
     if (name.empty())
         name = *unknown.begin();
-    reportError(QString::fromStdString(
-        mu::ParserError(mu::ecUNASSIGNABLE_TOKEN, name, text.toStdString(), position).GetMsg()));
+    reportCompileError(mu::ParserError(mu::ecUNASSIGNABLE_TOKEN, name, text.toStdString(), position),
+                       text);
     return false;
+}
+
+void MuParserScript::reportCompileError(const mu::ParserError &error, const QString &text)
+{
+    if (!m_refusesUnsetNames) {
+        reportError(QString::fromStdString(error.GetMsg()));
+        return;
+    }
+    // The statements were joined by "; ": the one the error is in is what the user wrote.
+    static const QString separator = QStringLiteral("; ");
+    const int position = error.GetPos();
+    int start = 0;
+    for (int next = text.indexOf(separator); next >= 0 && next < position;
+         next = text.indexOf(separator, start))
+        start = next + separator.size();
+    const int end = text.indexOf(separator, start);
+    const QString statement = text.mid(start, end < 0 ? -1 : end - start);
+    const int open = unclosedParenthesis(statement);
+    const QString message = error.GetCode() == mu::ecMISSING_PARENS && open >= 0
+            ? tr("Missing parenthesis: the \"(\" at position %1 is not closed.").arg(open)
+            : QString::fromStdString(mu::ParserError(error.GetCode(), error.GetToken(),
+                                                     statement.toStdString(),
+                                                     qMax(0, position - start))
+                                             .GetMsg());
+    reportError(message + QLatin1Char('\n') + statement);
+}
+
+std::unique_ptr<FormulaGradient> MuParserScript::gradient(const std::vector<QByteArray> &names)
+{
+    std::vector<const double *> addresses;
+    for (const QByteArray &name : names) {
+        const double *address = variable(name.constData());
+        if (!address)
+            return nullptr;
+        addresses.push_back(address);
+    }
+    if (compileState() != Compiled && !compile(true))
+        return nullptr;
+    s_current = this;
+    try {
+        // The parser makes its bytecode when it first evaluates.
+        m_parser.Eval();
+    } catch (const mu::ParserError &) {
+        return nullptr;
+    }
+    return FormulaGradient::make(m_parser, addresses, [this](mu::Parser &parser) { configure(parser); });
 }
 
 void MuParserScript::bindColumns(const QString &text)

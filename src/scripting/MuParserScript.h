@@ -1,11 +1,13 @@
 #ifndef MUPARSERSCRIPT_H
 #define MUPARSERSCRIPT_H
 
+#include "scripting/FormulaGradient.h"
 #include "scripting/MuParserColumnCache.h"
 #include "scripting/Script.h"
 
 #include <muParser.h>
 
+#include <QByteArray>
 #include <QStringList>
 
 class Column;
@@ -58,6 +60,15 @@ public:
     //! false where eval() gives anything but a double.
     bool evalNumber(double &value);
     bool evalRows(const Interval<int> &rows, RowValues &values) override;
+    //! From now on compiling refuses a name that nobody set and the formula does not assign,
+    //! as a worksheet's formula does, and an error found in compiling counts its position
+    //! in the statement it is in, which follows the message. For formulas whose variables are
+    //! all set before they are compiled, such as the model of a fit.
+    void refuseUnsetNames() { m_refusesUnsetNames = true; }
+    //! The derivatives of the formula by the variables \a names, which are made when missing;
+    //! null when it does not compile or a part of it has no derivative. Compiles the formula
+    //! and evaluates it once at the variables' current values.
+    std::unique_ptr<FormulaGradient> gradient(const std::vector<QByteArray> &names);
 
     using Script::setQObject;
 
@@ -78,6 +89,9 @@ private:
     //! value: the row "i", the variables the caller set and those the formula assigns. Otherwise
     //! the first other name is reported as the parser reports an unknown one, with its position.
     bool readsKnownNamesOnly(const QString &text);
+    //! Reports \a error of \a text, the translated formula; with unset names refused, at its
+    //! position in its statement.
+    void reportCompileError(const mu::ParserError &error, const QString &text);
     //! Compiles \a text, the translated formula, again with the columns it reads as variables.
     void bindColumns(const QString &text);
     enum class Outcome { Number, Empty, Failed };
@@ -104,6 +118,7 @@ private:
     //! The names of those columns, and where their variables live.
     QStringList m_boundNames;
     std::vector<double> m_boundCells;
+    bool m_refusesUnsetNames = false;
     static MuParserScript *s_current;
 };
 

@@ -8,6 +8,7 @@
 #include "common/StraightLineFit.h"
 #include "plot2d/Graph.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtTest>
 
@@ -402,6 +403,8 @@ private slots:
                 << "iteration is not making progress towards solution" << 0 << true;
     }
 
+    // A fit that did not converge says so in a box as well as in the report.
+
     void unconvergedFitKeepsTheParametersWithoutCurve()
     {
         QFETCH(int, solver);
@@ -417,13 +420,64 @@ private slots:
         if (misled)
             fit.misleadTheSolvers();
 
+        MessageBoxRecorder boxes;
         QCOMPARE(fit.fit(), curves == 1);
         QCOMPARE(fit.curvesDrawn, curves);
+        QCOMPARE(boxes.texts(), curves ? QStringList()
+                                       : QStringList{"Fit Error: The fit did not converge: " + status
+                                                     + ".\nNo fit curve was drawn."});
         const QString log = m_main->resultsLog();
         QVERIFY2(log.contains(QStringLiteral(" a=%1 after ").arg(fit.results()[0])), qPrintable(log));
         QVERIFY2(log.contains(status + '\n'), qPrintable(log));
         if (curves == 0 && !misled)
             QVERIFY2(log.contains(QStringLiteral(" after %1: ").arg(limit)), qPrintable(log));
+    }
+
+    // With no tolerance to stop at, the solver goes on until the rounding of doubles keeps
+    // it from improving: it is at the best point it can reach, and the fit has converged.
+    void toleranceThatCannotBeReachedStillConverges_data()
+    {
+        QTest::addColumn<int>("solver");
+        QTest::newRow("scaled") << int(Fit::ScaledLevenbergMarquardt);
+        QTest::newRow("unscaled") << int(Fit::UnscaledLevenbergMarquardt);
+    }
+
+    void toleranceThatCannotBeReachedStillConverges()
+    {
+        QFETCH(int, solver);
+        plotCurveThrough(m_layer, {{0, 1}, {1, 4}, {2, 4}, {3, 7}}, QStringLiteral("Noisy"));
+        LineFit fit(m_main.get(), m_layer);
+        QVERIFY(fit.setDataFromCurve(QStringLiteral("Noisy")));
+        fit.setSolver(Fit::Solver(solver));
+        fit.setTolerance(0);
+
+        MessageBoxRecorder boxes;
+        QVERIFY(fit.fit());
+        QCOMPARE(boxes.texts(), QStringList());
+        QCOMPARE(fit.curvesDrawn, 1);
+        // The least-squares line 1.8x + 1.3, and the status in the report.
+        QVERIFY(std::fabs(fit.results()[0] - 1.8) < 1e-12);
+        QVERIFY(std::fabs(fit.results()[1] - 1.3) < 1e-12);
+        const QString log = m_main->resultsLog();
+        QVERIFY2(log.contains(QRegularExpression(QStringLiteral(
+                         ": cannot reach the specified tolerance in (X|F|gradient)\n$"))),
+                 qPrintable(log));
+    }
+
+    // Errors of 0 and not-a-number make residuals that are no numbers: no point is best.
+    void resultsThatAreNoNumbersAreAFailure()
+    {
+        plotCurveThrough(m_layer, {{0, -1}, {1, 4}, {2, 0}, {3, 7}}, QStringLiteral("Signs"));
+        LineFit fit(m_main.get(), m_layer);
+        QVERIFY(fit.setDataFromCurve(QStringLiteral("Signs")));
+        QVERIFY(fit.setYErrorSource(Fit::PoissonErrors));
+
+        MessageBoxRecorder boxes;
+        QVERIFY(!fit.fit());
+        QCOMPARE(boxes.texts(), QStringList{"Fit Error: The fit ended with values that are not finite "
+                                            "numbers.\nNo fit curve was drawn."});
+        QCOMPARE(fit.curvesDrawn, 0);
+        QVERIFY(!m_main->resultsLog().isEmpty());
     }
 
     void reportGoesToTheLogOnlyWhenAskedFor()
@@ -440,12 +494,14 @@ private slots:
         QVERIFY(main.resultsLog().isEmpty());
     }
 
-    void scriptErrorsNameScriptAndLine()
+    // The script is named after the fit's class, which means nothing to the user: the
+    // message alone says what is wrong and where.
+    void scriptErrorsShowTheMessageAlone()
     {
         LineFit fit(m_main.get(), m_layer);
         MessageBoxRecorder boxes;
         fit.scriptError(QStringLiteral("Unexpected token"), QStringLiteral("LineFit"), 3);
-        QCOMPARE(boxes.texts(), QStringList{"Input function error: LineFit:3\nUnexpected token"});
+        QCOMPARE(boxes.texts(), QStringList{"Input function error: Unexpected token"});
         QCOMPARE(boxes.boxes.first().parent, static_cast<QWidget *>(m_main.get()));
     }
 };

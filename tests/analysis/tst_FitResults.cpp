@@ -269,7 +269,10 @@ private slots:
         QVERIFY(fit.setDataFromCurve(QStringLiteral("Line1")));
         fit.setSolver(Fit::Solver(solver));
         fit.setMaximumIterations(limit);
+        const MessageBoxRecorder boxes;
         fit.fit();
+        // A fit that did not converge says so in a box too.
+        QCOMPARE(boxes.boxes.size(), curves == 1 ? 1 : 0);
 
         const QString log = m_main->resultsLog();
         const QStringList lines = log.split('\n');
@@ -287,6 +290,49 @@ private slots:
                  qPrintable(log));
         QCOMPARE(tail.mid(5), (QStringList{"Status = " + status, dashes87, ""}));
         QCOMPARE(m_layer->curves(), curves);
+    }
+
+    void reportWithoutDegreesOfFreedom_data()
+    {
+        QTest::addColumn<bool>("errorBars");
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<QString>("parameterLines");
+        QTest::newRow("unknown errors") << false << false << "a  = 2\nb  = 1\n";
+        QTest::newRow("error bars") << true << false << "a  = 2 +/- 0.353553390593274\nb  = 1 +/- 0.790569415042095\n";
+        QTest::newRow("error bars scaled") << true << true << "a  = 2\nb  = 1\n";
+    }
+
+    // Two points for two parameters: the line goes through both, and nothing is left to tell
+    // the scatter, so there are errors only where the points bring theirs, unscaled.
+    void reportWithoutDegreesOfFreedom()
+    {
+        QFETCH(bool, errorBars);
+        QFETCH(bool, scaled);
+        QFETCH(QString, parameterLines);
+        QVERIFY(plotData({1, 3}, {3, 7}, {}, errorBars ? Values{0.5, 0.5} : Values{}));
+        InspectedFit<StraightLineFit> fit(m_main.get(), m_layer, QStringLiteral("Line"));
+        QVERIFY(fit.setDataFromCurve(QStringLiteral("Data_y")));
+        fit.setScaleErrors(scaled);
+        fit.setTolerance(1e-12);
+        MessageBoxRecorder boxes;
+        QVERIFY(fit.fit());
+        QCOMPARE(boxes.texts(), QStringList());
+
+        const QString noFreedom = QStringLiteral(
+                "Chi^2/doF = undefined: 2 points for 2 parameters leave no degree of freedom\n");
+        const QString log = m_main->resultsLog();
+        QVERIFY2(log.contains(QStringLiteral("to x = 3\n") + parameterLines + dashes86 + '\n' + noFreedom),
+                 qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("\nStatus = success\n")), qPrintable(log));
+        QVERIFY2(fit.legendInfo().endsWith(noFreedom + QStringLiteral("R^2 = 1\n")
+                                           + QString(parameterLines).replace(QStringLiteral("  = "), QStringLiteral(" = "))),
+                 qPrintable(fit.legendInfo()));
+        QCOMPARE(std::isnan(fit.errors()[0]), !errorBars || scaled);
+
+        Table *parameters = fit.parametersTable(QStringLiteral("Parameters"));
+        QVERIFY(parameters);
+        QCOMPARE(parameters->column(2)->isInvalidAt(0), !errorBars);
+        QCOMPARE(parameters->column(2)->isInvalidAt(1), !errorBars);
     }
 
     void reportNamesTheErrorSource_data()

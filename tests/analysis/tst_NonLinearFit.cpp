@@ -188,6 +188,74 @@ private slots:
         QVERIFY(std::abs(m_layer->curve(1)->sample(3).y() - 10.0) < 1e-6);
     }
 
+    void formulaThatCannotBeFittedIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown name")
+                << QStringList{"a", "b"} << "a*exp(-x/q)"
+                << "Input function error: Unexpected token \"q\" found at position 9.\na*exp(-x/q)";
+        QTest::newRow("unknown name after definitions")
+                << QStringList{"a"} << "b=2.5\nc=b*2\na*exp(-x/q)+c"
+                << "Input function error: Unexpected token \"q\" found at position 9.\na*exp(-x/q)+c";
+        QTest::newRow("missing parenthesis")
+                << QStringList{"a", "t"} << "a*exp(-x/t"
+                << "Input function error: Missing parenthesis: the \"(\" at position 5 is not closed.\na*exp(-x/t";
+        QTest::newRow("syntax error after a definition")
+                << QStringList{"a", "b"} << "c=2\na*x +* b"
+                << "Input function error: Unexpected operator \"*\" found at position 5\na*x +* b";
+        QTest::newRow("parameter that is no name")
+                << QStringList{"a", "0"} << "a*x"
+                << "Fit Error: The parameter \"0\" is no name: a name begins with a letter or \"_\", "
+                   "followed by letters, digits and \"_\".";
+        QTest::newRow("parameter named as a constant")
+                << QStringList{"a", "pi"} << "a*x+pi"
+                << "Fit Error: The parameter pi has the name of a constant of the formula language: "
+                   "please rename it.";
+        QTest::newRow("parameter named x")
+                << QStringList{"a", "x"} << "a*x"
+                << "Fit Error: The parameter x would hide the variable x of the formula: please rename it.";
+        QTest::newRow("parameter named twice")
+                << QStringList{"a", "b", "a"} << "a*x+b"
+                << "Fit Error: The parameter a is listed twice.";
+    }
+
+    // Refused before the solve, in one box that says where the formula the user wrote is
+    // wrong: nothing is fitted, drawn or reported.
+    void formulaThatCannotBeFittedIsRefused()
+    {
+        QFETCH(QStringList, parameters);
+        QFETCH(QString, formula);
+        QFETCH(QString, message);
+        plotCurveThrough(m_layer, {{0, 1}, {1, 2}, {2, 5}, {3, 10}, {4, 17}}, QStringLiteral("Square"));
+        NonLinearFit fit(m_main.get(), m_layer, QStringLiteral("Square"));
+        fit.setParametersList(parameters);
+        fit.setFormula(formula);
+        MessageBoxRecorder recorder;
+        QVERIFY(!fit.fit());
+        QCOMPARE(recorder.texts(), QStringList{message});
+        QCOMPARE(m_layer->curves(), 1);
+        QVERIFY(m_main->resultsLog().isEmpty());
+    }
+
+    // A linear model ends where the rounding keeps the solver from reaching the tolerance,
+    // which is as good as it gets: the fit has converged.
+    void linearFormulaConverges()
+    {
+        plotCurveThrough(m_layer, {{0, 1.1}, {1, 2.9}, {2, 5.2}, {3, 6.8}, {4, 9.1}}, QStringLiteral("Line"));
+        NonLinearFit fit(m_main.get(), m_layer, QStringLiteral("Line"));
+        fit.setParametersList({"a", "b"});
+        fit.setFormula(QStringLiteral("a*x+b"));
+        MessageBoxRecorder recorder;
+        QVERIFY(fit.fit());
+        QCOMPARE(recorder.texts(), QStringList());
+        // numpy.polyfit(x, y, 1)
+        QVERIFY(std::fabs(fit.results()[0] - 1.99) < 1e-9);
+        QVERIFY(std::fabs(fit.results()[1] - 1.04) < 1e-9);
+        QCOMPARE(m_layer->curves(), 2);
+    }
+
     void failingFormulaIsNeverAMinimum_data()
     {
         QTest::addColumn<int>("solver");

@@ -120,9 +120,12 @@ private slots:
         }
     }
 
-    // The user-formula Levenberg-Marquardt fit, its Jacobian by central differences, reaches
-    // six digits of every certified parameter from the second, nearer starting point. From
-    // the first, farther one it may end elsewhere, but then it must not report success.
+    // The user-formula fit as the fit wizard runs it, with the default solver (scaled
+    // Levenberg-Marquardt), the default limit of 1000 iterations and the tolerance 1e-9 typed
+    // into the wizard's tolerance field, converges from both starting points to at least six
+    // digits of every certified parameter. (The default tolerance 1e-4 stops after a step of
+    // a ten-thousandth of the parameters, three to five digits on the harder sets.) The
+    // formulas are differentiated exactly; the digits reached are printed for every set.
     void formulaFitsReachTheCertifiedValues()
     {
         QFETCH(QString, path);
@@ -136,10 +139,9 @@ private slots:
         fit.setParametersList(set.parameters);
         fit.setFormula(set.formula);
         fit.setInitialGuesses(set.starts[start - 1].data());
-        fit.setTolerance(1e-10);
-        fit.setMaximumIterations(10000);
+        fit.setTolerance(1e-9);
         MessageBoxRecorder boxes;
-        fit.fit();
+        const bool converged = fit.fit();
         QCOMPARE(boxes.texts(), QStringList());
 
         QString reached = set.formula;
@@ -155,12 +157,12 @@ private slots:
             perParameter += QStringLiteral(" %1 %2").arg(set.parameters[i]).arg(correct, 0, 'f', 1);
         }
         const QString log = m_main->resultsLog();
-        const bool success = log.contains(QStringLiteral("\nStatus = success\n"));
         // The digits reached go to the test's output, for a look at how near each start gets.
         const QRegularExpressionMatch status = QRegularExpression(QStringLiteral("\nStatus = ([^\n]*)\n")).match(log);
         qInfo("%s, start %d: fewest %.1f digits;%s; status: %s", qPrintable(QFileInfo(path).baseName()),
               start, fewest, qPrintable(perParameter), qPrintable(status.captured(1)));
-        QVERIFY2(fewest >= 6 || (start == 1 && !success), qPrintable(reached));
+        QVERIFY2(converged, qPrintable(reached));
+        QVERIFY2(fewest >= 6, qPrintable(reached));
     }
 };
 

@@ -1,7 +1,11 @@
+#include "analysis/ExponentialFit.h"
 #include "analysis/Fit.h"
 #include "analysis/FitSettings.h"
+#include "analysis/GaussFit.h"
+#include "analysis/LorentzFit.h"
 #include "analysis/MultiPeakFit.h"
 #include "analysis/PolynomialFit.h"
+#include "analysis/SigmoidalFit.h"
 #include "app/ApplicationWindow.h"
 #include "common/FileDialogAnswer.h"
 #include "common/MessageBoxRecorder.h"
@@ -232,6 +236,18 @@ private:
         dialog->setSrcTables(m_main->tableList());
         dialog->show();
         return dialog;
+    }
+
+    //! The fit of the Analysis menu's quick fit of the built-in model \a name on \a layer.
+    std::unique_ptr<Fit> quickFit(const QString &name, Graph *layer) const
+    {
+        if (name == QLatin1String("Gauss"))
+            return std::make_unique<GaussFit>(m_main.get(), layer);
+        if (name == QLatin1String("Lorentz"))
+            return std::make_unique<LorentzFit>(m_main.get(), layer);
+        if (name == QLatin1String("Boltzmann"))
+            return std::make_unique<SigmoidalFit>(m_main.get(), layer);
+        return std::make_unique<ExponentialFit>(m_main.get(), layer, false);
     }
 
     //! The fit the wizard keeps, a child of the main window; null before a fit.
@@ -990,6 +1006,87 @@ private slots:
         QVERIFY(fit);
         const std::vector<double> &start = fit->initialValues();
         QCOMPARE(QList<double>(start.begin(), start.end()), guesses);
+    }
+
+    void builtInModelsStartFromTheCurve_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QVector<double>>("y");
+        QTest::addColumn<QVector<double>>("fitted");
+        // Noisy data made by numpy at x = 0, 0.25, ..., 10, fitted by scipy's curve_fit.
+        QTest::newRow("Gauss")
+            << 6
+            << QVector<double>{0.5612, 0.4233, 0.5126, 0.483,  0.4866, 0.4943, 0.4421, 0.5012, 0.4968, 0.6572, 0.6386,
+                               0.7636, 1.0088, 1.365,  1.8418, 2.4214, 2.9822, 3.3499, 3.5287, 3.351,  2.9685, 2.4795,
+                               1.8899, 1.3699, 1.0118, 0.7904, 0.6899, 0.5494, 0.5154, 0.5382, 0.4761, 0.492,  0.5267,
+                               0.5175, 0.5028, 0.5201, 0.4152, 0.5306, 0.4712, 0.4499, 0.5083}
+            << QVector<double>{6.040077033188578, 4.506115604723139, 1.6009656504541974, 0.4966412669571809};
+        QTest::newRow("Lorentz")
+            << 7
+            << QVector<double>{0.5312, 0.4977, 0.4798, 0.5141, 0.513,  0.5584, 0.5405, 0.526,  0.5561, 0.5197, 0.5019,
+                               0.5519, 0.5578, 0.5414, 0.5342, 0.5778, 0.5143, 0.6361, 0.6696, 0.6689, 0.8292, 1.0076,
+                               1.5093, 2.4255, 3.4726, 2.5078, 1.5213, 0.9718, 0.8125, 0.7279, 0.6366, 0.6631, 0.5534,
+                               0.5815, 0.5262, 0.59,   0.5396, 0.5232, 0.4782, 0.5764, 0.5454}
+            << QVector<double>{3.2695288748256472, 6.005931913773968, 0.6993347398631271, 0.49992702602725053};
+        QTest::newRow("Boltzmann")
+            << 0
+            << QVector<double>{0.3188, 0.3277, 0.3135, 0.2958, 0.2954, 0.299,  0.3471, 0.2967, 0.3222, 0.3383, 0.363,
+                               0.388,  0.3745, 0.3944, 0.4661, 0.537,  0.5852, 0.6436, 0.7147, 0.8209, 0.9149, 1.049,
+                               1.1341, 1.27,   1.378,  1.4959, 1.5835, 1.7117, 1.7599, 1.8172, 1.793,  1.8642, 1.8883,
+                               1.9342, 1.8959, 1.9788, 1.9872, 1.948,  1.9607, 1.969,  1.9895}
+            << QVector<double>{0.3008095052953953, 1.988219366309138, 5.471025688157581, 0.8759259113947301};
+        QTest::newRow("ExpDecay1")
+            << 2
+            << QVector<double>{4.5128, 4.1453, 3.7438, 3.4418, 3.1401, 2.9113, 2.6559, 2.4566, 2.2168, 2.0626, 1.8952,
+                               1.8019, 1.6592, 1.5265, 1.4214, 1.3481, 1.2415, 1.1622, 1.123,  1.102,  0.9931, 0.9377,
+                               0.881,  0.8377, 0.8388, 0.8129, 0.7668, 0.7469, 0.7188, 0.6978, 0.6452, 0.6492, 0.6449,
+                               0.6129, 0.6063, 0.588,  0.5874, 0.6018, 0.5682, 0.5657, 0.5783}
+            << QVector<double>{4.0258482091075924, 2.398230525784136, 0.49624890738709315};
+    }
+
+    // A built-in model starts from the values its quick fit guesses from the curve, and Fit
+    // on those values finds the model that scipy finds.
+    void builtInModelsStartFromTheCurve()
+    {
+        QFETCH(int, row);
+        QFETCH(QVector<double>, y);
+        QFETCH(QVector<double>, fitted);
+        QVector<double> x;
+        for (int i = 0; i < y.size(); ++i)
+            x << 0.25 * i;
+        Table *table = lineTable(x);
+        table->column(1)->replaceValues(0, y);
+        const MultiLayer *graph = lineGraph(table);
+        const auto dialog = wizardOn(graph);
+        categories(dialog.get())->setCurrentRow(BuiltIn);
+        use(dialog.get(), row);
+        const QString name = functions(dialog.get())->currentItem()->text();
+        click(dialog.get(), "btnContinue");
+
+        // What the quick fit of the model starts from, times for the rates.
+        const std::unique_ptr<Fit> quick = quickFit(name, graph->activeGraph());
+        QVERIFY(quick && quick->setDataFromCurve(QStringLiteral("Table1_B")));
+        quick->guessInitialValues();
+        std::vector<double> start = quick->initialValues();
+        if (name == QLatin1String("ExpDecay1"))
+            start[1] = 1.0 / start[1];
+        for (int index = 0; index < fitted.size(); ++index)
+            QCOMPARE(QLocale().toDouble(valueCell(dialog.get(), index)->text()), start[size_t(index)]);
+
+        const MessageBoxRecorder boxes;
+        click(dialog.get(), "buttonOk");
+        QCOMPARE(boxes.texts(), QStringList());
+        for (int index = 0; index < fitted.size(); ++index) {
+            const double value = QLocale().toDouble(valueCell(dialog.get(), index)->text());
+            // As near as the default tolerance of 1e-4 gets.
+            QVERIFY2(std::fabs(value - fitted[index]) < 1e-5 * std::fabs(fitted[index]),
+                     qPrintable(valueCell(dialog.get(), index)->text()));
+        }
+        // Typed values stay when the page is shown again for the same model and curve.
+        valueCell(dialog.get(), 0)->setText(QStringLiteral("7"));
+        click(dialog.get(), "btnAdvanced");
+        click(dialog.get(), "btnBack2");
+        QCOMPARE(valueCell(dialog.get(), 0)->text(), QStringLiteral("7"));
     }
 
     void errorSourceChoosesTheDatasetLists()
