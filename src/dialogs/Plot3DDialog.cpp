@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -672,8 +673,10 @@ void Plot3DDialog::pickNumbersFont()
 
 void Plot3DDialog::pickDataColorMap()
 {
+    // Without a map of its own the plot has no folder to start in: the user's folder then.
+    const QString current = m_plot ? m_plot->colorMap() : QString();
     const QString fileName = QFileDialog::getOpenFileName(
-        this, QString(), m_plot ? m_plot->colorMap() : QString(),
+        this, QString(), current.isEmpty() ? QDir::homePath() : current,
         tr("Colormap files") + QStringLiteral(" (*.map *.MAP)"));
     if (!fileName.isEmpty())
         emit setDataColorMap(fileName);

@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "common/FileDialogAnswer.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -329,6 +331,17 @@ private slots:
         QCOMPARE(focused, focus);
         QCOMPARE(sent, QStringList());
         QCOMPARE(plot->saveToString(QString()), before);
+    }
+
+    void colourMapChooserStartsInTheHomeFolderWithoutAMap()
+    {
+        Plot3DDialog dialog;
+        const QSignalSpy chosen(&dialog, &Plot3DDialog::setDataColorMap);
+        const FileDialogAnswer cancel;
+        dialog.pickDataColorMap();
+        QVERIFY(cancel.answered());
+        QCOMPARE(QDir(cancel.directory), QDir::home());
+        QCOMPARE(chosen.count(), 0);
     }
 
     void numbersFollowTheProgramsLocale()
