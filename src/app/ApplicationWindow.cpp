@@ -1294,13 +1294,11 @@ void ApplicationWindow::windowActivated(QWidget *widget)
         return;
     // The workspace activates its first window only when the main window shows, after the
     // project was built or read: a folder's first active window is no change the user made,
-    // only a move from one of its windows to another is. Nor is a move the workspace makes
-    // while this window is not the active one, as it does when a project just read comes
-    // into view: the user works only in an active window.
+    // only a move from one of its windows to another is.
     Folder *folder = window->folder();
     if (!folder || folder->activeWindow() == window)
         return;
-    const bool changed = folder->activeWindow() != nullptr && isActiveWindow();
+    const bool changed = folder->activeWindow() != nullptr;
     folder->setActiveWindow(window);
     if (changed)
         emit modified();

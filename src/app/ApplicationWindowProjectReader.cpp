@@ -14,6 +14,7 @@
 #include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -578,10 +579,16 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     app->m_results->setText(app->m_resultsLog);
     app->m_folderView->setCurrentItem(reading.shown->folderListItem());
     folderViewBlocker.unblock();
+    {
+        // Shown first, so that the workspace gives its windows their states now, not when the
+        // window system shows them: a minimised window would then take the activation from
+        // the folder's active one, which changeFolder() makes the active window.
+        const QSignalBlocker workspaceBlocker(app->m_workspace);
+        app->show();
+    }
     app->changeFolder(reading.shown, true);
     windowBlocker.unblock();
     app->m_changedWindowNames.clear();
-    app->show();
     app->executeNotes();
     app->m_project->setUndoEnabled(true);
     app->savedProject();

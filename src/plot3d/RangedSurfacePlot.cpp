@@ -13,12 +13,15 @@ RangedSurfacePlot::RangedSurfacePlot(QWidget *parent)
 void RangedSurfacePlot::setAxisScale(Qwt3D::AXIS axis, Qwt3D::SCALETYPE type)
 {
     m_axisScales[std::size_t(axis)] = type;
+    // The library's own scale of the type first: it also sets the tick counts that go with it.
+    coordinates()->axes[axis].setScale(type);
     coordinates()->axes[axis].setScale(LocaleScale::make(type));
 }
 
 void RangedSurfacePlot::setLegendScale(Qwt3D::SCALETYPE type)
 {
     m_legendScale = type;
+    legend()->setScale(type);
     legend()->setScale(LocaleScale::make(type));
 }
 
