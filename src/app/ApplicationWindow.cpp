@@ -1294,11 +1294,15 @@ void ApplicationWindow::windowActivated(QWidget *widget)
         return;
     // The workspace activates its first window only when the main window shows, after the
     // project was built or read: a folder's first active window is no change the user made,
-    // only a move from one of its windows to another is.
+    // only a move from one of its windows to another is. Nor is the activation that the
+    // workspace itself gives a minimised window when it shows it, as it does with those of a
+    // project just read; the user activates one with the mouse.
     Folder *folder = window->folder();
     if (!folder || folder->activeWindow() == window)
         return;
-    const bool changed = folder->activeWindow() != nullptr;
+    const bool shownMinimised =
+        window->status() == MyWidget::Minimized && QApplication::mouseButtons() == Qt::NoButton;
+    const bool changed = folder->activeWindow() != nullptr && !shownMinimised;
     folder->setActiveWindow(window);
     if (changed)
         emit modified();

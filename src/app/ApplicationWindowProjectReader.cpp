@@ -579,16 +579,18 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     app->m_results->setText(app->m_resultsLog);
     app->m_folderView->setCurrentItem(reading.shown->folderListItem());
     folderViewBlocker.unblock();
-    {
-        // Shown first, so that the workspace gives its windows their states now, not when the
-        // window system shows them: a minimised window would then take the activation from
-        // the folder's active one, which changeFolder() makes the active window.
-        const QSignalBlocker workspaceBlocker(app->m_workspace);
-        app->show();
-    }
     app->changeFolder(reading.shown, true);
     windowBlocker.unblock();
     app->m_changedWindowNames.clear();
+    {
+        // Shown, the workspace gives its windows their states, and a minimised one takes the
+        // activation; the folder's active window takes it back, which is no change the user
+        // made and would otherwise come as one when the window system activates this window.
+        const QSignalBlocker workspaceBlocker(app->m_workspace);
+        app->show();
+        if (MyWidget *active = reading.shown->activeWindow(); active && active->frame())
+            app->m_workspace->setActiveSubWindow(active->frame());
+    }
     app->executeNotes();
     app->m_project->setUndoEnabled(true);
     app->savedProject();
