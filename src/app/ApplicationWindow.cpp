@@ -793,6 +793,10 @@ void ApplicationWindow::updateLog(const QString &text)
 void ApplicationWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_saved) {
+        // The question stands above this window, which may lie under another one, as under
+        // the main window of a project opened in its place: raised, the question is seen.
+        raise();
+        QWidget::activateWindow();
         const int answer = QuestionBox::ask(
                 this, tr("Kelvaro"), tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
                 {tr("Yes"), tr("No"), tr("Cancel")});
@@ -1290,11 +1294,15 @@ void ApplicationWindow::windowActivated(QWidget *widget)
         return;
     // The workspace activates its first window only when the main window shows, after the
     // project was built or read: a folder's first active window is no change the user made,
-    // only a move from one of its windows to another is.
+    // only a move from one of its windows to another is. Nor is the activation that the
+    // workspace itself gives a minimised window when it shows it, as it does with those of a
+    // project just read; the user activates one with the mouse.
     Folder *folder = window->folder();
     if (!folder || folder->activeWindow() == window)
         return;
-    const bool changed = folder->activeWindow() != nullptr;
+    const bool shownMinimised =
+        window->status() == MyWidget::Minimized && QApplication::mouseButtons() == Qt::NoButton;
+    const bool changed = folder->activeWindow() != nullptr && !shownMinimised;
     folder->setActiveWindow(window);
     if (changed)
         emit modified();

@@ -1265,7 +1265,7 @@ public slots:
     //! The names of the 3D plots of \a matrix, in windowsList() order.
     QStringList depending3DPlots(const Matrix *matrix) const;
     //! Runs the options dialog of the active 3D plot, filled from it and changing it, and
-    //! gives back the dialog, which stays a child of the main window; null when the active
+    //! gives back the dialog, closed and deleted once the events go on; null when the active
     //! window is no 3D plot or, after a warning, when the plot has no data.
     virtual Plot3DDialog *showPlot3dDialog();
 

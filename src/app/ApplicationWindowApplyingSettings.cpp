@@ -225,7 +225,8 @@ void ApplicationWindow::customPlot3D(Graph3D *plot)
 {
     const Plot3DSettings &defaults = m_plot3DSettings;
     using S = Plot3DSettings;
-    plot->setDataColors(defaults.color(S::MinData), defaults.color(S::MaxData));
+    // The plot takes the colour of its highest values first.
+    plot->setDataColors(defaults.color(S::MaxData), defaults.color(S::MinData));
     plot->updateColors(defaults.color(S::Mesh), defaults.color(S::Axes), defaults.color(S::Numbers),
                        defaults.color(S::Labels), defaults.color(S::Background), defaults.color(S::Grid));
     plot->setResolution(defaults.resolution);

@@ -589,8 +589,7 @@ void ApplicationWindow::showTitleDialog()
 {
     QWidget *window = m_workspace->activeProjectWindow();
     if (window && window->inherits("Graph3D")) {
-        // Unlike the other options dialogs of a 3D plot, this one is not kept.
-        delete runPlot3dDialog(&Plot3DDialog::showTitleTab);
+        runPlot3dDialog(&Plot3DDialog::showTitleTab);
         return;
     }
     Graph *layer = activeLayer();

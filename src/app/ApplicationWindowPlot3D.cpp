@@ -135,12 +135,12 @@ void rebindColumn(ApplicationWindow &app, const QString &name, void (Graph3D::*c
     emit app.modified();
 }
 
-//! Lets \a dialog change \a plot. Its opacity is left out: the dialog is not given the
-//! plot's, so its box starts at 0 and would make every plot it reached transparent.
+//! Lets \a dialog change \a plot.
 void connectOptionsDialog(const Plot3DDialog *dialog, Graph3D *plot)
 {
     using D = Plot3DDialog;
     using G = Graph3D;
+    QObject::connect(dialog, &D::updateTransparency, plot, &G::changeTransparency);
     QObject::connect(dialog, &D::updateColors, plot, &G::updateColors);
     QObject::connect(dialog, &D::setDataColorMap, plot, &G::setDataColorMap);
     QObject::connect(dialog, &D::updateDataColors, plot, &G::setDataColors);
@@ -169,6 +169,7 @@ void fillOptionsDialog(Plot3DDialog &dialog, const Graph3D &plot)
 {
     dialog.setMeshLineWidth(plot.meshLineWidth());
     dialog.setDataColors(plot.minDataColor(), plot.maxDataColor());
+    dialog.setTransparency(plot.transparency());
     dialog.setColors(plot.titleColor(), plot.meshColor(), plot.axesColor(), plot.numColor(),
                      plot.labelColor(), plot.bgColor(), plot.gridColor());
     dialog.setTitle(plot.plotTitle());
@@ -356,6 +357,9 @@ void ApplicationWindow::initPlot3D(Graph3D *plot)
         const QSignalBlocker layout(plot);
         plot->setNormal();
     }
+    // The new window is the one the user works in: the area would otherwise keep the frame
+    // that was active, minimised or not, and give it the menus.
+    m_workspace->setActiveSubWindow(frame);
     plot->setFocus();
     addListViewItem(plot);
     if (!m_graph3DTools->isEnabled())
@@ -391,6 +395,8 @@ Plot3DDialog *ApplicationWindow::runPlot3dDialog(void (Plot3DDialog::*showTab)()
     if (showTab)
         (dialog->*showTab)();
     dialog->exec();
+    // Every use makes a dialog of its own for the plot it edits; a closed one is of no use.
+    dialog->deleteLater();
     return dialog;
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
+#include "widgets/Workspace.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -581,7 +582,15 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     app->changeFolder(reading.shown, true);
     windowBlocker.unblock();
     app->m_changedWindowNames.clear();
-    app->show();
+    {
+        // Shown, the workspace gives its windows their states, and a minimised one takes the
+        // activation; the folder's active window takes it back, which is no change the user
+        // made and would otherwise come as one when the window system activates this window.
+        const QSignalBlocker workspaceBlocker(app->m_workspace);
+        app->show();
+        if (MyWidget *active = reading.shown->activeWindow(); active && active->frame())
+            app->m_workspace->setActiveSubWindow(active->frame());
+    }
     app->executeNotes();
     app->m_project->setUndoEnabled(true);
     app->savedProject();

@@ -18,10 +18,13 @@
 #include <QDockWidget>
 #include <QLocale>
 #include <QSettings>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QToolBar>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -52,6 +55,8 @@ QLocale namedLocale(const QString &name, bool groupSeparators)
 
 const int lastUndoLimit = 10000;
 const int lastDecimalDigits = 16;
+//! The share of its screen's free width and height that the main window takes at first.
+const double firstStartShare = 0.85;
 
 } // namespace
 
@@ -115,8 +120,13 @@ void ApplicationWindow::readSettings()
     m_defaultNumericFormat =
         QLatin1Char(NumericFormatSetting::letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'g'));
     m_maximized = stored.flag(QStringLiteral("Maximized"), false);
-    // The toolkit refuses what it did not write, an absent key too, and then changes nothing.
-    restoreGeometry(settings.value(QStringLiteral("ProjectWindowGeometry")).toByteArray());
+    // The toolkit refuses what it did not write, an absent key too, and then changes nothing:
+    // the window then takes most of the screen it starts on, in the middle of it.
+    if (!restoreGeometry(settings.value(QStringLiteral("ProjectWindowGeometry")).toByteArray())) {
+        const QRect available = screen()->availableGeometry();
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * firstStartShare,
+                                        available));
+    }
     restoreState(settings.value(QStringLiteral("DockWindows")).toByteArray(), 0);
     m_explorerSplitter->restoreState(settings.value(QStringLiteral("ExplorerSplitter")).toByteArray());
     // Applied once the window is built, with the scripting language.
@@ -141,11 +151,13 @@ void ApplicationWindow::readSettings()
     settings.endGroup();
 
     settings.beginGroup(QStringLiteral("Paths"));
-    m_workingDir = settings.value(QStringLiteral("WorkingDir"), programFolder).toString();
+    // A file dialog first opens in the user's own folder, not in the one that holds the program.
+    const QString home = QDir::homePath();
+    m_workingDir = settings.value(QStringLiteral("WorkingDir"), home).toString();
     m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
-    m_templatesDir = settings.value(QStringLiteral("TemplatesDir"), programFolder).toString();
-    m_asciiDir = settings.value(QStringLiteral("ASCII"), programFolder).toString();
-    m_imagesDirPath = settings.value(QStringLiteral("Images"), programFolder).toString();
+    m_templatesDir = settings.value(QStringLiteral("TemplatesDir"), home).toString();
+    m_asciiDir = settings.value(QStringLiteral("ASCII"), home).toString();
+    m_imagesDirPath = settings.value(QStringLiteral("Images"), home).toString();
     // Never read: a folder chosen for plug-ins holds until the program ends. Native libraries
     // are loaded from there, so it is the one beside the program, not beside wherever the
     // program was started from.
@@ -269,8 +281,14 @@ void ApplicationWindow::saveSettings()
     settings.beginGroup(QStringLiteral("Tables"));
     settings.setValue(QStringLiteral("DisplayComments"), m_tableCommentsShown);
     settings.setValue(QStringLiteral("Fonts"), StoredValues::fontItems({m_tableTextFont, m_tableHeaderFont}));
-    settings.setValue(QStringLiteral("Colors/Header"), m_tableHeaderColor);
-    settings.setValue(QStringLiteral("Colors/Background"), m_tableBackgroundColor);
+    // A colour not chosen is no colour to keep: the key stays away, as before the first choice.
+    for (const auto &[key, color] : {std::pair(QStringLiteral("Colors/Header"), m_tableHeaderColor),
+                                     std::pair(QStringLiteral("Colors/Background"), m_tableBackgroundColor)}) {
+        if (color.isValid())
+            settings.setValue(key, color);
+        else
+            settings.remove(key);
+    }
     settings.endGroup();
 
     m_plot2DSettings.write(settings);

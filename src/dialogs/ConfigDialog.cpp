@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -420,9 +421,11 @@ QWidget *ConfigDialog::tablesPage()
     if (main) {
         const PreferencesHost::TableLook tables = main->tableLook();
         m_tableComments->setChecked(tables.showComments);
-        m_tableBackground->setColor(tables.background);
-        m_tableText->setColor(tables.text);
-        m_tableHeader->setColor(tables.header);
+        // A colour not chosen yet shows as worksheets draw it, from the palette.
+        const QPalette palette;
+        m_tableBackground->setColor(tables.background.isValid() ? tables.background : palette.color(QPalette::Base));
+        m_tableText->setColor(tables.text.isValid() ? tables.text : palette.color(QPalette::Text));
+        m_tableHeader->setColor(tables.header.isValid() ? tables.header : palette.color(QPalette::ButtonText));
     }
     connect(m_tableBackground, &ColorButton::clicked, this, &ConfigDialog::pickBgColor);
     connect(m_tableText, &ColorButton::clicked, this, &ConfigDialog::pickTextColor);

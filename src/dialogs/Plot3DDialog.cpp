@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -25,6 +26,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 //! \a widget, named \a name so that tests and style sheets find it.
@@ -38,6 +41,15 @@ Widget *named(Widget *widget, const char *name)
 QString numberText(double value)
 {
     return QString::number(value, 'g', 6);
+}
+
+//! The number of the plot's text \a text, which is written with a decimal point, as the
+//! program's locale writes it; any other text as it is.
+QString shownNumber(const QString &text)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    return isNumber ? QLocale().toString(value, 'g', QLocale::FloatingPointShortest) : text;
 }
 
 //! Puts \a text at \a index of \a list, which grows as far as needed.
@@ -414,8 +426,8 @@ void Plot3DDialog::setScales(const QStringList &list)
 void Plot3DDialog::setAxesTickLengths(const QStringList &list)
 {
     m_tickLengths = list;
-    m_majorLengthBox->setText(m_tickLengths.value(0));
-    m_minorLengthBox->setText(m_tickLengths.value(1));
+    m_majorLengthBox->setText(shownNumber(m_tickLengths.value(0)));
+    m_minorLengthBox->setText(shownNumber(m_tickLengths.value(1)));
 }
 
 void Plot3DDialog::setMeshLineWidth(double lw)
@@ -518,7 +530,7 @@ void Plot3DDialog::showPointsTab(double rad, bool smooth)
     if (!m_pointsPage)
         return;
     showPointStyle(0);
-    m_dotWidthBox->setText(numberText(rad));
+    m_dotWidthBox->setText(QLocale().toString(rad, 'g', 6));
     m_smoothDotsBox->setChecked(smooth);
 }
 
@@ -527,8 +539,8 @@ void Plot3DDialog::showCrossHairTab(double rad, double linewidth, bool smooth, b
     if (!m_pointsPage)
         return;
     showPointStyle(1);
-    m_crossRadiusBox->setText(numberText(rad));
-    m_crossWidthBox->setText(numberText(linewidth));
+    m_crossRadiusBox->setText(QLocale().toString(rad, 'g', 6));
+    m_crossWidthBox->setText(QLocale().toString(linewidth, 'g', 6));
     m_smoothCrossBox->setChecked(smooth);
     m_boxedCrossBox->setChecked(boxed);
 }
@@ -538,7 +550,7 @@ void Plot3DDialog::showConesTab(double rad, int quality)
     if (!m_pointsPage)
         return;
     showPointStyle(2);
-    m_coneWidthBox->setText(numberText(rad));
+    m_coneWidthBox->setText(QLocale().toString(rad, 'g', 6));
     m_coneQualityBox->setValue(quality);
 }
 
@@ -555,7 +567,7 @@ void Plot3DDialog::showBarsTab(double rad)
         layout->addStretch();
         m_tabs->insertTab(4, m_barsPage, tr("Bars"));
     }
-    m_barsWidthBox->setText(numberText(rad));
+    m_barsWidthBox->setText(QLocale().toString(rad, 'g', 6));
 }
 
 void Plot3DDialog::customWorksheetBtn(const QString &text)
@@ -661,8 +673,10 @@ void Plot3DDialog::pickNumbersFont()
 
 void Plot3DDialog::pickDataColorMap()
 {
+    // Without a map of its own the plot has no folder to start in: the user's folder then.
+    const QString current = m_plot ? m_plot->colorMap() : QString();
     const QString fileName = QFileDialog::getOpenFileName(
-        this, QString(), m_plot ? m_plot->colorMap() : QString(),
+        this, QString(), current.isEmpty() ? QDir::homePath() : current,
         tr("Colormap files") + QStringLiteral(" (*.map *.MAP)"));
     if (!fileName.isEmpty())
         emit setDataColorMap(fileName);
@@ -699,8 +713,8 @@ void Plot3DDialog::addSymbol(const QString &letter)
 
 void Plot3DDialog::viewScaleLimits(int axis)
 {
-    m_fromBox->setText(m_scales.value(5 * axis));
-    m_toBox->setText(m_scales.value(5 * axis + 1));
+    m_fromBox->setText(shownNumber(m_scales.value(5 * axis)));
+    m_toBox->setText(shownNumber(m_scales.value(5 * axis + 1)));
     m_majorsBox->setValue(m_scales.value(5 * axis + 2).toInt());
     m_minorsBox->setValue(m_scales.value(5 * axis + 3).toInt());
     m_scaleTypeBox->setCurrentIndex(m_scales.value(5 * axis + 4).toInt());
@@ -709,8 +723,8 @@ void Plot3DDialog::viewScaleLimits(int axis)
 void Plot3DDialog::viewAxisOptions(int axis)
 {
     m_axisTitleBox->setText(m_labels.value(axis));
-    m_majorLengthBox->setText(m_tickLengths.value(2 * axis));
-    m_minorLengthBox->setText(m_tickLengths.value(2 * axis + 1));
+    m_majorLengthBox->setText(shownNumber(m_tickLengths.value(2 * axis)));
+    m_minorLengthBox->setText(shownNumber(m_tickLengths.value(2 * axis + 1)));
 }
 
 QStringList Plot3DDialog::scaleOptions(int axis, double start, double end, const QString &majors,
@@ -727,9 +741,12 @@ bool Plot3DDialog::updatePlot()
 {
     const QWidget *page = m_tabs->currentWidget();
     if (page == m_barsPage) {
-        emit updateBars(m_barsWidthBox->text().toDouble());
+        const std::optional<double> width = numberIn(m_barsWidthBox, tr("bar width"));
+        if (!width)
+            return false;
+        emit updateBars(*width);
     } else if (page == m_pointsPage) {
-        applyPointOptions();
+        return applyPointOptions();
     } else if (page == m_titlePage) {
         emit updateTitle(m_titleBox->text(), m_titleColor, m_titleFont);
     } else if (page == m_colorsPage) {
@@ -742,26 +759,36 @@ bool Plot3DDialog::updatePlot()
     } else if (page == m_scalePage) {
         return applyScale();
     } else if (page == m_axisPage) {
-        applyAxis();
+        return applyAxis();
     }
     return true;
 }
 
-void Plot3DDialog::applyPointOptions()
+bool Plot3DDialog::applyPointOptions()
 {
     switch (m_pointStyleBox->currentIndex()) {
     case 0:
-        emit updatePoints(m_dotWidthBox->text().toDouble(), m_smoothDotsBox->isChecked());
-        break;
-    case 1:
-        emit updateCross(m_crossRadiusBox->text().toDouble(), m_crossWidthBox->text().toDouble(),
-                         m_smoothCrossBox->isChecked(), m_boxedCrossBox->isChecked());
-        break;
+        if (const std::optional<double> width = numberIn(m_dotWidthBox, tr("dot width"))) {
+            emit updatePoints(*width, m_smoothDotsBox->isChecked());
+            return true;
+        }
+        return false;
+    case 1: {
+        const std::optional<double> radius = numberIn(m_crossRadiusBox, tr("cross hair radius"));
+        const std::optional<double> width = radius ? numberIn(m_crossWidthBox, tr("line width")) : std::nullopt;
+        if (!width)
+            return false;
+        emit updateCross(*radius, *width, m_smoothCrossBox->isChecked(), m_boxedCrossBox->isChecked());
+        return true;
+    }
     case 2:
-        emit updateCones(m_coneWidthBox->text().toDouble(), m_coneQualityBox->value());
-        break;
+        if (const std::optional<double> width = numberIn(m_coneWidthBox, tr("cone width"))) {
+            emit updateCones(*width, m_coneQualityBox->value());
+            return true;
+        }
+        return false;
     default:
-        break;
+        return true;
     }
 }
 
@@ -783,12 +810,25 @@ void Plot3DDialog::emitZoom()
                        m_axisZoomBoxes[2]->value() * 0.01);
 }
 
+std::optional<double> Plot3DDialog::numberIn(QLineEdit *box, const QString &what)
+{
+    std::optional<double> value;
+    try {
+        value = MyParser::fieldValue(box->text().toLower());
+    } catch (const mu::ParserError &) {
+    }
+    if (value && std::isfinite(*value))
+        return value;
+    MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
+                         tr("Please enter a number for the %1!").arg(what));
+    box->setFocus();
+    return std::nullopt;
+}
+
 std::optional<double> Plot3DDialog::limitOf(QLineEdit *box, const QString &errorTitle)
 {
     try {
-        MyParser parser;
-        parser.setExpression(box->text().toLower());
-        return parser.Eval();
+        return MyParser::fieldValue(box->text().toLower());
     } catch (const mu::ParserError &error) {
         MessageBoxHook::show(QMessageBox::Critical, this, errorTitle,
                              QString::fromStdString(error.GetMsg()));
@@ -800,7 +840,8 @@ std::optional<double> Plot3DDialog::limitOf(QLineEdit *box, const QString &error
 std::optional<double> Plot3DDialog::plotLimit(int axis, int end, const QLineEdit *box) const
 {
     const int index = 2 * axis + end;
-    if (index < 0 || index >= m_plotLimits.size() || box->text() != m_plotScales.value(5 * axis + end))
+    if (index < 0 || index >= m_plotLimits.size()
+        || box->text() != shownNumber(m_plotScales.value(5 * axis + end)))
         return std::nullopt;
     return m_plotLimits.at(index);
 }
@@ -822,6 +863,13 @@ bool Plot3DDialog::applyScale()
         m_toBox->setFocus();
         return false;
     }
+    // Logarithms of numbers up to 0 do not exist: such an axis cannot be drawn.
+    if (m_scaleTypeBox->currentIndex() == 1 && !(*start > 0)) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
+                             tr("A logarithmic scale needs limits greater than 0!"));
+        m_fromBox->setFocus();
+        return false;
+    }
     QStringList options = scaleOptions(axis, *start, *end, m_majorsBox->text(), m_minorsBox->text());
     if (plotStart)
         options[0] = QString::number(*start, 'g', QLocale::FloatingPointShortest);
@@ -831,16 +879,20 @@ bool Plot3DDialog::applyScale()
     return true;
 }
 
-void Plot3DDialog::applyAxis()
+bool Plot3DDialog::applyAxis()
 {
     const int axis = m_axisList->currentRow();
+    const std::optional<double> major = numberIn(m_majorLengthBox, tr("major ticks length"));
+    const std::optional<double> minor = major ? numberIn(m_minorLengthBox, tr("minor ticks length")) : std::nullopt;
+    if (!minor)
+        return false;
     const QString title = m_axisTitleBox->text();
     store(m_labels, axis, title);
     emit updateLabel(axis, title, axisFont(axis));
-    emit updateTickLength(axis, m_majorLengthBox->text().toDouble(),
-                          m_minorLengthBox->text().toDouble());
-    store(m_tickLengths, 2 * axis, m_majorLengthBox->text());
-    store(m_tickLengths, 2 * axis + 1, m_minorLengthBox->text());
+    emit updateTickLength(axis, *major, *minor);
+    store(m_tickLengths, 2 * axis, QString::number(*major, 'g', QLocale::FloatingPointShortest));
+    store(m_tickLengths, 2 * axis + 1, QString::number(*minor, 'g', QLocale::FloatingPointShortest));
+    return true;
 }
 
 void Plot3DDialog::accept()

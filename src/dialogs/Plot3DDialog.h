@@ -80,7 +80,7 @@ signals:
 
 public slots:
     //! Sends the values of the current page, changed or not; false, after telling the user,
-    //! when the Scale page's limits are refused, and then nothing is sent.
+    //! when the page holds a limit or a number that cannot be drawn, and then nothing is sent.
     bool updatePlot();
     //! Closes only after the current page was applied.
     void accept() override;
@@ -183,15 +183,20 @@ private:
     void chooseFont(QFont &stored);
     //! The point options page, which must exist, showing the options of marker \a style.
     void showPointStyle(int style);
-    void applyPointOptions();
+    //! False, after telling the user, when a box holds no number.
+    bool applyPointOptions();
     void applyGeneral();
     //! False, after telling the user, when the limits are refused.
     bool applyScale();
-    void applyAxis();
+    //! False, after telling the user, when a tick length is no number.
+    bool applyAxis();
     void emitZoom();
     //! The plot's own value of limit \a end (0 start, 1 end) of \a axis while \a box shows
     //! the text the plot gave for it; none once the text was changed.
     std::optional<double> plotLimit(int axis, int end, const QLineEdit *box) const;
+    //! The finite number in \a box, the \a what of the plot, as limitOf() reads it; none,
+    //! after telling the user, with the focus in the box, when it holds none.
+    std::optional<double> numberIn(QLineEdit *box, const QString &what);
     //! The value of the expression in \a box; none, after the parser's message under
     //! \a errorTitle and with the focus in the box, when the parser refuses it.
     std::optional<double> limitOf(QLineEdit *box, const QString &errorTitle);

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -94,11 +95,9 @@ void SurfaceDialog::accept()
     std::array<double, 6> limits{};
     for (int index = 0; index < 6; ++index) {
         try {
-            MyParser parser;
-            parser.setExpression(m_limitFields[index]->text().toLower());
-            limits[index] = parser.Eval();
+            limits[index] = MyParser::fieldValue(m_limitFields[index]->text().toLower());
         } catch (const mu::ParserError &error) {
-            MessageBoxHook::show(QMessageBox::Critical, nullptr,
+            MessageBoxHook::show(QMessageBox::Critical, this,
                                  tr(limitFields[index].errorTitle),
                                  QString::fromStdString(error.GetMsg()));
             m_limitFields[index]->setFocus();
@@ -107,7 +106,7 @@ void SurfaceDialog::accept()
     }
     const auto [xFrom, xTo, yFrom, yTo, zFrom, zTo] = limits;
     if (xFrom >= xTo || yFrom >= yTo || zFrom >= zTo) {
-        MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Input error"),
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
                              tr("Please enter limits that satisfy: from < end!"));
         m_limitFields[1]->setFocus();
         return;
@@ -126,7 +125,7 @@ void SurfaceDialog::accept()
         y = yTo;
         parser.Eval();
     } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Input function error"),
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input function error"),
                              QString::fromStdString(error.GetMsg()));
         m_boxFunction->setFocus();
         return;
@@ -165,5 +164,5 @@ void SurfaceDialog::setLimits(double xFrom, double xTo, double yFrom, double yTo
 {
     const double limits[6] = {xFrom, xTo, yFrom, yTo, zFrom, zTo};
     for (int index = 0; index < 6; ++index)
-        m_limitFields[index]->setText(QString::number(limits[index], 'g', 6));
+        m_limitFields[index]->setText(QLocale().toString(limits[index], 'g', 6));
 }

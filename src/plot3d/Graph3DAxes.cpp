@@ -227,9 +227,9 @@ void Graph3D::updateScale(int direction, const QStringList &options)
 void Graph3D::setScaleType(int direction, int type)
 {
     const Qwt3D::SCALETYPE scale = type == 0 ? Qwt3D::LINEARSCALE : Qwt3D::LOG10SCALE;
-    m_surfacePlot->coordinates()->axes[directionAxes[direction][0]].setScale(scale);
+    m_surfacePlot->setAxisScale(directionAxes[direction][0], scale);
     if (direction == 2)
-        m_surfacePlot->legend()->setScale(scale);
+        m_surfacePlot->setLegendScale(scale);
     m_axisScaleTypes[direction] = type;
 }
 

@@ -18,22 +18,6 @@
 
 namespace {
 
-// A surface cannot show more grid points along a side than its window has pixels, while the
-// 3D library allocates every vertex and normal of a grid on its own and draws them all: a
-// larger matrix is loaded thinned out to this many columns and rows.
-constexpr int maxMatrixPoints = 512;
-
-//! The indices of at most maxMatrixPoints of \a count cells, spread evenly over them with
-//! the first and the last always among them, so that a thinned grid keeps its domain.
-std::vector<int> thinnedIndices(int count)
-{
-    const int points = std::min(count, maxMatrixPoints);
-    std::vector<int> indices(std::size_t(std::max(points, 0)));
-    for (int k = 0; k < points; ++k)
-        indices[std::size_t(k)] = points == 1 ? 0 : int(std::lround(double(k) * (count - 1) / (points - 1)));
-    return indices;
-}
-
 //! The text naming the matrix \a m as a source.
 QString matrixText(const Matrix &m)
 {
@@ -425,25 +409,23 @@ void Graph3D::updateScalesFromMatrix(double xl, double xr, double yl, double yr,
     if (!m_sourceMatrix || !std::all_of(std::begin(spans), std::end(spans), finite))
         return;
     const Matrix &m = *m_sourceMatrix;
-    SampledAxis x(m.xStart(), m.xEnd(), m.numCols(), xl, xr);
-    SampledAxis y(m.yStart(), m.yEnd(), m.numRows(), yl, yr);
-    SampledAxis::bound(x, y);
+    const SampledAxis x(m.xStart(), m.xEnd(), m.numCols(), xl, xr);
+    const SampledAxis y(m.yStart(), m.yEnd(), m.numRows(), yl, yr);
 
     const int nx = x.points();
     const int ny = y.points();
     HeightGrid grid(nx, ny);
     for (int i = 0; i < nx; ++i) {
-        const double px = x.at(i);
+        const int column = x.cellAt(i);
         for (int j = 0; j < ny; ++j) {
-            const double py = y.at(j);
-            if (x.covers(px) && y.covers(py))
-                grid(i, j) = clamped(m.cell(y.cellAt(py), x.cellAt(px)), zl, zr);
+            const int row = y.cellAt(j);
+            if (column >= 0 && row >= 0)
+                grid(i, j) = clamped(m.cell(row, column), zl, zr);
         }
     }
 
     m_surfacePlot->makeCurrent();
-    // Loaded where the points were sampled, which is the whole range only when the range
-    // is a multiple of the step.
+    // Loaded where the points were sampled, on the cells of the matrix, within the limits.
     grid.load(*m_surfacePlot, x.at(0), x.last(), y.at(0), y.last());
     rebuildCoordinateSystem(Qwt3D::Triple(xl, yl, zl), Qwt3D::Triple(xr, yr, zr));
     setLegendLimits(zl, zr);
@@ -487,12 +469,12 @@ void Graph3D::loadMatrixData(const Matrix &m)
     // Columns along x and rows along y, as the matrix's own coordinates run. The heights
     // span all cells, also those that thinning out leaves out.
     m_surfacePlot->makeCurrent();
-    const std::vector<int> columns = thinnedIndices(m.numCols());
-    const std::vector<int> rows = thinnedIndices(m.numRows());
+    const std::vector<double> columns = SampledAxis::thinned(m.numCols());
+    const std::vector<double> rows = SampledAxis::thinned(m.numRows());
     HeightGrid grid(int(columns.size()), int(rows.size()));
     for (std::size_t i = 0; i < columns.size(); ++i) {
         for (std::size_t j = 0; j < rows.size(); ++j)
-            grid(int(i), int(j)) = m.cell(rows[j], columns[i]);
+            grid(int(i), int(j)) = m.cell(int(rows[j]), int(columns[i]));
     }
     std::pair<double, double> heights;
     m.range(&heights.first, &heights.second);

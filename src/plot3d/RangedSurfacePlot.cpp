@@ -1,10 +1,37 @@
 #include "plot3d/RangedSurfacePlot.h"
 
+#include "plot3d/LocaleScale.h"
+
 #include <GL/gl.h>
 
 RangedSurfacePlot::RangedSurfacePlot(QWidget *parent)
     : Qwt3D::SurfacePlot(parent)
 {
+    m_axisScales.fill(Qwt3D::LINEARSCALE);
+}
+
+void RangedSurfacePlot::setAxisScale(Qwt3D::AXIS axis, Qwt3D::SCALETYPE type)
+{
+    m_axisScales[std::size_t(axis)] = type;
+    // The library's own scale of the type first: it also sets the tick counts that go with it.
+    coordinates()->axes[axis].setScale(type);
+    coordinates()->axes[axis].setScale(LocaleScale::make(type));
+}
+
+void RangedSurfacePlot::setLegendScale(Qwt3D::SCALETYPE type)
+{
+    m_legendScale = type;
+    legend()->setScale(type);
+    legend()->setScale(LocaleScale::make(type));
+}
+
+void RangedSurfacePlot::localizeScales()
+{
+    // The library makes new axes with scales of its own whenever it builds the coordinate
+    // system again, so each drawing gives them the locale's before it writes their numbers.
+    for (std::size_t axis = 0; axis < m_axisScales.size(); ++axis)
+        coordinates()->axes[axis].setScale(LocaleScale::make(m_axisScales[axis]));
+    legend()->setScale(LocaleScale::make(m_legendScale));
 }
 
 void RangedSurfacePlot::loadGrid(double **data, unsigned columns, unsigned rows, double minX,
@@ -56,6 +83,7 @@ void RangedSurfacePlot::createEnrichments()
 
 void RangedSurfacePlot::paintGL()
 {
+    localizeScales();
     GLint depthBefore = 0;
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
     Qwt3D::SurfacePlot::paintGL();

@@ -3,6 +3,7 @@
 
 #include <qwt3d_surfaceplot.h>
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -36,6 +37,12 @@ public:
     //! from the display list otherwise; rebuilds the display data.
     void setDrawsDataDirectly(bool direct);
 
+    //! Gives \a axis a scale of \a type. The numbers of every axis and of the colour legend
+    //! are written in the program's locale, also after the library made new axes.
+    void setAxisScale(Qwt3D::AXIS axis, Qwt3D::SCALETYPE type);
+    //! Gives the colour legend a scale of \a type.
+    void setLegendScale(Qwt3D::SCALETYPE type);
+
 protected:
     void calculateHull() override;
     void createData() override;
@@ -43,7 +50,13 @@ protected:
     void paintGL() override;
 
 private:
+    //! Gives every axis and the legend a scale that writes numbers in the locale, of the type
+    //! each was given.
+    void localizeScales();
+
     std::optional<std::pair<double, double>> m_heightRange;
+    std::array<Qwt3D::SCALETYPE, Qwt3D::Z4 + 1> m_axisScales;
+    Qwt3D::SCALETYPE m_legendScale = Qwt3D::LINEARSCALE;
     bool m_drawsDataDirectly = false;
 };
 

@@ -7,6 +7,8 @@
 #include <gsl/gsl_sf_erf.h>
 #include <gsl/gsl_sf_gamma.h>
 
+#include <QLocale>
+
 #include <cmath>
 #include <iterator>
 
@@ -124,4 +126,15 @@ QString MyParser::explainFunction(int index)
     const QString name = QString::fromLatin1(entry.insertion).section(QLatin1Char('('), 0, 0);
     const FunctionEntry *shared = MuParserFunctions::find(name);
     return shared ? QString::fromLatin1(shared->description) : QString();
+}
+
+double MyParser::fieldValue(const QString &text)
+{
+    bool isNumber = false;
+    const double number = QLocale().toDouble(text.trimmed(), &isNumber);
+    if (isNumber)
+        return number;
+    MyParser parser;
+    parser.setExpression(text);
+    return parser.Eval();
 }

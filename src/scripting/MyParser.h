@@ -25,6 +25,11 @@ public:
     //! mu::ParserError whose message says so in the user's words.
     void setExpression(const QString &expression);
 
+    //! The value of the number field text \a text: a number as the program's locale writes
+    //! it, as the field showed it, else the value of the constant expression in it. Throws
+    //! mu::ParserError when it is neither.
+    static double fieldValue(const QString &text);
+
     //! The insertion templates of the functions offered in the fit dialog, in menu order.
     static QStringList functionsList();
     //! The untranslated help text of entry \a index of functionsList(); empty outside it.

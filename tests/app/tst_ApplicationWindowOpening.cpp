@@ -3,11 +3,13 @@
 #include "common/MessageBoxRecorder.h"
 #include "common/TemporarySettings.h"
 #include "dialogs/OpenProjectDialog.h"
+#include "matrix/Matrix.h"
 #include "plot2d/MultiLayer.h"
 #include "scripting/Note.h"
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "widgets/Folder.h"
+#include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -463,6 +465,32 @@ private slots:
         QVERIFY(main->changedWindowNames().isEmpty());
         QCOMPARE(main->recentProjects().value(0), file);
         QCOMPARE(main->currentFolder(), main->projectFolder());
+    }
+
+    //! What a project of several windows, one of them minimised, reads into comes up
+    //! unmodified.
+    void openedProjectIsUnmodifiedWhenShown()
+    {
+        WatchedWindow *main = shownWindow();
+        QVERIFY(main);
+        Table *minimised = main->newTable(QStringLiteral("Data"), 3, 2);
+        Matrix *source = main->newMatrix(QStringLiteral("Heights"), 4, 4);
+        main->workspace()->setActiveSubWindow(source->frame());
+        main->plot3DMatrix(4);
+        minimised->setMinimized();
+        const QString file = path(QStringLiteral("windows.kvw"));
+        main->setProjectName(file);
+        QVERIFY(main->saveProject());
+        QVERIFY(main->isSaved());
+
+        main->savedProject();
+        ApplicationWindow *app = main->openKvw(file);
+        QVERIFY(app);
+        QVERIFY(QTest::qWaitForWindowExposed(app));
+        app->activateWindow();
+        QTest::qWait(200);
+        QVERIFY(app->isSaved());
+        QCOMPARE(app->windowsList().size(), 3);
     }
 
     //! Closing asks the save question exactly while the project is not saved.

@@ -49,6 +49,21 @@ private:
     void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
 
 private slots:
+    void newPlotIsActiveAndLeavesTheOtherWindowsAsTheyWere()
+    {
+        Table *minimised = m_main->newTable(QStringLiteral("Data"), 3, 2);
+        Matrix *source = m_main->newMatrix(QStringLiteral("Heights"), 4, 4);
+        minimised->setMinimized();
+        m_main->workspace()->setActiveSubWindow(source->frame());
+        m_main->plot3DMatrix(4);
+        auto *plot = qobject_cast<Graph3D *>(m_main->workspace()->activeProjectWindow());
+        QVERIFY(plot);
+        QCOMPARE(plot->matrix(), source);
+        QVERIFY(minimised->frame()->isMinimized());
+        QCOMPARE(minimised->status(), MyWidget::Minimized);
+        QVERIFY(!source->frame()->isMaximized());
+    }
+
     void ribbonsAreNumberedAfterEveryGraphName_data()
     {
         QTest::addColumn<bool>("graph2D");

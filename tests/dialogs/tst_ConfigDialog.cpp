@@ -10,6 +10,7 @@
 #include "plot2d/MultiLayer.h"
 #include "settings/Plot2DSettings.h"
 #include "settings/Plot3DSettings.h"
+#include "widgets/ColorButton.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
+#include <QPalette>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSettings>
@@ -384,6 +386,33 @@ private slots:
         QCOMPARE(m_main->plot3DSettings().colorNames.at(Plot3DSettings::MaxData), written);
         QCOMPARE(QSettings().value(QStringLiteral("3DPlots/Colors/MaxData")).toString(), written);
         delete dialog;
+    }
+
+    void tableSwatchesShowTheColoursInUseAndOnlyValidOnesAreStored()
+    {
+        const QPointer<ConfigDialog> dialog = shownDialog();
+        const QPalette palette;
+        QCOMPARE(labelledControl<ColorButton>(dialog, QStringLiteral("Background"))->color(),
+                 palette.color(QPalette::Base));
+        QCOMPARE(labelledControl<ColorButton>(dialog, QStringLiteral("Text"))->color(),
+                 palette.color(QPalette::Text));
+        QCOMPARE(labelledControl<ColorButton>(dialog, QStringLiteral("Labels"))->color(), QColor(Qt::black));
+        delete dialog;
+        // Never chosen, the background is not written, and an invalid one stored before goes.
+        QSettings().setValue(QStringLiteral("Tables/Colors/Background"), QColor());
+        m_main->saveSettings();
+        QVERIFY(!QSettings().contains(QStringLiteral("Tables/Colors/Background")));
+
+        const QPointer<ConfigDialog> chosen = shownDialog();
+        chosen->apply();
+        delete chosen;
+        m_main->saveSettings();
+        QCOMPARE(QSettings().value(QStringLiteral("Tables/Colors/Background")).value<QColor>(),
+                 palette.color(QPalette::Base));
+        const QPointer<ConfigDialog> again = shownDialog();
+        QCOMPARE(labelledControl<ColorButton>(again, QStringLiteral("Background"))->color(),
+                 palette.color(QPalette::Base));
+        delete again;
     }
 
     void applyGivesEveryGraphWindowThePrintFlags_data()

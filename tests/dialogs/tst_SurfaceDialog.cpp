@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -109,7 +110,8 @@ private slots:
         const MessageBoxHook::Request &box = recorder.boxes.first();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, errorTitle);
-        QVERIFY(!box.parent);
+        // Above the dialog, which it belongs to.
+        QCOMPARE(box.parent, dialog.data());
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         if (errorTitle == QLatin1String("Input error"))
             QCOMPARE(box.text, QStringLiteral("Please enter limits that satisfy: from < end!"));
@@ -170,6 +172,27 @@ private slots:
         dialog.setFunction(QStringLiteral("COS(y)"));
         QCOMPARE(box->currentText(), QStringLiteral("COS(y)"));
         QCOMPARE(box->count(), 3);
+    }
+
+    void limitsFollowTheProgramsLocale()
+    {
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::German));
+        MessageBoxRecorder recorder;
+        QPointer<SurfaceDialog> dialog = newDialog();
+        dialog->setLimits(-2.5, 2.5, -1, 1, -0.5, 0.5);
+        QCOMPARE(dialog->findChild<QLineEdit *>(QLatin1String(limitNames[0]))->text(), QStringLiteral("-2,5"));
+        dialog->findChild<QLineEdit *>(QLatin1String(limitNames[1]))->setText(QStringLiteral("3,25"));
+        dialog->findChild<QLineEdit *>(QLatin1String(limitNames[5]))->setText(QStringLiteral("2*pi"));
+        dialog->setFunction(QStringLiteral("x*y"));
+        QSignalSpy options(dialog.data(), &SurfaceDialog::options);
+        dialog->accept();
+        QVERIFY(recorder.boxes.isEmpty());
+        QCOMPARE(options.count(), 1);
+        QCOMPARE(options.at(0).at(1).toDouble(), -2.5);
+        QCOMPARE(options.at(0).at(2).toDouble(), 3.25);
+        QCOMPARE(options.at(0).at(6).toDouble(), 2 * M_PI);
     }
 
     void limitsShownWithSixDigits()

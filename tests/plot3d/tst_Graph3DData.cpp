@@ -504,36 +504,110 @@ private slots:
     {
         QFETCH(double, xEnd);
         QFETCH(QVector<double>, limits);
-        SampledAxis x(0, xEnd, 4, limits[0], limits[1]);
-        SampledAxis y(0, 2, 3, limits[2], limits[3]);
-        SampledAxis::bound(x, y);
-        const double points = double(x.points()) * y.points();
-        QVERIFY(points <= SampledAxis::maxGridPoints);
-        QVERIFY(points > SampledAxis::maxGridPoints / 8);
-        QVERIFY(x.points() >= 1 && y.points() >= 1);
-        QVERIFY(std::isfinite(x.last()) && std::isfinite(y.last()));
+        const SampledAxis x(0, xEnd, 4, limits[0], limits[1]);
+        const SampledAxis y(0, 2, 3, limits[2], limits[3]);
+        const SampledAxis *axes[] = {&x, &y};
+        for (int a = 0; a < 2; ++a) {
+            const SampledAxis &axis = *axes[a];
+            QVERIFY(axis.points() >= 2 && axis.points() <= SampledAxis::maxPoints);
+            // Spread over the whole range, within it.
+            QCOMPARE(axis.at(0), limits[2 * a]);
+            QCOMPARE(axis.last(), limits[2 * a + 1]);
+        }
     }
 
-    void sampledCellsCountFromTheStart_data()
+    void sampledPointsLieOnTheCells_data()
     {
         QTest::addColumn<QVector<double>>("axis");
-        QTest::addColumn<double>("position");
-        QTest::addColumn<int>("cell");
-        QTest::newRow("rising") << QVector<double>{0, 3, 4} << 2.0 << 2;
-        QTest::newRow("falling") << QVector<double>{3, 0, 4} << 2.0 << 1;
-        QTest::newRow("the end") << QVector<double>{0, 3, 4} << 3.0 << 3;
-        QTest::newRow("one cell") << QVector<double>{0, 3, 1} << 3.0 << 0;
-        QTest::newRow("no span") << QVector<double>{1, 1, 4} << 1.0 << 0;
+        QTest::addColumn<QVector<double>>("limits");
+        QTest::addColumn<QVector<double>>("positions");
+        QTest::addColumn<QVector<int>>("cells");
+        QTest::newRow("the matrix's own range")
+            << QVector<double>{0, 3, 4} << QVector<double>{0, 3} << QVector<double>{0, 1, 2, 3}
+            << QVector<int>{0, 1, 2, 3};
+        QTest::newRow("falling coordinates")
+            << QVector<double>{3, 0, 4} << QVector<double>{0, 3} << QVector<double>{0, 1, 2, 3}
+            << QVector<int>{3, 2, 1, 0};
+        QTest::newRow("narrower, between the cells")
+            << QVector<double>{0, 3, 4} << QVector<double>{0.5, 2.5} << QVector<double>{1, 2}
+            << QVector<int>{1, 2};
+        QTest::newRow("wider, nothing beyond")
+            << QVector<double>{0, 3, 4} << QVector<double>{-1.5, 5} << QVector<double>{-1, 0, 1, 2, 3, 4, 5}
+            << QVector<int>{-1, 0, 1, 2, 3, -1, -1};
+        QTest::newRow("no cell within: both ends, nearest cells")
+            << QVector<double>{0, 3, 4} << QVector<double>{1.2, 1.4} << QVector<double>{1.2, 1.4}
+            << QVector<int>{1, 1};
+        QTest::newRow("one cell") << QVector<double>{0, 3, 1} << QVector<double>{2, 6}
+                                  << QVector<double>{2, 6} << QVector<int>{0, -1};
+        QTest::newRow("no span") << QVector<double>{1, 1, 4} << QVector<double>{0, 1}
+                                 << QVector<double>{0, 1} << QVector<int>{-1, 0};
     }
 
-    void sampledCellsCountFromTheStart()
+    void sampledPointsLieOnTheCells()
     {
         QFETCH(QVector<double>, axis);
-        QFETCH(double, position);
-        QFETCH(int, cell);
-        const SampledAxis sampled(axis[0], axis[1], int(axis[2]), 0, 6);
-        QVERIFY(sampled.covers(position));
-        QCOMPARE(sampled.cellAt(position), cell);
+        QFETCH(QVector<double>, limits);
+        QFETCH(QVector<double>, positions);
+        QFETCH(QVector<int>, cells);
+        const SampledAxis sampled(axis[0], axis[1], int(axis[2]), limits[0], limits[1]);
+        QVector<double> sampledPositions;
+        QVector<int> sampledCells;
+        for (int point = 0; point < sampled.points(); ++point) {
+            sampledPositions << sampled.at(point);
+            sampledCells << sampled.cellAt(point);
+        }
+        QCOMPARE(sampledPositions, positions);
+        QCOMPARE(sampledCells, cells);
+    }
+
+    // The user's surface of sin(x)*cos(y) over -3 to 3, narrowed to -2 to 2 and widened back.
+    void reRangedMatrixIsDrawnFromTheSameCells_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("the default 32 x 32") << 32;
+        QTest::newRow("thinned out") << 1500;
+    }
+
+    void reRangedMatrixIsDrawnFromTheSameCells()
+    {
+        QFETCH(int, size);
+        MatrixWindow m(1, 1, {0, 1, 0, 1});
+        m.window->setNumRows(size);
+        m.window->setNumCols(size);
+        m.window->setCoordinates(-3, 3, -3, 3);
+        Columns cells(size, QVector<double>(size));
+        const double step = 6.0 / (size - 1);
+        for (int column = 0; column < size; ++column) {
+            for (int row = 0; row < size; ++row)
+                cells[column][row] = std::sin(-3 + column * step) * std::cos(-3 + row * step);
+        }
+        m.window->matrix()->setCells(0, 0, cells);
+        Graph3D graph;
+        graph.addMatrixData(m.window);
+        const auto facets = surfaceOf(graph)->facets();
+        const Vertices first = drawnVertices(graph);
+        const double zl = graph.zStart();
+        const double zr = graph.zStop();
+
+        graph.updateScalesFromMatrix(-2, 2, -3, 3, zl, zr);
+        const Vertices narrowed = drawnVertices(graph);
+        QVERIFY(!narrowed.empty());
+        for (const Qwt3D::Triple &vertex : narrowed) {
+            QVERIFY(vertex.x >= -2 && vertex.x <= 2);
+            // Every point shows the cell drawn at its place the first time.
+            if (size <= SampledAxis::maxPoints)
+                QCOMPARE(vertex.z, heightAt(first, vertex.x, vertex.y));
+        }
+
+        graph.updateScalesFromMatrix(-3, 3, -3, 3, zl, zr);
+        QCOMPARE(surfaceOf(graph)->facets(), facets);
+        const Vertices back = drawnVertices(graph);
+        QCOMPARE(back.size(), first.size());
+        for (std::size_t k = 0; k < first.size(); ++k) {
+            QCOMPARE(back[k].x, first[k].x);
+            QCOMPARE(back[k].y, first[k].y);
+            QCOMPARE(back[k].z, first[k].z);
+        }
     }
 
     void largeMatrixIsThinnedOverItsWholeDomainAndRange()

@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "common/FileDialogAnswer.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
@@ -16,11 +17,13 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
@@ -214,11 +217,151 @@ private slots:
         QVERIFY(modal);
         QCOMPARE(shown->windowTitle(), QStringLiteral("Surface Plot Options"));
         QCOMPARE(scale, limits.mid(0, 2));
-        // Closed, the dialog stays with the main window.
         QCOMPARE(shown->parent(), m_main.get());
         auto *button = part<QPushButton>(shown, "buttonWorksheet");
         QCOMPARE(!button->isHidden(), !sourceButton.isEmpty());
         QCOMPARE(button->text(), sourceButton);
+        // Closed, the dialog goes once the events go on.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shown);
+    }
+
+    void everyUseMakesADialogThatGoesWhenItCloses()
+    {
+        Graph3D *plot = formulaPlot();
+        // Still there for the caller, then gone.
+        const QPointer<Plot3DDialog> first = optionsOf(plot);
+        QVERIFY(first);
+        QVERIFY(optionsOf(plot));
+        m_main->workspace()->setActiveSubWindow(plot->frame());
+        const ModalDialogAnswerer cancel([](QDialog *shown) { shown->reject(); });
+        m_main->showTitleDialog();
+        QVERIFY(cancel.seen());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QVERIFY(m_main->findChildren<Plot3DDialog *>().isEmpty());
+    }
+
+    void opacityShowsTheTransparencyAndChangesIt()
+    {
+        Graph3D *plot = formulaPlot();
+        plot->setTransparency(0.7);
+        double shown = -1;
+        runOptions(plot, [&shown](Plot3DDialog *dialog) {
+            shown = value(dialog, "boxOpacity");
+            choosePage(dialog, "&Colors");
+            part<QSpinBox>(dialog, "boxOpacity")->setValue(40);
+        });
+        QCOMPARE(shown, 70.0);
+        QCOMPARE(plot->transparency(), 0.4);
+        QVERIFY(plot->saveToString(QString()).contains(QStringLiteral("\t0.4\t")));
+
+        runOptions(plot, [](Plot3DDialog *dialog) {
+            choosePage(dialog, "&Colors");
+            part<QPushButton>(dialog, "buttonApply")->click();
+        });
+        QCOMPARE(plot->transparency(), 0.4);
+    }
+
+    void valuesThatCannotBeDrawnOrReadAreRefused_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<SetUp>("edit");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("focus");
+        const auto typed = [](const char *page, const char *box, const char *text) {
+            return SetUp([=](Plot3DDialog &d) {
+                choosePage(&d, page);
+                part<QLineEdit>(&d, box)->setText(text);
+            });
+        };
+        QTest::newRow("logarithmic z over negative heights")
+            << "" << SetUp([](Plot3DDialog &d) {
+                   part<QListWidget>(&d, "scaleAxes")->setCurrentRow(2);
+                   part<QComboBox>(&d, "boxType")->setCurrentIndex(1);
+               })
+            << "Input error: A logarithmic scale needs limits greater than 0!" << "boxFrom";
+        QTest::newRow("logarithmic x from 0")
+            << "" << SetUp([](Plot3DDialog &d) {
+                   part<QLineEdit>(&d, "boxFrom")->setText("0");
+                   part<QComboBox>(&d, "boxType")->setCurrentIndex(1);
+               })
+            << "Input error: A logarithmic scale needs limits greater than 0!" << "boxFrom";
+        QTest::newRow("major tick length abc")
+            << "" << typed("&Axis", "boxMajorLength", "abc")
+            << "Input error: Please enter a number for the major ticks length!" << "boxMajorLength";
+        QTest::newRow("empty minor tick length")
+            << "" << typed("&Axis", "boxMinorLength", "")
+            << "Input error: Please enter a number for the minor ticks length!" << "boxMinorLength";
+        QTest::newRow("bar width abc") << "bars" << typed("Bars", "boxBarsWidth", "abc")
+                                       << "Input error: Please enter a number for the bar width!"
+                                       << "boxBarsWidth";
+        QTest::newRow("dot width abc") << "dots" << typed("Points", "boxDotWidth", "abc")
+                                       << "Input error: Please enter a number for the dot width!"
+                                       << "boxDotWidth";
+    }
+
+    void valuesThatCannotBeDrawnOrReadAreRefused()
+    {
+        QFETCH(QString, style);
+        QFETCH(SetUp, edit);
+        QFETCH(QString, box);
+        QFETCH(QString, focus);
+        Graph3D *plot = formulaPlot();
+        if (style == QLatin1String("bars"))
+            plot->setBarsPlot();
+        else if (style == QLatin1String("dots"))
+            plot->setPointsMesh();
+        const QString before = plot->saveToString(QString());
+        const MessageBoxRecorder boxes;
+        bool open = false;
+        QString focused;
+        QStringList sent;
+        runOptions(plot, [&](Plot3DDialog *dialog) {
+            edit(*dialog);
+            const SentSignals log(dialog);
+            part<QPushButton>(dialog, "buttonOk")->click();
+            open = dialog->isVisible();
+            focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+            sent = log.names();
+        });
+        QCOMPARE(boxes.texts(), QStringList{box});
+        QVERIFY(qobject_cast<Plot3DDialog *>(boxes.boxes.first().parent));
+        QVERIFY(open);
+        QCOMPARE(focused, focus);
+        QCOMPARE(sent, QStringList());
+        QCOMPARE(plot->saveToString(QString()), before);
+    }
+
+    void colourMapChooserStartsInTheHomeFolderWithoutAMap()
+    {
+        Plot3DDialog dialog;
+        const QSignalSpy chosen(&dialog, &Plot3DDialog::setDataColorMap);
+        const FileDialogAnswer cancel;
+        dialog.pickDataColorMap();
+        QVERIFY(cancel.answered());
+        QCOMPARE(QDir(cancel.directory), QDir::home());
+        QCOMPARE(chosen.count(), 0);
+    }
+
+    void numbersFollowTheProgramsLocale()
+    {
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::German));
+        Graph3D *plot = m_main->newPlot3D("x*y", -1.5, 1, -2, 2, -2, 2);
+        QString from;
+        runOptions(plot, [&from](Plot3DDialog *dialog) {
+            from = text(dialog, "boxFrom");
+            part<QLineEdit>(dialog, "boxTo")->setText("2,5");
+            part<QPushButton>(dialog, "buttonApply")->click();
+            choosePage(dialog, "&Axis");
+            part<QLineEdit>(dialog, "boxMajorLength")->setText("0,25");
+            part<QPushButton>(dialog, "buttonApply")->click();
+        });
+        QCOMPARE(from, QStringLiteral("-1,5"));
+        QCOMPARE(plot->xStop(), 2.5);
+        QCOMPARE(plot->axisTickLengths().at(0), QStringLiteral("0.25"));
     }
 
     void emptyPlotOrOtherWindowGetNoOptions()

@@ -27,6 +27,8 @@
 #include <qwt_scale_div.h>
 #include <qwt_text.h>
 
+#include <qwt3d_surfaceplot.h>
+
 #include <memory>
 
 namespace {
@@ -368,8 +370,15 @@ private slots:
                     {QStringLiteral("3DPlots/Autoscale"), false}});
         const Graph3D *plot = m_main->newPlot3D(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
         QVERIFY(plot);
-        QCOMPARE(plot->minDataColor(), QColor(Qt::green));
-        QCOMPARE(plot->maxDataColor(), QColor(Qt::blue));
+        // The colour named for the lowest data values colours them, the other the highest.
+        Qwt3D::ColorVector ramp;
+        const_cast<Qwt3D::Color *>(plot->findChild<Qwt3D::SurfacePlot *>()->dataColor())->createVector(ramp);
+        QVERIFY(!ramp.empty());
+        QCOMPARE(Qwt3D::GL2Qt(ramp.front().r, ramp.front().g, ramp.front().b), QColor(Qt::green));
+        const QColor highest = Qwt3D::GL2Qt(ramp.back().r, ramp.back().g, ramp.back().b);
+        QVERIFY(highest.blue() > 250 && highest.green() < 5);
+        QCOMPARE(plot->minDataColor(), QColor(Qt::blue));
+        QCOMPARE(plot->maxDataColor(), QColor(Qt::green));
         QCOMPARE(plot->resolution(), 2);
         QVERIFY(plot->isLegendOn());
         // A new plot keeps its own autoscaling.

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QToolBar>
@@ -155,11 +156,11 @@ private slots:
             "General/Colors/Workspace", QColor(Qt::darkGray),
             "General/Colors/Panels", QColor(Qt::white),
             "General/Colors/PanelsText", QColor(Qt::black),
-            "General/Paths/WorkingDir", programFolder,
+            "General/Paths/WorkingDir", QDir::homePath(),
             "General/Paths/HelpFile", "",
-            "General/Paths/TemplatesDir", programFolder,
-            "General/Paths/ASCII", programFolder,
-            "General/Paths/Images", programFolder,
+            "General/Paths/TemplatesDir", QDir::homePath(),
+            "General/Paths/ASCII", QDir::homePath(),
+            "General/Paths/Images", QDir::homePath(),
             "General/Paths/FitPlugins", programFolder + "/fitPlugins",
             "View/FileToolbar", true,
             "View/EditToolbar", true,
@@ -187,7 +188,6 @@ private slots:
             "Tables/DisplayComments", false,
             "Tables/Fonts", fontItems({font, font}),
             "Tables/Colors/Header", QColor(Qt::black),
-            "Tables/Colors/Background", QColor(),
             "2DPlots/General/Title", true,
             "2DPlots/General/AllAxes", false,
             "2DPlots/General/CanvasFrame", false,
@@ -444,6 +444,26 @@ private slots:
         window = new ApplicationWindow;
         QCOMPARE(window->fitSettings().points, 250);
         QVERIFY(window->fitSettings().scaleErrors);
+        closeSaved(window);
+    }
+
+    void noColourIsWrittenForATableBackgroundNeverChosen()
+    {
+        const TemporarySettings settings;
+        startAndQuit();
+        QVERIFY(!QSettings().contains(QStringLiteral("Tables/Colors/Background")));
+    }
+
+    void firstStartTakesMostOfTheScreenInItsMiddle()
+    {
+        const TemporarySettings settings;
+        auto *window = new ApplicationWindow;
+        const QRect available = window->screen()->availableGeometry();
+        const QRect frame = window->geometry();
+        QVERIFY2(frame.width() >= available.width() * 0.8 && frame.height() >= available.height() * 0.8,
+                 qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
+        QVERIFY(available.contains(frame));
+        QVERIFY((frame.center() - available.center()).manhattanLength() <= 2);
         closeSaved(window);
     }
 
