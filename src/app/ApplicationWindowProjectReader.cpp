@@ -554,7 +554,13 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
         input.reset();
         app->m_project->setUndoEnabled(true);
         app->savedProject();
+        // The window deletes itself on close, and the box's event loop may delete it before
+        // the box returns (it does when no loop runs yet, as at the program's start): nothing
+        // may reach the window after it closed, the blockers' restoring included.
+        folderViewBlocker.unblock();
+        windowBlocker.unblock();
         app->close();
+        reading.app = nullptr;
         if (!damage.isEmpty())
             MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
                                  tr("The file <b>%1</b> is damaged: %2. It was not opened; the current project "

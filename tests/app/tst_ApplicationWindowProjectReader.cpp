@@ -19,6 +19,8 @@
 #include "widgets/Folder.h"
 #include "ui_ApplicationWindow.h"
 
+#include <QAbstractButton>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QProgressDialog>
@@ -587,6 +589,64 @@ private slots:
         QCOMPARE(m_main->windowsList(), windows);
         QCOMPARE(m_main->windowTitle(), title);
         QVERIFY(!m_main->recentProjects().contains(fileName));
+    }
+
+    // The damage told in the real box, whose event loop deletes the refused window; without a
+    // loop running already (as at the program's start) it does so before the box returns.
+    void refusalInARealBoxLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("inLoop");
+        QTest::newRow("more windows announced, outside an event loop") << "windows" << false;
+        QTest::newRow("more windows announced, inside an event loop") << "windows" << true;
+        QTest::newRow("graph section cut, outside an event loop") << "graph" << false;
+        QTest::newRow("graph section cut, inside an event loop") << "graph" << true;
+    }
+
+    void refusalInARealBoxLeavesNothingBehind()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, inLoop);
+        QString text = damageFixture();
+        if (damage == QLatin1String("windows")) {
+            QVERIFY(text.contains(QLatin1String("\n<windows>\t5\n")));
+            text.replace(QLatin1String("\n<windows>\t5\n"), QLatin1String("\n<windows>\t6\n"));
+        } else {
+            text.truncate(text.indexOf(QLatin1String("\n<multiLayer>\n")) + 30);
+        }
+        const QString fileName = path(QStringLiteral("damaged.kvw"));
+        QVERIFY(writeText(fileName, text));
+        const QList<MyWidget *> windows = m_main->windowsList();
+
+        QStringList told;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&told] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                told << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start();
+        std::optional<ApplicationWindow *> opened;
+        if (inLoop) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                opened = m_main->openProject(fileName);
+                loop.quit();
+            });
+            loop.exec();
+        } else {
+            opened = m_main->openProject(fileName);
+        }
+        answer.stop();
+        QVERIFY(opened.has_value());
+        QCOMPARE(*opened, nullptr);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.constFirst().startsWith(QStringLiteral("The file <b>%1</b> is damaged: ").arg(fileName)),
+                 qPrintable(told.constFirst()));
+        QCOMPARE(mainWindowCount(), 1);
+        QCOMPARE(m_main->windowsList(), windows);
     }
 
     void cutCompressedProjectIsTold_data()
