@@ -532,9 +532,23 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("told");
         // Each file is the whole project cut at \a offset characters after the line \a tag,
-        // or, for "<table>" with a negative offset, with its first worksheet's row count spoilt.
+        // or, spoilt, with \a offset characters from its first worksheet's row count on
+        // replaced by a count that is no number (9 take the end of the tag too).
+        // A cut "after XML" or "after geometry" ends the file after that line of the first
+        // worksheet.
         QTest::newRow("cut inside a worksheet")
             << "cut" << "<table>" << 200 << "it ends inside the section of the window 'Table1', which starts on line %1";
+        QTest::newRow("worksheet cut after its XML line")
+            << "after XML" << "<table>" << 0
+            << "it ends inside the section of the window 'Table1', which starts on line %1";
+        QTest::newRow("worksheet cut after its geometry line")
+            << "after geometry" << "<table>" << 0
+            << "it ends inside the section of the window 'Table1', which starts on line %1";
+        // No name is made up for a window the file ends before naming.
+        QTest::newRow("worksheet cut before its name")
+            << "cut" << "<table>" << 0 << "it ends inside the section of a window, which starts on line %1";
+        QTest::newRow("graph section cut before its name")
+            << "cut" << "<multiLayer>" << 0 << "it ends inside the section of a window, which starts on line %1";
         QTest::newRow("cut inside a matrix")
             << "cut" << "<matrix>" << 200 << "it ends inside the section of the window 'M', which starts on line %1";
         QTest::newRow("cut inside a note")
@@ -547,8 +561,11 @@ private slots:
                                                   << "it ends on line %1, after 4 of its 5 windows";
         QTest::newRow("cut before the log") << "cut" << "<log>" << -1 << "it ends on line %1, before its results log";
         QTest::newRow("cut inside the log") << "cut" << "<log>" << 4 << "it ends on line %1, before its results log";
+        QTest::newRow("worksheet whose row count is no number")
+            << "spoil" << "<table>" << 8 << "the section of the window 'Table1' on line %1 cannot be read";
+        // The tag that would name the window does not parse.
         QTest::newRow("worksheet that does not parse")
-            << "spoil" << "<table>" << 0 << "the section of the window 'Table1' on line %1 cannot be read";
+            << "spoil" << "<table>" << 9 << "the section of a window on line %1 cannot be read";
     }
 
     void damagedProjectIsToldAndTheCurrentOneKept()
@@ -562,10 +579,18 @@ private slots:
         QVERIFY(tagAt > 0);
         if (damage == QLatin1String("cut")) {
             text.truncate(offset < 0 ? tagAt : tagAt + tag.size() + 1 + offset);
+        } else if (damage.startsWith(QLatin1String("after"))) {
+            const int lengthAt = tagAt + tag.size() + 1;
+            const int xmlAt = text.indexOf(QLatin1Char('\n'), lengthAt) + 1;
+            int end = text.indexOf(QLatin1Char('\n'), xmlAt + text.mid(lengthAt, xmlAt - 1 - lengthAt).toInt());
+            QVERIFY(text.mid(end + 1).startsWith(QLatin1String("geometry\t")));
+            if (damage == QLatin1String("after geometry"))
+                end = text.indexOf(QLatin1Char('\n'), end + 1);
+            text.truncate(end + 1);
         } else {
             const int rows = text.indexOf(QLatin1String("rows=\"3\""), tagAt);
             QVERIFY(rows > 0);
-            text.replace(rows, 9, QStringLiteral("rows=\"x\""));
+            text.replace(rows, offset, QStringLiteral("rows=\"x\""));
         }
         const QString fileName = path(QStringLiteral("damaged.kvw"));
         QVERIFY(writeText(fileName, text));
