@@ -512,6 +512,8 @@ public slots:
     //! Every worksheet window, statistics windows among them, in windowsList() order.
     QWidgetList tableList() const;
     QStringList matrixNames() const override;
+    //! The names of the matrices of the current folder, in the folder's order.
+    QStringList currentFolderMatrixNames() const override;
     //! The full names of the columns designated \a plotType, worksheet by worksheet in
     //! windowsList() order.
     QStringList columnsList(Kelvaro::PlotDesignation plotType) const override;
