@@ -12,7 +12,7 @@ class QSettings;
  * The text font is kept with the other fonts of 2D layers, under "2DPlots/General/Fonts".
  */
 struct MarkerDefaultsGroup {
-    //! Into \a defaults, which keep what is missing or out of range and their text font. The
+    //! Into \a defaults, which keep what is missing or out of range. The
     //! legend background takes the alpha of "Transparency", whatever the colour held.
     static void read(QSettings &settings, MarkerDefaults *defaults);
     static void write(QSettings &settings, const MarkerDefaults &defaults);

@@ -8,6 +8,7 @@
 #include "dialogs/PlotDialog.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
+#include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
 #include "plot3d/Graph3D.h"
@@ -459,10 +460,25 @@ private slots:
         QVERIFY(m_window->printCropmarksEnabled());
 
         QFont title(QStringLiteral("Serif"), 31);
-        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->markerDefaults().textFont);
+        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->plotLegendFont);
         tabs(dialog)->setCurrentIndex(1);
         click(dialog, "btnApply");
         QCOMPARE(m_map->plotWidget()->title().font().pointSize(), 31);
+    }
+
+    // The fonts page starts from the main window's four plot fonts, the legend's among them.
+    void fontsPageStartsFromTheMainWindowsFonts()
+    {
+        m_main->plotTitleFont = QFont(QStringLiteral("Serif"), 29);
+        m_main->plotLegendFont = QFont(QStringLiteral("Serif"), 27);
+        QVERIFY(m_curves->legend());
+        PlotDialog *dialog = openedOnLayer();
+        QVERIFY(dialog);
+        tree(dialog)->setCurrentItem(tree(dialog)->topLevelItem(0));
+        tabs(dialog)->setCurrentIndex(1);
+        click(dialog, "btnApply");
+        QCOMPARE(m_curves->plotWidget()->title().font().pointSize(), 29);
+        QCOMPARE(m_curves->legend()->font().pointSize(), 27);
     }
 
     void symbolSizeIsHalfTheWidth()

@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(window->plotAxesFont, boldAppFont());
         QCOMPARE(window->plotNumbersFont, normalAppFont());
         QCOMPARE(window->plotTitleFont, boldAppFont(2));
-        QCOMPARE(window->markerDefaults().textFont, QApplication::font());
+        QCOMPARE(window->plotLegendFont, QApplication::font());
         QVERIFY(window->extendedPlotDialog);
         closeSaved(window);
     }
@@ -350,6 +350,20 @@ private slots:
         closeSaved(window);
         QCOMPARE(QSettings().value("2DPlots/Legend/BackgroundColor").value<QColor>(), QColor(10, 20, 30, 128));
         QCOMPARE(QSettings().value("2DPlots/Legend/Transparency").toInt(), 128);
+    }
+
+    // The 2D fonts list holds the axes, numbers, legend and title fonts, in this order.
+    void plotFontsListIsReadInItsOrder()
+    {
+        const TemporarySettings settings;
+        store({{"2DPlots/General/Fonts",
+                QStringList{"A", "8", "50", "0", "B", "9", "75", "0", "C", "10", "50", "1", "D", "11", "75", "0"}}});
+        auto *window = new ApplicationWindow;
+        QCOMPARE(window->plotAxesFont, QFont("A", 8, 50, false));
+        QCOMPARE(window->plotNumbersFont, QFont("B", 9, 75, false));
+        QCOMPARE(window->plotLegendFont, QFont("C", 10, 50, true));
+        QCOMPARE(window->plotTitleFont, QFont("D", 11, 75, false));
+        closeSaved(window);
     }
 
     void unknownNumericFormatKeepsEachDefault()
