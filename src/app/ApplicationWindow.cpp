@@ -532,6 +532,11 @@ const MarkerDefaults &ApplicationWindow::markerDefaults() const
     return m_markerDefaults;
 }
 
+QFont ApplicationWindow::legendFont() const
+{
+    return plotLegendFont;
+}
+
 bool ApplicationWindow::confirmCloseNotes() const
 {
     return m_confirmCloseNotes;

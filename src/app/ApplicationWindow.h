@@ -166,6 +166,8 @@ public:
     QString givenWindowName(const QString &asked) const override;
     //! The look that new texts and lines of the 2D layers start with.
     const MarkerDefaults &markerDefaults() const override;
+    //! plotLegendFont, for the readers of 2D layers.
+    QFont legendFont() const override;
     //! Whether closing a note asks first.
     bool confirmCloseNotes() const override;
     //! Whether closing a worksheet asks first.
@@ -353,10 +355,11 @@ public:
     QSize addRemoveCurvesSize{700, 400};
     bool addRemoveCurvesCurrentFolder = false;
     //! Derived from the application's font until the settings say otherwise (initFonts()).
-    //! The font of new texts and legends is that of markerDefaults().
     QFont plotTitleFont;
     QFont plotAxesFont;
     QFont plotNumbersFont;
+    //! The font of new texts and legends, with the rest of their look in markerDefaults().
+    QFont plotLegendFont;
     // The graph tools, of which exactly one is checked: the pointer while no tool runs.
     QActionGroup *dataToolsGroup = nullptr;
     QAction *actionDisableGraphTools = nullptr;
@@ -512,6 +515,8 @@ public slots:
     //! Every worksheet window, statistics windows among them, in windowsList() order.
     QWidgetList tableList() const;
     QStringList matrixNames() const override;
+    //! The names of the matrices of the current folder, in the folder's order.
+    QStringList currentFolderMatrixNames() const override;
     //! The full names of the columns designated \a plotType, worksheet by worksheet in
     //! windowsList() order.
     QStringList columnsList(Kelvaro::PlotDesignation plotType) const override;

@@ -108,14 +108,14 @@ PreferencesHost::TableLook ApplicationWindow::tableLook() const
 
 PreferencesHost::Plot2DFonts ApplicationWindow::plot2DFonts() const
 {
-    return {plotAxesFont, plotNumbersFont, m_markerDefaults.textFont, plotTitleFont};
+    return {plotAxesFont, plotNumbersFont, plotLegendFont, plotTitleFont};
 }
 
 void ApplicationWindow::setPlot2DFonts(const Plot2DFonts &fonts)
 {
     plotAxesFont = fonts.axes;
     plotNumbersFont = fonts.numbers;
-    m_markerDefaults.textFont = fonts.legend;
+    plotLegendFont = fonts.legend;
     plotTitleFont = fonts.title;
 }
 
@@ -159,7 +159,7 @@ void ApplicationWindow::setPreferences(Graph *layer)
     }
     layer->initFonts(plotAxesFont, plotNumbersFont);
     const MarkerDefaults &markers = m_markerDefaults;
-    layer->setTextMarkerDefaults(markers.textFrameStyle, markers.textFont, markers.textColor,
+    layer->setTextMarkerDefaults(markers.textFrameStyle, plotLegendFont, markers.textColor,
                                  markers.textBackground);
     const LineLook &line = markers.line;
     layer->setArrowDefaults(line.width, line.color, line.style, line.headLength, line.headAngle, line.filledHead);
@@ -197,11 +197,11 @@ void ApplicationWindow::setLegendDefaultSettings(int frameStyle, const QFont &fo
 {
     MarkerDefaults &markers = m_markerDefaults;
     // The alpha counts: it is the transparency of the texts' background.
-    if (frameStyle == markers.textFrameStyle && font == markers.textFont && textColor == markers.textColor
+    if (frameStyle == markers.textFrameStyle && font == plotLegendFont && textColor == markers.textColor
         && backgroundColor.rgba() == markers.textBackground.rgba())
         return;
     markers.textFrameStyle = frameStyle;
-    markers.textFont = font;
+    plotLegendFont = font;
     markers.textColor = textColor;
     markers.textBackground = backgroundColor;
     for (Graph *layer : layersOf(windowsList()))

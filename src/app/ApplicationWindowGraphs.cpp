@@ -407,7 +407,7 @@ void ApplicationWindow::showPlotDialog(int curveKey)
     const Graph *layer = window->activeGraph();
     if (curveKey >= 0 && layer)
         dialog->selectCurve(layer->curveIndex(curveKey));
-    dialog->initFonts(plotTitleFont, plotAxesFont, plotNumbersFont, m_markerDefaults.textFont);
+    dialog->initFonts(plotTitleFont, plotAxesFont, plotNumbersFont, plotLegendFont);
     dialog->showAll(extendedPlotDialog);
     dialog->show();
 }

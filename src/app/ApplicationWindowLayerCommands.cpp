@@ -45,7 +45,7 @@ void ApplicationWindow::addText()
         this, tr("Add new layer?"), tr("Do you want to add the text on a new layer or on the active layer?"),
         {tr("On &New Layer"), tr("On &Active Layer"), tr("&Cancel")});
     if (answer == 0) {
-        plot->addTextLayer(m_markerDefaults.textFrameStyle, m_markerDefaults.textFont, m_markerDefaults.textColor,
+        plot->addTextLayer(m_markerDefaults.textFrameStyle, plotLegendFont, m_markerDefaults.textColor,
                            m_markerDefaults.textBackground);
     } else if (answer == 1) {
         if (!graphWindowWithLayers(false)) {

@@ -45,6 +45,17 @@ void renameInSources(const QList<Graph3D *> &plots, const QString &oldName, cons
     }
 }
 
+//! The names of the matrices among \a windows.
+QStringList matrixNamesOf(const QList<MyWidget *> &windows)
+{
+    QStringList names;
+    for (const MyWidget *window : windows) {
+        if (window->inherits("Matrix"))
+            names << window->name();
+    }
+    return names;
+}
+
 //! The full names of the columns designated \a plotType of the worksheets among \a windows.
 template <class Windows>
 QStringList designatedColumns(const Windows &windows, Kelvaro::PlotDesignation plotType)
@@ -74,12 +85,13 @@ QWidgetList ApplicationWindow::tableList() const
 
 QStringList ApplicationWindow::matrixNames() const
 {
-    QStringList names;
-    for (MyWidget *window : windowsList()) {
-        if (window->inherits("Matrix"))
-            names << window->name();
-    }
-    return names;
+    return matrixNamesOf(windowsList());
+}
+
+QStringList ApplicationWindow::currentFolderMatrixNames() const
+{
+    const Folder *folder = currentFolder();
+    return folder ? matrixNamesOf(folder->windowsList()) : QStringList();
 }
 
 QStringList ApplicationWindow::columnsList(Kelvaro::PlotDesignation plotType) const

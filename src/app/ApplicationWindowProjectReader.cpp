@@ -152,10 +152,14 @@ struct ApplicationWindow::ProjectReading
     //! The position of the line just read, the tag line of a section.
     qint64 tagLine() { return stream.pos() - 1; }
 
+    // The window is named when the file gives its name before the damage: a name made up
+    // for it would send the user looking for a window the file does not hold.
     void sectionCut(const QString &window, qint64 start)
     {
         damageAt = start;
         damage = [window](qint64 line) {
+            if (window.isEmpty())
+                return tr("it ends inside the section of a window, which starts on line %1").arg(line);
             return tr("it ends inside the section of the window '%1', which starts on line %2")
                 .arg(window, QString::number(line));
         };
@@ -165,8 +169,16 @@ struct ApplicationWindow::ProjectReading
     {
         damageAt = start;
         damage = [window](qint64 line) {
+            if (window.isEmpty())
+                return tr("the section of a window on line %1 cannot be read").arg(line);
             return tr("the section of the window '%1' on line %2 cannot be read").arg(window, QString::number(line));
         };
+    }
+
+    //! The name of \a window as the damage tells it: none when the file gave none.
+    static QString toldName(const MyWidget *window, const QString &given)
+    {
+        return given.isEmpty() ? QString() : window->name();
     }
 
     //! The file ends where a section or the log should follow.
@@ -317,13 +329,14 @@ struct ApplicationWindow::ProjectReading
                 startWindow();
                 const qint64 start = tagLine();
                 bool intact = true;
-                const Table *table = sections().openTable(stream, &intact);
+                QString given;
+                const Table *table = sections().openTable(stream, &intact, &given);
                 // A section the user cancelled is no damage of the file.
                 if (!intact && !cancelled()) {
                     if (stream.atEnd())
-                        sectionCut(table->name(), start);
+                        sectionCut(toldName(table, given), start);
                     else
-                        sectionUnreadable(table->name(), start);
+                        sectionUnreadable(toldName(table, given), start);
                 }
                 endWindow();
             } else if (line.startsWith(QLatin1String("<TableStatistics>"))) {
@@ -367,13 +380,14 @@ struct ApplicationWindow::ProjectReading
         bool complete = true;
         const QStringList lines = collect(QStringLiteral("</matrix>"), false, QString(), &complete);
         bool intact = true;
-        const Matrix *matrix = sections().openMatrix(lines, &intact);
+        QString given;
+        const Matrix *matrix = sections().openMatrix(lines, &intact, &given);
         if (cancelled())
             return;
         if (!complete)
-            sectionCut(matrix->name(), start);
+            sectionCut(toldName(matrix, given), start);
         else if (!intact)
-            sectionUnreadable(matrix->name(), start);
+            sectionUnreadable(toldName(matrix, given), start);
     }
 
     void readNote()
@@ -387,7 +401,7 @@ struct ApplicationWindow::ProjectReading
         if (complete)
             note->restore(collect(QStringLiteral("</note>"), false, header.constLast(), &complete));
         if (!complete)
-            sectionCut(note->name(), start);
+            sectionCut(toldName(note, filledFieldsOf(header.constFirst()).value(0)), start);
     }
 
     //! Steps over the log, whose last line may carry its end tag after its text.
@@ -555,7 +569,13 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
         input.reset();
         app->m_project->setUndoEnabled(true);
         app->savedProject();
+        // The window deletes itself on close, and the box's event loop may delete it before
+        // the box returns (it does when no loop runs yet, as at the program's start): nothing
+        // may reach the window after it closed, the blockers' restoring included.
+        folderViewBlocker.unblock();
+        windowBlocker.unblock();
         app->close();
+        reading.app = nullptr;
         if (!damage.isEmpty())
             MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
                                  tr("The file <b>%1</b> is damaged: %2. It was not opened; the current project "

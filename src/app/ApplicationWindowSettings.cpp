@@ -68,7 +68,7 @@ void ApplicationWindow::initFonts()
     m_tableHeaderFont = m_appFont;
     plotAxesFont = QFont(family, size, QFont::Bold, false);
     plotNumbersFont = QFont(family, size, -1, false);
-    m_markerDefaults.textFont = m_appFont;
+    plotLegendFont = m_appFont;
     plotTitleFont = QFont(family, size + 2, QFont::Bold, false);
     m_plot3DSettings.axesFont = QFont(family, size, QFont::Bold, false);
     m_plot3DSettings.numbersFont = QFont(family, size, -1, false);
@@ -195,7 +195,7 @@ void ApplicationWindow::readSettings()
 
     m_plot2DSettings = Plot2DSettings::read(settings);
     stored.fonts(QStringLiteral("2DPlots/General/Fonts"),
-                 {&plotAxesFont, &plotNumbersFont, &m_markerDefaults.textFont, &plotTitleFont});
+                 {&plotAxesFont, &plotNumbersFont, &plotLegendFont, &plotTitleFont});
     MarkerDefaultsGroup::read(settings, &m_markerDefaults);
 
     m_plot3DSettings.read(settings);
@@ -293,7 +293,7 @@ void ApplicationWindow::saveSettings()
 
     m_plot2DSettings.write(settings);
     settings.setValue(QStringLiteral("2DPlots/General/Fonts"),
-                      StoredValues::fontItems({plotAxesFont, plotNumbersFont, m_markerDefaults.textFont, plotTitleFont}));
+                      StoredValues::fontItems({plotAxesFont, plotNumbersFont, plotLegendFont, plotTitleFont}));
     MarkerDefaultsGroup::write(settings, m_markerDefaults);
 
     m_plot3DSettings.write(settings);

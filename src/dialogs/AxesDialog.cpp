@@ -5,6 +5,7 @@
 #include "plot2d/Graph.h"
 #include "plot2d/Grid.h"
 #include "plot2d/Plot.h"
+#include "plot2d/ScaleDraw.h"
 #include "scripting/MyParser.h"
 #include "widgets/ColorBox.h"
 #include "widgets/ColorButton.h"
@@ -1352,13 +1353,10 @@ bool AxesDialog::formulaAccepted()
     if (!m_formulaBox->isChecked())
         return true;
     try {
-        // Both names, as the layer evaluates the formula: "exp(y)" holds an "x" too.
-        double x = 1.0;
-        double y = 1.0;
+        // Checked as the layer evaluates it, in the one name the formula is written in.
+        double value = 1.0;
         MyParser parser;
-        parser.DefineVar("x", &x);
-        parser.DefineVar("y", &y);
-        parser.setExpression(m_formulaEdit->toPlainText().toLower());
+        ScaleDraw::setFormulaOf(parser, m_formulaEdit->toPlainText().toLower(), &value);
         parser.Eval();
         return true;
     } catch (const mu::ParserError &error) {

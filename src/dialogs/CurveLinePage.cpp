@@ -63,7 +63,7 @@ CurveLinePage::CurveLinePage(QWidget *parent)
 void CurveLinePage::load(const QwtPlotCurve *curve, int type)
 {
     // Bars, histograms and boxes draw no connection, whatever style their layout left them.
-    const int code = drawsNoConnection(type) ? -1 : Graph::connectCode(curve, type);
+    const int code = drawsNoConnection(type) ? -1 : Graph::drawnConnectCode(curve);
     m_connect->setCurrentIndex(code >= 0 && code < connectEntries ? code : -1);
     const QPen pen = curve->pen();
     m_style->setPenStyle(pen.style());

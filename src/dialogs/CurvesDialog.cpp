@@ -313,7 +313,7 @@ void CurvesDialog::showCurrentFolder(bool on)
     main->setCurvesDialogCurrentFolder(on);
     m_availableList->clear();
     m_availableList->addItems(on ? main->currentFolderColumns(Kelvaro::Y) : main->columnsList(Kelvaro::Y));
-    m_availableList->addItems(main->matrixNames());
+    m_availableList->addItems(on ? main->currentFolderMatrixNames() : main->matrixNames());
     enableAddBtn();
 }
 

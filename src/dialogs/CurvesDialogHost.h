@@ -27,6 +27,8 @@ public:
     //! The same, of the worksheets of the current folder only; none without a current folder.
     virtual QStringList currentFolderColumns(Kelvaro::PlotDesignation plotType) const = 0;
     virtual QStringList matrixNames() const = 0;
+    //! The names of the matrices of the current folder; none without a current folder.
+    virtual QStringList currentFolderMatrixNames() const = 0;
     //! Null when there is no such matrix.
     virtual Matrix *matrix(const QString &name) const = 0;
     //! The worksheet named as \a name up to its first "_"; null when there is none.

@@ -730,12 +730,17 @@ public slots:
     void insertPlotItem(QwtPlotItem *item, int type);
 
     void updateCurveLayout(int index, const CurveLayout *layout);
-    //! \a style is a connection code of CurveLayout, or 6 for steps that rise first. A spline
-    //! or steps connected otherwise become a line again; a negative code changes nothing.
+    //! \a style is a connection code of CurveLayout, or 6 for steps that rise first. Codes 5,
+    //! 6 and 3 record the curve as a spline, rising steps and steps; the others change only
+    //! the drawing, so a spline drawn straight stays a spline on record. A negative code
+    //! changes nothing.
     void setCurveStyle(int index, int style);
-    //! The connection code that setCurveStyle() takes for \a curve drawn as \a type: one
-    //! above the toolkit's style, 5 for splines and 6 for steps that rise first.
+    //! The connection code that the project text keeps for \a curve recorded as \a type:
+    //! one above the toolkit's style, 5 for splines and 6 for steps that rise first.
     static int connectCode(const QwtPlotCurve *curve, int type);
+    //! The code of setCurveStyle() that draws \a curve as it is drawn now, whatever its
+    //! recorded type: a spline drawn with straight lines gives 1.
+    static int drawnConnectCode(const QwtPlotCurve *curve);
     void setCurveSymbol(int index, const QwtSymbol &symbol);
     void setCurvePen(int index, const QPen &pen);
     void setCurveBrush(int index, const QBrush &brush);

@@ -445,32 +445,31 @@ void Graph::setCurveStyle(int index, int style)
     // Bars, histograms and boxes draw no connection: they hand a negative code.
     if (!c || style < 0)
         return;
-    c->setCurveAttribute(QwtPlotCurve::Fitted, style == 5);
-    c->setCurveAttribute(QwtPlotCurve::Inverted, style == 6);
+    // Only the codes of splines and steps touch the recorded type; straight lines after a
+    // spline keep it a spline on record, drawn straight while the code says so.
     switch (style) {
     case 5:
+        c->setCurveAttribute(QwtPlotCurve::Fitted, true);
         m_curveTypeList[index] = Spline;
         c->setStyle(QwtPlotCurve::Lines);
         break;
+    case 1:
+        c->setCurveAttribute(QwtPlotCurve::Fitted, false);
+        c->setStyle(QwtPlotCurve::Lines);
+        break;
     case 6:
+        c->setCurveAttribute(QwtPlotCurve::Inverted, true);
         m_curveTypeList[index] = VerticalSteps;
         c->setStyle(QwtPlotCurve::Steps);
         break;
     case 3:
+        c->setCurveAttribute(QwtPlotCurve::Inverted, false);
         m_curveTypeList[index] = HorizontalSteps;
         c->setStyle(QwtPlotCurve::Steps);
         break;
-    default: {
-        // The types of splines and steps draw their own way whatever the code says, in files
-        // too: connected otherwise, the curve is a line again.
-        const int type = m_curveTypeList.at(index);
-        if (type == Spline || type == HorizontalSteps || type == VerticalSteps) {
-            const QwtSymbol *symbol = c->symbol();
-            m_curveTypeList[index] = symbol && symbol->style() != QwtSymbol::NoSymbol ? LineSymbols : Line;
-        }
+    default:
         c->setStyle(qwtCurveStyle(style));
         break;
-    }
     }
 }
 
@@ -481,6 +480,17 @@ int Graph::connectCode(const QwtPlotCurve *curve, int type)
     if (type == VerticalSteps)
         return 6;
     return int(curve->style()) + 1;
+}
+
+int Graph::drawnConnectCode(const QwtPlotCurve *curve)
+{
+    // The toolkit fits only lines and inverts only steps.
+    const QwtPlotCurve::CurveStyle style = curve->style();
+    if (style == QwtPlotCurve::Lines && curve->testCurveAttribute(QwtPlotCurve::Fitted))
+        return 5;
+    if (style == QwtPlotCurve::Steps && curve->testCurveAttribute(QwtPlotCurve::Inverted))
+        return 6;
+    return int(style) + 1;
 }
 
 void Graph::setCurveSymbol(int index, const QwtSymbol &symbol)

@@ -51,17 +51,21 @@ double ScaleDraw::transformValue(double value) const
         return value;
     try {
         MyParser parser;
-        // The tick value answers to both names, so that a formula in y that also holds an "x"
-        // (as "exp(y)" does) still reads it.
-        double x = value;
-        double y = value;
-        parser.DefineVar("x", &x);
-        parser.DefineVar("y", &y);
-        parser.setExpression(m_formula);
+        double tick = value;
+        setFormulaOf(parser, m_formula, &tick);
         return parser.Eval();
     } catch (const mu::ParserError &) {
         return 0.0;
     }
+}
+
+void ScaleDraw::setFormulaOf(MyParser &parser, const QString &formula, double *value)
+{
+    parser.setExpression(formula);
+    // Decided by whole names, which the parser lists before any is defined: "exp(y)" is
+    // written in y though it holds the letter x, and "x+y" names a y the axis does not have.
+    const bool inX = parser.GetUsedVar().count("x") > 0;
+    parser.DefineVar(inX ? "x" : "y", value);
 }
 
 void ScaleDraw::setLabelFormat(char format, int precision)

@@ -6,6 +6,8 @@
 
 #include <qwt_scale_draw.h>
 
+class MyParser;
+
 /**
  * \brief Draws one axis of a 2D layer: numeric labels in a chosen format, optionally through
  * an axis formula, and the outward part of its ticks.
@@ -27,6 +29,10 @@ public:
 
     //! \a value after the axis formula; 0 when the formula fails.
     double transformValue(double value) const;
+    //! Sets \a formula as the expression of \a parser, with \a value bound to the name the
+    //! formula is written in: x when the name x occurs in it, else y. Throws mu::ParserError
+    //! as the parser does.
+    static void setFormulaOf(MyParser &parser, const QString &formula, double *value);
 
     QString formula() const { return m_formula; }
     void setFormula(const QString &formula);

@@ -4,6 +4,7 @@
 #include "matrix/MatrixLookup.h"
 
 class ApplicationWindow;
+class QFont;
 class QString;
 class Table;
 struct MarkerDefaults;
@@ -26,6 +27,8 @@ public:
     virtual QString givenWindowName(const QString &asked) const = 0;
     virtual const Plot2DSettings &plot2DSettings() const = 0;
     virtual const MarkerDefaults &markerDefaults() const = 0;
+    //! The font of new texts and legends.
+    virtual QFont legendFont() const = 0;
     //! Only handed on, never called: function curves make their scripting environment for it.
     virtual ApplicationWindow *applicationWindow() = 0;
 };

@@ -179,7 +179,7 @@ Graph *GraphSectionReader::read(MultiLayer *window, const QStringList &lines)
     m_layer->setAutoscaleFonts(behaviour.autoScaleFonts);
     m_layer->setIgnoreResizeEvents(!behaviour.autoResizeLayers);
     const MarkerDefaults &defaults = m_host->markerDefaults();
-    m_layer->setTextMarkerDefaults(defaults.textFrameStyle, defaults.textFont,
+    m_layer->setTextMarkerDefaults(defaults.textFrameStyle, m_host->legendFont(),
                                    defaults.textColor, defaults.textBackground);
     const LineLook &line = defaults.line;
     m_layer->setArrowDefaults(line.width, line.color, line.style, line.headLength,

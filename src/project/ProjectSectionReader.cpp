@@ -66,7 +66,7 @@ ProjectSectionReader::ProjectSectionReader(ProjectSectionHost *host, WindowCreat
 {
 }
 
-Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact) const
+Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QString *givenName) const
 {
     const qint64 length = stream.readLine().toLongLong();
     // A large table's XML is never held in memory as one text: the reader decodes the file
@@ -91,18 +91,22 @@ Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact) const
     auto *window = new Table(m_creators->scriptingEnv(), 1, 1, QString());
     const QString name = load(window->table(), &reader, read, length, tr("Error reading table from project file"), intact);
     m_creators->adoptTable(window, name);
+    if (givenName)
+        *givenName = name;
     // The window's own copy of the date was taken before the XML gave the creation time.
     window->setBirthDate(window->birthDate());
 
     const QString geometry = stream.readLine();
     if (!geometry.isNull())
         WindowGeometry::restore(m_host, window, geometry);
-    // The closing line, whatever it holds.
-    stream.readLine();
+    // The closing line, whatever it holds; a file that ends before it cut the section.
+    const bool closed = !stream.readLine().isNull();
+    if (intact && !closed)
+        *intact = false;
     return window;
 }
 
-Matrix *ProjectSectionReader::openMatrix(const QStringList &lines, bool *intact) const
+Matrix *ProjectSectionReader::openMatrix(const QStringList &lines, bool *intact, QString *givenName) const
 {
     const qint64 length = lines.value(0).toLongLong();
     QString text = lines.value(1);
@@ -116,6 +120,8 @@ Matrix *ProjectSectionReader::openMatrix(const QStringList &lines, bool *intact)
     const QString name = load(window->matrix(), &reader, text.size(), length,
                               tr("Error reading matrix from project file"), intact);
     m_creators->adoptMatrix(window, name);
+    if (givenName)
+        *givenName = name;
     if (next < lines.size())
         WindowGeometry::restore(m_host, window, lines.at(next));
     return window;

@@ -43,12 +43,14 @@ public:
     //! A worksheet read from \a stream, which stands on the line after "<table>": the length
     //! of the XML in UTF-16 code units, the XML and the rest of its last line, the geometry
     //! line and one line more are consumed. Never null; \a intact, when given, tells whether
-    //! the whole XML was there and loaded.
-    Table *openTable(QTextStream &stream, bool *intact = nullptr) const;
+    //! the whole XML was there and loaded and the two lines after it were there;
+    //! \a givenName, when given, receives the name the XML gives the window, empty when it
+    //! ends before the name.
+    Table *openTable(QTextStream &stream, bool *intact = nullptr, QString *givenName = nullptr) const;
     //! A matrix from the lines between "<matrix>" and "</matrix>": the length of the XML, the
-    //! XML over as many lines as it takes, then the geometry line. Never null; \a intact as
-    //! for openTable().
-    Matrix *openMatrix(const QStringList &lines, bool *intact = nullptr) const;
+    //! XML over as many lines as it takes, then the geometry line. Never null; \a intact tells
+    //! whether the whole XML was there and loaded, \a givenName as for openTable().
+    Matrix *openMatrix(const QStringList &lines, bool *intact = nullptr, QString *givenName = nullptr) const;
     //! A statistics window from the lines between "<TableStatistics>" and
     //! "</TableStatistics>"; null, with a warning naming it and its base, when the base
     //! worksheet is missing or the lines name none.

@@ -20,8 +20,9 @@ void MarkerDefaultsGroup::read(QSettings &settings, MarkerDefaults *defaults)
     defaults->textFrameStyle = stored.number(QStringLiteral("FrameStyle"), defaults->textFrameStyle, 0, 2);
     defaults->textColor = stored.color(QStringLiteral("TextColor"), defaults->textColor);
     defaults->textBackground = stored.color(QStringLiteral("BackgroundColor"), defaults->textBackground);
-    defaults->textBackground.setAlpha(
-        stored.number(QStringLiteral("Transparency"), defaults->textBackground.alpha(), 0, opaque));
+    // The alpha is a setting of its own: without it the background is transparent, whatever
+    // alpha the colour was stored with.
+    defaults->textBackground.setAlpha(stored.number(QStringLiteral("Transparency"), 0, 0, opaque));
     settings.endGroup();
 
     LineLook &line = defaults->line;
@@ -31,11 +32,13 @@ void MarkerDefaultsGroup::read(QSettings &settings, MarkerDefaults *defaults)
     line.headLength = stored.number(QStringLiteral("HeadLength"), line.headLength, 0, widest);
     line.headAngle = stored.number(QStringLiteral("HeadAngle"), line.headAngle, 0, 90);
     line.filledHead = stored.flag(QStringLiteral("HeadFill"), line.filledHead);
-    // Only the five names that the program writes: the toolkit knows styles that draw no line.
-    const QString styleName = settings.value(QStringLiteral("LineStyle")).toString();
-    const Qt::PenStyle style = Graph::getPenStyle(styleName);
-    if (Graph::penStyleName(style) == styleName)
-        line.style = style;
+    // Only the five names that the program writes; any other reads as the dot line, also the
+    // toolkit's styles that draw no line or a pattern of their own.
+    if (settings.contains(QStringLiteral("LineStyle"))) {
+        const QString styleName = settings.value(QStringLiteral("LineStyle")).toString();
+        const Qt::PenStyle style = Graph::getPenStyle(styleName);
+        line.style = Graph::penStyleName(style) == styleName ? style : Qt::DotLine;
+    }
     settings.endGroup();
     settings.endGroup();
 }

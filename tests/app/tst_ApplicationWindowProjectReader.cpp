@@ -19,6 +19,8 @@
 #include "widgets/Folder.h"
 #include "ui_ApplicationWindow.h"
 
+#include <QAbstractButton>
+#include <QEventLoop>
 #include <QFile>
 #include <QPointer>
 #include <QProgressDialog>
@@ -530,9 +532,23 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("told");
         // Each file is the whole project cut at \a offset characters after the line \a tag,
-        // or, for "<table>" with a negative offset, with its first worksheet's row count spoilt.
+        // or, spoilt, with \a offset characters from its first worksheet's row count on
+        // replaced by a count that is no number (9 take the end of the tag too).
+        // A cut "after XML" or "after geometry" ends the file after that line of the first
+        // worksheet.
         QTest::newRow("cut inside a worksheet")
             << "cut" << "<table>" << 200 << "it ends inside the section of the window 'Table1', which starts on line %1";
+        QTest::newRow("worksheet cut after its XML line")
+            << "after XML" << "<table>" << 0
+            << "it ends inside the section of the window 'Table1', which starts on line %1";
+        QTest::newRow("worksheet cut after its geometry line")
+            << "after geometry" << "<table>" << 0
+            << "it ends inside the section of the window 'Table1', which starts on line %1";
+        // No name is made up for a window the file ends before naming.
+        QTest::newRow("worksheet cut before its name")
+            << "cut" << "<table>" << 0 << "it ends inside the section of a window, which starts on line %1";
+        QTest::newRow("graph section cut before its name")
+            << "cut" << "<multiLayer>" << 0 << "it ends inside the section of a window, which starts on line %1";
         QTest::newRow("cut inside a matrix")
             << "cut" << "<matrix>" << 200 << "it ends inside the section of the window 'M', which starts on line %1";
         QTest::newRow("cut inside a note")
@@ -545,8 +561,11 @@ private slots:
                                                   << "it ends on line %1, after 4 of its 5 windows";
         QTest::newRow("cut before the log") << "cut" << "<log>" << -1 << "it ends on line %1, before its results log";
         QTest::newRow("cut inside the log") << "cut" << "<log>" << 4 << "it ends on line %1, before its results log";
+        QTest::newRow("worksheet whose row count is no number")
+            << "spoil" << "<table>" << 8 << "the section of the window 'Table1' on line %1 cannot be read";
+        // The tag that would name the window does not parse.
         QTest::newRow("worksheet that does not parse")
-            << "spoil" << "<table>" << 0 << "the section of the window 'Table1' on line %1 cannot be read";
+            << "spoil" << "<table>" << 9 << "the section of a window on line %1 cannot be read";
     }
 
     void damagedProjectIsToldAndTheCurrentOneKept()
@@ -560,10 +579,18 @@ private slots:
         QVERIFY(tagAt > 0);
         if (damage == QLatin1String("cut")) {
             text.truncate(offset < 0 ? tagAt : tagAt + tag.size() + 1 + offset);
+        } else if (damage.startsWith(QLatin1String("after"))) {
+            const int lengthAt = tagAt + tag.size() + 1;
+            const int xmlAt = text.indexOf(QLatin1Char('\n'), lengthAt) + 1;
+            int end = text.indexOf(QLatin1Char('\n'), xmlAt + text.mid(lengthAt, xmlAt - 1 - lengthAt).toInt());
+            QVERIFY(text.mid(end + 1).startsWith(QLatin1String("geometry\t")));
+            if (damage == QLatin1String("after geometry"))
+                end = text.indexOf(QLatin1Char('\n'), end + 1);
+            text.truncate(end + 1);
         } else {
             const int rows = text.indexOf(QLatin1String("rows=\"3\""), tagAt);
             QVERIFY(rows > 0);
-            text.replace(rows, 9, QStringLiteral("rows=\"x\""));
+            text.replace(rows, offset, QStringLiteral("rows=\"x\""));
         }
         const QString fileName = path(QStringLiteral("damaged.kvw"));
         QVERIFY(writeText(fileName, text));
@@ -587,6 +614,64 @@ private slots:
         QCOMPARE(m_main->windowsList(), windows);
         QCOMPARE(m_main->windowTitle(), title);
         QVERIFY(!m_main->recentProjects().contains(fileName));
+    }
+
+    // The damage told in the real box, whose event loop deletes the refused window; without a
+    // loop running already (as at the program's start) it does so before the box returns.
+    void refusalInARealBoxLeavesNothingBehind_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("inLoop");
+        QTest::newRow("more windows announced, outside an event loop") << "windows" << false;
+        QTest::newRow("more windows announced, inside an event loop") << "windows" << true;
+        QTest::newRow("graph section cut, outside an event loop") << "graph" << false;
+        QTest::newRow("graph section cut, inside an event loop") << "graph" << true;
+    }
+
+    void refusalInARealBoxLeavesNothingBehind()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, inLoop);
+        QString text = damageFixture();
+        if (damage == QLatin1String("windows")) {
+            QVERIFY(text.contains(QLatin1String("\n<windows>\t5\n")));
+            text.replace(QLatin1String("\n<windows>\t5\n"), QLatin1String("\n<windows>\t6\n"));
+        } else {
+            text.truncate(text.indexOf(QLatin1String("\n<multiLayer>\n")) + 30);
+        }
+        const QString fileName = path(QStringLiteral("damaged.kvw"));
+        QVERIFY(writeText(fileName, text));
+        const QList<MyWidget *> windows = m_main->windowsList();
+
+        QStringList told;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&told] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                told << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start();
+        std::optional<ApplicationWindow *> opened;
+        if (inLoop) {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                opened = m_main->openProject(fileName);
+                loop.quit();
+            });
+            loop.exec();
+        } else {
+            opened = m_main->openProject(fileName);
+        }
+        answer.stop();
+        QVERIFY(opened.has_value());
+        QCOMPARE(*opened, nullptr);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.constFirst().startsWith(QStringLiteral("The file <b>%1</b> is damaged: ").arg(fileName)),
+                 qPrintable(told.constFirst()));
+        QCOMPARE(mainWindowCount(), 1);
+        QCOMPARE(m_main->windowsList(), windows);
     }
 
     void cutCompressedProjectIsTold_data()

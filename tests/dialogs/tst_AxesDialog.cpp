@@ -757,6 +757,10 @@ private slots:
         QTest::newRow("capital X") << 0 << "2*X" << true;
         QTest::newRow("exp of y on the left axis") << 2 << "exp(y)" << true;
         QTest::newRow("unknown z") << 0 << "2*z" << false;
+        // The formula is in x when the name x occurs, else in y: never in both.
+        QTest::newRow("x and y") << 0 << "x+y" << false;
+        QTest::newRow("max of y, a name holding an x") << 2 << "max(y,1)" << true;
+        QTest::newRow("a name beginning with x") << 0 << "xx*2" << false;
         QTest::newRow("incomplete") << 2 << "y+" << false;
     }
 

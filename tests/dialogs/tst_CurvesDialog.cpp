@@ -129,6 +129,8 @@ private:
     Graph *m_layer = nullptr;
 
     void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
+    //! The Y columns of Table1, as the dialog offers them.
+    static QStringList allColumns() { return {"Table1_B", "Table1_C", "Table1_D", "Table1_E", "Table1_F", "Table1_G"}; }
 
     QList<CurvesDialog *> dialogs() const { return m_main->findChildren<CurvesDialog *>(); }
 
@@ -271,7 +273,7 @@ private slots:
     {
         QTest::addColumn<bool>("withMatrix");
         QTest::addColumn<QStringList>("entries");
-        const QStringList columns{"Table1_B", "Table1_C", "Table1_D", "Table1_E", "Table1_F", "Table1_G"};
+        const QStringList columns = allColumns();
         QTest::newRow("no matrix: Y columns only") << false << columns;
         QTest::newRow("a matrix after the columns") << true << columns + QStringList{"Matrix1"};
     }
@@ -300,21 +302,30 @@ private slots:
         QCOMPARE(texts(available(dialog)), entries);
     }
 
+    // Matrix1 shares the worksheet's folder, Matrix2 has one of its own, and one more folder
+    // holds nothing.
     void currentFolderOnly_data()
     {
-        QTest::addColumn<bool>("emptyFolder");
+        QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("folder with the worksheet")
-                << false << QStringList{"Table1_B", "Table1_C", "Table1_D", "Table1_E", "Table1_F", "Table1_G"};
-        QTest::newRow("folder without worksheets") << true << QStringList();
+        QTest::newRow("folder with the worksheet and a matrix") << "" << allColumns() + QStringList{"Matrix1"};
+        QTest::newRow("folder with a matrix only") << "Other" << QStringList{"Matrix2"};
+        QTest::newRow("folder without windows") << "Empty" << QStringList();
     }
 
     void currentFolderOnly()
     {
-        QFETCH(bool, emptyFolder);
+        QFETCH(QString, folder);
         QFETCH(QStringList, entries);
-        if (emptyFolder)
-            QVERIFY(m_main->changeFolder(folderWithRow(m_main->projectFolder(), QStringLiteral("Empty"))));
+        Folder *root = m_main->projectFolder();
+        m_main->newMatrix(QStringLiteral("Matrix1"), 3, 3);
+        Folder *other = folderWithRow(root, QStringLiteral("Other"));
+        QVERIFY(m_main->changeFolder(other));
+        m_main->newMatrix(QStringLiteral("Matrix2"), 3, 3);
+        folderWithRow(root, QStringLiteral("Empty"));
+        QVERIFY(m_main->changeFolder(root));
+        if (!folder.isEmpty())
+            QVERIFY(m_main->changeFolder(root->findSubfolder(folder, true, false)));
         m_main->addRemoveCurvesCurrentFolder = true;
         CurvesDialog dialog(m_main.get());
         dialog.setGraph(m_layer);
@@ -326,9 +337,10 @@ private slots:
             select(available(&dialog), {entries.first()});
             QVERIFY(button(&dialog, "addButton")->isEnabled());
         }
-        // The main window keeps the choice for the next dialog.
+        // The main window keeps the choice for the next dialog; the whole project is offered.
         control<QCheckBox>(&dialog, "currentFolderBox")->setChecked(false);
         QVERIFY(!m_main->addRemoveCurvesCurrentFolder);
+        QCOMPARE(texts(available(&dialog)), allColumns() + QStringList({"Matrix1", "Matrix2"}));
     }
 
     // Adding curves.

@@ -8,6 +8,7 @@
 #include "dialogs/PlotDialog.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
+#include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
 #include "plot3d/Graph3D.h"
@@ -305,26 +306,30 @@ private slots:
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<int>("style");
-        QTest::newRow("lines") << 1 << int(QwtPlotCurve::Lines);
-        QTest::newRow("sticks") << 2 << int(QwtPlotCurve::Sticks);
-        QTest::newRow("steps") << 3 << int(QwtPlotCurve::Steps);
-        QTest::newRow("dots") << 4 << int(QwtPlotCurve::Dots);
+        QTest::addColumn<int>("recorded");
+        // After a spline the curve stays one on record, but for steps, which are recorded.
+        QTest::newRow("lines") << 1 << int(QwtPlotCurve::Lines) << int(Graph::Spline);
+        QTest::newRow("sticks") << 2 << int(QwtPlotCurve::Sticks) << int(Graph::Spline);
+        QTest::newRow("steps") << 3 << int(QwtPlotCurve::Steps) << int(Graph::HorizontalSteps);
+        QTest::newRow("dots") << 4 << int(QwtPlotCurve::Dots) << int(Graph::Spline);
     }
 
     void connectEntriesApplyAndLoadBack()
     {
         QFETCH(int, entry);
         QFETCH(int, style);
+        QFETCH(int, recorded);
         PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
-        // A spline first: the entry must undo it.
+        // A spline first: the entry must change its drawing.
         control(dialog, "boxConnect")->setCurrentIndex(5);
         click(dialog, "btnApply");
         QCOMPARE(m_curves->curveType(LineCurve), int(Graph::Spline));
         control(dialog, "boxConnect")->setCurrentIndex(entry);
         click(dialog, "btnApply");
         QCOMPARE(int(line()->style()), style);
-        QVERIFY(!line()->testCurveAttribute(QwtPlotCurve::Fitted));
+        QCOMPARE(m_curves->curveType(LineCurve), recorded);
+        // The dialog shows the drawing, not the recorded type.
         control(dialog, "boxConnect")->setCurrentIndex(0);
         reloadLine(dialog);
         QCOMPARE(control(dialog, "boxConnect")->currentIndex(), entry);
@@ -455,10 +460,25 @@ private slots:
         QVERIFY(m_window->printCropmarksEnabled());
 
         QFont title(QStringLiteral("Serif"), 31);
-        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->markerDefaults().textFont);
+        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->plotLegendFont);
         tabs(dialog)->setCurrentIndex(1);
         click(dialog, "btnApply");
         QCOMPARE(m_map->plotWidget()->title().font().pointSize(), 31);
+    }
+
+    // The fonts page starts from the main window's four plot fonts, the legend's among them.
+    void fontsPageStartsFromTheMainWindowsFonts()
+    {
+        m_main->plotTitleFont = QFont(QStringLiteral("Serif"), 29);
+        m_main->plotLegendFont = QFont(QStringLiteral("Serif"), 27);
+        QVERIFY(m_curves->legend());
+        PlotDialog *dialog = openedOnLayer();
+        QVERIFY(dialog);
+        tree(dialog)->setCurrentItem(tree(dialog)->topLevelItem(0));
+        tabs(dialog)->setCurrentIndex(1);
+        click(dialog, "btnApply");
+        QCOMPARE(m_curves->plotWidget()->title().font().pointSize(), 29);
+        QCOMPARE(m_curves->legend()->font().pointSize(), 27);
     }
 
     void symbolSizeIsHalfTheWidth()

@@ -256,25 +256,38 @@ private slots:
         QTest::addColumn<bool>("fitted");
         QTest::addColumn<bool>("inverted");
         QTest::addColumn<int>("recorded");
+        // The code that draws the curve as it is drawn, which the plot details dialog shows.
+        QTest::addColumn<int>("drawn");
 
         QTest::newRow("spline") << QList<int>{5} << int(QwtPlotCurve::Lines) << true << false
-                                << int(Graph::Spline);
+                                << int(Graph::Spline) << 5;
+        // Only the codes of splines and steps change the recorded type.
         QTest::newRow("spline, then straight lines")
                 << QList<int>{5, 1} << int(QwtPlotCurve::Lines) << false << false
-                << int(Graph::Line);
+                << int(Graph::Spline) << 1;
+        QTest::newRow("spline, then sticks")
+                << QList<int>{5, 2} << int(QwtPlotCurve::Sticks) << true << false
+                << int(Graph::Spline) << 2;
+        QTest::newRow("spline, then steps")
+                << QList<int>{5, 3} << int(QwtPlotCurve::Steps) << true << false
+                << int(Graph::HorizontalSteps) << 3;
         QTest::newRow("steps rising first") << QList<int>{6} << int(QwtPlotCurve::Steps) << false
-                                            << true << int(Graph::VerticalSteps);
+                                            << true << int(Graph::VerticalSteps) << 6;
         QTest::newRow("steps, after rising first")
                 << QList<int>{6, 3} << int(QwtPlotCurve::Steps) << false << false
-                << int(Graph::HorizontalSteps);
+                << int(Graph::HorizontalSteps) << 3;
         QTest::newRow("steps rising first, then dots")
-                << QList<int>{6, 4} << int(QwtPlotCurve::Dots) << false << false << int(Graph::Line);
+                << QList<int>{6, 4} << int(QwtPlotCurve::Dots) << false << true
+                << int(Graph::VerticalSteps) << 4;
+        QTest::newRow("steps, then none")
+                << QList<int>{3, 0} << int(QwtPlotCurve::NoCurve) << false << false
+                << int(Graph::HorizontalSteps) << 0;
         QTest::newRow("none") << QList<int>{0} << int(QwtPlotCurve::NoCurve) << false << false
-                              << int(Graph::Line);
+                              << int(Graph::Line) << 0;
         QTest::newRow("sticks") << QList<int>{2} << int(QwtPlotCurve::Sticks) << false << false
-                                << int(Graph::Line);
+                                << int(Graph::Line) << 2;
         QTest::newRow("dots") << QList<int>{4} << int(QwtPlotCurve::Dots) << false << false
-                              << int(Graph::Line);
+                              << int(Graph::Line) << 4;
     }
 
     void connectionStyles()
@@ -284,6 +297,7 @@ private slots:
         QFETCH(bool, fitted);
         QFETCH(bool, inverted);
         QFETCH(int, recorded);
+        QFETCH(int, drawn);
 
         std::unique_ptr<NumbersTable> table(fourColumns());
         Graph layer;
@@ -295,6 +309,7 @@ private slots:
         QCOMPARE(curve->testCurveAttribute(QwtPlotCurve::Fitted), fitted);
         QCOMPARE(curve->testCurveAttribute(QwtPlotCurve::Inverted), inverted);
         QCOMPARE(layer.curveType(0), recorded);
+        QCOMPARE(Graph::drawnConnectCode(curve), drawn);
         layer.setCurveStyle(1, 5);
         QCOMPARE(layer.curves(), 1);
     }

@@ -74,6 +74,8 @@ private slots:
         QTest::newRow("formula in x") << "x*1000" << 'g' << 4 << 0.5 << "500";
         QTest::newRow("formula in y") << "y/2" << 'g' << 4 << 4.0 << "2";
         QTest::newRow("formula in y holding an x") << "exp(y)" << 'g' << 4 << 0.0 << "1";
+        QTest::newRow("formula in y with a function named with an x") << "max(y,1)" << 'g' << 4 << 4.0 << "4";
+        QTest::newRow("formula in x and y") << "x+y" << 'g' << 4 << 10.0 << "0";
         QTest::newRow("constant formula") << "3+4" << 'g' << 4 << 10.0 << "7";
         QTest::newRow("formula that does not parse") << "x+" << 'g' << 4 << 10.0 << "0";
         QTest::newRow("unknown name") << "z*2" << 'g' << 4 << 10.0 << "0";

@@ -333,13 +333,13 @@ private slots:
         openWindow();
         const QList<Graph *> layers = threeLayers();
         const MarkerDefaults stored = m_main->markerDefaults();
-        m_main->setLegendDefaultSettings(stored.textFrameStyle, stored.textFont, stored.textColor,
+        m_main->setLegendDefaultSettings(stored.textFrameStyle, m_main->plotLegendFont, stored.textColor,
                                          stored.textBackground);
         QVERIFY(QSettings().allKeys().isEmpty());
 
         QColor background = stored.textBackground;
         background.setAlpha(200);
-        m_main->setLegendDefaultSettings(stored.textFrameStyle, stored.textFont, stored.textColor, background);
+        m_main->setLegendDefaultSettings(stored.textFrameStyle, m_main->plotLegendFont, stored.textColor, background);
         for (const Graph *layer : layers)
             QCOMPARE(layer->textMarkerDefaultBackground().alpha(), 200);
         QCOMPARE(QSettings().value(QStringLiteral("2DPlots/Legend/Transparency")).toInt(), 200);

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(window->plotAxesFont, boldAppFont());
         QCOMPARE(window->plotNumbersFont, normalAppFont());
         QCOMPARE(window->plotTitleFont, boldAppFont(2));
-        QCOMPARE(window->markerDefaults().textFont, QApplication::font());
+        QCOMPARE(window->plotLegendFont, QApplication::font());
         QVERIFY(window->extendedPlotDialog);
         closeSaved(window);
     }
@@ -316,9 +316,9 @@ private slots:
         QTest::newRow("3D colour by name") << "3DPlots/Colors/MinData" << QVariant("green") << QVariant("#008000");
         QTest::newRow("pie as the curve style") << "2DPlots/Curves/Style" << QVariant(5) << QVariant(2);
         QTest::newRow("offered curve style") << "2DPlots/Curves/Style" << QVariant(15) << QVariant(15);
-        QTest::newRow("unknown pen style") << "2DPlots/Arrows/LineStyle" << QVariant("Wavy") << QVariant("SolidLine");
+        QTest::newRow("unknown pen style") << "2DPlots/Arrows/LineStyle" << QVariant("Wavy") << QVariant("DotLine");
         QTest::newRow("pen style without a line")
-            << "2DPlots/Arrows/LineStyle" << QVariant("NoPen") << QVariant("SolidLine");
+            << "2DPlots/Arrows/LineStyle" << QVariant("NoPen") << QVariant("DotLine");
         QTest::newRow("blank separator") << "ImportASCII/ColumnSeparator" << QVariant("\\s") << QVariant("\\s");
         QTest::newRow("semicolon and blank")
             << "ImportASCII/ColumnSeparator" << QVariant(";\\s") << QVariant(";\\s");
@@ -341,15 +341,42 @@ private slots:
         QVERIFY2(readsAs(value, read), qPrintable(shown(value)));
     }
 
+    void legendTransparencyReplacesTheStoredAlpha_data()
+    {
+        QTest::addColumn<QVariant>("transparency");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("stored") << QVariant(128) << 128;
+        QTest::newRow("missing: transparent") << QVariant() << 0;
+    }
+
     void legendTransparencyReplacesTheStoredAlpha()
     {
+        QFETCH(QVariant, transparency);
+        QFETCH(int, alpha);
         const TemporarySettings settings;
-        store({{"2DPlots/Legend/BackgroundColor", QColor(10, 20, 30, 255)}, {"2DPlots/Legend/Transparency", 128}});
+        QVariantMap values{{"2DPlots/Legend/BackgroundColor", QColor(10, 20, 30, 255)}};
+        if (transparency.isValid())
+            values.insert("2DPlots/Legend/Transparency", transparency);
+        store(values);
         auto *window = new ApplicationWindow;
-        QCOMPARE(window->markerDefaults().textBackground, QColor(10, 20, 30, 128));
+        QCOMPARE(window->markerDefaults().textBackground, QColor(10, 20, 30, alpha));
         closeSaved(window);
-        QCOMPARE(QSettings().value("2DPlots/Legend/BackgroundColor").value<QColor>(), QColor(10, 20, 30, 128));
-        QCOMPARE(QSettings().value("2DPlots/Legend/Transparency").toInt(), 128);
+        QCOMPARE(QSettings().value("2DPlots/Legend/BackgroundColor").value<QColor>(), QColor(10, 20, 30, alpha));
+        QCOMPARE(QSettings().value("2DPlots/Legend/Transparency").toInt(), alpha);
+    }
+
+    // The 2D fonts list holds the axes, numbers, legend and title fonts, in this order.
+    void plotFontsListIsReadInItsOrder()
+    {
+        const TemporarySettings settings;
+        store({{"2DPlots/General/Fonts",
+                QStringList{"A", "8", "50", "0", "B", "9", "75", "0", "C", "10", "50", "1", "D", "11", "75", "0"}}});
+        auto *window = new ApplicationWindow;
+        QCOMPARE(window->plotAxesFont, QFont("A", 8, 50, false));
+        QCOMPARE(window->plotNumbersFont, QFont("B", 9, 75, false));
+        QCOMPARE(window->plotLegendFont, QFont("C", 10, 50, true));
+        QCOMPARE(window->plotTitleFont, QFont("D", 11, 75, false));
+        closeSaved(window);
     }
 
     void unknownNumericFormatKeepsEachDefault()
