@@ -348,8 +348,13 @@ QString Graph::saveCurves() const
 QString Graph::saveCurveLayout(int index) const
 {
     const QwtPlotCurve *c = curve(index);
-    const int type = m_curveTypeList.at(index);
     const QwtSymbol &symbol = symbolOf(c);
+    // A spline or steps that the user has since connected otherwise stay so on record, but a
+    // file keeps what is drawn: written as the spline or steps, they would come back as such.
+    int type = m_curveTypeList.at(index);
+    if ((type == Spline || type == HorizontalSteps || type == VerticalSteps)
+        && drawnConnectCode(c) != connectCode(c, type))
+        type = symbol.style() != QwtSymbol::NoSymbol ? LineSymbols : Line;
     const QPen pen = c->pen();
     const QBrush area = c->brush();
     const QBrush symbolFill = symbol.brush();

@@ -258,36 +258,38 @@ private slots:
         QTest::addColumn<int>("recorded");
         // The code that draws the curve as it is drawn, which the plot details dialog shows.
         QTest::addColumn<int>("drawn");
+        // The type and connection code a project file keeps: what is drawn, so that it reopens so.
+        QTest::addColumn<QString>("saved");
 
         QTest::newRow("spline") << QList<int>{5} << int(QwtPlotCurve::Lines) << true << false
-                                << int(Graph::Spline) << 5;
+                                << int(Graph::Spline) << 5 << QStringLiteral("7\t5");
         // Only the codes of splines and steps change the recorded type.
         QTest::newRow("spline, then straight lines")
                 << QList<int>{5, 1} << int(QwtPlotCurve::Lines) << false << false
-                << int(Graph::Spline) << 1;
+                << int(Graph::Spline) << 1 << QStringLiteral("0\t1");
         QTest::newRow("spline, then sticks")
                 << QList<int>{5, 2} << int(QwtPlotCurve::Sticks) << true << false
-                << int(Graph::Spline) << 2;
+                << int(Graph::Spline) << 2 << QStringLiteral("0\t2");
         QTest::newRow("spline, then steps")
                 << QList<int>{5, 3} << int(QwtPlotCurve::Steps) << true << false
-                << int(Graph::HorizontalSteps) << 3;
+                << int(Graph::HorizontalSteps) << 3 << QStringLiteral("8\t3");
         QTest::newRow("steps rising first") << QList<int>{6} << int(QwtPlotCurve::Steps) << false
-                                            << true << int(Graph::VerticalSteps) << 6;
+                                            << true << int(Graph::VerticalSteps) << 6 << QStringLiteral("15\t6");
         QTest::newRow("steps, after rising first")
                 << QList<int>{6, 3} << int(QwtPlotCurve::Steps) << false << false
-                << int(Graph::HorizontalSteps) << 3;
+                << int(Graph::HorizontalSteps) << 3 << QStringLiteral("8\t3");
         QTest::newRow("steps rising first, then dots")
                 << QList<int>{6, 4} << int(QwtPlotCurve::Dots) << false << true
-                << int(Graph::VerticalSteps) << 4;
+                << int(Graph::VerticalSteps) << 4 << QStringLiteral("0\t4");
         QTest::newRow("steps, then none")
                 << QList<int>{3, 0} << int(QwtPlotCurve::NoCurve) << false << false
-                << int(Graph::HorizontalSteps) << 0;
+                << int(Graph::HorizontalSteps) << 0 << QStringLiteral("8\t0");
         QTest::newRow("none") << QList<int>{0} << int(QwtPlotCurve::NoCurve) << false << false
-                              << int(Graph::Line) << 0;
+                              << int(Graph::Line) << 0 << QStringLiteral("0\t0");
         QTest::newRow("sticks") << QList<int>{2} << int(QwtPlotCurve::Sticks) << false << false
-                                << int(Graph::Line) << 2;
+                                << int(Graph::Line) << 2 << QStringLiteral("0\t2");
         QTest::newRow("dots") << QList<int>{4} << int(QwtPlotCurve::Dots) << false << false
-                              << int(Graph::Line) << 4;
+                              << int(Graph::Line) << 4 << QStringLiteral("0\t4");
     }
 
     void connectionStyles()
@@ -298,6 +300,7 @@ private slots:
         QFETCH(bool, inverted);
         QFETCH(int, recorded);
         QFETCH(int, drawn);
+        QFETCH(QString, saved);
 
         std::unique_ptr<NumbersTable> table(fourColumns());
         Graph layer;
@@ -310,6 +313,7 @@ private slots:
         QCOMPARE(curve->testCurveAttribute(QwtPlotCurve::Inverted), inverted);
         QCOMPARE(layer.curveType(0), recorded);
         QCOMPARE(Graph::drawnConnectCode(curve), drawn);
+        QCOMPARE(layer.saveCurveLayout(0).section(QLatin1Char('\t'), 0, 1), saved);
         layer.setCurveStyle(1, 5);
         QCOMPARE(layer.curves(), 1);
     }
