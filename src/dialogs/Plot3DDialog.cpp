@@ -1,5 +1,6 @@
 #include "dialogs/Plot3DDialog.h"
 
+#include "dialogs/EditedPages.h"
 #include "dialogs/NamedButton.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/MyParser.h"
@@ -97,7 +98,8 @@ QGridLayout *optionsGrid(QStackedWidget *stack, QWidget **page)
 
 Plot3DDialog::Plot3DDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
-      m_tabs(named(new QTabWidget(this), "tabs"))
+      m_tabs(named(new QTabWidget(this), "tabs")),
+      m_edited(new EditedPages(this, m_tabs))
 {
     setWindowTitle(tr("Surface Plot Options"));
 
@@ -125,6 +127,9 @@ Plot3DDialog::Plot3DDialog(QWidget *parent, Qt::WindowFlags flags)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
+
+    for (QWidget *page : {m_scalePage, m_axisPage, m_titlePage, m_colorsPage, m_generalPage})
+        m_edited->watch(page);
 
     using D = Plot3DDialog;
     connect(okButton, &QPushButton::clicked, this, &D::accept);
@@ -505,6 +510,7 @@ void Plot3DDialog::initPointsOptionsStack()
     connect(m_pointStyleBox, qOverload<int>(&QComboBox::activated), m_pointOptions,
             &QStackedWidget::setCurrentIndex);
     m_tabs->insertTab(4, m_pointsPage, tr("Points"));
+    m_edited->watch(m_pointsPage);
 }
 
 void Plot3DDialog::showPointStyle(int style)
@@ -554,6 +560,7 @@ void Plot3DDialog::showBarsTab(double rad)
         layout->addLayout(row);
         layout->addStretch();
         m_tabs->insertTab(4, m_barsPage, tr("Bars"));
+        m_edited->watch(m_barsPage);
     }
     m_barsWidthBox->setText(numberText(rad));
 }
@@ -704,6 +711,7 @@ void Plot3DDialog::viewScaleLimits(int axis)
     m_majorsBox->setValue(m_scales.value(5 * axis + 2).toInt());
     m_minorsBox->setValue(m_scales.value(5 * axis + 3).toInt());
     m_scaleTypeBox->setCurrentIndex(m_scales.value(5 * axis + 4).toInt());
+    m_edited->setUnchanged(m_scalePage);
 }
 
 void Plot3DDialog::viewAxisOptions(int axis)
@@ -711,6 +719,7 @@ void Plot3DDialog::viewAxisOptions(int axis)
     m_axisTitleBox->setText(m_labels.value(axis));
     m_majorLengthBox->setText(m_tickLengths.value(2 * axis));
     m_minorLengthBox->setText(m_tickLengths.value(2 * axis + 1));
+    m_edited->setUnchanged(m_axisPage);
 }
 
 QStringList Plot3DDialog::scaleOptions(int axis, double start, double end, const QString &majors,
@@ -740,10 +749,12 @@ bool Plot3DDialog::updatePlot()
     } else if (page == m_generalPage) {
         applyGeneral();
     } else if (page == m_scalePage) {
-        return applyScale();
+        if (!applyScale())
+            return false;
     } else if (page == m_axisPage) {
         applyAxis();
     }
+    m_edited->setUnchanged(page);
     return true;
 }
 
@@ -845,7 +856,7 @@ void Plot3DDialog::applyAxis()
 
 void Plot3DDialog::accept()
 {
-    if (updatePlot())
+    if (m_edited->applyEdited([this](QWidget *) { return updatePlot(); }))
         QDialog::accept();
 }
 
