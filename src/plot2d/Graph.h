@@ -289,8 +289,9 @@ public:
     //! Any text but "1" hides the axis lines, without a replot.
     void loadAxesOptions(const QString &backbones);
 
-    //! A \a type other than 0 is a base-10 logarithmic scale. The scale no longer follows the
-    //! data, and a left or bottom scale passes on to its secondary axis.
+    //! A \a type other than 0 is a base-10 logarithmic scale, on which limits at or below 0
+    //! give way to the positive part of the data. The scale no longer follows the data, and a
+    //! left or bottom scale passes on to its secondary axis.
     void setScale(int axis, double start, double end, double step = 0.0, int majorTicks = 5,
                   int minorTicks = 5, int type = 0, bool inverted = false);
 
