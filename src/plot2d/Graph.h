@@ -160,7 +160,8 @@ public:
     //! With autoscaled fonts the texts grow and shrink with the layer's height.
     bool autoscaleFonts() const { return m_autoscaleFonts; }
     void setAutoscaleFonts(bool on) { m_autoscaleFonts = on; }
-    //! Multiplies the point sizes of the axis numbers, the axis titles and the title.
+    //! Multiplies the point sizes of the texts and the legend, the axis numbers, the axis
+    //! titles and the title.
     void scaleFonts(double factor);
 
     // Axes and scales. Axes are axis ids; lists in axis id order hold one entry per axis, and
