@@ -598,9 +598,10 @@ void Graph::closeEvent(QCloseEvent *event)
 
 void Graph::contextMenuEvent(QContextMenuEvent *event)
 {
+    // One request, one menu: the window must not add its own after the marker's.
     if (markerSelected()) {
         emit showMarkerPopupMenu();
-        event->ignore();
+        event->accept();
         return;
     }
 
