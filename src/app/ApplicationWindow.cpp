@@ -1586,8 +1586,14 @@ void ApplicationWindow::setWindowGeometry(int x, int y, int w, int h)
 {
     // The frame that was active: while the modal geometry dialog has the focus, the workspace
     // may already count no frame as active.
-    if (QMdiSubWindow *frame = m_workspace->currentSubWindow())
-        frame->setGeometry(x, y, w, h);
+    QMdiSubWindow *frame = m_workspace->currentSubWindow();
+    if (!frame)
+        return;
+    // A maximized or minimized frame keeps its state over a new geometry, without its title
+    // bar: the geometry is that of the window restored.
+    if (frame->isMaximized() || frame->isMinimized())
+        frame->showNormal();
+    frame->setGeometry(x, y, w, h);
 }
 void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
                                              bool notes)
