@@ -77,11 +77,18 @@ QRectF PlotCurve::boundingRect() const
         || rect.width() < 0 || rect.height() < 0)
         return rect;
 
-    const QwtScaleMap xMap = canvasPlot->canvasMap(xAxis());
-    const QwtScaleMap yMap = canvasPlot->canvasMap(yAxis());
+    QwtScaleMap xMap = canvasPlot->canvasMap(xAxis());
+    QwtScaleMap yMap = canvasPlot->canvasMap(yAxis());
     // A canvas not laid out yet has no pixels to measure the symbol with.
     if (xMap.pDist() == 0 || yMap.pDist() == 0)
         return rect;
+    // A logarithmic axis measures the symbols on a scale over the points, as it is once it
+    // follows them: the scale it has may still reach down to 0, where pixels mean nothing.
+    const LogAxes log = logAxes();
+    if (log.x && rect.width() > 0)
+        xMap.setScaleInterval(rect.left(), rect.right());
+    if (log.y && rect.height() > 0)
+        yMap.setScaleInterval(rect.top(), rect.bottom());
 
     const int margin = curveSymbol->size().width() + 1;
     const double left = xMap.invTransform(pixel(xMap, rect.left()) - margin);

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <qwt_scale_engine.h>
+#include <qwt_symbol.h>
 #include <qwt_scale_widget.h>
 #include <qwt_transform.h>
 
@@ -251,7 +252,13 @@ private slots:
         graph.resize(500, 400);
         Plot *plot = graph.plotWidget();
         plot->resize(500, 400);
-        plot->insertCurve(curveThrough({{1, -4}, {2, 0}, {3, 0.2}, {4, 30}, {5, 500}}));
+        PlotCurve *curve = curveThrough({{1, -4}, {2, 0}, {3, 0.2}, {4, 30}, {5, 500}});
+        // Symbols ask for room on the scale the axis had before.
+        curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(), QPen(), QSize(7, 7)));
+        plot->insertCurve(curve);
+        graph.setScale(QwtPlot::yLeft, -10, 15);
+        plot->updateLayout();
+        QVERIFY(plot->canvasMap(QwtPlot::yLeft).pDist() > 0);
         if (how == "from 0") {
             graph.setScale(QwtPlot::yLeft, 0, 1000, 0, 5, 8, 1);
         } else if (how == "below 0") {
