@@ -369,6 +369,7 @@ private slots:
         QTest::newRow("text not selected") << "text" << QByteArray("marker");
         QTest::newRow("selected text") << "selected text" << QByteArray("marker");
         QTest::newRow("empty canvas") << "canvas" << QByteArray("layer");
+        QTest::newRow("layer button") << "button" << QByteArray("button");
     }
 
     void oneRightClickOneMenu()
@@ -398,6 +399,9 @@ private slots:
                 QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
                 QVERIFY(w.frame());
             }
+        } else if (target == QLatin1String("button")) {
+            widget = w.window.findChild<LayerButton *>();
+            pos = widget->rect().center();
         } else {
             widget = layer->plotWidget()->canvas();
             pos = QPoint(widget->width() - 10, widget->height() - 10);
@@ -418,6 +422,7 @@ private slots:
         connect(&w.window, &MultiLayer::showGraphContextMenu, [&menus] { ++menus["layer"]; });
         connect(&w.window, &MultiLayer::showWindowContextMenu, [&menus] { ++menus["window"]; });
         connect(&w.window, &MultiLayer::showCurveContextMenu, [&menus] { ++menus["curve"]; });
+        connect(&w.window, &MultiLayer::showLayerButtonContextMenu, [&menus] { ++menus["button"]; });
 
         // Through the window, as the system delivers a click: the press, then the request for
         // a context menu that the toolkit makes of it.
