@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "app/PartCurvesKeeper.h"
 
 #include "app/RenameWindowDialog.h"
 #include "app/WindowFactory.h"
@@ -112,6 +113,7 @@ ApplicationWindow::ApplicationWindow()
       m_settingsDialog(new SettingsDialog(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_plotIndex(new PlotIndex(this)),
+      m_partCurves(new PartCurvesKeeper(m_plotIndex, this)),
       m_appFont(QApplication::font()),
       m_appStyle(QApplication::style()->objectName())
 {
@@ -637,12 +639,18 @@ void ApplicationWindow::handleAspectAdded(const AbstractAspect *parent, int inde
         initMatrix(matrix);
     else if (auto *table = qobject_cast<Table *>(window))
         initTable(table);
+    else
+        return;
+    m_partCurves->giveBack(window);
 }
 
 void ApplicationWindow::handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index)
 {
-    if (MyWidget *window = partWindow(parent, index))
-        closeWindow(window);
+    MyWidget *window = partWindow(parent, index);
+    if (!window)
+        return;
+    m_partCurves->take(window, m_lastCopiedLayer.get());
+    closeWindow(window);
 }
 
 void ApplicationWindow::removeDependentTableStatistics(const AbstractAspect *aspect)
@@ -659,10 +667,14 @@ void ApplicationWindow::removeDependentTableStatistics(const AbstractAspect *asp
 
 MyWidget *ApplicationWindow::partWindow(const AbstractAspect *parent, int index)
 {
-    const AbstractAspect *child = parent->child(index);
-    if (const auto *matrix = qobject_cast<const future::Matrix *>(child))
+    return partWindow(parent->child(index));
+}
+
+MyWidget *ApplicationWindow::partWindow(const AbstractAspect *part)
+{
+    if (const auto *matrix = qobject_cast<const future::Matrix *>(part))
         return qobject_cast<Matrix *>(matrix->view());
-    if (const auto *table = qobject_cast<const future::Table *>(child))
+    if (const auto *table = qobject_cast<const future::Table *>(part))
         return qobject_cast<Table *>(table->view());
     return nullptr;
 }
@@ -1587,8 +1599,14 @@ void ApplicationWindow::setWindowGeometry(int x, int y, int w, int h)
 {
     // The frame that was active: while the modal geometry dialog has the focus, the workspace
     // may already count no frame as active.
-    if (QMdiSubWindow *frame = m_workspace->currentSubWindow())
-        frame->setGeometry(x, y, w, h);
+    QMdiSubWindow *frame = m_workspace->currentSubWindow();
+    if (!frame)
+        return;
+    // A maximized or minimized frame keeps its state over a new geometry, without its title
+    // bar: the geometry is that of the window restored.
+    if (frame->isMaximized() || frame->isMinimized())
+        frame->showNormal();
+    frame->setGeometry(x, y, w, h);
 }
 void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
                                              bool notes)

@@ -54,6 +54,7 @@ class MultiLayer;
 class MyWidget;
 class Note;
 class Plot3DDialog;
+class PartCurvesKeeper;
 class PlotIndex;
 class Project;
 class QAction;
@@ -1311,7 +1312,8 @@ public slots:
     // The edit commands (ApplicationWindowEditCommands.cpp). Worksheets, matrices and notes
     // copy, cut, paste and clear themselves; for graph windows the main window keeps a copied
     // layer and a copied marker, so that either can be pasted into another graph window.
-    //! The project's undo stack, under the wait cursor.
+    //! The project's undo stack, under the wait cursor. An undo that deletes a worksheet or
+    //! matrix shown in plots asks first, as closing it does.
     virtual void undo();
     virtual void redo();
     //! The selected text of the results log while it has the focus; otherwise the selection
@@ -1463,10 +1465,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private slots:
-    //! Registers the window of a worksheet or matrix part that joins the project.
+    //! Registers the window of a worksheet or matrix part that joins the project; the curves
+    //! that left with it come back.
     void handleAspectAdded(const AbstractAspect *parent, int index);
     //! Takes the window of a worksheet or matrix part that leaves the project out of every
-    //! list and the workspace; the part keeps it.
+    //! list and the workspace; the part keeps it, and its curves are kept until it is back.
     void handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index);
     //! Removes the statistics windows of a worksheet part that leaves the project, each as
     //! one undo step.
@@ -1608,6 +1611,14 @@ private:
     //! The window of the child of \a parent at \a index when that is a worksheet or a matrix;
     //! null for other children.
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
+    //! The window of \a part when it is a worksheet or a matrix; null for other aspects.
+    static MyWidget *partWindow(const AbstractAspect *part);
+    //! The names of the graph windows and 3D plots that show the worksheet or matrix
+    //! \a window.
+    QStringList plotsShowing(MyWidget *window) const;
+    //! False when the user declines the next undo, which deletes worksheets or matrices that
+    //! plots show; asked only for windows whose closing asks.
+    bool undoConfirmed();
     //! The state of one openProject() call and its two passes over the file.
     struct ProjectReading;
 
@@ -1689,6 +1700,7 @@ private:
     std::unique_ptr<WindowFactory> m_windowFactory;
     //! The graph windows and 3D plots of the workspace, by the names they show.
     PlotIndex *m_plotIndex;
+    PartCurvesKeeper *m_partCurves;
     bool m_confirmCloseTable = true;
     bool m_confirmCloseMatrix = true;
     bool m_confirmClosePlot2D = true;

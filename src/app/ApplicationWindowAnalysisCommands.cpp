@@ -10,7 +10,6 @@
 #include "dialogs/DataSetDialog.h"
 #include "dialogs/FitDialog.h"
 #include "core/Project.h"
-#include "plot2d/CurvesReturnCmd.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -292,19 +291,8 @@ void ApplicationWindow::deleteFitTables()
     if (tables.isEmpty())
         return;
     // Removing a worksheet's part is how its window closes: undoably, and its curves leave every
-    // graph. The worksheets come back without them, so the curves are noted to return after.
-    auto *returning = new CurvesReturnCmd;
-    for (Graph *layer : qAsConst(layers)) {
-        for (int index = 0; index < layer->curves(); ++index) {
-            const auto *curve = dynamic_cast<const DataCurve *>(layer->curve(index));
-            // Only plain data curves are rebuilt; error bars, bars and pies are curves of their
-            // own kinds.
-            if (curve && typeid(*curve) == typeid(DataCurve) && tables.contains(curve->table()))
-                returning->add(layer, curve, layer->fitCurvesList().contains(layer->curve(index)));
-        }
-    }
+    // graph until the undo brings them back.
     m_project->beginMacro(tr("Delete fit tables"));
-    m_project->undoStack()->push(returning);
     for (Table *table : qAsConst(tables))
         table->table()->remove();
     m_project->endMacro();

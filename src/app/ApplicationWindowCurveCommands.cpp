@@ -19,8 +19,10 @@
 #include "widgets/Workspace.h"
 
 #include <QAction>
+#include <QLocale>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -33,12 +35,22 @@ Graph *activeLayerOf(MyWidget *window)
 
 //! p × v(i) for \a type 0, \a percent of the data; the population deviation of the data on
 //! every row for 1; nothing for other types.
-QVector<double> errorValues(const Column &data, int type, const QString &percent)
+//! The number in \a text, written in the user's locale or with a decimal point.
+std::optional<double> typedNumber(const QString &text)
+{
+    bool ok = false;
+    double value = QLocale().toDouble(text, &ok);
+    if (!ok)
+        value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+QVector<double> errorValues(const Column &data, int type, double percent)
 {
     const int rows = data.rowCount();
     QVector<double> values;
     if (type == 0) {
-        const double part = percent.toDouble() / 100.0;
+        const double part = percent / 100.0;
         for (int row = 0; row < rows; ++row)
             values << part * data.valueAt(row);
     } else if (type == 1 && rows > 0) {
@@ -218,10 +230,16 @@ void ApplicationWindow::defineErrorBars(const QString &curveName, int type, cons
     const Column *data = window->column(direction == 0 ? curve->xColumnName() : curveName);
     if (!data)
         return;
+    const std::optional<double> share = typedNumber(percent);
+    if (type == 0 && !share) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Error bars error"),
+                             tr("Please enter a number in the field \"Percent of data (%)\"!"));
+        return;
+    }
 
     auto *errors = new Column(QStringLiteral("1"), Kelvaro::Numeric);
     errors->setPlotDesignation(direction == 0 ? Kelvaro::xErr : Kelvaro::yErr);
-    const QVector<double> values = errorValues(*data, type, percent);
+    const QVector<double> values = errorValues(*data, type, share.value_or(0.0));
     for (int row = 0; row < values.size(); ++row)
         errors->setValueAt(row, values.at(row));
     // The worksheet makes the name unique when "1" is taken.

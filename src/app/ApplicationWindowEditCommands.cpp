@@ -3,6 +3,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "core/AspectChildAddCmd.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "plot2d/ArrowMarker.h"
@@ -14,6 +15,7 @@
 #include "scripting/Note.h"
 #include "scripting/ScriptEdit.h"
 #include "table/Table.h"
+#include "widgets/MessageBoxHook.h"
 #include "widgets/QuestionBox.h"
 #include "widgets/WaitCursor.h"
 #include "widgets/Workspace.h"
@@ -48,10 +50,50 @@ bool ownCommand(MyWidget *window, void (Table::*tableCommand)(), void (Matrix::*
     return true;
 }
 
+//! The parts whose creation undoing \a command takes back, in the order of the steps.
+void collectCreatedParts(const QUndoCommand *command, QList<const AbstractAspect *> &parts)
+{
+    if (const auto *added = dynamic_cast<const AspectChildAddCmd *>(command))
+        parts << added->child();
+    for (int child = 0; child < command->childCount(); ++child)
+        collectCreatedParts(command->child(child), parts);
+}
+
 } // namespace
+
+bool ApplicationWindow::undoConfirmed()
+{
+    const QUndoStack *stack = m_project->undoStack();
+    if (!stack || !stack->canUndo())
+        return true;
+    QList<const AbstractAspect *> parts;
+    collectCreatedParts(stack->command(stack->index() - 1), parts);
+    QStringList deleted;
+    QStringList plots;
+    for (const AbstractAspect *part : qAsConst(parts)) {
+        MyWidget *window = partWindow(part);
+        const QStringList showing = window && window->confirmClose() ? plotsShowing(window) : QStringList();
+        if (showing.isEmpty())
+            continue;
+        deleted << window->name();
+        for (const QString &plot : showing) {
+            if (!plots.contains(plot))
+                plots << plot;
+        }
+    }
+    if (deleted.isEmpty())
+        return true;
+    const QString text = tr("Undo deletes %1, shown in %2. Redo brings back the curves too.\n\nUndo?")
+                                 .arg(deleted.join(QStringLiteral(", ")), plots.join(QStringLiteral(", ")));
+    return MessageBoxHook::show(QMessageBox::Question, this, tr("Undo"), text, QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::Yes)
+           == QMessageBox::Yes;
+}
 
 void ApplicationWindow::undo()
 {
+    if (!undoConfirmed())
+        return;
     WaitCursor wait;
     m_project->undoStack()->undo();
 }

@@ -139,7 +139,7 @@ void ApplicationWindow::autoArrangeLayers()
         return;
     plot->setMargins(5, 5, 5, 5);
     plot->setSpacing(5, 5);
-    plot->arrangeLayers(true, false);
+    plot->arrangeLayers(true, false, true);
 }
 
 void ApplicationWindow::showLayerDialog()

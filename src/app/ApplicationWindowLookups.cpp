@@ -19,6 +19,8 @@
 
 #include <qwt_plot_item.h>
 
+#include <algorithm>
+
 namespace {
 
 //! The layers of \a windows, and \a copied, the hidden copy of a layer kept for pasting, when
@@ -224,6 +226,34 @@ QStringList ApplicationWindow::dependingPlots(const QString &name) const
         }
         if (WholeName::contains(uses, name, kind))
             names << window->name();
+    }
+    return names;
+}
+
+QStringList ApplicationWindow::plotsShowing(MyWidget *window) const
+{
+    if (qobject_cast<Table *>(window))
+        return dependingPlots(window->name());
+    const auto *matrix = qobject_cast<Matrix *>(window);
+    QStringList names;
+    if (!matrix)
+        return names;
+    for (MultiLayer *graph : m_plotIndex->graphWindows()) {
+        const QList<Graph *> layers = graph->layerList();
+        const bool shows = std::any_of(layers.cbegin(), layers.cend(), [matrix](const Graph *layer) {
+            for (int index = 0; index < layer->curves(); ++index) {
+                const auto *spectrogram = dynamic_cast<const Spectrogram *>(layer->plotItem(index));
+                if (spectrogram && spectrogram->matrix() == matrix)
+                    return true;
+            }
+            return false;
+        });
+        if (shows)
+            names << graph->name();
+    }
+    for (const Graph3D *plot : m_plotIndex->plots3D()) {
+        if (plot->matrix() == matrix)
+            names << plot->name();
     }
     return names;
 }

@@ -161,9 +161,11 @@ void ApplicationWindow::customMenu(QWidget *window)
         action->setEnabled(true);
 
     if (qobject_cast<MultiLayer *>(window)) {
-        append(ui->menuGraph, tr("&Graph"));
-        append(plotDataMenu, tr("&Tools"));
-        append(analysisMenu, tr("&Analysis"));
+        // Alt+G, Alt+T and Alt+A are the shortcuts of graph commands: the titles take other
+        // letters, so that each key reaches one thing.
+        append(ui->menuGraph, tr("Gra&ph"));
+        append(plotDataMenu, tr("T&ools"));
+        append(analysisMenu, tr("A&nalysis"));
         append(formatMenu, tr("For&mat"));
         ui->menuExportGraph->setEnabled(true);
         ui->actionExportASCII->setEnabled(false);

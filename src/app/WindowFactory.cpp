@@ -121,8 +121,10 @@ Table *WindowFactory::addTable(Table *window, const QString &name)
 
 QString WindowFactory::tableName(const QString &name) const
 {
+    // A name that breaks the rule would come back from the project file as another one.
+    const QString ruled = WindowRegistry::isWindowName(name) ? name : WindowRegistry::windowNameFrom(name);
     // Without a name the part would be called "1", and its columns "1_1", "1_2", ...
-    return name.isEmpty() ? m_app->makeUniqueWindowName(ApplicationWindow::tr("Table")) : name;
+    return ruled.isEmpty() ? m_app->makeUniqueWindowName(ApplicationWindow::tr("Table")) : ruled;
 }
 
 void WindowFactory::initTable(Table *window)

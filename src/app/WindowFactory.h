@@ -92,7 +92,8 @@ public:
 private:
     //! Names \a window \a name and adds its part to the project, which registers it.
     Table *addTable(Table *window, const QString &name);
-    //! \a name, or the next free "Table" name when it is empty.
+    //! \a name, made a window name when it breaks the rule, or the next free "Table" name
+    //! when nothing is left of it.
     QString tableName(const QString &name) const;
     //! A matrix outside the project in the default numeric format.
     Matrix *formattedMatrix(int rows, int columns) const;

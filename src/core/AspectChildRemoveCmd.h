@@ -20,6 +20,8 @@ public:
     void redo() override;
     void undo() override;
 
+    AbstractAspect *child() const { return m_child; }
+
 protected:
     AbstractAspect::Private *m_target;
     AbstractAspect *m_child;

@@ -1,6 +1,7 @@
 #include "dialogs/AxesDialog.h"
 
 #include "dialogs/ApplyOkCancelRow.h"
+#include "dialogs/EditedPages.h"
 #include "dialogs/TableDirectory.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Grid.h"
@@ -230,6 +231,10 @@ AxesDialog::AxesDialog(QWidget *parent, Qt::WindowFlags fl)
     layout->addLayout(buttons.row);
     m_lastPage = m_scalePage;
 
+    m_edited = new EditedPages(this, m_tabs);
+    for (QWidget *page : {m_scalePage, m_gridPage, m_axesPage, m_generalPage})
+        m_edited->watch(page);
+
     connect(buttons.ok, &QPushButton::clicked, this, &AxesDialog::accept);
     connect(buttons.cancel, &QPushButton::clicked, this, &AxesDialog::reject);
     connect(buttons.apply, &QPushButton::clicked, this, &AxesDialog::updatePlot);
@@ -291,6 +296,8 @@ void AxesDialog::buildScalePage()
     m_tabs->addTab(m_scalePage, tr("Scale"));
 
     connect(m_invertedBox, &QCheckBox::clicked, this, &AxesDialog::updatePlot);
+    connect(m_scaleAxesList, &QListWidget::currentRowChanged, this,
+            [this] { keepEditsOfRow(m_scaleAxesList, m_scalePage, m_shownScaleRow); });
     connect(m_scaleAxesList, &QListWidget::currentRowChanged, this, &AxesDialog::updateScale);
     connect(m_scaleTypeBox, qOverload<int>(&QComboBox::activated), this,
             &AxesDialog::updateMinorTicksList);
@@ -458,11 +465,14 @@ void AxesDialog::buildAxesPage()
     // A row change runs these in this order: the label type comes before the stand-off,
     // which comes before the numeric format.
     connect(m_titleFontButton, &QPushButton::clicked, this, &AxesDialog::customAxisLabelFont);
+    connect(m_axesList, &QListWidget::currentRowChanged, this,
+            [this] { keepEditsOfRow(m_axesList, m_axesPage, m_shownAxisRow); });
     for (void (AxesDialog::*rowSlot)(int) :
          {&AxesDialog::updateShowBox, &AxesDialog::updateAxisColor, &AxesDialog::updateTitleBox,
           &AxesDialog::setTicksType, &AxesDialog::setAxisType, &AxesDialog::setBaselineDist,
           &AxesDialog::updateLabelsFormat})
         connect(m_axesList, &QListWidget::currentRowChanged, this, rowSlot);
+    connect(m_axesList, &QListWidget::currentRowChanged, this, [this] { m_edited->setUnchanged(m_axesPage); });
     connect(m_showLabelsGroup, &QGroupBox::clicked, this, &AxesDialog::updateTickLabelsList);
     connect(m_axisColorButton, &ColorButton::clicked, this, &AxesDialog::pickAxisColor);
     connect(m_labelsColorButton, &ColorButton::clicked, this, &AxesDialog::pickAxisNumColor);
@@ -625,21 +635,41 @@ void AxesDialog::pageChanged(QWidget *page)
 bool AxesDialog::updatePlot()
 {
     QWidget *page = m_tabs->currentWidget();
+    bool applied = true;
     if (page == m_scalePage)
-        return applyScale();
-    if (page == m_axesPage)
-        return applyAxis();
-    if (page == m_gridPage)
+        applied = applyScale();
+    else if (page == m_axesPage)
+        applied = applyAxis();
+    else if (page == m_gridPage)
         updateGrid();
     else if (page == m_generalPage)
         applyGeneral();
-    return true;
+    if (applied)
+        m_edited->setUnchanged(page);
+    return applied;
 }
 
 void AxesDialog::accept()
 {
-    if (updatePlot())
+    if (m_edited->applyEdited([this](QWidget *) { return updatePlot(); }))
         QDialog::accept();
+}
+
+void AxesDialog::keepEditsOfRow(QListWidget *list, QWidget *page, int &shownRow)
+{
+    const int row = list->currentRow();
+    if (m_edited->isEdited(page) && shownRow >= 0 && shownRow != row) {
+        {
+            const QSignalBlocker blocker(list);
+            list->setCurrentRow(shownRow);
+        }
+        // A refusal has told the user; the list goes on to the row chosen.
+        if (page == m_scalePage ? applyScale() : applyAxis())
+            m_edited->setUnchanged(page);
+        const QSignalBlocker blocker(list);
+        list->setCurrentRow(row);
+    }
+    shownRow = row;
 }
 
 // Scale page
@@ -691,6 +721,7 @@ void AxesDialog::updateScale()
     const bool log = logarithmic(engine);
     m_scaleTypeBox->setCurrentIndex(log ? 1 : 0);
     fillMinorTicksBox(log);
+    m_edited->setUnchanged(m_scalePage);
 }
 
 void AxesDialog::fillMinorTicksBox(bool logarithmic)
@@ -707,8 +738,14 @@ void AxesDialog::fillMinorTicksBox(bool logarithmic)
 
 void AxesDialog::updateMinorTicksList(int type)
 {
-    updatePlot();
-    fillMinorTicksBox(type != 0);
+    m_typeSwitch = true;
+    const bool applied = updatePlot();
+    m_typeSwitch = false;
+    // The page shows what the layer took, the positive part of its data perhaps.
+    if (applied)
+        updateScale();
+    else
+        fillMinorTicksBox(type != 0);
 }
 
 void AxesDialog::stepEnabled()
@@ -757,6 +794,26 @@ bool AxesDialog::applyScale()
     if (!readValue(m_fromEdit, tr("Start limit error"), start)
         || !readValue(m_toEdit, tr("End limit error"), end))
         return false;
+    const bool logarithmic = m_scaleTypeBox->currentIndex() == 1;
+    // 0 and below have no place on a logarithmic scale.
+    const auto placed = [this, logarithmic](QLineEdit *field, double value, const QString &title) {
+        if (!logarithmic || m_typeSwitch || value > 0.0)
+            return true;
+        MessageBoxHook::show(QMessageBox::Critical, nullptr, title,
+                             field == m_fromEdit ? tr("The From value of a logarithmic scale must be above 0!")
+                                                 : tr("The To value of a logarithmic scale must be above 0!"));
+        field->setFocus();
+        return false;
+    };
+    if (!placed(m_fromEdit, start, tr("Start limit error")) || !placed(m_toEdit, end, tr("End limit error")))
+        return false;
+    // A scale just made logarithmic over limits at or below 0 takes the data's instead.
+    if (!(start < end) && !(logarithmic && m_typeSwitch && !(qMin(start, end) > 0.0))) {
+        MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Input error"),
+                             tr("Please enter scale limits that satisfy: from < to!"));
+        m_toEdit->setFocus();
+        return false;
+    }
     double step = 0.0;
     if (m_stepButton->isChecked()) {
         if (!readValue(m_stepEdit, tr("Step input error"), step))
@@ -911,6 +968,7 @@ void AxesDialog::showGridOptions(int row)
     m_yAxisBox->setCurrentIndex(grid->yAxis());
     m_xZeroLineBox->setChecked(grid->xZeroLineEnabled());
     m_yZeroLineBox->setChecked(grid->yZeroLineEnabled());
+    m_edited->setUnchanged(m_gridPage);
 }
 
 void AxesDialog::majorGridEnabled(bool on)

@@ -12,6 +12,7 @@
 
 class ColorBox;
 class ColorButton;
+class EditedPages;
 class Graph;
 class QCheckBox;
 class QComboBox;
@@ -30,8 +31,9 @@ class QTextEdit;
  * \brief The "General Plot Options" dialog of one 2D layer: its scales, grid, axes and the
  * drawing options that all axes share, each on a page of its own.
  *
- * Most controls change the layer at once; Apply and OK apply the page that is current, and
- * Cancel only hides the dialog. The parent is the main window, a TableDirectory, which names
+ * Most controls change the layer at once; Apply applies the page that is current, OK every
+ * page changed since it was applied as well, and Cancel only hides the dialog. What was
+ * changed for one axis goes to it before the page shows another. The parent is the main window, a TableDirectory, which names
  * the worksheets that axis labels may come from. The dialog does not own the layer and acts
  * on it only while the layer lives.
  *
@@ -127,7 +129,12 @@ private:
     void buildGeneralPage();
 
     //! The Scale branch of updatePlot(): nothing is applied unless every value is accepted.
+    //! Limits at or below 0 on a logarithmic scale are refused, but when the scale has just
+    //! been made logarithmic: it then shows the positive part of the data.
     bool applyScale();
+    //! What was changed on \a page for the axis of row \a shownRow of its \a list goes to
+    //! that axis, now that the list has another row; \a shownRow becomes that row.
+    void keepEditsOfRow(QListWidget *list, QWidget *page, int &shownRow);
     //! The value of the formula in \a field; false, after the box titled \a title that gives
     //! the parser's complaint, with the focus on \a field.
     bool readValue(QLineEdit *field, const QString &title, double &value) const;
@@ -208,6 +215,13 @@ private:
     QWidget *m_generalPage;
     //! The Scale or the Axis page, whichever was entered last.
     QWidget *m_lastPage;
+
+    EditedPages *m_edited;
+    //! The rows whose axis the Scale and the Axis page show.
+    int m_shownScaleRow = -1;
+    int m_shownAxisRow = -1;
+    //! Set while the scale type changes.
+    bool m_typeSwitch = false;
 
     // Scale page.
     QListWidget *m_scaleAxesList;

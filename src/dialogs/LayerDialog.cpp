@@ -195,7 +195,7 @@ void LayerDialog::update()
     m_window->setMargins(m_leftMarginBox->value(), m_rightMarginBox->value(),
                          m_topMarginBox->value(), m_bottomMarginBox->value());
     m_window->setSpacing(m_rowsGapBox->value(), m_colsGapBox->value());
-    m_window->arrangeLayers(fit, userSize);
+    m_window->arrangeLayers(fit, userSize, true);
 
     if (!userSize) {
         const QSize canvasSize = m_window->layerCanvasSize();

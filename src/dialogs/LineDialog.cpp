@@ -1,11 +1,13 @@
 #include "dialogs/LineDialog.h"
 
+#include "dialogs/EditedPages.h"
 #include "dialogs/MarkerDefaultsHost.h"
 #include "dialogs/NamedButton.h"
 #include "dialogs/PageControls.h"
 #include "plot2d/ArrowMarker.h"
 #include "plot2d/Graph.h"
 #include "widgets/ColorButton.h"
+#include "widgets/MessageBoxHook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,8 @@
 #include <QVBoxLayout>
 
 #include <qwt_plot.h>
+
+#include <cmath>
 
 namespace {
 
@@ -51,16 +55,14 @@ QGroupBox *pointBox(const QString &title, QLineEdit *x, QLineEdit *y)
     return box;
 }
 
-//! A scale coordinate as typed, a decimal comma read as the point; 0 for no number.
-double scaleValue(const QLineEdit *edit)
+//! The number typed in \a edit, in scale coordinates (a decimal comma read as the point) or
+//! in whole pixels; false for a text that is no such number.
+bool coordinate(const QLineEdit *edit, bool pixels, double &value)
 {
-    return edit->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
-}
-
-//! A pixel as typed; 0 for no integer.
-int pixelValue(const QLineEdit *edit)
-{
-    return edit->text().toInt();
+    bool ok = false;
+    value = pixels ? edit->text().trimmed().toInt(&ok)
+                   : edit->text().replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    return ok && std::isfinite(value);
 }
 
 } // namespace
@@ -131,6 +133,10 @@ LineDialog::LineDialog(ArrowMarker *line, QWidget *parent, Qt::WindowFlags flags
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { enableButtonDefault(m_tabs->widget(index)); });
     connect(m_setDefault, &QPushButton::clicked, this, &LineDialog::setDefaultValues);
     connect(m_unit, qOverload<int>(&QComboBox::activated), this, &LineDialog::displayCoordinates);
+
+    m_edited = new EditedPages(this, m_tabs);
+    for (QWidget *page : {m_optionsPage, m_headPage, m_geometryPage})
+        m_edited->watch(page);
 }
 
 void LineDialog::buildGeometryPage()
@@ -188,6 +194,9 @@ void LineDialog::displayCoordinates(int unit)
         m_endX->setText(QString::number(end.x()));
         m_endY->setText(QString::number(end.y()));
     }
+    // The page shows the line as it is.
+    if (m_edited)
+        m_edited->setUnchanged(m_geometryPage);
 }
 
 void LineDialog::setLineStyle(Qt::PenStyle style)
@@ -204,13 +213,20 @@ void LineDialog::pickColor()
 
 void LineDialog::accept()
 {
-    apply();
-    close();
+    if (m_edited->applyEdited([this](QWidget *) { return applyShownPage(); }))
+        close();
 }
 
 void LineDialog::apply()
 {
+    applyShownPage();
+}
+
+bool LineDialog::applyShownPage()
+{
     QWidget *page = m_tabs->currentWidget();
+    if (page == m_geometryPage && !applyGeometry(m_unit->currentIndex()))
+        return false;
     if (page == m_optionsPage) {
         m_line->setStyle(penStyle());
         m_line->setColor(m_color->color());
@@ -224,8 +240,6 @@ void LineDialog::apply()
             m_line->setHeadAngle(m_headAngle->value());
         if (m_filledHead->isChecked() != m_line->filledArrowHead())
             m_line->fillArrowHead(m_filledHead->isChecked());
-    } else {
-        applyGeometry(m_unit->currentIndex());
     }
     if (QwtPlot *plot = m_line->plot()) {
         plot->replot();
@@ -233,18 +247,40 @@ void LineDialog::apply()
             layer->notifyChanges();
     }
     updateHeadPage();
+    m_edited->setUnchanged(page);
+    return true;
 }
 
-void LineDialog::applyGeometry(int unit)
+bool LineDialog::applyGeometry(int unit)
 {
-    // The start first: moving it keeps the end where it is, so both land where typed.
-    if (unit == 0) {
-        m_line->setStartPointCoord(scaleValue(m_startX), scaleValue(m_startY));
-        m_line->setEndPointCoord(scaleValue(m_endX), scaleValue(m_endY));
-    } else {
-        m_line->setStartPoint(QPoint(pixelValue(m_startX), pixelValue(m_startY)));
-        m_line->setEndPoint(QPoint(pixelValue(m_endX), pixelValue(m_endY)));
+    const bool pixels = unit != 0;
+    const struct {
+        QLineEdit *edit;
+        const char *name;
+    } fields[] = {{m_startX, QT_TR_NOOP("X of the Start Point")},
+                  {m_startY, QT_TR_NOOP("Y of the Start Point")},
+                  {m_endX, QT_TR_NOOP("X of the End Point")},
+                  {m_endY, QT_TR_NOOP("Y of the End Point")}};
+    double values[4];
+    for (int i = 0; i < 4; ++i) {
+        if (coordinate(fields[i].edit, pixels, values[i]))
+            continue;
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
+                             (pixels ? tr("Please enter a whole number of pixels for %1!")
+                                     : tr("Please enter a number for %1!"))
+                                     .arg(tr(fields[i].name)));
+        fields[i].edit->setFocus();
+        return false;
     }
+    // The start first: moving it keeps the end where it is, so both land where typed.
+    if (!pixels) {
+        m_line->setStartPointCoord(values[0], values[1]);
+        m_line->setEndPointCoord(values[2], values[3]);
+    } else {
+        m_line->setStartPoint(QPoint(int(values[0]), int(values[1])));
+        m_line->setEndPoint(QPoint(int(values[2]), int(values[3])));
+    }
+    return true;
 }
 
 void LineDialog::updateHeadPage()

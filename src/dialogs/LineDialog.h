@@ -5,6 +5,7 @@
 
 class ArrowMarker;
 class ColorButton;
+class EditedPages;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -16,8 +17,8 @@ class QTabWidget;
  * \brief The "Line options" dialog of one line marker of a 2D layer: its pen, its arrow heads
  * and its end points, in scale coordinates or in canvas pixels.
  *
- * It edits the marker it is given, which it does not own, and keeps no copy: "&Apply" and
- * "&Ok" write the page that is shown to the marker, the other pages wait for their own turn.
+ * It edits the marker it is given, which it does not own, and keeps no copy: "&Apply" writes
+ * the page that is shown to the marker, "&Ok" every page changed since it was applied as well.
  * "Set &Default" makes the shown pen and heads the look of new lines in every layer. Its
  * openers make it delete itself when closed and run it modally.
  */
@@ -40,16 +41,19 @@ private slots:
     //! Selects the line type of \a style; a style that is none of them leaves the choice.
     void setLineStyle(Qt::PenStyle style);
     void pickColor();
-    //! Applies the page shown, then closes.
+    //! Applies the page shown and every page changed, then closes; a refusal keeps the
+    //! dialog open on its page.
     void accept() override;
     //! Writes the page shown to the marker and redraws it.
     void apply();
 
 private:
     void buildGeometryPage();
-    //! Moves the marker's ends to the points typed, read in \a unit; a text that does not read
-    //! as a number of the unit counts as 0.
-    void applyGeometry(int unit);
+    //! apply(); false, with the marker as it was, when a field was refused.
+    bool applyShownPage();
+    //! Moves the marker's ends to the points typed, read in \a unit; false, after a message
+    //! naming the field and with nothing moved, for a text that is no number of the unit.
+    bool applyGeometry(int unit);
     //! The heads can be edited only while the line has one; the page follows the last apply.
     void updateHeadPage();
     Qt::PenStyle penStyle() const;
@@ -75,6 +79,7 @@ private:
     QLineEdit *m_endX = nullptr;
     QLineEdit *m_endY = nullptr;
     QPushButton *m_setDefault;
+    EditedPages *m_edited = nullptr;
 };
 
 #endif // LINEDIALOG_H

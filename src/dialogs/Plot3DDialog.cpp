@@ -1,5 +1,6 @@
 #include "dialogs/Plot3DDialog.h"
 
+#include "dialogs/EditedPages.h"
 #include "dialogs/NamedButton.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/MyParser.h"
@@ -109,7 +110,8 @@ QGridLayout *optionsGrid(QStackedWidget *stack, QWidget **page)
 
 Plot3DDialog::Plot3DDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
-      m_tabs(named(new QTabWidget(this), "tabs"))
+      m_tabs(named(new QTabWidget(this), "tabs")),
+      m_edited(new EditedPages(this, m_tabs))
 {
     setWindowTitle(tr("Surface Plot Options"));
 
@@ -137,6 +139,9 @@ Plot3DDialog::Plot3DDialog(QWidget *parent, Qt::WindowFlags flags)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttons);
+
+    for (QWidget *page : {m_scalePage, m_axisPage, m_titlePage, m_colorsPage, m_generalPage})
+        m_edited->watch(page);
 
     using D = Plot3DDialog;
     connect(okButton, &QPushButton::clicked, this, &D::accept);
@@ -517,6 +522,7 @@ void Plot3DDialog::initPointsOptionsStack()
     connect(m_pointStyleBox, qOverload<int>(&QComboBox::activated), m_pointOptions,
             &QStackedWidget::setCurrentIndex);
     m_tabs->insertTab(4, m_pointsPage, tr("Points"));
+    m_edited->watch(m_pointsPage);
 }
 
 void Plot3DDialog::showPointStyle(int style)
@@ -566,6 +572,7 @@ void Plot3DDialog::showBarsTab(double rad)
         layout->addLayout(row);
         layout->addStretch();
         m_tabs->insertTab(4, m_barsPage, tr("Bars"));
+        m_edited->watch(m_barsPage);
     }
     m_barsWidthBox->setText(QLocale().toString(rad, 'g', 6));
 }
@@ -718,6 +725,7 @@ void Plot3DDialog::viewScaleLimits(int axis)
     m_majorsBox->setValue(m_scales.value(5 * axis + 2).toInt());
     m_minorsBox->setValue(m_scales.value(5 * axis + 3).toInt());
     m_scaleTypeBox->setCurrentIndex(m_scales.value(5 * axis + 4).toInt());
+    m_edited->setUnchanged(m_scalePage);
 }
 
 void Plot3DDialog::viewAxisOptions(int axis)
@@ -725,6 +733,7 @@ void Plot3DDialog::viewAxisOptions(int axis)
     m_axisTitleBox->setText(m_labels.value(axis));
     m_majorLengthBox->setText(shownNumber(m_tickLengths.value(2 * axis)));
     m_minorLengthBox->setText(shownNumber(m_tickLengths.value(2 * axis + 1)));
+    m_edited->setUnchanged(m_axisPage);
 }
 
 QStringList Plot3DDialog::scaleOptions(int axis, double start, double end, const QString &majors,
@@ -757,10 +766,13 @@ bool Plot3DDialog::updatePlot()
     } else if (page == m_generalPage) {
         applyGeneral();
     } else if (page == m_scalePage) {
-        return applyScale();
+        if (!applyScale())
+            return false;
     } else if (page == m_axisPage) {
-        return applyAxis();
+        if (!applyAxis())
+            return false;
     }
+    m_edited->setUnchanged(page);
     return true;
 }
 
@@ -897,7 +909,7 @@ bool Plot3DDialog::applyAxis()
 
 void Plot3DDialog::accept()
 {
-    if (updatePlot())
+    if (m_edited->applyEdited([this](QWidget *) { return updatePlot(); }))
         QDialog::accept();
 }
 

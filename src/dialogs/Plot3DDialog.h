@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+class EditedPages;
 class Graph3D;
 class QCheckBox;
 class QComboBox;
@@ -230,6 +231,7 @@ private:
     QColor m_toColor;
 
     QTabWidget *m_tabs;
+    EditedPages *m_edited;
     QPushButton *m_worksheetButton = nullptr;
 
     QWidget *m_scalePage = nullptr;

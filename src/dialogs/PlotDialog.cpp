@@ -6,6 +6,7 @@
 #include "dialogs/CurveLinePage.h"
 #include "dialogs/CurveSymbolPage.h"
 #include "dialogs/CurveTreeItem.h"
+#include "dialogs/EditedPages.h"
 #include "dialogs/ErrorBarsPage.h"
 #include "dialogs/HistogramDataPage.h"
 #include "dialogs/HistogramStatistics.h"
@@ -151,6 +152,12 @@ PlotDialog::PlotDialog(bool showExtended, QWidget *parent, Qt::WindowFlags flags
     connect(m_plotType, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlotDialog::changePlotType);
     connect(new QShortcut(QKeySequence::Delete, this), &QShortcut::activated, this,
             &PlotDialog::removeSelectedCurve);
+
+    m_edited = new EditedPages(this, m_tabs);
+    for (QWidget *page : std::initializer_list<QWidget *>{
+                 m_axesPage, m_linePage, m_symbolPage, m_histogramPage, m_errorBarsPage, m_spacingPage, m_vectorPage,
+                 m_boxPage, m_percentilePage, m_contourPage, m_piePage, m_layerPage, m_fontsPage, m_printPage})
+        m_edited->watch(page);
 }
 
 PlotDetailsHost *PlotDialog::host() const
@@ -257,6 +264,7 @@ void PlotDialog::updateTabWindow(QTreeWidgetItem *current, QTreeWidgetItem *prev
 {
     if (!current || !previous)
         return;
+    applyEditsTo(previous);
     if (CurveTreeItem *node = curveNode(previous))
         node->setActive(false);
     else if (LayerItem *node = layerNode(previous))
@@ -293,6 +301,27 @@ void PlotDialog::updateTabWindow(QTreeWidgetItem *current, QTreeWidgetItem *prev
         m_worksheetButton->hide();
         m_associationsButton->hide();
     }
+    // The pages show the new node as it is.
+    m_edited->setAllUnchanged();
+}
+
+void PlotDialog::applyEditsTo(QTreeWidgetItem *node)
+{
+    const CurveTreeItem *curve = curveNode(node);
+    // A curve gone takes what was changed for it along.
+    if (!m_edited->anyEdited() || (curve && !curve->plotItem()))
+        return;
+    QTreeWidgetItem *shown = m_tree->currentItem();
+    QWidget *page = m_tabs->currentWidget();
+    {
+        const QSignalBlocker blocker(m_tree);
+        m_tree->setCurrentItem(node);
+    }
+    m_edited->applyEdited([this](QWidget *) { return acceptParams(); }, false);
+    if (m_tabs->indexOf(page) >= 0)
+        m_tabs->setCurrentWidget(page);
+    const QSignalBlocker blocker(m_tree);
+    m_tree->setCurrentItem(shown);
 }
 
 int PlotDialog::setPlotType(CurveTreeItem *node)
@@ -496,23 +525,23 @@ void PlotDialog::setActiveLayer(LayerItem *node)
 bool PlotDialog::acceptParams()
 {
     QWidget *page = m_tabs->currentWidget();
+    bool applied = true;
     if (page == m_fontsPage) {
         if (m_window)
             m_fontsPage->apply(m_window);
-        return true;
-    }
-    if (page == m_printPage) {
+    } else if (page == m_printPage) {
         if (m_window)
             m_printPage->apply(m_window);
-        return true;
-    }
-    if (page == m_layerPage) {
+    } else if (page == m_layerPage) {
         if (m_layerPage->appliesToAllLayers())
             m_layerPage->applyToAllLayers();
-        return true;
+    } else {
+        CurveTreeItem *node = currentCurveNode();
+        applied = node && applyCurvePage(node);
     }
-    CurveTreeItem *node = currentCurveNode();
-    return node && applyCurvePage(node);
+    if (applied)
+        m_edited->setUnchanged(page);
+    return applied;
 }
 
 bool PlotDialog::applyCurvePage(CurveTreeItem *node)
@@ -609,7 +638,7 @@ void PlotDialog::showStatistics()
 
 void PlotDialog::quit()
 {
-    if (acceptParams())
+    if (m_edited->applyEdited([this](QWidget *) { return acceptParams(); }))
         close();
 }
 

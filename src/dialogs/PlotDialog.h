@@ -11,6 +11,7 @@ class ContourPage;
 class CurveLinePage;
 class CurveSymbolPage;
 class CurveTreeItem;
+class EditedPages;
 class ErrorBarsPage;
 class HistogramDataPage;
 class ItemAxesPage;
@@ -33,8 +34,9 @@ class WindowPrintPage;
  * \brief The "Plot details" dialog of one graph window: a tree of the window, its layers and
  * their plot items on the left, and the pages of the selected node on the right.
  *
- * The pages edit the live layers and items; there is no undo. Apply and OK apply the page
- * that is current; many controls apply at once. The dialog follows the window by a guarded
+ * The pages edit the live layers and items; there is no undo. Apply applies the page that is
+ * current, OK every page changed since it was applied as well; many controls apply at once,
+ * and what was changed on the pages of one node goes to it before they show another. The dialog follows the window by a guarded
  * pointer and drops the nodes of plot items that leave their layers, so that nothing reaches
  * a window, layer or item that is gone. Whatever needs the main window goes through its
  * parent as a PlotDetailsHost and does nothing without one.
@@ -109,6 +111,8 @@ private:
     void setActiveLayer(LayerItem *node);
     //! Applies the current curve page to \a node; see acceptParams().
     bool applyCurvePage(CurveTreeItem *node);
+    //! The pages changed for \a node, which is no longer current, go to it.
+    void applyEditsTo(QTreeWidgetItem *node);
 
     QPointer<MultiLayer> m_window;
     QStringList m_columnNames;
@@ -135,6 +139,7 @@ private:
     LayerLookPage *m_layerPage;
     WindowFontsPage *m_fontsPage;
     WindowPrintPage *m_printPage;
+    EditedPages *m_edited;
 };
 
 #endif // PLOTDIALOG_H

@@ -146,7 +146,7 @@ bool BoxCurve::loadData()
 
 QRectF BoxCurve::boundingRect() const
 {
-    QRectF rect = QwtPlotCurve::boundingRect();
+    QRectF rect = placedPointsRect();
     if (dataSize() == 0)
         return rect;
     const double margin = 0.2 * rect.height();

@@ -2,6 +2,7 @@
 
 #include "plot2d/CanvasPicker.h"
 #include "plot2d/Grid.h"
+#include "plot2d/Legend.h"
 #include "plot2d/Plot.h"
 #include "plot2d/PlotToolInterface.h"
 #include "plot2d/RangeSelectorTool.h"
@@ -562,6 +563,10 @@ void Graph::setAntialiasing(bool on, bool update)
 
 void Graph::scaleFonts(double factor)
 {
+    for (const int key : qAsConst(m_textMarkerKeys)) {
+        if (Legend *marker = textMarker(key))
+            marker->setFont(scaled(marker->font(), factor));
+    }
     for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
         m_plot->setAxisFont(axis, scaled(m_plot->axisFont(axis), factor));
         QwtText title = m_plot->axisTitle(axis);
@@ -593,9 +598,10 @@ void Graph::closeEvent(QCloseEvent *event)
 
 void Graph::contextMenuEvent(QContextMenuEvent *event)
 {
+    // One request, one menu: the window must not add its own after the marker's.
     if (markerSelected()) {
         emit showMarkerPopupMenu();
-        event->ignore();
+        event->accept();
         return;
     }
 

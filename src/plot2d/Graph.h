@@ -3,6 +3,7 @@
 
 #include "plot2d/CurveLayout.h"
 #include "plot2d/LineLook.h"
+#include "plot2d/TakenCurves.h"
 
 #include <QColor>
 #include <QFont>
@@ -73,6 +74,8 @@ class TitlePicker;
 class Graph : public QWidget
 {
     Q_OBJECT
+    // What a layer took comes back through the layer, which knows the places.
+    friend class TakenCurves;
     // Plot items take their antialiasing from here when they are inserted.
     Q_PROPERTY(bool antialiasing READ antialiasing WRITE setAntialiasing)
 
@@ -157,7 +160,8 @@ public:
     //! With autoscaled fonts the texts grow and shrink with the layer's height.
     bool autoscaleFonts() const { return m_autoscaleFonts; }
     void setAutoscaleFonts(bool on) { m_autoscaleFonts = on; }
-    //! Multiplies the point sizes of the axis numbers, the axis titles and the title.
+    //! Multiplies the point sizes of the texts and the legend, the axis numbers, the axis
+    //! titles and the title.
     void scaleFonts(double factor);
 
     // Axes and scales. Axes are axis ids; lists in axis id order hold one entry per axis, and
@@ -286,8 +290,9 @@ public:
     //! Any text but "1" hides the axis lines, without a replot.
     void loadAxesOptions(const QString &backbones);
 
-    //! A \a type other than 0 is a base-10 logarithmic scale. The scale no longer follows the
-    //! data, and a left or bottom scale passes on to its secondary axis.
+    //! A \a type other than 0 is a base-10 logarithmic scale, on which limits at or below 0
+    //! give way to the positive part of the data. The scale no longer follows the data, and a
+    //! left or bottom scale passes on to its secondary axis.
     void setScale(int axis, double start, double end, double step = 0.0, int majorTicks = 5,
                   int minorTicks = 5, int type = 0, bool inverted = false);
 
@@ -402,7 +407,7 @@ public:
     void addLegendItem(const QString &name);
     //! Takes the line of the curve at \a index out of the legend and numbers the later
     //! curves' lines one lower.
-    void removeLegendItem(int index);
+    void removeLegendItem(int index) { takeLegendLines(index); }
     //! Keeps the lines and pictures at their place on the canvas after the axes changed, and
     //! the texts too while their place lies within the axes.
     void updateMarkersBoundingRect();
@@ -769,6 +774,11 @@ public slots:
     //! Removes the items titled \a name and the data curves whose plot association holds
     //! \a name as a whole name (WholeName), with their error bars; replots when any went.
     void removeCurves(const QString &name);
+    //! As removeCurves(), but the items go into \a taken as they are, with their legend lines,
+    //! to come back by TakenCurves::giveBack().
+    void takeCurves(const QString &name, TakenCurves &taken);
+    //! The spectrograms of \a matrix into \a taken, as takeCurves() does.
+    void takeSpectrograms(const Matrix *matrix, TakenCurves &taken);
     //! Data curves and the legend follow the rename of the worksheet (with \a table) or of
     //! the column \a oldName to \a newName, as whole names only; nothing is reloaded.
     void updateCurveNames(const QString &oldName, const QString &newName, bool table = true);
@@ -932,6 +942,20 @@ private:
     void appendItem(QwtPlotItem *item, int type);
     //! The first data curve whose plot association is \a association.
     DataCurve *curveWithAssociation(const QString &association) const;
+    //! The items that removeCurves() of \a name removes.
+    QList<QwtPlotItem *> itemsNaming(const QString &name) const;
+    //! Takes the item at \a index out of the plot and the layer's lists; error bars leave
+    //! their master. The legend is the caller's. The caller owns the item.
+    std::unique_ptr<QwtPlotItem> detachItem(int index);
+    //! Takes the item at \a index into \a taken, after the error bars that it is master of.
+    void takeItem(int index, TakenCurves &taken);
+    //! Puts a taken item back at its place; error bars whose master is gone are dropped.
+    void putBack(TakenCurves::Item &taken);
+    //! The legend lines of the curve at \a index, which leave the legend, and the later
+    //! curves' lines numbered one lower; nothing for error bars but the numbering.
+    QList<TakenCurves::LegendLine> takeLegendLines(int index);
+    //! The inverse of takeLegendLines(): the lines of a curve that is back at \a index.
+    void putLegendLines(int index, const QList<TakenCurves::LegendLine> &lines);
     //! Keeps a removed item until the event loop runs again, so that an operation of the
     //! item that led to its removal can finish.
     void keepUntilIdle(QwtPlotItem *item);

@@ -813,6 +813,20 @@ void Graph::setScale(int axis, double start, double end, double step, int majorT
 {
     if (!validAxis(axis))
         return;
+    if (type && !(qMin(start, end) > 0.0)) {
+        // 0 and below have no place on a logarithmic scale: the scale shows the positive part
+        // of the data instead.
+        m_plot->setAxisScaleEngine(axis, new QwtLogScaleEngine);
+        m_plot->setAxisAutoScale(axis);
+        m_plot->updateAxes();
+        const QwtScaleDiv &fitted = m_plot->axisScaleDiv(axis);
+        start = qMin(fitted.lowerBound(), fitted.upperBound());
+        end = qMax(fitted.lowerBound(), fitted.upperBound());
+        if (!(start > 0.0) || !(end > start)) {
+            start = 1.0;
+            end = 10.0;
+        }
+    }
     QwtScaleEngine *engine = type ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine)
                                   : new QwtLinearScaleEngine;
     // The engine is asked for steps between majors, one more than the ticks between them; a

@@ -10,6 +10,7 @@
 #include "plot2d/QwtErrorPlotCurve.h"
 #include "plot2d/QwtHistogram.h"
 #include "plot2d/RangeSelectorTool.h"
+#include "plot2d/Spectrogram.h"
 #include "table/Table.h"
 #include "widgets/MessageBoxHook.h"
 
@@ -116,32 +117,35 @@ void Graph::setCurveType(int index, int type, bool update)
     }
 }
 
+std::unique_ptr<QwtPlotItem> Graph::detachItem(int index)
+{
+    QwtPlotItem *item = plotItem(index);
+    if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item)) {
+        if (DataCurve *master = errorBars->masterCurve())
+            master->removeErrorBars(errorBars);
+    }
+    if (auto *c = dynamic_cast<QwtPlotCurve *>(item))
+        m_fitCurveList.removeAll(c);
+    m_plot->removeCurve(m_curveKeyList.at(index));
+    m_curveKeyList.remove(index);
+    m_curveTypeList.remove(index);
+    if (m_rangeSelector && m_rangeSelector->selectedCurve() == item)
+        moveRangeSelectorFrom(index);
+    emit curveNamesChanged();
+    return std::unique_ptr<QwtPlotItem>(item);
+}
+
 void Graph::removeCurve(int index)
 {
     QwtPlotItem *item = plotItem(index);
     if (!item)
         return;
-    removeLegendItem(index);
-    const int key = m_curveKeyList.at(index);
-
-    if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item)) {
-        if (DataCurve *master = errorBars->masterCurve())
-            master->removeErrorBars(errorBars);
-    } else if (auto *c = dynamic_cast<DataCurve *>(item)) {
-        // Each error-bar curve comes back here through its own removal.
+    // Each error-bar curve goes through its own removal first.
+    if (auto *c = dynamic_cast<DataCurve *>(item); c && !dynamic_cast<QwtErrorPlotCurve *>(item))
         c->clearErrorBars();
-    }
-    if (auto *c = dynamic_cast<QwtPlotCurve *>(item))
-        m_fitCurveList.removeAll(c);
-
-    m_plot->removeCurve(key);
-    index = curveIndex(key);
-    m_curveKeyList.remove(index);
-    m_curveTypeList.remove(index);
-    if (m_rangeSelector && m_rangeSelector->selectedCurve() == item)
-        moveRangeSelectorFrom(index);
-    keepUntilIdle(item);
-    emit curveNamesChanged();
+    index = plotItemIndex(item);
+    removeLegendItem(index);
+    keepUntilIdle(detachItem(index).release());
     emit modifiedGraph();
 }
 
@@ -150,7 +154,7 @@ void Graph::removeCurve(const QString &title)
     removeCurve(curveIndex(title));
 }
 
-void Graph::removeCurves(const QString &name)
+QList<QwtPlotItem *> Graph::itemsNaming(const QString &name) const
 {
     QList<QwtPlotItem *> matching;
     for (int index = 0; index < curves(); ++index) {
@@ -159,14 +163,105 @@ void Graph::removeCurves(const QString &name)
         if (item->title().text() == name || (c && WholeName::contains(c->plotAssociation(), name)))
             matching << item;
     }
+    return matching;
+}
+
+void Graph::removeCurves(const QString &name)
+{
+    const QList<QwtPlotItem *> matching = itemsNaming(name);
     if (matching.isEmpty())
         return;
-    for (QwtPlotItem *item : qAsConst(matching)) {
+    for (QwtPlotItem *item : matching) {
         // Error bars leave with their master; removed items stay alive until the loop is idle.
         if (item->plot())
             removeCurve(plotItemIndex(item));
     }
     updatePlot();
+}
+
+void Graph::takeCurves(const QString &name, TakenCurves &taken)
+{
+    const QList<QwtPlotItem *> matching = itemsNaming(name);
+    if (matching.isEmpty())
+        return;
+    for (QwtPlotItem *item : matching) {
+        // Error bars leave with their master.
+        if (item->plot())
+            takeItem(plotItemIndex(item), taken);
+    }
+    updatePlot();
+    emit modifiedGraph();
+}
+
+void Graph::takeSpectrograms(const Matrix *matrix, TakenCurves &taken)
+{
+    bool took = false;
+    // The item after a taken one takes its index.
+    for (int index = 0; index < curves();) {
+        const auto *spectrogram = dynamic_cast<const Spectrogram *>(plotItem(index));
+        if (spectrogram && spectrogram->matrix() == matrix) {
+            takeItem(index, taken);
+            took = true;
+        } else {
+            ++index;
+        }
+    }
+    if (!took)
+        return;
+    replot();
+    emit modifiedGraph();
+}
+
+void Graph::takeItem(int index, TakenCurves &taken)
+{
+    QwtPlotItem *item = plotItem(index);
+    auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item);
+    if (auto *c = dynamic_cast<DataCurve *>(item); c && !errorBars) {
+        // Taken first, they come back after their master.
+        for (QwtErrorPlotCurve *bars : c->errorBarsList())
+            takeItem(plotItemIndex(bars), taken);
+        index = plotItemIndex(item);
+    }
+
+    TakenCurves::Item kept;
+    kept.layer = this;
+    kept.index = index;
+    kept.type = curveType(index);
+    kept.fitResult = m_fitCurveList.contains(dynamic_cast<QwtPlotCurve *>(item));
+    if (const DataCurve *master = errorBars ? errorBars->masterCurve() : nullptr) {
+        kept.masterXColumn = master->xColumnName();
+        kept.masterYColumn = master->title().text();
+    }
+    if (const auto *spectrogram = dynamic_cast<const Spectrogram *>(item))
+        kept.colorScaleAxis = spectrogram->hasColorScale() ? spectrogram->colorScaleAxis() : -1;
+    if (Legend *marker = isPiePlot() ? legend() : nullptr)
+        kept.pieLegend = marker->text();
+    kept.legendLines = takeLegendLines(index);
+    kept.item = detachItem(index);
+    taken.m_items.push_back(std::move(kept));
+}
+
+void Graph::putBack(TakenCurves::Item &taken)
+{
+    QwtPlotItem *item = taken.item.get();
+    auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item);
+    DataCurve *master = errorBars ? masterCurve(taken.masterXColumn, taken.masterYColumn) : nullptr;
+    // Error bars without their master have nothing to stand on.
+    if (errorBars && !master)
+        return;
+    const int index = qBound(0, taken.index, curves());
+    putLegendLines(index, taken.legendLines);
+    m_curveTypeList.insert(index, taken.type);
+    m_curveKeyList.insert(index, m_plot->insertCurve(taken.item.release()));
+    if (Legend *marker = legend(); marker && !taken.pieLegend.isEmpty() && marker->text().isEmpty())
+        marker->setText(taken.pieLegend);
+    if (taken.fitResult)
+        m_fitCurveList << dynamic_cast<QwtPlotCurve *>(item);
+    if (errorBars)
+        errorBars->setMasterCurve(master);
+    if (auto *spectrogram = dynamic_cast<Spectrogram *>(item); spectrogram && taken.colorScaleAxis >= 0)
+        spectrogram->showColorScale(taken.colorScaleAxis);
+    emit curveNamesChanged();
 }
 
 void Graph::updateCurveNames(const QString &oldName, const QString &newName, bool table)

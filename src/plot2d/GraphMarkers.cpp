@@ -59,6 +59,25 @@ void changeTitle(QwtPlot *plot, Change change)
     plot->replot();
 }
 
+//! \a text with every curve code numbered \a shift more from the number \a from on.
+QString renumbered(const QString &text, int from, int shift)
+{
+    static const QRegularExpression codes(QStringLiteral(R"(\\c\{(\d+)\})"));
+    QString result = text;
+    int at = 0;
+    for (QRegularExpressionMatch match = codes.match(result); match.hasMatch();
+         match = codes.match(result, at)) {
+        const int number = match.captured(1).toInt();
+        at = match.capturedEnd();
+        if (number < from)
+            continue;
+        const QString code = curveLegendCode(number + shift);
+        result.replace(match.capturedStart(), match.capturedLength(), code);
+        at = match.capturedStart() + code.size();
+    }
+    return result;
+}
+
 } // namespace
 
 // Look-ups and selection
@@ -536,40 +555,42 @@ void Graph::addLegendItem(const QString &name)
     marker->setText(text + curveLegendCode(curves()) + name + QLatin1Char('\n'));
 }
 
-void Graph::removeLegendItem(int index)
+QList<TakenCurves::LegendLine> Graph::takeLegendLines(int index)
 {
     Legend *marker = legend();
-    if (!marker || index < 0 || index >= curves() || curveType(index) == ErrorBars)
-        return;
+    if (!marker || index < 0 || index >= curves())
+        return {};
     if (isPiePlot()) {
         marker->setText(QString());
-        return;
+        return {};
     }
 
     QStringList lines = marker->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (index >= lines.size())
-        return;
-    const QString code = curveLegendCode(index + 1);
-    const auto removed = std::find_if(lines.cbegin(), lines.cend(),
-                                      [&code](const QString &line) { return line.contains(code); });
-    if (removed != lines.cend())
-        lines.removeAll(QString(*removed));
-    QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-
-    // The curves after the removed one move one place down.
-    static const QRegularExpression codes(QStringLiteral(R"(\\c\{(\d+)\})"));
-    int from = 0;
-    for (QRegularExpressionMatch match = codes.match(text); match.hasMatch();
-         match = codes.match(text, from)) {
-        const int number = match.captured(1).toInt();
-        from = match.capturedEnd();
-        if (number <= index)
-            continue;
-        const QString renumbered = curveLegendCode(number - 1);
-        text.replace(match.capturedStart(), match.capturedLength(), renumbered);
-        from = match.capturedStart() + renumbered.size();
+    QList<TakenCurves::LegendLine> taken;
+    // Error bars have no line, but the curves after them move one place down all the same.
+    if (curveType(index) != ErrorBars) {
+        const QString code = curveLegendCode(index + 1);
+        const auto first = std::find_if(lines.cbegin(), lines.cend(),
+                                        [&code](const QString &line) { return line.contains(code); });
+        const QString line = first == lines.cend() ? QString() : *first;
+        for (int position = lines.size() - 1; !line.isEmpty() && position >= 0; --position) {
+            if (lines.at(position) == line)
+                taken.prepend({position, lines.takeAt(position)});
+        }
     }
-    marker->setText(text);
+    marker->setText(renumbered(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'), index + 2, -1));
+    return taken;
+}
+
+void Graph::putLegendLines(int index, const QList<TakenCurves::LegendLine> &lines)
+{
+    Legend *marker = legend();
+    if (!marker)
+        return;
+    QStringList text = renumbered(marker->text(), index + 1, 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const TakenCurves::LegendLine &line : lines)
+        text.insert(qMin(line.position, int(text.size())), line.text);
+    marker->setText(text.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void Graph::updateMarkersBoundingRect()

@@ -1,5 +1,6 @@
 #include "plot2d/LayerButton.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 
 LayerButton::LayerButton(const QString &text, QWidget *parent)
@@ -17,6 +18,13 @@ void LayerButton::mousePressEvent(QMouseEvent *event)
         emit clicked(this);
     if (event->button() == Qt::RightButton)
         emit showContextMenu();
+}
+
+void LayerButton::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (event->reason() != QContextMenuEvent::Mouse)
+        emit showContextMenu();
+    event->accept();
 }
 
 void LayerButton::mouseDoubleClickEvent(QMouseEvent *)

@@ -25,6 +25,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    //! The request that follows a right press is answered: the press showed the menu. The
+    //! keyboard's request shows it.
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 

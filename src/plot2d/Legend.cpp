@@ -223,14 +223,14 @@ QString Legend::displayText(const QString &line) const
 int Legend::sampleWidth() const
 {
     int width = 0;
-    const QList<int> keys = m_plot->curveKeys();
+    const Graph *graph = layer();
     for (const QString &line : lines()) {
         const LineSample sample = sampleOf(line);
         if (sample.kind == LineSample::PieSlice) {
             width = pieSampleWidth;
-        } else if (sample.kind == LineSample::Curve && sample.number >= 1
-                   && sample.number <= keys.size()) {
-            const QwtPlotCurve *curve = m_plot->curve(keys.at(sample.number - 1));
+        } else if (sample.kind == LineSample::Curve && graph) {
+            // Numbered as the layer's items are, as the samples are drawn.
+            const QwtPlotCurve *curve = graph->curve(sample.number - 1);
             const QwtSymbol *symbol = curve ? curve->symbol() : nullptr;
             if (symbol && symbol->style() != QwtSymbol::NoSymbol)
                 width = qMax(width, sampleSymbolWidth(*symbol));

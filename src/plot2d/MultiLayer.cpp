@@ -420,6 +420,11 @@ void MultiLayer::findBestLayout(int &rows, int &cols) const
 
 QSize MultiLayer::arrangeLayers(bool userSize)
 {
+    return layOutPass(userSize, false);
+}
+
+QSize MultiLayer::layOutPass(bool userSize, bool scaleFonts)
+{
     QVector<Allowance> allowances;
     QVector<double> maxTop(m_rows), maxBottom(m_rows), maxLeft(m_cols), maxRight(m_cols);
     const auto rowOf = [this](int i) { return qMin(i / m_cols, m_rows - 1); };
@@ -462,18 +467,24 @@ QSize MultiLayer::arrangeLayers(bool userSize)
                 + int(ch * alignedOffset(m_vAlign, rowOffsets[row], maxTop[row], a.top,
                                          maxBottom[row], a.bottom));
 
-        // A layout pass never scales fonts.
+        // A layout of a window being made fits the layers to it, fonts as they are.
+        const bool keepFonts = !userSize && !scaleFonts;
         const bool autoscaleFonts = layer->autoscaleFonts();
-        if (!userSize)
+        if (keepFonts)
             layer->setAutoscaleFonts(false);
         setLayerGeometry(layer, QRect(x, y, w, h));
-        if (!userSize)
+        if (keepFonts)
             layer->setAutoscaleFonts(autoscaleFonts);
     }
     return QSize(m_layerCanvasWidth, m_layerCanvasHeight);
 }
 
 void MultiLayer::arrangeLayers(bool fit, bool userSize)
+{
+    arrangeLayers(fit, userSize, false);
+}
+
+void MultiLayer::arrangeLayers(bool fit, bool userSize, bool scaleFonts)
 {
     if (m_layers.isEmpty())
         return;
@@ -484,11 +495,11 @@ void MultiLayer::arrangeLayers(bool fit, bool userSize)
 
     // Each pass changes the layer sizes and so the shares of their axes, which the next
     // pass reads.
-    QSize size = arrangeLayers(userSize);
+    QSize size = layOutPass(userSize, scaleFonts);
     if (size != QSize(1, 1)) {
         for (int pass = 0; pass < 10; ++pass) {
             const QSize previous = size;
-            size = arrangeLayers(userSize);
+            size = layOutPass(userSize, scaleFonts);
             if (size == previous)
                 break;
         }

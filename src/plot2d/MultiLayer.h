@@ -114,11 +114,16 @@ public slots:
     //! Rows and columns for the current number of layers.
     void findBestLayout(int &rows, int &cols) const;
     //! One layout pass; returns the layer canvas size it used, computed from the window's
-    //! canvas unless \a userSize, when the stored one is used.
+    //! canvas unless \a userSize, when the stored one is used. A pass from the window's canvas
+    //! leaves the fonts as they are.
     QSize arrangeLayers(bool userSize);
     //! The whole layout: passes until two agree; \a fit chooses rows and columns first,
     //! \a userSize keeps the stored layer canvas size and fits the window around the layers.
     void arrangeLayers(bool fit, bool userSize);
+    //! The same, where with \a scaleFonts a layer that scales its fonts with its size does so
+    //! also in a pass from the window's canvas: the user's own layouts give the fonts back with
+    //! a size.
+    void arrangeLayers(bool fit, bool userSize, bool scaleFonts);
     //! Sizes the canvas to the window, leaving the height of the button row.
     void adjustSize();
 
@@ -236,6 +241,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    //! arrangeLayers(bool), where with \a scaleFonts the fonts follow the layers.
+    QSize layOutPass(bool userSize, bool scaleFonts);
     //! The last layer, in list order, for which \a hit holds.
     Graph *topLayer(const std::function<bool(const Graph *)> &hit) const;
     void setLayerGeometry(Graph *layer, const QRect &geometry) const;

@@ -5,6 +5,7 @@
 #include <qwt_painter.h>
 #include <qwt_plot.h>
 #include <qwt_scale_map.h>
+#include <qwt_transform.h>
 #include <qwt_symbol.h>
 
 #include <cmath>
@@ -14,9 +15,61 @@ PlotCurve::PlotCurve(const QString &title)
 {
 }
 
+PlotCurve::LogAxes PlotCurve::logAxes(const QwtScaleMap &xMap, const QwtScaleMap &yMap)
+{
+    return {dynamic_cast<const QwtLogTransform *>(xMap.transformation()) != nullptr,
+            dynamic_cast<const QwtLogTransform *>(yMap.transformation()) != nullptr};
+}
+
+PlotCurve::LogAxes PlotCurve::logAxes() const
+{
+    const QwtPlot *canvasPlot = plot();
+    return canvasPlot ? logAxes(canvasPlot->canvasMap(xAxis()), canvasPlot->canvasMap(yAxis())) : LogAxes();
+}
+
+QRectF PlotCurve::placedPointsRect() const
+{
+    const LogAxes log = logAxes();
+    if (!log.any())
+        return QwtPlotCurve::boundingRect();
+    QPointF low;
+    QPointF high;
+    bool found = false;
+    for (size_t i = 0; i < dataSize(); ++i) {
+        const QPointF point = sample(i);
+        if (!log.places(point) || !std::isfinite(point.x()) || !std::isfinite(point.y()))
+            continue;
+        low = found ? QPointF(qMin(low.x(), point.x()), qMin(low.y(), point.y())) : point;
+        high = found ? QPointF(qMax(high.x(), point.x()), qMax(high.y(), point.y())) : point;
+        found = true;
+    }
+    // A rectangle of negative size stands for no points, as the toolkit has it.
+    return found ? QRectF(low, high) : QRectF(1.0, 1.0, -2.0, -2.0);
+}
+
+void PlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                           const QRectF &canvasRect, int from, int to) const
+{
+    const LogAxes log = logAxes(xMap, yMap);
+    if (!log.any() || !clampRange(from, to)) {
+        QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, from, to);
+        return;
+    }
+    int start = -1;
+    for (int i = from; i <= to + 1; ++i) {
+        const bool placed = i <= to && log.places(sample(size_t(i)));
+        if (placed && start < 0) {
+            start = i;
+        } else if (!placed && start >= 0) {
+            QwtPlotCurve::drawSeries(painter, xMap, yMap, canvasRect, start, i - 1);
+            start = -1;
+        }
+    }
+}
+
 QRectF PlotCurve::boundingRect() const
 {
-    const QRectF rect = QwtPlotCurve::boundingRect();
+    const QRectF rect = placedPointsRect();
     const QwtSymbol *curveSymbol = symbol();
     const QwtPlot *canvasPlot = plot();
     // A rectangle of negative size stands for a curve without points.
@@ -24,11 +77,18 @@ QRectF PlotCurve::boundingRect() const
         || rect.width() < 0 || rect.height() < 0)
         return rect;
 
-    const QwtScaleMap xMap = canvasPlot->canvasMap(xAxis());
-    const QwtScaleMap yMap = canvasPlot->canvasMap(yAxis());
+    QwtScaleMap xMap = canvasPlot->canvasMap(xAxis());
+    QwtScaleMap yMap = canvasPlot->canvasMap(yAxis());
     // A canvas not laid out yet has no pixels to measure the symbol with.
     if (xMap.pDist() == 0 || yMap.pDist() == 0)
         return rect;
+    // A logarithmic axis measures the symbols on a scale over the points, as it is once it
+    // follows them: the scale it has may still reach down to 0, where pixels mean nothing.
+    const LogAxes log = logAxes();
+    if (log.x && rect.width() > 0)
+        xMap.setScaleInterval(rect.left(), rect.right());
+    if (log.y && rect.height() > 0)
+        yMap.setScaleInterval(rect.top(), rect.bottom());
 
     const int margin = curveSymbol->size().width() + 1;
     const double left = xMap.invTransform(pixel(xMap, rect.left()) - margin);

@@ -25,9 +25,31 @@ public:
 
     //! The rectangle of the points, widened on every side by the symbol's width and one more
     //! pixel on the canvas of the curve's plot. Without a symbol or a plot, that of the points.
+    //! On a logarithmic axis only the points that have a place on it count.
     QRectF boundingRect() const override;
 
 protected:
+    //! Which axes of a curve are logarithmic: on such an axis a value at or below 0 has no
+    //! place.
+    struct LogAxes {
+        bool x = false;
+        bool y = false;
+        bool any() const { return x || y; }
+        bool places(const QPointF &point) const { return (!x || point.x() > 0) && (!y || point.y() > 0); }
+    };
+    //! Those of the maps the curve is drawn with.
+    static LogAxes logAxes(const QwtScaleMap &xMap, const QwtScaleMap &yMap);
+    //! Those of the plot the curve is on; none without a plot.
+    LogAxes logAxes() const;
+    //! The rectangle of the points that have a place on the curve's axes; the toolkit's
+    //! rectangle of all points when no axis is logarithmic.
+    QRectF placedPointsRect() const;
+
+    //! On a logarithmic axis the points without a place on it are left out: each run of
+    //! points between them is drawn as a curve of its own, so that a line has a gap there.
+    void drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                    const QRectF &canvasRect, int from, int to) const override;
+
     //! On whole pixels, without a fit or a fill, the run of consecutive points that falls in
     //! one pixel column is drawn as its first, lowest, highest and last point: the same pixels,
     //! whatever the number of points, so that a dense line costs its points and not the

@@ -79,7 +79,7 @@ double QwtBarCurve::dataOffset() const
 
 QRectF QwtBarCurve::boundingRect() const
 {
-    QRectF rect = QwtPlotCurve::boundingRect();
+    QRectF rect = placedPointsRect();
     const double points = double(dataSize());
     if (points == 0)
         return rect;

@@ -10,7 +10,6 @@
 #include <qwt_painter.h>
 #include <qwt_scale_map.h>
 #include <qwt_symbol.h>
-#include <qwt_transform.h>
 
 QwtErrorPlotCurve::QwtErrorPlotCurve(int direction, Table *table, const QString &name)
     : DataCurve(table, QString(), name), m_direction(direction)
@@ -123,15 +122,21 @@ QRectF QwtErrorPlotCurve::boundingRect() const
     const int points = int(dataSize());
     if (points == 0)
         return QwtPlotCurve::boundingRect();
+    const LogAxes log = logAxes();
     QPolygonF ends;
     ends.reserve(2 * points);
     for (int i = 0; i < points; ++i) {
         const QPointF point = sample(size_t(i));
+        if (!log.places(point))
+            continue;
         const QPointF error = m_direction == 1 ? QPointF(0, errorValue(i))
                                                : QPointF(errorValue(i), 0);
-        ends << point - error << point + error;
+        ends << point + error;
+        // An end at or below 0 has no place on a logarithmic scale: the bar runs off it.
+        if (log.places(point - error))
+            ends << point - error;
     }
-    return ends.boundingRect();
+    return ends.isEmpty() ? QRectF(1.0, 1.0, -2.0, -2.0) : ends.boundingRect();
 }
 
 QPointF QwtErrorPlotCurve::masterOffset() const
@@ -177,13 +182,17 @@ void QwtErrorPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap,
         else
             QwtPainter::drawLine(painter, along1, across1, along2, across2);
     };
-    const bool logarithmic = dynamic_cast<const QwtLogTransform *>(alongMap.transformation());
+    const LogAxes log = logAxes(xMap, yMap);
+    const bool logarithmic = vertical ? log.y : log.x;
     const double scaleBottom = qMin(alongMap.s1(), alongMap.s2());
     const QPointF offset = masterOffset();
     const int gap = symbolGap();
     const int halfCap = m_capLength / 2;
 
     for (int i = from; i <= to; ++i) {
+        // A point without a place on a logarithmic scale has no bar either.
+        if (!log.places(sample(size_t(i))))
+            continue;
         const QPointF point = sample(size_t(i)) + offset;
         const double value = vertical ? point.y() : point.x();
         const double error = errorValue(i);

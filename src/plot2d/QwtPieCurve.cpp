@@ -90,7 +90,10 @@ void QwtPieCurve::drawPie(QPainter *painter, const QRectF &canvasRect, int from,
     // The rectangle drawn into, not the widget, so that an export at another size holds the
     // pie in the middle of its own canvas.
     const QRect canvas = canvasRect.toRect();
-    const int half = int(0.4 * qMin(canvas.width(), canvas.height()));
+    const int side = qMin(canvas.width(), canvas.height());
+    const int half = qMin(int(0.4 * side * m_radius / 100.0), (side - 1) / 2);
+    if (half <= 0)
+        return;
     const QPoint centre((canvas.left() + canvas.right()) / 2, (canvas.top() + canvas.bottom()) / 2);
     const QRect square(centre.x() - half, centre.y() - half, 2 * half, 2 * half);
 

@@ -11,9 +11,10 @@
  * \brief A pie chart of one worksheet column: a slice per value, its angle the value's share
  * of the sum, filled with the next colour of the colour table.
  *
- * The pie fills 80 % of the smaller side of the rectangle it is drawn into, centred there,
- * whatever its radius says; the radius is kept for the project and the layer's scales. The
- * first slice starts at 12 o'clock and the others follow clockwise. The curve's pen outlines
+ * The pie stands in the middle of the rectangle it is drawn into and grows and shrinks with
+ * it: at the radius 100 it fills 80 % of the smaller side, at 50 half as much, and it never
+ * reaches beyond the rectangle. The first slice starts at 12 o'clock and the others follow
+ * clockwise. The curve's pen outlines
  * the slices and the style of its brush is their pattern.
  */
 class QwtPieCurve : public DataCurve
@@ -27,7 +28,7 @@ public:
     QColor color(int index) const;
     void setBrushStyle(Qt::BrushStyle style);
 
-    //! In pixels.
+    //! In pixels of a canvas whose smaller side is 250 pixels: 100 fills 80 % of that side.
     int radius() const { return m_radius; }
     void setRadius(int radius) { m_radius = radius; }
     //! The colour table index of the first slice.

@@ -3,6 +3,7 @@
 #include "plot2d/Graph.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPen>
 #include <QtMath>
@@ -45,6 +46,9 @@ bool ScalePicker::eventFilter(QObject *watched, QEvent *event)
             emitTitleDblClicked(alignment);
         return true;
     }
+    // The right press has shown the axis menu already; the layer would add its own.
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
     if (event->type() != QEvent::MouseButtonPress)
         return QObject::eventFilter(watched, event);
 

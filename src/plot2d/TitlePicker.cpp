@@ -1,5 +1,6 @@
 #include "plot2d/TitlePicker.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPen>
@@ -52,6 +53,9 @@ bool TitlePicker::eventFilter(QObject *object, QEvent *event)
         // A Shift press goes on to the layer's window, which selects several layers.
         return !(mouse->modifiers() & Qt::ShiftModifier);
     }
+    case QEvent::ContextMenu:
+        // The right press has shown the title's menu already; the layer would add its own.
+        return static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Delete)
             break;

@@ -159,7 +159,7 @@ std::pair<QPointF, QPointF> VectorCurve::arrow(int index) const
 QRectF VectorCurve::boundingRect() const
 {
     // The arrows reach beyond the points; symbols need no room of their own here.
-    const QRectF points = QwtPlotCurve::boundingRect();
+    const QRectF points = placedPointsRect();
     if (!m_vectorEnd || points.width() < 0)
         return points;
     QPointF low = points.topLeft();

@@ -145,11 +145,29 @@ QString WindowRegistry::renameRefusal(const MyWidget *window, const QString &tex
     return QString();
 }
 
+namespace {
+
+// Letters of every script are word characters, and so are the marks that combine with them.
+// The underscore is one too, but it separates a table's name from its column's.
+const QRegularExpression &nonWord()
+{
+    static const QRegularExpression characters(QStringLiteral("[^\\w\\p{M}-]|_"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    return characters;
+}
+
+} // namespace
+
 bool WindowRegistry::isWindowName(const QString &name)
 {
-    // Letters of every script are word characters, and so are the marks that combine with them.
-    // The underscore is one too, but it separates a table's name from its column's.
-    static const QRegularExpression nonWord(QStringLiteral("[^\\w\\p{M}-]|_"),
-                                            QRegularExpression::UseUnicodePropertiesOption);
-    return !name.isEmpty() && !name.contains(nonWord);
+    return !name.isEmpty() && !name.contains(nonWord());
+}
+
+QString WindowRegistry::windowNameFrom(const QString &text)
+{
+    const QStringList words = text.split(nonWord(), Qt::SkipEmptyParts);
+    QString name = words.value(0);
+    for (int word = 1; word < words.size(); ++word)
+        name += words.at(word).left(1).toUpper() + words.at(word).mid(1);
+    return name;
 }

@@ -62,6 +62,10 @@ public:
     //! True when \a name keeps the rule of window names: not empty, letters, digits and minus
     //! signs only.
     static bool isWindowName(const QString &name);
+    //! \a text made a window name: the words between the characters the rule leaves out are
+    //! joined, each after the first beginning with a capital ("Curve data 1" gives
+    //! "CurveData1"); empty when no letter or digit is left.
+    static QString windowNameFrom(const QString &text);
 
 private:
     std::unique_ptr<Folder> m_projectFolder;

@@ -34,9 +34,12 @@ ColorButton::ColorButton(QWidget *parent)
 
 void ColorButton::setColor(const QColor &color)
 {
+    const bool changed = color != this->color();
     QPalette palette;
     palette.setBrush(QPalette::Window, QBrush(color));
     display->setPalette(palette);
+    if (changed)
+        emit colorChanged(color);
 }
 
 QColor ColorButton::color() const

@@ -16,6 +16,8 @@ class QPushButton;
 class ColorButton : public QWidget
 {
     Q_OBJECT
+    // The colour is what the button edits: dialogs watch it as they watch other fields.
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged USER true)
 
 public:
     explicit ColorButton(QWidget *parent = nullptr);
@@ -28,6 +30,8 @@ public:
 signals:
     //! The user pressed the palette button.
     void clicked();
+    //! The swatch shows another colour.
+    void colorChanged(const QColor &color);
 
 private:
     QPushButton *selectButton;

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,6 +140,36 @@ private slots:
         QVERIFY(!second.isEmpty());
         QVERIFY(second != QStringLiteral("1"));
         QCOMPARE(m_table->colNames().count(second), 1);
+    }
+
+    void aPercentThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("a word") << "abc";
+        QTest::newRow("empty") << "";
+        QTest::newRow("a number and more") << "5x";
+    }
+
+    void aPercentThatIsNoNumberIsRefused()
+    {
+        QFETCH(QString, percent);
+        Graph *layer = plotted({QStringLiteral("Table1_B")});
+        MessageBoxRecorder boxes;
+        ModalDialogAnswerer answer([&percent](QDialog *dialog) {
+            for (QRadioButton *button : dialog->findChildren<QRadioButton *>()) {
+                if (button->text() == QLatin1String("Percent of data (%)"))
+                    button->click();
+            }
+            dialog->findChild<QLineEdit *>(QStringLiteral("percent"))->setText(percent);
+            dialog->findChild<QPushButton *>(QStringLiteral("buttonAdd"))->click();
+            dialog->reject();
+        });
+        m_main->addErrorBars();
+        QVERIFY(answer.seen());
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
+                                        "Error bars error: Please enter a number in the field \"Percent of data (%)\"!")});
+        QCOMPARE(m_table->numCols(), 4);
+        QCOMPARE(layer->curves(), 1);
     }
 
     void errorBarsOfAFunctionCurveAreRefused()

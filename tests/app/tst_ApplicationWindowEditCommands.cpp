@@ -2,16 +2,23 @@
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxAnswer.h"
+#include "common/MessageBoxRecorder.h"
 #include "core/column/Column.h"
+#include "matrix/Matrix.h"
+#include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
+#include "plot2d/QwtErrorPlotCurve.h"
+#include "plot2d/Spectrogram.h"
 #include "project/FolderListView.h"
 #include "scripting/Note.h"
 #include "scripting/ScriptEdit.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/Workspace.h"
+
+#include "ui_ApplicationWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,6 +29,7 @@
 #include <QtTest>
 
 #include <qwt_plot_curve.h>
+#include <qwt_symbol.h>
 
 #include <memory>
 
@@ -54,6 +62,62 @@ private:
                 return key;
         }
         return -1;
+    }
+
+    //! A worksheet made in one step: the X column A = 1, 2, 3, the Y column B = 10, 20, 30
+    //! and its errors C = 1, 2, 3.
+    Table *createdWorksheet(const QString &name)
+    {
+        const QList<QPair<QString, Kelvaro::PlotDesignation>> columns{
+                {QStringLiteral("A"), Kelvaro::X}, {QStringLiteral("B"), Kelvaro::Y}, {QStringLiteral("C"), Kelvaro::yErr}};
+        QList<Column *> made;
+        for (const auto &column : columns) {
+            const double scale = column.second == Kelvaro::Y ? 10 : 1;
+            made << new Column(column.first, QVector<double>{scale, 2 * scale, 3 * scale});
+            made.last()->setPlotDesignation(column.second);
+        }
+        return m_main->newTable(name, QString(), made);
+    }
+
+    //! What the user sees of the items of \a layer: title, type, pen, symbol, the master of
+    //! error bars, and the legend's text last.
+    static QStringList look(const Graph *layer)
+    {
+        QStringList seen;
+        for (int index = 0; index < layer->curves(); ++index) {
+            QString text = layer->plotItem(index)->title().text() + QStringLiteral(" type ")
+                    + QString::number(layer->curveType(index));
+            if (const QwtPlotCurve *c = layer->curve(index)) {
+                text += QStringLiteral(" pen %1 %2").arg(c->pen().color().name()).arg(c->pen().widthF());
+                if (c->symbol())
+                    text += QStringLiteral(" symbol %1 %2").arg(c->symbol()->style()).arg(c->symbol()->size().width());
+                text += QStringLiteral(" points %1").arg(c->dataSize());
+            }
+            if (const auto *bars = dynamic_cast<const QwtErrorPlotCurve *>(layer->plotItem(index)))
+                text += QStringLiteral(" on ") + (bars->masterCurve() ? bars->masterCurve()->title().text() : QString());
+            seen << text;
+        }
+        seen << (layer->legend() ? layer->legend()->text() : QString());
+        return seen;
+    }
+
+    //! Table2 plotted with Table1 and its error bars between its own two curves, Table1's
+    //! curve restyled.
+    Graph *interleavedLayer()
+    {
+        Table *second = letteredWorksheet(*m_main, QStringLiteral("Table2"), 3, QStringLiteral("XYY"),
+                                          [](int row, int column) { return double(row + column); });
+        createdWorksheet(QStringLiteral("Table1"));
+        MultiLayer *graph = m_main->multilayerPlot(second, {QStringLiteral("Table2_B")}, Graph::LineSymbols);
+        Graph *layer = graph->activeGraph();
+        layer->insertCurvesList(m_main->table(QStringLiteral("Table1")),
+                                {QStringLiteral("Table1_B"), QStringLiteral("Table1_C")}, Graph::LineSymbols, 1, 5);
+        layer->insertCurve(second, QStringLiteral("Table2_C"), Graph::Scatter);
+        const int index = layer->curveIndex(QStringLiteral("Table1_B"));
+        layer->setCurvePen(index, QPen(Qt::darkRed, 3));
+        layer->setCurveSymbol(index, QwtSymbol(QwtSymbol::Diamond, QBrush(Qt::yellow), QPen(Qt::blue), QSize(11, 11)));
+        activate(graph);
+        return layer;
     }
 
     static QStringList curveTitles(const Graph *layer)
@@ -225,6 +289,100 @@ private slots:
         QVERIFY(QTest::qWaitFor([&deleted] { return deleted.isNull(); }));
         QCOMPARE(kept->text(), QStringLiteral("kept"));
         QVERIFY(m_main->window(kept->name()));
+    }
+
+    void undoingAndRedoingAWorksheetsCreationGivesBackItsCurvesAsTheyWere()
+    {
+        Graph *layer = interleavedLayer();
+        const QStringList before = look(layer);
+        QCOMPARE(layer->curves(), 4);
+        const Ui_ApplicationWindow *ui = m_main->ui();
+
+        ui->actionUndo->trigger();
+        QVERIFY(!m_main->table(QStringLiteral("Table1")));
+        QCOMPARE(curveTitles(layer), (QStringList{QStringLiteral("Table2_B"), QStringLiteral("Table2_C")}));
+        QVERIFY(!layer->legend()->text().contains(QStringLiteral("Table1")));
+        // The curve after the ones that left keeps its own line in the legend.
+        QVERIFY(layer->legend()->text().contains(QStringLiteral("\\c{2}Table2_C")));
+
+        ui->actionRedo->trigger();
+        QVERIFY(m_main->table(QStringLiteral("Table1")));
+        QCOMPARE(look(layer), before);
+
+        // Once more: what came back leaves and returns again.
+        ui->actionUndo->trigger();
+        ui->actionRedo->trigger();
+        QCOMPARE(look(layer), before);
+    }
+
+    void undoingADeletionGivesBackTheCurvesTheDeletionTook()
+    {
+        Graph *layer = interleavedLayer();
+        const QStringList before = look(layer);
+        m_main->table(QStringLiteral("Table1"))->table()->remove();
+        QCOMPARE(layer->curves(), 2);
+        m_main->ui()->actionUndo->trigger();
+        QCOMPARE(look(layer), before);
+    }
+
+    void undoingAMatrixCreationAndRedoingItGivesBackItsMap()
+    {
+        Matrix *matrix = m_main->newMatrix(QStringLiteral("Matrix1"), 4, 4);
+        MultiLayer *graph = m_main->newGraph(QStringLiteral("Graph"));
+        Graph *layer = graph->activeGraph();
+        layer->plotSpectrogram(matrix, Graph::ColorMap);
+        const auto *map = dynamic_cast<const Spectrogram *>(layer->plotItem(0));
+        QVERIFY(map && map->hasColorScale());
+
+        m_main->ui()->actionUndo->trigger();
+        QCOMPARE(layer->curves(), 0);
+        m_main->ui()->actionRedo->trigger();
+        QCOMPARE(layer->curves(), 1);
+        QCOMPARE(layer->plotItem(0), map);
+        QVERIFY(map->hasColorScale());
+        QCOMPARE(map->matrix(), matrix);
+    }
+
+    void undoingTheCreationOfAPlottedWorksheetAsksFirst_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("no keeps it") << true << int(QMessageBox::No) << false;
+        QTest::newRow("yes deletes it") << true << int(QMessageBox::Yes) << true;
+        QTest::newRow("without the close question none") << false << int(QMessageBox::No) << true;
+    }
+
+    void undoingTheCreationOfAPlottedWorksheetAsksFirst()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(int, answer);
+        QFETCH(bool, undone);
+        m_main->updateConfirmOptions(confirm, false, false, false, false);
+        Graph *layer = interleavedLayer();
+        MessageBoxRecorder boxes{QMessageBox::StandardButton(answer)};
+        m_main->ui()->actionUndo->trigger();
+        QCOMPARE(boxes.boxes.size(), confirm ? 1 : 0);
+        if (confirm) {
+            QCOMPARE(boxes.boxes.first().title, QStringLiteral("Undo"));
+            QVERIFY(boxes.boxes.first().text.contains(QStringLiteral("Table1")));
+            QVERIFY(boxes.boxes.first().text.contains(layer->parentPlotName()));
+        }
+        QCOMPARE(!m_main->table(QStringLiteral("Table1")), undone);
+        QCOMPARE(layer->curves(), undone ? 2 : 4);
+    }
+
+    void undoingOtherStepsAsksNothing()
+    {
+        m_main->updateConfirmOptions(true, true, false, false, false);
+        Graph *layer = interleavedLayer();
+        Table *table = m_main->table(QStringLiteral("Table1"));
+        table->setCell(0, 1, 99);
+        MessageBoxRecorder boxes(QMessageBox::No);
+        m_main->ui()->actionUndo->trigger();
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(table->cell(0, 1), 10.0);
+        QCOMPARE(layer->curves(), 4);
     }
 
     void clearTableAsksFirst_data()

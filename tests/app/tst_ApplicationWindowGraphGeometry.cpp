@@ -1,6 +1,7 @@
 #include "app/ApplicationWindow.h"
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
+#include "common/ModalDialogAnswerer.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -9,8 +10,11 @@
 #include "widgets/Workspace.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -128,6 +132,29 @@ private slots:
         }
         m_main->savedProject();
         MainWindowTest::cleanup();
+    }
+
+    void windowGeometryOfAMaximizedWindowRestoresIt()
+    {
+        MultiLayer *graph = linePlot();
+        QVERIFY(graph);
+        graph->frame()->showMaximized();
+        QTRY_VERIFY(graph->frame()->isMaximized());
+        const ModalDialogAnswerer answerer([](QDialog *dialog) {
+            dialog->findChild<QCheckBox *>()->setChecked(false);
+            const QList<QPair<const char *, int>> fields{{"xBox", 30}, {"yBox", 40}, {"widthBox", 420}, {"heightBox", 310}};
+            for (const auto &field : fields)
+                dialog->findChild<QSpinBox *>(QLatin1String(field.first))->setValue(field.second);
+            dialog->findChild<QPushButton *>(QStringLiteral("buttonOk"))->click();
+        });
+        m_main->actionWindowGeometry->trigger();
+        QVERIFY(answerer.seen());
+        QMdiSubWindow *frame = graph->frame();
+        QVERIFY(!frame->isMaximized());
+        QCOMPARE(frame->geometry(), QRect(30, 40, 420, 310));
+        QCOMPARE(graph->status(), MyWidget::Normal);
+        // The frame draws its title bar again: the window sits below it.
+        QVERIFY(frame->widget()->geometry().top() > 5);
     }
 
     void layersKeepTheirShareOfTheWindow_data()

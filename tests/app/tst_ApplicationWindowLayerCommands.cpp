@@ -10,6 +10,8 @@
 #include "dialogs/LineDialog.h"
 #include "dialogs/TextDialog.h"
 #include "plot2d/ArrowMarker.h"
+#include "plot2d/Legend.h"
+#include "plot2d/Plot.h"
 
 #include "ui_ApplicationWindow.h"
 
@@ -134,6 +136,35 @@ private slots:
                                  graph.window->bottomMargin(), graph.window->rowsSpacing(),
                                  graph.window->colsSpacing()};
         QCOMPARE(margins, (QList<int>{5, 5, 5, 5, 5, 5}));
+    }
+
+    void fontsScaleBackWithTheLayer()
+    {
+        MultiLayer *window = m_main->newGraph(QStringLiteral("Graph"));
+        Graph *layer = window->activeGraph();
+        QVERIFY(layer->legend());
+        layer->setAutoscaleFonts(true);
+        layer->setIgnoreResizeEvents(false);
+        m_main->ui()->actionAutomaticLayout->trigger();
+        const QRect laidOut = layer->geometry();
+        const auto sizes = [layer] {
+            return QList<double>{layer->legend()->font().pointSizeF(), layer->axisFont(QwtPlot::xBottom).pointSizeF(),
+                                 layer->axisTitleFont(QwtPlot::yLeft).pointSizeF(),
+                                 layer->plotWidget()->title().font().pointSizeF()};
+        };
+        const QList<double> before = sizes();
+
+        // Layer Geometry: twice as high, and the legend grows with the other texts.
+        window->setGraphGeometry(laidOut.x(), laidOut.y(), laidOut.width() * 2, laidOut.height() * 2);
+        const QList<double> grown = sizes();
+        for (int text = 0; text < before.size(); ++text)
+            QVERIFY2(qAbs(grown.at(text) - 2 * before.at(text)) < 1e-6, qPrintable(QString::number(text)));
+
+        m_main->ui()->actionAutomaticLayout->trigger();
+        QCOMPARE(layer->geometry(), laidOut);
+        const QList<double> back = sizes();
+        for (int text = 0; text < before.size(); ++text)
+            QVERIFY2(qAbs(back.at(text) - before.at(text)) < 1e-6, qPrintable(QString::number(text)));
     }
 
     void imageDialogOffersEveryFormatAndKeepsItsFolder()

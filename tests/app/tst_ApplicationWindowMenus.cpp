@@ -1,8 +1,10 @@
 #include "app/ApplicationWindow.h"
 #include "common/MainWindowTest.h"
+#include "common/MessageBoxAnswer.h"
 #include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
 #include "matrix/Matrix.h"
+#include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
@@ -12,6 +14,7 @@
 #include "ui_ApplicationWindow.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QtTest>
@@ -40,6 +43,40 @@ int runsReported(const Note *note)
     return note->text().split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^#> "))).size();
 }
 
+//! Every shortcut that reaches an object while it lives, swallowed, so that nothing is run: the
+//! receivers of each key sequence and whether the toolkit found the sequence ambiguous.
+class ShortcutCatcher : public QObject
+{
+public:
+    ShortcutCatcher() { qApp->installEventFilter(this); }
+    ~ShortcutCatcher() override { qApp->removeEventFilter(this); }
+
+    QList<QObject *> receivers;
+    bool ambiguous = false;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        receivers << watched;
+        ambiguous = ambiguous || static_cast<QShortcutEvent *>(event)->isAmbiguous();
+        return true;
+    }
+};
+
+//! The entries of \a menu with a shortcut, those of its submenus too, that a user can choose.
+void shownShortcuts(const QMenu *menu, QList<QAction *> &entries)
+{
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible() || !action->isEnabled())
+            continue;
+        if (action->menu())
+            shownShortcuts(action->menu(), entries);
+        else if (!action->shortcut().isEmpty())
+            entries << action;
+    }
+}
+
 } // namespace
 
 class TestApplicationWindowMenus : public MainWindowTest
@@ -63,6 +100,59 @@ private:
     QAction *formAction(const QString &name) const { return m_main->findChild<QAction *>(name); }
 
 private slots:
+    void everyShortcutReachesItsOneAction_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"none", "graph", "3D plot", "worksheet", "matrix", "note"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void everyShortcutReachesItsOneAction()
+    {
+        QFETCH(QString, kind);
+        if (kind != QLatin1String("none"))
+            newWindow(kind);
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+
+        // The key sequences the bar and its menus show: the entries' shortcuts and the
+        // mnemonics of the bar's titles.
+        QList<QPair<QKeySequence, QObject *>> shown;
+        for (QAction *title : m_main->menuBar()->actions()) {
+            if (!title->isVisible())
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(title->text());
+            if (!mnemonic.isEmpty())
+                shown << qMakePair(mnemonic, static_cast<QObject *>(m_main->menuBar()));
+            QList<QAction *> entries;
+            if (title->menu())
+                shownShortcuts(title->menu(), entries);
+            for (QAction *entry : qAsConst(entries))
+                shown << qMakePair(entry->shortcut(), static_cast<QObject *>(entry));
+        }
+        QVERIFY(shown.size() > 5);
+        QStringList missed;
+        for (const auto &key : qAsConst(shown)) {
+            const ShortcutCatcher caught;
+            QTest::keySequence(m_main.get(), key.first);
+            if (caught.ambiguous || caught.receivers != QList<QObject *>{key.second})
+                missed << key.first.toString() + QLatin1Char(' ') + key.second->objectName();
+        }
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
+    }
+
+    void addTextFromItsShortcut()
+    {
+        MultiLayer *graph = m_main->newGraph(QStringLiteral("Graph"));
+        m_main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+        QCOMPARE(m_main->ui()->actionAddText->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
+        const MessageBoxAnswer where(QStringLiteral("On &Active Layer"));
+        QTest::keySequence(m_main.get(), m_main->ui()->actionAddText->shortcut());
+        QVERIFY(where.answered);
+        QVERIFY(graph->activeGraph()->drawTextActive());
+    }
+
     void withoutWindowsOnlyTheGeneralMenusShow()
     {
         QCOMPARE(barTitles(*m_main), (QStringList{"&File", "&Edit", "&View", "Scripting", "&Help"}));
@@ -84,7 +174,7 @@ private slots:
         QTest::addColumn<QString>("analysis");
         const QStringList general = {"&File", "&Edit", "&View", "Scripting"};
         const QStringList tail = {"&Windows", "&Help"};
-        QTest::newRow("graph") << "graph" << general + QStringList{"&Graph", "&Tools", "&Analysis", "For&mat"} + tail
+        QTest::newRow("graph") << "graph" << general + QStringList{"Gra&ph", "T&ools", "A&nalysis", "For&mat"} + tail
                                << "graph";
         QTest::newRow("3D plot") << "3D plot" << general + QStringList{"For&mat"} + tail << "";
         QTest::newRow("worksheet") << "worksheet" << general + QStringList{"&Plot", "&Analysis", "&Table"} + tail

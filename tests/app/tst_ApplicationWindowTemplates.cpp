@@ -258,7 +258,11 @@ private slots:
         Legend *madeLegend = made->activeGraph()->legend();
         QVERIFY(madeLegend);
         QCOMPARE(madeLegend->text().trimmed(), QStringLiteral("Measured at 20 C"));
-        QCOMPARE(madeLegend->font(), legend->font());
+        // The legend grew with its layer when the window did, as the axis texts did; the file
+        // keeps whole point sizes.
+        QFont written = legend->font();
+        written.setPointSize(written.pointSize());
+        QCOMPARE(madeLegend->font(), written);
     }
 
     void statisticsWindowReopensAsPlainTable()

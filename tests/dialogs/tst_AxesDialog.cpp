@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/ModalDialogAnswerer.h"
@@ -373,6 +374,10 @@ private slots:
         QTest::newRow("unknown step") << QByteArray("stepEdit") << "s" << "Step input error" << QString();
         QTest::newRow("incomplete start") << QByteArray("fromEdit") << "1+" << "Start limit error" << QString();
         QTest::newRow("unknown end") << QByteArray("toEdit") << "ten" << "End limit error" << QString();
+        QTest::newRow("to below from") << QByteArray("toEdit") << "0.5" << "Input error"
+                                       << "Please enter scale limits that satisfy: from < to!";
+        QTest::newRow("to at from") << QByteArray("toEdit") << "1" << "Input error"
+                                    << "Please enter scale limits that satisfy: from < to!";
     }
 
     void refusedScaleInputAppliesNothing()
@@ -404,6 +409,113 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         QVERIFY(dialog->isVisible());
         QVERIFY(ScaleState(m_layer, QwtPlot::xBottom) == before);
+    }
+
+    void logarithmicLimitsAtOrBelowZeroAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("from 0") << QByteArray("fromEdit") << "0" << "Start limit error"
+                                << "The From value of a logarithmic scale must be above 0!";
+        QTest::newRow("from below 0") << QByteArray("fromEdit") << "-3" << "Start limit error"
+                                      << "The From value of a logarithmic scale must be above 0!";
+        QTest::newRow("to below 0") << QByteArray("toEdit") << "-1" << "End limit error"
+                                    << "The To value of a logarithmic scale must be above 0!";
+    }
+
+    void logarithmicLimitsAtOrBelowZeroAreRefused()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        m_layer->setScale(QwtPlot::xBottom, 1, 1000, 0, 5, 8, 1);
+        AxesDialog *dialog = openOnScalePage();
+        QVERIFY(dialog);
+        const ScaleState before(m_layer, QwtPlot::xBottom);
+        auto *edit = control<QLineEdit>(dialog, field.constData());
+        edit->setText(text);
+        MessageBoxRecorder boxes;
+        click(dialog, "buttonOk");
+        QCOMPARE(boxes.texts(), QStringList{title + ": " + message});
+        QTRY_COMPARE(QApplication::focusWidget(), edit);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(ScaleState(m_layer, QwtPlot::xBottom) == before);
+    }
+
+    void turnedLogarithmicTheScaleShowsThePositiveData()
+    {
+        const double x[] = {-2, -1, 0, 0.5, 10, 100};
+        Table *table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 6, QStringLiteral("XY"),
+                                         [&x](int row, int column) { return column == 0 ? x[row] : row + 1.0; });
+        QVERIFY(m_layer->insertCurve(table, QStringLiteral("Table1_A"), QStringLiteral("Table1_B"), Graph::LineSymbols));
+        m_layer->setScale(QwtPlot::xBottom, -5, 105);
+        m_main->workspace()->setActiveSubWindow(m_window->frame());
+        AxesDialog *dialog = openOnScalePage();
+        QVERIFY(dialog);
+        auto *typeBox = control<QComboBox>(dialog, "scaleTypeBox");
+        MessageBoxRecorder boxes;
+        typeBox->setFocus();
+        QTest::keyClick(typeBox, Qt::Key_Down);
+        QVERIFY(boxes.boxes.isEmpty());
+        const ScaleState scale(m_layer, QwtPlot::xBottom);
+        QVERIFY(scale.logarithmic);
+        QVERIFY2(scale.lower > 0 && scale.lower <= 0.5, qPrintable(QString::number(scale.lower)));
+        QVERIFY2(scale.upper >= 100 && scale.upper < 1000, qPrintable(QString::number(scale.upper)));
+        QCOMPARE(control<QLineEdit>(dialog, "fromEdit")->text(), QString::number(scale.lower, 'g', 6));
+    }
+
+    void okAppliesEveryChangedPage()
+    {
+        AxesDialog *dialog = openOnScalePage();
+        QVERIFY(dialog);
+        Grid *grid = m_layer->plotWidget()->grid();
+        grid->enableY(false);
+        control<QLineEdit>(dialog, "fromEdit")->setText("1");
+        control<QLineEdit>(dialog, "toEdit")->setText("9");
+        showPage(dialog, "Grid");
+        auto *major = control<QCheckBox>(dialog, "majorGridBox");
+        major->setChecked(false);
+        major->click();
+        QVERIFY(grid->yEnabled());
+        click(dialog, "buttonOk");
+        QVERIFY(!dialog->isVisible());
+        const ScaleState scale(m_layer, QwtPlot::xBottom);
+        QCOMPARE(scale.lower, 1.0);
+        QCOMPARE(scale.upper, 9.0);
+    }
+
+    void okStopsAtTheFirstRefusalOnItsPage()
+    {
+        AxesDialog *dialog = openOnScalePage();
+        QVERIFY(dialog);
+        control<QLineEdit>(dialog, "toEdit")->setText("-9");
+        dialog->showAxesPage();
+        const AxisState before(m_layer, QwtPlot::xBottom);
+        control<QTextEdit>(dialog, "titleEdit")->setPlainText("Distance");
+        MessageBoxRecorder boxes;
+        click(dialog, "buttonOk");
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.first().title, QStringLiteral("Input error"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(currentPage(dialog), QStringLiteral("Scale"));
+        QVERIFY(m_layer->axisTitle(QwtPlot::xBottom) != QLatin1String("Distance"));
+        QVERIFY(AxisState(m_layer, QwtPlot::xBottom) == before);
+    }
+
+    void anotherAxisTakesTheEditsToTheAxisBefore()
+    {
+        AxesDialog *dialog = openOnScalePage();
+        QVERIFY(dialog);
+        control<QLineEdit>(dialog, "fromEdit")->setText("2");
+        control<QLineEdit>(dialog, "toEdit")->setText("4");
+        pageList(dialog, "Scale")->setCurrentRow(1);
+        QCOMPARE(ScaleState(m_layer, QwtPlot::xBottom).lower, 2.0);
+        QCOMPARE(ScaleState(m_layer, QwtPlot::xBottom).upper, 4.0);
+        QCOMPARE(control<QLineEdit>(dialog, "fromEdit")->text(), QStringLiteral("-5"));
+        QCOMPARE(ScaleState(m_layer, QwtPlot::yLeft).lower, -5.0);
     }
 
     void appliedScale_data()

@@ -2,6 +2,7 @@
 #include "dialogs/MarkerDefaultsHost.h"
 #include "common/DialogControls.h"
 #include "common/LaidOutLayer.h"
+#include "common/MessageBoxRecorder.h"
 #include "plot2d/ArrowMarker.h"
 #include "widgets/ColorButton.h"
 
@@ -129,36 +130,58 @@ private slots:
     }
 
     // The colour and the head length are changed, then Apply or Ok pressed on one page.
-    void onlyTheShownPageIsApplied_data()
+    void applyTakesTheShownPageOkEveryChangedOne_data()
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QColor>("color");
         QTest::addColumn<int>("headLength");
+        QTest::addColumn<int>("applied");
 
-        QTest::newRow("options, apply") << 0 << "&Apply" << QColor(Qt::red) << 12;
-        QTest::newRow("options, ok") << 0 << "&Ok" << QColor(Qt::red) << 12;
-        QTest::newRow("head, ok") << 1 << "&Ok" << QColor(Qt::green) << 20;
-        QTest::newRow("geometry, apply") << 2 << "&Apply" << QColor(Qt::green) << 12;
+        QTest::newRow("options, apply") << 0 << "&Apply" << QColor(Qt::red) << 12 << 1;
+        QTest::newRow("options, ok") << 0 << "&Ok" << QColor(Qt::red) << 20 << 2;
+        QTest::newRow("head, ok") << 1 << "&Ok" << QColor(Qt::red) << 20 << 2;
+        QTest::newRow("geometry, apply") << 2 << "&Apply" << QColor(Qt::green) << 12 << 1;
+        QTest::newRow("geometry, ok") << 2 << "&Ok" << QColor(Qt::red) << 20 << 3;
     }
 
-    void onlyTheShownPageIsApplied()
+    void applyTakesTheShownPageOkEveryChangedOne()
     {
         QFETCH(int, page);
         QFETCH(QString, button);
         QFETCH(QColor, color);
         QFETCH(int, headLength);
+        QFETCH(int, applied);
 
         const OpenedDialog opened;
         QSignalSpy changed(&opened.fixture.layer, &Graph::modifiedGraph);
         opened.color()->setColor(Qt::red);
+        opened.showPage(1);
         opened.headLength()->setValue(20);
         opened.showPage(page);
         opened.press(button);
         QCOMPARE(opened.line->color(), color);
         QCOMPARE(opened.line->headLength(), headLength);
-        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.size(), applied);
         QTRY_COMPARE(opened.dialog.isNull(), button == QLatin1String("&Ok"));
+    }
+
+    void okStopsAtARefusedPointOnItsPage()
+    {
+        const OpenedDialog opened;
+        opened.showPage(2);
+        opened.typePoints({"4", "", "6", "7"});
+        opened.showPage(0);
+        opened.width()->setEditText(QStringLiteral("6"));
+        MessageBoxRecorder boxes;
+        opened.press(QStringLiteral("&Ok"));
+        QCOMPARE(boxes.texts(), QStringList{"Input error: Please enter a number for Y of the Start Point!"});
+        QVERIFY(!opened.dialog.isNull());
+        QCOMPARE(opened.tabs()->currentIndex(), 2);
+        // The pages before it were applied; the refused one moved nothing.
+        QCOMPARE(opened.line->width(), 6);
+        QCOMPARE(opened.line->startPointCoord(), QPointF(1, 2));
+        QCOMPARE(opened.line->endPointCoord(), QPointF(5, 8));
     }
 
     void optionsPageWritesThePen()
@@ -268,11 +291,8 @@ private slots:
         QTest::newRow("scale") << 0 << QStringList{"2", "3", "7", "9"} << QStringList{"2", "3", "7", "9"};
         QTest::newRow("scale, decimal commas")
             << 0 << QStringList{"2,5", "3.5", "7", "9,25"} << QStringList{"2.5", "3.5", "7", "9.25"};
-        QTest::newRow("scale, no number") << 0 << QStringList{"x", "3", "7", "9"} << QStringList{"0", "3", "7", "9"};
         QTest::newRow("pixels") << 1 << QStringList{"100", "50", "300", "200"}
                                 << QStringList{"100", "50", "300", "200"};
-        QTest::newRow("pixels, a fraction") << 1 << QStringList{"100.5", "50", "300", "200"}
-                                            << QStringList{"0", "50", "300", "200"};
     }
 
     void theEndPointsMoveWhereTyped()
@@ -290,6 +310,41 @@ private slots:
         // Shown again from the line as it now is.
         emit opened.unit()->activated(unit);
         QCOMPARE(opened.pointTexts(), shown);
+    }
+
+    void pointsThatAreNoNumberAreRefused_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("scale, a word") << 0 << QStringList{"abc", "3", "7", "9"}
+                                       << "Input error: Please enter a number for X of the Start Point!";
+        QTest::newRow("scale, empty") << 0 << QStringList{"2", "", "7", "9"}
+                                      << "Input error: Please enter a number for Y of the Start Point!";
+        QTest::newRow("scale, blank end") << 0 << QStringList{"2", "3", " ", "9"}
+                                          << "Input error: Please enter a number for X of the End Point!";
+        QTest::newRow("pixels, a fraction") << 1 << QStringList{"100", "50", "300", "200.5"}
+                                            << "Input error: Please enter a whole number of pixels for Y of the End Point!";
+    }
+
+    void pointsThatAreNoNumberAreRefused()
+    {
+        QFETCH(int, unit);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+
+        const OpenedDialog opened;
+        opened.showPage(2);
+        opened.unit()->setCurrentIndex(unit);
+        emit opened.unit()->activated(unit);
+        const QStringList before = opened.pointTexts();
+        opened.typePoints(typed);
+        MessageBoxRecorder boxes;
+        opened.press(QStringLiteral("&Apply"));
+        QCOMPARE(boxes.texts(), QStringList{message});
+        emit opened.unit()->activated(unit);
+        QCOMPARE(opened.pointTexts(), before);
     }
 
     void switchingTheUnitShowsTheLineAgain()

@@ -90,13 +90,6 @@ private:
     {
         tree(dialog)->setCurrentItem(node(dialog, number, index));
     }
-    //! Shows the node of the line curve after another node of another kind, which loads its
-    //! pages afresh.
-    static void reloadLine(const PlotDialog *dialog)
-    {
-        select(dialog, 1);
-        select(dialog, 1, LineCurve);
-    }
     QwtPlotCurve *line() const { return m_curves->curve(LineCurve); }
 
 private slots:
@@ -329,9 +322,11 @@ private slots:
         click(dialog, "btnApply");
         QCOMPARE(int(line()->style()), style);
         QCOMPARE(m_curves->curveType(LineCurve), recorded);
-        // The dialog shows the drawing, not the recorded type.
-        control(dialog, "boxConnect")->setCurrentIndex(0);
-        reloadLine(dialog);
+        // The dialog opened again shows the drawing, not the recorded type.
+        click(dialog, "btnCancel");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        QVERIFY(dialog);
         QCOMPARE(control(dialog, "boxConnect")->currentIndex(), entry);
     }
 
@@ -493,6 +488,91 @@ private slots:
         click(dialog, "btnApply");
         QCOMPARE(line()->symbol()->size(), QSize(11, 11));
         QCOMPARE(line()->symbol()->brush(), QBrush());
+    }
+
+    void okAppliesEveryChangedPage_data()
+    {
+        QTest::addColumn<QString>("lastPage");
+        QTest::newRow("OK on the Line page") << "Line";
+        QTest::newRow("OK on the Symbol page") << "Symbol";
+    }
+
+    void okAppliesEveryChangedPage()
+    {
+        QFETCH(QString, lastPage);
+        m_curves->setCurveType(LineCurve, Graph::LineSymbols);
+        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        QVERIFY(dialog);
+        QCOMPARE(tabTexts(dialog), (QStringList{"Axes", "Line", "Symbol"}));
+        const QString firstPage = lastPage == QLatin1String("Line") ? "Symbol" : "Line";
+        tabs(dialog)->setCurrentIndex(tabTexts(dialog).indexOf(firstPage));
+        control<QSpinBox>(dialog, firstPage == QLatin1String("Line") ? "boxLineWidth" : "boxSymbolSize")->setValue(4);
+        tabs(dialog)->setCurrentIndex(tabTexts(dialog).indexOf(lastPage));
+        control<QSpinBox>(dialog, lastPage == QLatin1String("Line") ? "boxLineWidth" : "boxSymbolSize")->setValue(4);
+        click(dialog, "btnOk");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(line()->pen().width(), 4);
+        QCOMPARE(line()->symbol()->size(), QSize(9, 9));
+    }
+
+    void applyKeepsToTheCurrentPage()
+    {
+        m_curves->setCurveType(LineCurve, Graph::LineSymbols);
+        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        QVERIFY(dialog);
+        const QSize symbol = line()->symbol()->size();
+        control<QSpinBox>(dialog, "boxSymbolSize")->setValue(12);
+        tabs(dialog)->setCurrentIndex(tabTexts(dialog).indexOf("Line"));
+        control<QSpinBox>(dialog, "boxLineWidth")->setValue(5);
+        click(dialog, "btnApply");
+        QCOMPARE(line()->pen().width(), 5);
+        QCOMPARE(line()->symbol()->size(), symbol);
+        // What is left goes with OK.
+        click(dialog, "btnOk");
+        QCOMPARE(line()->symbol()->size(), QSize(25, 25));
+    }
+
+    void anotherCurveTakesTheEditsToTheCurveBefore()
+    {
+        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        QVERIFY(dialog);
+        control<QSpinBox>(dialog, "boxLineWidth")->setValue(6);
+        select(dialog, 1, BarCurve);
+        QCOMPARE(line()->pen().width(), 6);
+        QCOMPARE(m_curves->curve(BarCurve)->pen().width(), 1);
+        QCOMPARE(control<QSpinBox>(dialog, "boxLineWidth")->value(), 1);
+        click(dialog, "btnOk");
+        QCOMPARE(m_curves->curve(BarCurve)->pen().width(), 1);
+        QCOMPARE(line()->pen().width(), 6);
+    }
+
+    void pieRadiusShows()
+    {
+        PlotDialog *dialog = openedOnLayer();
+        QVERIFY(dialog);
+        select(dialog, 2, 0);
+        QCOMPARE(tabTexts(dialog), QStringList{"Pie"});
+        QWidget *canvas = m_pie->plotWidget()->canvas();
+        // The colour of the last slice, the largest, in pixels of the canvas; the texts are
+        // black as the first slice is.
+        const auto lastSlice = [canvas] {
+            const QImage image = canvas->grab().toImage();
+            int pixels = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    pixels += QColor(image.pixel(x, y)) == ColorBox::color(3);
+            }
+            return pixels;
+        };
+        const int before = lastSlice();
+        QVERIFY(before > 100);
+        auto *radius = control<QSpinBox>(dialog, "boxRadius");
+        QCOMPARE(radius->value(), 100);
+        radius->setValue(60);
+        click(dialog, "btnApply");
+        // The area goes with the square of the radius.
+        const double share = double(lastSlice()) / before;
+        QVERIFY2(share > 0.3 && share < 0.42, qPrintable(QString::number(share)));
     }
 
     void removedCurveLeavesTheTree()

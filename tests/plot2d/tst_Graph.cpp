@@ -131,7 +131,8 @@ private slots:
         QTest::newRow("9 px from a line") << 0 << 9 << false << "curve" << true;
         QTest::newRow("10 px from a line") << 0 << 10 << false << "layer" << true;
         QTest::newRow("on an error bar point") << errorBarsType << 0 << false << "layer" << true;
-        QTest::newRow("with a marker selected") << 0 << 0 << true << "marker" << false;
+        // Taken as answered: the window must not show its own menu after the marker's.
+        QTest::newRow("with a marker selected") << 0 << 0 << true << "marker" << true;
     }
 
     void rightClickNearAPoint()

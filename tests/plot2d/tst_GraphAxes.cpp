@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <qwt_scale_engine.h>
+#include <qwt_symbol.h>
 #include <qwt_scale_widget.h>
 #include <qwt_transform.h>
 
@@ -234,6 +235,44 @@ private slots:
         graph.updatePlot();
         QCOMPARE(plot->axisInterval(QwtPlot::xBottom).maxValue(), rescaled ? 100.0 : 30.0);
         QCOMPARE(plot->axisInterval(QwtPlot::xTop), plot->axisInterval(QwtPlot::xBottom));
+    }
+
+    void aLogarithmicScaleShowsThePositivePartOfTheData_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("limits from 0") << "from 0";
+        QTest::newRow("limits below 0") << "below 0";
+        QTest::newRow("rescale to show all") << "rescale";
+    }
+
+    void aLogarithmicScaleShowsThePositivePartOfTheData()
+    {
+        QFETCH(QString, how);
+        Graph graph;
+        graph.resize(500, 400);
+        Plot *plot = graph.plotWidget();
+        plot->resize(500, 400);
+        PlotCurve *curve = curveThrough({{1, -4}, {2, 0}, {3, 0.2}, {4, 30}, {5, 500}});
+        // Symbols ask for room on the scale the axis had before.
+        curve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(), QPen(), QSize(7, 7)));
+        plot->insertCurve(curve);
+        graph.setScale(QwtPlot::yLeft, -10, 15);
+        plot->updateLayout();
+        QVERIFY(plot->canvasMap(QwtPlot::yLeft).pDist() > 0);
+        if (how == "from 0") {
+            graph.setScale(QwtPlot::yLeft, 0, 1000, 0, 5, 8, 1);
+        } else if (how == "below 0") {
+            graph.setScale(QwtPlot::yLeft, -10, 1000, 0, 5, 8, 1);
+        } else {
+            graph.setScale(QwtPlot::yLeft, 1, 10, 0, 5, 8, 1);
+            graph.setAutoScale();
+        }
+        QVERIFY(logarithmic(plot, QwtPlot::yLeft));
+        const QwtScaleDiv &division = plot->axisScaleDiv(QwtPlot::yLeft);
+        QVERIFY2(division.lowerBound() > 0.01 && division.lowerBound() <= 0.2,
+                 qPrintable(QString::number(division.lowerBound())));
+        QVERIFY2(division.upperBound() >= 500 && division.upperBound() <= 5000,
+                 qPrintable(QString::number(division.upperBound())));
     }
 
     void ticksLengthsPlaceTheLabels_data()

@@ -7,9 +7,14 @@
 #include "plot2d/Plot.h"
 #include "plot2d/SelectionMoveResizer.h"
 
+#include <QMap>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 #include <qwt_plot_layout.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text_label.h>
 
 namespace {
 
@@ -353,6 +358,79 @@ private slots:
         QCOMPARE(w.window.activeGraph(), w.layer(next));
         QVERIFY(!w.frame());
         QCOMPARE(w.checkedButton(), next);
+    }
+
+    void oneRightClickOneMenu_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("menu");
+        QTest::newRow("axis scale") << "scale" << QByteArray("axis");
+        QTest::newRow("layer title") << "title" << QByteArray("title");
+        QTest::newRow("text not selected") << "text" << QByteArray("marker");
+        QTest::newRow("selected text") << "selected text" << QByteArray("marker");
+        QTest::newRow("empty canvas") << "canvas" << QByteArray("layer");
+        QTest::newRow("layer button") << "button" << QByteArray("button");
+    }
+
+    void oneRightClickOneMenu()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, menu);
+        Window w(1);
+        Graph *layer = w.layer(1);
+        layer->setTitle(QStringLiteral("Title"));
+        Legend *text = layer->newLegend(QStringLiteral("some text"));
+        layer->deselectMarker();
+        layer->plotWidget()->replot();
+        QCoreApplication::processEvents();
+
+        QWidget *widget = w.canvas();
+        QPoint pos;
+        if (target == QLatin1String("scale")) {
+            widget = layer->plotWidget()->axisWidget(QwtPlot::yLeft);
+            pos = QPoint(widget->width() - 15, widget->height() / 2);
+        } else if (target == QLatin1String("title")) {
+            widget = layer->plotWidget()->titleLabel();
+            pos = widget->rect().center();
+        } else if (target.endsWith(QLatin1String("text"))) {
+            widget = layer->plotWidget()->canvas();
+            pos = text->rect().center();
+            if (target.startsWith(QLatin1String("selected"))) {
+                QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos);
+                QVERIFY(w.frame());
+            }
+        } else if (target == QLatin1String("button")) {
+            widget = w.window.findChild<LayerButton *>();
+            pos = widget->rect().center();
+        } else {
+            widget = layer->plotWidget()->canvas();
+            pos = QPoint(widget->width() - 10, widget->height() - 10);
+        }
+
+        QMap<QByteArray, int> menus;
+        // The layer opens the menus of its axes and title itself; the others it asks for.
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&menus] {
+            if (auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                const bool axis = popup->actions().value(0) && popup->actions().value(0)->text() == "&Rescale to show all";
+                ++menus[axis ? "axis" : "title"];
+                popup->close();
+            }
+        });
+        closer.start(10);
+        connect(&w.window, &MultiLayer::showMarkerPopupMenu, [&menus] { ++menus["marker"]; });
+        connect(&w.window, &MultiLayer::showGraphContextMenu, [&menus] { ++menus["layer"]; });
+        connect(&w.window, &MultiLayer::showWindowContextMenu, [&menus] { ++menus["window"]; });
+        connect(&w.window, &MultiLayer::showCurveContextMenu, [&menus] { ++menus["curve"]; });
+        connect(&w.window, &MultiLayer::showLayerButtonContextMenu, [&menus] { ++menus["button"]; });
+
+        // Through the window, as the system delivers a click: the press, then the request for
+        // a context menu that the toolkit makes of it.
+        const QPoint windowPos = widget->mapTo(&w.window, pos);
+        QTest::mousePress(w.window.windowHandle(), Qt::RightButton, Qt::NoModifier, windowPos);
+        QTest::mouseRelease(w.window.windowHandle(), Qt::RightButton, Qt::NoModifier, windowPos);
+        QTest::qWait(50);
+        QCOMPARE(menus, (QMap<QByteArray, int>{{menu, 1}}));
     }
 
     void windowMenuFromF11AndContextMenus()

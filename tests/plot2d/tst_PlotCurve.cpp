@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_engine.h>
 #include <qwt_scale_map.h>
 #include <qwt_transform.h>
 #include <qwt_symbol.h>
@@ -185,6 +187,67 @@ private slots:
         }
         painter.end();
         QCOMPARE(drawn(curve, xMap, yMap), expected);
+    }
+
+    void pointsWithoutPlaceOnALogarithmicScaleAreLeftOut_data()
+    {
+        QTest::addColumn<bool>("logX");
+        QTest::addColumn<bool>("logY");
+        QTest::newRow("y below 0 and at 0") << false << true;
+        QTest::newRow("x at 0") << true << false;
+    }
+
+    // Symbols of points without a place would stand on the canvas edge.
+    void pointsWithoutPlaceOnALogarithmicScaleAreLeftOut()
+    {
+        QFETCH(bool, logX);
+        QFETCH(bool, logY);
+        const QVector<double> x{logX ? 0.0 : 1.0, 2, 3, 4};
+        const QVector<double> y{1, logY ? -5.0 : 2.0, logY ? 0.0 : 3.0, 10};
+        const auto symbolCurve = [](QwtPlotCurve &curve) {
+            curve.setStyle(QwtPlotCurve::NoCurve);
+            curve.setSymbol(new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::red), QPen(Qt::red), QSize(7, 7)));
+        };
+        PlotCurve curve;
+        curve.setSamples(x, y);
+        symbolCurve(curve);
+        QwtScaleMap xMap = scaleMap(0.5, 5, 0, 299);
+        QwtScaleMap yMap = scaleMap(0.5, 20, 199, 0);
+        if (logX)
+            xMap.setTransformation(new QwtLogTransform);
+        if (logY)
+            yMap.setTransformation(new QwtLogTransform);
+
+        QVector<double> placedX;
+        QVector<double> placedY;
+        for (int i = 0; i < x.size(); ++i) {
+            if ((!logX || x.at(i) > 0) && (!logY || y.at(i) > 0)) {
+                placedX << x.at(i);
+                placedY << y.at(i);
+            }
+        }
+        QwtPlotCurve placed;
+        placed.setSamples(placedX, placedY);
+        symbolCurve(placed);
+        QCOMPARE(drawn(curve, xMap, yMap), drawn(placed, xMap, yMap));
+    }
+
+    void aLogarithmicScaleBoundsThePositivePoints()
+    {
+        Plot plot;
+        layOut(plot);
+        plot.setAxisScaleEngine(QwtPlot::yLeft, new QwtLogScaleEngine);
+        PlotCurve *curve = curveThrough({{1, -3}, {2, 0}, {3, 0.5}, {4, 200}});
+        plot.insertCurve(curve);
+        QCOMPARE(curve->boundingRect(), QRectF(QPointF(3, 0.5), QPointF(4, 200)));
+        plot.setAxisAutoScale(QwtPlot::yLeft);
+        plot.updateAxes();
+        const QwtScaleDiv &division = plot.axisScaleDiv(QwtPlot::yLeft);
+        QVERIFY2(division.lowerBound() > 0 && division.lowerBound() <= 0.5, qPrintable(QString::number(division.lowerBound())));
+        QVERIFY2(division.upperBound() >= 200 && division.upperBound() <= 1000, qPrintable(QString::number(division.upperBound())));
+        // On a linear scale every point counts.
+        plot.setAxisScaleEngine(QwtPlot::yLeft, new QwtLinearScaleEngine);
+        QCOMPARE(curve->boundingRect(), QRectF(QPointF(1, -3), QPointF(4, 200)));
     }
 
     void emptyCurveKeepsItsEmptyRect()

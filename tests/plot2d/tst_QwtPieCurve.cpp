@@ -125,26 +125,30 @@ private slots:
         QTest::addColumn<QRect>("canvas");
         QTest::addColumn<int>("radius");
         QTest::addColumn<QPoint>("centre");
+        QTest::addColumn<int>("half");
 
-        QTest::newRow("400 by 300") << QRect(0, 0, 400, 300) << 100 << QPoint(199, 149);
-        QTest::newRow("radius 50") << QRect(0, 0, 400, 300) << 50 << QPoint(199, 149);
-        QTest::newRow("radius 150") << QRect(0, 0, 400, 300) << 150 << QPoint(199, 149);
+        // The radius 100 gives a diameter of 2 × trunc(0.4 × 300): 240 pixels.
+        QTest::newRow("400 by 300") << QRect(0, 0, 400, 300) << 100 << QPoint(199, 149) << 120;
+        QTest::newRow("radius 50") << QRect(0, 0, 400, 300) << 50 << QPoint(199, 149) << 60;
+        QTest::newRow("radius 60") << QRect(0, 0, 400, 300) << 60 << QPoint(199, 149) << 72;
+        QTest::newRow("radius 150 stays on the canvas") << QRect(0, 0, 400, 300) << 150 << QPoint(199, 149) << 149;
         // An export draws the canvas elsewhere on its page.
-        QTest::newRow("moved canvas") << QRect(100, 50, 400, 300) << 100 << QPoint(299, 199);
+        QTest::newRow("moved canvas") << QRect(100, 50, 400, 300) << 100 << QPoint(299, 199) << 120;
     }
 
-    // The diameter is 2 × trunc(0.4 × 300): 240 pixels, and one more for the outline.
+    // The ink of the pie reaches one pixel further for the outline.
     void pieFillsItsCanvas()
     {
         QFETCH(QRect, canvas);
         QFETCH(int, radius);
         QFETCH(QPoint, centre);
+        QFETCH(int, half);
 
         NumbersTable table({{1, 2, 3}});
         const auto pie = pieOf(table);
         pie->setRadius(radius);
         const QRect ink = inkOf(drawn(*pie, QSize(600, 400), canvas));
-        QCOMPARE(ink, QRect(centre - QPoint(120, 120), QSize(241, 241)));
+        QCOMPARE(ink, QRect(centre - QPoint(half, half), QSize(2 * half + 1, 2 * half + 1)));
     }
 
     void loadKeepsTheNumbers_data()

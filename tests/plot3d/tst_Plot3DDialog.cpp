@@ -713,6 +713,29 @@ private slots:
         QCOMPARE(log.last("updateTitle").value(0).toString(), QStringLiteral("T"));
     }
 
+    void okSendsEveryPageTheUserChanged()
+    {
+        Plot3DDialog dialog;
+        dialog.setColors(Qt::black, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white, Qt::black);
+        dialog.setTitle("T");
+        dialog.show();
+        const SentSignals log(&dialog);
+        const ModalDialogAnswerer red([](QDialog *chooser) {
+            qobject_cast<QColorDialog *>(chooser)->setCurrentColor(Qt::red);
+            chooser->accept();
+        });
+        choosePage(&dialog, "&Colors");
+        part<QPushButton>(&dialog, "buttonMeshColor")->click();
+        QVERIFY(red.seen());
+        dialog.showTitleTab();
+        part<QLineEdit>(&dialog, "boxTitle")->setText("Surface");
+        part<QPushButton>(&dialog, "buttonOk")->click();
+        QVERIFY(log.names().contains("updateColors"));
+        QCOMPARE(log.last("updateColors").value(0).value<QColor>(), QColor(Qt::red));
+        QCOMPARE(log.last("updateTitle").value(0).toString(), QStringLiteral("Surface"));
+        QVERIFY(!dialog.isVisible());
+    }
+
     void zoomIsSentAtOnceOnlyFromTheGeneralPage_data()
     {
         QTest::addColumn<QString>("page");
