@@ -5,7 +5,7 @@ BUILD_TYPE ?= Release
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench asan-test install translations clean
+.PHONY: all deps configure build run test format bench asan-test install translations clean
 
 all: build
 
@@ -38,9 +38,14 @@ run: build
 XVFB_SERVER = $$((100 + $$(od -An -N2 -tu2 /dev/urandom) % 800))
 
 test: build
+	./scripts/check-format
 	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target benchmarks
 	cd $(BUILD_DIR) && xvfb-run -a -n $(XVFB_SERVER) \
 		-s "-screen 0 1280x1024x24" ctest --output-on-failure --parallel $(JOBS)
+
+# Lays out every C++ file as .clang-format says; `make test` fails on a file that is not.
+format:
+	./scripts/check-format --fix
 
 # The offscreen platform has no OpenGL: the benchmarks of 3D plots (bench_plot3d_*) draw on
 # an X server of their own, searched for from a random number as in the tests.
