@@ -11,8 +11,7 @@
 
 // A worksheet window named Table1 that holds \a columns, for benchmarks of what curves read;
 // it frees its table.
-struct ColumnWorksheet
-{
+struct ColumnWorksheet {
     explicit ColumnWorksheet(const QList<Column *> &columns)
         : window(new Table(new MuParserScripting(nullptr), 0, 0, QString()))
     {

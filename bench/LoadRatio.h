@@ -9,8 +9,7 @@
 // reports for the same work, in every iteration of \a state, as timeAgainst() does. A load
 // that fails ends the benchmark with \a failure.
 template <typename Load, typename Baseline>
-void loadAgainstBaseline(benchmark::State &state, Load load, Baseline baseline,
-                         const char *failure)
+void loadAgainstBaseline(benchmark::State &state, Load load, Baseline baseline, const char *failure)
 {
     timeAgainst(
         state,

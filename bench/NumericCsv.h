@@ -27,8 +27,8 @@ public:
         for (int row = 0; row < rows; ++row) {
             for (int j = 0; j < columns; ++j) {
                 const double value = (random.generateDouble() - 0.25) * 1000.0;
-                const std::to_chars_result end =
-                    std::to_chars(field, field + sizeof field, value, std::chars_format::general, 12);
+                const std::to_chars_result end = std::to_chars(field, field + sizeof field, value,
+                                                               std::chars_format::general, 12);
                 text.append(field, std::size_t(end.ptr - field));
                 text += j + 1 < columns ? ',' : '\n';
             }

@@ -31,8 +31,8 @@ inline std::string formattedNumbers(const QVector<QVector<double>> &columns)
     char number[32];
     for (const QVector<double> &values : columns) {
         for (const double value : values) {
-            const std::to_chars_result end = std::to_chars(number, number + sizeof number - 1, value,
-                                                           std::chars_format::scientific, 16);
+            const std::to_chars_result end = std::to_chars(
+                number, number + sizeof number - 1, value, std::chars_format::scientific, 16);
             *end.ptr = '\n';
             text.append(number, end.ptr + 1);
         }

@@ -96,7 +96,6 @@ public:
     }
 
 private:
-
     std::vector<double> m_program;
     std::vector<double> m_baseline;
 };

@@ -35,7 +35,8 @@ void BM_ImportAsNewRows(benchmark::State &state)
     ApplicationWindow main;
     SideBySide sides;
     for (auto _ : state) {
-        const double tableSeconds = secondsFor([&] { importFile(main, csv.path(), ImportASCIIDialog::NewTables); });
+        const double tableSeconds =
+            secondsFor([&] { importFile(main, csv.path(), ImportASCIIDialog::NewTables); });
         auto *table = qobject_cast<Table *>(main.windowsList().value(0));
         if (!table || table->numRows() != Rows) {
             state.SkipWithError("the new table lost rows");
@@ -43,7 +44,8 @@ void BM_ImportAsNewRows(benchmark::State &state)
         }
         main.workspace()->setActiveSubWindow(table->frame());
         // The rows go into the worksheet just imported: this order cannot alternate.
-        sides.add(secondsFor([&] { importFile(main, csv.path(), ImportASCIIDialog::NewRows); }), tableSeconds);
+        sides.add(secondsFor([&] { importFile(main, csv.path(), ImportASCIIDialog::NewRows); }),
+                  tableSeconds);
         if (table->numRows() != 2 * Rows || table->numCols() != Columns) {
             state.SkipWithError("the merge lost rows or columns");
             return;

@@ -105,7 +105,8 @@ std::vector<double> parseFloor(const QString &fileName)
         const char *at = block.data();
         const char *end = at + lines;
         if (header) {
-            while (*at++ != '\n') { }
+            while (*at++ != '\n') {
+            }
             header = false;
         }
         while (at < end) {
@@ -122,9 +123,10 @@ std::vector<double> parseFloor(const QString &fileName)
 void writeFloor(const future::Table &table, const QString &fileName)
 {
     const auto *format = static_cast<const Double2StringFilter *>(table.column(0)->outputFilter());
-    const std::chars_format style = format->numericFormat() == 'f'   ? std::chars_format::fixed
-                                    : format->numericFormat() == 'g' ? std::chars_format::general
-                                                                     : std::chars_format::scientific;
+    const std::chars_format style = format->numericFormat() == 'f' ? std::chars_format::fixed
+                                    : format->numericFormat() == 'g'
+                                        ? std::chars_format::general
+                                        : std::chars_format::scientific;
     QFile file(fileName);
     file.open(QIODevice::WriteOnly);
     std::string text;
@@ -132,8 +134,9 @@ void writeFloor(const future::Table &table, const QString &fileName)
     char field[400];
     for (int row = 0; row < Rows; ++row) {
         for (int j = 0; j < Columns; ++j) {
-            const std::to_chars_result end = std::to_chars(
-                field, field + sizeof field, table.column(j)->valueAt(row), style, format->numDigits());
+            const std::to_chars_result end =
+                std::to_chars(field, field + sizeof field, table.column(j)->valueAt(row), style,
+                              format->numDigits());
             text.append(field, std::size_t(end.ptr - field));
             text += j + 1 < Columns ? ',' : '\n';
         }
@@ -161,7 +164,9 @@ void BM_ImportCsv(benchmark::State &state)
                     peak = qMax(peak, statusMiB("VmHWM") - before);
                 return seconds;
             },
-            [&] { return secondsFor([&] { benchmark::DoNotOptimize(parseFloor(input).data()); }); });
+            [&] {
+                return secondsFor([&] { benchmark::DoNotOptimize(parseFloor(input).data()); });
+            });
         if (!table || table->rowCount() != Rows || table->columnCount() != Columns)
             state.SkipWithError("the import lost rows or columns");
     }
@@ -204,8 +209,9 @@ public:
         std::string text = "id,\"name\",\"remark\",value\n";
         for (int row = 0; row < QuotedRows; ++row) {
             const std::string number = std::to_string(row);
-            text += number + ",\"Item " + number + ", batch " + std::to_string(row % 7) + "\",\"said \"\"ok\"\" "
-                    + (row % 16 == 0 ? "over\ntwo lines" : "once") + "\"," + std::to_string(row / 4.0) + '\n';
+            text += number + ",\"Item " + number + ", batch " + std::to_string(row % 7)
+                    + "\",\"said \"\"ok\"\" " + (row % 16 == 0 ? "over\ntwo lines" : "once") + "\","
+                    + std::to_string(row / 4.0) + '\n';
         }
         QFile file(path());
         file.open(QIODevice::WriteOnly);
@@ -230,7 +236,8 @@ const char *cutRecord(const char *at, const char *end, std::vector<std::string> 
         field.clear();
         if (at < end && *at == '"') {
             for (++at;;) {
-                const auto *quote = static_cast<const char *>(std::memchr(at, '"', std::size_t(end - at)));
+                const auto *quote =
+                    static_cast<const char *>(std::memchr(at, '"', std::size_t(end - at)));
                 if (!quote || quote + 1 == end)
                     return nullptr;
                 field.append(at, quote);
@@ -277,8 +284,8 @@ std::vector<QStringList> parseQuotedFloor(const QString &fileName)
         while (const char *next = cutRecord(at, end, &fields)) {
             if (!header) {
                 for (int j = 0; j < QuotedColumns; ++j)
-                    columns[std::size_t(j)] << QString::fromUtf8(fields[std::size_t(j)].data(),
-                                                                 int(fields[std::size_t(j)].size()));
+                    columns[std::size_t(j)] << QString::fromUtf8(
+                        fields[std::size_t(j)].data(), int(fields[std::size_t(j)].size()));
             }
             header = false;
             at = next;
@@ -297,9 +304,11 @@ void BM_ImportQuotedCsv(benchmark::State &state)
     for (auto _ : state) {
         std::unique_ptr<future::Table> table;
         std::vector<QStringList> floor;
-        sides.roundOf([&] { table = importCsv(csv.path(), false); }, [&] { floor = parseQuotedFloor(csv.path()); });
+        sides.roundOf([&] { table = importCsv(csv.path(), false); },
+                      [&] { floor = parseQuotedFloor(csv.path()); });
         if (!table || table->rowCount() != QuotedRows || table->columnCount() != QuotedColumns
-            || floor.at(2).size() != QuotedRows || table->column(2)->textAt(16) != floor.at(2).at(16))
+            || floor.at(2).size() != QuotedRows
+            || table->column(2)->textAt(16) != floor.at(2).at(16))
             state.SkipWithError("the import lost rows, columns or quotes");
     }
     sides.report(state);

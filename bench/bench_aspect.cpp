@@ -1,7 +1,6 @@
 #include "core/Project.h"
 #include "core/future_Folder.h"
 
-
 #include <benchmark/benchmark.h>
 
 // Adding many children: each add makes the name unique and pushes one macro on the stack.

@@ -40,8 +40,8 @@ void BM_BoxLoadData(benchmark::State &state)
     BoxCurve box(sheet.window, QStringLiteral("Table1_A"));
 
     loadAgainstBaseline(
-            state, [&] { return box.loadData(); }, [&] { return sortTime(sheet); },
-            "the box did not load");
+        state, [&] { return box.loadData(); }, [&] { return sortTime(sheet); },
+        "the box did not load");
 }
 
 } // namespace

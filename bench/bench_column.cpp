@@ -48,7 +48,7 @@ public:
 class PlainReader : public Reader
 {
 public:
-    explicit PlainReader(const std::vector<double> &values) : m_values(values) {}
+    explicit PlainReader(const std::vector<double> &values) : m_values(values) { }
     __attribute__((noinline)) double valueAt(int row) const override
     {
         return uint(row) < m_values.size() ? m_values[row] : 0.0;
@@ -80,7 +80,8 @@ static void BM_WriteValues(benchmark::State &state)
     compare(
         state,
         [&] {
-            std::vector<double> kept(plain.cbegin() + rows / 4, plain.cbegin() + rows / 4 + rows / 2);
+            std::vector<double> kept(plain.cbegin() + rows / 4,
+                                     plain.cbegin() + rows / 4 + rows / 2);
             std::copy(values.cbegin(), values.cend(), plain.begin() + rows / 4);
             benchmark::DoNotOptimize(kept.data());
             benchmark::DoNotOptimize(plain.data());
@@ -124,7 +125,8 @@ static void BM_ReadValuesThroughInterface(benchmark::State &state)
             sum += read->valueAt(i);
         benchmark::DoNotOptimize(sum);
     };
-    compare(state, [&] { sumOf(plain); }, columnSum);
+    compare(
+        state, [&] { sumOf(plain); }, columnSum);
     SideBySide virtualSides;
     for (int k = 0; k < 20; ++k) {
         virtualSides.roundOf(columnSum, [&] {
@@ -163,9 +165,10 @@ static void BM_NumbersToTextAndBack(benchmark::State &state)
     const QVector<double> values = someValues();
     Column column(QStringLiteral("c"), values);
     const auto *format = static_cast<const Double2StringFilter *>(column.outputFilter());
-    const std::chars_format style = format->numericFormat() == 'f'   ? std::chars_format::fixed
-                                    : format->numericFormat() == 'g' ? std::chars_format::general
-                                                                     : std::chars_format::scientific;
+    const std::chars_format style = format->numericFormat() == 'f' ? std::chars_format::fixed
+                                    : format->numericFormat() == 'g'
+                                        ? std::chars_format::general
+                                        : std::chars_format::scientific;
     const int digits = format->numDigits();
     compare(
         state,
@@ -173,7 +176,8 @@ static void BM_NumbersToTextAndBack(benchmark::State &state)
             QVector<QString> texts(rows);
             char number[64];
             for (int i = 0; i < rows; ++i) {
-                const std::to_chars_result end = std::to_chars(number, number + sizeof number, values[i], style, digits);
+                const std::to_chars_result end =
+                    std::to_chars(number, number + sizeof number, values[i], style, digits);
                 texts[i] = QString::fromLatin1(number, int(end.ptr - number));
             }
             QVector<double> numbers(rows);
@@ -198,8 +202,9 @@ static void BM_LoadRowFarAhead(benchmark::State &state)
 {
     constexpr int last = 10 * rows - 1;
     const QString xml =
-        QStringLiteral("<column creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"c\" "
-                       "type=\"TypeDouble\" mode=\"Numeric\"><row type=\"TypeDouble\" index=\"%1\">1</row></column>")
+        QStringLiteral(
+            "<column creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"c\" "
+            "type=\"TypeDouble\" mode=\"Numeric\"><row type=\"TypeDouble\" index=\"%1\">1</row></column>")
             .arg(last);
     compare(
         state,

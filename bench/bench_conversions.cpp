@@ -70,8 +70,8 @@ double matrixBaseline(const future::Table &source)
 //! Times \a convert on the active window \a source of \a main; each converted window leaves
 //! the project again untimed, by undoing its creation.
 template <typename Convert, typename Baseline>
-void convertAgainstBaseline(benchmark::State &state, ApplicationWindow &main, MyWidget *source, Convert convert,
-                            Baseline baseline)
+void convertAgainstBaseline(benchmark::State &state, ApplicationWindow &main, MyWidget *source,
+                            Convert convert, Baseline baseline)
 {
     QUndoStack *stack = main.project()->undoStack();
     timeAgainst(
@@ -103,7 +103,8 @@ static void BM_MatrixToTable(benchmark::State &state)
     }
     matrix->matrix()->setCells(0, 0, columns);
     convertAgainstBaseline(
-        state, main, matrix, [&] { return main.convertMatrixToTable(); }, [&] { return tableBaseline(*matrix->matrix()); });
+        state, main, matrix, [&] { return main.convertMatrixToTable(); },
+        [&] { return tableBaseline(*matrix->matrix()); });
 }
 BENCHMARK(BM_MatrixToTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
@@ -119,6 +120,7 @@ static void BM_TableToMatrix(benchmark::State &state)
     }
     Table *table = main.newTable(QStringLiteral("T"), QString(), columns);
     convertAgainstBaseline(
-        state, main, table, [&] { return main.convertTableToMatrix(); }, [&] { return matrixBaseline(*table->table()); });
+        state, main, table, [&] { return main.convertTableToMatrix(); },
+        [&] { return matrixBaseline(*table->table()); });
 }
 BENCHMARK(BM_TableToMatrix)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

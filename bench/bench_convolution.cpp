@@ -59,8 +59,7 @@ void releaseFreedMemory()
 // For its lifetime, every block that either side frees stays with the allocator and comes
 // back to the next round, so that the two sides are compared on the work alone, without the
 // first touch of fresh pages. Afterwards large blocks go back to the system as they are freed.
-struct KeptMemory
-{
+struct KeptMemory {
     KeptMemory()
     {
         mallopt(M_MMAP_THRESHOLD, 256 << 20);
@@ -97,8 +96,7 @@ QVector<double> responseValues(int points)
 
 // The signal over the whole worksheet Table1, the response in the first rows of its second
 // column, as a user enters them.
-struct Worksheet
-{
+struct Worksheet {
     explicit Worksheet(int responsePoints)
         : data(main.newTable(QStringLiteral("Table1"), Rows, 2)),
           signal(signalValues()),
@@ -114,7 +112,8 @@ struct Worksheet
     template <typename Operation>
     double command(benchmark::State &state, const QString &name)
     {
-        const double seconds = secondsFor([&] { Operation(&main, data, data->colName(0), data->colName(1)).run(); });
+        const double seconds =
+            secondsFor([&] { Operation(&main, data, data->colName(0), data->colName(1)).run(); });
         auto *plot = qobject_cast<MultiLayer *>(main.window(name + QStringLiteral("Plot1")));
         if (data->numCols() != 4 || !plot) {
             state.SkipWithError("the command made no result columns and graph");
@@ -237,7 +236,28 @@ void BM_DeconvolveColumns(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ConvolveShortResponse)->Arg(11)->Arg(65)->Arg(101)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ConvolveShortResponseOnKeptMemory)->Arg(11)->Arg(127)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_ConvolveLongResponse)->Arg(1001)->Arg(10001)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
-BENCHMARK(BM_DeconvolveColumns)->Arg(101)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_ConvolveShortResponse)
+    ->Arg(11)
+    ->Arg(65)
+    ->Arg(101)
+    ->Arg(127)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_ConvolveShortResponseOnKeptMemory)
+    ->Arg(11)
+    ->Arg(127)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_ConvolveLongResponse)
+    ->Arg(1001)
+    ->Arg(10001)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);
+BENCHMARK(BM_DeconvolveColumns)
+    ->Arg(101)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(6);

@@ -106,13 +106,13 @@ void loadAgainstFloor(benchmark::State &state, bool gaps)
 {
     ColumnWorksheet sheet(columns(gaps));
     Graph layer;
-    auto *curve = new DataCurve(sheet.window, QStringLiteral("Table1_A"),
-                                QStringLiteral("Table1_B"));
+    auto *curve =
+        new DataCurve(sheet.window, QStringLiteral("Table1_A"), QStringLiteral("Table1_B"));
     layer.insertPlotItem(curve, Graph::Line);
 
     loadAgainstBaseline(
-            state, [&] { return curve->loadData(); }, [&] { return floorTime(sheet); },
-            "the curve did not load");
+        state, [&] { return curve->loadData(); }, [&] { return floorTime(sheet); },
+        "the curve did not load");
 }
 
 void BM_LoadData(benchmark::State &state)

@@ -72,7 +72,8 @@ double bareForwardSeconds(const QVector<double> &y)
         for (size_t k = 0; k < size_t(Points); ++k) {
             const size_t j = std::min(k, Points - k);
             const double re = data[j];
-            const double im = j == 0 || 2 * j == size_t(Points) ? 0.0 : (k == j ? 1 : -1) * data[Points - j];
+            const double im =
+                j == 0 || 2 * j == size_t(Points) ? 0.0 : (k == j ? 1 : -1) * data[Points - j];
             frequency[k] = double(k) / Points;
             real[k] = re;
             imaginary[k] = im;

@@ -30,8 +30,7 @@ class SortedReader : public Filter
 public:
     explicit SortedReader(AnalysisHost *host)
         : Filter(host, static_cast<Graph *>(nullptr), QStringLiteral("Reader"))
-    {
-    }
+    { }
 
     int read(const QwtPlotItem *item) { return sortedCurveData(item, Start, End); }
     const double *data() const { return xData.data(); }
@@ -76,8 +75,9 @@ void BM_SortedCurveData(benchmark::State &state)
     SideBySide sides;
     for (auto _ : state) {
         int taken = 0;
-        state.SetIterationTime(sides.round([&] { return secondsFor([&] { taken = reader.read(&curve); }); },
-                                           [&] { return sortAndCopyTime(x, y); }));
+        state.SetIterationTime(
+            sides.round([&] { return secondsFor([&] { taken = reader.read(&curve); }); },
+                        [&] { return sortAndCopyTime(x, y); }));
         if (taken != int(End - Start) + 1) {
             state.SkipWithError("the reader took the wrong points");
             return;

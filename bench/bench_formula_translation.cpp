@@ -21,13 +21,15 @@ constexpr int repeats = 4;
 // col(col(...col(B)...)) around a column name, so that every level is rewritten.
 QString nestedCalls(int depth)
 {
-    return QStringLiteral("col(").repeated(depth) + QStringLiteral("B") + QString(depth, QLatin1Char(')'));
+    return QStringLiteral("col(").repeated(depth) + QStringLiteral("B")
+           + QString(depth, QLatin1Char(')'));
 }
 
 // Translates \a formula \a times times.
 void translate(const QString &formula, int times)
 {
-    MuParserCallTranslator translator([](const QString &name) { return name == QLatin1String("B"); });
+    MuParserCallTranslator translator(
+        [](const QString &name) { return name == QLatin1String("B"); });
     for (int i = 0; i < times; ++i) {
         QString text = formula;
         if (!translator.translate(text))
@@ -45,10 +47,16 @@ static void BM_TranslateNestedCalls(benchmark::State &state)
     const QString large = nestedCalls(largeDepth);
     SideBySide sides;
     for (auto _ : state) {
-        state.SetIterationTime(sides.roundOf([&] { translate(large, repeats); },
-                                             [&] { translate(small, repeats * largeDepth / smallDepth); }));
+        state.SetIterationTime(
+            sides.roundOf([&] { translate(large, repeats); },
+                          [&] { translate(small, repeats * largeDepth / smallDepth); }));
     }
     sides.report(state, "per_call_ratio");
 }
 
-BENCHMARK(BM_TranslateNestedCalls)->Arg(4000)->Arg(16000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_TranslateNestedCalls)
+    ->Arg(4000)
+    ->Arg(16000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);

@@ -80,6 +80,6 @@ void BM_FunctionCurveDampedWave(benchmark::State &state)
 
 BENCHMARK(BM_FunctionCurveSquare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_FunctionCurveDampedWave)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(50);
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(50);

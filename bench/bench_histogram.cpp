@@ -23,7 +23,7 @@ constexpr int Rows = 1000000;
 double countTime(const ColumnWorksheet &sheet, double begin, double end)
 {
     const std::unique_ptr<gsl_histogram, decltype(&gsl_histogram_free)> histogram(
-            gsl_histogram_alloc(10), gsl_histogram_free);
+        gsl_histogram_alloc(10), gsl_histogram_free);
     gsl_histogram_set_ranges_uniform(histogram.get(), begin, end);
     const Column *column = sheet.window->column(0);
     const double seconds = secondsFor([&] {
@@ -40,9 +40,9 @@ void BM_HistogramLoadData(benchmark::State &state)
     QwtHistogram histogram(sheet.window, QStringLiteral("Table1_A"));
 
     loadAgainstBaseline(
-            state, [&] { return histogram.loadData(); },
-            [&] { return countTime(sheet, histogram.begin(), histogram.end()); },
-            "the histogram did not load");
+        state, [&] { return histogram.loadData(); },
+        [&] { return countTime(sheet, histogram.begin(), histogram.end()); },
+        "the histogram did not load");
 }
 
 } // namespace

@@ -37,14 +37,18 @@ constexpr int Bins = 100000;
 class StatisticsHost : public QWidget, public PlotDetailsHost
 {
 public:
-    void setExtendedPlotDialog(bool) override {}
-    void showPlotAssociations(int) override {}
-    void showFunctionDialog(Graph *, int) override {}
-    void showCurveWorksheet(Graph *, int) override {}
+    void setExtendedPlotDialog(bool) override { }
+    void showPlotAssociations(int) override { }
+    void showFunctionDialog(Graph *, int) override { }
+    void showCurveWorksheet(Graph *, int) override { }
     Table *table(const QString &) const override { return nullptr; }
-    QString makeUniqueWindowName(const QString &base, bool) const override { return base + QLatin1Char('1'); }
+    QString makeUniqueWindowName(const QString &base, bool) const override
+    {
+        return base + QLatin1Char('1');
+    }
     //! The worksheet part alone, without its window.
-    Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns) override
+    Table *newTable(const QString &name, const QString &legend,
+                    const QList<Column *> &columns) override
     {
         auto *part = new future::Table(nullptr, 0, 0, name);
         part->setComment(legend);
@@ -113,25 +117,25 @@ void BM_HistogramStatistics(benchmark::State &state)
     }
 
     timeAgainst(
-            state,
-            [&] {
-                const int steps = host.project->undoStack()->count();
-                const double seconds = secondsFor([&] { statistics->click(); });
-                if (host.project->undoStack()->count() != steps + 1)
-                    state.SkipWithError("the worksheet was not one step to undo");
-                host.project = std::make_unique<Project>();
-                return seconds;
-            },
-            [&] { return baselineTime(*histogram); });
+        state,
+        [&] {
+            const int steps = host.project->undoStack()->count();
+            const double seconds = secondsFor([&] { statistics->click(); });
+            if (host.project->undoStack()->count() != steps + 1)
+                state.SkipWithError("the worksheet was not one step to undo");
+            host.project = std::make_unique<Project>();
+            return seconds;
+        },
+        [&] { return baselineTime(*histogram); });
 }
 
 } // namespace
 
 BENCHMARK(BM_HistogramStatistics)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(10)
-        ->Repetitions(5)
-        ->ComputeStatistics("min", [](const std::vector<double> &times) {
-            return *std::min_element(times.begin(), times.end());
-        });
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", [](const std::vector<double> &times) {
+        return *std::min_element(times.begin(), times.end());
+    });

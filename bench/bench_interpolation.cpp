@@ -34,7 +34,8 @@ double bareSplineTime(const QVector<double> &x, const QVector<double> &y)
         gsl_spline_init(spline, x.constData(), y.constData(), Points);
         const double step = (x.last() - x.first()) / (Points - 1);
         for (int i = 0; i < Points; ++i)
-            values[size_t(i)] = gsl_spline_eval(spline, std::min(x.first() + i * step, x.last()), accelerator);
+            values[size_t(i)] =
+                gsl_spline_eval(spline, std::min(x.first() + i * step, x.last()), accelerator);
         gsl_spline_free(spline);
         gsl_interp_accel_free(accelerator);
     });
@@ -55,7 +56,8 @@ void BM_CubicInterpolation(benchmark::State &state)
     source.timeAgainst(
         state,
         [&] {
-            Interpolation interpolation(&source.main, source.layer, source.title, Interpolation::Cubic);
+            Interpolation interpolation(&source.main, source.layer, source.title,
+                                        Interpolation::Cubic);
             interpolation.setOutputPoints(Points);
             interpolation.run();
         },

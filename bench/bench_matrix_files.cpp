@@ -105,8 +105,9 @@ void BM_SaveAndLoad(benchmark::State &state)
     for (auto _ : state) {
         QString section;
         std::string numbers;
-        saving.roundOf([&] { section = w.window->saveToString(QStringLiteral("geometry\tmaximized\n")); },
-                       [&] { numbers = plainFormatting(*w.window->matrix()); });
+        saving.roundOf(
+            [&] { section = w.window->saveToString(QStringLiteral("geometry\tmaximized\n")); },
+            [&] { numbers = plainFormatting(*w.window->matrix()); });
 
         // The section's reader takes the counted XML and hands it to a new window's part.
         const int countEnd = section.indexOf(QLatin1Char('\n'), 9);
@@ -132,7 +133,9 @@ void BM_SaveAndLoad(benchmark::State &state)
                               benchmark::DoNotOptimize(readTokens(reader));
                           });
                       });
-        if (!read || loaded.window->cell(FileSize - 1, FileSize - 1) != w.window->cell(FileSize - 1, FileSize - 1)) {
+        if (!read
+            || loaded.window->cell(FileSize - 1, FileSize - 1)
+                   != w.window->cell(FileSize - 1, FileSize - 1)) {
             state.SkipWithError("the section did not read back");
             return;
         }

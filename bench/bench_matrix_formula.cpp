@@ -71,8 +71,8 @@ void BM_MatrixFormula(benchmark::State &state)
         // The parser's block goes before each round, as the window's cells do.
         std::vector<double>().swap(cells);
         bool complete = false;
-        state.SetIterationTime(sides.roundOf([&] { complete = window->recalculate(); },
-                                             [&] { parserCells(cells); }));
+        state.SetIterationTime(
+            sides.roundOf([&] { complete = window->recalculate(); }, [&] { parserCells(cells); }));
 
         if (!complete || !sameCells(*window, cells)) {
             state.SkipWithError("the window and the bare parser disagree");

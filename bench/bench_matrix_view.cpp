@@ -54,8 +54,8 @@ void compareSizes(benchmark::State &state, const std::function<double(int size)>
 {
     SideBySide sides;
     for (auto _ : state) {
-        state.SetIterationTime(
-            sides.round([&] { return timed(Large); }, [&] { return timed(Small) * Large / Small; }));
+        state.SetIterationTime(sides.round([&] { return timed(Large); },
+                                           [&] { return timed(Small) * Large / Small; }));
     }
     sides.report(state);
 }

@@ -116,7 +116,8 @@ void BM_ColumnFormula(benchmark::State &state)
 void BM_ColumnFormulaRows(benchmark::State &state)
 {
     Script::RowValues results;
-    compareWithParser(state, [&results](MuParserScript &script) { return rowsSum(script, results); });
+    compareWithParser(state,
+                      [&results](MuParserScript &script) { return rowsSum(script, results); });
 }
 
 } // namespace

@@ -96,7 +96,8 @@ double bareSolverTime(const QVector<double> &x, const QVector<double> &y)
     model.parser.SetExpr("a*exp(-x/b)+c");
     return secondsFor([&] {
         gsl_multifit_function_fdf function{bareF, bareDf, bareFdf, Points, 3, &model, 0, 0};
-        gsl_multifit_fdfsolver *s = gsl_multifit_fdfsolver_alloc(gsl_multifit_fdfsolver_lmsder, Points, 3);
+        gsl_multifit_fdfsolver *s =
+            gsl_multifit_fdfsolver_alloc(gsl_multifit_fdfsolver_lmsder, Points, 3);
         const gsl_vector_const_view start = gsl_vector_const_view_array(Start, 3);
         gsl_multifit_fdfsolver_set(s, &function, &start.vector);
         for (int i = 0; i < Iterations; ++i)

@@ -33,10 +33,8 @@ namespace {
 
 constexpr int Points = 1000000;
 
-struct Samples
-{
-    Samples()
-        : x(Points), y(Points)
+struct Samples {
+    Samples() : x(Points), y(Points)
     {
         for (int i = 0; i < Points; ++i) {
             x[i] = i * 1e-3;
@@ -131,7 +129,8 @@ void BM_Replot(benchmark::State &state)
         replotTime(*shown);
     }
 
-    timeAgainst(state, [&] { return replotTime(plot); }, [&] { return replotTime(plain); });
+    timeAgainst(
+        state, [&] { return replotTime(plot); }, [&] { return replotTime(plain); });
 }
 
 void BM_DenseLine(benchmark::State &state)
@@ -173,4 +172,9 @@ void BM_DenseLine(benchmark::State &state)
 
 BENCHMARK(BM_ClosestCurve)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_Replot)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_DenseLine)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DenseLine)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);

@@ -108,8 +108,9 @@ void BM_Scatter(benchmark::State &state)
     showScatter(graph, helix);
     state.counters["heap_per_row"] = (double(heapInUse()) - double(halfHeld)) / (rows - rows / 2);
 
-    timeAgainst(state, [&] { return secondsFor([&] { showScatter(graph, helix); }); },
-                [&] { return secondsFor([&] { showPoints(bare, helix); }); });
+    timeAgainst(
+        state, [&] { return secondsFor([&] { showScatter(graph, helix); }); },
+        [&] { return secondsFor([&] { showPoints(bare, helix); }); });
 }
 
 } // namespace

@@ -49,7 +49,9 @@ struct PlottedMatrix {
         window->matrix()->setCells(0, 0, columns);
         app.workspace()->setActiveSubWindow(window->frame());
         app.plot3DPolygons();
-        app.newGraph(QStringLiteral("Graph"))->activeGraph()->plotSpectrogram(window, Graph::ColorMap);
+        app.newGraph(QStringLiteral("Graph"))
+            ->activeGraph()
+            ->plotSpectrogram(window, Graph::ColorMap);
         settle();
     }
 
@@ -62,14 +64,14 @@ void BM_UpdateMatrixPlots(benchmark::State &state)
     PlottedMatrix plotted;
     Matrix *window = plotted.window;
     timeAgainst(
-        state,
-        [&] { return secondsFor([&] { plotted.app.updateMatrixPlots(window); }); },
+        state, [&] { return secondsFor([&] { plotted.app.updateMatrixPlots(window); }); },
         [&] {
             return secondsFor([&] {
                 std::vector<double> cells(std::size_t(Size) * Size);
                 for (int row = 0; row < Size; ++row)
                     for (int column = 0; column < Size; ++column)
-                        cells[std::size_t(row) * Size + std::size_t(column)] = window->cell(row, column);
+                        cells[std::size_t(row) * Size + std::size_t(column)] =
+                            window->cell(row, column);
                 const auto [low, high] = std::minmax_element(cells.cbegin(), cells.cend());
                 benchmark::DoNotOptimize(*low + *high);
             });

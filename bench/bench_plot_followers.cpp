@@ -112,7 +112,8 @@ static void BM_CloseUnplottedTable(benchmark::State &state)
     ApplicationWindow main;
     Table *data = addTable(main, QStringLiteral("Data"), curveCount, 10);
     addGraphs(data, &main);
-    const QStringList closed = columnNames(addTable(main, QStringLiteral("Big"), curveCount - 1, 10));
+    const QStringList closed =
+        columnNames(addTable(main, QStringLiteral("Big"), curveCount - 1, 10));
     QHash<QString, int> titles;
     for (int i = 1; i <= curveCount; ++i)
         titles.insert(data->colName(i), i);
@@ -194,17 +195,18 @@ static void BM_RowInsertion(benchmark::State &state)
 
     SideBySide sides;
     for (auto _ : state) {
-        const double seconds = sides.round([&] { return secondsFor([&] { wide->table()->insertRows(0, 1); }); },
-            [&] {
-                return secondsFor([&] {
-                    for (QVector<double> &column : columns) {
-                        QVector<double> longer(column.size() + 1);
-                        std::copy(column.cbegin(), column.cend(), longer.begin() + 1);
-                        column.swap(longer);
-                        benchmark::DoNotOptimize(column.data());
-                    }
-                });
-            });
+        const double seconds =
+            sides.round([&] { return secondsFor([&] { wide->table()->insertRows(0, 1); }); },
+                        [&] {
+                            return secondsFor([&] {
+                                for (QVector<double> &column : columns) {
+                                    QVector<double> longer(column.size() + 1);
+                                    std::copy(column.cbegin(), column.cend(), longer.begin() + 1);
+                                    column.swap(longer);
+                                    benchmark::DoNotOptimize(column.data());
+                                }
+                            });
+                        });
         state.SetIterationTime(seconds);
     }
     sides.report(state);
@@ -222,7 +224,7 @@ static double secondsPerAppendedRow(int rows, int appends)
                for (int i = 0; i < appends; ++i)
                    part->insertRows(part->rowCount(), 1);
            })
-        / appends;
+           / appends;
 }
 
 static void BM_RepeatedRowAppends(benchmark::State &state)

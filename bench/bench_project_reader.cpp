@@ -30,8 +30,7 @@ constexpr int Tables = 10;
 constexpr int Rows = 20000;
 constexpr int Columns = 4;
 
-struct Fixture
-{
+struct Fixture {
     QTemporaryDir dir;
     QString plain;
     QString compressed;
@@ -49,8 +48,9 @@ void makeProject(Fixture &f)
             table->column(c)->replaceValues(0, sampleValues(Rows, c + t));
     }
     const QString copy = f.dir.filePath(QStringLiteral("copy.kvw"));
-    f.made = app.saveFolder(app.projectFolder(), f.plain) && app.saveFolder(app.projectFolder(), copy)
-             && app.compressProjectFile(copy) && QFile::rename(copy + QLatin1String(".gz"), f.compressed);
+    f.made = app.saveFolder(app.projectFolder(), f.plain)
+             && app.saveFolder(app.projectFolder(), copy) && app.compressProjectFile(copy)
+             && QFile::rename(copy + QLatin1String(".gz"), f.compressed);
     app.savedProject();
 }
 
@@ -139,7 +139,8 @@ void BM_OpenProject(benchmark::State &state)
     state.counters["file_mb"] = QFile(f.plain).size() / 1e6;
     loadAgainstBaseline(
         state, [&] { return opened(f.plain); },
-        [&] { return tableReaderSeconds(f.plain) + scanSeconds(f.plain); }, "the project did not open");
+        [&] { return tableReaderSeconds(f.plain) + scanSeconds(f.plain); },
+        "the project did not open");
 }
 
 void BM_OpenCompressedProject(benchmark::State &state)
@@ -151,7 +152,10 @@ void BM_OpenCompressedProject(benchmark::State &state)
     }
     loadAgainstBaseline(
         state, [&] { return opened(f.compressed); },
-        [&] { return tableReaderSeconds(f.plain) + scanSeconds(f.plain) + inflateSeconds(f.compressed); },
+        [&] {
+            return tableReaderSeconds(f.plain) + scanSeconds(f.plain)
+                   + inflateSeconds(f.compressed);
+        },
         "the compressed project did not open");
 }
 

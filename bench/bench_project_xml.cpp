@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 // Projects carry their numbers as XML. Saving and loading a project of 10 columns of
 // 1,000,000 numbers is timed against writing the same numbers as plain text with the standard
 // library's fastest formatting (std::to_chars) into one fresh string and reading them back
@@ -37,7 +36,9 @@ static void BM_SaveAndLoadProject(benchmark::State &state)
     SideBySide floor;
     SideBySide reading;
     for (auto _ : state) {
-        const auto plain = [&] { benchmark::DoNotOptimize(parsedSum(formattedNumbers(data))); };
+        const auto plain = [&] {
+            benchmark::DoNotOptimize(parsedSum(formattedNumbers(data)));
+        };
         // Ten million rows of XML outgrow what the reader can take as one QString.
         QByteArray bytes;
         double loadSeconds = 0;

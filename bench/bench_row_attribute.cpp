@@ -26,7 +26,8 @@ RowAttribute<QString> alternatingFormulas(int intervals)
 {
     RowAttribute<QString> formulas;
     for (int k = 0; k < intervals; ++k)
-        formulas.setValue(Interval<int>(2 * k, 2 * k + 1), k % 2 ? QStringLiteral("f") : QStringLiteral("g"));
+        formulas.setValue(Interval<int>(2 * k, 2 * k + 1),
+                          k % 2 ? QStringLiteral("f") : QStringLiteral("g"));
     return formulas;
 }
 
@@ -43,7 +44,8 @@ double secondsPerInterval(Attribute attribute, Edit edit, int intervals)
 }
 
 template <typename Attribute, typename Edit>
-void compareSizes(benchmark::State &state, const Attribute &small, const Attribute &large, Edit edit)
+void compareSizes(benchmark::State &state, const Attribute &small, const Attribute &large,
+                  Edit edit)
 {
     SideBySide sides;
     for (auto _ : state) {
@@ -71,8 +73,9 @@ static void BM_InsertRowsIntoSet(benchmark::State &state)
 
 static void BM_ClearRangeOfSet(benchmark::State &state)
 {
-    compareSizes(state, everyOtherRow(smallCount), everyOtherRow(largeCount),
-                 [](RowAttribute<bool> &set) { set.setValue(Interval<int>(0, 2 * smallCount), false); });
+    compareSizes(
+        state, everyOtherRow(smallCount), everyOtherRow(largeCount),
+        [](RowAttribute<bool> &set) { set.setValue(Interval<int>(0, 2 * smallCount), false); });
 }
 
 static void BM_RemoveRowsJoiningFormulas(benchmark::State &state)

@@ -63,8 +63,8 @@ void BM_MovingAverageWideWindow(benchmark::State &state)
     Smoothing wide(&host, SmoothFilter::Average, 100001, 0, y);
     Smoothing narrow(&host, SmoothFilter::Average, 5, 0, y);
     std::vector<double> smoothed;
-    timeAgainst(state, [&] { return wide.seconds(smoothed); },
-                [&] { return narrow.seconds(smoothed); });
+    timeAgainst(
+        state, [&] { return wide.seconds(smoothed); }, [&] { return narrow.seconds(smoothed); });
 }
 
 // The interior of the smoothing alone: each point a weighted sum of its 51 neighbours.
@@ -95,11 +95,15 @@ void BM_SavitzkyGolay(benchmark::State &state)
     smoothing.setPolynomOrder(4);
     std::vector<double> smoothed;
     std::vector<double> bare;
-    timeAgainst(state, [&] { return smoothing.seconds(smoothed); },
-                [&] { return bareLoopSeconds(y, bare); });
+    timeAgainst(
+        state, [&] { return smoothing.seconds(smoothed); },
+        [&] { return bareLoopSeconds(y, bare); });
 }
 
 } // namespace
 
-BENCHMARK(BM_MovingAverageWideWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_MovingAverageWideWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 BENCHMARK(BM_SavitzkyGolay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);

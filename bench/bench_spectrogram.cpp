@@ -101,7 +101,8 @@ void BM_BuildMatrixData(benchmark::State &state)
                 std::vector<double> cells(size_t(Size) * Size);
                 for (int row = 0; row < Size; ++row)
                     for (int column = 0; column < Size; ++column)
-                        cells[size_t(row) * Size + size_t(column)] = matrix.window->cell(row, column);
+                        cells[size_t(row) * Size + size_t(column)] =
+                            matrix.window->cell(row, column);
                 benchmark::DoNotOptimize(cells.data());
             });
         });
@@ -126,7 +127,8 @@ void BM_RenderImage(benchmark::State &state)
     for (auto _ : state) {
         QImage image;
         QImage expected;
-        state.SetIterationTime(sides.roundOf([&] { image = render(item); }, [&] { expected = render(baseline); }));
+        state.SetIterationTime(
+            sides.roundOf([&] { image = render(item); }, [&] { expected = render(baseline); }));
         if (image.size() != expected.size()) {
             state.SkipWithError("the images differ in size");
             return;

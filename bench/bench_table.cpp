@@ -157,25 +157,27 @@ void BM_ModelScreen(benchmark::State &state)
 
     SideBySide sides;
     for (auto _ : state) {
-        sides.roundOf([&] {
-            for (int row = first; row < first + ScreenRows; ++row) {
-                benchmark::DoNotOptimize(model.headerData(row, Qt::Vertical));
-                for (int column = 0; column < Columns; ++column) {
-                    const QModelIndex index = model.index(row, column);
-                    for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole),
-                                     int(Qt::ForegroundRole), int(TableModel::MaskRole)})
-                        benchmark::DoNotOptimize(model.data(index, role));
+        sides.roundOf(
+            [&] {
+                for (int row = first; row < first + ScreenRows; ++row) {
+                    benchmark::DoNotOptimize(model.headerData(row, Qt::Vertical));
+                    for (int column = 0; column < Columns; ++column) {
+                        const QModelIndex index = model.index(row, column);
+                        for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole),
+                                         int(Qt::ForegroundRole), int(TableModel::MaskRole)})
+                            benchmark::DoNotOptimize(model.data(index, role));
+                    }
                 }
-            }
-        }, [&] {
-            for (int row = first; row < first + ScreenRows; ++row) {
-                for (int column = 0; column < Columns; ++column) {
-                    const ColumnStringIO *texts = table.column(column)->stringIO();
-                    for (int read = 0; read < 2; ++read)
-                        benchmark::DoNotOptimize(texts->textAt(row));
+            },
+            [&] {
+                for (int row = first; row < first + ScreenRows; ++row) {
+                    for (int column = 0; column < Columns; ++column) {
+                        const ColumnStringIO *texts = table.column(column)->stringIO();
+                        for (int read = 0; read < 2; ++read)
+                            benchmark::DoNotOptimize(texts->textAt(row));
+                    }
                 }
-            }
-        });
+            });
     }
     sides.report(state);
 }

@@ -71,7 +71,8 @@ void BM_TableColumnFormula(benchmark::State &state, const char *formula)
     QUndoStack *stack = main.project()->undoStack();
     const QVector<double> input = firstColumn();
     window->column(0)->replaceValues(0, input);
-    window->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(QString::fromLatin1(formula));
+    window->findChild<QTextEdit *>(QStringLiteral("formula_box"))
+        ->setPlainText(QString::fromLatin1(formula));
     QPushButton *apply = window->findChild<QPushButton *>(QStringLiteral("set_formula_button"));
 
     SideBySide sides;
@@ -80,7 +81,9 @@ void BM_TableColumnFormula(benchmark::State &state, const char *formula)
         // Each Apply finds the column as the user leaves it after the one before: filled.
         stack->clear();
         window->setCellsSelected(0, 1, 0, 1);
-        const auto program = [&] { return secondsFor([&] { emit apply->pressed(); }); };
+        const auto program = [&] {
+            return secondsFor([&] { emit apply->pressed(); });
+        };
         // The last results are let go before the timer, as the column keeps its old block for
         // undo.
         const auto parser = [&] {

@@ -148,17 +148,24 @@ void BM_TableSection(benchmark::State &state)
                 });
             },
             [&] {
-                plainSeconds = secondsFor([&] { benchmark::DoNotOptimize(plainRoundTrip(data, plainFile)); });
+                plainSeconds =
+                    secondsFor([&] { benchmark::DoNotOptimize(plainRoundTrip(data, plainFile)); });
                 return plainSeconds;
             });
         if (rowsRead != Rows) {
             state.SkipWithError("the section did not read back");
             return;
         }
-        floor.round([&] { return secondsFor([&] { benchmark::DoNotOptimize(xmlFloor(data, plainFile)); }); },
-                    [&] { return plainSeconds; });
+        floor.round(
+            [&] {
+                return secondsFor([&] { benchmark::DoNotOptimize(xmlFloor(data, plainFile)); });
+            },
+            [&] { return plainSeconds; });
         reading.round([&] { return readSeconds; },
-                      [&] { return secondsFor([&] { benchmark::DoNotOptimize(sectionTokens(sectionFile)); }); });
+                      [&] {
+                          return secondsFor(
+                              [&] { benchmark::DoNotOptimize(sectionTokens(sectionFile)); });
+                      });
     }
     sides.report(state);
     floor.report(state, "xml_floor_ratio");

@@ -48,19 +48,20 @@ void BM_SortTogether(benchmark::State &state)
         table->appendColumns(columns);
         project.undoStack()->clear();
         std::vector<std::vector<double>> plain = data;
-        sides.roundOf([&] { table->sortColumns(columns.first(), columns, true); }, [&] {
-            std::vector<int> order(Rows);
-            std::iota(order.begin(), order.end(), 0);
-            const std::vector<double> &keys = plain.front();
-            std::stable_sort(order.begin(), order.end(),
-                             [&keys](int a, int b) { return keys[a] < keys[b]; });
-            for (std::vector<double> &column : plain) {
-                std::vector<double> sorted(Rows);
-                for (int k = 0; k < Rows; ++k)
-                    sorted[k] = column[order[k]];
-                column.swap(sorted);
-            }
-        });
+        sides.roundOf([&] { table->sortColumns(columns.first(), columns, true); },
+                      [&] {
+                          std::vector<int> order(Rows);
+                          std::iota(order.begin(), order.end(), 0);
+                          const std::vector<double> &keys = plain.front();
+                          std::stable_sort(order.begin(), order.end(),
+                                           [&keys](int a, int b) { return keys[a] < keys[b]; });
+                          for (std::vector<double> &column : plain) {
+                              std::vector<double> sorted(Rows);
+                              for (int k = 0; k < Rows; ++k)
+                                  sorted[k] = column[order[k]];
+                              column.swap(sorted);
+                          }
+                      });
         benchmark::DoNotOptimize(plain.data());
         if (table->column(0)->valueAt(0) != plain.front().front())
             state.SkipWithError("the worksheet and the plain sort disagree");

@@ -196,13 +196,15 @@ void BM_ImportWideFileAgainstFloor(benchmark::State &state)
     SideBySide sides;
     std::size_t leastBytes = 0;
     for (auto _ : state) {
-        const double seconds = sides.round([&] {
+        const double seconds = sides.round(
+            [&] {
                 Project project;
                 Table *window = nullptr;
                 const std::size_t before = heapBytes();
                 const double import = secondsFor([&] {
-                    window = new Table(new MuParserScripting(nullptr), path, QStringLiteral("\\t"), 0,
-                                       true, false, false, true, QLocale::c(), QStringLiteral("T"));
+                    window =
+                        new Table(new MuParserScripting(nullptr), path, QStringLiteral("\\t"), 0,
+                                  true, false, false, true, QLocale::c(), QStringLiteral("T"));
                     project.addChild(window->table());
                 });
                 const std::size_t kept = heapBytes() - before;

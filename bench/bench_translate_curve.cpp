@@ -48,8 +48,8 @@ void BM_TranslateDataCurve(benchmark::State &state)
 {
     ColumnWorksheet sheet(columns());
     Graph layer;
-    auto *curve = new DataCurve(sheet.window, QStringLiteral("Table1_A"),
-                                QStringLiteral("Table1_B"));
+    auto *curve =
+        new DataCurve(sheet.window, QStringLiteral("Table1_A"), QStringLiteral("Table1_B"));
     layer.insertPlotItem(curve, Graph::Line);
     curve->loadData();
     int reloads = 0;
@@ -60,20 +60,20 @@ void BM_TranslateDataCurve(benchmark::State &state)
                      });
 
     timeAgainst(
-            state,
-            [&] {
-                reloads = 0;
-                const double seconds = secondsFor([&] {
-                    auto *tool = new TranslateCurveTool(&layer, TranslateCurveTool::Vertical);
-                    layer.setActiveTool(tool);
-                    tool->selectCurvePoint(curve, 0);
-                    tool->selectDestination(curve->sample(0) + QPointF(0, 1));
-                });
-                if (reloads != 1)
-                    state.SkipWithError("the curve did not reload exactly once");
-                return seconds;
-            },
-            [&] { return setValuesTime(sheet.window, sheet.window->column(1)); });
+        state,
+        [&] {
+            reloads = 0;
+            const double seconds = secondsFor([&] {
+                auto *tool = new TranslateCurveTool(&layer, TranslateCurveTool::Vertical);
+                layer.setActiveTool(tool);
+                tool->selectCurvePoint(curve, 0);
+                tool->selectDestination(curve->sample(0) + QPointF(0, 1));
+            });
+            if (reloads != 1)
+                state.SkipWithError("the curve did not reload exactly once");
+            return seconds;
+        },
+        [&] { return setValuesTime(sheet.window, sheet.window->column(1)); });
 }
 
 } // namespace

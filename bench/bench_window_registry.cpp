@@ -111,8 +111,10 @@ static void BM_CreateWindowsOneByOne(benchmark::State &state)
                 ApplicationWindow main;
                 return secondsFor([&] {
                     for (int i = 0; i < createdCount; ++i) {
-                        auto *note = new Note(main.scriptingEnv(), QString(), nullptr, windowName(4 * i + 3));
-                        benchmark::DoNotOptimize(main.makeUniqueWindowName(QStringLiteral("Notes")));
+                        auto *note = new Note(main.scriptingEnv(), QString(), nullptr,
+                                              windowName(4 * i + 3));
+                        benchmark::DoNotOptimize(
+                            main.makeUniqueWindowName(QStringLiteral("Notes")));
                         main.currentFolder()->addWindow(note);
                         main.workspace()->addWindow(note);
                         note->setNormal();

@@ -23,7 +23,8 @@ int filledCells(const Table &table, int column, int rows)
     if (cells->columnMode() == Kelvaro::Numeric) {
         int filled = rows;
         for (const Interval<int> &invalid : cells->invalidIntervals())
-            filled -= std::max(0, std::min(invalid.end(), rows - 1) - std::max(invalid.start(), 0) + 1);
+            filled -=
+                std::max(0, std::min(invalid.end(), rows - 1) - std::max(invalid.start(), 0) + 1);
         return filled;
     }
     int filled = 0;
@@ -59,7 +60,8 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
     const int signal = columnIndex(signalColName, tr("The signal data set %1 does not exist!"));
     if (signal < 0)
         return;
-    const int response = columnIndex(responseColName, tr("The response data set %1 does not exist!"));
+    const int response =
+        columnIndex(responseColName, tr("The response data set %1 does not exist!"));
     if (response < 0)
         return;
     // Released before the checks, so that refused columns leave no data of earlier ones.
@@ -69,7 +71,8 @@ void Convolution::setColumnData(Table *table, const QString &signalColName,
     const int points = filledCells(*this->table, response, rows);
     if (points >= rows / 2) {
         showWarning(tr("The response dataset '%1' must be less then half the size of the signal "
-                       "dataset '%2'!").arg(responseColName, signalColName));
+                       "dataset '%2'!")
+                        .arg(responseColName, signalColName));
         initError = true;
         return;
     }
@@ -193,7 +196,8 @@ bool Convolution::hasZeros(const std::vector<double> &spectrum)
     // noise: dividing by it gives nonsense as surely as dividing by 0.
     const double noise = double(N) * std::numeric_limits<double>::epsilon()
                          * *std::max_element(moduli.cbegin(), moduli.cend());
-    return std::any_of(moduli.cbegin(), moduli.cend(), [noise](double modulus) { return modulus <= noise; });
+    return std::any_of(moduli.cbegin(), moduli.cend(),
+                       [noise](double modulus) { return modulus <= noise; });
 }
 
 void Convolution::fftConvolve(double *signal, int N, const double *response, int m, int sign)

@@ -9,7 +9,6 @@
 #include <gsl/gsl_fft_halfcomplex.h>
 #include <gsl/gsl_fft_real.h>
 
-
 Correlation::Correlation(AnalysisHost *parent, Table *table, const QString &firstColName,
                          const QString &secondColName)
     : Filter(parent, table, tr("Correlation"))

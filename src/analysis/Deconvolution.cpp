@@ -10,8 +10,9 @@ Deconvolution::Deconvolution(AnalysisHost *parent, Table *table, const QString &
 void Deconvolution::output()
 {
     if (hasZeros(responseSpectrum(yData.data(), responseSize, paddedSize))) {
-        showWarning(tr("The spectrum of the response has zeros: the deconvolution would divide by zero, "
-                       "operation aborted!"));
+        showWarning(
+            tr("The spectrum of the response has zeros: the deconvolution would divide by zero, "
+               "operation aborted!"));
         initError = true;
         return;
     }

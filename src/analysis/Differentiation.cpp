@@ -36,7 +36,8 @@ void Differentiation::output()
     if (pointCount <= 2)
         return;
     const auto slope = [this](int from, int to) {
-        return (yData[size_t(to)] - yData[size_t(from)]) / (xData[size_t(to)] - xData[size_t(from)]);
+        return (yData[size_t(to)] - yData[size_t(from)])
+               / (xData[size_t(to)] - xData[size_t(from)]);
     };
     // The end points have a neighbour on one side only and get no row.
     QVector<double> x;
@@ -51,7 +52,7 @@ void Differentiation::output()
     yColumn->setPlotDesignation(Kelvaro::Y);
 
     const QString label = tr("Derivative") + QLatin1Char(' ') + tr("of", "Derivative of")
-        + QLatin1Char(' ') + curve->title().text();
+                          + QLatin1Char(' ') + curve->title().text();
     const QString name = host()->makeUniqueWindowName(objectName());
     Table *result = host()->newHiddenTable(name, label, {xColumn, yColumn});
 

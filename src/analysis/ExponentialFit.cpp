@@ -12,9 +12,9 @@ ExponentialFit::ExponentialFit(AnalysisHost *parent, Graph *graph, bool growth)
     functionFdf = exp_fdf;
     explanation = growth ? tr("Exponential growth") : tr("Exponential decay");
     formula = growth ? QStringLiteral("y0+A*exp(x/t)") : QStringLiteral("y0+A*exp(-x/t)");
-    setParameters({QStringLiteral("A"), QStringLiteral("t"), QStringLiteral("y0")},
-                  {tr("(amplitude)"), growth ? tr("(lifetime)") : tr("(e-folding time)"),
-                   tr("(offset)")});
+    setParameters(
+        {QStringLiteral("A"), QStringLiteral("t"), QStringLiteral("y0")},
+        {tr("(amplitude)"), growth ? tr("(lifetime)") : tr("(e-folding time)"), tr("(offset)")});
 }
 
 ExponentialFit::ExponentialFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,

@@ -6,10 +6,8 @@
 
 ExponentialSumFit::ExponentialSumFit(AnalysisHost *parent, Graph *graph, const QString &name,
                                      bool growth)
-    : Fit(parent, graph, name),
-      isGrowth(growth)
-{
-}
+    : Fit(parent, graph, name), isGrowth(growth)
+{ }
 
 void ExponentialSumFit::storeCustomFitResults(const double *par)
 {

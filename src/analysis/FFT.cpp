@@ -69,8 +69,7 @@ FFT::FFT(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
     setDataFromCurve(curveTitle);
 }
 
-FFT::FFT(AnalysisHost *parent, Table *table, const QString &realColName,
-         const QString &imagColName)
+FFT::FFT(AnalysisHost *parent, Table *table, const QString &realColName, const QString &imagColName)
     : Filter(parent, table, QString())
 {
     init();
@@ -286,14 +285,16 @@ void FFT::createResultGraph(const Series &series)
     }
     const QString name = host()->makeUniqueWindowName(objectName());
     Table *result = host()->newHiddenTable(name, explanation, columns);
-    MultiLayer *plot = plotInNewGraph(tr("Graph"), result, name + QLatin1Char('_') + tr("Amplitude"));
+    MultiLayer *plot =
+        plotInNewGraph(tr("Graph"), result, name + QLatin1Char('_') + tr("Amplitude"));
     if (!plot)
         return;
     if (Graph *layer = plot->activeGraph()) {
         layer->setCurvePen(0, QPen(ColorBox::color(curveColorIndex), 1));
         layer->setTitle(QString());
-        const QString abscissa = inverse ? tr("Time") + QLatin1String(" (") + tr("s") + QLatin1Char(')')
-                                         : tr("Frequency") + QLatin1String(" (") + tr("Hz") + QLatin1Char(')');
+        const QString abscissa =
+            inverse ? tr("Time") + QLatin1String(" (") + tr("s") + QLatin1Char(')')
+                    : tr("Frequency") + QLatin1String(" (") + tr("Hz") + QLatin1Char(')');
         layer->setAxisTitle(QwtPlot::xBottom, abscissa);
         layer->setAxisTitle(QwtPlot::yLeft, tr("Amplitude"));
         layer->replot();

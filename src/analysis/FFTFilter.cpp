@@ -9,8 +9,7 @@
 #include <cmath>
 #include <new>
 
-FFTFilter::FFTFilter(AnalysisHost *parent, Graph *graph)
-    : Filter(parent, graph, QString())
+FFTFilter::FFTFilter(AnalysisHost *parent, Graph *graph) : Filter(parent, graph, QString())
 {
     sortData = true;
 }
@@ -84,10 +83,9 @@ bool FFTFilter::isDataAcceptable()
 
 QString FFTFilter::typeName() const
 {
-    static const char *const names[] = {QT_TR_NOOP("Low Pass FFT Filter"),
-                                        QT_TR_NOOP("High Pass FFT Filter"),
-                                        QT_TR_NOOP("Band Pass FFT Filter"),
-                                        QT_TR_NOOP("Band Block FFT Filter")};
+    static const char *const names[] = {
+        QT_TR_NOOP("Low Pass FFT Filter"), QT_TR_NOOP("High Pass FFT Filter"),
+        QT_TR_NOOP("Band Pass FFT Filter"), QT_TR_NOOP("Band Block FFT Filter")};
     return tr(names[filterType - LowPass]);
 }
 
@@ -98,7 +96,8 @@ void FFTFilter::calculateOutputData(double *x, double *y)
     const QLocale locale;
     QString limits = locale.toString(lowFrequency, 'g', 6) + QLatin1Char(' ');
     if (filterType == BandPass || filterType == BandBlock)
-        limits += tr("to") + QLatin1Char(' ') + locale.toString(highFrequency, 'g', 6) + QLatin1Char(' ');
+        limits +=
+            tr("to") + QLatin1Char(' ') + locale.toString(highFrequency, 'g', 6) + QLatin1Char(' ');
     explanation = limits + tr("Hz") + QLatin1Char(' ') + typeName();
 
     // The transform repeats the n points after n steps: harmonic k makes k cycles over that
@@ -107,7 +106,9 @@ void FFTFilter::calculateOutputData(double *x, double *y)
     const double period = n * (x[n - 1] - x[0]) / (n - 1);
     const double low = harmonicOf(lowFrequency, period);
     const double high = harmonicOf(highFrequency, period);
-    const auto removed = [this, low, high](double k) { return removesHarmonic(k, low, high); };
+    const auto removed = [this, low, high](double k) {
+        return removesHarmonic(k, low, high);
+    };
     bool removesAny = false;
     for (int k = 0; k <= n / 2 && !removesAny; ++k)
         removesAny = removed(k);
@@ -155,8 +156,9 @@ void FFTFilter::resample(double *x, double *y) const
         if (i + 1 < n) {
             const double left = xData[size_t(i)];
             const double right = xData[size_t(i + 1)];
-            y[j] = (yData[size_t(i)] * (right - position) + yData[size_t(i + 1)] * (position - left))
-                   / (right - left);
+            y[j] =
+                (yData[size_t(i)] * (right - position) + yData[size_t(i + 1)] * (position - left))
+                / (right - left);
         } else {
             y[j] = yData[size_t(n - 1)];
         }

@@ -27,8 +27,8 @@ public:
     //! Filters the curve titled \a curveTitle of \a graph by \a type, a FilterType.
     FFTFilter(AnalysisHost *parent, Graph *graph, const QString &curveTitle, int type);
     //! The same over the x values from \a from to \a to.
-    FFTFilter(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double from,
-              double to, int type);
+    FFTFilter(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double from, double to,
+              int type);
 
     void setFilterType(int type);
     //! The cut-off frequency of the low and high pass.

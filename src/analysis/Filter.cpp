@@ -28,21 +28,18 @@
 #include <numeric>
 #include <utility>
 
-Filter::Filter(AnalysisHost *parent, Graph *graph, const QString &name)
-    : Filter(parent, name)
+Filter::Filter(AnalysisHost *parent, Graph *graph, const QString &name) : Filter(parent, name)
 {
     this->graph = graph;
 }
 
-Filter::Filter(AnalysisHost *parent, Table *table, const QString &name)
-    : Filter(parent, name)
+Filter::Filter(AnalysisHost *parent, Table *table, const QString &name) : Filter(parent, name)
 {
     this->table = table;
 }
 
 Filter::Filter(AnalysisHost *parent, const QString &name)
-    : QObject(parent->hostWindow()),
-      m_host(parent)
+    : QObject(parent->hostWindow()), m_host(parent)
 {
     setObjectName(name);
     init();
@@ -175,13 +172,16 @@ int Filter::sortedCurveData(const QwtPlotItem *item, double start, double end)
     std::vector<int> order(source->dataSize());
     std::iota(order.begin(), order.end(), 0);
     takePoints(source, order);
-    const auto isNan = [this](int i) { return std::isnan(xData[size_t(i)]); };
+    const auto isNan = [this](int i) {
+        return std::isnan(xData[size_t(i)]);
+    };
 
     // Most curves are stored in ascending x already: their range is cut out in place.
     if (std::none_of(order.cbegin(), order.cend(), isNan)
         && std::is_sorted(xData.cbegin(), xData.cend())) {
         const auto last = std::upper_bound(xData.cbegin(), xData.cend(), end) - xData.cbegin();
-        const auto first = std::min(std::lower_bound(xData.cbegin(), xData.cend(), start) - xData.cbegin(), last);
+        const auto first =
+            std::min(std::lower_bound(xData.cbegin(), xData.cend(), start) - xData.cbegin(), last);
         for (std::vector<double> *values : {&xData, &yData}) {
             values->erase(values->begin() + last, values->end());
             values->erase(values->begin(), values->begin() + first);
@@ -196,9 +196,9 @@ int Filter::sortedCurveData(const QwtPlotItem *item, double start, double end)
                      [this](int a, int b) { return xData[size_t(a)] < xData[size_t(b)]; });
     const auto first = std::find_if(order.cbegin(), order.cend(),
                                     [&](int i) { return xData[size_t(i)] >= start; });
-    const auto last = std::find_if(order.crbegin(), std::make_reverse_iterator(first),
-                                   [&](int i) { return xData[size_t(i)] <= end; })
-                          .base();
+    const auto last = std::find_if(order.crbegin(), std::make_reverse_iterator(first), [&](int i) {
+                          return xData[size_t(i)] <= end;
+                      }).base();
     std::vector<double> x;
     std::vector<double> y;
     x.reserve(size_t(last - first));
@@ -253,7 +253,8 @@ bool Filter::isDataAcceptable()
 
 void Filter::showTooFewPoints(int points) const
 {
-    showError(errorTitle(), tr("You need at least %1 points in order to perform this operation!").arg(points));
+    showError(errorTitle(),
+              tr("You need at least %1 points in order to perform this operation!").arg(points));
 }
 
 bool Filter::hasDistinctNeighbourX() const
@@ -290,7 +291,8 @@ void Filter::output()
     addResultCurve(x, y);
 }
 
-void Filter::calculateOutputData(double *, double *) {}
+void Filter::calculateOutputData(double *, double *)
+{ }
 
 DataCurve *Filter::addResultCurve(const double *x, const double *y)
 {
@@ -313,7 +315,8 @@ DataCurve *Filter::addResultCurve(const QVector<double> &x, const QVector<double
     if (!graph)
         return nullptr;
     const QString prefix = result->name() + QLatin1Char('_');
-    return insertResultCurve(graph, result, prefix + xColumn->name(), prefix + yColumn->name(), x, y);
+    return insertResultCurve(graph, result, prefix + xColumn->name(), prefix + yColumn->name(), x,
+                             y);
 }
 
 DataCurve *Filter::insertResultCurve(Graph *layer, Table *source, const QString &xName,
@@ -322,7 +325,8 @@ DataCurve *Filter::insertResultCurve(Graph *layer, Table *source, const QString 
 {
     auto *resultCurve = new DataCurve(source, xName, yName, 0, -1);
     resultCurve->setData(new ResultPoints(x, y));
-    resultCurve->setPen(QPen(ColorBox::color(curveColorIndex), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    resultCurve->setPen(
+        QPen(ColorBox::color(curveColorIndex), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     layer->insertPlotItem(resultCurve, Graph::Line);
     layer->updatePlot();
     return resultCurve;
@@ -341,7 +345,8 @@ MultiLayer *Filter::plotInNewGraph(const QString &caption, Table *table, const Q
     return plot;
 }
 
-void Filter::addResultColumns(const QString &xWord, const QVector<double> &x, const QVector<double> &y)
+void Filter::addResultColumns(const QString &xWord, const QVector<double> &x,
+                              const QVector<double> &y)
 {
     const ResultColumns columns(table, xWord, objectName(), x, y);
     if (MultiLayer *plot = m_host->newGraph(objectName() + tr("Plot")))

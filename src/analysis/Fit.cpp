@@ -184,13 +184,13 @@ bool Fit::readErrorColumn(const QString &name, bool failSilently)
         return false;
     // Each point reads the row it is stored at in the curve, so the column must reach the
     // last of those rows, which for a whole curve is its number of points.
-    const int rowsNeeded = sourceRows.empty()
-            ? 0
-            : *std::max_element(sourceRows.cbegin(), sourceRows.cend()) + 1;
+    const int rowsNeeded =
+        sourceRows.empty() ? 0 : *std::max_element(sourceRows.cbegin(), sourceRows.cend()) + 1;
     if (errorTable->numRows() < rowsNeeded) {
         if (!failSilently)
             showError(tr("Error"), tr("The column %1 has less points than the fitted data set. "
-                                      "Please choose another column!.").arg(name));
+                                      "Please choose another column!.")
+                                       .arg(name));
         return false;
     }
     const int column = errorTable->colIndex(name);
@@ -207,9 +207,11 @@ bool Fit::fit()
         return false;
     QString refusal;
     if (pointCount == 0)
-        refusal = tr("You didn't specify a valid data set for this fit operation. Operation aborted!");
+        refusal =
+            tr("You didn't specify a valid data set for this fit operation. Operation aborted!");
     else if (parameterCount == 0)
-        refusal = tr("There are no parameters specified for this fit operation. Operation aborted!");
+        refusal =
+            tr("There are no parameters specified for this fit operation. Operation aborted!");
     else if (pointCount < parameterCount)
         refusal = tooFewPointsText();
     else if (formula.isEmpty())
@@ -234,12 +236,13 @@ bool Fit::fit()
         }
 
         const std::vector<double> par = solver == NelderMeadSimplex
-                ? fitGslMultimin(iterations, status)
-                : fitGslMultifit(iterations, status);
+                                            ? fitGslMultimin(iterations, status)
+                                            : fitGslMultifit(iterations, status);
         parameterErrors.clear();
         storeCustomFitResults(par.data());
         finite = std::isfinite(chiSquare)
-                && std::all_of(par.cbegin(), par.cend(), [](double value) { return std::isfinite(value); });
+                 && std::all_of(par.cbegin(), par.cend(),
+                                [](double value) { return std::isfinite(value); });
         if (finite && hasConverged(status))
             generateFitCurve(par.data());
         script.reset();
@@ -252,7 +255,7 @@ bool Fit::fit()
     if (!converged && !formulaFailed)
         showError(tr("Fit Error"),
                   finite ? tr("The fit did not converge: %1.\nNo fit curve was drawn.")
-                                   .arg(QString::fromLatin1(gsl_strerror(status)))
+                               .arg(QString::fromLatin1(gsl_strerror(status)))
                          : tr("The fit ended with values that are not finite numbers.\n"
                               "No fit curve was drawn."));
     return converged;
@@ -260,13 +263,14 @@ bool Fit::fit()
 
 bool Fit::hasConverged(int status)
 {
-    return status == GSL_SUCCESS || status == GSL_ETOLF || status == GSL_ETOLX || status == GSL_ETOLG;
+    return status == GSL_SUCCESS || status == GSL_ETOLF || status == GSL_ETOLX
+           || status == GSL_ETOLG;
 }
 
 QString Fit::tooFewPointsText() const
 {
     return tr("You need at least %1 data points for this fit operation. Operation aborted!")
-            .arg(parameterCount);
+        .arg(parameterCount);
 }
 
 bool Fit::hasPointsForParameters() const
@@ -285,15 +289,19 @@ void Fit::reportToLog(const double *par, int iterations, int status)
 
 FitData Fit::fitData()
 {
-    return FitData{std::uint32_t(pointCount), std::uint32_t(parameterCount), xData.data(),
-                   yData.data(), yErrors.data(), this};
+    return FitData{std::uint32_t(pointCount),
+                   std::uint32_t(parameterCount),
+                   xData.data(),
+                   yData.data(),
+                   yErrors.data(),
+                   this};
 }
 
 std::vector<double> Fit::fitGslMultifit(int &iterations, int &status)
 {
     const bool scaled = solver != UnscaledLevenbergMarquardt;
-    LevenbergMarquardt solve = levenbergMarquardt(scaled ? gsl_multifit_fdfsolver_lmsder
-                                                         : gsl_multifit_fdfsolver_lmder);
+    LevenbergMarquardt solve =
+        levenbergMarquardt(scaled ? gsl_multifit_fdfsolver_lmsder : gsl_multifit_fdfsolver_lmder);
     // Scaling by the Jacobian's columns lets a parameter whose column shrinks take ever longer
     // steps: it can run off to where the model no longer depends on it, a plateau the solver
     // cannot leave. The unscaled steps from the same start then go where the data lead.
@@ -323,7 +331,8 @@ Fit::LevenbergMarquardt Fit::levenbergMarquardt(const gsl_multifit_fdfsolver_typ
     model.p = p;
     model.params = &data;
 
-    LevenbergMarquardt solve{initialGuesses, 0, GSL_ENOMEM, GSL_NAN, {nullptr, gsl_matrix_free}, false};
+    LevenbergMarquardt solve{initialGuesses, 0, GSL_ENOMEM, GSL_NAN, {nullptr, gsl_matrix_free},
+                             false};
     const GslPointer<gsl_multifit_fdfsolver> s(gsl_multifit_fdfsolver_alloc(type, n, p),
                                                gsl_multifit_fdfsolver_free);
     const GslPointer<gsl_matrix> start(gsl_matrix_alloc(n, p), gsl_matrix_free);
@@ -335,20 +344,23 @@ Fit::LevenbergMarquardt Fit::levenbergMarquardt(const gsl_multifit_fdfsolver_typ
     gsl_multifit_fdfsolver_jac(s.get(), start.get());
     if (!solve.status)
         solve.status = iterate(
-                maxIterations, solve.iterations, [&] { return gsl_multifit_fdfsolver_iterate(s.get()); },
-                [&] {
-                    // Data the model meets exactly leave nothing to improve, while the solver's
-                    // trial steps, which it keeps as its last, need not shrink there.
-                    return gsl_blas_dnrm2(s->f) == 0.0 ? GSL_SUCCESS
-                                                       : gsl_multifit_test_delta(s->dx, s->x, tolerance, tolerance);
-                });
+            maxIterations, solve.iterations,
+            [&] { return gsl_multifit_fdfsolver_iterate(s.get()); },
+            [&] {
+                // Data the model meets exactly leave nothing to improve, while the solver's
+                // trial steps, which it keeps as its last, need not shrink there.
+                return gsl_blas_dnrm2(s->f) == 0.0
+                           ? GSL_SUCCESS
+                           : gsl_multifit_test_delta(s->dx, s->x, tolerance, tolerance);
+            });
 
     gsl_blas_ddot(s->f, s->f, &solve.chiSquare);
     gsl_multifit_fdfsolver_jac(s.get(), solve.jacobian.get());
     for (size_t j = 0; j < p && !solve.lostParameter; ++j) {
         const gsl_vector_const_view before = gsl_matrix_const_column(start.get(), j);
         const gsl_vector_const_view after = gsl_matrix_const_column(solve.jacobian.get(), j);
-        solve.lostParameter = gsl_blas_dnrm2(&after.vector) < GSL_SQRT_DBL_EPSILON * gsl_blas_dnrm2(&before.vector);
+        solve.lostParameter =
+            gsl_blas_dnrm2(&after.vector) < GSL_SQRT_DBL_EPSILON * gsl_blas_dnrm2(&before.vector);
     }
     solve.parameters = toVector(s->x);
     return solve;
@@ -363,8 +375,8 @@ std::vector<double> Fit::fitGslMultimin(int &iterations, int &status)
 
     const GslPointer<gsl_vector> steps(gsl_vector_alloc(p), gsl_vector_free);
     const GslPointer<gsl_multimin_fminimizer> s(
-            gsl_multimin_fminimizer_alloc(gsl_multimin_fminimizer_nmsimplex, p),
-            gsl_multimin_fminimizer_free);
+        gsl_multimin_fminimizer_alloc(gsl_multimin_fminimizer_nmsimplex, p),
+        gsl_multimin_fminimizer_free);
     const GslPointer<gsl_matrix> jacobian(gsl_matrix_alloc(n, p), gsl_matrix_free);
     iterations = 0;
     if (!steps || !s || !jacobian) {
@@ -376,8 +388,10 @@ std::vector<double> Fit::fitGslMultimin(int &iterations, int &status)
     status = gsl_multimin_fminimizer_set(s.get(), &model, &start.vector, steps.get());
     if (!status)
         status = iterate(
-                maxIterations, iterations, [&] { return gsl_multimin_fminimizer_iterate(s.get()); },
-                [&] { return gsl_multimin_test_size(gsl_multimin_fminimizer_size(s.get()), tolerance); });
+            maxIterations, iterations, [&] { return gsl_multimin_fminimizer_iterate(s.get()); },
+            [&] {
+                return gsl_multimin_test_size(gsl_multimin_fminimizer_size(s.get()), tolerance);
+            });
 
     chiSquare = s->fval;
     functionDf(s->x, &data, jacobian.get());
@@ -440,9 +454,10 @@ void Fit::calculateFitCurveData(const double *par, double *x, double *y)
     const size_t points = size_t(outputPoints);
     const std::vector<double> zeros(points, 0.0);
     const std::vector<double> ones(points, 1.0);
-    FitData model{std::uint32_t(points), std::uint32_t(parameterCount), x, zeros.data(),
-                  ones.data(), this};
-    const gsl_vector_const_view parameters = gsl_vector_const_view_array(par, size_t(parameterCount));
+    FitData model{
+        std::uint32_t(points), std::uint32_t(parameterCount), x, zeros.data(), ones.data(), this};
+    const gsl_vector_const_view parameters =
+        gsl_vector_const_view_array(par, size_t(parameterCount));
     gsl_vector_view values = gsl_vector_view_array(y, points);
     functionF(&parameters.vector, &model, &values.vector);
 }
@@ -452,8 +467,8 @@ void Fit::insertFitFunctionCurve(const QString &name, const double *x, const dou
 {
     auto *fitCurve = new FunctionCurve(host()->applicationWindow(), FunctionCurve::Normal,
                                        graph->generateFunctionName(name));
-    fitCurve->setPen(QPen(ColorBox::color(curveColorIndex), penWidth, Qt::SolidLine,
-                          Qt::SquareCap, Qt::BevelJoin));
+    fitCurve->setPen(QPen(ColorBox::color(curveColorIndex), penWidth, Qt::SolidLine, Qt::SquareCap,
+                          Qt::BevelJoin));
     fitCurve->setSamples(x, y, std::max(outputPoints, 0));
     if (!xData.empty())
         fitCurve->setRange(xData.front(), xData.back());
@@ -461,9 +476,8 @@ void Fit::insertFitFunctionCurve(const QString &name, const double *x, const dou
     // numbers are written the same in every locale.
     QString text;
     for (int i = 0; i < parameterCount; ++i)
-        text += QStringLiteral("%1=%2\n")
-                        .arg(parameterNames.value(i),
-                             QString::number(fitResults[size_t(i)], 'g', outputPrecision));
+        text += QStringLiteral("%1=%2\n").arg(
+            parameterNames.value(i), QString::number(fitResults[size_t(i)], 'g', outputPrecision));
     fitCurve->setFormulas({text + QLatin1Char('\n') + formula});
     graph->insertPlotItem(fitCurve, Graph::Line);
     graph->addFitCurve(fitCurve);
@@ -477,7 +491,9 @@ QString Fit::curveTitle() const
 QString Fit::legendInfo() const
 {
     const QLocale locale;
-    const auto number = [&](double value) { return locale.toString(value, 'g', outputPrecision); };
+    const auto number = [&](double value) {
+        return locale.toString(value, 'g', outputPrecision);
+    };
     QString info = tr("Dataset") + QLatin1String(": ") + curveTitle() + QLatin1Char('\n');
     info += tr("Function") + QLatin1String(": ") + formula + QLatin1String("\n\n");
     info += chiSquareLine(number);
@@ -495,8 +511,8 @@ QString Fit::chiSquareLine(const std::function<QString(double)> &number) const
         line += number(chiSquarePerDegreeOfFreedom());
     else
         line += tr("undefined: %1 points for %2 parameters leave no degree of freedom")
-                        .arg(pointCount)
-                        .arg(parameterCount);
+                    .arg(pointCount)
+                    .arg(parameterCount);
     return line + QLatin1Char('\n');
 }
 
@@ -540,12 +556,15 @@ QString Fit::solverText() const
 QString Fit::logFitInfo(const double *par, int iterations, int status, const QString &plotName)
 {
     const QLocale locale;
-    const auto number = [&](double value) { return locale.toString(value, 'g', outputPrecision); };
-    const QString dateTime = QLocale::system().toString(QDateTime::currentDateTime(),
-                                                        QLocale::ShortFormat);
+    const auto number = [&](double value) {
+        return locale.toString(value, 'g', outputPrecision);
+    };
+    const QString dateTime =
+        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     QString info = QLatin1Char('[') + dateTime + QLatin1Char('\t') + tr("Plot")
-            + QLatin1String(": ''") + plotName + QLatin1String("'']\n");
-    info += explanation + QLatin1Char(' ') + tr("fit of dataset") + QLatin1String(": ") + curveTitle();
+                   + QLatin1String(": ''") + plotName + QLatin1String("'']\n");
+    info +=
+        explanation + QLatin1Char(' ') + tr("fit of dataset") + QLatin1String(": ") + curveTitle();
     if (!formula.isEmpty())
         info += QLatin1String(", ") + tr("using function") + QLatin1String(": ") + formula;
     info += QLatin1Char('\n');
@@ -566,7 +585,8 @@ QString Fit::logFitInfo(const double *par, int iterations, int status, const QSt
     info += tr("R^2") + QLatin1String(" = ") + number(rSquare()) + QLatin1Char('\n');
     info += rule;
     if (isNonLinear) {
-        info += tr("Iterations") + QLatin1String(" = ") + QString::number(iterations) + QLatin1Char('\n');
+        info += tr("Iterations") + QLatin1String(" = ") + QString::number(iterations)
+                + QLatin1Char('\n');
         info += tr("Status") + QLatin1String(" = ") + QString::fromLatin1(gsl_strerror(status))
                 + QLatin1Char('\n');
         info += rule;
@@ -615,10 +635,11 @@ Matrix *Fit::covarianceMatrix(const QString &name)
     // Without a covariance every cell holds no number.
     for (int i = 0; i < parameterCount; ++i)
         for (int j = 0; j < parameterCount; ++j)
-            matrix->setText(i, j, locale.toString(covarianceKnown()
-                                                          ? gsl_matrix_get(covariance.get(), size_t(i), size_t(j))
-                                                          : GSL_NAN,
-                                                  'g', outputPrecision));
+            matrix->setText(i, j,
+                            locale.toString(covarianceKnown() ? gsl_matrix_get(covariance.get(),
+                                                                               size_t(i), size_t(j))
+                                                              : GSL_NAN,
+                                            'g', outputPrecision));
     part->endMacro();
     matrix->setNormal();
     return matrix;
@@ -627,9 +648,8 @@ Matrix *Fit::covarianceMatrix(const QString &name)
 double Fit::rSquare() const
 {
     const size_t n = size_t(pointCount);
-    const double spread = isWeighted()
-            ? gsl_stats_wtss(weights().data(), 1, yData.data(), 1, n)
-            : gsl_stats_tss(yData.data(), 1, n);
+    const double spread = isWeighted() ? gsl_stats_wtss(weights().data(), 1, yData.data(), 1, n)
+                                       : gsl_stats_tss(yData.data(), 1, n);
     return 1.0 - chiSquare / spread;
 }
 
@@ -647,9 +667,8 @@ const std::vector<double> &Fit::errors() const
         const double scale = scaleErrors ? chiSquarePerDegreeOfFreedom() : 1.0;
         parameterErrors.resize(size_t(parameterCount));
         for (size_t j = 0; j < parameterErrors.size(); ++j)
-            parameterErrors[j] = errorsKnown()
-                    ? std::sqrt(gsl_matrix_get(covariance.get(), j, j) * scale)
-                    : GSL_NAN;
+            parameterErrors[j] =
+                errorsKnown() ? std::sqrt(gsl_matrix_get(covariance.get(), j, j) * scale) : GSL_NAN;
     }
     return parameterErrors;
 }

@@ -38,17 +38,26 @@ class Fit : public Filter, public scripted
     Q_OBJECT
 
 public:
-    enum Solver { ScaledLevenbergMarquardt = 0, UnscaledLevenbergMarquardt = 1, NelderMeadSimplex = 2 };
+    enum Solver {
+        ScaledLevenbergMarquardt = 0,
+        UnscaledLevenbergMarquardt = 1,
+        NelderMeadSimplex = 2
+    };
     //! Where the standard errors of the points come from.
-    enum ErrorSource { UnknownErrors = 0, AssociatedErrors = 1, PoissonErrors = 2, CustomErrors = 3 };
+    enum ErrorSource {
+        UnknownErrors = 0,
+        AssociatedErrors = 1,
+        PoissonErrors = 2,
+        CustomErrors = 3
+    };
 
     // The model callbacks, in GSL's shapes; each receives a FitData record as its data. They
     // give the residuals (model - y) / sigma, the Jacobian rows divided by sigma, both, and the
     // sum of the squared residuals.
     using ResidualsFunction = int (*)(const gsl_vector *params, void *data, gsl_vector *f);
     using JacobianFunction = int (*)(const gsl_vector *params, void *data, gsl_matrix *J);
-    using ResidualsJacobianFunction = int (*)(const gsl_vector *params, void *data,
-                                              gsl_vector *f, gsl_matrix *J);
+    using ResidualsJacobianFunction = int (*)(const gsl_vector *params, void *data, gsl_vector *f,
+                                              gsl_matrix *J);
     using SumOfSquaresFunction = double (*)(const gsl_vector *params, void *data);
 
     //! A fit on curves of \a graph without parameters; models name themselves.
@@ -65,7 +74,7 @@ public:
     //! success, or a tolerance that the rounding of doubles keeps it from reaching.
     static bool hasConverged(int status);
     //! Computes starting values from the data, for models that can.
-    virtual void guessInitialValues() {}
+    virtual void guessInitialValues() { }
 
     void setSolver(Solver solver) { this->solver = solver; }
     void setScaleErrors(bool on);

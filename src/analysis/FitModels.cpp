@@ -73,8 +73,7 @@ public:
           height(gsl_vector_get(params, 1)),
           centre(gsl_vector_get(params, 2)),
           width(gsl_vector_get(params, 3))
-    {
-    }
+    { }
 
     double value(double x) const { return offset + height * shape(x - centre); }
 
@@ -212,8 +211,7 @@ public:
           finalValue(gsl_vector_get(params, 1)),
           centre(gsl_vector_get(params, 2)),
           step(gsl_vector_get(params, 3))
-    {
-    }
+    { }
 
     double value(double x) const
     {
@@ -292,22 +290,22 @@ int residualsAndJacobian(const gsl_vector *params, void *data, gsl_vector *f, gs
 } // namespace
 
 // The four callbacks prefix_f, prefix_d, prefix_df and prefix_fdf of the model class Model.
-#define KELVARO_MODEL_CALLBACKS(prefix, Model)                                                  \
-    int prefix##_f(const gsl_vector *params, void *data, gsl_vector *f)                         \
-    {                                                                                           \
-        return residuals<Model>(params, data, f);                                               \
-    }                                                                                           \
-    double prefix##_d(const gsl_vector *params, void *data)                                     \
-    {                                                                                           \
-        return sumOfSquares<Model>(params, data);                                               \
-    }                                                                                           \
-    int prefix##_df(const gsl_vector *params, void *data, gsl_matrix *J)                        \
-    {                                                                                           \
-        return jacobian<Model>(params, data, J);                                                \
-    }                                                                                           \
-    int prefix##_fdf(const gsl_vector *params, void *data, gsl_vector *f, gsl_matrix *J)        \
-    {                                                                                           \
-        return residualsAndJacobian<prefix##_f, prefix##_df>(params, data, f, J);               \
+#define KELVARO_MODEL_CALLBACKS(prefix, Model) \
+    int prefix##_f(const gsl_vector *params, void *data, gsl_vector *f) \
+    { \
+        return residuals<Model>(params, data, f); \
+    } \
+    double prefix##_d(const gsl_vector *params, void *data) \
+    { \
+        return sumOfSquares<Model>(params, data); \
+    } \
+    int prefix##_df(const gsl_vector *params, void *data, gsl_matrix *J) \
+    { \
+        return jacobian<Model>(params, data, J); \
+    } \
+    int prefix##_fdf(const gsl_vector *params, void *data, gsl_vector *f, gsl_matrix *J) \
+    { \
+        return residualsAndJacobian<prefix##_f, prefix##_df>(params, data, f, J); \
     }
 
 KELVARO_MODEL_CALLBACKS(exp, ExponentialSum<1>)

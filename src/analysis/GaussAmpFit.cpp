@@ -11,8 +11,9 @@ GaussAmpFit::GaussAmpFit(AnalysisHost *parent, Graph *graph)
     functionFdf = gauss_amp_fdf;
     explanation = tr("GaussAmp Fit");
     formula = QStringLiteral("y0+A*exp(-(x-xc)^2/(2*w^2))");
-    setParameters({QStringLiteral("y0"), QStringLiteral("A"), QStringLiteral("xc"), QStringLiteral("w")},
-                  {tr("(offset)"), tr("(height)"), tr("(center)"), tr("(width)")});
+    setParameters(
+        {QStringLiteral("y0"), QStringLiteral("A"), QStringLiteral("xc"), QStringLiteral("w")},
+        {tr("(offset)"), tr("(height)"), tr("(center)"), tr("(width)")});
 }
 
 GaussAmpFit::GaussAmpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)

@@ -1,7 +1,6 @@
 #include "analysis/GaussFit.h"
 
-GaussFit::GaussFit(AnalysisHost *parent, Graph *graph)
-    : MultiPeakFit(parent, graph, Gauss, 1)
+GaussFit::GaussFit(AnalysisHost *parent, Graph *graph) : MultiPeakFit(parent, graph, Gauss, 1)
 {
     setSinglePeakTexts(QStringLiteral("Gauss"), tr("Gauss"));
 }

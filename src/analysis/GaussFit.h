@@ -18,7 +18,8 @@ public:
     //! Takes the whole curve titled \a curveTitle.
     GaussFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
     //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    GaussFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start, double end);
+    GaussFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
+             double end);
 };
 
 #endif // GAUSSFIT_H

@@ -66,17 +66,21 @@ QString Integration::logInfo()
 
     const QLocale locale = QLocale::system();
     const int digits = host()->decimalDigits();
-    const auto number = [&](double value) { return locale.toString(value, 'g', digits); };
-    QString info = QLatin1Char('[') + locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat)
-        + QLatin1Char('\t') + tr("Plot") + QLatin1String(": ''") + graph->parentPlotName()
-        + QLatin1String("'']\n");
-    info += QLatin1Char('\n') + tr("Numerical integration of") + QLatin1String(": ") + curve->title().text()
-        + tr(" using ") + tr(Interpolation::methodName(method)) + tr("Interpolation") + QLatin1Char('\n');
-    info += tr("Points") + QLatin1String(": ") + QString::number(pointCount) + QLatin1Char(' ') + tr("from")
-        + QLatin1String(" x = ") + number(fromX) + QLatin1Char(' ') + tr("to") + QLatin1String(" x = ")
-        + number(toX) + QLatin1Char('\n');
-    info += tr("Peak at") + QLatin1String(" x = ") + number(peakX) + QLatin1String("\ty = ") + number(*peak)
-        + QLatin1Char('\n');
+    const auto number = [&](double value) {
+        return locale.toString(value, 'g', digits);
+    };
+    QString info = QLatin1Char('[')
+                   + locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat)
+                   + QLatin1Char('\t') + tr("Plot") + QLatin1String(": ''")
+                   + graph->parentPlotName() + QLatin1String("'']\n");
+    info += QLatin1Char('\n') + tr("Numerical integration of") + QLatin1String(": ")
+            + curve->title().text() + tr(" using ") + tr(Interpolation::methodName(method))
+            + tr("Interpolation") + QLatin1Char('\n');
+    info += tr("Points") + QLatin1String(": ") + QString::number(pointCount) + QLatin1Char(' ')
+            + tr("from") + QLatin1String(" x = ") + number(fromX) + QLatin1Char(' ') + tr("to")
+            + QLatin1String(" x = ") + number(toX) + QLatin1Char('\n');
+    info += tr("Peak at") + QLatin1String(" x = ") + number(peakX) + QLatin1String("\ty = ")
+            + number(*peak) + QLatin1Char('\n');
     info += tr("Area") + QLatin1Char('=') + number(area);
     info += QLatin1Char('\n') + QString(61, QLatin1Char('-')) + QLatin1Char('\n');
     return info;

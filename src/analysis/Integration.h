@@ -33,7 +33,7 @@ protected:
     //! Integrates and reports; refuses, with initError set, fewer points than the spline needs.
     QString logInfo() override;
     //! Nothing: the integration has no result curve.
-    void output() override {}
+    void output() override { }
 
     int method = Interpolation::Linear;
     //! The result of the last run.

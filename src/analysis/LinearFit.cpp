@@ -2,8 +2,7 @@
 
 #include <gsl/gsl_fit.h>
 
-LinearFit::LinearFit(AnalysisHost *parent, Graph *graph)
-    : Fit(parent, graph, tr("Linear"))
+LinearFit::LinearFit(AnalysisHost *parent, Graph *graph) : Fit(parent, graph, tr("Linear"))
 {
     init();
 }
@@ -14,8 +13,8 @@ LinearFit::LinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTit
     setDataFromCurve(curveTitle);
 }
 
-LinearFit::LinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
-                     double start, double end)
+LinearFit::LinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
+                     double end)
     : LinearFit(parent, graph)
 {
     setDataFromCurve(curveTitle, start, end);

@@ -1,7 +1,6 @@
 #include "analysis/LorentzFit.h"
 
-LorentzFit::LorentzFit(AnalysisHost *parent, Graph *graph)
-    : MultiPeakFit(parent, graph, Lorentz, 1)
+LorentzFit::LorentzFit(AnalysisHost *parent, Graph *graph) : MultiPeakFit(parent, graph, Lorentz, 1)
 {
     setSinglePeakTexts(QStringLiteral("Lorentz"), tr("Lorentz"));
 }

@@ -18,7 +18,8 @@ public:
     //! Takes the whole curve titled \a curveTitle.
     LorentzFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
     //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    LorentzFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start, double end);
+    LorentzFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
+               double end);
 };
 
 #endif // LORENTZFIT_H

@@ -29,8 +29,7 @@ QPen curvePen(int colorIndex, int width)
 } // namespace
 
 MultiPeakFit::MultiPeakFit(AnalysisHost *parent, Graph *graph, PeakProfile profile, int peaks)
-    : Fit(parent, graph, tr("MultiPeak")),
-      profile(profile)
+    : Fit(parent, graph, tr("MultiPeak")), profile(profile)
 {
     if (profile == Lorentz) {
         functionF = lorentz_multi_peak_f;
@@ -51,7 +50,8 @@ void MultiPeakFit::setNumPeaks(int n)
     peaks = n;
     explanation = profile == Lorentz ? tr("Lorentz Fit") : tr("Gauss Fit");
     if (n > 1)
-        explanation += QLatin1Char('(') + QString::number(n) + QLatin1String(") ") + tr("multi-peak");
+        explanation +=
+            QLatin1Char('(') + QString::number(n) + QLatin1String(") ") + tr("multi-peak");
     setParameters(generateParameterList(n), generateExplanationList(n));
     formula = generateFormula(n, profile);
 }
@@ -60,7 +60,8 @@ void MultiPeakFit::setSinglePeakTexts(const QString &objectName, const QString &
 {
     setObjectName(objectName);
     this->explanation = explanation;
-    parameterExplanations = QStringList{tr("(area)"), tr("(center)"), tr("(width)"), tr("(offset)")};
+    parameterExplanations =
+        QStringList{tr("(area)"), tr("(center)"), tr("(width)"), tr("(offset)")};
 }
 
 QString MultiPeakFit::peakFormula(int peak, PeakProfile profile)
@@ -90,11 +91,13 @@ QString MultiPeakFit::generateFormula(int peaks, PeakProfile profile)
 QStringList MultiPeakFit::generateParameterList(int peaks)
 {
     if (peaks == 1)
-        return {QStringLiteral("A"), QStringLiteral("xc"), QStringLiteral("w"), QStringLiteral("y0")};
+        return {QStringLiteral("A"), QStringLiteral("xc"), QStringLiteral("w"),
+                QStringLiteral("y0")};
     QStringList names;
     for (int i = 1; i <= peaks; ++i) {
         const QString number = QString::number(i);
-        names << QLatin1Char('A') + number << QLatin1String("xc") + number << QLatin1Char('w') + number;
+        names << QLatin1Char('A') + number << QLatin1String("xc") + number
+              << QLatin1Char('w') + number;
     }
     return names << QStringLiteral("y0");
 }
@@ -188,7 +191,7 @@ void MultiPeakFit::insertResultTable(const QVector<double> &x,
 {
     const QString name = host()->makeUniqueWindowName(tr("Fit"), true);
     const QString label = explanation + QLatin1Char(' ') + tr("fit of") + QLatin1Char(' ')
-            + (curve ? curve->title().text() : QString());
+                          + (curve ? curve->title().text() : QString());
     // The columns reach the worksheet filled, so that making it is one undo step and no
     // value is ever missing from it.
     auto *xColumn = new Column(tr("1", "multipeak fit table first column name"), x);
@@ -238,13 +241,14 @@ void MultiPeakFit::insertPeakFunctionCurve(const double *x, const double *y, int
         peakCurve->setRange(xData.front(), xData.back());
     // The curve keeps its own three parameters and the offset, so that it can compute itself.
     const auto parameterLine = [&](int i) {
-        return QStringLiteral("%1=%2\n").arg(parameterNames.value(i),
-                                             QString::number(fitResults[size_t(i)], 'g', outputPrecision));
+        return QStringLiteral("%1=%2\n").arg(
+            parameterNames.value(i), QString::number(fitResults[size_t(i)], 'g', outputPrecision));
     };
     QString text;
     for (int i = 3 * peak; i < 3 * peak + 3; ++i)
         text += parameterLine(i);
-    text += parameterLine(parameterCount - 1) + QLatin1String("\ny0+") + peakFormula(peak + 1, profile);
+    text +=
+        parameterLine(parameterCount - 1) + QLatin1String("\ny0+") + peakFormula(peak + 1, profile);
     peakCurve->setFormulas({text});
     graph->insertPlotItem(peakCurve, Graph::Line);
     graph->addFitCurve(peakCurve);
@@ -257,16 +261,19 @@ QString MultiPeakFit::logFitInfo(const double *par, int iterations, int status,
     if (peaks == 1)
         return info;
     const QLocale locale;
-    const auto number = [&](double value) { return locale.toString(value, 'g', outputPrecision); };
+    const auto number = [&](double value) {
+        return locale.toString(value, 'g', outputPrecision);
+    };
     const QString rule = QString(87, QLatin1Char('-')) + QLatin1Char('\n');
     info += tr("Peak") + QLatin1Char('\t') + tr("Area") + QLatin1Char('\t') + tr("Center")
-            + QLatin1Char('\t') + tr("Width") + QLatin1Char('\t') + tr("Height") + QLatin1Char('\n');
+            + QLatin1Char('\t') + tr("Width") + QLatin1Char('\t') + tr("Height")
+            + QLatin1Char('\n');
     info += rule;
     for (int k = 0; k < peaks; ++k) {
         const double area = par[3 * k];
         const double width = par[3 * k + 2];
-        const double height = profile == Lorentz ? area * M_2_PI / width
-                                                 : area * sqrtTwoOverPi / width;
+        const double height =
+            profile == Lorentz ? area * M_2_PI / width : area * sqrtTwoOverPi / width;
         info += QString::number(k + 1) + QLatin1Char('\t') + number(area) + QLatin1Char('\t')
                 + number(par[3 * k + 1]) + QLatin1Char('\t') + number(width) + QLatin1Char('\t')
                 + number(height) + QLatin1Char('\n');

@@ -75,7 +75,7 @@ void MultiPeakFitTool::selectPeak(QwtPlotCurve *curve, int point)
     else
         emit statusText(tr("Peak %1 selected! Click to select a point and double-click/press "
                            "'Enter' to set the position of the next peak!")
-                                .arg(m_selectedPeaks));
+                            .arg(m_selectedPeaks));
 }
 
 void MultiPeakFitTool::finalizePeakSelection()

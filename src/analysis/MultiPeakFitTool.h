@@ -25,9 +25,8 @@ class MultiPeakFitTool : public QObject, public PlotToolInterface
 
 public:
     //! The fit takes its peak curves and its result curve from the settings of \a host.
-    MultiPeakFitTool(Graph *graph, AnalysisHost *host, MultiPeakFit::PeakProfile profile,
-                     int peaks, const QObject *statusTarget = nullptr,
-                     const char *statusSlot = "");
+    MultiPeakFitTool(Graph *graph, AnalysisHost *host, MultiPeakFit::PeakProfile profile, int peaks,
+                     const QObject *statusTarget = nullptr, const char *statusSlot = "");
     ~MultiPeakFitTool() override;
 
     int rtti() const override { return MultiPeakFit; }

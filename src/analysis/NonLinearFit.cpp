@@ -54,8 +54,7 @@ struct VariedParameter {
 
 } // namespace
 
-NonLinearFit::NonLinearFit(AnalysisHost *parent, Graph *graph)
-    : Fit(parent, graph, tr("NonLinear"))
+NonLinearFit::NonLinearFit(AnalysisHost *parent, Graph *graph) : Fit(parent, graph, tr("NonLinear"))
 {
     functionF = user_f;
     functionD = user_d;
@@ -157,7 +156,8 @@ bool NonLinearFit::prepareFormula()
         return false;
     }
     // The script tells the user where the formula cannot be read.
-    const gsl_vector_const_view start = gsl_vector_const_view_array(initialGuesses.data(), initialGuesses.size());
+    const gsl_vector_const_view start =
+        gsl_vector_const_view_array(initialGuesses.data(), initialGuesses.size());
     setParameterVariables(&start.vector);
     script->setDouble(xData.empty() ? 0.0 : xData.front(), "x");
     formulaScript->refuseUnsetNames();
@@ -174,8 +174,9 @@ bool NonLinearFit::prepareFormula()
         double value = 0.0;
         const bool evaluated = evaluateAt(xData[size_t(i)], value);
         const double derived = gradient->evaluate(row.data());
-        const bool same = std::isnan(value) ? std::isnan(derived)
-                                            : std::fabs(derived - value) <= 1e-12 * std::fabs(value);
+        const bool same = std::isnan(value)
+                              ? std::isnan(derived)
+                              : std::fabs(derived - value) <= 1e-12 * std::fabs(value);
         if (!evaluated || !same)
             gradient.reset();
     }
@@ -190,9 +191,11 @@ QString NonLinearFit::unusableParameter(MuParserScript &formulaScript)
         const QString &name = parameterNames.at(i);
         if (!variableName.match(name).hasMatch())
             return tr("The parameter \"%1\" is no name: a name begins with a letter or \"_\", "
-                      "followed by letters, digits and \"_\".").arg(name);
+                      "followed by letters, digits and \"_\".")
+                .arg(name);
         if (name == QLatin1String("x"))
-            return tr("The parameter x would hide the variable x of the formula: please rename it.");
+            return tr(
+                "The parameter x would hide the variable x of the formula: please rename it.");
         if (parameterNames.indexOf(name) < i)
             return tr("The parameter %1 is listed twice.").arg(name);
         // A name of that form that cannot be a variable is the name of a constant.
@@ -201,7 +204,8 @@ QString NonLinearFit::unusableParameter(MuParserScript &formulaScript)
         formulaScript.setEmitErrors(true);
         if (!variable)
             return tr("The parameter %1 has the name of a constant of the formula language: please "
-                      "rename it.").arg(name);
+                      "rename it.")
+                .arg(name);
     }
     return QString();
 }

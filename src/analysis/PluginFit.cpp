@@ -6,8 +6,7 @@
 
 #include <vector>
 
-PluginFit::PluginFit(AnalysisHost *parent, Graph *graph)
-    : Fit(parent, graph)
+PluginFit::PluginFit(AnalysisHost *parent, Graph *graph) : Fit(parent, graph)
 {
     explanation = tr("Plugin Fit");
 }
@@ -18,8 +17,8 @@ PluginFit::PluginFit(AnalysisHost *parent, Graph *graph, const QString &curveTit
     setDataFromCurve(curveTitle);
 }
 
-PluginFit::PluginFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
-                     double start, double end)
+PluginFit::PluginFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
+                     double end)
     : PluginFit(parent, graph)
 {
     setDataFromCurve(curveTitle, start, end);
@@ -49,23 +48,25 @@ bool PluginFit::load(const QString &pluginName)
 {
     const QFileInfo file(pluginName);
     if (!file.exists()) {
-        showError(tr("File not found"),
-                  tr("Plugin file: <p><b> %1 </b> <p>not found. Operation aborted!").arg(pluginName));
+        showError(
+            tr("File not found"),
+            tr("Plugin file: <p><b> %1 </b> <p>not found. Operation aborted!").arg(pluginName));
         return false;
     }
     setObjectName(pluginName);
     QLibrary library;
     const bool loadedChosen = loadFile(library, file.canonicalFilePath());
 
-    const QString simplex = tr("The plugin does not implement a %1 method necessary for simplex fitting.");
+    const QString simplex =
+        tr("The plugin does not implement a %1 method necessary for simplex fitting.");
     functionD = loadedChosen ? reinterpret_cast<SumOfSquaresFunction>(library.resolve("function_d"))
                              : nullptr;
     if (!functionD) {
         refuse("function_d", simplex);
         return false;
     }
-    const QString levenbergMarquardt
-            = tr("The plugin does not implement a %1 method necessary for Levenberg-Marquardt fitting.");
+    const QString levenbergMarquardt =
+        tr("The plugin does not implement a %1 method necessary for Levenberg-Marquardt fitting.");
     functionF = reinterpret_cast<ResidualsFunction>(library.resolve("function_f"));
     if (!functionF) {
         refuse("function_f", levenbergMarquardt);

@@ -9,9 +9,7 @@
 #include <cmath>
 
 PolynomialFit::PolynomialFit(AnalysisHost *parent, Graph *graph, int order, bool withLegend)
-    : Fit(parent, graph, tr("Poly")),
-      order(order),
-      withLegend(withLegend)
+    : Fit(parent, graph, tr("Poly")), order(order), withLegend(withLegend)
 {
     init();
 }

@@ -23,8 +23,7 @@ std::pair<double, double> range(const double *values, size_t count)
 
 ResultPoints::ResultPoints(const QVector<double> &x, const QVector<double> &y)
     : QwtPointArrayData(x, y)
-{
-}
+{ }
 
 QRectF ResultPoints::boundingRect() const
 {

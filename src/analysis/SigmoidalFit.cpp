@@ -13,9 +13,9 @@ SigmoidalFit::SigmoidalFit(AnalysisHost *parent, Graph *graph)
     functionFdf = boltzmann_fdf;
     explanation = tr("Boltzmann (Sigmoidal) Fit");
     formula = QStringLiteral("(A1-A2)/(1+exp((x-x0)/dx))+A2");
-    setParameters({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("x0"),
-                   QStringLiteral("dx")},
-                  {tr("(init value)"), tr("(final value)"), tr("(center)"), tr("(time constant)")});
+    setParameters(
+        {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("x0"), QStringLiteral("dx")},
+        {tr("(init value)"), tr("(final value)"), tr("(center)"), tr("(time constant)")});
 }
 
 SigmoidalFit::SigmoidalFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)

@@ -121,8 +121,9 @@ void SmoothFilter::setPolynomOrder(int order)
 bool SmoothFilter::run()
 {
     if (!initError && method == FFT && pointCount >= 2 && xData[0] == xData[1]) {
-        showError(errorTitle(),
-                  tr("FFT smoothing needs different x values for the first two points of the curve!"));
+        showError(
+            errorTitle(),
+            tr("FFT smoothing needs different x values for the first two points of the curve!"));
         return false;
     }
     // The result keeps every point, also of data taken again over another range.
@@ -162,8 +163,8 @@ void SmoothFilter::calculateOutputData(double *x, double *y)
     std::copy_n(yData.cbegin(), outputPoints, y);
     // A Savitzky-Golay window holds the points on both sides and the target point.
     const int window = method == SavitzkyGolay ? leftPoints + smoothPoints + 1 : smoothPoints;
-    explanation = QString::number(window) + QLatin1Char(' ') + tr("points")
-                  + QLatin1Char(' ') + methodName();
+    explanation =
+        QString::number(window) + QLatin1Char(' ') + tr("points") + QLatin1Char(' ') + methodName();
     switch (method) {
     case SavitzkyGolay:
         smoothBySavitzkyGolay(x, y);

@@ -11,12 +11,11 @@ ThreeExpFit::ThreeExpFit(AnalysisHost *parent, Graph *graph)
     functionFdf = exp3_fdf;
     explanation = tr("Exponential decay");
     formula = QStringLiteral("A1*exp(-x/t1)+A2*exp(-x/t2)+A3*exp(-x/t3)+y0");
-    setParameters({QStringLiteral("A1"), QStringLiteral("t1"), QStringLiteral("A2"),
-                   QStringLiteral("t2"), QStringLiteral("A3"), QStringLiteral("t3"),
-                   QStringLiteral("y0")},
-                  {tr("(first amplitude)"), tr("(first lifetime)"), tr("(second amplitude)"),
-                   tr("(second lifetime)"), tr("(third amplitude)"), tr("(third lifetime)"),
-                   tr("(offset)")});
+    setParameters(
+        {QStringLiteral("A1"), QStringLiteral("t1"), QStringLiteral("A2"), QStringLiteral("t2"),
+         QStringLiteral("A3"), QStringLiteral("t3"), QStringLiteral("y0")},
+        {tr("(first amplitude)"), tr("(first lifetime)"), tr("(second amplitude)"),
+         tr("(second lifetime)"), tr("(third amplitude)"), tr("(third lifetime)"), tr("(offset)")});
 }
 
 ThreeExpFit::ThreeExpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)

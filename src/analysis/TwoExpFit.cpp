@@ -23,8 +23,8 @@ TwoExpFit::TwoExpFit(AnalysisHost *parent, Graph *graph, const QString &curveTit
     setDataFromCurve(curveTitle);
 }
 
-TwoExpFit::TwoExpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
-                     double start, double end)
+TwoExpFit::TwoExpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
+                     double end)
     : TwoExpFit(parent, graph)
 {
     setDataFromCurve(curveTitle, start, end);

@@ -10,15 +10,14 @@ namespace {
 // " to object ", the receiver's name and its class, as the run-time type information names it.
 QString receiverText(const QObject *receiver)
 {
-    return QApplication::tr(" to object ") + receiver->objectName()
-           + QLatin1String(" \"") + QLatin1String(typeid(*receiver).name()) + QLatin1Char('"');
+    return QApplication::tr(" to object ") + receiver->objectName() + QLatin1String(" \"")
+           + QLatin1String(typeid(*receiver).name()) + QLatin1Char('"');
 }
 
 } // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
-{
-}
+{ }
 
 Application::~Application() = default;
 

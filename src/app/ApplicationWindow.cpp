@@ -107,9 +107,10 @@ ApplicationWindow::ApplicationWindow()
       m_projectName(untitledName),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
       m_explorerSplitter(new QSplitter(Qt::Horizontal, m_explorerWindow)),
-      m_actionNextWindow(new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),
-      m_actionPrevWindow(
-          new QAction(QIcon(QStringLiteral(":/prev.xpm")), tr("&Previous", "previous window"), this)),
+      m_actionNextWindow(
+          new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),
+      m_actionPrevWindow(new QAction(QIcon(QStringLiteral(":/prev.xpm")),
+                                     tr("&Previous", "previous window"), this)),
       m_settingsDialog(new SettingsDialog(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_plotIndex(new PlotIndex(this)),
@@ -175,7 +176,8 @@ void ApplicationWindow::initExplorer()
 
     connectFolderChanges();
     connect(m_folderView, &FolderListView::itemRenamed, this, &ApplicationWindow::renameFolder);
-    connect(m_folderView, &FolderListView::renameAbandoned, this, &ApplicationWindow::folderRenameAbandoned);
+    connect(m_folderView, &FolderListView::renameAbandoned, this,
+            &ApplicationWindow::folderRenameAbandoned);
     connect(m_folderView, &FolderListView::contextMenuRequested, this,
             qOverload<QTreeWidgetItem *, const QPoint &>(&ApplicationWindow::showFolderPopupMenu));
     connectExplorerRequests(m_folderView);
@@ -225,13 +227,17 @@ void ApplicationWindow::connectWindow()
     m_actionNextWindow->setShortcut(tr("F5", "next window shortcut"));
     connect(m_actionNextWindow, &QAction::triggered, m_workspace, &QMdiArea::activateNextSubWindow);
     m_actionPrevWindow->setShortcut(tr("F6", "previous window shortcut"));
-    connect(m_actionPrevWindow, &QAction::triggered, m_workspace, &QMdiArea::activatePreviousSubWindow);
+    connect(m_actionPrevWindow, &QAction::triggered, m_workspace,
+            &QMdiArea::activatePreviousSubWindow);
 
-    connect(this, &ApplicationWindow::modified, this, qOverload<>(&ApplicationWindow::modifiedProject));
+    connect(this, &ApplicationWindow::modified, this,
+            qOverload<>(&ApplicationWindow::modifiedProject));
     connect(m_workspace, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow *frame) { windowActivated(frame ? frame->widget() : nullptr); });
-    connect(m_windowListView, &QTreeWidget::itemDoubleClicked, this, &ApplicationWindow::folderItemDoubleClicked);
-    connect(m_windowListView, &FolderListView::contextMenuRequested, this, &ApplicationWindow::showWindowPopupMenu);
+    connect(m_windowListView, &QTreeWidget::itemDoubleClicked, this,
+            &ApplicationWindow::folderItemDoubleClicked);
+    connect(m_windowListView, &FolderListView::contextMenuRequested, this,
+            &ApplicationWindow::showWindowPopupMenu);
     connectExplorerRequests(m_windowListView);
     connect(m_windowListView, &FolderListView::itemRenamed, this,
             qOverload<QTreeWidgetItem *, int, const QString &>(&ApplicationWindow::renameWindow));
@@ -405,7 +411,8 @@ void ApplicationWindow::createActions()
     };
     for (const auto &plotType : plotTypes) {
         plotType.action->setIcon(actionIcon(plotType.icon));
-        connect(plotType.action, &QAction::triggered, m_plotTypeMapper, qOverload<>(&QSignalMapper::map));
+        connect(plotType.action, &QAction::triggered, m_plotTypeMapper,
+                qOverload<>(&QSignalMapper::map));
         m_plotTypeMapper->setMapping(plotType.action, plotType.type);
     }
 
@@ -414,7 +421,8 @@ void ApplicationWindow::createActions()
 
 QList<QToolBar *> ApplicationWindow::toolBars() const
 {
-    return {m_fileTools, m_editTools, m_graphTools, m_plotTools, m_tableTools, m_matrixPlotTools, m_graph3DTools};
+    return {m_fileTools,  m_editTools,       m_graphTools,  m_plotTools,
+            m_tableTools, m_matrixPlotTools, m_graph3DTools};
 }
 
 ApplicationWindow::~ApplicationWindow()
@@ -577,7 +585,8 @@ QMenu *ApplicationWindow::plotMenu() const
 QStringList ApplicationWindow::projectTableNames() const
 {
     QStringList names;
-    for (const AbstractAspect *part : AbstractAspect::aspectsInheriting(m_project.get(), "future::Table"))
+    for (const AbstractAspect *part :
+         AbstractAspect::aspectsInheriting(m_project.get(), "future::Table"))
         names << part->name();
     return names;
 }
@@ -613,8 +622,8 @@ void ApplicationWindow::initMatrix(Matrix *window)
 }
 
 TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
-                                                        const QList<int> &targets,
-                                                        const QString &caption)
+                                                       const QList<int> &targets,
+                                                       const QString &caption)
 {
     if (!base)
         return nullptr;
@@ -627,8 +636,9 @@ TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
     connect(base, &Table::modifiedData, window, &TableStatistics::update);
     connect(base, &Table::changedColHeader, window, &TableStatistics::renameCol);
     connect(base, &Table::removedCol, window, &TableStatistics::removeCol);
-    connect(base->table(), qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved),
-            this, &ApplicationWindow::removeDependentTableStatistics, Qt::UniqueConnection);
+    connect(base->table(),
+            qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved), this,
+            &ApplicationWindow::removeDependentTableStatistics, Qt::UniqueConnection);
     return window;
 }
 
@@ -730,7 +740,8 @@ Table *ApplicationWindow::newTable()
     return m_windowFactory->newTable(30, 2);
 }
 
-Table *ApplicationWindow::newTable(int rows, int columns, const QString &name, const QString &legend)
+Table *ApplicationWindow::newTable(int rows, int columns, const QString &name,
+                                   const QString &legend)
 {
     return m_windowFactory->newTable(rows, columns, name, legend);
 }
@@ -740,20 +751,23 @@ Table *ApplicationWindow::newTable(const QString &caption, int rows, int columns
     return m_windowFactory->newTable(caption, rows, columns);
 }
 
-Table *ApplicationWindow::newTable(const QString &fileName, const QString &separator, int ignoredLines,
-                                   bool renameCols, bool stripSpaces, bool simplifySpaces,
-                                   bool convertToNumeric, const QLocale &numericLocale, QString *report)
+Table *ApplicationWindow::newTable(const QString &fileName, const QString &separator,
+                                   int ignoredLines, bool renameCols, bool stripSpaces,
+                                   bool simplifySpaces, bool convertToNumeric,
+                                   const QLocale &numericLocale, QString *report)
 {
-    return m_windowFactory->newTable(fileName, separator, ignoredLines, renameCols, stripSpaces, simplifySpaces,
-                                     convertToNumeric, numericLocale, report);
+    return m_windowFactory->newTable(fileName, separator, ignoredLines, renameCols, stripSpaces,
+                                     simplifySpaces, convertToNumeric, numericLocale, report);
 }
 
-Table *ApplicationWindow::newTable(const QString &name, const QString &legend, const QList<Column *> &columns)
+Table *ApplicationWindow::newTable(const QString &name, const QString &legend,
+                                   const QList<Column *> &columns)
 {
     return m_windowFactory->newTable(name, legend, columns);
 }
 
-Table *ApplicationWindow::newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns)
+Table *ApplicationWindow::newHiddenTable(const QString &name, const QString &label,
+                                         const QList<Column *> &columns)
 {
     return m_windowFactory->newHiddenTable(name, label, columns);
 }
@@ -815,8 +829,8 @@ void ApplicationWindow::closeEvent(QCloseEvent *event)
         raise();
         QWidget::activateWindow();
         const int answer = QuestionBox::ask(
-                this, tr("Kelvaro"), tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
-                {tr("Yes"), tr("No"), tr("Cancel")});
+            this, tr("Kelvaro"), tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
+            {tr("Yes"), tr("No"), tr("Cancel")});
         if ((answer == 0 && !saveProject()) || answer == 2) {
             event->ignore();
             return;
@@ -886,7 +900,8 @@ bool ApplicationWindow::saveProjectAs()
         return false;
     // The filter chooses the extension only of a name typed without one.
     if (!hasProjectExtension(fileName))
-        fileName += isCompressedFilter(selectedFilter) ? QLatin1String(".kvw.gz") : QLatin1String(".kvw");
+        fileName +=
+            isCompressedFilter(selectedFilter) ? QLatin1String(".kvw.gz") : QLatin1String(".kvw");
     m_projectName = fileName;
     if (!saveProject())
         return false;
@@ -925,9 +940,10 @@ void ApplicationWindow::saveAsProject()
 
 QString ApplicationWindow::askProjectFileName(const QString &title, QString *selectedFilter)
 {
-    const QString filters = tr("Kelvaro project") + QLatin1String(" (*.kvw);;") + tr("Compressed Kelvaro project")
-                            + QLatin1String(" (*.kvw.gz)");
-    const QString fileName = QFileDialog::getSaveFileName(this, title, m_workingDir, filters, selectedFilter);
+    const QString filters = tr("Kelvaro project") + QLatin1String(" (*.kvw);;")
+                            + tr("Compressed Kelvaro project") + QLatin1String(" (*.kvw.gz)");
+    const QString fileName =
+        QFileDialog::getSaveFileName(this, title, m_workingDir, filters, selectedFilter);
     if (!fileName.isEmpty())
         m_workingDir = QFileInfo(fileName).absolutePath();
     return fileName;
@@ -982,7 +998,8 @@ void ApplicationWindow::updateRecentProjectsList()
         const QString &fileName = m_recentProjects.at(i);
         QString shown = fileName;
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
+        QAction *entry =
+            menu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
         entry->setData(fileName);
         connect(entry, &QAction::triggered, this, &ApplicationWindow::openRecentKvw);
     }
@@ -1020,7 +1037,8 @@ QString ApplicationWindow::windowGeometryInfo(MyWidget *window) const
     return WindowGeometry::info(this, window);
 }
 
-void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *window, const QString &line)
+void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *window,
+                                              const QString &line)
 {
     WindowGeometry::restore(app, window, line);
 }
@@ -1191,7 +1209,8 @@ void ApplicationWindow::addFolderListViewItem(Folder *folder)
 
 QTreeWidgetItem *ApplicationWindow::windowListRow(const QString &name) const
 {
-    return m_windowListView->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, WindowListItem::NameColumn)
+    return m_windowListView
+        ->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, WindowListItem::NameColumn)
         .value(0);
 }
 
@@ -1242,7 +1261,8 @@ void ApplicationWindow::folderItemDoubleClicked(QTreeWidgetItem *item)
         return;
     if (item->type() == FolderListItem::FolderType) {
         // The folder view's current row opens the folder.
-        m_folderView->setCurrentItem(static_cast<FolderListItem *>(item)->folder()->folderListItem());
+        m_folderView->setCurrentItem(
+            static_cast<FolderListItem *>(item)->folder()->folderListItem());
         return;
     }
     auto *row = dynamic_cast<WindowListItem *>(item);
@@ -1541,7 +1561,8 @@ void ApplicationWindow::windowsMenuAboutToShow()
         entry->setData(index);
         entry->setCheckable(true);
         entry->setChecked(window == active);
-        connect(entry, &QAction::triggered, this, [this, entry]() { windowsMenuActivated(entry->data().toInt()); });
+        connect(entry, &QAction::triggered, this,
+                [this, entry]() { windowsMenuActivated(entry->data().toInt()); });
     }
     if (listed.size() > menuEntries) {
         menu->addSeparator();
@@ -1574,7 +1595,8 @@ namespace {
 //! nothing else can become the current frame while it runs, so the main window applies it there.
 void runWindowGeometryDialog(ApplicationWindow *main, const QMdiSubWindow *frame)
 {
-    ImageDialog::run(main, QRect(frame->pos(), frame->size()), main, &ApplicationWindow::setWindowGeometry,
+    ImageDialog::run(main, QRect(frame->pos(), frame->size()), main,
+                     &ApplicationWindow::setWindowGeometry,
                      ApplicationWindow::tr("Window Geometry"));
 }
 
@@ -1632,7 +1654,6 @@ void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool pl
         }
     }
 }
-
 
 void ApplicationWindow::showSettingsDialog()
 {

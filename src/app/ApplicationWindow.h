@@ -128,7 +128,11 @@ class ApplicationWindow : public QMainWindow,
 public:
     //! Which windows the workspace shows when a folder opens: none, those of the current folder,
     //! or those of the current folder and of every folder below it.
-    enum ShowWindowsPolicy { HideAllWindows = 0, ActiveFolderWindows = 1, FolderAndSubfolderWindows = 2 };
+    enum ShowWindowsPolicy {
+        HideAllWindows = 0,
+        ActiveFolderWindows = 1,
+        FolderAndSubfolderWindows = 2
+    };
 
     //! Not shown yet; deletes itself once a close is accepted.
     ApplicationWindow();
@@ -194,7 +198,10 @@ public:
     //! The options the ASCII import starts from, kept between imports.
     const AsciiImportOptions &asciiImportOptions() const override;
     //! The column separator that the next imports start from.
-    void setAsciiColumnSeparator(const QString &separator) override { m_asciiImportOptions.columnSeparator = separator; }
+    void setAsciiColumnSeparator(const QString &separator) override
+    {
+        m_asciiImportOptions.columnSeparator = separator;
+    }
     //! The options the image and vector exports start from, kept between exports.
     ImageExportOptions &imageExportOptions();
 
@@ -678,20 +685,23 @@ public slots:
     //! An empty worksheet of 30 rows and 2 columns named "Table" and the next free number.
     virtual Table *newTable();
     //! A worksheet named \a name, or "Table" and the next free number when it is empty.
-    Table *newTable(int rows, int columns, const QString &name = QString(), const QString &legend = QString());
+    Table *newTable(int rows, int columns, const QString &name = QString(),
+                    const QString &legend = QString());
     //! A worksheet named \a caption; when another table or matrix bears that name it gets
     //! another one, the user is told, and the pair joins changedWindowNames().
     Table *newTable(const QString &caption, int rows, int columns) override;
     //! A worksheet of the data of the delimited text file \a fileName, labelled with its name;
     //! null when the file gave no column (unreadable, not text, or empty). \a report is told
     //! what the reading found: why nothing was made, or which lines lost fields.
-    Table *newTable(const QString &fileName, const QString &separator, int ignoredLines, bool renameCols,
-                    bool stripSpaces, bool simplifySpaces, bool convertToNumeric, const QLocale &numericLocale,
-                    QString *report = nullptr);
+    Table *newTable(const QString &fileName, const QString &separator, int ignoredLines,
+                    bool renameCols, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
+                    const QLocale &numericLocale, QString *report = nullptr);
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
-    Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns) override;
+    Table *newTable(const QString &name, const QString &legend,
+                    const QList<Column *> &columns) override;
     //! As newTable(name, label, columns), then hidden: for results kept out of sight.
-    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns) override;
+    Table *newHiddenTable(const QString &name, const QString &label,
+                          const QList<Column *> &columns) override;
     // The ASCII import.
     //! Asks for the files and the options, remembers the options when the user wants them
     //! kept, and imports the files.
@@ -700,14 +710,16 @@ public slots:
     //! below its own or over its first rows and columns, by \a importMode (one of
     //! ImportASCIIDialog::ImportMode); without an active worksheet only as new tables.
     virtual void importASCII(const QStringList &files, int importMode, const QString &separator,
-                             int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
-                             bool convertToNumeric, const QLocale &numericLocale);
+                             int ignoredLines, bool renameColumns, bool stripSpaces,
+                             bool simplifySpaces, bool convertToNumeric,
+                             const QLocale &numericLocale);
     // The ASCII export.
     //! With a worksheet active, asks which worksheets to export and how.
     virtual void showExportASCIIDialog();
     //! Asks for the file and writes the worksheet \a tableName (found as table() finds it)
     //! to it; a name without an extension takes that of the chosen filter.
-    void exportASCII(const QString &tableName, const QString &separator, bool withNames, bool selectionOnly);
+    void exportASCII(const QString &tableName, const QString &separator, bool withNames,
+                     bool selectionOnly);
     //! Asks for a folder and writes every worksheet to a file in it named after the worksheet,
     //! asking before it overwrites a file. A worksheet whose file would lie outside the folder
     //! is refused with a message.
@@ -736,12 +748,14 @@ public slots:
     //! Remembers the table colours, fonts and comments setting, and gives the fonts and the
     //! comments setting to every open worksheet. The colours colour no worksheet.
     void customizeTables(const QColor &background, const QColor &text, const QColor &header,
-                         const QFont &textFont, const QFont &headerFont, bool showComments) override;
+                         const QFont &textFont, const QFont &headerFont,
+                         bool showComments) override;
     TableLook tableLook() const override;
     //! Remembers the rescaling, font scaling, resizing and antialiasing of layers and gives
     //! them to every open layer; \a doNotResize keeps layers from following their window.
     //! Unchanged values touch no layer.
-    void setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize, bool antialiasing) override;
+    void setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize,
+                                 bool antialiasing) override;
     //! Takes \a settings as the defaults of new graph windows and curves, which the next
     //! writing of the settings stores; open windows keep their look.
     void setPlot2DSettings(const Plot2DSettings &settings) override { m_plot2DSettings = settings; }
@@ -827,7 +841,8 @@ public slots:
     QColor workspaceColor() const override { return m_workspaceColor; }
     QColor panelsColor() const override { return m_panelsColor; }
     QColor panelsTextColor() const override { return m_panelsTextColor; }
-    void setAppColors(const QColor &workspace, const QColor &panels, const QColor &panelsText) override;
+    void setAppColors(const QColor &workspace, const QColor &panels,
+                      const QColor &panelsText) override;
     //! Keeps the ten newest recent projects and lists them in the recent-projects menu.
     void updateRecentProjectsList();
     //! The recently saved or opened project files, newest first.
@@ -912,7 +927,8 @@ public slots:
 
     //! Stores each changed confirmation setting and switches the close question of every window
     //! of that kind.
-    void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D, bool notes) override;
+    void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
+                              bool notes) override;
 
     // The context menus as the menu builders above make them: the explorer's shown at the
     // place asked for, the others at the mouse cursor.
@@ -1136,15 +1152,16 @@ public slots:
     //! A graph window with one layer holding curves of \a columns, full column names of
     //! \a table, as \a style over the rows \a startRow to \a endRow (-1 for the last row),
     //! with a legend; registered under the next free "Graph" name and shown.
-    MultiLayer *multilayerPlot(Table *table, const QStringList &columns, int style, int startRow = 0,
-                               int endRow = -1);
+    MultiLayer *multilayerPlot(Table *table, const QStringList &columns, int style,
+                               int startRow = 0, int endRow = -1);
     //! A graph window of \a columns by \a rows layers, each plotting one selected column of the
     //! active worksheet as \a style, as many layers as there are columns up to the grid's
     //! cells; negative \a rows give one row per column. Null when the selection does not suit.
     MultiLayer *multilayerPlot(int columns, int rows, int style);
     //! A new worksheet \a name of \a columns, which it takes over, and a line plot of its
     //! column "intensity" with pixel axis titles.
-    MultiLayer *newWrksheetPlot(const QString &name, const QString &label, const QList<Column *> &columns);
+    MultiLayer *newWrksheetPlot(const QString &name, const QString &label,
+                                const QList<Column *> &columns);
     //! Registers \a window as initBareMultilayerPlot() does, then shows it with the focus.
     void initMultilayerPlot(MultiLayer *window, const QString &name);
     //! Registers the new graph window \a window under \a name, or under the next free "Graph"
@@ -1221,26 +1238,27 @@ public slots:
     //! A plot without data.
     Graph3D *newPlot3D() override;
     //! The surface z = \a formula over the limits.
-    Graph3D *newPlot3D(const QString &formula, double xl, double xr, double yl, double yr, double zl, double zr);
+    Graph3D *newPlot3D(const QString &formula, double xl, double xr, double yl, double yr,
+                       double zl, double zr);
     //! As newPlot3D(formula, ...), named \a caption while no window bears it.
-    Graph3D *newPlot3D(const QString &caption, const QString &formula, double xl, double xr, double yl,
-                       double yr, double zl, double zr);
+    Graph3D *newPlot3D(const QString &caption, const QString &formula, double xl, double xr,
+                       double yl, double yr, double zl, double zr);
     //! The ribbon of the column \a colName (a full name) of \a table over its X column.
     Graph3D *dataPlot3D(Table *table, const QString &colName);
     //! The ribbon that the source text \a formula names, within the limits, named as
     //! newPlot3D(caption, ...); null, and no window, when the worksheet or a column is missing.
-    Graph3D *dataPlot3D(const QString &caption, const QString &formula, double xl, double xr, double yl,
-                        double yr, double zl, double zr);
+    Graph3D *dataPlot3D(const QString &caption, const QString &formula, double xl, double xr,
+                        double yl, double yr, double zl, double zr);
     //! The points of the Z column \a zColName over its X and Y columns: \a type 0 dots,
     //! 1 a trajectory, 2 bars.
     Graph3D *dataPlotXYZ(Table *table, const QString &zColName, int type);
     //! As dataPlot3D(caption, ...) for a source text of three columns.
-    Graph3D *dataPlotXYZ(const QString &caption, const QString &formula, double xl, double xr, double yl,
-                         double yr, double zl, double zr);
+    Graph3D *dataPlotXYZ(const QString &caption, const QString &formula, double xl, double xr,
+                         double yl, double yr, double zl, double zr);
     //! The matrix \a matrixName, with or without "matrix<" and ">" around it, within the
     //! limits, named \a caption whatever bears it; null, and no window, without that matrix.
-    Graph3D *openMatrixPlot3D(const QString &caption, const QString &matrixName, double xl, double xr,
-                              double yl, double yr, double zl, double zr);
+    Graph3D *openMatrixPlot3D(const QString &caption, const QString &matrixName, double xl,
+                              double xr, double yl, double yr, double zl, double zr);
     //! The active matrix in the style \a style of Graph3D::customPlotStyle().
     void plot3DMatrix(int style);
     //! Files \a plot in the current folder, the workspace and the window list and shows it.

@@ -230,7 +230,8 @@ void ApplicationWindow::showFitDialog()
         const QStringList columns = table->drawableColumnSelection();
         // A graph of no columns would only be left behind empty, under the layer's warning.
         if (columns.isEmpty()) {
-            MessageBoxHook::show(QMessageBox::Warning, this, tr("Error"), tr("Please select a column to plot!"));
+            MessageBoxHook::show(QMessageBox::Warning, this, tr("Error"),
+                                 tr("Please select a column to plot!"));
             return;
         }
         graph = multilayerPlot(table, columns, Graph::LineSymbols, 0, -1);
@@ -240,7 +241,8 @@ void ApplicationWindow::showFitDialog()
         return;
     auto *dialog = new FitDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &FitDialog::clearFunctionsList, this, &ApplicationWindow::clearFitFunctionsList);
+    connect(dialog, &FitDialog::clearFunctionsList, this,
+            &ApplicationWindow::clearFitFunctionsList);
     connect(dialog, &FitDialog::saveFunctionsList, this, &ApplicationWindow::saveFitFunctionsList);
     connect(graph, &QObject::destroyed, dialog, &QWidget::close);
     dialog->addUserFunctions(m_fitFunctions);
@@ -249,7 +251,8 @@ void ApplicationWindow::showFitDialog()
     dialog->exec();
 }
 
-void ApplicationWindow::analyzeCurve(Graph *layer, const QString &whichFit, const QString &curveTitle)
+void ApplicationWindow::analyzeCurve(Graph *layer, const QString &whichFit,
+                                     const QString &curveTitle)
 {
     if (whichFit == QLatin1String("differentiate")) {
         Differentiation(this, layer, curveTitle).run();
@@ -327,6 +330,7 @@ void ApplicationWindow::fitMultiPeak(int profile)
                                            1000000, 1, &ok);
     if (!ok)
         return;
-    layer->setActiveTool(new MultiPeakFitTool(layer, this, MultiPeakFit::PeakProfile(profile), peaks,
-                                              statusInfoLabel(), SLOT(setText(const QString &))));
+    layer->setActiveTool(new MultiPeakFitTool(layer, this, MultiPeakFit::PeakProfile(profile),
+                                              peaks, statusInfoLabel(),
+                                              SLOT(setText(const QString &))));
 }

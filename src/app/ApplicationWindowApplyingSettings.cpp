@@ -93,7 +93,8 @@ void ApplicationWindow::setUndoLimit(int limit)
         m_project->undoStack()->setUndoLimit(limit);
 }
 
-void ApplicationWindow::setAppColors(const QColor &workspace, const QColor &panels, const QColor &panelsText)
+void ApplicationWindow::setAppColors(const QColor &workspace, const QColor &panels,
+                                     const QColor &panelsText)
 {
     m_workspaceColor = workspace;
     m_panelsColor = panels;
@@ -126,8 +127,9 @@ void ApplicationWindow::customTable(Table *window)
     window->showComments(m_tableCommentsShown);
 }
 
-void ApplicationWindow::customizeTables(const QColor &background, const QColor &text, const QColor &header,
-                                        const QFont &textFont, const QFont &headerFont, bool showComments)
+void ApplicationWindow::customizeTables(const QColor &background, const QColor &text,
+                                        const QColor &header, const QFont &textFont,
+                                        const QFont &headerFont, bool showComments)
 {
     m_tableBackgroundColor = background;
     m_tableTextColor = text;
@@ -149,10 +151,10 @@ void ApplicationWindow::setPreferences(Graph *layer)
             layer->updateSecondaryAxis(QwtPlot::xTop);
             layer->updateSecondaryAxis(QwtPlot::yRight);
         }
-        layer->setMajorTicksType(QList<int>{plot.majorTicksStyle, plot.majorTicksStyle, plot.majorTicksStyle,
-                                            plot.majorTicksStyle});
-        layer->setMinorTicksType(QList<int>{plot.minorTicksStyle, plot.minorTicksStyle, plot.minorTicksStyle,
-                                            plot.minorTicksStyle});
+        layer->setMajorTicksType(QList<int>{plot.majorTicksStyle, plot.majorTicksStyle,
+                                            plot.majorTicksStyle, plot.majorTicksStyle});
+        layer->setMinorTicksType(QList<int>{plot.minorTicksStyle, plot.minorTicksStyle,
+                                            plot.minorTicksStyle, plot.minorTicksStyle});
         layer->setTicksLength(plot.minorTicksLength, plot.majorTicksLength);
         layer->setAxesLinewidth(plot.axesLineWidth);
         layer->drawAxesBackbones(plot.axesBackbones);
@@ -162,7 +164,8 @@ void ApplicationWindow::setPreferences(Graph *layer)
     layer->setTextMarkerDefaults(markers.textFrameStyle, plotLegendFont, markers.textColor,
                                  markers.textBackground);
     const LineLook &line = markers.line;
-    layer->setArrowDefaults(line.width, line.color, line.style, line.headLength, line.headAngle, line.filledHead);
+    layer->setArrowDefaults(line.width, line.color, line.style, line.headLength, line.headAngle,
+                            line.filledHead);
     layer->initTitle(plot.title, plotTitleFont);
     layer->drawCanvasFrame(plot.canvasFrame, plot.canvasFrameWidth);
     layer->plotWidget()->setMargin(plot.margin);
@@ -176,8 +179,8 @@ void ApplicationWindow::setGraphDefaultSettings(bool autoscale, bool scaleFonts,
                                                 bool antialiasing)
 {
     Plot2DSettings &plot = m_plot2DSettings;
-    if (autoscale == plot.autoscale && scaleFonts == plot.autoScaleFonts && doNotResize == !plot.autoResizeLayers
-        && antialiasing == plot.antialiasing)
+    if (autoscale == plot.autoscale && scaleFonts == plot.autoScaleFonts
+        && doNotResize == !plot.autoResizeLayers && antialiasing == plot.antialiasing)
         return;
     plot.autoscale = autoscale;
     plot.autoScaleFonts = scaleFonts;
@@ -192,12 +195,14 @@ void ApplicationWindow::setGraphDefaultSettings(bool autoscale, bool scaleFonts,
     }
 }
 
-void ApplicationWindow::setLegendDefaultSettings(int frameStyle, const QFont &font, const QColor &textColor,
+void ApplicationWindow::setLegendDefaultSettings(int frameStyle, const QFont &font,
+                                                 const QColor &textColor,
                                                  const QColor &backgroundColor)
 {
     MarkerDefaults &markers = m_markerDefaults;
     // The alpha counts: it is the transparency of the texts' background.
-    if (frameStyle == markers.textFrameStyle && font == plotLegendFont && textColor == markers.textColor
+    if (frameStyle == markers.textFrameStyle && font == plotLegendFont
+        && textColor == markers.textColor
         && backgroundColor.rgba() == markers.textBackground.rgba())
         return;
     markers.textFrameStyle = frameStyle;
@@ -228,7 +233,8 @@ void ApplicationWindow::customPlot3D(Graph3D *plot)
     // The plot takes the colour of its highest values first.
     plot->setDataColors(defaults.color(S::MaxData), defaults.color(S::MinData));
     plot->updateColors(defaults.color(S::Mesh), defaults.color(S::Axes), defaults.color(S::Numbers),
-                       defaults.color(S::Labels), defaults.color(S::Background), defaults.color(S::Grid));
+                       defaults.color(S::Labels), defaults.color(S::Background),
+                       defaults.color(S::Grid));
     plot->setResolution(defaults.resolution);
     plot->showColorLegend(defaults.legend);
     plot->setSmoothMesh(defaults.smoothMesh);

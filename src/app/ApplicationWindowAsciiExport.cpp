@@ -31,15 +31,16 @@ void ApplicationWindow::showExportASCIIDialog()
     dialog->exec();
 }
 
-void ApplicationWindow::exportASCII(const QString &tableName, const QString &separator, bool withNames,
-                                    bool selectionOnly)
+void ApplicationWindow::exportASCII(const QString &tableName, const QString &separator,
+                                    bool withNames, bool selectionOnly)
 {
     Table *source = table(tableName);
     if (!source)
         return;
     QString filter;
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Choose a filename to save under"), m_asciiDir,
-                                                    QStringLiteral("*.txt;;*.csv;;*.dat;;*.DAT"), &filter);
+    QString fileName =
+        QFileDialog::getSaveFileName(this, tr("Choose a filename to save under"), m_asciiDir,
+                                     QStringLiteral("*.txt;;*.csv;;*.dat;;*.DAT"), &filter);
     if (fileName.isEmpty())
         return;
     const QFileInfo answer(fileName);
@@ -47,17 +48,20 @@ void ApplicationWindow::exportASCII(const QString &tableName, const QString &sep
     if (!answer.fileName().contains(QLatin1Char('.'))) {
         fileName += filter.remove(QLatin1Char('*'));
         // The file dialog asked only about the name as it was typed.
-        if (QFileInfo::exists(fileName) && FolderExport::askOverwrite(this, fileName, false) == FolderExport::Cancel)
+        if (QFileInfo::exists(fileName)
+            && FolderExport::askOverwrite(this, fileName, false) == FolderExport::Cancel)
             return;
     }
     const WaitCursor wait;
     source->exportASCII(fileName, separator, withNames, selectionOnly);
 }
 
-void ApplicationWindow::exportAllTables(const QString &separator, bool withNames, bool selectionOnly)
+void ApplicationWindow::exportAllTables(const QString &separator, bool withNames,
+                                        bool selectionOnly)
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose a directory to export the tables to"),
-                                                             m_workingDir, QFileDialog::ShowDirsOnly);
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, tr("Choose a directory to export the tables to"),
+                                          m_workingDir, QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     std::optional<WaitCursor> wait;
@@ -68,13 +72,15 @@ void ApplicationWindow::exportAllTables(const QString &separator, bool withNames
     bool ask = true;
     for (QWidget *window : tables) {
         auto *table = static_cast<Table *>(window);
-        const QString fileName = FolderExport::fileInFolder(target, table->name(), QStringLiteral(".txt"));
+        const QString fileName =
+            FolderExport::fileInFolder(target, table->name(), QStringLiteral(".txt"));
         if (fileName.isEmpty()) {
             wait.reset();
-            MessageBoxHook::show(QMessageBox::Warning, this, tr("ASCII Export Error"),
-                                 tr("The table \"%1\" was not exported: a file named after it would lie outside "
-                                    "the folder %2.")
-                                     .arg(table->name(), folder));
+            MessageBoxHook::show(
+                QMessageBox::Warning, this, tr("ASCII Export Error"),
+                tr("The table \"%1\" was not exported: a file named after it would lie outside "
+                   "the folder %2.")
+                    .arg(table->name(), folder));
             wait.emplace();
             continue;
         }

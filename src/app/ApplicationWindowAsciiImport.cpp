@@ -24,12 +24,13 @@ namespace {
 //! \a file read into a worksheet of its own, outside the project, whose part holds the window;
 //! it has no column when the file could not be read or held nothing, and \a report says why,
 //! or what else the reading has to tell.
-std::unique_ptr<future::Table> readFile(ScriptingEnv *env, const QString &file, const AsciiImportOptions &options,
-                                        QString *report)
+std::unique_ptr<future::Table> readFile(ScriptingEnv *env, const QString &file,
+                                        const AsciiImportOptions &options, QString *report)
 {
-    auto *window = new Table(env, file, options.columnSeparator, options.ignoredLines, options.renameColumns,
-                             options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
-                             options.asciiImportLocale, QStringLiteral("temp"));
+    auto *window =
+        new Table(env, file, options.columnSeparator, options.ignoredLines, options.renameColumns,
+                  options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
+                  options.asciiImportLocale, QStringLiteral("temp"));
     *report = window->importReport();
     return std::unique_ptr<future::Table>(window->table());
 }
@@ -130,8 +131,10 @@ QString mergeFiles(ScriptingEnv *env, Table *target, const QStringList &files, i
             if (const Column *unfit = firstUnfitColumn(target, *read, options.convertToNumeric)) {
                 const QString text =
                     options.convertToNumeric
-                        ? ApplicationWindow::tr("Numeric data cannot be imported into non-numeric column \"%1\".")
-                        : ApplicationWindow::tr("Non-numeric data cannot be imported into non-text column \"%1\".");
+                        ? ApplicationWindow::tr(
+                            "Numeric data cannot be imported into non-numeric column \"%1\".")
+                        : ApplicationWindow::tr(
+                            "Non-numeric data cannot be imported into non-text column \"%1\".");
                 return text.arg(unfit->name());
             }
         }
@@ -158,9 +161,10 @@ void importAsNewTables(ApplicationWindow *app, QStringList files, const AsciiImp
     int made = 0;
     for (const QString &file : qAsConst(files)) {
         QString report;
-        Table *table = app->newTable(file, options.columnSeparator, options.ignoredLines, options.renameColumns,
-                                     options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
-                                     options.asciiImportLocale, &report);
+        Table *table =
+            app->newTable(file, options.columnSeparator, options.ignoredLines,
+                          options.renameColumns, options.stripSpaces, options.simplifySpaces,
+                          options.convertToNumeric, options.asciiImportLocale, &report);
         *reports << report;
         if (!table)
             continue;
@@ -185,14 +189,16 @@ const AsciiImportOptions &ApplicationWindow::asciiImportOptions() const
 void ApplicationWindow::importASCII()
 {
     const bool importModeEnabled = qobject_cast<Table *>(m_workspace->activeProjectWindow());
-    const auto dialog = std::make_unique<ImportASCIIDialog>(importModeEnabled, this, m_extendedImportAsciiDialog);
+    const auto dialog =
+        std::make_unique<ImportASCIIDialog>(importModeEnabled, this, m_extendedImportAsciiDialog);
     dialog->setOptions(m_asciiImportOptions);
     dialog->setDirectory(m_asciiDir);
     dialog->selectNameFilter(m_asciiFileTypeFilter);
-    connect(dialog.get(), &ImportASCIIDialog::closedWith, this, [this](bool extended, const QString &filter) {
-        m_extendedImportAsciiDialog = extended;
-        m_asciiFileTypeFilter = filter;
-    });
+    connect(dialog.get(), &ImportASCIIDialog::closedWith, this,
+            [this](bool extended, const QString &filter) {
+                m_extendedImportAsciiDialog = extended;
+                m_asciiFileTypeFilter = filter;
+            });
     if (dialog->exec() != QDialog::Accepted)
         return;
 
@@ -202,18 +208,20 @@ void ApplicationWindow::importASCII()
         m_asciiImportOptions = chosen;
         saveSettings();
     }
-    importASCII(dialog->selectedFiles(), dialog->importMode(), chosen.columnSeparator, chosen.ignoredLines,
-                chosen.renameColumns, chosen.stripSpaces, chosen.simplifySpaces, chosen.convertToNumeric,
-                chosen.asciiImportLocale);
+    importASCII(dialog->selectedFiles(), dialog->importMode(), chosen.columnSeparator,
+                chosen.ignoredLines, chosen.renameColumns, chosen.stripSpaces,
+                chosen.simplifySpaces, chosen.convertToNumeric, chosen.asciiImportLocale);
 }
 
-void ApplicationWindow::importASCII(const QStringList &files, int importMode, const QString &separator,
-                                    int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
-                                    bool convertToNumeric, const QLocale &numericLocale)
+void ApplicationWindow::importASCII(const QStringList &files, int importMode,
+                                    const QString &separator, int ignoredLines, bool renameColumns,
+                                    bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
+                                    const QLocale &numericLocale)
 {
-    if (files.isEmpty() || importMode < ImportASCIIDialog::NewTables || importMode > ImportASCIIDialog::Overwrite)
+    if (files.isEmpty() || importMode < ImportASCIIDialog::NewTables
+        || importMode > ImportASCIIDialog::Overwrite)
         return;
-    const AsciiImportOptions options{separator,   ignoredLines,     renameColumns, stripSpaces,
+    const AsciiImportOptions options{separator,      ignoredLines,     renameColumns, stripSpaces,
                                      simplifySpaces, convertToNumeric, numericLocale};
     QStringList reports;
     if (importMode == ImportASCIIDialog::NewTables) {
@@ -222,7 +230,8 @@ void ApplicationWindow::importASCII(const QStringList &files, int importMode, co
         auto *target = qobject_cast<Table *>(m_workspace->activeProjectWindow());
         if (!target)
             return;
-        const QString failure = mergeFiles(scriptingEnv(), target, files, importMode, options, &reports);
+        const QString failure =
+            mergeFiles(scriptingEnv(), target, files, importMode, options, &reports);
         if (!failure.isEmpty()) {
             MessageBoxHook::show(QMessageBox::Critical, this, tr("ASCII Import Failed"), failure);
             return;
@@ -235,7 +244,8 @@ void ApplicationWindow::importASCII(const QStringList &files, int importMode, co
     // fields holds less than the file: the user learns why.
     reports.removeAll(QString());
     if (!reports.isEmpty())
-        MessageBoxHook::show(QMessageBox::Warning, this, tr("ASCII Import"), reports.join(QLatin1Char('\n')));
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("ASCII Import"),
+                             reports.join(QLatin1Char('\n')));
 }
 
 void ApplicationWindow::readAsciiImportSettings(QSettings *settings)
@@ -246,15 +256,21 @@ void ApplicationWindow::readAsciiImportSettings(QSettings *settings)
     // No separator would split a line between every two characters.
     const QString separator = AsciiImportOptions::separatorFromCodes(
         settings->value(QStringLiteral("ColumnSeparator"), QStringLiteral("\\t")).toString());
-    m_asciiImportOptions.columnSeparator = separator.isEmpty() ? defaults.columnSeparator : separator;
+    m_asciiImportOptions.columnSeparator =
+        separator.isEmpty() ? defaults.columnSeparator : separator;
     m_asciiImportOptions.ignoredLines =
-        stored.number(QStringLiteral("IgnoreLines"), defaults.ignoredLines, 0, ImportASCIIDialog::mostIgnoredLines);
-    m_asciiImportOptions.renameColumns = stored.flag(QStringLiteral("RenameColumns"), defaults.renameColumns);
-    m_asciiImportOptions.stripSpaces = stored.flag(QStringLiteral("StripSpaces"), defaults.stripSpaces);
-    m_asciiImportOptions.simplifySpaces = stored.flag(QStringLiteral("SimplifySpaces"), defaults.simplifySpaces);
-    m_asciiFileTypeFilter = settings->value(QStringLiteral("AsciiFileTypeFilter"), QStringLiteral("*")).toString();
-    m_asciiImportOptions.asciiImportLocale =
-        QLocale(settings->value(QStringLiteral("AsciiImportLocale"), QStringLiteral("C")).toString());
+        stored.number(QStringLiteral("IgnoreLines"), defaults.ignoredLines, 0,
+                      ImportASCIIDialog::mostIgnoredLines);
+    m_asciiImportOptions.renameColumns =
+        stored.flag(QStringLiteral("RenameColumns"), defaults.renameColumns);
+    m_asciiImportOptions.stripSpaces =
+        stored.flag(QStringLiteral("StripSpaces"), defaults.stripSpaces);
+    m_asciiImportOptions.simplifySpaces =
+        stored.flag(QStringLiteral("SimplifySpaces"), defaults.simplifySpaces);
+    m_asciiFileTypeFilter =
+        settings->value(QStringLiteral("AsciiFileTypeFilter"), QStringLiteral("*")).toString();
+    m_asciiImportOptions.asciiImportLocale = QLocale(
+        settings->value(QStringLiteral("AsciiImportLocale"), QStringLiteral("C")).toString());
     m_asciiImportOptions.convertToNumeric =
         stored.flag(QStringLiteral("ConvertToNumeric"), defaults.convertToNumeric);
     settings->endGroup();
@@ -270,7 +286,8 @@ void ApplicationWindow::saveAsciiImportSettings(QSettings *settings) const
     settings->setValue(QStringLiteral("StripSpaces"), m_asciiImportOptions.stripSpaces);
     settings->setValue(QStringLiteral("SimplifySpaces"), m_asciiImportOptions.simplifySpaces);
     settings->setValue(QStringLiteral("ConvertToNumeric"), m_asciiImportOptions.convertToNumeric);
-    settings->setValue(QStringLiteral("AsciiImportLocale"), m_asciiImportOptions.asciiImportLocale.name());
+    settings->setValue(QStringLiteral("AsciiImportLocale"),
+                       m_asciiImportOptions.asciiImportLocale.name());
     settings->setValue(QStringLiteral("AsciiFileTypeFilter"), m_asciiFileTypeFilter);
     settings->endGroup();
 }

@@ -31,7 +31,8 @@ Matrix *activeMatrix(const ApplicationWindow &app)
 
 //! The full names of the columns of the active worksheet that hold a selected cell, when there
 //! are \a count of them; otherwise the user is told \a refusal and the list is empty.
-QStringList selectedColumnsFor(ApplicationWindow &app, Table *table, int count, const QString &refusal)
+QStringList selectedColumnsFor(ApplicationWindow &app, Table *table, int count,
+                               const QString &refusal)
 {
     const QStringList columns = table->selectedColumns();
     if (columns.size() == count)
@@ -47,14 +48,16 @@ void runOnColumns(ApplicationWindow &app, Table *table, const QStringList &colum
 {
     if (columns.isEmpty())
         return;
-    const auto operation = std::make_unique<Operation>(&app, table, columns.first(), columns.last());
+    const auto operation =
+        std::make_unique<Operation>(&app, table, columns.first(), columns.last());
     operation->run();
 }
 
 QString twoColumnsRefusal()
 {
-    return ApplicationWindow::tr("Please select two columns for this operation:\n the first represents the signal "
-                                 "and the second the response function!");
+    return ApplicationWindow::tr(
+        "Please select two columns for this operation:\n the first represents the signal "
+        "and the second the response function!");
 }
 
 //! The indices from 0 to \a count - 1 that \a selected accepts, in increasing order.
@@ -76,26 +79,31 @@ void ApplicationWindow::autoCorrelate()
     if (Table *table = activeTable(*this))
         runOnColumns<Correlation>(
             *this, table,
-            selectedColumnsFor(*this, table, 1, tr("Please select exactly one columns for this operation!")));
+            selectedColumnsFor(*this, table, 1,
+                               tr("Please select exactly one columns for this operation!")));
 }
 
 void ApplicationWindow::correlate()
 {
     if (Table *table = activeTable(*this))
         runOnColumns<Correlation>(
-            *this, table, selectedColumnsFor(*this, table, 2, tr("Please select two columns for this operation!")));
+            *this, table,
+            selectedColumnsFor(*this, table, 2,
+                               tr("Please select two columns for this operation!")));
 }
 
 void ApplicationWindow::convolute()
 {
     if (Table *table = activeTable(*this))
-        runOnColumns<Convolution>(*this, table, selectedColumnsFor(*this, table, 2, twoColumnsRefusal()));
+        runOnColumns<Convolution>(*this, table,
+                                  selectedColumnsFor(*this, table, 2, twoColumnsRefusal()));
 }
 
 void ApplicationWindow::deconvolute()
 {
     if (Table *table = activeTable(*this))
-        runOnColumns<Deconvolution>(*this, table, selectedColumnsFor(*this, table, 2, twoColumnsRefusal()));
+        runOnColumns<Deconvolution>(*this, table,
+                                    selectedColumnsFor(*this, table, 2, twoColumnsRefusal()));
 }
 
 void ApplicationWindow::showColStatistics()
@@ -108,8 +116,8 @@ void ApplicationWindow::showColStatistics()
                              tr("Please select a column first!"));
         return;
     }
-    const QList<int> columns
-        = selectedIndices(table->numCols(), [table](int column) { return table->isColumnSelected(column); });
+    const QList<int> columns = selectedIndices(
+        table->numCols(), [table](int column) { return table->isColumnSelected(column); });
     newTableStatistics(table, TableStatistics::Column, columns)->setNormal();
 }
 
@@ -119,10 +127,12 @@ void ApplicationWindow::showRowStatistics()
     if (!table)
         return;
     if (table->numSelectedRows() <= 0) {
-        MessageBoxHook::show(QMessageBox::Warning, this, tr("Row selection error"), tr("Please select a row first!"));
+        MessageBoxHook::show(QMessageBox::Warning, this, tr("Row selection error"),
+                             tr("Please select a row first!"));
         return;
     }
-    const QList<int> rows = selectedIndices(table->numRows(), [table](int row) { return table->isRowSelected(row); });
+    const QList<int> rows =
+        selectedIndices(table->numRows(), [table](int row) { return table->isRowSelected(row); });
     newTableStatistics(table, TableStatistics::Row, rows)->setNormal();
 }
 
@@ -133,7 +143,8 @@ void ApplicationWindow::matrixDeterminant()
         return;
     QString entry = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     entry += QLatin1Char('\n') + tr("Determinant of ") + matrix->name() + QStringLiteral(":\t");
-    entry += QStringLiteral("det = ") + QString::number(matrix->determinant(), 'g', 6) + QLatin1Char('\n');
+    entry += QStringLiteral("det = ") + QString::number(matrix->determinant(), 'g', 6)
+             + QLatin1Char('\n');
     entry += QString(61, QLatin1Char('-')) + QLatin1Char('\n');
     // A look at a matrix changes nothing of the project.
     showResults(entry, true);

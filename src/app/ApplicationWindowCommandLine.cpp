@@ -41,17 +41,21 @@ QString usageText()
     const QString orText = QLatin1Char(' ') + W::tr("or") + QLatin1Char(' ');
     const QStringList lines = {
         QString(),
-        W::tr("Usage") + QLatin1String(": Kelvaro [") + W::tr("options") + QLatin1String("] [") + fileName
-            + QLatin1Char(']'),
+        W::tr("Usage") + QLatin1String(": Kelvaro [") + W::tr("options") + QLatin1String("] [")
+            + fileName + QLatin1Char(']'),
         QString(),
         W::tr("Valid options are") + QLatin1Char(':'),
-        QLatin1String("-h") + orText + QLatin1String("--help: ") + W::tr("show command line options"),
-        QLatin1String("-l=XX") + orText + QLatin1String("--lang=XX: ") + W::tr("start Kelvaro in language")
-            + QLatin1String(" XX ('en', 'fr', 'de', ...)"),
-        QLatin1String("-v") + orText + QLatin1String("--version: ") + W::tr("print Kelvaro version and release date"),
-        QLatin1String("-x") + orText + QLatin1String("--execute: ") + W::tr("execute the script file given as argument"),
+        QLatin1String("-h") + orText + QLatin1String("--help: ")
+            + W::tr("show command line options"),
+        QLatin1String("-l=XX") + orText + QLatin1String("--lang=XX: ")
+            + W::tr("start Kelvaro in language") + QLatin1String(" XX ('en', 'fr', 'de', ...)"),
+        QLatin1String("-v") + orText + QLatin1String("--version: ")
+            + W::tr("print Kelvaro version and release date"),
+        QLatin1String("-x") + orText + QLatin1String("--execute: ")
+            + W::tr("execute the script file given as argument"),
         QString(),
-        QLatin1Char('\'') + fileName + QLatin1String("' ") + W::tr("can be any .kvw, .kvw.gz, .py or ASCII file"),
+        QLatin1Char('\'') + fileName + QLatin1String("' ")
+            + W::tr("can be any .kvw, .kvw.gz, .py or ASCII file"),
     };
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
@@ -60,9 +64,10 @@ QString usageText()
 QString versionText()
 {
     using W = ApplicationWindow;
-    return Kelvaro::displayVersion() + Kelvaro::extraVersion() + QLatin1Char('\n') + W::tr("Released")
-           + QLatin1String(": ") + Kelvaro::releaseDateString() + QLatin1Char('\n') + W::tr("Original author")
-           + QLatin1String(": ") + Kelvaro::authorContactString() + QLatin1Char('\n');
+    return Kelvaro::displayVersion() + Kelvaro::extraVersion() + QLatin1Char('\n')
+           + W::tr("Released") + QLatin1String(": ") + Kelvaro::releaseDateString()
+           + QLatin1Char('\n') + W::tr("Original author") + QLatin1String(": ")
+           + Kelvaro::authorContactString() + QLatin1Char('\n');
 }
 
 } // namespace
@@ -92,8 +97,9 @@ void ApplicationWindow::parseCommandLineArguments(const QStringList &arguments)
             if (m_locales.contains(code))
                 switchToLanguage(code);
             else
-                MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"),
-                                     tr("<b> %1 </b>: Wrong locale option or no translation available!").arg(code));
+                MessageBoxHook::show(
+                    QMessageBox::Critical, this, tr("Error"),
+                    tr("<b> %1 </b>: Wrong locale option or no translation available!").arg(code));
             break;
         }
         case Option::Execute:
@@ -101,7 +107,8 @@ void ApplicationWindow::parseCommandLineArguments(const QStringList &arguments)
             break;
         case Option::Unknown:
             MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"),
-                                 tr("<b> %1 </b> unknown command line option!").arg(argument) + QLatin1Char('\n')
+                                 tr("<b> %1 </b> unknown command line option!").arg(argument)
+                                     + QLatin1Char('\n')
                                      + tr("Type %1 to see the list of the valid options.")
                                            .arg(QStringLiteral("'Kelvaro -h'")));
             break;
@@ -122,7 +129,8 @@ void ApplicationWindow::parseCommandLineArguments(const QStringList &arguments)
     else if (!file.isReadable())
         refusal = tr("You don't have the permission to open this file: <b>%1</b>");
     if (!refusal.isEmpty()) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"), refusal.arg(fileName));
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+                             refusal.arg(fileName));
         return;
     }
 
@@ -148,9 +156,9 @@ ApplicationWindow *ApplicationWindow::plotFile(const QString &fileName)
     // the import settings say so, since a file without a heading starts with data.
     const AsciiImportOptions &options = app->m_asciiImportOptions;
     QString report;
-    Table *table = app->newTable(fileName, options.columnSeparator, 0, options.renameColumns, options.stripSpaces,
-                                 options.simplifySpaces, options.convertToNumeric, options.asciiImportLocale,
-                                 &report);
+    Table *table = app->newTable(fileName, options.columnSeparator, 0, options.renameColumns,
+                                 options.stripSpaces, options.simplifySpaces,
+                                 options.convertToNumeric, options.asciiImportLocale, &report);
     if (table) {
         table->setCaptionPolicy(MyWidget::Both);
         app->multilayerPlot(table, table->YColumns(), 2, 0, -1);

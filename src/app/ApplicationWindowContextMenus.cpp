@@ -35,7 +35,8 @@ using W = ApplicationWindow;
 
 FolderListItem *folderRow(QTreeWidgetItem *item)
 {
-    return item && item->type() == FolderListItem::FolderType ? static_cast<FolderListItem *>(item) : nullptr;
+    return item && item->type() == FolderListItem::FolderType ? static_cast<FolderListItem *>(item)
+                                                              : nullptr;
 }
 
 void showMenu(const std::unique_ptr<QMenu> &menu, const QPoint &globalPos)
@@ -48,8 +49,8 @@ void showMenu(const std::unique_ptr<QMenu> &menu, const QPoint &globalPos)
 void addNewWindowMenu(QMenu &menu, const Ui_ApplicationWindow &ui)
 {
     QMenu *newWindow = menu.addMenu(W::tr("New &Window"));
-    newWindow->addActions({ui.actionNewTable, ui.actionNewMatrix, ui.actionNewNote, ui.actionNewGraph,
-                           ui.actionNewFunctionPlot, ui.actionNew3DSurfacePlot});
+    newWindow->addActions({ui.actionNewTable, ui.actionNewMatrix, ui.actionNewNote,
+                           ui.actionNewGraph, ui.actionNewFunctionPlot, ui.actionNew3DSurfacePlot});
 }
 
 QIcon themedIcon(const char *name)
@@ -64,7 +65,7 @@ QIcon closeIcon()
 
 //! Renaming, duplicating, copying, exporting, printing and closing end the context menu of
 //! graph windows and 3D plots; \a copy puts the picture on the clipboard.
-template<typename Window>
+template <typename Window>
 void addWindowCommands(QMenu &menu, ApplicationWindow &app, Window *window, void (Window::*copy)(),
                        const QString &copyText, const QString &exportText)
 {
@@ -91,8 +92,10 @@ void addMatrixCommands(QMenu &menu, Matrix *matrix)
     if (matrix->rowsSelected())
         menu.addAction(closeIcon(), W::tr("&Delete Rows"), matrix, &Matrix::deleteSelectedRows);
     else if (matrix->columnsSelected())
-        menu.addAction(closeIcon(), W::tr("&Delete Columns"), matrix, &Matrix::deleteSelectedColumns);
-    menu.addAction(themedIcon("edit-delete-selection"), W::tr("Clea&r"), matrix, &Matrix::clearSelection);
+        menu.addAction(closeIcon(), W::tr("&Delete Columns"), matrix,
+                       &Matrix::deleteSelectedColumns);
+    menu.addAction(themedIcon("edit-delete-selection"), W::tr("Clea&r"), matrix,
+                   &Matrix::clearSelection);
 }
 
 //! After a separator, the submenu of the windows \a window depends on or that depend on it,
@@ -168,7 +171,8 @@ std::unique_ptr<QMenu> ApplicationWindow::listViewMenu()
 std::unique_ptr<QMenu> ApplicationWindow::listViewSelectionMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
-    menu->addAction(tr("&Delete Selection"), this, &W::deleteSelectedItems, QKeySequence(Qt::Key_F8));
+    menu->addAction(tr("&Delete Selection"), this, &W::deleteSelectedItems,
+                    QKeySequence(Qt::Key_F8));
     return menu;
 }
 
@@ -196,7 +200,8 @@ std::unique_ptr<QMenu> ApplicationWindow::folderMenu(QTreeWidgetItem *item, bool
     if (subfolder) {
         menu->addAction(closeIcon(), tr("&Delete Folder"), this, qOverload<>(&W::deleteFolder),
                         QKeySequence(Qt::Key_F8));
-        menu->addAction(tr("&Rename"), this, qOverload<>(&W::startRenameFolder), QKeySequence(Qt::Key_F2));
+        menu->addAction(tr("&Rename"), this, qOverload<>(&W::startRenameFolder),
+                        QKeySequence(Qt::Key_F2));
         menu->addSeparator();
     }
     if (fromFolders)
@@ -240,7 +245,8 @@ std::unique_ptr<QMenu> ApplicationWindow::windowMenu(MyWidget *window)
     menu->addActions({actionRenameWindow, actionCloseWindow});
     if (!hidden(window))
         menu->addAction(actionHideWindow);
-    menu->addActions({actionActivateWindow, actionMinimizeWindow, actionMaximizeWindow, actionResizeWindow});
+    menu->addActions(
+        {actionActivateWindow, actionMinimizeWindow, actionMaximizeWindow, actionResizeWindow});
     menu->addSeparator();
     menu->addAction(tr("&Properties..."), this, &W::windowProperties);
     addRelatedWindows(*menu, *this, window);
@@ -264,7 +270,8 @@ std::unique_ptr<QMenu> ApplicationWindow::windowContextMenu()
             menu->addSeparator();
             menu->addActions({actionLayerGeometry, m_ui->actionArrangeLayers});
         }
-        addWindowCommands(*menu, *this, graph, &MultiLayer::copyAllLayers, tr("&Copy Page"), tr("E&xport Page"));
+        addWindowCommands(*menu, *this, graph, &MultiLayer::copyAllLayers, tr("&Copy Page"),
+                          tr("E&xport Page"));
     } else if (auto *plot = qobject_cast<Graph3D *>(window)) {
         if (plot->hasData()) {
             if (plot->getTable())
@@ -273,14 +280,16 @@ std::unique_ptr<QMenu> ApplicationWindow::windowContextMenu()
                 menu->addAction(tr("Choose &Matrix..."), this, qOverload<>(&W::change3DMatrix));
             else if (plot->userFunction())
                 menu->addAction(actionEditSurfacePlot);
-            menu->addAction(themedIcon("edit-delete-selection"), tr("C&lear"), plot, &Graph3D::clearData);
+            menu->addAction(themedIcon("edit-delete-selection"), tr("C&lear"), plot,
+                            &Graph3D::clearData);
         } else {
             QMenu *newPlot = menu->addMenu(tr("3D &Plot"));
             newPlot->addAction(actionAdd3DData);
             newPlot->addAction(tr("&Matrix..."), this, &W::add3DMatrixPlot);
             newPlot->addAction(actionEditSurfacePlot);
         }
-        addWindowCommands(*menu, *this, plot, &Graph3D::copyImage, tr("&Copy Graph"), tr("&Export"));
+        addWindowCommands(*menu, *this, plot, &Graph3D::copyImage, tr("&Copy Graph"),
+                          tr("&Export"));
     } else if (auto *matrix = qobject_cast<Matrix *>(window)) {
         addMatrixCommands(*menu, matrix);
     }
@@ -315,7 +324,8 @@ void ApplicationWindow::showFolderPopupMenu(QTreeWidgetItem *item, const QPoint 
     showFolderPopupMenu(item, globalPos, true);
 }
 
-void ApplicationWindow::showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos, bool fromFolders)
+void ApplicationWindow::showFolderPopupMenu(QTreeWidgetItem *item, const QPoint &globalPos,
+                                            bool fromFolders)
 {
     showMenu(folderMenu(item, fromFolders), globalPos);
 }

@@ -153,7 +153,8 @@ MyWidget *ApplicationWindow::clone(MyWidget *window)
         copy = plot;
     } else if (auto *table = qobject_cast<Table *>(window)) {
         // A statistics window becomes a plain worksheet that no longer follows its base.
-        Table *duplicate = newTable(makeUniqueWindowName(tr("Table")), table->numRows(), table->numCols());
+        Table *duplicate =
+            newTable(makeUniqueWindowName(tr("Table")), table->numRows(), table->numCols());
         duplicate->copy(table);
         copy = duplicate;
     } else if (auto *plot3D = qobject_cast<Graph3D *>(window)) {

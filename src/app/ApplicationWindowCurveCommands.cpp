@@ -203,16 +203,20 @@ void ApplicationWindow::addErrorBars()
     }
     auto *dialog = new ErrDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, QOverload<const QString &, int, const QString &, int>::of(&ErrDialog::options), this,
-            QOverload<const QString &, int, const QString &, int>::of(&ApplicationWindow::defineErrorBars));
-    connect(dialog, QOverload<const QString &, const QString &, int>::of(&ErrDialog::options), this,
-            QOverload<const QString &, const QString &, int>::of(&ApplicationWindow::defineErrorBars));
+    connect(dialog, QOverload<const QString &, int, const QString &, int>::of(&ErrDialog::options),
+            this,
+            QOverload<const QString &, int, const QString &, int>::of(
+                &ApplicationWindow::defineErrorBars));
+    connect(
+        dialog, QOverload<const QString &, const QString &, int>::of(&ErrDialog::options), this,
+        QOverload<const QString &, const QString &, int>::of(&ApplicationWindow::defineErrorBars));
     dialog->setCurveNames(layer->analysableCurvesList());
     dialog->setSrcTables(tableList());
     dialog->exec();
 }
 
-void ApplicationWindow::defineErrorBars(const QString &curveName, int type, const QString &percent, int direction)
+void ApplicationWindow::defineErrorBars(const QString &curveName, int type, const QString &percent,
+                                        int direction)
 {
     Graph *layer = activeLayerOf(m_workspace->activeProjectWindow());
     if (!layer)
@@ -245,11 +249,12 @@ void ApplicationWindow::defineErrorBars(const QString &curveName, int type, cons
     // The worksheet makes the name unique when "1" is taken.
     window->table()->addChild(errors);
     const QString errorName = window->name() + QLatin1Char('_') + errors->name();
-    layer->addErrorBars(curve->xColumnName(), curveName, window, errorName, direction, 1, 8, Qt::black, true,
-                        true, true);
+    layer->addErrorBars(curve->xColumnName(), curveName, window, errorName, direction, 1, 8,
+                        Qt::black, true, true, true);
 }
 
-void ApplicationWindow::defineErrorBars(const QString &curveName, const QString &errColumnName, int direction)
+void ApplicationWindow::defineErrorBars(const QString &curveName, const QString &errColumnName,
+                                        int direction)
 {
     Table *window = table(curveName);
     if (!window) {
@@ -276,7 +281,7 @@ void ApplicationWindow::defineErrorBars(const QString &curveName, const QString 
     Graph *layer = activeLayerOf(m_workspace->activeProjectWindow());
     if (!layer)
         return;
-    layer->addErrorBars(curveName, errorWindow, errColumnName, direction, 1, 8, Qt::black, true, true,
-                        true);
+    layer->addErrorBars(curveName, errorWindow, errColumnName, direction, 1, 8, Qt::black, true,
+                        true, true);
     emit modified();
 }

@@ -13,8 +13,10 @@ FunctionDialog *ApplicationWindow::functionDialog()
 {
     auto *dialog = new FunctionDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &FunctionDialog::clearParamFunctionsList, this, &ApplicationWindow::clearParamFunctionsList);
-    connect(dialog, &FunctionDialog::clearPolarFunctionsList, this, &ApplicationWindow::clearPolarFunctionsList);
+    connect(dialog, &FunctionDialog::clearParamFunctionsList, this,
+            &ApplicationWindow::clearParamFunctionsList);
+    connect(dialog, &FunctionDialog::clearPolarFunctionsList, this,
+            &ApplicationWindow::clearPolarFunctionsList);
     dialog->insertParamFunctionsList(m_xFunctions, m_yFunctions);
     dialog->insertPolarFunctionsList(m_rFunctions, m_thetaFunctions);
     dialog->show();

@@ -72,7 +72,8 @@ bool ApplicationWindow::undoConfirmed()
     QStringList plots;
     for (const AbstractAspect *part : qAsConst(parts)) {
         MyWidget *window = partWindow(part);
-        const QStringList showing = window && window->confirmClose() ? plotsShowing(window) : QStringList();
+        const QStringList showing =
+            window && window->confirmClose() ? plotsShowing(window) : QStringList();
         if (showing.isEmpty())
             continue;
         deleted << window->name();
@@ -83,10 +84,11 @@ bool ApplicationWindow::undoConfirmed()
     }
     if (deleted.isEmpty())
         return true;
-    const QString text = tr("Undo deletes %1, shown in %2. Redo brings back the curves too.\n\nUndo?")
-                                 .arg(deleted.join(QStringLiteral(", ")), plots.join(QStringLiteral(", ")));
-    return MessageBoxHook::show(QMessageBox::Question, this, tr("Undo"), text, QMessageBox::Yes | QMessageBox::No,
-                                QMessageBox::Yes)
+    const QString text =
+        tr("Undo deletes %1, shown in %2. Redo brings back the curves too.\n\nUndo?")
+            .arg(deleted.join(QStringLiteral(", ")), plots.join(QStringLiteral(", ")));
+    return MessageBoxHook::show(QMessageBox::Question, this, tr("Undo"), text,
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
@@ -150,7 +152,8 @@ void ApplicationWindow::pasteSelection()
     if (!window)
         return;
     auto *graph = qobject_cast<MultiLayer *>(window);
-    if (!ownCommand(window, &Table::pasteSelection, &Matrix::pasteSelection, &QTextEdit::paste) && graph) {
+    if (!ownCommand(window, &Table::pasteSelection, &Matrix::pasteSelection, &QTextEdit::paste)
+        && graph) {
         if (m_copiedLayer && m_lastCopiedLayer) {
             WaitCursor wait;
             Graph *layer = graph->addLayer(0, 0, 0, 0);
@@ -167,13 +170,14 @@ void ApplicationWindow::pasteSelection()
             layer->setCopiedMarkerEnds(m_copiedMarkerStart, m_copiedMarkerEnd);
             switch (m_copiedMarkerType) {
             case Graph::Text:
-                layer->setCopiedTextOptions(m_copiedMarkerFrameStyle, m_copiedMarkerText, m_copiedMarkerFont,
-                                            m_copiedMarkerColor, m_copiedMarkerBackground);
+                layer->setCopiedTextOptions(m_copiedMarkerFrameStyle, m_copiedMarkerText,
+                                            m_copiedMarkerFont, m_copiedMarkerColor,
+                                            m_copiedMarkerBackground);
                 break;
             case Graph::Arrow:
-                layer->setCopiedArrowOptions(m_copiedLineWidth, m_copiedLineStyle, m_copiedMarkerColor,
-                                             m_copiedStartArrow, m_copiedEndArrow, m_copiedHeadLength,
-                                             m_copiedHeadAngle, m_copiedHeadFill);
+                layer->setCopiedArrowOptions(
+                    m_copiedLineWidth, m_copiedLineStyle, m_copiedMarkerColor, m_copiedStartArrow,
+                    m_copiedEndArrow, m_copiedHeadLength, m_copiedHeadAngle, m_copiedHeadFill);
                 break;
             case Graph::Image:
                 layer->setCopiedImageName(m_copiedImageFileName);
@@ -216,9 +220,9 @@ void ApplicationWindow::clearTable()
     if (!window || !window->inherits("Table"))
         return;
     const int answer = QuestionBox::ask(
-            this, tr("Warning"),
-            tr("This will clear the contents of all the data associated with the table. Are you sure?"),
-            {tr("&Yes"), tr("&No")}, false, QMessageBox::Question);
+        this, tr("Warning"),
+        tr("This will clear the contents of all the data associated with the table. Are you sure?"),
+        {tr("&Yes"), tr("&No")}, false, QMessageBox::Question);
     if (answer == 0)
         static_cast<Table *>(window)->clear();
 }

@@ -41,21 +41,24 @@ QString ApplicationWindow::currentFolderPath() const
     return currentFolder()->path();
 }
 
-void ApplicationWindow::find(const QString &s, bool windowNames, bool labels, bool folderNames, bool caseSensitive,
-                             bool partialMatch, bool subfolders)
+void ApplicationWindow::find(const QString &s, bool windowNames, bool labels, bool folderNames,
+                             bool caseSensitive, bool partialMatch, bool subfolders)
 {
     if (s.isEmpty())
         return;
     Folder *start = currentFolder();
-    const QList<Folder *> later = subfolders ? foldersAfter(m_folderView, start) : QList<Folder *>();
+    const QList<Folder *> later =
+        subfolders ? foldersAfter(m_folderView, start) : QList<Folder *>();
 
     if (windowNames || labels) {
-        if (MyWidget *window = start->findWindow(s, windowNames, labels, caseSensitive, partialMatch)) {
+        if (MyWidget *window =
+                start->findWindow(s, windowNames, labels, caseSensitive, partialMatch)) {
             activateWindow(window);
             return;
         }
         for (Folder *folder : later) {
-            if (MyWidget *window = folder->findWindow(s, windowNames, labels, caseSensitive, partialMatch)) {
+            if (MyWidget *window =
+                    folder->findWindow(s, windowNames, labels, caseSensitive, partialMatch)) {
                 // The folder tree's current row opens the folder.
                 m_folderView->setCurrentItem(folder->folderListItem());
                 activateWindow(window);

@@ -26,7 +26,8 @@ namespace {
 
 FolderListItem *folderItem(QTreeWidgetItem *item)
 {
-    return item && item->type() == FolderListItem::FolderType ? static_cast<FolderListItem *>(item) : nullptr;
+    return item && item->type() == FolderListItem::FolderType ? static_cast<FolderListItem *>(item)
+                                                              : nullptr;
 }
 
 //! True when \a item is still a row of \a view; compared by address only, since it may be gone.
@@ -157,10 +158,12 @@ void ApplicationWindow::addFolder()
     Folder *parent = currentFolder();
     const QString base = tr("New Folder");
     const QStringList subfolders = parent->subfolders();
-    const auto numbered = std::count_if(subfolders.cbegin(), subfolders.cend(),
-                                        [&base](const QString &name) { return name.contains(base); });
+    const auto numbered =
+        std::count_if(subfolders.cbegin(), subfolders.cend(),
+                      [&base](const QString &name) { return name.contains(base); });
     const QString name =
-        numbered ? base + QStringLiteral(" (") + QString::number(numbered + 1) + QLatin1Char(')') : base;
+        numbered ? base + QStringLiteral(" (") + QString::number(numbered + 1) + QLatin1Char(')')
+                 : base;
 
     auto *folder = new Folder(parent, name);
     addFolderListViewItem(folder);
@@ -212,7 +215,8 @@ void ApplicationWindow::renameFolder(QTreeWidgetItem *item, int, const QString &
     if (text.isEmpty())
         refusal = tr("Please enter a valid name!");
     else if (siblings.contains(text))
-        refusal = tr("Name already exists!") + QLatin1Char('\n') + tr("Please choose another name!");
+        refusal =
+            tr("Name already exists!") + QLatin1Char('\n') + tr("Please choose another name!");
     if (!refusal.isEmpty()) {
         {
             // The row keeps showing the folder's name, not the text refused.
@@ -263,9 +267,10 @@ bool ApplicationWindow::deleteFolder(Folder *folder)
     if (!folder || !folder->parentFolder())
         return false;
     if (m_confirmCloseFolder
-        && MessageBoxHook::show(QMessageBox::Question, this, tr("Delete folder?"),
-                                tr("Delete folder '%1' and all the windows it contains?").arg(folder->objectName()),
-                                QMessageBox::Yes | QMessageBox::No)
+        && MessageBoxHook::show(
+               QMessageBox::Question, this, tr("Delete folder?"),
+               tr("Delete folder '%1' and all the windows it contains?").arg(folder->objectName()),
+               QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return false;
 
@@ -316,7 +321,8 @@ void ApplicationWindow::deleteSelectedItems()
     }
     QList<Folder *> folders;
     QList<QPointer<MyWidget>> windows;
-    for (QTreeWidgetItemIterator it(m_windowListView, QTreeWidgetItemIterator::Selected); *it; ++it) {
+    for (QTreeWidgetItemIterator it(m_windowListView, QTreeWidgetItemIterator::Selected); *it;
+         ++it) {
         if (const FolderListItem *row = folderItem(*it))
             folders << row->folder();
         else if (const auto *row = dynamic_cast<const WindowListItem *>(*it))
@@ -375,7 +381,8 @@ void ApplicationWindow::dropFolderItems(QTreeWidgetItem *item)
                 return;
             if (names.contains(folder->objectName())) {
                 MessageBoxHook::show(
-                    QMessageBox::Critical, this, tr("Kelvaro") + QStringLiteral(" - ") + tr("Skipped moving folder"),
+                    QMessageBox::Critical, this,
+                    tr("Kelvaro") + QStringLiteral(" - ") + tr("Skipped moving folder"),
                     tr("The destination folder already contains a folder called '%1'! Folder skipped!")
                         .arg(folder->objectName()));
                 continue;

@@ -84,8 +84,9 @@ MultiLayer *ApplicationWindow::multilayerPlot(const QStringList &curves)
     QList<CurveDescription> descriptions;
     for (const QString &text : curves)
         descriptions << CurveDescription(text);
-    const int errorDescriptions = int(std::count_if(descriptions.cbegin(), descriptions.cend(),
-                                                    [](const CurveDescription &d) { return d.isErrorBars(); }));
+    const int errorDescriptions =
+        int(std::count_if(descriptions.cbegin(), descriptions.cend(),
+                          [](const CurveDescription &d) { return d.isErrorBars(); }));
     for (const CurveDescription &description : descriptions) {
         // The plot wizard names only existing worksheets; a vanished one plots nothing.
         Table *table = this->table(description.table);
@@ -98,7 +99,8 @@ MultiLayer *ApplicationWindow::multilayerPlot(const QStringList &curves)
             layer->addErrorBars(xName, yName, table, description.fullName(description.error),
                                 description.errorDirection);
         } else if (layer->insertCurve(table, xName, yName, style)) {
-            CurveLayout layout = layer->initCurveLayout(style, int(descriptions.size()) - errorDescriptions);
+            CurveLayout layout =
+                layer->initCurveLayout(style, int(descriptions.size()) - errorDescriptions);
             layout.lineWidth = m_plot2DSettings.defaultCurveLineWidth;
             layout.symbolSize = m_plot2DSettings.defaultSymbolSize;
             layer->updateCurveLayout(layer->curves() - 1, &layout);

@@ -40,11 +40,13 @@ bool othersVisible(const Graph &layer, const QwtPlotCurve *c)
 void addAnalyzeMenu(QMenu *menu, const ApplicationWindow &app)
 {
     QMenu *analyze = menu->addMenu(W::tr("Anal&yze"));
-    analyze->addMenu(W::tr("&Translate"))->addActions({app.actionTranslateVertical, app.actionTranslateHorizontal});
+    analyze->addMenu(W::tr("&Translate"))
+        ->addActions({app.actionTranslateVertical, app.actionTranslateHorizontal});
     analyze->addSeparator();
     analyze->addActions({app.actionDifferentiate, app.actionIntegrate});
     analyze->addSeparator();
-    analyze->addMenu(W::tr("&Smooth"))->addActions({app.actionSmoothSavGol, app.actionSmoothFFT, app.actionSmoothAverage});
+    analyze->addMenu(W::tr("&Smooth"))
+        ->addActions({app.actionSmoothSavGol, app.actionSmoothFFT, app.actionSmoothAverage});
     analyze->addMenu(W::tr("&FFT Filter"))
         ->addActions({app.actionLowPassFilter, app.actionHighPassFilter, app.actionBandPassFilter,
                       app.actionBandBlockFilter});
@@ -55,8 +57,10 @@ void addAnalyzeMenu(QMenu *menu, const ApplicationWindow &app)
     analyze->addSeparator();
     analyze->addMenu(W::tr("Fit E&xponential Decay"))
         ->addActions({app.actionFitExpDecay1, app.actionFitExpDecay2, app.actionFitExpDecay3});
-    analyze->addActions({app.actionFitExpGrowth, app.actionFitBoltzmann, app.actionFitGauss, app.actionFitLorentz});
-    analyze->addMenu(W::tr("Fit &Multi-Peak"))->addActions({app.actionFitMultiPeakGauss, app.actionFitMultiPeakLorentz});
+    analyze->addActions(
+        {app.actionFitExpGrowth, app.actionFitBoltzmann, app.actionFitGauss, app.actionFitLorentz});
+    analyze->addMenu(W::tr("Fit &Multi-Peak"))
+        ->addActions({app.actionFitMultiPeakGauss, app.actionFitMultiPeakLorentz});
     analyze->addSeparator();
     analyze->addAction(app.actionFitWizard);
 }
@@ -77,9 +81,10 @@ std::unique_ptr<QMenu> ApplicationWindow::curveContextMenu(int curveKey)
     const QwtPlotCurve *c = index >= 0 ? layer->curve(index) : nullptr;
     if (!c || !c->isVisible())
         return nullptr;
-    for (QAction *curveCommand : {actionHideCurve, actionHideOtherCurves, actionEditFunction, actionEditCurveRange,
-                                  actionCurveFullRange, actionShowCurveWorksheet, actionShowCurvePlotDialog,
-                                  actionRemoveCurve})
+    for (QAction *curveCommand :
+         {actionHideCurve, actionHideOtherCurves, actionEditFunction, actionEditCurveRange,
+          actionCurveFullRange, actionShowCurveWorksheet, actionShowCurvePlotDialog,
+          actionRemoveCurve})
         curveCommand->setData(curveKey);
 
     const int kind = curveKind(*layer, index);
@@ -114,7 +119,8 @@ std::unique_ptr<QMenu> ApplicationWindow::markerContextMenu()
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
     if (layer->imageMarkerSelected()) {
-        menu->addAction(actionIcon(":/pixelProfile.xpm"), tr("&View Pixel Line profile"), this, &W::pixelLineProfile);
+        menu->addAction(actionIcon(":/pixelProfile.xpm"), tr("&View Pixel Line profile"), this,
+                        &W::pixelLineProfile);
         menu->addAction(tr("&Intensity Matrix"), this, &W::intensityTable);
         menu->addSeparator();
     }
@@ -171,7 +177,8 @@ std::unique_ptr<QMenu> ApplicationWindow::layerContextMenu(bool layerCommands)
         menu->addAction(actionIcon("edit-paste"), tr("&Paste Layer"), this, &W::pasteSelection);
     } else if (m_copiedMarkerType >= 0 && m_copiedMarkerType < pasteMarker.size()) {
         menu->addSeparator();
-        menu->addAction(actionIcon("edit-paste"), pasteMarker.at(m_copiedMarkerType), plot, &MultiLayer::pasteMarker);
+        menu->addAction(actionIcon("edit-paste"), pasteMarker.at(m_copiedMarkerType), plot,
+                        &MultiLayer::pasteMarker);
     }
 
     menu->addSeparator();
@@ -185,11 +192,13 @@ std::unique_ptr<QMenu> ApplicationWindow::layerContextMenu(bool layerCommands)
     print->addAction(tr("&Layer"), plot, &MultiLayer::printActiveLayer);
     print->addAction(tr("&Window"), plot, &MultiLayer::print);
     menu->addSeparator();
-    menu->addAction(actionIcon(":/resize.xpm"), tr("&Geometry..."), plot, &MultiLayer::showGeometryDialog);
+    menu->addAction(actionIcon(":/resize.xpm"), tr("&Geometry..."), plot,
+                    &MultiLayer::showGeometryDialog);
     // The general plot details, as the Format menu's "&Plot ..." opens them.
     menu->addAction(tr("P&roperties..."), actionShowPlotDialog, &QAction::trigger);
     menu->addSeparator();
-    menu->addAction(actionIcon(":/close.xpm"), tr("&Delete Layer"), plot, &MultiLayer::confirmRemoveLayer);
+    menu->addAction(actionIcon(":/close.xpm"), tr("&Delete Layer"), plot,
+                    &MultiLayer::confirmRemoveLayer);
     return menu;
 }
 

@@ -150,7 +150,8 @@ void ApplicationWindow::zoomOut()
 
 void ApplicationWindow::setAutoScale()
 {
-    MultiLayer *plot = graphWindowWithLayers(false, tr("<h4>There are no plot layers available in this window.</h4>"));
+    MultiLayer *plot = graphWindowWithLayers(
+        false, tr("<h4>There are no plot layers available in this window.</h4>"));
     if (!plot || !plot->activeGraph())
         return;
     plot->activeGraph()->setAutoScale();
@@ -166,7 +167,8 @@ void ApplicationWindow::showCursor()
         return;
     for (Graph *layer : plot->layerList()) {
         if (!layer->isPiePlot() && layer->validCurvesDataSize())
-            layer->setActiveTool(new DataPickerTool(layer, DataPickerTool::Display, statusBarLabel, showStatusText));
+            layer->setActiveTool(
+                new DataPickerTool(layer, DataPickerTool::Display, statusBarLabel, showStatusText));
     }
 }
 
@@ -181,7 +183,8 @@ void ApplicationWindow::showScreenReader()
 
 void ApplicationWindow::showRangeSelectors()
 {
-    MultiLayer *plot = graphWindowWithLayers(true, tr("There are no plot layers available in this window!"));
+    MultiLayer *plot =
+        graphWindowWithLayers(true, tr("There are no plot layers available in this window!"));
     Graph *layer = plot ? plot->activeGraph() : nullptr;
     if (!layer)
         return;
@@ -244,8 +247,8 @@ void ApplicationWindow::startCurveTranslation(int direction)
         return;
     // The translation runs while the pointer shows: it ends by itself.
     pickPointerCursor();
-    layer->setActiveTool(new TranslateCurveTool(layer, TranslateCurveTool::Direction(direction), statusBarLabel,
-                                                showStatusText));
+    layer->setActiveTool(new TranslateCurveTool(layer, TranslateCurveTool::Direction(direction),
+                                                statusBarLabel, showStatusText));
 }
 
 void ApplicationWindow::pixelLineProfile()

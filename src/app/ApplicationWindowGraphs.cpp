@@ -113,7 +113,8 @@ void ApplicationWindow::selectPlotType(int style)
             return;
         // Error columns go with the Y columns, to become their error bars.
         plotSelectedRows(*this, table,
-                         plotsColumnsAlone(style) ? table->selectedColumns() : table->drawableColumnSelection(),
+                         plotsColumnsAlone(style) ? table->selectedColumns()
+                                                  : table->drawableColumnSelection(),
                          style);
     } else if (auto *plot = qobject_cast<MultiLayer *>(window)) {
         Graph *layer = plot->activeGraph();
@@ -122,8 +123,8 @@ void ApplicationWindow::selectPlotType(int style)
     }
 }
 
-MultiLayer *ApplicationWindow::multilayerPlot(Table *table, const QStringList &columns, int style, int startRow,
-                                              int endRow)
+MultiLayer *ApplicationWindow::multilayerPlot(Table *table, const QStringList &columns, int style,
+                                              int startRow, int endRow)
 {
     const WaitCursor waitCursor;
     MultiLayer *plot = emptyGraphWindow();
@@ -148,7 +149,8 @@ MultiLayer *ApplicationWindow::multilayerPlot(int columns, int rows, int style)
     if (!table || !checkSelectionFor2DPlot(table, style))
         return nullptr;
     const WaitCursor waitCursor;
-    const QStringList plotted = plotsColumnsAlone(style) ? table->selectedColumns() : table->selectedYColumns();
+    const QStringList plotted =
+        plotsColumnsAlone(style) ? table->selectedColumns() : table->selectedYColumns();
     if (rows < 0)
         rows = plotted.size();
 
@@ -157,7 +159,8 @@ MultiLayer *ApplicationWindow::multilayerPlot(int columns, int rows, int style)
     const int layers = std::min(int(plotted.size()), columns * rows);
     for (int i = 0; i < layers; ++i) {
         Graph *layer = plot->addLayer();
-        layer->insertCurvesList(table, {plotted.at(i)}, style, m_plot2DSettings.defaultCurveLineWidth,
+        layer->insertCurvesList(table, {plotted.at(i)}, style,
+                                m_plot2DSettings.defaultCurveLineWidth,
                                 m_plot2DSettings.defaultSymbolSize);
         setPreferences(layer);
         layer->newLegend();
@@ -225,8 +228,9 @@ void plotVectors(ApplicationWindow &app, Graph::CurveType style)
     if (columns.size() == 4)
         plotSelectedRows(app, table, columns, style);
     else
-        MessageBoxHook::show(QMessageBox::Warning, &app, ApplicationWindow::tr("Error"),
-                             ApplicationWindow::tr("Please select four columns for this operation!"));
+        MessageBoxHook::show(
+            QMessageBox::Warning, &app, ApplicationWindow::tr("Error"),
+            ApplicationWindow::tr("Please select four columns for this operation!"));
 }
 
 } // namespace
@@ -245,7 +249,8 @@ MultiLayer *ApplicationWindow::newWrksheetPlot(const QString &name, const QStrin
                                                const QList<Column *> &columns)
 {
     Table *table = newTable(name, label, columns);
-    MultiLayer *plot = multilayerPlot(table, {table->name() + QStringLiteral("_intensity")}, Graph::Line);
+    MultiLayer *plot =
+        multilayerPlot(table, {table->name() + QStringLiteral("_intensity")}, Graph::Line);
     Graph *layer = plot->activeGraph();
     layer->setTitle(QString());
     layer->setXAxisTitle(tr("pixels"));
@@ -297,7 +302,8 @@ void ApplicationWindow::connectMultilayerPlot(MultiLayer *window)
 
 void ApplicationWindow::polishGraph(Graph *layer, int style)
 {
-    if (style == Graph::VerticalBars || style == Graph::HorizontalBars || style == Graph::Histogram) {
+    if (style == Graph::VerticalBars || style == Graph::HorizontalBars
+        || style == Graph::Histogram) {
         const QList<int> outward{ScaleDraw::Out, ScaleDraw::Out, ScaleDraw::Out, ScaleDraw::Out};
         layer->setMajorTicksType(outward);
         layer->setMinorTicksType(outward);
@@ -318,8 +324,8 @@ QIcon layerDialogIcon()
 
 //! A title dialog over \a main, deleted when it closes, showing \a text in \a font and
 //! \a color with the alignment \a flags.
-TextDialog *newTitleDialog(ApplicationWindow *main, const QString &text, const QFont &font, const QColor &color,
-                           int flags)
+TextDialog *newTitleDialog(ApplicationWindow *main, const QString &text, const QFont &font,
+                           const QColor &color, int flags)
 {
     auto *dialog = new TextDialog(TextDialog::AxisTitle, main);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -342,17 +348,33 @@ struct AxisTitleDialog {
     void (Graph::*setAlignment)(int);
 };
 
-const AxisTitleDialog xAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "X Axis Title"), QwtPlot::xBottom, 0,
-                                 &Graph::setXAxisTitleFont, &Graph::setXAxisTitle, &Graph::setXAxisTitleColor,
+const AxisTitleDialog xAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "X Axis Title"),
+                                 QwtPlot::xBottom,
+                                 0,
+                                 &Graph::setXAxisTitleFont,
+                                 &Graph::setXAxisTitle,
+                                 &Graph::setXAxisTitleColor,
                                  &Graph::setXAxisTitleAlignment};
-const AxisTitleDialog yAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Y Axis Title"), QwtPlot::yLeft, 1,
-                                 &Graph::setYAxisTitleFont, &Graph::setYAxisTitle, &Graph::setYAxisTitleColor,
+const AxisTitleDialog yAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Y Axis Title"),
+                                 QwtPlot::yLeft,
+                                 1,
+                                 &Graph::setYAxisTitleFont,
+                                 &Graph::setYAxisTitle,
+                                 &Graph::setYAxisTitleColor,
                                  &Graph::setYAxisTitleAlignment};
-const AxisTitleDialog rightAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Right Axis Title"), QwtPlot::yRight, 3,
-                                     &Graph::setRightAxisTitleFont, &Graph::setRightAxisTitle,
-                                     &Graph::setRightAxisTitleColor, &Graph::setRightAxisTitleAlignment};
-const AxisTitleDialog topAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Top Axis Title"), QwtPlot::xTop, 2,
-                                   &Graph::setTopAxisTitleFont, &Graph::setTopAxisTitle, &Graph::setTopAxisTitleColor,
+const AxisTitleDialog rightAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Right Axis Title"),
+                                     QwtPlot::yRight,
+                                     3,
+                                     &Graph::setRightAxisTitleFont,
+                                     &Graph::setRightAxisTitle,
+                                     &Graph::setRightAxisTitleColor,
+                                     &Graph::setRightAxisTitleAlignment};
+const AxisTitleDialog topAxisTitle{QT_TRANSLATE_NOOP("ApplicationWindow", "Top Axis Title"),
+                                   QwtPlot::xTop,
+                                   2,
+                                   &Graph::setTopAxisTitleFont,
+                                   &Graph::setTopAxisTitle,
+                                   &Graph::setTopAxisTitleColor,
                                    &Graph::setTopAxisTitleAlignment};
 
 //! The dialog of the title of \a kind of the active layer of \a main, run modally; nothing
@@ -361,9 +383,9 @@ void runAxisTitleDialog(ApplicationWindow *main, Graph *layer, const AxisTitleDi
 {
     if (!layer)
         return;
-    TextDialog *dialog = newTitleDialog(main, layer->scalesTitles().value(kind.titleEntry),
-                                        layer->axisTitleFont(kind.axis), layer->axisTitleColor(kind.axis),
-                                        layer->axisTitleAlignment(kind.axis));
+    TextDialog *dialog = newTitleDialog(
+        main, layer->scalesTitles().value(kind.titleEntry), layer->axisTitleFont(kind.axis),
+        layer->axisTitleColor(kind.axis), layer->axisTitleAlignment(kind.axis));
     QObject::connect(dialog, &TextDialog::changeFont, layer, kind.setFont);
     QObject::connect(dialog, &TextDialog::changeText, layer, kind.setText);
     QObject::connect(dialog, &TextDialog::changeColor, layer, kind.setColor);
@@ -487,7 +509,8 @@ void ApplicationWindow::showPlotWizard()
     }
     auto *wizard = new PlotWizard(this);
     wizard->setAttribute(Qt::WA_DeleteOnClose);
-    connect(wizard, &PlotWizard::plot, this, qOverload<const QStringList &>(&ApplicationWindow::multilayerPlot));
+    connect(wizard, &PlotWizard::plot, this,
+            qOverload<const QStringList &>(&ApplicationWindow::multilayerPlot));
     wizard->insertTablesList(tables);
     wizard->setColumnsList(columnsList());
     wizard->changeColumnsList(tables.first());
@@ -580,9 +603,11 @@ void ApplicationWindow::showTopAxisTitleDialog()
 void ApplicationWindow::showImageDialog()
 {
     Graph *layer = activeLayer();
-    const auto *image = layer ? dynamic_cast<const ImageMarker *>(layer->selectedMarkerPtr()) : nullptr;
+    const auto *image =
+        layer ? dynamic_cast<const ImageMarker *>(layer->selectedMarkerPtr()) : nullptr;
     if (image)
-        ImageDialog::run(this, image->rect(), layer, &Graph::updateImageMarker, QString(), layerDialogIcon());
+        ImageDialog::run(this, image->rect(), layer, &Graph::updateImageMarker, QString(),
+                         layerDialogIcon());
 }
 
 void ApplicationWindow::showTitleDialog()
@@ -596,7 +621,8 @@ void ApplicationWindow::showTitleDialog()
     if (!layer)
         return;
     const QwtText title = layer->plotWidget()->title();
-    TextDialog *dialog = newTitleDialog(this, title.text(), title.font(), title.color(), title.renderFlags());
+    TextDialog *dialog =
+        newTitleDialog(this, title.text(), title.font(), title.color(), title.renderFlags());
     connect(dialog, &TextDialog::changeFont, layer, &Graph::setTitleFont);
     connect(dialog, &TextDialog::changeText, layer, &Graph::setTitle);
     connect(dialog, &TextDialog::changeColor, layer, &Graph::setTitleColor);

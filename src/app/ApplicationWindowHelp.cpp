@@ -22,10 +22,11 @@ const QString manualAddress = QStringLiteral("https://kelvaro.org/manual/");
 void ApplicationWindow::showHelp()
 {
     if (!QFile::exists(m_helpFilePath)) {
-        MessageBoxHook::show(QMessageBox::Information, this, tr("Help Files Not Found!"),
-                             tr("Please indicate the location of the help file!") + QLatin1String("<br>")
-                                 + tr("The manual can be downloaded from the following internet address:")
-                                 + QStringLiteral("<p><a href = \"%1\">%1</a></p>").arg(manualAddress));
+        MessageBoxHook::show(
+            QMessageBox::Information, this, tr("Help Files Not Found!"),
+            tr("Please indicate the location of the help file!") + QLatin1String("<br>")
+                + tr("The manual can be downloaded from the following internet address:")
+                + QStringLiteral("<p><a href = \"%1\">%1</a></p>").arg(manualAddress));
         chooseHelpFolder();
         QSettings settings;
         settings.setValue(QStringLiteral("General/Paths/HelpFile"), m_helpFilePath);
@@ -38,14 +39,16 @@ void ApplicationWindow::showHelp()
 void ApplicationWindow::chooseHelpFolder()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QString besideTheProgram = programFolder + QDir::toNativeSeparators(QStringLiteral("/manual/index.html"));
+    const QString besideTheProgram =
+        programFolder + QDir::toNativeSeparators(QStringLiteral("/manual/index.html"));
     if (QFile::exists(besideTheProgram)) {
         m_helpFilePath = besideTheProgram;
         return;
     }
 
     const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Choose the location of the Kelvaro help folder!"), programFolder, QFileDialog::ShowDirsOnly);
+        this, tr("Choose the location of the Kelvaro help folder!"), programFolder,
+        QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     const QString chosen = folder + QDir::toNativeSeparators(QStringLiteral("/index.html"));
@@ -53,7 +56,8 @@ void ApplicationWindow::chooseHelpFolder()
         m_helpFilePath = chosen;
         return;
     }
-    MessageBoxHook::show(QMessageBox::Information, this, tr("index.html File Not Found!"),
-                         tr("There is no file called <b>index.html</b> in this folder.<br>Please choose another "
-                            "folder!"));
+    MessageBoxHook::show(
+        QMessageBox::Information, this, tr("index.html File Not Found!"),
+        tr("There is no file called <b>index.html</b> in this folder.<br>Please choose another "
+           "folder!"));
 }

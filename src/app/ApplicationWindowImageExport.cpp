@@ -28,8 +28,7 @@ namespace {
 enum class OutputKind { Vector, Svg, Raster };
 
 //! What the user chose in the export dialog for one file.
-struct ExportChoice
-{
+struct ExportChoice {
     QString fileName;
     //! The filter as selected, "*" included.
     QString filter;
@@ -73,7 +72,8 @@ QString filterOfSuffix(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     const QString filter = QStringLiteral("*.") + suffix;
-    return !suffix.isEmpty() && ImageExportDialog::formatFilters().contains(filter) ? filter : QString();
+    return !suffix.isEmpty() && ImageExportDialog::formatFilters().contains(filter) ? filter
+                                                                                    : QString();
 }
 
 //! The quality to hand the image writer for \a format. The dialog's quality is that of the
@@ -89,7 +89,8 @@ int writerQuality(const QByteArray &format, int quality)
 //! write anyway, since they say what the owner of the file wants.
 bool markedWritable(const QFileInfo &info)
 {
-    return info.isWritable() && (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    return info.isWritable()
+           && (info.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
 }
 
 //! Whether \a fileName could be written, found out without creating or emptying it.
@@ -97,12 +98,14 @@ bool writable(const QString &fileName)
 {
     const QFileInfo file(fileName);
     const QFileInfo folder(file.absolutePath());
-    return folder.isDir() && markedWritable(folder) && (!file.exists() || (file.isFile() && markedWritable(file)));
+    return folder.isDir() && markedWritable(folder)
+           && (!file.exists() || (file.isFile() && markedWritable(file)));
 }
 
 void reportFailure(QWidget *parent, const QString &text)
 {
-    MessageBoxHook::show(QMessageBox::Critical, parent, ApplicationWindow::tr("Export Error"), text);
+    MessageBoxHook::show(QMessageBox::Critical, parent, ApplicationWindow::tr("Export Error"),
+                         text);
 }
 
 //! Runs \a write on a temporary file beside \a fileName, whose \a suffix lets the writer pick
@@ -111,7 +114,8 @@ void reportFailure(QWidget *parent, const QString &text)
 bool writeReplacing(QWidget *parent, const QString &fileName, const QString &suffix,
                     const std::function<void(const QString &)> &write)
 {
-    QTemporaryFile temporary(QFileInfo(fileName).absolutePath() + QStringLiteral("/.kelvaro-XXXXXX.") + suffix);
+    QTemporaryFile temporary(QFileInfo(fileName).absolutePath()
+                             + QStringLiteral("/.kelvaro-XXXXXX.") + suffix);
     QString error;
     if (temporary.open()) {
         temporary.close();
@@ -128,8 +132,8 @@ bool writeReplacing(QWidget *parent, const QString &fileName, const QString &suf
         QFile written(temporary.fileName());
         if (!written.open(QIODevice::ReadOnly) || written.size() == 0)
             error = ApplicationWindow::tr("Nothing was written.");
-        else if (!target.open(QIODevice::WriteOnly) || target.write(written.readAll()) != written.size()
-                 || !target.commit())
+        else if (!target.open(QIODevice::WriteOnly)
+                 || target.write(written.readAll()) != written.size() || !target.commit())
             error = target.errorString();
     }
     if (error.isEmpty())
@@ -145,8 +149,8 @@ void exportPlot(Plot *plot, const ExportChoice &choice)
 {
     switch (outputKind(choice.filter)) {
     case OutputKind::Vector:
-        plot->exportVector(choice.fileName, choice.resolution, choice.color, choice.keepAspect, choice.pageSize,
-                           choice.orientation);
+        plot->exportVector(choice.fileName, choice.resolution, choice.color, choice.keepAspect,
+                           choice.pageSize, choice.orientation);
         break;
     case OutputKind::Svg:
         plot->exportSVG(choice.fileName);
@@ -170,15 +174,17 @@ void exportPlot(Graph3D *plot, const ExportChoice &choice)
                        [&](const QString &file) { plot->exportVector(file, format); });
         break;
     case OutputKind::Svg:
-        writeReplacing(plot, choice.fileName, format,
-                       [&](const QString &file) { plot->exportVector(file, QStringLiteral("svg")); });
+        writeReplacing(plot, choice.fileName, format, [&](const QString &file) {
+            plot->exportVector(file, QStringLiteral("svg"));
+        });
         break;
     case OutputKind::Raster: {
         const QByteArray raster = rasterFormat(choice.filter);
         if (!raster.isEmpty())
-            writeReplacing(plot, choice.fileName, QString::fromLatin1(raster), [&](const QString &file) {
-                plot->exportImage(file, writerQuality(raster, choice.quality), false);
-            });
+            writeReplacing(
+                plot, choice.fileName, QString::fromLatin1(raster), [&](const QString &file) {
+                    plot->exportImage(file, writerQuality(raster, choice.quality), false);
+                });
         break;
     }
     }
@@ -187,8 +193,9 @@ void exportPlot(Graph3D *plot, const ExportChoice &choice)
 QString writeCheckText(const QString &fileName, bool blanks)
 {
     const QString name = fileName.toHtmlEscaped();
-    return ApplicationWindow::tr("Could not write to file: <br><h4>%1</h4><p>Please verify that you have the right "
-                                 "to write to this location!")
+    return ApplicationWindow::tr(
+               "Could not write to file: <br><h4>%1</h4><p>Please verify that you have the right "
+               "to write to this location!")
         .arg(blanks ? QLatin1Char(' ') + name + QLatin1Char(' ') : name);
 }
 
@@ -263,13 +270,15 @@ void ApplicationWindow::exportLayer()
     Graph *layer = graphWindow ? graphWindow->activeGraph() : nullptr;
     if (!layer)
         return;
-    if (const std::optional<ExportChoice> choice = askForExportFile(this, m_imageExportOptions, m_workingDir, true))
+    if (const std::optional<ExportChoice> choice =
+            askForExportFile(this, m_imageExportOptions, m_workingDir, true))
         exportPlot(layer, *choice);
 }
 
 void ApplicationWindow::exportAllGraphs()
 {
-    ImageExportDialog dialog(this, &m_imageExportOptions, true, m_imageExportOptions.extendedExportDialog);
+    ImageExportDialog dialog(this, &m_imageExportOptions, true,
+                             m_imageExportOptions.extendedExportDialog);
     dialog.setWindowTitle(tr("Choose a directory to export the graphs to"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setNameFilters(ImageExportDialog::formatFilters());
@@ -302,10 +311,11 @@ void ApplicationWindow::exportAllGraphs()
             continue;
         if (graphWindow && graphWindow->isEmpty()) {
             wait.reset();
-            MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
-                                 tr("There are no plot layers available in window <b>%1</b>.<br>Graph window not "
-                                    "exported!")
-                                     .arg(window->name().toHtmlEscaped()));
+            MessageBoxHook::show(
+                QMessageBox::Warning, this, tr("Warning"),
+                tr("There are no plot layers available in window <b>%1</b>.<br>Graph window not "
+                   "exported!")
+                    .arg(window->name().toHtmlEscaped()));
             wait.emplace();
             continue;
         }
@@ -314,7 +324,8 @@ void ApplicationWindow::exportAllGraphs()
             continue;
         if (ask && QFileInfo::exists(choice.fileName)) {
             wait.reset();
-            const FolderExport::Answer answer = FolderExport::askOverwrite(this, choice.fileName, true);
+            const FolderExport::Answer answer =
+                FolderExport::askOverwrite(this, choice.fileName, true);
             if (answer == FolderExport::Cancel)
                 return;
             ask = answer == FolderExport::Overwrite;
@@ -343,16 +354,18 @@ void ApplicationWindow::exportPDF()
                              tr("<h4>There are no plot layers available in this window.</h4>"));
         return;
     }
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Choose a filename to save under"), m_workingDir,
-                                                    QStringLiteral("*.pdf"));
+    QString fileName = QFileDialog::getSaveFileName(this, tr("Choose a filename to save under"),
+                                                    m_workingDir, QStringLiteral("*.pdf"));
     if (fileName.isEmpty())
         return;
     fileName = completedName(fileName, QStringLiteral("*.pdf"));
     m_workingDir = QFileInfo(fileName).absolutePath();
     if (!writable(fileName)) {
-        reportFailure(this, tr("Could not write to file: <h4>%1</h4><p>Please verify that you have the right to "
-                               "write to this location or that the file is not being used by another application!")
-                                .arg(fileName.toHtmlEscaped()));
+        reportFailure(
+            this,
+            tr("Could not write to file: <h4>%1</h4><p>Please verify that you have the right to "
+               "write to this location or that the file is not being used by another application!")
+                .arg(fileName.toHtmlEscaped()));
         return;
     }
     const WaitCursor wait;

@@ -19,9 +19,12 @@ namespace {
 
 // The toolbars' titles, in the order of ApplicationWindow::toolBars().
 const char *const toolBarTitles[] = {
-    QT_TRANSLATE_NOOP("ApplicationWindow", "File"),  QT_TRANSLATE_NOOP("ApplicationWindow", "Edit"),
-    QT_TRANSLATE_NOOP("ApplicationWindow", "Graph"), QT_TRANSLATE_NOOP("ApplicationWindow", "Plot"),
-    QT_TRANSLATE_NOOP("ApplicationWindow", "Table"), QT_TRANSLATE_NOOP("ApplicationWindow", "Matrix Plot"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "File"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "Edit"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "Graph"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "Plot"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "Table"),
+    QT_TRANSLATE_NOOP("ApplicationWindow", "Matrix Plot"),
     QT_TRANSLATE_NOOP("ApplicationWindow", "3D Surface"),
 };
 
@@ -32,7 +35,8 @@ const QString programFilePrefix = QStringLiteral("Kelvaro_");
 QStringList languagesIn(const QString &folder)
 {
     QStringList codes;
-    const QStringList files = QDir(folder).entryList({programFilePrefix + QStringLiteral("*.qm")}, QDir::Files);
+    const QStringList files =
+        QDir(folder).entryList({programFilePrefix + QStringLiteral("*.qm")}, QDir::Files);
     for (const QString &file : files) {
         const int start = file.indexOf(QLatin1Char('_')) + 1;
         codes << file.mid(start, file.indexOf(QLatin1Char('.'), start) - start);
@@ -42,7 +46,8 @@ QStringList languagesIn(const QString &folder)
 
 //! Loads the program's and the toolkit's texts of \a code from \a folder, each from the working
 //! directory where \a folder has none. A translator that finds no file is left empty.
-void loadLanguage(QTranslator *program, QTranslator *toolkit, const QString &code, const QString &folder)
+void loadLanguage(QTranslator *program, QTranslator *toolkit, const QString &code,
+                  const QString &folder)
 {
     const QString programFile = programFilePrefix + code;
     if (!program->load(programFile, folder))
@@ -106,7 +111,8 @@ void ApplicationWindow::insertTranslatedStrings()
     if (m_projectName == QLatin1String("untitled"))
         setWindowTitle(tr("Kelvaro - untitled"));
     m_folderView->setHeaderLabels({tr("Folder")});
-    m_windowListView->setHeaderLabels({tr("Name"), tr("Type"), tr("View"), tr("Created"), tr("Label")});
+    m_windowListView->setHeaderLabels(
+        {tr("Name"), tr("Type"), tr("View"), tr("Created"), tr("Label")});
     m_explorerWindow->setWindowTitle(tr("Project Explorer"));
     m_logWindow->setWindowTitle(tr("Results Log"));
     m_consoleWindow->setWindowTitle(tr("Scripting Console"));

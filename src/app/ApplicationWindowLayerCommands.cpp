@@ -41,12 +41,13 @@ void ApplicationWindow::addText()
     MultiLayer *plot = activeGraphWindow();
     if (!plot)
         return;
-    const int answer = QuestionBox::ask(
-        this, tr("Add new layer?"), tr("Do you want to add the text on a new layer or on the active layer?"),
-        {tr("On &New Layer"), tr("On &Active Layer"), tr("&Cancel")});
+    const int answer =
+        QuestionBox::ask(this, tr("Add new layer?"),
+                         tr("Do you want to add the text on a new layer or on the active layer?"),
+                         {tr("On &New Layer"), tr("On &Active Layer"), tr("&Cancel")});
     if (answer == 0) {
-        plot->addTextLayer(m_markerDefaults.textFrameStyle, plotLegendFont, m_markerDefaults.textColor,
-                           m_markerDefaults.textBackground);
+        plot->addTextLayer(m_markerDefaults.textFrameStyle, plotLegendFont,
+                           m_markerDefaults.textColor, m_markerDefaults.textBackground);
     } else if (answer == 1) {
         if (!graphWindowWithLayers(false)) {
             m_ui->actionAddText->setChecked(false);
@@ -84,8 +85,8 @@ void ApplicationWindow::addImage()
     Graph *layer = plot ? plot->activeGraph() : nullptr;
     if (!layer)
         return;
-    const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Insert image from file"), m_imagesDirPath, imageFilesFilter());
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Insert image from file"),
+                                                          m_imagesDirPath, imageFilesFilter());
     if (fileName.isEmpty())
         return;
     m_imagesDirPath = QFileInfo(fileName).absolutePath();
@@ -144,7 +145,8 @@ void ApplicationWindow::autoArrangeLayers()
 
 void ApplicationWindow::showLayerDialog()
 {
-    MultiLayer *plot = graphWindowWithLayers(false, tr("There are no plot layers available in this window."));
+    MultiLayer *plot =
+        graphWindowWithLayers(false, tr("There are no plot layers available in this window."));
     if (!plot)
         return;
     auto *dialog = new LayerDialog(this);

@@ -136,7 +136,8 @@ void ApplicationWindow::changeMatrixName(const QString &oldName, const QString &
         for (const Graph *layer : window->layerList()) {
             for (int index = 0; index < layer->curves(); ++index) {
                 QwtPlotItem *item = layer->plotItem(index);
-                if (item->rtti() == QwtPlotItem::Rtti_PlotSpectrogram && item->title().text() == oldName) {
+                if (item->rtti() == QwtPlotItem::Rtti_PlotSpectrogram
+                    && item->title().text() == oldName) {
                     item->setTitle(newName);
                     m_plotIndex->markChanged(window);
                 }
@@ -153,7 +154,8 @@ void ApplicationWindow::updateCurves(Table *table, const QStringList &names)
     QHash<Graph *, QStringList> namesOfLayer;
     QList<Graph3D *> plots;
     for (const QString &name : names) {
-        for (Graph *layer : layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get())) {
+        for (Graph *layer :
+             layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get())) {
             QStringList &named = namesOfLayer[layer];
             if (named.isEmpty())
                 layers << layer;
@@ -172,7 +174,8 @@ void ApplicationWindow::updateCurves(Table *table, const QStringList &names)
 
 void ApplicationWindow::removeCurves(const QString &name)
 {
-    const QList<Graph *> layers = layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get());
+    const QList<Graph *> layers =
+        layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get());
     const QList<Graph3D *> plots = m_plotIndex->plots3DNaming(name);
     // Most columns of a worksheet that goes are plotted nowhere.
     if (layers.isEmpty() && plots.isEmpty())
@@ -213,7 +216,8 @@ void ApplicationWindow::remove3DMatrixPlots(Matrix *matrix)
 QStringList ApplicationWindow::dependingPlots(const QString &name) const
 {
     // A window's name also stands at the start of the full names of its columns.
-    const WholeName::Kind kind = name.contains(QLatin1Char('_')) ? WholeName::Whole : WholeName::WindowName;
+    const WholeName::Kind kind =
+        name.contains(QLatin1Char('_')) ? WholeName::Whole : WholeName::WindowName;
     QStringList names;
     for (MyWidget *window : windowsList()) {
         QString uses;
@@ -240,14 +244,16 @@ QStringList ApplicationWindow::plotsShowing(MyWidget *window) const
         return names;
     for (MultiLayer *graph : m_plotIndex->graphWindows()) {
         const QList<Graph *> layers = graph->layerList();
-        const bool shows = std::any_of(layers.cbegin(), layers.cend(), [matrix](const Graph *layer) {
-            for (int index = 0; index < layer->curves(); ++index) {
-                const auto *spectrogram = dynamic_cast<const Spectrogram *>(layer->plotItem(index));
-                if (spectrogram && spectrogram->matrix() == matrix)
-                    return true;
-            }
-            return false;
-        });
+        const bool shows =
+            std::any_of(layers.cbegin(), layers.cend(), [matrix](const Graph *layer) {
+                for (int index = 0; index < layer->curves(); ++index) {
+                    const auto *spectrogram =
+                        dynamic_cast<const Spectrogram *>(layer->plotItem(index));
+                    if (spectrogram && spectrogram->matrix() == matrix)
+                        return true;
+                }
+                return false;
+            });
         if (shows)
             names << graph->name();
     }

@@ -69,7 +69,8 @@ void ApplicationWindow::initMainMenu()
     smoothMenuID = analysisMenu->addMenu(smoothMenu);
     smoothMenuID->setText(tr("&Smooth"));
     filterMenu = newMenu(QString());
-    addEntries(filterMenu, {actionLowPassFilter, actionHighPassFilter, actionBandPassFilter, actionBandBlockFilter});
+    addEntries(filterMenu, {actionLowPassFilter, actionHighPassFilter, actionBandPassFilter,
+                            actionBandBlockFilter});
     filterMenuID = analysisMenu->addMenu(filterMenu);
     filterMenuID->setText(tr("&FFT Filter"));
     addEntries(analysisMenu, {nullptr, actionInterpolate, actionFFT, nullptr});
@@ -80,7 +81,8 @@ void ApplicationWindow::initMainMenu()
     addEntries(decayMenu, {actionFitExpDecay1, actionFitExpDecay2, actionFitExpDecay3});
     fitExpMenuID = quickFitMenu->addMenu(decayMenu);
     fitExpMenuID->setText(tr("Fit E&xponential Decay"));
-    addEntries(quickFitMenu, {actionFitExpGrowth, actionFitBoltzmann, actionFitGauss, actionFitLorentz});
+    addEntries(quickFitMenu,
+               {actionFitExpGrowth, actionFitBoltzmann, actionFitGauss, actionFitLorentz});
     multiPeakMenu = newMenu(QString());
     addEntries(multiPeakMenu, {actionFitMultiPeakGauss, actionFitMultiPeakLorentz});
     multiPeakMenuID = quickFitMenu->addMenu(multiPeakMenu);
@@ -94,32 +96,36 @@ void ApplicationWindow::initMainMenu()
     connect(m_windowsMenu, &QMenu::aboutToShow, this, &ApplicationWindow::windowsMenuAboutToShow);
 
     // Nothing carries these out.
-    for (QAction *help : {m_ui->actionChooseHelpFolder, m_ui->actionCheckUpdates, m_ui->actionDownloadManual})
+    for (QAction *help :
+         {m_ui->actionChooseHelpFolder, m_ui->actionCheckUpdates, m_ui->actionDownloadManual})
         help->setVisible(false);
     disableActions();
 }
 
 void ApplicationWindow::initTableAnalysisMenu()
 {
-    addEntries(tableAnalysisMenu, {actionStatisticsOnColumns, actionStatisticsOnRows, nullptr, actionFFT, nullptr,
-                                   actionCorrelate, actionAutoCorrelate, nullptr, actionConvolute, actionDeconvolute,
-                                   nullptr, actionFitWizard});
+    addEntries(tableAnalysisMenu,
+               {actionStatisticsOnColumns, actionStatisticsOnRows, nullptr, actionFFT, nullptr,
+                actionCorrelate, actionAutoCorrelate, nullptr, actionConvolute, actionDeconvolute,
+                nullptr, actionFitWizard});
 }
 
 void ApplicationWindow::initPlotDataMenu()
 {
     // The graph tools are those of the Graph toolbar: checking one here checks it there.
-    addEntries(plotDataMenu, {actionDisableGraphTools, actionZoomIn, actionZoomOut, actionRescaleToShowAll, nullptr,
-                              actionScreenReader, actionDataReader, actionSelectDataRange, nullptr,
-                              actionMoveDataPoints, actionRemoveBadDataPoints});
+    addEntries(plotDataMenu,
+               {actionDisableGraphTools, actionZoomIn, actionZoomOut, actionRescaleToShowAll,
+                nullptr, actionScreenReader, actionDataReader, actionSelectDataRange, nullptr,
+                actionMoveDataPoints, actionRemoveBadDataPoints});
 }
 
 void ApplicationWindow::disableActions()
 {
     Ui_ApplicationWindow *ui = m_ui.get();
-    for (QAction *action : {ui->actionSaveAsTemplate, ui->actionPrintAllPlots, ui->actionPrint, ui->actionExportASCII,
-                            ui->actionUndo, ui->actionRedo, ui->actionCutSelection, ui->actionCopySelection,
-                            ui->actionPasteSelection, ui->actionClearSelection})
+    for (QAction *action :
+         {ui->actionSaveAsTemplate, ui->actionPrintAllPlots, ui->actionPrint, ui->actionExportASCII,
+          ui->actionUndo, ui->actionRedo, ui->actionCutSelection, ui->actionCopySelection,
+          ui->actionPasteSelection, ui->actionClearSelection})
         action->setEnabled(false);
     ui->menuExportGraph->setEnabled(false);
 }
@@ -128,9 +134,10 @@ void ApplicationWindow::routeNoteCommands(Note *note)
 {
     for (const QMetaObject::Connection &connection : qAsConst(m_noteCommands))
         disconnect(connection);
-    m_noteCommands = {connect(m_ui->actionExecute, &QAction::triggered, note, &Note::execute),
-                      connect(m_ui->actionExecuteAll, &QAction::triggered, note, &Note::executeAll),
-                      connect(m_ui->actionEvaluateExpression, &QAction::triggered, note, &Note::evaluate)};
+    m_noteCommands = {
+        connect(m_ui->actionExecute, &QAction::triggered, note, &Note::execute),
+        connect(m_ui->actionExecuteAll, &QAction::triggered, note, &Note::executeAll),
+        connect(m_ui->actionEvaluateExpression, &QAction::triggered, note, &Note::evaluate)};
 }
 
 void ApplicationWindow::customMenu(QWidget *window)
@@ -156,8 +163,9 @@ void ApplicationWindow::customMenu(QWidget *window)
     }
 
     ui->actionPrintAllPlots->setEnabled(projectHas2DPlots());
-    for (QAction *action : {ui->actionPrint, ui->actionCutSelection, ui->actionCopySelection,
-                            ui->actionPasteSelection, ui->actionClearSelection, ui->actionSaveAsTemplate})
+    for (QAction *action :
+         {ui->actionPrint, ui->actionCutSelection, ui->actionCopySelection,
+          ui->actionPasteSelection, ui->actionClearSelection, ui->actionSaveAsTemplate})
         action->setEnabled(true);
 
     if (qobject_cast<MultiLayer *>(window)) {
@@ -170,8 +178,9 @@ void ApplicationWindow::customMenu(QWidget *window)
         ui->menuExportGraph->setEnabled(true);
         ui->actionExportASCII->setEnabled(false);
         formatMenu->clear();
-        addEntries(formatMenu, {actionShowPlotDialog, nullptr, actionShowScaleDialog, actionShowAxisDialog, nullptr,
-                                actionShowGridDialog, actionShowTitleDialog});
+        addEntries(formatMenu,
+                   {actionShowPlotDialog, nullptr, actionShowScaleDialog, actionShowAxisDialog,
+                    nullptr, actionShowGridDialog, actionShowTitleDialog});
         actionShowAxisDialog->setEnabled(true);
     } else if (auto *plot = qobject_cast<Graph3D *>(window)) {
         disableActions();
@@ -180,7 +189,8 @@ void ApplicationWindow::customMenu(QWidget *window)
         ui->actionSaveAsTemplate->setEnabled(true);
         ui->menuExportGraph->setEnabled(true);
         formatMenu->clear();
-        formatMenu->addActions({actionShowPlotDialog, actionShowScaleDialog, actionShowAxisDialog, actionShowTitleDialog});
+        formatMenu->addActions({actionShowPlotDialog, actionShowScaleDialog, actionShowAxisDialog,
+                                actionShowTitleDialog});
         actionShowAxisDialog->setEnabled(plot->coordStyle() != Qwt3D::NOCOORD);
     } else if (auto *table = qobject_cast<Table *>(window)) {
         append(ui->menuPlot, tr("&Plot"));
@@ -189,7 +199,8 @@ void ApplicationWindow::customMenu(QWidget *window)
         ui->menuExportGraph->setEnabled(false);
         emptyPartMenu(tableMenu);
         table->table()->fillProjectMenu(tableMenu);
-        addEntries(tableMenu, {nullptr, ui->actionExportASCII, nullptr, actionConvertTableToMatrix});
+        addEntries(tableMenu,
+                   {nullptr, ui->actionExportASCII, nullptr, actionConvertTableToMatrix});
         append(tableMenu, tr("&Table"));
     } else if (auto *matrix = qobject_cast<Matrix *>(window)) {
         append(ui->menu3DPlot, tr("3D &Plot"));

@@ -27,9 +27,10 @@ const char *const projectEndings[] = {".kvw", ".kvw.gz", ".kvw~", ".kvw.gz~"};
 
 bool isProjectName(const QString &fileName)
 {
-    return std::any_of(std::begin(projectEndings), std::end(projectEndings), [&fileName](const char *ending) {
-        return fileName.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
-    });
+    return std::any_of(std::begin(projectEndings), std::end(projectEndings),
+                       [&fileName](const char *ending) {
+                           return fileName.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+                       });
 }
 
 //! Whether \a fileName is the file of \a app's project; an untitled project has none.
@@ -48,15 +49,16 @@ DroppedKind droppedKind(const QString &fileName)
     static const QStringList projects{"kvw", "kvw~", "kvw.gz", "kvw.gz~"};
     static const QStringList ascii{"csv", "dat", "txt", "tsv"};
     // Taken only where the image reader knows them: the reader's plugins differ by system.
-    static const QStringList images{"bmp", "bw",  "eps",  "epsf", "epsi", "exr", "kra", "ora", "pcx",
-                                    "psd", "ras", "rgb",  "rgba", "sgi",  "tga", "xcf", "dds", "gif",
-                                    "ico", "jp2", "jpeg", "jpg",  "mng",  "pbm", "pgm", "pic", "png",
-                                    "ppm", "svg", "svgz", "tif",  "tiff", "webp", "xbm", "xpm", "xv"};
+    static const QStringList images{
+        "bmp",  "bw",  "eps", "epsf", "epsi", "exr",  "kra", "ora",  "pcx",  "psd", "ras", "rgb",
+        "rgba", "sgi", "tga", "xcf",  "dds",  "gif",  "ico", "jp2",  "jpeg", "jpg", "mng", "pbm",
+        "pgm",  "pic", "png", "ppm",  "svg",  "svgz", "tif", "tiff", "webp", "xbm", "xpm", "xv"};
     if (projects.contains(suffix))
         return DroppedKind::Project;
     if (ascii.contains(suffix))
         return DroppedKind::Ascii;
-    if (images.contains(suffix) && QImageReader::supportedImageFormats().contains(suffix.toLatin1()))
+    if (images.contains(suffix)
+        && QImageReader::supportedImageFormats().contains(suffix.toLatin1()))
         return DroppedKind::Image;
     return DroppedKind::Other;
 }
@@ -114,9 +116,10 @@ void ApplicationWindow::openRecentKvw()
         return;
     const QString fileName = entry->data().toString();
     if (!QFile::exists(fileName)) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File Open Error"),
-                             tr("The file: <b> %1 </b> <p>does not exist anymore!<p>It will be removed from the list.")
-                                 .arg(fileName));
+        MessageBoxHook::show(
+            QMessageBox::Critical, this, tr("File Open Error"),
+            tr("The file: <b> %1 </b> <p>does not exist anymore!<p>It will be removed from the list.")
+                .arg(fileName));
         m_recentProjects.removeAll(fileName);
         updateRecentProjectsList();
         return;
@@ -199,9 +202,9 @@ void ApplicationWindow::dropEvent(QDropEvent *event)
     if (asciiFiles.isEmpty())
         return;
     const AsciiImportOptions &options = m_asciiImportOptions;
-    importASCII(asciiFiles, ImportASCIIDialog::NewTables, options.columnSeparator, options.ignoredLines,
-                options.renameColumns, options.stripSpaces, options.simplifySpaces, options.convertToNumeric,
-                options.asciiImportLocale);
+    importASCII(asciiFiles, ImportASCIIDialog::NewTables, options.columnSeparator,
+                options.ignoredLines, options.renameColumns, options.stripSpaces,
+                options.simplifySpaces, options.convertToNumeric, options.asciiImportLocale);
 }
 
 bool ApplicationWindow::fileExistsOrSay(const QString &fileName)

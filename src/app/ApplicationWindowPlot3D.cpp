@@ -24,7 +24,6 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 
-
 namespace {
 
 //! A new 3D plot window, not registered yet, that goes for good once it is closed for good.
@@ -72,7 +71,8 @@ Graph3D *presentReadPlot(ApplicationWindow &app, Graph3D *plot, const QString &c
 
 //! The worksheet of the source text \a text and the indices of its \a count columns; null
 //! when the worksheet or one of the columns is missing, as a damaged project file may say.
-Table *sourceTable(const ApplicationWindow &app, const QString &text, int count, QVector<int> *columns)
+Table *sourceTable(const ApplicationWindow &app, const QString &text, int count,
+                   QVector<int> *columns)
 {
     Table *table = app.table(text);
     if (!table)
@@ -110,8 +110,9 @@ SurfaceDialog *surfaceDialog(ApplicationWindow &app)
 
 //! Lets the user choose one of \a names, labelled \a label, under \a title, starting at
 //! \a current; the choice goes to \a take.
-void chooseDataSet(ApplicationWindow &app, const QString &label, const QString &title, const QStringList &names,
-                   void (ApplicationWindow::*take)(const QString &), const QString &current = QString())
+void chooseDataSet(ApplicationWindow &app, const QString &label, const QString &title,
+                   const QStringList &names, void (ApplicationWindow::*take)(const QString &),
+                   const QString &current = QString())
 {
     auto *dialog = new DataSetDialog(label, &app);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -125,7 +126,8 @@ void chooseDataSet(ApplicationWindow &app, const QString &label, const QString &
 
 //! Gives the active 3D plot the column \a name of its worksheet through \a change; nothing
 //! when the active window is no 3D plot or the column is gone.
-void rebindColumn(ApplicationWindow &app, const QString &name, void (Graph3D::*change)(Table *, const QString &))
+void rebindColumn(ApplicationWindow &app, const QString &name,
+                  void (Graph3D::*change)(Table *, const QString &))
 {
     auto *plot = activeWindow<Graph3D>(app);
     Table *table = plot ? app.table(name) : nullptr;
@@ -152,7 +154,8 @@ void connectOptionsDialog(const Plot3DDialog *dialog, Graph3D *plot)
     QObject::connect(dialog, &D::updateScale, plot, &G::updateScale);
     QObject::connect(dialog, &D::adjustLabels, plot, &G::adjustLabels);
     QObject::connect(dialog, &D::updateTickLength, plot, &G::updateTickLength);
-    QObject::connect(dialog, &D::setNumbersFont, plot, qOverload<const QFont &>(&G::setNumbersFont));
+    QObject::connect(dialog, &D::setNumbersFont, plot,
+                     qOverload<const QFont &>(&G::setNumbersFont));
     QObject::connect(dialog, &D::updateMeshLineWidth, plot, &G::setMeshLineWidth);
     QObject::connect(dialog, &D::updateBars, plot, &G::updateBars);
     QObject::connect(dialog, &D::updatePoints, plot, &G::updatePoints);
@@ -247,16 +250,16 @@ Graph3D *ApplicationWindow::newPlot3D()
     return plot;
 }
 
-Graph3D *ApplicationWindow::newPlot3D(const QString &formula, double xl, double xr, double yl, double yr,
-                                      double zl, double zr)
+Graph3D *ApplicationWindow::newPlot3D(const QString &formula, double xl, double xr, double yl,
+                                      double yr, double zl, double zr)
 {
     Graph3D *plot = emptyPlot3D(*this);
     plot->addFunction(formula, xl, xr, yl, yr, zl, zr);
     return presentCommandPlot(*this, plot);
 }
 
-Graph3D *ApplicationWindow::newPlot3D(const QString &caption, const QString &formula, double xl, double xr,
-                                      double yl, double yr, double zl, double zr)
+Graph3D *ApplicationWindow::newPlot3D(const QString &caption, const QString &formula, double xl,
+                                      double xr, double yl, double yr, double zl, double zr)
 {
     Graph3D *plot = emptyPlot3D(*this);
     plot->addFunction(formula, xl, xr, yl, yr, zl, zr);
@@ -271,15 +274,16 @@ Graph3D *ApplicationWindow::dataPlot3D(Table *table, const QString &colName)
     return presentCommandPlot(*this, plot);
 }
 
-Graph3D *ApplicationWindow::dataPlot3D(const QString &caption, const QString &formula, double xl, double xr,
-                                       double yl, double yr, double zl, double zr)
+Graph3D *ApplicationWindow::dataPlot3D(const QString &caption, const QString &formula, double xl,
+                                       double xr, double yl, double yr, double zl, double zr)
 {
     QVector<int> columns;
     Table *table = sourceTable(*this, formula, 2, &columns);
     if (!table)
         return nullptr;
     Graph3D *plot = emptyPlot3D(*this);
-    plot->addData(table, table->colName(columns[0]), table->colName(columns[1]), xl, xr, yl, yr, zl, zr);
+    plot->addData(table, table->colName(columns[0]), table->colName(columns[1]), xl, xr, yl, yr, zl,
+                  zr);
     return presentReadPlot(*this, plot, caption);
 }
 
@@ -292,8 +296,8 @@ Graph3D *ApplicationWindow::dataPlotXYZ(Table *table, const QString &zColName, i
     return presentCommandPlot(*this, plot);
 }
 
-Graph3D *ApplicationWindow::dataPlotXYZ(const QString &caption, const QString &formula, double xl, double xr,
-                                        double yl, double yr, double zl, double zr)
+Graph3D *ApplicationWindow::dataPlotXYZ(const QString &caption, const QString &formula, double xl,
+                                        double xr, double yl, double yr, double zl, double zr)
 {
     QVector<int> columns;
     Table *table = sourceTable(*this, formula, 3, &columns);
@@ -304,8 +308,9 @@ Graph3D *ApplicationWindow::dataPlotXYZ(const QString &caption, const QString &f
     return presentReadPlot(*this, plot, caption);
 }
 
-Graph3D *ApplicationWindow::openMatrixPlot3D(const QString &caption, const QString &matrixName, double xl,
-                                             double xr, double yl, double yr, double zl, double zr)
+Graph3D *ApplicationWindow::openMatrixPlot3D(const QString &caption, const QString &matrixName,
+                                             double xl, double xr, double yl, double yr, double zl,
+                                             double zr)
 {
     QString name = matrixName;
     name.remove(QLatin1String("matrix<")).remove(QLatin1Char('>'));
@@ -423,7 +428,8 @@ void ApplicationWindow::newSurfacePlot()
 {
     SurfaceDialog *dialog = surfaceDialog(*this);
     connect(dialog, &SurfaceDialog::options, this,
-            qOverload<const QString &, double, double, double, double, double, double>(&ApplicationWindow::newPlot3D));
+            qOverload<const QString &, double, double, double, double, double, double>(
+                &ApplicationWindow::newPlot3D));
     dialog->exec();
 }
 
@@ -436,8 +442,8 @@ void ApplicationWindow::editSurfacePlot()
     connect(dialog, &SurfaceDialog::options, plot, &Graph3D::insertFunction);
     if (plot->hasData()) {
         dialog->setFunction(plot->formula());
-        dialog->setLimits(plot->xStart(), plot->xStop(), plot->yStart(), plot->yStop(), plot->zStart(),
-                          plot->zStop());
+        dialog->setLimits(plot->xStart(), plot->xStop(), plot->yStart(), plot->yStop(),
+                          plot->zStart(), plot->zStop());
     }
     dialog->exec();
 }
@@ -535,7 +541,8 @@ void ApplicationWindow::add3DData()
 
 void ApplicationWindow::change3DData()
 {
-    chooseDataSet(*this, tr("Column") + QLatin1String(" : "), tr("Choose data set"), columnsList(Kelvaro::Z),
+    chooseDataSet(*this, tr("Column") + QLatin1String(" : "), tr("Choose data set"),
+                  columnsList(Kelvaro::Z),
                   qOverload<const QString &>(&ApplicationWindow::change3DData));
 }
 
@@ -556,8 +563,9 @@ void ApplicationWindow::change3DMatrix()
 {
     const auto *plot = activeWindow<Graph3D>(*this);
     const QString current = plot && plot->matrix() ? plot->matrix()->name() : QString();
-    chooseDataSet(*this, tr("Matrix") + QLatin1String(" : "), tr("Choose matrix to plot"), matrixNames(),
-                  qOverload<const QString &>(&ApplicationWindow::change3DMatrix), current);
+    chooseDataSet(*this, tr("Matrix") + QLatin1String(" : "), tr("Choose matrix to plot"),
+                  matrixNames(), qOverload<const QString &>(&ApplicationWindow::change3DMatrix),
+                  current);
 }
 
 void ApplicationWindow::insertNew3DData(const QString &colName)

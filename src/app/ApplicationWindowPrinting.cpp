@@ -84,8 +84,8 @@ void ApplicationWindow::printAllPlots()
 
 void ApplicationWindow::loadImage()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Load image from file"), m_imagesDirPath,
-                                                          imageFilesFilter());
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Load image from file"),
+                                                          m_imagesDirPath, imageFilesFilter());
     if (fileName.isEmpty())
         return;
     loadImage(fileName);
@@ -119,8 +119,8 @@ MultiLayer *ApplicationWindow::loadImage(const QString &fileName)
 
 Matrix *ApplicationWindow::importImage()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import image from file"), m_imagesDirPath,
-                                                          imageFilesFilter());
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import image from file"),
+                                                          m_imagesDirPath, imageFilesFilter());
     if (fileName.isEmpty())
         return nullptr;
     m_imagesDirPath = QFileInfo(fileName).absolutePath();

@@ -79,14 +79,14 @@ std::unique_ptr<QIODevice> projectInput(ApplicationWindow *app, const QString &f
 
 bool isProjectHeader(const QString &line)
 {
-    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words =
+        line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     return words.size() >= 2 && words.constFirst() == QLatin1String("Kelvaro");
 }
 
 } // namespace
 
-struct ApplicationWindow::ProjectReading
-{
+struct ApplicationWindow::ProjectReading {
     ApplicationWindow *caller;
     ApplicationWindow *app;
     QTextStream &stream;
@@ -117,8 +117,9 @@ struct ApplicationWindow::ProjectReading
     QWidget *messageParent() const { return progress ? static_cast<QWidget *>(progress) : caller; }
     ProjectSectionReader sections()
     {
-        return ProjectSectionReader(app, app->m_windowFactory.get(), messageParent(),
-                                    [this](qint64 done, qint64 all) { return sectionGoesOn(done, all); });
+        return ProjectSectionReader(
+            app, app->m_windowFactory.get(), messageParent(),
+            [this](qint64 done, qint64 all) { return sectionGoesOn(done, all); });
     }
 
     //! Since the section at hand took its first step or last told its progress.
@@ -159,7 +160,8 @@ struct ApplicationWindow::ProjectReading
         damageAt = start;
         damage = [window](qint64 line) {
             if (window.isEmpty())
-                return tr("it ends inside the section of a window, which starts on line %1").arg(line);
+                return tr("it ends inside the section of a window, which starts on line %1")
+                    .arg(line);
             return tr("it ends inside the section of the window '%1', which starts on line %2")
                 .arg(window, QString::number(line));
         };
@@ -171,7 +173,8 @@ struct ApplicationWindow::ProjectReading
         damage = [window](qint64 line) {
             if (window.isEmpty())
                 return tr("the section of a window on line %1 cannot be read").arg(line);
-            return tr("the section of the window '%1' on line %2 cannot be read").arg(window, QString::number(line));
+            return tr("the section of the window '%1' on line %2 cannot be read")
+                .arg(window, QString::number(line));
         };
     }
 
@@ -191,7 +194,9 @@ struct ApplicationWindow::ProjectReading
                     .arg(QString::number(line), QString::number(met), QString::number(total));
             };
         } else {
-            damage = [](qint64 line) { return tr("it ends on line %1, before its results log").arg(line); };
+            damage = [](qint64 line) {
+                return tr("it ends on line %1, before its results log").arg(line);
+            };
         }
     }
 
@@ -202,7 +207,8 @@ struct ApplicationWindow::ProjectReading
         qint64 line = 1;
         if (device->seek(0)) {
             QByteArray block;
-            for (qint64 left = damageAt; left > 0 && !(block = device->read(qMin(left, skipPiece))).isEmpty();
+            for (qint64 left = damageAt;
+                 left > 0 && !(block = device->read(qMin(left, skipPiece))).isEmpty();
                  left -= block.size())
                 line += block.count('\n');
         }
@@ -296,7 +302,8 @@ struct ApplicationWindow::ProjectReading
     //! none (a line of a note's text, say), the current folder stays.
     void enterFolder(const QString &line)
     {
-        if (Folder *folder = app->currentFolder()->findSubfolder(fieldsOf(line).value(1), true, false))
+        if (Folder *folder =
+                app->currentFolder()->findSubfolder(fieldsOf(line).value(1), true, false))
             setCurrent(folder);
     }
 
@@ -343,7 +350,8 @@ struct ApplicationWindow::ProjectReading
                 ++met;
                 const qint64 start = tagLine();
                 bool complete = true;
-                const QStringList lines = collect(QStringLiteral("</TableStatistics>"), false, QString(), &complete);
+                const QStringList lines =
+                    collect(QStringLiteral("</TableStatistics>"), false, QString(), &complete);
                 if (!complete)
                     sectionCut(fieldsOf(lines.value(0)).value(0), start);
                 else if (!appending)
@@ -427,8 +435,8 @@ struct ApplicationWindow::ProjectReading
                 endWindow();
             } else if (line == QLatin1String("<SurfacePlot>")) {
                 startWindow();
-                caller->openSurfacePlotKvw(app, collect(QStringLiteral("</SurfacePlot>"), true, line),
-                                           messageParent());
+                caller->openSurfacePlotKvw(
+                    app, collect(QStringLiteral("</SurfacePlot>"), true, line), messageParent());
                 endWindow();
             } else if (line == QLatin1String("</folder>")) {
                 leaveFolder();
@@ -476,8 +484,8 @@ struct ApplicationWindow::ProjectReading
             layout << stream.readLine();
         plot->restoreLayout(layout);
 
-        for (QString line = stream.readLine(); !line.isNull() && line != QLatin1String("</multiLayer>");
-             line = stream.readLine()) {
+        for (QString line = stream.readLine();
+             !line.isNull() && line != QLatin1String("</multiLayer>"); line = stream.readLine()) {
             if (line.startsWith(QLatin1String("<graph>")))
                 caller->openGraphKvw(app, plot, collect(QStringLiteral("</graph>"), true, line));
         }
@@ -506,17 +514,19 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
         input.reset();
         const QString backup = fileName + QLatin1Char('~');
         if (QFile::exists(backup)
-            && MessageBoxHook::show(QMessageBox::Question, this, tr("File opening error"),
-                                    tr("The file <b>%1</b> is corrupted, but there exists a backup copy.<br>Do you "
-                                       "want to open the backup instead?")
-                                        .arg(fileName),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+            && MessageBoxHook::show(
+                   QMessageBox::Question, this, tr("File opening error"),
+                   tr("The file <b>%1</b> is corrupted, but there exists a backup copy.<br>Do you "
+                      "want to open the backup instead?")
+                       .arg(fileName),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                    == QMessageBox::Yes) {
-            MessageBoxHook::show(QMessageBox::Information, this, tr("Opening backup copy"),
-                                 tr("The original (corrupt) file is being left untouched, in case you want to try "
-                                    "rescuing data manually. If you want to continue working with the "
-                                    "automatically restored backup copy, you have to explicitly overwrite the "
-                                    "original file."));
+            MessageBoxHook::show(
+                QMessageBox::Information, this, tr("Opening backup copy"),
+                tr("The original (corrupt) file is being left untouched, in case you want to try "
+                   "rescuing data manually. If you want to continue working with the "
+                   "automatically restored backup copy, you have to explicitly overwrite the "
+                   "original file."));
             return openProject(backup);
         }
         MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
@@ -550,8 +560,10 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     progress.setWindowModality(Qt::WindowModal);
     progress.setRange(0, total);
     progress.setMinimumWidth(app->width() / 2);
-    progress.setWindowTitle(tr("Opening file") + QLatin1String(": ") + QFileInfo(fileName).fileName());
-    progress.setLabelText(tr("Window") + QLatin1String(": 1/") + QString::number(total) + QLatin1String("  "));
+    progress.setWindowTitle(tr("Opening file") + QLatin1String(": ")
+                            + QFileInfo(fileName).fileName());
+    progress.setLabelText(tr("Window") + QLatin1String(": 1/") + QString::number(total)
+                          + QLatin1String("  "));
     progress.activateWindow();
 
     Folder *root = app->projectFolder();
@@ -577,10 +589,11 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
         app->close();
         reading.app = nullptr;
         if (!damage.isEmpty())
-            MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
-                                 tr("The file <b>%1</b> is damaged: %2. It was not opened; the current project "
-                                    "is kept.")
-                                     .arg(fileName, damage));
+            MessageBoxHook::show(
+                QMessageBox::Critical, this, tr("File opening error"),
+                tr("The file <b>%1</b> is damaged: %2. It was not opened; the current project "
+                   "is kept.")
+                    .arg(fileName, damage));
         return nullptr;
     };
     reading.firstPass();
@@ -593,8 +606,8 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
         return discard();
     input.reset();
 
-    app->m_resultsLog.remove(QRegularExpression(QStringLiteral("</log>\n"),
-                                                QRegularExpression::CaseInsensitiveOption));
+    app->m_resultsLog.remove(
+        QRegularExpression(QStringLiteral("</log>\n"), QRegularExpression::CaseInsensitiveOption));
     // The view shows the log without the tags a log saved without its last line break carries.
     app->m_results->setText(app->m_resultsLog);
     app->m_folderView->setCurrentItem(reading.shown->folderListItem());
@@ -627,8 +640,9 @@ void ApplicationWindow::appendProject(const QString &fileName)
     m_workingDir = QFileInfo(fileName).absolutePath();
     // Told by the name alone: the file is not opened before it passes both tests.
     if (!fileName.contains(QLatin1String(".kvw"))) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
-                             tr("The file: <b>%1</b> is not a Kelvaro project file!").arg(fileName));
+        MessageBoxHook::show(
+            QMessageBox::Critical, this, tr("File opening error"),
+            tr("The file: <b>%1</b> is not a Kelvaro project file!").arg(fileName));
         return;
     }
     if (!fileExistsOrSay(fileName))
@@ -718,8 +732,9 @@ QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)
     auto file = std::make_unique<QTemporaryFile>();
     if (!file->open()) {
         gzclose(compressed);
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
-                             tr("Can't create temporary file for writing uncompressed copy of %1.").arg(fileName));
+        MessageBoxHook::show(
+            QMessageBox::Critical, this, tr("File opening error"),
+            tr("Can't create temporary file for writing uncompressed copy of %1.").arg(fileName));
         return nullptr;
     }
     QByteArray block(unpackBlock, Qt::Uninitialized);

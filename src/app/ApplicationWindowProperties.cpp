@@ -39,18 +39,18 @@ QDateTime creationTime(const QFileInfo &file)
 //! The "Contents" line: \a windows windows and \a folders folders, plural for any number.
 QString contentsLine(int windows, int folders)
 {
-    return line(ApplicationWindow::tr("Contents"), QString::number(windows) + QLatin1Char(' ') +
-                                                        ApplicationWindow::tr("windows") + QStringLiteral(", ") +
-                                                        QString::number(folders) + QLatin1Char(' ') +
-                                                        ApplicationWindow::tr("folders"));
+    return line(ApplicationWindow::tr("Contents"),
+                QString::number(windows) + QLatin1Char(' ') + ApplicationWindow::tr("windows")
+                    + QStringLiteral(", ") + QString::number(folders) + QLatin1Char(' ')
+                    + ApplicationWindow::tr("folders"));
 }
 
 //! Shows \a text beside \a icon in a "Properties" box of \a parent, which goes on while it is
 //! open and deletes it when it closes.
 void showProperties(QWidget *parent, const QString &text, const QPixmap &icon)
 {
-    auto *box = new QMessageBox(QMessageBox::NoIcon, ApplicationWindow::tr("Properties"), text, QMessageBox::Ok,
-                                parent);
+    auto *box = new QMessageBox(QMessageBox::NoIcon, ApplicationWindow::tr("Properties"), text,
+                                QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (!icon.isNull())
         box->setIconPixmap(icon);
@@ -87,10 +87,13 @@ void ApplicationWindow::folderProperties()
         projectProperties();
         return;
     }
-    const QString text = folder->objectName() + lineEnd + blockEnd + line(tr("Type"), tr("Folder")) +
-                         line(tr("Path"), folder->path()) +
-                         contentsLine(folder->windowsList().size(), folder->subfolders().size()) + line(tr("Created"), folder->birthDate());
-    showProperties(this, text, IconLoader::load(QStringLiteral("folder-open"), IconLoader::Common).pixmap(16, 16));
+    const QString text = folder->objectName() + lineEnd + blockEnd + line(tr("Type"), tr("Folder"))
+                         + line(tr("Path"), folder->path())
+                         + contentsLine(folder->windowsList().size(), folder->subfolders().size())
+                         + line(tr("Created"), folder->birthDate());
+    showProperties(
+        this, text,
+        IconLoader::load(QStringLiteral("folder-open"), IconLoader::Common).pixmap(16, 16));
 }
 
 void ApplicationWindow::windowProperties()

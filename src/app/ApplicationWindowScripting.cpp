@@ -104,13 +104,12 @@ void ApplicationWindow::restartScriptingEnv()
 
 void ApplicationWindow::scriptError(const QString &message, const QString &, int)
 {
-    MessageBoxHook::show(QMessageBox::Critical, this, tr("Kelvaro") + QLatin1String(" - ") + tr("Script Error"),
-                         message);
+    MessageBoxHook::show(QMessageBox::Critical, this,
+                         tr("Kelvaro") + QLatin1String(" - ") + tr("Script Error"), message);
 }
 
 void ApplicationWindow::scriptPrint(const QString &)
-{
-}
+{ }
 
 void ApplicationWindow::showScriptingLangDialog()
 {

@@ -96,45 +96,51 @@ void ApplicationWindow::readSettings()
     QSettings settings;
     const StoredValues stored(settings);
     settings.beginGroup(QStringLiteral("General"));
-    m_appLanguage =
-        settings.value(QStringLiteral("Language"), QLocale::system().name().section(QLatin1Char('_'), 0, 0))
-            .toString();
-    m_showWindowsPolicy =
-        stored.number(QStringLiteral("ShowWindowsPolicy"), ActiveFolderWindows, HideAllWindows, FolderAndSubfolderWindows);
-    m_recentProjects = recentProjectsFrom(settings.value(QStringLiteral("RecentProjects")).toStringList());
+    m_appLanguage = settings
+                        .value(QStringLiteral("Language"),
+                               QLocale::system().name().section(QLatin1Char('_'), 0, 0))
+                        .toString();
+    m_showWindowsPolicy = stored.number(QStringLiteral("ShowWindowsPolicy"), ActiveFolderWindows,
+                                        HideAllWindows, FolderAndSubfolderWindows);
+    m_recentProjects =
+        recentProjectsFrom(settings.value(QStringLiteral("RecentProjects")).toStringList());
     updateRecentProjectsList();
     changeAppStyle(settings.value(QStringLiteral("Style"), m_appStyle).toString());
     setUndoLimit(stored.number(QStringLiteral("UndoLimit"), 10, 1, lastUndoLimit));
     // Only stored: the timer starts with the first save. Minutes the preferences do not
     // offer are kept as the user stored them; the timer takes them within its range.
     m_autoSave = stored.flag(QStringLiteral("AutoSave"), true);
-    m_autoSaveTime = stored.number(QStringLiteral("AutoSaveTime"), 15, std::numeric_limits<int>::min(),
-                                   std::numeric_limits<int>::max());
+    m_autoSaveTime =
+        stored.number(QStringLiteral("AutoSaveTime"), 15, std::numeric_limits<int>::min(),
+                      std::numeric_limits<int>::max());
     const QString muParser = QStringLiteral("muParser");
     m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang"), muParser).toString();
     if (!ScriptingLangManager::languages().contains(m_defaultScriptingLang))
         m_defaultScriptingLang = muParser;
-    QLocale::setDefault(namedLocale(settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString(),
-                                    stored.flag(QStringLiteral("LocaleUseGroupSeparator"), true)));
+    QLocale::setDefault(
+        namedLocale(settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString(),
+                    stored.flag(QStringLiteral("LocaleUseGroupSeparator"), true)));
     m_decimalDigits = stored.number(QStringLiteral("DecimalDigits"), 6, 0, lastDecimalDigits);
-    m_defaultNumericFormat =
-        QLatin1Char(NumericFormatSetting::letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'g'));
+    m_defaultNumericFormat = QLatin1Char(
+        NumericFormatSetting::letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'g'));
     m_maximized = stored.flag(QStringLiteral("Maximized"), false);
     // The toolkit refuses what it did not write, an absent key too, and then changes nothing:
     // the window then takes most of the screen it starts on, in the middle of it.
     if (!restoreGeometry(settings.value(QStringLiteral("ProjectWindowGeometry")).toByteArray())) {
         const QRect available = screen()->availableGeometry();
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * firstStartShare,
-                                        available));
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                        available.size() * firstStartShare, available));
     }
     restoreState(settings.value(QStringLiteral("DockWindows")).toByteArray(), 0);
-    m_explorerSplitter->restoreState(settings.value(QStringLiteral("ExplorerSplitter")).toByteArray());
+    m_explorerSplitter->restoreState(
+        settings.value(QStringLiteral("ExplorerSplitter")).toByteArray());
     // Applied once the window is built, with the scripting language.
     stored.fonts(QStringLiteral("Font"), {&m_appFont});
 
     settings.beginGroup(QStringLiteral("Dialogs"));
     m_extendedOpenDialog = stored.flag(QStringLiteral("ExtendedOpenDialog"), true);
-    m_imageExportOptions.extendedExportDialog = stored.flag(QStringLiteral("ExtendedExportDialog"), true);
+    m_imageExportOptions.extendedExportDialog =
+        stored.flag(QStringLiteral("ExtendedExportDialog"), true);
     m_extendedImportAsciiDialog = stored.flag(QStringLiteral("ExtendedImportAsciiDialog"), true);
     extendedPlotDialog = stored.flag(QStringLiteral("ExtendedPlotDialog"), true);
     settings.beginGroup(QStringLiteral("AddRemoveCurves"));
@@ -161,7 +167,8 @@ void ApplicationWindow::readSettings()
     // Never read: a folder chosen for plug-ins holds until the program ends. Native libraries
     // are loaded from there, so it is the one beside the program, not beside wherever the
     // program was started from.
-    m_fitPluginsFolder = QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("./fitPlugins")));
+    m_fitPluginsFolder =
+        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("./fitPlugins")));
     settings.endGroup();
     settings.endGroup();
 
@@ -236,7 +243,8 @@ void ApplicationWindow::saveSettings()
 
     settings.beginGroup(QStringLiteral("Dialogs"));
     settings.setValue(QStringLiteral("ExtendedOpenDialog"), m_extendedOpenDialog);
-    settings.setValue(QStringLiteral("ExtendedExportDialog"), m_imageExportOptions.extendedExportDialog);
+    settings.setValue(QStringLiteral("ExtendedExportDialog"),
+                      m_imageExportOptions.extendedExportDialog);
     settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
     settings.setValue(QStringLiteral("ExtendedPlotDialog"), extendedPlotDialog);
     settings.beginGroup(QStringLiteral("AddRemoveCurves"));
@@ -280,10 +288,12 @@ void ApplicationWindow::saveSettings()
 
     settings.beginGroup(QStringLiteral("Tables"));
     settings.setValue(QStringLiteral("DisplayComments"), m_tableCommentsShown);
-    settings.setValue(QStringLiteral("Fonts"), StoredValues::fontItems({m_tableTextFont, m_tableHeaderFont}));
+    settings.setValue(QStringLiteral("Fonts"),
+                      StoredValues::fontItems({m_tableTextFont, m_tableHeaderFont}));
     // A colour not chosen is no colour to keep: the key stays away, as before the first choice.
-    for (const auto &[key, color] : {std::pair(QStringLiteral("Colors/Header"), m_tableHeaderColor),
-                                     std::pair(QStringLiteral("Colors/Background"), m_tableBackgroundColor)}) {
+    for (const auto &[key, color] :
+         {std::pair(QStringLiteral("Colors/Header"), m_tableHeaderColor),
+          std::pair(QStringLiteral("Colors/Background"), m_tableBackgroundColor)}) {
         if (color.isValid())
             settings.setValue(key, color);
         else
@@ -292,8 +302,9 @@ void ApplicationWindow::saveSettings()
     settings.endGroup();
 
     m_plot2DSettings.write(settings);
-    settings.setValue(QStringLiteral("2DPlots/General/Fonts"),
-                      StoredValues::fontItems({plotAxesFont, plotNumbersFont, plotLegendFont, plotTitleFont}));
+    settings.setValue(
+        QStringLiteral("2DPlots/General/Fonts"),
+        StoredValues::fontItems({plotAxesFont, plotNumbersFont, plotLegendFont, plotTitleFont}));
     MarkerDefaultsGroup::write(settings, m_markerDefaults);
 
     m_plot3DSettings.write(settings);
@@ -311,8 +322,10 @@ QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
             {QStringLiteral("GraphToolbar"), ui->actionShowGraphToolbar, m_graphTools, true},
             {QStringLiteral("PlotToolbar"), ui->actionShowPlotToolbar, m_plotTools, true},
             {QStringLiteral("TableToolbar"), ui->actionShowTableToolbar, m_tableTools, true},
-            {QStringLiteral("MatrixPlotToolbar"), ui->actionShowMatrixPlotToolbar, m_matrixPlotTools, true},
-            {QStringLiteral("3DSurfacePlotToolbar"), ui->actionShow3DSurfacePlotToolbar, m_graph3DTools, true},
+            {QStringLiteral("MatrixPlotToolbar"), ui->actionShowMatrixPlotToolbar,
+             m_matrixPlotTools, true},
+            {QStringLiteral("3DSurfacePlotToolbar"), ui->actionShow3DSurfacePlotToolbar,
+             m_graph3DTools, true},
             {QStringLiteral("LockToolbars"), ui->actionLockToolbars, nullptr, false},
             {QStringLiteral("ShowExplorer"), ui->actionShowExplorer, m_explorerWindow, false},
             {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, m_logWindow, false},

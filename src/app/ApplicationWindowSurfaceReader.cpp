@@ -57,8 +57,8 @@ double number(const QStringList &fields, int index)
     return fields.value(index).toDouble();
 }
 
-using Creator = Graph3D *(ApplicationWindow::*)(const QString &, const QString &, double, double, double,
-                                                 double, double, double);
+using Creator = Graph3D *(ApplicationWindow::*)(const QString &, const QString &, double, double,
+                                                double, double, double, double);
 
 //! How the plot of a source text is made.
 struct PlotSource {
@@ -105,8 +105,9 @@ using Fields = void (Graph3D::*)(const QStringList &);
 //! A line whose fields, its key among them, go to \a setter as they are.
 LineReader allFields(Fields setter, bool keepEmpty = false)
 {
-    return {keepEmpty,
-            [setter](Graph3D &plot, const QString &, const QStringList &fields) { (plot.*setter)(fields); }};
+    return {keepEmpty, [setter](Graph3D &plot, const QString &, const QStringList &fields) {
+                (plot.*setter)(fields);
+            }};
 }
 
 //! A line of three numbers after its key, for x, y and z.
@@ -122,12 +123,14 @@ QVector<LineReader> lineReaders(ApplicationWindow *app)
 {
     return {
         allFields(static_cast<Fields>(&Graph3D::setStyle)),
-        {false, [](Graph3D &plot, const QString &, const QStringList &fields) {
+        {false,
+         [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setGrid(fields.value(1).toInt());
          }},
         allFields(static_cast<Fields>(&Graph3D::setTitle), true),
         allFields(static_cast<Fields>(&Graph3D::setColors)),
-        {true, [](Graph3D &plot, const QString &, const QStringList &fields) {
+        {true,
+         [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setAxesLabels({fields.value(1), fields.value(2), fields.value(3)});
          }},
         allFields(&Graph3D::setTicks),
@@ -138,18 +141,22 @@ QVector<LineReader> lineReaders(ApplicationWindow *app)
         allFields(static_cast<Fields>(&Graph3D::setYAxisLabelFont)),
         allFields(static_cast<Fields>(&Graph3D::setZAxisLabelFont)),
         triple(&Graph3D::setRotation),
-        {false, [](Graph3D &plot, const QString &, const QStringList &fields) {
+        {false,
+         [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setZoom(number(fields, 1));
          }},
         triple(&Graph3D::setScale),
         triple(&Graph3D::setShift),
-        {false, [](Graph3D &plot, const QString &, const QStringList &fields) {
+        {false,
+         [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setMeshLineWidth(fields.value(1).toInt());
          }},
-        {true, [app](Graph3D &plot, const QString &line, const QStringList &) {
+        {true,
+         [app](Graph3D &plot, const QString &line, const QStringList &) {
              ProjectSectionReader::applyLabel(app, &plot, line);
          }},
-        {false, [](Graph3D &plot, const QString &, const QStringList &fields) {
+        {false,
+         [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setOrtho(fields.value(1).toInt() != 0);
          }},
     };
@@ -173,9 +180,9 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
     const PlotSource kind = sourceOf(text);
     if (kind.columns)
         text = givenTableSource(*app, text);
-    Graph3D *plot = (app->*kind.create)(caption, text, number(source, 2), number(source, 3),
-                                        number(source, 4), number(source, 5), number(source, 6),
-                                        number(source, 7));
+    Graph3D *plot =
+        (app->*kind.create)(caption, text, number(source, 2), number(source, 3), number(source, 4),
+                            number(source, 5), number(source, 6), number(source, 7));
     const bool onMatrix = kind.create == &ApplicationWindow::openMatrixPlot3D;
     const QString matrixName = text.mid(7, text.size() - 8);
     const auto warn = [this, messageParent](const QString &text) {
@@ -183,14 +190,17 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
                              tr("File opening error"), text);
     };
     if (!plot) {
-        warn(onMatrix ? tr("The 3D plot '%1' was left out: its matrix '%2' is missing.").arg(caption, matrixName)
-                      : tr("The 3D plot '%1' was left out: its data '%2' cannot be plotted.").arg(caption, text));
+        warn(onMatrix ? tr("The 3D plot '%1' was left out: its matrix '%2' is missing.")
+                            .arg(caption, matrixName)
+                      : tr("The 3D plot '%1' was left out: its data '%2' cannot be plotted.")
+                            .arg(caption, text));
         return nullptr;
     }
     if (onMatrix) {
         const Matrix *matrix = app->matrix(matrixName);
         if (matrix && (matrix->numRows() == 0 || matrix->numCols() == 0))
-            warn(tr("The 3D plot '%1' shows nothing: its matrix '%2' has no cells.").arg(plot->name(), matrixName));
+            warn(tr("The 3D plot '%1' shows nothing: its matrix '%2' has no cells.")
+                     .arg(plot->name(), matrixName));
     }
 
     // The plot may have got another name than the caption: its own row takes the date.

@@ -63,23 +63,24 @@ const QString openFilter = QStringLiteral("Kelvaro/Trenvik 2D Graph Template (*.
 //! The extension may stand anywhere in the name, so that a copy such as "x.vpt.bak" opens.
 bool hasTemplateExtension(const QString &fileName)
 {
-    static const QStringList extensions{QStringLiteral(".vmt"), QStringLiteral(".vpt"), QStringLiteral(".vtt"),
-                                        QStringLiteral(".vst")};
-    return std::any_of(extensions.cbegin(), extensions.cend(),
-                       [&fileName](const QString &extension) { return fileName.contains(extension); });
+    static const QStringList extensions{QStringLiteral(".vmt"), QStringLiteral(".vpt"),
+                                        QStringLiteral(".vtt"), QStringLiteral(".vst")};
+    return std::any_of(
+        extensions.cbegin(), extensions.cend(),
+        [&fileName](const QString &extension) { return fileName.contains(extension); });
 }
 
 //! Only the product word counts: the version after it may be any of either family's.
 bool isTemplateHeader(const QString &line)
 {
-    const QString word = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).value(0);
+    const QString word =
+        line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts).value(0);
     return word == QLatin1String("Kelvaro") || word == QLatin1String("Trenvik");
 }
 
 //! What follows the type word of a graph, table or matrix template: two numbers, rows first,
 //! and the geometry line.
-struct TemplateFrame
-{
+struct TemplateFrame {
     QString rows;
     QString columns;
     QString geometry;
@@ -104,7 +105,8 @@ QStringList remainingLines(QTextStream &stream)
 
 //! A graph window with the layout and the layers of the template. A last layer whose end line
 //! is missing ends with the file.
-MultiLayer *graphFromTemplate(ApplicationWindow &app, QTextStream &stream, const TemplateFrame &frame)
+MultiLayer *graphFromTemplate(ApplicationWindow &app, QTextStream &stream,
+                              const TemplateFrame &frame)
 {
     auto *plot = new MultiLayer(QString());
     plot->setAttribute(Qt::WA_DeleteOnClose);
@@ -134,18 +136,21 @@ MultiLayer *graphFromTemplate(ApplicationWindow &app, QTextStream &stream, const
 
 //! A worksheet (\a table) or a matrix of the template's size with its form; null, with the
 //! reason in \a refusal, when the size is one its kind cannot have, before anything is made.
-MyWidget *sheetFromTemplate(ApplicationWindow &app, QTextStream &stream, bool table, const TemplateFrame &frame,
-                            const QString &fileName, QString *refusal)
+MyWidget *sheetFromTemplate(ApplicationWindow &app, QTextStream &stream, bool table,
+                            const TemplateFrame &frame, const QString &fileName, QString *refusal)
 {
     const qint64 rows = frame.rows.toLongLong();
     const qint64 columns = frame.columns.toLongLong();
-    const bool fits = table ? future::Table::canHold(rows, columns) : future::Matrix::canHold(rows, columns);
+    const bool fits =
+        table ? future::Table::canHold(rows, columns) : future::Matrix::canHold(rows, columns);
     if (!fits) {
         const QString text =
-            table ? ApplicationWindow::tr("The file: <b>%1</b> asks for a table of %2 rows and %3 columns, "
-                                          "which cannot be made!")
-                  : ApplicationWindow::tr("The file: <b>%1</b> asks for a matrix of %2 rows and %3 columns, "
-                                          "which cannot be made!");
+            table ? ApplicationWindow::tr(
+                "The file: <b>%1</b> asks for a table of %2 rows and %3 columns, "
+                "which cannot be made!")
+                  : ApplicationWindow::tr(
+                      "The file: <b>%1</b> asks for a matrix of %2 rows and %3 columns, "
+                      "which cannot be made!");
         *refusal = text.arg(fileName).arg(rows).arg(columns);
         return nullptr;
     }
@@ -177,9 +182,11 @@ MyWidget *windowFromTemplate(ApplicationWindow &app, QTextStream &stream, const 
     if (type == QLatin1String("<multiLayer>"))
         return graphFromTemplate(app, stream, frame);
     if (type == QLatin1String("<table>") || type == QLatin1String("<matrix>"))
-        return sheetFromTemplate(app, stream, type == QLatin1String("<table>"), frame, fileName, refusal);
-    *refusal = ApplicationWindow::tr("The file: <b>%1</b> is no template of a table, a matrix, a 2D graph or a "
-                                     "3D plot: its kind '%2' is unknown!")
+        return sheetFromTemplate(app, stream, type == QLatin1String("<table>"), frame, fileName,
+                                 refusal);
+    *refusal = ApplicationWindow::tr(
+                   "The file: <b>%1</b> is no template of a table, a matrix, a 2D graph or a "
+                   "3D plot: its kind '%2' is unknown!")
                    .arg(fileName, type.toHtmlEscaped());
     return nullptr;
 }
@@ -212,16 +219,17 @@ void ApplicationWindow::saveAsTemplate()
         return;
     const QString filter = saveFilter(window);
     QString chosenFilter = filter;
-    QString fileName = QFileDialog::getSaveFileName(this, tr("Save Window As Template"),
-                                                    m_templatesDir + QLatin1Char('/') + window->name(), filter,
-                                                    &chosenFilter);
+    QString fileName = QFileDialog::getSaveFileName(
+        this, tr("Save Window As Template"), m_templatesDir + QLatin1Char('/') + window->name(),
+        filter, &chosenFilter);
     if (fileName.isEmpty())
         return;
     m_workingDir = QFileInfo(fileName).absolutePath();
     if (!QFileInfo(fileName).fileName().contains(QLatin1Char('.'))) {
         fileName += filterExtension(chosenFilter);
         // The file dialog asked only about the name as it was typed.
-        if (QFileInfo::exists(fileName) && FolderExport::askOverwrite(this, fileName, false) == FolderExport::Cancel)
+        if (QFileInfo::exists(fileName)
+            && FolderExport::askOverwrite(this, fileName, false) == FolderExport::Cancel)
             return;
     }
 
@@ -232,20 +240,23 @@ void ApplicationWindow::saveAsTemplate()
         const WaitCursor wait;
         QTextStream stream(&file);
         stream.setCodec("UTF-8");
-        stream << Kelvaro::versionString() << " template file\n" << window->saveAsTemplate(windowGeometryInfo(window));
+        stream << Kelvaro::versionString() << " template file\n"
+               << window->saveAsTemplate(windowGeometryInfo(window));
         stream.flush();
         written = stream.status() == QTextStream::Ok && file.commit();
     }
     if (!written)
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Export Error"),
-                             tr("Could not write to file: <br><h4> %1 </h4><p>Please verify that you have the right "
-                                "to write to this location!")
-                                 .arg(fileName));
+        MessageBoxHook::show(
+            QMessageBox::Critical, this, tr("Export Error"),
+            tr("Could not write to file: <br><h4> %1 </h4><p>Please verify that you have the right "
+               "to write to this location!")
+                .arg(fileName));
 }
 
 void ApplicationWindow::openTemplate()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Template File"), m_templatesDir, openFilter);
+    const QString fileName =
+        QFileDialog::getOpenFileName(this, tr("Open Template File"), m_templatesDir, openFilter);
     if (fileName.isEmpty())
         return;
     m_templatesDir = QFileInfo(fileName).absolutePath();

@@ -57,54 +57,112 @@ struct ToolAction {
 
 const ToolAction graphTools[] = {
     {&W::actionDisableGraphTools, nullptr, ":/pointer.xpm", {TR("Disable &tools"), TR("Pointer")}},
-    {&W::actionZoomIn, nullptr, ":/zoom.xpm", {TR("&Zoom In"), TR("Zoom In"), nullptr, TR("Ctrl++")}},
-    {&W::actionZoomOut, nullptr, ":/zoomOut.xpm", {TR("Zoom &Out"), TR("Zoom Out"), nullptr, TR("Ctrl+-")}},
-    {&W::actionScreenReader, nullptr, ":/cursor_16.xpm", {TR("S&creen Reader"), TR("Screen reader")}},
-    {&W::actionDataReader, nullptr, ":/select.xpm", {TR("&Data Reader"), TR("Data reader"), nullptr, TR("CTRL+D")}},
-    {&W::actionSelectDataRange, nullptr, ":/cursors.xpm",
+    {&W::actionZoomIn,
+     nullptr,
+     ":/zoom.xpm",
+     {TR("&Zoom In"), TR("Zoom In"), nullptr, TR("Ctrl++")}},
+    {&W::actionZoomOut,
+     nullptr,
+     ":/zoomOut.xpm",
+     {TR("Zoom &Out"), TR("Zoom Out"), nullptr, TR("Ctrl+-")}},
+    {&W::actionScreenReader,
+     nullptr,
+     ":/cursor_16.xpm",
+     {TR("S&creen Reader"), TR("Screen reader")}},
+    {&W::actionDataReader,
+     nullptr,
+     ":/select.xpm",
+     {TR("&Data Reader"), TR("Data reader"), nullptr, TR("CTRL+D")}},
+    {&W::actionSelectDataRange,
+     nullptr,
+     ":/cursors.xpm",
      {TR("&Select Data Range"), TR("Select data range"), nullptr, TR("ALT+S")}},
-    {&W::actionMoveDataPoints, nullptr, ":/hand.xpm",
+    {&W::actionMoveDataPoints,
+     nullptr,
+     ":/hand.xpm",
      {TR("&Move Data Points..."), TR("Move data points"), nullptr, TR("Ctrl+ALT+M")}},
-    {&W::actionRemoveBadDataPoints, nullptr, ":/gomme.xpm",
+    {&W::actionRemoveBadDataPoints,
+     nullptr,
+     ":/gomme.xpm",
      {TR("Remove &Bad Data Points..."), TR("Remove data points"), nullptr, TR("Alt+B")}},
 };
 
 const ToolAction plot3DTools[] = {
     {&W::actionCoordBox, &W::coordStyleGroup, ":/box.xpm", {TR("Box"), TR("Box"), TR("Box")}},
-    {&W::actionCoordFrame, &W::coordStyleGroup, ":/free_axes.xpm", {TR("&Frame"), TR("Frame"), TR("Frame")}},
-    {&W::actionCoordNone, &W::coordStyleGroup, ":/no_axes.xpm", {TR("No Axes"), TR("No axes"), TR("No axes")}},
+    {&W::actionCoordFrame,
+     &W::coordStyleGroup,
+     ":/free_axes.xpm",
+     {TR("&Frame"), TR("Frame"), TR("Frame")}},
+    {&W::actionCoordNone,
+     &W::coordStyleGroup,
+     ":/no_axes.xpm",
+     {TR("No Axes"), TR("No axes"), TR("No axes")}},
     {&W::actionGridFront, &W::gridGroup3D, ":/frontGrid.xpm", {nullptr, TR("Front grid")}},
     {&W::actionGridBack, &W::gridGroup3D, ":/backGrid.xpm", {nullptr, TR("Back grid")}},
     {&W::actionGridRight, &W::gridGroup3D, ":/leftGrid.xpm", {nullptr, TR("Right grid")}},
     {&W::actionGridLeft, &W::gridGroup3D, ":/rightGrid.xpm", {nullptr, TR("Left grid")}},
     {&W::actionGridCeiling, &W::gridGroup3D, ":/ceilGrid.xpm", {nullptr, TR("Ceiling grid")}},
     {&W::actionGridFloor, &W::gridGroup3D, ":/floorGrid.xpm", {nullptr, TR("Floor grid")}},
-    {&W::actionPerspective, nullptr, ":/perspective.xpm",
+    {&W::actionPerspective,
+     nullptr,
+     ":/perspective.xpm",
      {TR("Enable perspective"), TR("Enable perspective"), TR("Enable perspective")}},
-    {&W::actionResetRotation, nullptr, ":/reset_rotation.xpm",
+    {&W::actionResetRotation,
+     nullptr,
+     ":/reset_rotation.xpm",
      {TR("Reset rotation"), TR("Reset rotation"), TR("Reset rotation")}},
-    {&W::actionFitFrame, nullptr, ":/fit_frame.xpm",
+    {&W::actionFitFrame,
+     nullptr,
+     ":/fit_frame.xpm",
      {TR("Fit frame to window"), TR("Fit frame to window"), TR("Fit frame to window")}},
-    {&W::actionStyleWireframe, &W::plotStyleGroup, ":/lineMesh.xpm",
+    {&W::actionStyleWireframe,
+     &W::plotStyleGroup,
+     ":/lineMesh.xpm",
      {TR("Wireframe"), TR("Wireframe"), TR("Wireframe")}},
-    {&W::actionStyleHiddenLine, &W::plotStyleGroup, ":/grid_only.xpm",
+    {&W::actionStyleHiddenLine,
+     &W::plotStyleGroup,
+     ":/grid_only.xpm",
      {TR("Hidden Line"), TR("Hidden line"), TR("Hidden line")}},
-    {&W::actionStylePolygons, &W::plotStyleGroup, ":/no_grid.xpm",
+    {&W::actionStylePolygons,
+     &W::plotStyleGroup,
+     ":/no_grid.xpm",
      {TR("Polygon Only"), TR("Polygon only"), TR("Polygon only")}},
-    {&W::actionStyleMeshPolygons, &W::plotStyleGroup, ":/grid_poly.xpm",
+    {&W::actionStyleMeshPolygons,
+     &W::plotStyleGroup,
+     ":/grid_poly.xpm",
      {TR("Mesh & Filled Polygons"), TR("Mesh & filled Polygons"), TR("Mesh & filled Polygons")}},
-    {&W::actionStyleDots, &W::plotStyleGroup, ":/pointsMesh.xpm", {TR("Dots"), TR("Dots"), TR("Dots")}},
-    {&W::actionStyleCones, &W::plotStyleGroup, ":/cones.xpm", {TR("Cones"), TR("Cones"), TR("Cones")}},
-    {&W::actionStyleCrosshairs, &W::plotStyleGroup, ":/crosses.xpm",
+    {&W::actionStyleDots,
+     &W::plotStyleGroup,
+     ":/pointsMesh.xpm",
+     {TR("Dots"), TR("Dots"), TR("Dots")}},
+    {&W::actionStyleCones,
+     &W::plotStyleGroup,
+     ":/cones.xpm",
+     {TR("Cones"), TR("Cones"), TR("Cones")}},
+    {&W::actionStyleCrosshairs,
+     &W::plotStyleGroup,
+     ":/crosses.xpm",
      {TR("Crosshairs"), TR("Crosshairs"), TR("Crosshairs")}},
-    {&W::actionStyleBars, &W::plotStyleGroup, ":/plot_bars.xpm", {TR("Bars"), TR("Bars"), TR("Bars")}},
-    {&W::actionFloorData, &W::floorStyleGroup, ":/floor.xpm",
+    {&W::actionStyleBars,
+     &W::plotStyleGroup,
+     ":/plot_bars.xpm",
+     {TR("Bars"), TR("Bars"), TR("Bars")}},
+    {&W::actionFloorData,
+     &W::floorStyleGroup,
+     ":/floor.xpm",
      {TR("Floor Data Projection"), TR("Floor data projection"), TR("Floor data projection")}},
-    {&W::actionFloorIsolines, &W::floorStyleGroup, ":/isolines.xpm",
+    {&W::actionFloorIsolines,
+     &W::floorStyleGroup,
+     ":/isolines.xpm",
      {TR("Floor Isolines"), TR("Floor isolines"), TR("Floor isolines")}},
-    {&W::actionFloorEmpty, &W::floorStyleGroup, ":/no_floor.xpm",
+    {&W::actionFloorEmpty,
+     &W::floorStyleGroup,
+     ":/no_floor.xpm",
      {TR("Empty Floor"), TR("Empty floor"), TR("Empty floor")}},
-    {&W::actionAnimation, nullptr, ":/movie.xpm", {TR("Animation"), TR("Animation"), TR("Animation")}},
+    {&W::actionAnimation,
+     nullptr,
+     ":/movie.xpm",
+     {TR("Animation"), TR("Animation"), TR("Animation")}},
 };
 
 #undef TR
@@ -136,8 +194,9 @@ QList<QPair<int, QAction *>> mappedPlotTypes(const QSignalMapper *mapper)
 template <size_t N>
 void checkOneOf(const QPair<int, QAction *> (&choices)[N], int value)
 {
-    const auto *match = std::find_if(std::begin(choices), std::end(choices),
-                                     [value](const QPair<int, QAction *> &choice) { return choice.first == value; });
+    const auto *match = std::find_if(
+        std::begin(choices), std::end(choices),
+        [value](const QPair<int, QAction *> &choice) { return choice.first == value; });
     if (match == std::end(choices))
         return;
     for (const auto &choice : choices)
@@ -224,18 +283,21 @@ void ApplicationWindow::initToolBars()
     m_fileTools->addSeparator();
     m_fileTools->addActions({ui->actionPrint, actionExportPDF});
     m_fileTools->addSeparator();
-    m_fileTools->addActions({ui->actionShowExplorer, ui->actionShowResultsLog, ui->actionLockToolbars});
+    m_fileTools->addActions(
+        {ui->actionShowExplorer, ui->actionShowResultsLog, ui->actionLockToolbars});
 
     place(m_editTools, "edit_tools");
-    m_editTools->addActions({ui->actionUndo, ui->actionRedo, ui->actionCutSelection, ui->actionCopySelection,
-                             ui->actionPasteSelection, ui->actionClearSelection});
+    m_editTools->addActions({ui->actionUndo, ui->actionRedo, ui->actionCutSelection,
+                             ui->actionCopySelection, ui->actionPasteSelection,
+                             ui->actionClearSelection});
 
     place(m_graphTools, "graph_tools");
     initGraphTools();
     m_graphTools->addAction(actionDisableGraphTools);
     m_graphTools->addSeparator();
     addPopup(m_graphTools, ":/arrangeLayers.xpm", tr("Manage layers"),
-             {ui->actionAutomaticLayout, ui->actionAddLayer, ui->actionRemoveLayer, ui->actionArrangeLayers});
+             {ui->actionAutomaticLayout, ui->actionAddLayer, ui->actionRemoveLayer,
+              ui->actionArrangeLayers});
     addPopup(m_graphTools, ":/curves.xpm", tr("Add curves / error bars"),
              {ui->actionAddRemoveCurve, ui->actionAddErrorBars, ui->actionAddFunctionCurve});
     addPopup(m_graphTools, ":/text.xpm", tr("Enrichments"),
@@ -250,15 +312,17 @@ void ApplicationWindow::initToolBars()
     place(m_plotTools, "plot_tools");
     addPopup(m_plotTools, ":/lpPlot.xpm", tr("Lines and/or symbols"),
              {ui->actionPlot2DLine, ui->actionPlot2DScatter, ui->actionPlot2DLineSymbol,
-              ui->actionPlot2DVerticalDropLines, ui->actionPlot2DSpline, ui->actionPlot2DVerticalSteps,
-              ui->actionPlot2DHorizontalSteps});
-    addPopup(m_plotTools, ":/vertBars.xpm", QString(), {ui->actionPlot2DVerticalBars, ui->actionPlot2DHorizontalBars});
-    m_plotTools->addActions(
-        {ui->actionPlot2DArea, ui->actionPlot2DPie, ui->actionPlot2DStatHistogram, ui->actionPlot2DStatBox});
-    addPopup(m_plotTools, ":/vectXYXY.xpm", QString(), {ui->actionPlot2DVectorsXYXY, ui->actionPlot2DVectorsXYAM});
+              ui->actionPlot2DVerticalDropLines, ui->actionPlot2DSpline,
+              ui->actionPlot2DVerticalSteps, ui->actionPlot2DHorizontalSteps});
+    addPopup(m_plotTools, ":/vertBars.xpm", QString(),
+             {ui->actionPlot2DVerticalBars, ui->actionPlot2DHorizontalBars});
+    m_plotTools->addActions({ui->actionPlot2DArea, ui->actionPlot2DPie,
+                             ui->actionPlot2DStatHistogram, ui->actionPlot2DStatBox});
+    addPopup(m_plotTools, ":/vectXYXY.xpm", QString(),
+             {ui->actionPlot2DVectorsXYXY, ui->actionPlot2DVectorsXYAM});
     m_plotTools->addSeparator();
-    m_plotTools->addActions(
-        {ui->actionPlot3DRibbon, ui->actionPlot3DBar, ui->actionPlot3DScatter, ui->actionPlot3DTrajectory});
+    m_plotTools->addActions({ui->actionPlot3DRibbon, ui->actionPlot3DBar, ui->actionPlot3DScatter,
+                             ui->actionPlot3DTrajectory});
 
     place(m_tableTools, "table_tools");
     for (QToolBar *bar : {m_graphTools, m_tableTools, m_plotTools})
@@ -268,12 +332,13 @@ void ApplicationWindow::initToolBars()
     statusBarLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     statusBarLabel->setContextMenuPolicy(Qt::CustomContextMenu);
     statusBar()->addWidget(statusBarLabel, 1);
-    connect(statusBarLabel, &QWidget::customContextMenuRequested, this, &W::showStatusBarContextMenu);
+    connect(statusBarLabel, &QWidget::customContextMenuRequested, this,
+            &W::showStatusBarContextMenu);
 
     m_matrixPlotTools->setObjectName(QStringLiteral("matrix_plot_tools"));
     addToolBar(Qt::BottomToolBarArea, m_matrixPlotTools);
-    m_matrixPlotTools->addActions(
-        {ui->action3DWireFrame, ui->action3DHiddenLine, ui->action3DPolygons, ui->action3DWireSurface});
+    m_matrixPlotTools->addActions({ui->action3DWireFrame, ui->action3DHiddenLine,
+                                   ui->action3DPolygons, ui->action3DWireSurface});
     m_matrixPlotTools->addSeparator();
     m_matrixPlotTools->addActions({ui->actionPlot3DBar, ui->actionPlot3DScatter});
     m_matrixPlotTools->addSeparator();
@@ -284,16 +349,17 @@ void ApplicationWindow::initToolBars()
 
 void ApplicationWindow::lockToolbars(bool lock)
 {
-    for (QToolBar *bar : {m_fileTools, m_editTools, m_graphTools, m_graph3DTools, m_plotTools, m_tableTools,
-                          m_matrixPlotTools})
+    for (QToolBar *bar : {m_fileTools, m_editTools, m_graphTools, m_graph3DTools, m_plotTools,
+                          m_tableTools, m_matrixPlotTools})
         bar->setMovable(!lock);
-    m_ui->actionLockToolbars->setIcon(
-        IconLoader::load(lock ? QStringLiteral("lock") : QStringLiteral("unlock"), IconLoader::Themed));
+    m_ui->actionLockToolbars->setIcon(IconLoader::load(
+        lock ? QStringLiteral("lock") : QStringLiteral("unlock"), IconLoader::Themed));
 }
 
 void ApplicationWindow::customToolBars(QWidget *window)
 {
-    QToolBar *const windowBars[] = {m_graphTools, m_tableTools, m_plotTools, m_graph3DTools, m_matrixPlotTools};
+    QToolBar *const windowBars[] = {m_graphTools, m_tableTools, m_plotTools, m_graph3DTools,
+                                    m_matrixPlotTools};
     if (!window) {
         for (QToolBar *bar : windowBars)
             bar->setEnabled(false);
@@ -311,8 +377,8 @@ void ApplicationWindow::customToolBars(QWidget *window)
     }
 
     Ui_ApplicationWindow *ui = m_ui.get();
-    QAction *const plotsOfColumns[] = {ui->actionPlot3DRibbon, ui->actionPlot3DScatter, ui->actionPlot3DTrajectory,
-                                       ui->actionPlot3DBar};
+    QAction *const plotsOfColumns[] = {ui->actionPlot3DRibbon, ui->actionPlot3DScatter,
+                                       ui->actionPlot3DTrajectory, ui->actionPlot3DBar};
     // The plot types that are no curve type, with the curve-type code that tells whether a
     // curve can be drawn so.
     const QPair<QAction *, int> otherPlotTypes[] = {{ui->actionPlot2DPie, Graph::Pie},
@@ -411,7 +477,8 @@ void ApplicationWindow::initPlot3DToolBar()
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_graph3DTools);
 
-    for (QActionGroup *W::*group : {&W::coordStyleGroup, &W::gridGroup3D, &W::plotStyleGroup, &W::floorStyleGroup})
+    for (QActionGroup *W::*group :
+         {&W::coordStyleGroup, &W::gridGroup3D, &W::plotStyleGroup, &W::floorStyleGroup})
         this->*group = new QActionGroup(this);
     gridGroup3D->setExclusive(false);
     gridGroup3D->setEnabled(true);
@@ -422,8 +489,8 @@ void ApplicationWindow::initPlot3DToolBar()
         if (tool.group)
             (this->*tool.group)->addAction(action);
     }
-    for (QAction *action : coordStyleGroup->actions() + gridGroup3D->actions() + plotStyleGroup->actions()
-                               + floorStyleGroup->actions())
+    for (QAction *action : coordStyleGroup->actions() + gridGroup3D->actions()
+                               + plotStyleGroup->actions() + floorStyleGroup->actions())
         action->setCheckable(true);
     actionPerspective->setCheckable(true);
     actionAnimation->setCheckable(true);
@@ -431,8 +498,8 @@ void ApplicationWindow::initPlot3DToolBar()
     m_graph3DTools->addActions({actionCoordFrame, actionCoordBox, actionCoordNone});
     actionCoordBox->setChecked(true);
     m_graph3DTools->addSeparator();
-    m_graph3DTools->addActions(
-        {actionGridFront, actionGridBack, actionGridRight, actionGridLeft, actionGridCeiling, actionGridFloor});
+    m_graph3DTools->addActions({actionGridFront, actionGridBack, actionGridRight, actionGridLeft,
+                                actionGridCeiling, actionGridFloor});
     m_graph3DTools->addSeparator();
 
     connect(actionPerspective, &QAction::toggled, this, &W::togglePerspective);
@@ -441,9 +508,9 @@ void ApplicationWindow::initPlot3DToolBar()
     m_graph3DTools->addActions({actionPerspective, actionResetRotation, actionFitFrame});
     m_graph3DTools->addSeparator();
 
-    m_graph3DTools->addActions({actionStyleBars, actionStyleDots, actionStyleCones, actionStyleCrosshairs,
-                                actionStyleWireframe, actionStyleHiddenLine, actionStylePolygons,
-                                actionStyleMeshPolygons});
+    m_graph3DTools->addActions({actionStyleBars, actionStyleDots, actionStyleCones,
+                                actionStyleCrosshairs, actionStyleWireframe, actionStyleHiddenLine,
+                                actionStylePolygons, actionStyleMeshPolygons});
     actionStyleMeshPolygons->setChecked(true);
     m_graph3DTools->addSeparator();
     m_graph3DTools->addActions({actionFloorData, actionFloorIsolines, actionFloorEmpty});
@@ -457,9 +524,9 @@ void ApplicationWindow::initPlot3DToolBar()
     connect(floorStyleGroup, &QActionGroup::triggered, this, &W::pickFloorStyle);
     connect(plotStyleGroup, &QActionGroup::triggered, this, &W::pickPlotStyle);
     const QPair<QAction *, void (W::*)(bool)> grids[] = {
-        {actionGridLeft, &W::setLeftGrid3DPlot},   {actionGridRight, &W::setRightGrid3DPlot},
+        {actionGridLeft, &W::setLeftGrid3DPlot},    {actionGridRight, &W::setRightGrid3DPlot},
         {actionGridCeiling, &W::setCeilGrid3DPlot}, {actionGridFloor, &W::setFloorGrid3DPlot},
-        {actionGridBack, &W::setBackGrid3DPlot},   {actionGridFront, &W::setFrontGrid3DPlot},
+        {actionGridBack, &W::setBackGrid3DPlot},    {actionGridFront, &W::setFrontGrid3DPlot},
     };
     for (const auto &grid : grids)
         connect(grid.first, &QAction::triggered, this, grid.second);
@@ -600,10 +667,14 @@ void ApplicationWindow::pickPlotStyle(QAction *action)
     if (!action)
         return;
     const QPair<QAction *, void (W::*)()> styles[] = {
-        {actionStylePolygons, &W::removeGrid3DPlot},   {actionStyleMeshPolygons, &W::setFilledMesh3DPlot},
-        {actionStyleWireframe, &W::setLineGrid3DPlot}, {actionStyleHiddenLine, &W::setHiddenLineGrid3DPlot},
-        {actionStyleDots, &W::setPoints3DPlot},        {actionStyleCones, &W::setCones3DPlot},
-        {actionStyleCrosshairs, &W::setCrosses3DPlot}, {actionStyleBars, &W::setBars3DPlot},
+        {actionStylePolygons, &W::removeGrid3DPlot},
+        {actionStyleMeshPolygons, &W::setFilledMesh3DPlot},
+        {actionStyleWireframe, &W::setLineGrid3DPlot},
+        {actionStyleHiddenLine, &W::setHiddenLineGrid3DPlot},
+        {actionStyleDots, &W::setPoints3DPlot},
+        {actionStyleCones, &W::setCones3DPlot},
+        {actionStyleCrosshairs, &W::setCrosses3DPlot},
+        {actionStyleBars, &W::setBars3DPlot},
     };
     for (const auto &style : styles) {
         if (style.first == action)
@@ -650,9 +721,10 @@ void ApplicationWindow::custom3DActions(QWidget *window)
     actionAnimation->setChecked(plot->isAnimated());
     actionPerspective->setChecked(!plot->isOrthogonal());
 
-    QAction *const surfaceStyles[] = {actionStyleWireframe, actionStyleHiddenLine, actionStylePolygons,
-                                      actionStyleMeshPolygons};
-    QAction *const markerStyles[] = {actionStyleDots, actionStyleBars, actionStyleCrosshairs, actionStyleCones};
+    QAction *const surfaceStyles[] = {actionStyleWireframe, actionStyleHiddenLine,
+                                      actionStylePolygons, actionStyleMeshPolygons};
+    QAction *const markerStyles[] = {actionStyleDots, actionStyleBars, actionStyleCrosshairs,
+                                     actionStyleCones};
     QAction *checkedStyle = nullptr;
     switch (plot->plotStyle()) {
     case Qwt3D::WIREFRAME:
@@ -686,8 +758,9 @@ void ApplicationWindow::custom3DActions(QWidget *window)
             action->setChecked(action == checkedStyle);
     }
 
-    const QPair<int, QAction *> coordStyles[] = {
-        {Qwt3D::BOX, actionCoordBox}, {Qwt3D::FRAME, actionCoordFrame}, {Qwt3D::NOCOORD, actionCoordNone}};
+    const QPair<int, QAction *> coordStyles[] = {{Qwt3D::BOX, actionCoordBox},
+                                                 {Qwt3D::FRAME, actionCoordFrame},
+                                                 {Qwt3D::NOCOORD, actionCoordNone}};
     checkOneOf(coordStyles, plot->coordStyle());
     const QPair<int, QAction *> floorStyles[] = {{Qwt3D::FLOORISO, actionFloorIsolines},
                                                  {Qwt3D::FLOORDATA, actionFloorData},
@@ -698,9 +771,10 @@ void ApplicationWindow::custom3DActions(QWidget *window)
 
 void ApplicationWindow::custom3DGrids(int sides)
 {
-    const QPair<int, QAction *> grids[] = {{Qwt3D::BACK, actionGridBack},   {Qwt3D::FRONT, actionGridFront},
-                                           {Qwt3D::CEIL, actionGridCeiling}, {Qwt3D::FLOOR, actionGridFloor},
-                                           {Qwt3D::RIGHT, actionGridRight},  {Qwt3D::LEFT, actionGridLeft}};
+    const QPair<int, QAction *> grids[] = {
+        {Qwt3D::BACK, actionGridBack},    {Qwt3D::FRONT, actionGridFront},
+        {Qwt3D::CEIL, actionGridCeiling}, {Qwt3D::FLOOR, actionGridFloor},
+        {Qwt3D::RIGHT, actionGridRight},  {Qwt3D::LEFT, actionGridLeft}};
     for (const auto &grid : grids)
         grid.second->setChecked(sides & grid.first);
 }

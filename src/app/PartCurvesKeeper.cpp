@@ -38,7 +38,9 @@ QList<Graph *> layersOf(const QList<MultiLayer *> &windows, Graph *copiedLayer)
 
 } // namespace
 
-PartCurvesKeeper::PartCurvesKeeper(PlotIndex *plots, QObject *parent) : QObject(parent), m_plots(plots) {}
+PartCurvesKeeper::PartCurvesKeeper(PlotIndex *plots, QObject *parent)
+    : QObject(parent), m_plots(plots)
+{ }
 
 PartCurvesKeeper::~PartCurvesKeeper() = default;
 
@@ -63,7 +65,8 @@ void PartCurvesKeeper::take(MyWidget *window, Graph *copiedLayer)
         return;
     Kept &kept = m_kept[part];
     if (!kept.curves)
-        kept.partDeleted = connect(part, &QObject::destroyed, this, [this, part] { m_kept.erase(part); });
+        kept.partDeleted =
+            connect(part, &QObject::destroyed, this, [this, part] { m_kept.erase(part); });
     kept.curves = std::move(taken);
 }
 

@@ -88,7 +88,8 @@ void RenameWindowDialog::accept()
 {
     QString name = m_nameEdit->text();
     name.remove(QLatin1Char('='));
-    name.truncate(int(std::remove_if(name.begin(), name.end(), [](QChar c) { return c.isSpace(); }) - name.begin()));
+    name.truncate(int(std::remove_if(name.begin(), name.end(), [](QChar c) { return c.isSpace(); })
+                      - name.begin()));
     QString label = m_labelEdit->toPlainText();
     const MyWidget::CaptionPolicy policy = getCaptionPolicy();
 
@@ -96,8 +97,9 @@ void RenameWindowDialog::accept()
     if (!app || !m_window)
         return;
     if (name.contains(QLatin1Char('_'))) {
-        QMessageBox::warning(this, tr("Warning"),
-                             tr("For internal consistency reasons the underscore character is replaced with a minus sign."));
+        QMessageBox::warning(
+            this, tr("Warning"),
+            tr("For internal consistency reasons the underscore character is replaced with a minus sign."));
         name.replace(QLatin1Char('_'), QLatin1Char('-'));
     }
     if (name != m_window->name() && !app->renameWindow(m_window, name))

@@ -23,7 +23,8 @@ class RenameWindowDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit RenameWindowDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit RenameWindowDialog(QWidget *parent = nullptr,
+                                Qt::WindowFlags flags = Qt::WindowFlags());
 
 public slots:
     //! Shows the name, label and caption policy of \a window, which accept() changes.

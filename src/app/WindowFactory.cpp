@@ -23,8 +23,7 @@
 #include <QMdiSubWindow>
 
 WindowFactory::WindowFactory(ApplicationWindow *app) : m_app(app)
-{
-}
+{ }
 
 ScriptingEnv *WindowFactory::scriptingEnv() const
 {
@@ -50,7 +49,8 @@ void WindowFactory::initNote(Note *note, const QString &caption)
     note->setConfirmClose(m_app->confirmCloseNotes());
     fileWindow(note);
     connectWindow(note);
-    QObject::connect(note, &MyWidget::closedWindow, m_app, &ApplicationWindow::closeWindow, Qt::UniqueConnection);
+    QObject::connect(note, &MyWidget::closedWindow, m_app, &ApplicationWindow::closeWindow,
+                     Qt::UniqueConnection);
     emit m_app->modified();
 }
 
@@ -75,9 +75,10 @@ Table *WindowFactory::adoptTable(Table *window, const QString &caption)
     const QString name = window->name();
     recordRenaming(caption, name);
     if (name != asked)
-        MessageBoxHook::show(QMessageBox::Warning, m_app, ApplicationWindow::tr("Renamed Window"),
-                             ApplicationWindow::tr("The table '%1' already exists. It has been renamed '%2'.")
-                                 .arg(caption, name));
+        MessageBoxHook::show(
+            QMessageBox::Warning, m_app, ApplicationWindow::tr("Renamed Window"),
+            ApplicationWindow::tr("The table '%1' already exists. It has been renamed '%2'.")
+                .arg(caption, name));
     return window;
 }
 
@@ -85,8 +86,9 @@ Table *WindowFactory::newTable(const QString &fileName, const QString &separator
                                bool renameCols, bool stripSpaces, bool simplifySpaces,
                                bool convertToNumeric, const QLocale &numericLocale, QString *report)
 {
-    auto *window = new Table(m_app->scriptingEnv(), fileName, separator, ignoredLines, renameCols, stripSpaces,
-                             simplifySpaces, convertToNumeric, numericLocale, QString());
+    auto *window =
+        new Table(m_app->scriptingEnv(), fileName, separator, ignoredLines, renameCols, stripSpaces,
+                  simplifySpaces, convertToNumeric, numericLocale, QString());
     if (report)
         *report = window->importReport();
     // A file that could not be read, or held nothing, leaves no empty worksheet behind.
@@ -97,7 +99,8 @@ Table *WindowFactory::newTable(const QString &fileName, const QString &separator
     return addTable(window, tableName(QString()));
 }
 
-Table *WindowFactory::newTable(const QString &name, const QString &legend, const QList<Column *> &columns)
+Table *WindowFactory::newTable(const QString &name, const QString &legend,
+                               const QList<Column *> &columns)
 {
     auto *window = new Table(m_app->scriptingEnv(), 0, 0, legend);
     window->setWindowLabel(legend);
@@ -105,7 +108,8 @@ Table *WindowFactory::newTable(const QString &name, const QString &legend, const
     return addTable(window, tableName(name));
 }
 
-Table *WindowFactory::newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns)
+Table *WindowFactory::newHiddenTable(const QString &name, const QString &label,
+                                     const QList<Column *> &columns)
 {
     Table *window = newTable(name, label, columns);
     m_app->hideWindow(window);
@@ -122,7 +126,8 @@ Table *WindowFactory::addTable(Table *window, const QString &name)
 QString WindowFactory::tableName(const QString &name) const
 {
     // A name that breaks the rule would come back from the project file as another one.
-    const QString ruled = WindowRegistry::isWindowName(name) ? name : WindowRegistry::windowNameFrom(name);
+    const QString ruled =
+        WindowRegistry::isWindowName(name) ? name : WindowRegistry::windowNameFrom(name);
     // Without a name the part would be called "1", and its columns "1_1", "1_2", ...
     return ruled.isEmpty() ? m_app->makeUniqueWindowName(ApplicationWindow::tr("Table")) : ruled;
 }
@@ -144,21 +149,26 @@ void WindowFactory::connectTable(Table *window)
     connectWindow(window);
     const auto unique = Qt::UniqueConnection;
     QObject::connect(window, &MyWidget::closedWindow, app, &ApplicationWindow::closeWindow, unique);
-    QObject::connect(window, &Table::aboutToRemoveCol, app, &ApplicationWindow::removeCurves, unique);
-    QObject::connect(window, &Table::columnsModified, app, &ApplicationWindow::updateCurves, unique);
-    QObject::connect(window, &Table::changedColHeader, app, &ApplicationWindow::updateColNames, unique);
+    QObject::connect(window, &Table::aboutToRemoveCol, app, &ApplicationWindow::removeCurves,
+                     unique);
+    QObject::connect(window, &Table::columnsModified, app, &ApplicationWindow::updateCurves,
+                     unique);
+    QObject::connect(window, &Table::changedColHeader, app, &ApplicationWindow::updateColNames,
+                     unique);
     future::Table *part = window->table();
-    QObject::connect(part, &future::Table::requestRowStatistics, app, &ApplicationWindow::showRowStatistics, unique);
-    QObject::connect(part, &future::Table::requestColumnStatistics, app, &ApplicationWindow::showColStatistics,
-                     unique);
-    QObject::connect(part, &future::Table::texTableExportRequested, app, &ApplicationWindow::exportTableToTeX,
-                     unique);
+    QObject::connect(part, &future::Table::requestRowStatistics, app,
+                     &ApplicationWindow::showRowStatistics, unique);
+    QObject::connect(part, &future::Table::requestColumnStatistics, app,
+                     &ApplicationWindow::showColStatistics, unique);
+    QObject::connect(part, &future::Table::texTableExportRequested, app,
+                     &ApplicationWindow::exportTableToTeX, unique);
     window->setConfirmClose(app->confirmCloseTables());
 }
 
 Matrix *WindowFactory::newMatrix(int rows, int columns)
 {
-    return addMatrix(formattedMatrix(rows, columns), m_app->makeUniqueWindowName(ApplicationWindow::tr("Matrix")));
+    return addMatrix(formattedMatrix(rows, columns),
+                     m_app->makeUniqueWindowName(ApplicationWindow::tr("Matrix")));
 }
 
 Matrix *WindowFactory::newMatrix(const QString &caption, int rows, int columns)
@@ -212,8 +222,10 @@ void WindowFactory::initMatrix(Matrix *window)
     window->setNormal();
     connectWindow(window);
     const auto unique = Qt::UniqueConnection;
-    QObject::connect(window, &MyWidget::modifiedWindow, app, &ApplicationWindow::updateMatrixPlots, unique);
-    QObject::connect(window, &Matrix::showContextMenu, app, &ApplicationWindow::showWindowContextMenu, unique);
+    QObject::connect(window, &MyWidget::modifiedWindow, app, &ApplicationWindow::updateMatrixPlots,
+                     unique);
+    QObject::connect(window, &Matrix::showContextMenu, app,
+                     &ApplicationWindow::showWindowContextMenu, unique);
     emit app->modified();
 }
 
@@ -262,8 +274,9 @@ void WindowFactory::connectMultilayerPlot(MultiLayer *window)
     QObject::connect(window, &M::showMarkerPopupMenu, app, &W::showMarkerPopupMenu);
     QObject::connect(window, &M::cursorInfo, app->statusInfoLabel(), &QLabel::setText);
     QObject::connect(window, &M::showImageDialog, app, &W::showImageDialog);
-    QObject::connect(window, &M::createTable, app,
-                     qOverload<const QString &, const QString &, const QList<Column *> &>(&W::newTable));
+    QObject::connect(
+        window, &M::createTable, app,
+        qOverload<const QString &, const QString &, const QList<Column *> &>(&W::newTable));
     QObject::connect(window, &M::viewTitleDialog, app, &W::showTitleDialog);
     QObject::connect(window, &M::modifiedPlot, app, qOverload<>(&W::modifiedProject));
     QObject::connect(window, &M::showLineDialog, app, &W::showLineDialog);
@@ -271,7 +284,8 @@ void WindowFactory::connectMultilayerPlot(MultiLayer *window)
     QObject::connect(window, &M::pasteMarker, app, &W::pasteSelection);
     QObject::connect(window, &M::showGraphContextMenu, app, &W::showGraphContextMenu);
     QObject::connect(window, &M::showLayerButtonContextMenu, app, &W::showLayerButtonContextMenu);
-    QObject::connect(window, &M::createIntensityTable, app, qOverload<const QString &>(&W::importImage));
+    QObject::connect(window, &M::createIntensityTable, app,
+                     qOverload<const QString &>(&W::importImage));
     QObject::connect(window, &M::setPointerCursor, app, &W::pickPointerCursor);
     window->setConfirmClose(app->confirmClosePlots2D());
 }
@@ -288,9 +302,11 @@ void WindowFactory::connectWindow(MyWidget *window)
     ApplicationWindow *app = m_app;
     // Worksheets and matrices are registered again each time their parts come back.
     const auto unique = Qt::UniqueConnection;
-    QObject::connect(window, &MyWidget::showTitleBarMenu, app, &ApplicationWindow::showWindowTitleBarMenu, unique);
-    QObject::connect(window, &MyWidget::modifiedWindow, app, qOverload<QWidget *>(&ApplicationWindow::modifiedProject),
-                     unique);
+    QObject::connect(window, &MyWidget::showTitleBarMenu, app,
+                     &ApplicationWindow::showWindowTitleBarMenu, unique);
+    QObject::connect(window, &MyWidget::modifiedWindow, app,
+                     qOverload<QWidget *>(&ApplicationWindow::modifiedProject), unique);
     QObject::connect(window, &MyWidget::hiddenWindow, app, &ApplicationWindow::hideWindow, unique);
-    QObject::connect(window, &MyWidget::statusChanged, app, &ApplicationWindow::updateWindowStatus, unique);
+    QObject::connect(window, &MyWidget::statusChanged, app, &ApplicationWindow::updateWindowStatus,
+                     unique);
 }

@@ -62,7 +62,8 @@ public:
     //! A worksheet of exactly \a columns, which it takes over, named as newTable(rows, ...).
     Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns);
     //! As newTable(name, label, columns), then hidden.
-    Table *newHiddenTable(const QString &name, const QString &label, const QList<Column *> &columns);
+    Table *newHiddenTable(const QString &name, const QString &label,
+                          const QList<Column *> &columns);
     //! Files, shows and connects the window of a worksheet part that joined the project.
     void initTable(Table *window);
     //! The connections through which a worksheet reports to the main window.

@@ -35,8 +35,9 @@ int firstRunsUnderWay = 0;
 // Made on first use, after the application has its names, so values land in Kelvaro's store.
 QSettings &globalSettings()
 {
-    static QSettings *settings = new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                                               QStringLiteral("Kelvaro"), QStringLiteral("Kelvaro"));
+    static QSettings *settings =
+        new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"),
+                      QStringLiteral("Kelvaro"));
     return *settings;
 }
 
@@ -101,8 +102,7 @@ QString unescapeComment(const QString &text)
 } // namespace
 
 AbstractAspect::AbstractAspect(const QString &name) : d(new Private(this, name))
-{
-}
+{ }
 
 AbstractAspect::~AbstractAspect()
 {
@@ -172,7 +172,8 @@ int AbstractAspect::indexOfChild(const AbstractAspect *child) const
     return d->indexOfChild(child);
 }
 
-QList<AbstractAspect *> AbstractAspect::aspectsInheriting(AbstractAspect *root, const char *className)
+QList<AbstractAspect *> AbstractAspect::aspectsInheriting(AbstractAspect *root,
+                                                          const char *className)
 {
     QList<AbstractAspect *> result;
     if (root->inherits(className))
@@ -280,7 +281,8 @@ void AbstractAspect::removeAllChildren()
 
 const Project *AbstractAspect::project() const
 {
-    return parentAspect() ? static_cast<const AbstractAspect *>(parentAspect())->project() : nullptr;
+    return parentAspect() ? static_cast<const AbstractAspect *>(parentAspect())->project()
+                          : nullptr;
 }
 
 Project *AbstractAspect::project()
@@ -369,8 +371,7 @@ void AbstractAspect::discardUndoStepsSince(int index)
 }
 
 void AbstractAspect::save(QXmlStreamWriter *) const
-{
-}
+{ }
 
 bool AbstractAspect::load(XmlStreamReader *)
 {
@@ -414,9 +415,10 @@ void AbstractAspect::setName(const QString &value)
     if (AbstractAspect *parent = parentAspect()) {
         const QString unique = parent->uniqueNameFor(newName);
         if (unique != newName) {
-            d->emitUpwards(&AbstractAspect::statusInfo,
-                           tr("Intended name \"%1\" diverted to \"%2\" in order to avoid name collision.")
-                               .arg(newName, unique));
+            d->emitUpwards(
+                &AbstractAspect::statusInfo,
+                tr("Intended name \"%1\" diverted to \"%2\" in order to avoid name collision.")
+                    .arg(newName, unique));
             newName = unique;
         }
     }
@@ -447,12 +449,10 @@ void AbstractAspect::announceDescriptionChange()
 }
 
 void AbstractAspect::descriptionChangeAnnounced()
-{
-}
+{ }
 
 void AbstractAspect::childDisplayChanged(AbstractAspect *)
-{
-}
+{ }
 
 void AbstractAspect::announceDisplayChange()
 {
@@ -479,17 +479,17 @@ QString AbstractAspect::uniqueNameFor(const QString &current) const
 }
 
 void AbstractAspect::completeChildInsertion(AbstractAspect *, int)
-{
-}
+{ }
 
 void AbstractAspect::prepareChildRemoval(AbstractAspect *)
-{
-}
+{ }
 
 void AbstractAspect::writeBasicAttributes(QXmlStreamWriter *writer) const
 {
-    writer->writeAttribute(QStringLiteral("creation_time"), creationTime().toString(creationTimeFormat));
-    writer->writeAttribute(QStringLiteral("caption_spec"), XmlStreamReader::readableText(captionSpec()));
+    writer->writeAttribute(QStringLiteral("creation_time"),
+                           creationTime().toString(creationTimeFormat));
+    writer->writeAttribute(QStringLiteral("caption_spec"),
+                           XmlStreamReader::readableText(captionSpec()));
     writer->writeAttribute(QStringLiteral("name"), XmlStreamReader::readableText(name()));
 }
 
@@ -516,7 +516,8 @@ bool AbstractAspect::readBasicAttributes(XmlStreamReader *reader)
     if (!timeText.isEmpty() && time.isValid()) {
         setCreationTime(time);
     } else {
-        reader->raiseWarning(tr("Invalid creation time for '%1'. Using current time.").arg(this->name()));
+        reader->raiseWarning(
+            tr("Invalid creation time for '%1'. Using current time.").arg(this->name()));
         setCreationTime(QDateTime::currentDateTime());
     }
 

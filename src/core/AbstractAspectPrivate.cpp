@@ -11,8 +11,7 @@ AbstractAspect::Private::Private(AbstractAspect *owner, const QString &name)
       m_captionSpec(QStringLiteral("%n%C{ - }%c")),
       m_creationTime(CreationBatch::creationTime()),
       m_owner(owner)
-{
-}
+{ }
 
 AbstractAspect::Private::~Private()
 {
@@ -38,15 +37,18 @@ void AbstractAspect::Private::insertChild(int index, AbstractAspect *child)
         countName(child->name(), 1);
     child->d->m_parent = m_owner;
 
-    emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAdded), m_owner, index);
+    emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAdded), m_owner,
+                index);
     child->d->emitUpwards(qOverload<const AbstractAspect *>(&AbstractAspect::aspectAdded), child);
 }
 
 int AbstractAspect::Private::removeChild(AbstractAspect *child)
 {
     const int index = indexOfChild(child);
-    emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAboutToBeRemoved), m_owner, index);
-    child->d->emitUpwards(qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved), child);
+    emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAboutToBeRemoved),
+                m_owner, index);
+    child->d->emitUpwards(
+        qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved), child);
     const int occurrences = m_children.removeAll(child);
     if (!countsNames())
         m_childNames.clear();
@@ -162,7 +164,9 @@ QString AbstractAspect::Private::caption() const
 
 QString AbstractAspect::Private::uniqueNameFor(const QString &current) const
 {
-    auto taken = [this](const QString &candidate) { return nameTaken(candidate); };
+    auto taken = [this](const QString &candidate) {
+        return nameTaken(candidate);
+    };
     if (!taken(current))
         return current;
 

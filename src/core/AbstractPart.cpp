@@ -6,8 +6,7 @@
 #include <QStyle>
 
 AbstractPart::AbstractPart(const QString &name) : AbstractAspect(name)
-{
-}
+{ }
 
 AbstractPart::~AbstractPart()
 {
@@ -30,8 +29,8 @@ QMenu *AbstractPart::createContextMenu() const
 
     const QStyle *style = window->style();
     if (window->isMinimized() || window->isMaximized())
-        menu->addAction(style->standardIcon(QStyle::SP_TitleBarNormalButton), tr("&Restore"), window,
-                        &QWidget::showNormal);
+        menu->addAction(style->standardIcon(QStyle::SP_TitleBarNormalButton), tr("&Restore"),
+                        window, &QWidget::showNormal);
     if (!window->isMinimized())
         menu->addAction(style->standardIcon(QStyle::SP_TitleBarMinButton), tr("Mi&nimize"), window,
                         &QWidget::showMinimized);
@@ -52,13 +51,10 @@ bool AbstractPart::fillToolBar(QToolBar *)
 }
 
 void AbstractPart::copy()
-{
-}
+{ }
 
 void AbstractPart::cut()
-{
-}
+{ }
 
 void AbstractPart::paste()
-{
-}
+{ }

@@ -27,7 +27,8 @@ void ActionManager::track(QAction *action)
         return;
     m_tracked.insert(action, {action, action->text()});
     connect(action, &QObject::destroyed, this, qOverload<QObject *>(&ActionManager::removeAction));
-    connect(action, &QAction::changed, this, [this, action]() { m_tracked[action].text = action->text(); });
+    connect(action, &QAction::changed, this,
+            [this, action]() { m_tracked[action].text = action->text(); });
 }
 
 void ActionManager::removeAction(QAction *action)
@@ -83,7 +84,8 @@ QList<QKeySequence> ActionManager::shortcutsFor(const QString &internalName) con
     return m_shortcuts.value(internalName);
 }
 
-void ActionManager::assignShortcuts(const QString &internalName, const QList<QKeySequence> &shortcuts)
+void ActionManager::assignShortcuts(const QString &internalName,
+                                    const QList<QKeySequence> &shortcuts)
 {
     for (QAction *action : m_actions[internalName])
         action->setShortcuts(shortcuts);

@@ -4,7 +4,8 @@
 
 #include <QObject>
 
-AspectChildAddCmd::AspectChildAddCmd(AbstractAspect::Private *target, AbstractAspect *child, int index)
+AspectChildAddCmd::AspectChildAddCmd(AbstractAspect::Private *target, AbstractAspect *child,
+                                     int index)
     : AspectChildRemoveCmd(target, child)
 {
     // The text names the step in an undo history; outside one it would be made for nothing.

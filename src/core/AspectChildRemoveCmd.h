@@ -14,7 +14,8 @@
 class AspectChildRemoveCmd : public QUndoCommand
 {
 public:
-    AspectChildRemoveCmd(AbstractAspect::Private *target, AbstractAspect *child, bool detach = false);
+    AspectChildRemoveCmd(AbstractAspect::Private *target, AbstractAspect *child,
+                         bool detach = false);
     ~AspectChildRemoveCmd() override;
 
     void redo() override;

@@ -9,7 +9,8 @@ AspectChildReparentCmd::AspectChildReparentCmd(AbstractAspect::Private *target,
                                                AbstractAspect *child, int newIndex)
     : m_target(target), m_newParent(newParent), m_child(child), m_newIndex(newIndex)
 {
-    setText(QObject::tr("%1: move %2 to %3.").arg(target->name(), child->name(), newParent->name()));
+    setText(
+        QObject::tr("%1: move %2 to %3.").arg(target->name(), child->name(), newParent->name()));
 }
 
 void AspectChildReparentCmd::redo()

@@ -6,9 +6,8 @@
 #include <QObject>
 
 //! Changes an aspect's comment.
-class AspectCommentChangeCmd
-    : public AspectFieldSwapCmd<QString, &AbstractAspect::Private::comment,
-                                &AbstractAspect::Private::setComment>
+class AspectCommentChangeCmd : public AspectFieldSwapCmd<QString, &AbstractAspect::Private::comment,
+                                                         &AbstractAspect::Private::setComment>
 {
 public:
     AspectCommentChangeCmd(AbstractAspect::Private *target, const QString &value)

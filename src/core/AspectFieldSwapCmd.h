@@ -16,8 +16,7 @@ class AspectFieldSwapCmd : public FieldSwapCmd<AbstractAspect::Private, T, Gette
 public:
     AspectFieldSwapCmd(AbstractAspect::Private *target, const T &value)
         : FieldSwapCmd<AbstractAspect::Private, T, Getter, Setter>(target, value)
-    {
-    }
+    { }
 };
 
 #endif // ASPECTFIELDSWAPCMD_H

@@ -6,9 +6,8 @@
 #include <QObject>
 
 //! Renames an aspect to the name that AbstractAspect::setName decided on.
-class AspectNameChangeCmd
-    : public AspectFieldSwapCmd<QString, &AbstractAspect::Private::name,
-                                &AbstractAspect::Private::setName>
+class AspectNameChangeCmd : public AspectFieldSwapCmd<QString, &AbstractAspect::Private::name,
+                                                      &AbstractAspect::Private::setName>
 {
 public:
     AspectNameChangeCmd(AbstractAspect::Private *target, const QString &value)

@@ -9,11 +9,12 @@
  * Redo and undo are the same swap, so the command always holds the value that is not in
  * the target. The setter does whatever announcing the change needs.
  */
-template <typename Target, typename T, T (Target::*Getter)() const, void (Target::*Setter)(const T &)>
+template <typename Target, typename T, T (Target::*Getter)() const,
+          void (Target::*Setter)(const T &)>
 class FieldSwapCmd : public QUndoCommand
 {
 public:
-    FieldSwapCmd(Target *target, const T &value) : m_target(target), m_value(value) {}
+    FieldSwapCmd(Target *target, const T &value) : m_target(target), m_value(value) { }
 
     void redo() override
     {

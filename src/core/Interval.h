@@ -12,7 +12,7 @@ template <typename T>
 class Interval : public IntervalBase<T>
 {
 public:
-    Interval(T start, T end) : IntervalBase<T>(start, end) {}
+    Interval(T start, T end) : IntervalBase<T>(start, end) { }
 
     bool touches(const Interval<T> &other) const override
     {

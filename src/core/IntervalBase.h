@@ -18,7 +18,7 @@ template <typename T>
 class IntervalBase
 {
 public:
-    IntervalBase(T start, T end) : m_start(start), m_end(end) {}
+    IntervalBase(T start, T end) : m_start(start), m_end(end) { }
     virtual ~IntervalBase() = default;
 
     //! True when one interval begins right after the other ends.
@@ -73,7 +73,8 @@ public:
             return {Interval<T>(src.start(), minus.start() - 1)};
         if (src.start() >= minus.start())
             return {Interval<T>(minus.end() + 1, src.end())};
-        return {Interval<T>(src.start(), minus.start() - 1), Interval<T>(minus.end() + 1, src.end())};
+        return {Interval<T>(src.start(), minus.start() - 1),
+                Interval<T>(minus.end() + 1, src.end())};
     }
 
     //! The rows before \a row and those from \a row on, leaving out an empty piece.
@@ -128,7 +129,8 @@ public:
     static void cutFromList(QList<Interval<T>> &list, const Interval<T> &i)
     {
         replaceEach(
-            list, [&i](const Interval<T> &member) { return i.contains(member) || member.intersects(i); },
+            list,
+            [&i](const Interval<T> &member) { return i.contains(member) || member.intersects(i); },
             [&i](const Interval<T> &member) { return subtract(member, i); });
     }
 
@@ -207,7 +209,8 @@ public:
 
 private:
     template <typename Value>
-    static void replaceAt(QList<Interval<T>> &list, int k, const QList<Interval<T>> &parts, QList<Value> *values)
+    static void replaceAt(QList<Interval<T>> &list, int k, const QList<Interval<T>> &parts,
+                          QList<Value> *values)
     {
         if (parts.isEmpty()) {
             list.removeAt(k);

@@ -20,7 +20,8 @@ qint64 MemoryBudget::bytes()
     return budget;
 }
 
-bool MemoryBudget::allows(qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes, qint64 columnBytes)
+bool MemoryBudget::allows(qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes,
+                          qint64 columnBytes)
 {
     if (rows < 0 || columns < 0)
         return false;

@@ -20,7 +20,8 @@ public:
     //! Whether \a rows by \a columns cells at \a cellBytes each, with \a rowBytes for every
     //! row and \a columnBytes for every column, fit into bytes(); false for negative counts
     //! and for sizes that overflow.
-    static bool allows(qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes, qint64 columnBytes);
+    static bool allows(qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes,
+                       qint64 columnBytes);
     //! The most rows that allows() takes with \a columns at the same costs: 0 when not even
     //! the columns fit, and no bound when a row costs nothing.
     static qint64 mostRows(qint64 columns, qint64 cellBytes, qint64 rowBytes, qint64 columnBytes);

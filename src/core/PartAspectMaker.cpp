@@ -5,8 +5,7 @@
 #include <memory>
 
 PartAspectMaker::PartAspectMaker(QLatin1String element) : m_element(element)
-{
-}
+{ }
 
 bool PartAspectMaker::acceptsElement(const QString &elementName) const
 {

@@ -78,7 +78,8 @@ private:
 
 } // namespace
 
-QString PartSection::toString(const QString &tag, const AbstractAspect &aspect, const QString &geometry)
+QString PartSection::toString(const QString &tag, const AbstractAspect &aspect,
+                              const QString &geometry)
 {
     // The XML goes straight behind the opening line and its length in front of it
     // afterwards, so the text of a large part is made once.
@@ -95,7 +96,7 @@ QString PartSection::toString(const QString &tag, const AbstractAspect &aspect, 
 }
 
 bool PartSection::write(QIODevice *device, const QString &tag, const AbstractAspect &aspect,
-                          const QString &geometry)
+                        const QString &geometry)
 {
     QTemporaryFile xml;
     if (!xml.open()) {

@@ -19,7 +19,8 @@ class PartSection
 public:
     //! The section of \a aspect under \a tag ("table" for "<table>"), built in memory;
     //! \a geometry ends with its own line feed.
-    static QString toString(const QString &tag, const AbstractAspect &aspect, const QString &geometry);
+    static QString toString(const QString &tag, const AbstractAspect &aspect,
+                            const QString &geometry);
     //! Writes the same section to \a device in UTF-8 without byte-order mark. The XML goes
     //! through a temporary file, so that a large part is never held in memory as a whole;
     //! without one it is built in memory. False when the temporary file could not be

@@ -110,5 +110,6 @@ bool Project::readProjectElement(XmlStreamReader *reader)
     auto readRoot = [=] {
         return reader->skipToNextTag() && future::Folder::load(reader) && reader->skipToNextTag();
     };
-    return reader->readChildElements({{QLatin1String("project_root"), readRoot}}, tr("unknown element '%1'"));
+    return reader->readChildElements({{QLatin1String("project_root"), readRoot}},
+                                     tr("unknown element '%1'"));
 }

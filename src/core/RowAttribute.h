@@ -59,7 +59,8 @@ public:
             return;
         IntervalBase<int>::replaceEach(
             m_intervals, [before](const Interval<int> &m) { return m.contains(before); },
-            [before](const Interval<int> &m) { return IntervalBase<int>::split(m, before); }, &m_values);
+            [before](const Interval<int> &m) { return IntervalBase<int>::split(m, before); },
+            &m_values);
         IntervalBase<int>::translateFrom(m_intervals, before, count);
     }
 
@@ -96,8 +97,10 @@ private:
             const Interval<int> &interval = intervals.at(k);
             int target = -1;
             auto consider = [&](const QMultiHash<int, int> &index, int row) {
-                for (auto it = index.constFind(row); it != index.constEnd() && it.key() == row; ++it) {
-                    if ((target < 0 || it.value() < target) && m_values.at(it.value()) == values.at(k))
+                for (auto it = index.constFind(row); it != index.constEnd() && it.key() == row;
+                     ++it) {
+                    if ((target < 0 || it.value() < target)
+                        && m_values.at(it.value()) == values.at(k))
                         target = it.value();
                 }
             };
@@ -224,7 +227,8 @@ private:
             later = qMax(order.at(k - 1), order.at(k));
         }
         if (later >= 0) {
-            m_intervals[later] = IntervalBase<int>::united(m_intervals.at(later), m_intervals.at(earlier));
+            m_intervals[later] =
+                IntervalBase<int>::united(m_intervals.at(later), m_intervals.at(earlier));
             m_intervals.removeAt(earlier);
         }
         std::reverse(m_intervals.begin(), m_intervals.end());

@@ -22,7 +22,9 @@ int WholeName::indexIn(const QString &text, const QString &name, Kind kind, int 
         const int after = found + name.size();
         const bool alone = !nameCharacterAt(text, after);
         const bool tablePart = after < text.size() && text.at(after) == QLatin1Char('_');
-        const bool ends = kind == Whole ? alone : kind == TablePart ? tablePart : alone || tablePart;
+        const bool ends = kind == Whole       ? alone
+                          : kind == TablePart ? tablePart
+                                              : alone || tablePart;
         if (ends && !nameCharacterAt(text, found - 1))
             return found;
     }

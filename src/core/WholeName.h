@@ -18,7 +18,7 @@ class WholeName
 {
 public:
     enum Kind {
-        Whole,     //!< a full column name or a matrix name
+        Whole, //!< a full column name or a matrix name
         TablePart, //!< a worksheet name, the part of full column names before their "_"
         WindowName //!< a window name, standing alone or as the worksheet part
     };

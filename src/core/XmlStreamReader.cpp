@@ -156,8 +156,9 @@ bool XmlStreamReader::readChildElements(std::initializer_list<ElementReader> rea
         if (!isStartElement())
             continue;
         const QStringRef element = name();
-        const auto reader = std::find_if(readers.begin(), readers.end(),
-                                         [&element](const ElementReader &r) { return element == r.name; });
+        const auto reader =
+            std::find_if(readers.begin(), readers.end(),
+                         [&element](const ElementReader &r) { return element == r.name; });
         bool ok = true;
         if (reader != readers.end()) {
             ok = reader->read();

@@ -73,7 +73,8 @@ public:
     //! Reads the children of the current element up to its end tag, each through the reader
     //! of its name. A child no reader takes gives \a unknownWarning, filled with its name, and
     //! is skipped. False as soon as a reader or a skip fails.
-    bool readChildElements(std::initializer_list<ElementReader> readers, const QString &unknownWarning);
+    bool readChildElements(std::initializer_list<ElementReader> readers,
+                           const QString &unknownWarning);
 
     //! \a text without the control characters that XML 1.0 cannot hold, so that a document
     //! written with it always reads back.

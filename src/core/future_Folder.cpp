@@ -14,8 +14,7 @@
 namespace future {
 
 Folder::Folder(const QString &name) : AbstractAspect(name)
-{
-}
+{ }
 
 QIcon Folder::icon() const
 {
@@ -56,8 +55,14 @@ bool Folder::load(XmlStreamReader *reader)
         return false;
     return reader->readChildElements(
         {
-            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
-            {QLatin1String("child_aspect"), [=] { return readChildAspectElement(reader); }},
+            {QLatin1String("comment"),
+             [=] {
+                 return readCommentElement(reader);
+             }},
+            {QLatin1String("child_aspect"),
+             [=] {
+                 return readChildAspectElement(reader);
+             }},
         },
         tr("unknown element '%1'"));
 }

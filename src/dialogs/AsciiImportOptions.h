@@ -8,8 +8,7 @@
  * \brief How delimited text files are read into worksheets: the options that the import
  * dialog offers, that the main window remembers between imports and that every import takes.
  */
-struct AsciiImportOptions
-{
+struct AsciiImportOptions {
     //! A TAB character, a space or any other text.
     QString columnSeparator = QStringLiteral("\t");
     //! Leading lines skipped.

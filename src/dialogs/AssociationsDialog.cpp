@@ -136,7 +136,8 @@ void AssociationsDialog::setGraph(Graph *layer)
     }
     m_rows << rows;
     m_curves->addItems(rows);
-    const int rowHeight = m_rows.isEmpty() ? 0 : m_curves->visualItemRect(m_curves->item(0)).height();
+    const int rowHeight =
+        m_rows.isEmpty() ? 0 : m_curves->visualItemRect(m_curves->item(0)).height();
     m_curves->setMaximumHeight((m_rows.size() + 1) * rowHeight);
 }
 
@@ -243,7 +244,8 @@ void AssociationsDialog::updateChecks()
             endY = without(fourth, yMark);
             setHeaders(tr("xEnd"), tr("yEnd"));
             mode = Vectors;
-        } else if (entries.size() > 3 && third.contains(angleMark) && fourth.contains(magnitudeMark)) {
+        } else if (entries.size() > 3 && third.contains(angleMark)
+                   && fourth.contains(magnitudeMark)) {
             endX = without(third, angleMark);
             endY = without(fourth, magnitudeMark);
             setHeaders(tr("Angle"), tr("Magn.", "Magnitude, vector length"));
@@ -256,11 +258,10 @@ void AssociationsDialog::updateChecks()
         if (!item)
             continue;
         const QString name = item->text();
-        const bool checked[5] = {false,
-                                 name == xName,
-                                 name == yName,
-                                 (mode == XErrors || mode == Vectors) && (name == errName || name == endX),
-                                 (mode == YErrors || mode == Vectors) && (name == errName || name == endY)};
+        const bool checked[5] = {
+            false, name == xName, name == yName,
+            (mode == XErrors || mode == Vectors) && (name == errName || name == endX),
+            (mode == YErrors || mode == Vectors) && (name == errName || name == endY)};
         for (int column = XColumn; column <= FourthColumn; ++column) {
             if (auto *check = qobject_cast<QCheckBox *>(m_grid->cellWidget(gridRow, column)))
                 check->setChecked(checked[column]);
@@ -362,7 +363,8 @@ void AssociationsDialog::changeRowColumn(int row, int column)
         const QString &text = m_rows.at(other);
         if (other == current || !text.startsWith(oldText + QLatin1Char(',')) || !marksErrors(text))
             continue;
-        m_rows[other] = newText + QLatin1Char(',') + text.split(QLatin1Char(','), Qt::SkipEmptyParts).value(2);
+        m_rows[other] =
+            newText + QLatin1Char(',') + text.split(QLatin1Char(','), Qt::SkipEmptyParts).value(2);
         m_curves->item(other)->setText(m_rows.at(other));
     }
     m_rows[current] = newText;

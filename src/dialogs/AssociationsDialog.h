@@ -28,7 +28,8 @@ class AssociationsDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit AssociationsDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit AssociationsDialog(QWidget *parent = nullptr,
+                                Qt::WindowFlags flags = Qt::WindowFlags());
 
     //! A row for each data curve of \a layer, behind those the list has.
     void setGraph(Graph *layer);

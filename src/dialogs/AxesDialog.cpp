@@ -89,14 +89,14 @@ struct LabelType {
 // Date and time labels stand between dates and column headings: the list is not in the order
 // of the codes.
 const LabelType labelTypes[] = {
-        {QT_TRANSLATE_NOOP("AxesDialog", "Numeric"), Graph::Numeric},
-        {QT_TRANSLATE_NOOP("AxesDialog", "Text from table"), Graph::Txt},
-        {QT_TRANSLATE_NOOP("AxesDialog", "Day of the week"), Graph::Day},
-        {QT_TRANSLATE_NOOP("AxesDialog", "Month"), Graph::Month},
-        {QT_TRANSLATE_NOOP("AxesDialog", "Time"), Graph::Time},
-        {QT_TRANSLATE_NOOP("AxesDialog", "Date"), Graph::Date},
-        {QT_TRANSLATE_NOOP("AxesDialog", "Date & Time"), Graph::DateTime},
-        {QT_TRANSLATE_NOOP("AxesDialog", "Column Headings"), Graph::ColHeader}};
+    {QT_TRANSLATE_NOOP("AxesDialog", "Numeric"), Graph::Numeric},
+    {QT_TRANSLATE_NOOP("AxesDialog", "Text from table"), Graph::Txt},
+    {QT_TRANSLATE_NOOP("AxesDialog", "Day of the week"), Graph::Day},
+    {QT_TRANSLATE_NOOP("AxesDialog", "Month"), Graph::Month},
+    {QT_TRANSLATE_NOOP("AxesDialog", "Time"), Graph::Time},
+    {QT_TRANSLATE_NOOP("AxesDialog", "Date"), Graph::Date},
+    {QT_TRANSLATE_NOOP("AxesDialog", "Date & Time"), Graph::DateTime},
+    {QT_TRANSLATE_NOOP("AxesDialog", "Column Headings"), Graph::ColHeader}};
 
 QStringList numericFormats()
 {
@@ -214,8 +214,7 @@ int scaleRow(int position)
 } // namespace
 
 AxesDialog::AxesDialog(QWidget *parent, Qt::WindowFlags fl)
-    : QDialog(parent, fl),
-      m_tabs(new QTabWidget)
+    : QDialog(parent, fl), m_tabs(new QTabWidget)
 {
     setWindowTitle(tr("General Plot Options"));
 
@@ -246,9 +245,9 @@ void AxesDialog::buildScalePage()
 {
     m_scalePage = new QWidget;
     m_scaleAxesList = pictureList(
-            "scaleAxesList",
-            axisRows({":/bottom_scl.xpm", ":/left_scl.xpm", ":/top_scl.xpm", ":/right_scl.xpm"}),
-            ":/bottom_scl.xpm");
+        "scaleAxesList",
+        axisRows({":/bottom_scl.xpm", ":/left_scl.xpm", ":/top_scl.xpm", ":/right_scl.xpm"}),
+        ":/bottom_scl.xpm");
 
     auto *limitsGroup = new QGroupBox;
     QGridLayout *limits = stretchedGrid(limitsGroup, 4);
@@ -333,11 +332,11 @@ void AxesDialog::buildGridPage()
     grid->addWidget(m_majorGridBox, 0, 1);
     grid->addWidget(m_minorGridBox, 0, 2);
     const QList<QPair<QString, QPair<QWidget *, QWidget *>>> rows{
-            {tr("Line Color"), {m_majorPen.color, m_minorPen.color}},
-            {tr("Line Type"), {m_majorPen.style, m_minorPen.style}},
-            {tr("Thickness"), {m_majorPen.width, m_minorPen.width}},
-            {tr("Axes"), {m_xAxisBox, m_yAxisBox}},
-            {tr("Additional lines"), {m_xZeroLineBox, m_yZeroLineBox}}};
+        {tr("Line Color"), {m_majorPen.color, m_minorPen.color}},
+        {tr("Line Type"), {m_majorPen.style, m_minorPen.style}},
+        {tr("Thickness"), {m_majorPen.width, m_minorPen.width}},
+        {tr("Axes"), {m_xAxisBox, m_yAxisBox}},
+        {tr("Additional lines"), {m_xZeroLineBox, m_yZeroLineBox}}};
     for (int row = 0; row < rows.size(); ++row) {
         grid->addWidget(new QLabel(rows[row].first), row + 1, 0);
         grid->addWidget(rows[row].second.first, row + 1, 1);
@@ -370,8 +369,8 @@ void AxesDialog::buildAxesPage()
 {
     m_axesPage = new QWidget;
     m_axesList = pictureList(
-            "axesList", axisRows({":/image4.xpm", ":/image5.xpm", ":/image6.xpm", ":/image7.xpm"}),
-            ":/image6.xpm");
+        "axesList", axisRows({":/image4.xpm", ":/image5.xpm", ":/image6.xpm", ":/image7.xpm"}),
+        ":/image6.xpm");
     m_axesList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     const int threeLines = 3 * fontMetrics().lineSpacing();
 
@@ -409,10 +408,12 @@ void AxesDialog::buildAxesPage()
     m_standoffBox = spinBox("standoffBox", 0, 1000);
     auto *axisGroup = new QGroupBox;
     QGridLayout *axis = stretchedGrid(axisGroup, 6);
-    const QList<QPair<QString, QWidget *>> axisRows{
-            {tr("Type"), m_labelTypeBox},           {tr("Font"), m_axisFontButton},
-            {tr("Color"), m_axisColorButton},       {tr("Major Ticks"), m_majorTicksTypeBox},
-            {tr("Minor Ticks"), m_minorTicksTypeBox}, {tr("Stand-off"), m_standoffBox}};
+    const QList<QPair<QString, QWidget *>> axisRows{{tr("Type"), m_labelTypeBox},
+                                                    {tr("Font"), m_axisFontButton},
+                                                    {tr("Color"), m_axisColorButton},
+                                                    {tr("Major Ticks"), m_majorTicksTypeBox},
+                                                    {tr("Minor Ticks"), m_minorTicksTypeBox},
+                                                    {tr("Stand-off"), m_standoffBox}};
     for (int row = 0; row < axisRows.size(); ++row) {
         axis->addWidget(new QLabel(axisRows[row].first), row, 0);
         axis->addWidget(axisRows[row].second, row, 1);
@@ -438,13 +439,10 @@ void AxesDialog::buildAxesPage()
     m_formulaEdit->hide();
     QGridLayout *labels = stretchedGrid(m_showLabelsGroup, 7);
     const QList<QPair<QWidget *, QWidget *>> labelRows{
-            {m_columnLabel, m_columnBox},
-            {m_tableLabel, m_tableBox},
-            {m_formatLabel, m_formatBox},
-            {m_precisionLabel, m_precisionBox},
-            {new QLabel(tr("Angle")), m_angleBox},
-            {new QLabel(tr("Color")), m_labelsColorButton},
-            {m_formulaBox, m_formulaEdit}};
+        {m_columnLabel, m_columnBox},          {m_tableLabel, m_tableBox},
+        {m_formatLabel, m_formatBox},          {m_precisionLabel, m_precisionBox},
+        {new QLabel(tr("Angle")), m_angleBox}, {new QLabel(tr("Color")), m_labelsColorButton},
+        {m_formulaBox, m_formulaEdit}};
     for (int row = 0; row < labelRows.size(); ++row) {
         labels->addWidget(labelRows[row].first, row, 0);
         labels->addWidget(labelRows[row].second, row, 1);
@@ -472,7 +470,8 @@ void AxesDialog::buildAxesPage()
           &AxesDialog::setTicksType, &AxesDialog::setAxisType, &AxesDialog::setBaselineDist,
           &AxesDialog::updateLabelsFormat})
         connect(m_axesList, &QListWidget::currentRowChanged, this, rowSlot);
-    connect(m_axesList, &QListWidget::currentRowChanged, this, [this] { m_edited->setUnchanged(m_axesPage); });
+    connect(m_axesList, &QListWidget::currentRowChanged, this,
+            [this] { m_edited->setUnchanged(m_axesPage); });
     connect(m_showLabelsGroup, &QGroupBox::clicked, this, &AxesDialog::updateTickLabelsList);
     connect(m_axisColorButton, &ColorButton::clicked, this, &AxesDialog::pickAxisColor);
     connect(m_labelsColorButton, &ColorButton::clicked, this, &AxesDialog::pickAxisNumColor);
@@ -800,12 +799,14 @@ bool AxesDialog::applyScale()
         if (!logarithmic || m_typeSwitch || value > 0.0)
             return true;
         MessageBoxHook::show(QMessageBox::Critical, nullptr, title,
-                             field == m_fromEdit ? tr("The From value of a logarithmic scale must be above 0!")
-                                                 : tr("The To value of a logarithmic scale must be above 0!"));
+                             field == m_fromEdit
+                                 ? tr("The From value of a logarithmic scale must be above 0!")
+                                 : tr("The To value of a logarithmic scale must be above 0!"));
         field->setFocus();
         return false;
     };
-    if (!placed(m_fromEdit, start, tr("Start limit error")) || !placed(m_toEdit, end, tr("End limit error")))
+    if (!placed(m_fromEdit, start, tr("Start limit error"))
+        || !placed(m_toEdit, end, tr("End limit error")))
         return false;
     // A scale just made logarithmic over limits at or below 0 takes the data's instead.
     if (!(start < end) && !(logarithmic && m_typeSwitch && !(qMin(start, end) > 0.0))) {
@@ -1052,9 +1053,9 @@ void AxesDialog::applyAxisOptions(const AxisOptions &options)
 void AxesDialog::enableShownAxisControls(bool on)
 {
     for (QWidget *control : std::initializer_list<QWidget *>{
-                 m_titleEdit, m_axisColorButton, m_labelsColorButton, m_axisFontButton,
-                 m_showLabelsGroup, m_majorTicksTypeBox, m_minorTicksTypeBox, m_labelTypeBox,
-                 m_standoffBox, m_titleGroup})
+             m_titleEdit, m_axisColorButton, m_labelsColorButton, m_axisFontButton,
+             m_showLabelsGroup, m_majorTicksTypeBox, m_minorTicksTypeBox, m_labelTypeBox,
+             m_standoffBox, m_titleGroup})
         control->setEnabled(on);
 }
 
@@ -1119,8 +1120,8 @@ void AxesDialog::showAxis()
         return;
     axisShown[row] = on;
     const bool labels = tickLabelsShown.value(axis) == QLatin1String("1") && on;
-    for (QWidget *control : std::initializer_list<QWidget *>{m_formatBox, m_columnBox, m_formulaBox,
-                                                              m_formulaEdit})
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_formatBox, m_columnBox, m_formulaBox, m_formulaEdit})
         control->setEnabled(labels);
     m_angleBox->setEnabled(labels && (axis == QwtPlot::xBottom || axis == QwtPlot::xTop));
     m_precisionBox->setEnabled(labels && m_formatBox->currentIndex() != 0);
@@ -1261,8 +1262,8 @@ void AxesDialog::showAxisFormatOptions(int index)
     m_formatBox->clear();
     m_formatBox->setEditable(false);
     for (QWidget *control : std::initializer_list<QWidget *>{
-                 m_formatBox, m_precisionBox, m_columnBox, m_columnLabel, m_formatLabel,
-                 m_precisionLabel, m_formulaBox, m_formulaEdit, m_tableBox, m_tableLabel})
+             m_formatBox, m_precisionBox, m_columnBox, m_columnLabel, m_formatLabel,
+             m_precisionLabel, m_formulaBox, m_formulaEdit, m_tableBox, m_tableLabel})
         control->hide();
 
     const QString info = labelsFormatInfo.value(axis);
@@ -1289,7 +1290,7 @@ void AxesDialog::showAxisFormatOptions(int index)
         m_formatBox->show();
         const QDate today = QDate::currentDate();
         m_formatBox->addItems(type == Graph::Day ? nameForms(&QLocale::dayName, today.dayOfWeek())
-                                      : nameForms(&QLocale::monthName, today.month()));
+                                                 : nameForms(&QLocale::monthName, today.month()));
         m_formatBox->setCurrentIndex(info.toInt());
         break;
     }
@@ -1310,7 +1311,8 @@ void AxesDialog::showAxisFormatOptions(int index)
     case Graph::ColHeader:
         m_tableLabel->show();
         if (tableNames.contains(info))
-            m_tableBox->setCurrentIndex(m_tableBox->findText(info, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            m_tableBox->setCurrentIndex(
+                m_tableBox->findText(info, Qt::MatchExactly | Qt::MatchCaseSensitive));
         m_tableBox->show();
         break;
     default:
@@ -1365,8 +1367,8 @@ void AxesDialog::refreshFormatInfo(int axis, int type, bool dropEmptyParts)
     case Graph::Time:
     case Graph::Date:
     case Graph::DateTime: {
-        QStringList parts = info.split(QLatin1Char(';'), dropEmptyParts ? Qt::SkipEmptyParts
-                                                                        : Qt::KeepEmptyParts);
+        QStringList parts =
+            info.split(QLatin1Char(';'), dropEmptyParts ? Qt::SkipEmptyParts : Qt::KeepEmptyParts);
         // A stored origin stays, with the pattern shown in place of its own.
         if (parts.size() > 1 && !parts.at(0).isEmpty())
             parts[1] = m_formatBox->currentText();
@@ -1420,8 +1422,8 @@ bool AxesDialog::formulaAccepted()
     } catch (const mu::ParserError &error) {
         MessageBoxHook::show(QMessageBox::Critical, this, tr("Formula input error"),
                              QString::fromStdString(error.GetMsg()) + QLatin1Char('\n')
-                                     + tr("Valid variables are 'x' for Top/Bottom axes and 'y' for "
-                                          "Left/Right axes!"));
+                                 + tr("Valid variables are 'x' for Top/Bottom axes and 'y' for "
+                                      "Left/Right axes!"));
         m_formulaEdit->setFocus();
         return false;
     }

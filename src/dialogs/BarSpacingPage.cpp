@@ -5,9 +5,12 @@
 #include "plot2d/QwtBarCurve.h"
 
 BarSpacingPage::BarSpacingPage(QWidget *parent)
-    : QWidget(parent), m_gap(namedSpinBox("gapBox", 0, 100, 10)), m_offset(namedSpinBox("offsetBox", -1000, 1000, 50))
+    : QWidget(parent),
+      m_gap(namedSpinBox("gapBox", 0, 100, 10)),
+      m_offset(namedSpinBox("offsetBox", -1000, 1000, 50))
 {
-    fillFormGrid(new QGridLayout(this), {{tr("Gap Between Bars (in %)"), m_gap}, {tr("Offset (in %)"), m_offset}});
+    fillFormGrid(new QGridLayout(this),
+                 {{tr("Gap Between Bars (in %)"), m_gap}, {tr("Offset (in %)"), m_offset}});
 }
 
 void BarSpacingPage::load(const QwtBarCurve *bars)

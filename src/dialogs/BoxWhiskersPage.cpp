@@ -36,15 +36,16 @@ void showRow(QLabel *label, QWidget *control, bool on)
 }
 
 //! Shows the percentage row or the coefficient row, or neither.
-void showRangeRows(QLabel *percentageLabel, QWidget *percentage, bool percentageOn, QLabel *coefficientLabel,
-                   QWidget *coefficient, bool coefficientOn)
+void showRangeRows(QLabel *percentageLabel, QWidget *percentage, bool percentageOn,
+                   QLabel *coefficientLabel, QWidget *coefficient, bool coefficientOn)
 {
     showRow(percentageLabel, percentage, percentageOn);
     showRow(coefficientLabel, coefficient, coefficientOn);
 }
 
 //! A range's coefficient, or its percentage for the other kinds of range.
-void loadRange(int type, double coefficient, QDoubleSpinBox *coefficientBox, QSpinBox *percentageBox)
+void loadRange(int type, double coefficient, QDoubleSpinBox *coefficientBox,
+               QSpinBox *percentageBox)
 {
     if (type == BoxCurve::StandardDeviation || type == BoxCurve::StandardError)
         coefficientBox->setValue(coefficient);
@@ -64,32 +65,34 @@ BoxWhiskersPage::BoxWhiskersPage(QWidget *parent)
     : QWidget(parent),
       m_boxStyle(namedComboBox("boxBoxStyle", {tr("No Box"), tr("Rectangle"), tr("Diamond"),
                                                tr("Perc 10, 25, 75, 90"), tr("Notch")})),
-      m_boxRange(namedComboBox("boxRange", {tr("Standard Deviation"), tr("Standard Error"), tr("Perc 25, 75"),
-                                            tr("Perc 10, 90"), tr("Perc 5, 95"), tr("Perc 1, 99"), tr("Max-Min"),
-                                            tr("Constant")})),
+      m_boxRange(namedComboBox("boxRange", {tr("Standard Deviation"), tr("Standard Error"),
+                                            tr("Perc 25, 75"), tr("Perc 10, 90"), tr("Perc 5, 95"),
+                                            tr("Perc 1, 99"), tr("Max-Min"), tr("Constant")})),
       m_boxPercentage(percentageBox("boxPercentile")),
       m_boxCoefficient(coefficientBox("boxCoef")),
       m_boxWidth(namedSpinBox("boxWidth", 0, 100, 5)),
       m_whiskersRange(namedComboBox("boxWhiskersRange",
-                                    {tr("No Whiskers"), tr("Standard Deviation"), tr("Standard Error"), tr("75-25"),
-                                     tr("90-10"), tr("95-5"), tr("99-1"), tr("Max-Min"), tr("Constant")})),
+                                    {tr("No Whiskers"), tr("Standard Deviation"),
+                                     tr("Standard Error"), tr("75-25"), tr("90-10"), tr("95-5"),
+                                     tr("99-1"), tr("Max-Min"), tr("Constant")})),
       m_whiskersPercentage(percentageBox("whiskerPercentile")),
       m_whiskersCoefficient(coefficientBox("whiskerCoef"))
 {
     auto *box = new QGroupBox(tr("Box"));
-    const QList<QLabel *> boxLabels = fillFormGrid(new QGridLayout(box), {{tr("Type"), m_boxStyle},
-                                                                          {tr("Range"), m_boxRange},
-                                                                          {tr("Percentile (%)"), m_boxPercentage},
-                                                                          {tr("Coefficient"), m_boxCoefficient},
-                                                                          {tr("Box Width"), m_boxWidth}});
+    const QList<QLabel *> boxLabels =
+        fillFormGrid(new QGridLayout(box), {{tr("Type"), m_boxStyle},
+                                            {tr("Range"), m_boxRange},
+                                            {tr("Percentile (%)"), m_boxPercentage},
+                                            {tr("Coefficient"), m_boxCoefficient},
+                                            {tr("Box Width"), m_boxWidth}});
     m_boxRangeLabel = boxLabels.at(1);
     m_boxPercentageLabel = boxLabels.at(2);
     m_boxCoefficientLabel = boxLabels.at(3);
     auto *whiskers = new QGroupBox(tr("Whiskers"));
     const QList<QLabel *> whiskersLabels =
-            fillFormGrid(new QGridLayout(whiskers), {{tr("Range"), m_whiskersRange},
-                                                     {tr("Percentile (%)"), m_whiskersPercentage},
-                                                     {tr("Coef"), m_whiskersCoefficient}});
+        fillFormGrid(new QGridLayout(whiskers), {{tr("Range"), m_whiskersRange},
+                                                 {tr("Percentile (%)"), m_whiskersPercentage},
+                                                 {tr("Coef"), m_whiskersCoefficient}});
     m_whiskersPercentageLabel = whiskersLabels.at(1);
     m_whiskersCoefficientLabel = whiskersLabels.at(2);
 
@@ -102,16 +105,19 @@ BoxWhiskersPage::BoxWhiskersPage(QWidget *parent)
     }
 
     connect(m_boxStyle, qOverload<int>(&QComboBox::activated), this, &BoxWhiskersPage::setBoxType);
-    connect(m_boxRange, qOverload<int>(&QComboBox::activated), this, &BoxWhiskersPage::setBoxRangeType);
-    connect(m_whiskersRange, qOverload<int>(&QComboBox::activated), this, &BoxWhiskersPage::setWhiskersRange);
+    connect(m_boxRange, qOverload<int>(&QComboBox::activated), this,
+            &BoxWhiskersPage::setBoxRangeType);
+    connect(m_whiskersRange, qOverload<int>(&QComboBox::activated), this,
+            &BoxWhiskersPage::setWhiskersRange);
 }
 
 void BoxWhiskersPage::setBoxRangeType(int index)
 {
     // The box range box has no entry for "no range": its entries start at the deviation.
     const int type = index + 1;
-    showRangeRows(m_boxPercentageLabel, m_boxPercentage, type == BoxCurve::UserPercentile, m_boxCoefficientLabel,
-                  m_boxCoefficient, type == BoxCurve::StandardDeviation || type == BoxCurve::StandardError);
+    showRangeRows(m_boxPercentageLabel, m_boxPercentage, type == BoxCurve::UserPercentile,
+                  m_boxCoefficientLabel, m_boxCoefficient,
+                  type == BoxCurve::StandardDeviation || type == BoxCurve::StandardError);
 }
 
 void BoxWhiskersPage::setBoxType(int index)
@@ -121,13 +127,15 @@ void BoxWhiskersPage::setBoxType(int index)
     if (ranged)
         setBoxRangeType(m_boxRange->currentIndex());
     else
-        showRangeRows(m_boxPercentageLabel, m_boxPercentage, false, m_boxCoefficientLabel, m_boxCoefficient, false);
+        showRangeRows(m_boxPercentageLabel, m_boxPercentage, false, m_boxCoefficientLabel,
+                      m_boxCoefficient, false);
 }
 
 void BoxWhiskersPage::setWhiskersRange(int index)
 {
-    showRangeRows(m_whiskersPercentageLabel, m_whiskersPercentage, index == BoxCurve::UserPercentile,
-                  m_whiskersCoefficientLabel, m_whiskersCoefficient,
+    showRangeRows(m_whiskersPercentageLabel, m_whiskersPercentage,
+                  index == BoxCurve::UserPercentile, m_whiskersCoefficientLabel,
+                  m_whiskersCoefficient,
                   index == BoxCurve::StandardDeviation || index == BoxCurve::StandardError);
 }
 
@@ -141,13 +149,16 @@ void BoxWhiskersPage::load(const BoxCurve *curve)
     loadRange(curve->boxRangeType(), curve->boxRange(), m_boxCoefficient, m_boxPercentage);
     m_whiskersRange->setCurrentIndex(curve->whiskersRangeType());
     setWhiskersRange(m_whiskersRange->currentIndex());
-    loadRange(curve->whiskersRangeType(), curve->whiskersRange(), m_whiskersCoefficient, m_whiskersPercentage);
+    loadRange(curve->whiskersRangeType(), curve->whiskersRange(), m_whiskersCoefficient,
+              m_whiskersPercentage);
 }
 
 void BoxWhiskersPage::apply(BoxCurve *curve) const
 {
     curve->setBoxWidth(m_boxWidth->value());
     curve->setBoxStyle(m_boxStyle->currentIndex());
-    curve->setBoxRange(m_boxRange->currentIndex() + 1, rangeValue(m_boxCoefficient, m_boxPercentage));
-    curve->setWhiskersRange(m_whiskersRange->currentIndex(), rangeValue(m_whiskersCoefficient, m_whiskersPercentage));
+    curve->setBoxRange(m_boxRange->currentIndex() + 1,
+                       rangeValue(m_boxCoefficient, m_boxPercentage));
+    curve->setWhiskersRange(m_whiskersRange->currentIndex(),
+                            rangeValue(m_whiskersCoefficient, m_whiskersPercentage));
 }

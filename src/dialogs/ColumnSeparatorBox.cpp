@@ -60,6 +60,7 @@ void ColumnSeparatorBox::setSeparator(const QString &separator)
 QString ColumnSeparatorBox::rules()
 {
     return tr("The column separator can be customized. The following special codes can be used:\n\\t for a TAB "
-              "character \n\\s for a SPACE") +
-           QLatin1Char('\n') + tr("The separator must not contain the following characters: 0-9eE.+-");
+              "character \n\\s for a SPACE")
+           + QLatin1Char('\n')
+           + tr("The separator must not contain the following characters: 0-9eE.+-");
 }

@@ -66,10 +66,13 @@ const struct {
     {QT_TRANSLATE_NOOP("ConfigDialog", " Line"), ":/lPlot.xpm", Graph::Line},
     {QT_TRANSLATE_NOOP("ConfigDialog", " Scatter"), ":/pPlot.xpm", Graph::Scatter},
     {QT_TRANSLATE_NOOP("ConfigDialog", " Line + Symbol"), ":/lpPlot.xpm", Graph::LineSymbols},
-    {QT_TRANSLATE_NOOP("ConfigDialog", " Vertical drop lines"), ":/dropLines.xpm", Graph::VerticalDropLines},
+    {QT_TRANSLATE_NOOP("ConfigDialog", " Vertical drop lines"), ":/dropLines.xpm",
+     Graph::VerticalDropLines},
     {QT_TRANSLATE_NOOP("ConfigDialog", " Spline"), ":/spline.xpm", Graph::Spline},
-    {QT_TRANSLATE_NOOP("ConfigDialog", " Vertical steps"), ":/vert_steps.xpm", Graph::VerticalSteps},
-    {QT_TRANSLATE_NOOP("ConfigDialog", " Horizontal steps"), ":/hor_steps.xpm", Graph::HorizontalSteps},
+    {QT_TRANSLATE_NOOP("ConfigDialog", " Vertical steps"), ":/vert_steps.xpm",
+     Graph::VerticalSteps},
+    {QT_TRANSLATE_NOOP("ConfigDialog", " Horizontal steps"), ":/hor_steps.xpm",
+     Graph::HorizontalSteps},
     {QT_TRANSLATE_NOOP("ConfigDialog", " Area"), ":/area.xpm", Graph::Area},
     {QT_TRANSLATE_NOOP("ConfigDialog", " Vertical Bars"), ":/vertBars.xpm", Graph::VerticalBars},
     {QT_TRANSLATE_NOOP("ConfigDialog", " Horizontal Bars"), ":/hBars.xpm", Graph::HorizontalBars},
@@ -104,9 +107,10 @@ const QString sourceLanguage = QStringLiteral("en");
 const struct {
     const char *source;
     const char *comment;
-} languageName = QT_TRANSLATE_NOOP3("ApplicationWindow", "English",
-                                    "translate this to the language of the translation file, NOT to the meaning of "
-                                    "English!");
+} languageName = QT_TRANSLATE_NOOP3(
+    "ApplicationWindow", "English",
+    "translate this to the language of the translation file, NOT to the meaning of "
+    "English!");
 
 void setWidgetText(QWidget *widget, const QString &text)
 {
@@ -263,13 +267,15 @@ QWidget *ConfigDialog::applicationTab()
     const PreferencesHost *main = host();
     m_languageBox = new QComboBox;
     insertLanguagesList();
-    connect(m_languageBox, QOverload<int>::of(&QComboBox::activated), this, &ConfigDialog::switchToLanguage);
+    connect(m_languageBox, QOverload<int>::of(&QComboBox::activated), this,
+            &ConfigDialog::switchToLanguage);
 
     m_styleBox = new QComboBox;
     QStringList styles = QStyleFactory::keys();
     styles.sort();
     m_styleBox->addItems(styles);
-    m_styleBox->setCurrentIndex(main ? m_styleBox->findText(main->appStyle(), Qt::MatchWildcard) : -1);
+    m_styleBox->setCurrentIndex(main ? m_styleBox->findText(main->appStyle(), Qt::MatchWildcard)
+                                     : -1);
 
     m_appFontButton = newButton(QT_TR_NOOP("Choose &font"));
     connect(m_appFontButton, &QPushButton::clicked, this, &ConfigDialog::pickApplicationFont);
@@ -277,7 +283,9 @@ QWidget *ConfigDialog::applicationTab()
     m_scriptingBox = new QComboBox;
     m_scriptingBox->addItems(ScriptingLangManager::languages());
     m_scriptingBox->setCurrentIndex(
-        main ? m_scriptingBox->findText(main->defaultScriptingLang(), Qt::MatchExactly | Qt::MatchCaseSensitive) : -1);
+        main ? m_scriptingBox->findText(main->defaultScriptingLang(),
+                                        Qt::MatchExactly | Qt::MatchCaseSensitive)
+             : -1);
 
     m_autoSave = newCheckBox(QT_TR_NOOP("Save every"));
     m_autoSaveMinutes = namedSpinBox("autoSaveMinutes", 1, 100);
@@ -330,8 +338,8 @@ QWidget *ConfigDialog::confirmationsTab()
 
     QGroupBox *group = newGroupBox(QT_TR_NOOP("Prompt on closing"));
     auto *column = new QVBoxLayout(group);
-    for (QCheckBox *box : {m_confirmFolders, m_confirmTables, m_confirmMatrices, m_confirmPlots2D, m_confirmPlots3D,
-                           m_confirmNotes})
+    for (QCheckBox *box : {m_confirmFolders, m_confirmTables, m_confirmMatrices, m_confirmPlots2D,
+                           m_confirmPlots3D, m_confirmNotes})
         column->addWidget(box);
     column->addStretch();
 
@@ -375,8 +383,8 @@ QWidget *ConfigDialog::numericFormatTab()
     if (const PreferencesHost *main = host())
         m_decimalDigits->setValue(main->decimalDigits());
     m_decimalSeparators = new QComboBox;
-    m_groupSeparators = newCheckBox(QT_TR_NOOP("Use group separator"),
-                                    "option: use separator every 3 digits");
+    m_groupSeparators =
+        newCheckBox(QT_TR_NOOP("Use group separator"), "option: use separator every 3 digits");
     m_groupSeparators->setChecked(!QLocale().numberOptions().testFlag(QLocale::OmitGroupSeparator));
     m_preview = new QLabel;
     m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -385,11 +393,13 @@ QWidget *ConfigDialog::numericFormatTab()
     connect(m_groupSeparators, &QCheckBox::toggled, this, &ConfigDialog::updateDecSepPreview);
     connect(m_decimalSeparators, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &ConfigDialog::updateDecSepPreview);
-    connect(m_decimalDigits, QOverload<int>::of(&QSpinBox::valueChanged), this, &ConfigDialog::updateDecSepPreview);
+    connect(m_decimalDigits, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &ConfigDialog::updateDecSepPreview);
 
     auto *group = new QGroupBox;
     auto *grid = new QGridLayout(group);
-    grid->addWidget(newLabel(QT_TR_NOOP("Default Number of Decimal Digits"), m_decimalDigits), 0, 0);
+    grid->addWidget(newLabel(QT_TR_NOOP("Default Number of Decimal Digits"), m_decimalDigits), 0,
+                    0);
     grid->addWidget(m_decimalDigits, 0, 1);
     grid->addWidget(newLabel(QT_TR_NOOP("Decimal Separators"), m_decimalSeparators), 1, 0);
     grid->addWidget(m_decimalSeparators, 1, 1);
@@ -423,9 +433,11 @@ QWidget *ConfigDialog::tablesPage()
         m_tableComments->setChecked(tables.showComments);
         // A colour not chosen yet shows as worksheets draw it, from the palette.
         const QPalette palette;
-        m_tableBackground->setColor(tables.background.isValid() ? tables.background : palette.color(QPalette::Base));
+        m_tableBackground->setColor(tables.background.isValid() ? tables.background
+                                                                : palette.color(QPalette::Base));
         m_tableText->setColor(tables.text.isValid() ? tables.text : palette.color(QPalette::Text));
-        m_tableHeader->setColor(tables.header.isValid() ? tables.header : palette.color(QPalette::ButtonText));
+        m_tableHeader->setColor(tables.header.isValid() ? tables.header
+                                                        : palette.color(QPalette::ButtonText));
     }
     connect(m_tableBackground, &ColorButton::clicked, this, &ConfigDialog::pickBgColor);
     connect(m_tableText, &ColorButton::clicked, this, &ConfigDialog::pickTextColor);
@@ -813,7 +825,8 @@ void ConfigDialog::fillCurveStyles()
     const int type = main->plot2DSettings().defaultCurveStyle;
     const auto found = std::find_if(std::begin(curveStyles), std::end(curveStyles),
                                     [type](const auto &style) { return style.type == type; });
-    m_curveStyle->setCurrentIndex(found == std::end(curveStyles) ? 0 : int(found - std::begin(curveStyles)));
+    m_curveStyle->setCurrentIndex(
+        found == std::end(curveStyles) ? 0 : int(found - std::begin(curveStyles)));
 }
 
 void ConfigDialog::fillNumericFormats()
@@ -822,7 +835,8 @@ void ConfigDialog::fillNumericFormats()
     for (const auto &format : numericFormats)
         m_numericFormat->addItem(tr(format.text), QString(QLatin1Char(format.format)));
     if (const PreferencesHost *main = host())
-        m_numericFormat->setCurrentIndex(m_numericFormat->findData(QString(main->defaultNumericFormat())));
+        m_numericFormat->setCurrentIndex(
+            m_numericFormat->findData(QString(main->defaultNumericFormat())));
 }
 
 void ConfigDialog::fillDecimalSeparators()
@@ -831,8 +845,8 @@ void ConfigDialog::fillDecimalSeparators()
     m_decimalSeparators->clear();
     for (int i = 0; i < locales.size(); ++i) {
         const QString sample = locales.at(i).toString(1000.0, 'f', 1);
-        m_decimalSeparators->addItem(i == 0 ? tr("default") + QStringLiteral(" (") + sample + QLatin1Char(')')
-                                            : sample);
+        m_decimalSeparators->addItem(
+            i == 0 ? tr("default") + QStringLiteral(" (") + sample + QLatin1Char(')') : sample);
     }
     // By name: the system locale and the default may be one and the same without being equal.
     const QString current = QLocale().name();
@@ -857,15 +871,17 @@ QLocale ConfigDialog::chosenLocale() const
 
 void ConfigDialog::updateDecSepPreview()
 {
-    m_preview->setText(tr("Preview:", "preview of the decimal separator") + QLatin1Char(' ')
-                       + chosenLocale().toString(1000.1234567890124, 'f', m_decimalDigits->value()));
+    m_preview->setText(
+        tr("Preview:", "preview of the decimal separator") + QLatin1Char(' ')
+        + chosenLocale().toString(1000.1234567890124, 'f', m_decimalDigits->value()));
 }
 
 void ConfigDialog::fitPageListWidth()
 {
     int width = 32;
     for (int i = 0; i < m_pageList->count(); ++i)
-        width = std::max(width, m_pageList->fontMetrics().horizontalAdvance(m_pageList->item(i)->text()));
+        width = std::max(width,
+                         m_pageList->fontMetrics().horizontalAdvance(m_pageList->item(i)->text()));
     m_pageList->setMaximumWidth(width + m_pageList->iconSize().width() + 50);
     m_pageList->resize(m_pageList->maximumWidth(), m_pageList->height());
 }
@@ -884,7 +900,8 @@ void ConfigDialog::insertLanguagesList()
         QTranslator translator;
         QString name;
         if (translator.load(QStringLiteral("Kelvaro_") + code, main->qmPath()))
-            name = translator.translate("ApplicationWindow", languageName.source, languageName.comment);
+            name = translator.translate("ApplicationWindow", languageName.source,
+                                        languageName.comment);
         m_languageBox->addItem(name.isEmpty() ? code : name);
     }
     m_languageBox->setCurrentIndex(std::max(0, main->locales().indexOf(main->appLanguage())));
@@ -931,7 +948,8 @@ void ConfigDialog::showPointsBox(bool)
 int ConfigDialog::curveStyle() const
 {
     const int index = m_curveStyle->currentIndex();
-    return index >= 1 && index < int(std::size(curveStyles)) ? curveStyles[index].type : int(Graph::Line);
+    return index >= 1 && index < int(std::size(curveStyles)) ? curveStyles[index].type
+                                                             : int(Graph::Line);
 }
 
 void ConfigDialog::accept()
@@ -953,16 +971,17 @@ bool ConfigDialog::applyAll()
     // Numbers in the file could not be told from the separator.
     const QString separator = m_columnSeparator->separator(QStringLiteral("\t"), Qt::CaseSensitive);
     if (separator.contains(QRegularExpression(QStringLiteral("[0-9.eE+-]")))) {
-        MessageBoxHook::show(QMessageBox::Warning, nullptr, tr("Import options error"),
-                             tr("The separator must not contain the following characters: 0-9eE.+-"));
+        MessageBoxHook::show(
+            QMessageBox::Warning, nullptr, tr("Import options error"),
+            tr("The separator must not contain the following characters: 0-9eE.+-"));
         m_pageList->setCurrentRow(tablesPageIndex);
         m_columnSeparator->setFocus();
         return false;
     }
 
     main->setAsciiColumnSeparator(separator);
-    main->customizeTables(m_tableBackground->color(), m_tableText->color(), m_tableHeader->color(), m_tableTextFont,
-                          m_tableHeaderFont, m_tableComments->isChecked());
+    main->customizeTables(m_tableBackground->color(), m_tableText->color(), m_tableHeader->color(),
+                          m_tableTextFont, m_tableHeaderFont, m_tableComments->isChecked());
 
     // The four values that setGraphDefaultSettings() passes on to the open layers follow it.
     Plot2DSettings plot = main->plot2DSettings();
@@ -983,8 +1002,8 @@ bool ConfigDialog::applyAll()
     plot.printCropmarks = m_printCropmarks->isChecked();
     plot.scaleLayersOnPrint = m_scaleLayersOnPrint->isChecked();
     main->setPlot2DSettings(plot);
-    main->setGraphDefaultSettings(m_autoscale->isChecked(), m_scaleFonts->isChecked(), m_doNotResize->isChecked(),
-                                  m_antialiasing->isChecked());
+    main->setGraphDefaultSettings(m_autoscale->isChecked(), m_scaleFonts->isChecked(),
+                                  m_doNotResize->isChecked(), m_antialiasing->isChecked());
     main->setPlot2DFonts({m_plotAxesFont, m_plotNumbersFont, m_plotLegendFont, m_plotTitleFont});
     for (MyWidget *window : main->windowsList()) {
         if (auto *graph = qobject_cast<MultiLayer *>(window)) {
@@ -1006,7 +1025,8 @@ bool ConfigDialog::applyAll()
                                m_confirmPlots2D->isChecked(), m_confirmPlots3D->isChecked(),
                                m_confirmNotes->isChecked());
     // The picked colours are kept: the panels colour is the one this dialog's header shows.
-    main->setAppColors(m_workspaceColor->color(), m_panelsColor->color(), m_panelsTextColor->color());
+    main->setAppColors(m_workspaceColor->color(), m_panelsColor->color(),
+                       m_panelsTextColor->color());
 
     Plot3DSettings plot3D = main->plot3DSettings();
     plot3D.colorNames = m_plot3DColors;

@@ -79,12 +79,14 @@ ContourPage::ContourPage(QWidget *parent)
     levelsColumn->addWidget(m_colorMapPen);
     levelsColumn->addWidget(m_defaultPen);
     levelsColumn->addStretch();
-    fillFormGrid(new QGridLayout(m_pen), {{tr("Color"), m_penColor}, {tr("Width"), m_penWidth}, {tr("Style"), m_penStyle}});
+    fillFormGrid(new QGridLayout(m_pen),
+                 {{tr("Color"), m_penColor}, {tr("Width"), m_penWidth}, {tr("Style"), m_penStyle}});
     auto *contourRow = new QHBoxLayout(m_contours);
     contourRow->addLayout(levelsColumn);
     contourRow->addWidget(m_pen);
 
-    fillFormGrid(new QGridLayout(m_colorBar), {{tr("Axis"), m_colorBarAxis}, {tr("Width"), m_colorBarWidth}});
+    fillFormGrid(new QGridLayout(m_colorBar),
+                 {{tr("Axis"), m_colorBarAxis}, {tr("Width"), m_colorBarWidth}});
 
     auto *page = new QVBoxLayout(this);
     page->addWidget(m_image);
@@ -146,9 +148,10 @@ void ContourPage::load(const Spectrogram *spectrogram)
 void ContourPage::apply(Spectrogram *spectrogram)
 {
     spectrogram->setLevelsNumber(m_levels->value());
-    spectrogram->setDefaultContourPen(m_colorMapPen->isChecked()
-                                              ? QPen(Qt::NoPen)
-                                              : QPen(m_penColor->color(), m_penWidth->value(), m_penStyle->penStyle()));
+    spectrogram->setDefaultContourPen(
+        m_colorMapPen->isChecked()
+            ? QPen(Qt::NoPen)
+            : QPen(m_penColor->color(), m_penWidth->value(), m_penStyle->penStyle()));
     spectrogram->setDisplayMode(QwtPlotSpectrogram::ContourMode, m_contours->isChecked());
     spectrogram->setDisplayMode(QwtPlotSpectrogram::ImageMode, m_image->isChecked());
     if (m_grayScale->isChecked()) {

@@ -166,17 +166,17 @@ QwtPlotCurve *CurveAnalysisDialog::checkedCurve(const QString &boxTitle)
         if (QwtPlotCurve *curve = layerCurve(title))
             return curve;
     }
-    MessageBoxHook::show(QMessageBox::Critical, this, boxTitle,
-                         tr("The curve <b> %1 </b> doesn't exist anymore! Operation aborted!")
-                                 .arg(title));
+    MessageBoxHook::show(
+        QMessageBox::Critical, this, boxTitle,
+        tr("The curve <b> %1 </b> doesn't exist anymore! Operation aborted!").arg(title));
     m_curveBox->clear();
     if (layer)
         m_curveBox->addItems(layer->analysableCurvesList());
     return nullptr;
 }
 
-bool CurveAnalysisDialog::evaluate(QLineEdit *field, const QString &text,
-                                   const QString &errorTitle, double *value)
+bool CurveAnalysisDialog::evaluate(QLineEdit *field, const QString &text, const QString &errorTitle,
+                                   double *value)
 {
     try {
         MyParser parser;

@@ -32,8 +32,8 @@ CurveLinePage::CurveLinePage(QWidget *parent)
       m_pattern(new PatternBox)
 {
     m_connect->setObjectName(QStringLiteral("boxConnect"));
-    m_connect->addItems({tr("No line"), tr("Lines"), tr("Sticks"), tr("Horizontal Steps"), tr("Dots"),
-                         tr("Spline"), tr("Vertical Steps")});
+    m_connect->addItems({tr("No line"), tr("Lines"), tr("Sticks"), tr("Horizontal Steps"),
+                         tr("Dots"), tr("Spline"), tr("Vertical Steps")});
     m_style->setObjectName(QStringLiteral("boxLineStyle"));
     m_color->setObjectName(QStringLiteral("boxLineColor"));
     m_fill->setObjectName(QStringLiteral("fillGroupBox"));
@@ -48,14 +48,16 @@ CurveLinePage::CurveLinePage(QWidget *parent)
                                          {tr("Width"), m_width},
                                          {tr("Color"), m_color}});
     // An unchecked group disables its colour and pattern boxes by itself.
-    fillFormGrid(new QGridLayout(m_fill), {{tr("Fill color"), m_areaColor}, {tr("Pattern"), m_pattern}});
+    fillFormGrid(new QGridLayout(m_fill),
+                 {{tr("Fill color"), m_areaColor}, {tr("Pattern"), m_pattern}});
     auto *page = new QHBoxLayout(this);
     page->addWidget(line);
     page->addWidget(m_fill);
 
     // Only the user's choices apply: loading a curve sets the controls without a signal.
-    for (QComboBox *box : {static_cast<QComboBox *>(m_color), m_connect, static_cast<QComboBox *>(m_style),
-                           static_cast<QComboBox *>(m_areaColor), static_cast<QComboBox *>(m_pattern)})
+    for (QComboBox *box :
+         {static_cast<QComboBox *>(m_color), m_connect, static_cast<QComboBox *>(m_style),
+          static_cast<QComboBox *>(m_areaColor), static_cast<QComboBox *>(m_pattern)})
         connect(box, qOverload<int>(&QComboBox::activated), this, &CurveLinePage::applyRequested);
     connect(m_fill, &QGroupBox::clicked, this, &CurveLinePage::applyRequested);
 }
@@ -81,7 +83,7 @@ void CurveLinePage::load(const QwtPlotCurve *curve, int type)
 bool CurveLinePage::drawsNoConnection(int type)
 {
     return type == Graph::VerticalBars || type == Graph::HorizontalBars || type == Graph::Histogram
-            || type == Graph::Box;
+           || type == Graph::Box;
 }
 
 int CurveLinePage::connectIndex() const
@@ -104,7 +106,8 @@ void CurveLinePage::apply(Graph *layer, int index) const
     // The layer maps the code to the toolkit's style; bars, histograms and boxes hand -1,
     // which leaves their drawing as it is.
     layer->setCurveStyle(index, m_connect->currentIndex());
-    layer->setCurveBrush(index, m_fill->isChecked() ? QBrush(m_areaColor->color(), m_pattern->selectedPattern())
-                                                    : QBrush());
+    layer->setCurveBrush(index, m_fill->isChecked()
+                                    ? QBrush(m_areaColor->color(), m_pattern->selectedPattern())
+                                    : QBrush());
     layer->setCurvePen(index, QPen(m_color->color(), m_width->value(), m_style->penStyle()));
 }

@@ -80,10 +80,11 @@ void CurveSymbolPage::selectFirstSymbol()
 void CurveSymbolPage::apply(Graph *layer, int index) const
 {
     const int size = 2 * m_size->value() + 1;
-    layer->setCurveSymbol(index, QwtSymbol(m_style->selectedSymbol(),
-                                           m_fill->isChecked() ? QBrush(m_fillColor->color()) : QBrush(),
-                                           QPen(m_edgeColor->color(), m_edgeWidth->value(), Qt::SolidLine),
-                                           QSize(size, size)));
+    layer->setCurveSymbol(index,
+                          QwtSymbol(m_style->selectedSymbol(),
+                                    m_fill->isChecked() ? QBrush(m_fillColor->color()) : QBrush(),
+                                    QPen(m_edgeColor->color(), m_edgeWidth->value(), Qt::SolidLine),
+                                    QSize(size, size)));
 }
 
 void CurveSymbolPage::fillSymbols()

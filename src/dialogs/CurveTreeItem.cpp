@@ -40,5 +40,6 @@ int CurveTreeItem::plotItemType() const
 
 void CurveTreeItem::setActive(bool on)
 {
-    setIcon(0, QIcon(QPixmap(on ? QStringLiteral(":/graph.xpm") : QStringLiteral(":/graph_disabled.xpm"))));
+    setIcon(0, QIcon(QPixmap(on ? QStringLiteral(":/graph.xpm")
+                                : QStringLiteral(":/graph_disabled.xpm"))));
 }

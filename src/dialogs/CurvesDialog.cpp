@@ -38,23 +38,24 @@ struct PlotStyle {
 
 // The texts begin with a blank, which keeps them off their pictures.
 const PlotStyle curveStyles[] = {
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Line"), ":/lPlot.xpm", Graph::Line},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Scatter"), ":/pPlot.xpm", Graph::Scatter},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Line + Symbol"), ":/lpPlot.xpm", Graph::LineSymbols},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Vertical drop lines"), ":/dropLines.xpm",
-         Graph::VerticalDropLines},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Spline"), ":/spline.xpm", Graph::Spline},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Vertical steps"), ":/vert_steps.xpm", Graph::VerticalSteps},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Horizontal steps"), ":/hor_steps.xpm",
-         Graph::HorizontalSteps},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Area"), ":/area.xpm", Graph::Area},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Vertical Bars"), ":/vertBars.xpm", Graph::VerticalBars},
-        {QT_TRANSLATE_NOOP("CurvesDialog", " Horizontal Bars"), ":/hBars.xpm", Graph::HorizontalBars}};
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Line"), ":/lPlot.xpm", Graph::Line},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Scatter"), ":/pPlot.xpm", Graph::Scatter},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Line + Symbol"), ":/lpPlot.xpm", Graph::LineSymbols},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Vertical drop lines"), ":/dropLines.xpm",
+     Graph::VerticalDropLines},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Spline"), ":/spline.xpm", Graph::Spline},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Vertical steps"), ":/vert_steps.xpm",
+     Graph::VerticalSteps},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Horizontal steps"), ":/hor_steps.xpm",
+     Graph::HorizontalSteps},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Area"), ":/area.xpm", Graph::Area},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Vertical Bars"), ":/vertBars.xpm", Graph::VerticalBars},
+    {QT_TRANSLATE_NOOP("CurvesDialog", " Horizontal Bars"), ":/hBars.xpm", Graph::HorizontalBars}};
 
 const PlotStyle matrixStyles[] = {
-        {QT_TRANSLATE_NOOP("CurvesDialog", "Contour - Color Fill"), ":/color_map.xpm", Graph::ColorMap},
-        {QT_TRANSLATE_NOOP("CurvesDialog", "Contour Lines"), ":/contour_map.xpm", Graph::ContourMap},
-        {QT_TRANSLATE_NOOP("CurvesDialog", "Gray Scale Map"), ":/gray_map.xpm", Graph::GrayMap}};
+    {QT_TRANSLATE_NOOP("CurvesDialog", "Contour - Color Fill"), ":/color_map.xpm", Graph::ColorMap},
+    {QT_TRANSLATE_NOOP("CurvesDialog", "Contour Lines"), ":/contour_map.xpm", Graph::ContourMap},
+    {QT_TRANSLATE_NOOP("CurvesDialog", "Gray Scale Map"), ":/gray_map.xpm", Graph::GrayMap}};
 
 template <std::size_t count>
 QComboBox *styleBox(const char *name, const PlotStyle (&styles)[count], QWidget *parent)
@@ -164,11 +165,12 @@ CurvesDialog::CurvesDialog(QWidget *parent, Qt::WindowFlags flags)
         showCurrentFolder(currentFolder);
         m_matrixStyleBox->setVisible(!main->matrixNames().isEmpty());
         const int defaultStyle = main->plot2DSettings().defaultCurveStyle;
-        const auto style = std::find_if(std::begin(curveStyles), std::end(curveStyles),
-                                        [defaultStyle](const PlotStyle &s) { return s.type == defaultStyle; });
+        const auto style =
+            std::find_if(std::begin(curveStyles), std::end(curveStyles),
+                         [defaultStyle](const PlotStyle &s) { return s.type == defaultStyle; });
         m_curveStyleBox->setCurrentIndex(style == std::end(curveStyles)
-                                                 ? 0
-                                                 : int(std::distance(std::begin(curveStyles), style)));
+                                             ? 0
+                                             : int(std::distance(std::begin(curveStyles), style)));
     }
     enableAddBtn();
     enableRemoveBtn();
@@ -183,7 +185,8 @@ CurvesDialog::CurvesDialog(QWidget *parent, Qt::WindowFlags flags)
     connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_contentsList, &QListWidget::currentRowChanged, this, &CurvesDialog::showCurveBtn);
-    connect(m_contentsList, &QListWidget::itemSelectionChanged, this, &CurvesDialog::enableRemoveBtn);
+    connect(m_contentsList, &QListWidget::itemSelectionChanged, this,
+            &CurvesDialog::enableRemoveBtn);
     connect(m_availableList, &QListWidget::itemSelectionChanged, this, &CurvesDialog::enableAddBtn);
 
     for (const int key : {int(Qt::Key_Delete), int(Qt::Key_Minus)})
@@ -292,8 +295,11 @@ void CurvesDialog::showCurveRange(bool on)
         const QwtPlotItem *item = m_graph->plotItem(index);
         const QString title = item->title().text();
         const auto *c = dynamic_cast<const DataCurve *>(item);
-        appendContentsRow(title, on && c ? QStringLiteral("%1[%2:%3]").arg(title).arg(c->startRow() + 1).arg(c->endRow() + 1)
-                                         : title);
+        appendContentsRow(
+            title,
+            on && c
+                ? QStringLiteral("%1[%2:%3]").arg(title).arg(c->startRow() + 1).arg(c->endRow() + 1)
+                : title);
     }
     // Only the current row comes back: nothing is selected that the user did not select.
     m_contentsList->setCurrentRow(row, QItemSelectionModel::NoUpdate);
@@ -312,7 +318,8 @@ void CurvesDialog::showCurrentFolder(bool on)
         return;
     main->setCurvesDialogCurrentFolder(on);
     m_availableList->clear();
-    m_availableList->addItems(on ? main->currentFolderColumns(Kelvaro::Y) : main->columnsList(Kelvaro::Y));
+    m_availableList->addItems(on ? main->currentFolderColumns(Kelvaro::Y)
+                                 : main->columnsList(Kelvaro::Y));
     m_availableList->addItems(on ? main->currentFolderMatrixNames() : main->matrixNames());
     enableAddBtn();
 }
@@ -336,17 +343,20 @@ void CurvesDialog::showCurveBtn(int)
     const bool spectrogram = item->rtti() == QwtPlotItem::Rtti_PlotSpectrogram;
     m_editFunctionButton->setEnabled(type == Graph::Function);
     m_associationsButton->setEnabled(!spectrogram && type != Graph::Function);
-    m_editRangeButton->setEnabled(!spectrogram && type != Graph::Function && type != Graph::ErrorBars);
+    m_editRangeButton->setEnabled(!spectrogram && type != Graph::Function
+                                  && type != Graph::ErrorBars);
 }
 
 void CurvesDialog::enableAddBtn()
 {
-    m_addButton->setEnabled(m_availableList->count() > 0 && !m_availableList->selectedItems().isEmpty());
+    m_addButton->setEnabled(m_availableList->count() > 0
+                            && !m_availableList->selectedItems().isEmpty());
 }
 
 void CurvesDialog::enableRemoveBtn()
 {
-    m_removeButton->setEnabled(m_contentsList->count() > 0 && !m_contentsList->selectedItems().isEmpty());
+    m_removeButton->setEnabled(m_contentsList->count() > 0
+                               && !m_contentsList->selectedItems().isEmpty());
 }
 
 void CurvesDialog::showPlotAssociations()
@@ -390,7 +400,8 @@ void CurvesDialog::contextMenuEvent(QContextMenuEvent *event)
 {
     // Where the mouse is, which a menu key press would not tell.
     const QPoint cursor = QCursor::pos();
-    offerListMenu(m_availableList, cursor, tr("&Plot Selection"), tr("&Plot"), &CurvesDialog::addCurves);
+    offerListMenu(m_availableList, cursor, tr("&Plot Selection"), tr("&Plot"),
+                  &CurvesDialog::addCurves);
     offerListMenu(m_contentsList, cursor, tr("&Delete Selection"), tr("&Delete Curve"),
                   &CurvesDialog::removeCurves);
     event->accept();
@@ -400,7 +411,8 @@ void CurvesDialog::offerListMenu(QListWidget *list, const QPoint &cursor, const 
                                  const QString &one, void (CurvesDialog::*command)())
 {
     const QListWidgetItem *current = list->currentItem();
-    if (!current || !list->visualItemRect(current).contains(list->viewport()->mapFromGlobal(cursor)))
+    if (!current
+        || !list->visualItemRect(current).contains(list->viewport()->mapFromGlobal(cursor)))
         return;
     const int selected = list->selectedItems().size();
     if (selected == 0)

@@ -25,11 +25,14 @@ void EditedPages::watch(QWidget *page)
     if (!page || m_watched.contains(page))
         return;
     m_watched << page;
-    static const QMetaMethod changed = metaObject()->method(metaObject()->indexOfSlot("fieldChanged()"));
+    static const QMetaMethod changed =
+        metaObject()->method(metaObject()->indexOfSlot("fieldChanged()"));
     for (QWidget *field : page->findChildren<QWidget *>()) {
         // A check box or radio button tells by its state; a push button by its click.
-        if (auto *button = qobject_cast<QAbstractButton *>(field); button && !button->isCheckable()) {
-            connect(button, &QAbstractButton::clicked, this, [this, button] { markEdited(button); });
+        if (auto *button = qobject_cast<QAbstractButton *>(field);
+            button && !button->isCheckable()) {
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, button] { markEdited(button); });
             continue;
         }
         const QMetaProperty property = field->metaObject()->userProperty();

@@ -89,7 +89,8 @@ ErrDialog::ErrDialog(QWidget *parent, Qt::WindowFlags flags)
     connect(m_percentSource, &QRadioButton::toggled, m_percentBox, &QWidget::setEnabled);
     connect(m_columnSource, &QRadioButton::toggled, m_tableBox, &QWidget::setEnabled);
     connect(m_columnSource, &QRadioButton::toggled, m_columnBox, &QWidget::setEnabled);
-    connect(m_tableBox, QOverload<int>::of(&QComboBox::activated), this, &ErrDialog::selectSrcTable);
+    connect(m_tableBox, QOverload<int>::of(&QComboBox::activated), this,
+            &ErrDialog::selectSrcTable);
 }
 
 void ErrDialog::languageChange()
@@ -129,7 +130,8 @@ void ErrDialog::setSrcTables(const QWidgetList &tables)
     const QString curve = m_curveBox->currentText();
     if (!curve.contains(QLatin1Char('='))) {
         const QString table = curve.split(QLatin1Char('_'), Qt::SkipEmptyParts).value(0);
-        m_tableBox->setCurrentIndex(m_tableBox->findText(table, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        m_tableBox->setCurrentIndex(
+            m_tableBox->findText(table, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     selectSrcTable(m_tableBox->currentIndex());
 }
@@ -146,7 +148,9 @@ void ErrDialog::add()
     const QString curve = m_curveBox->currentText();
     const int direction = m_xErrors->isChecked() ? 0 : 1;
     if (m_columnSource->isChecked())
-        emit options(curve, m_tableBox->currentText() + QLatin1Char('_') + m_columnBox->currentText(), direction);
+        emit options(curve,
+                     m_tableBox->currentText() + QLatin1Char('_') + m_columnBox->currentText(),
+                     direction);
     else
         emit options(curve, m_percentSource->isChecked() ? 0 : 1, m_percentBox->text(), direction);
 }

@@ -39,7 +39,8 @@ ErrorBarsPage::ErrorBarsPage(QWidget *parent)
     column->addStretch();
     auto *style = new QGroupBox(tr("Style"));
     auto *grid = new QGridLayout(style);
-    fillFormGrid(grid, {{tr("Color"), m_color}, {tr("Line Width"), m_width}, {tr("Cap Width"), m_cap}});
+    fillFormGrid(grid,
+                 {{tr("Color"), m_color}, {tr("Line Width"), m_width}, {tr("Cap Width"), m_cap}});
     grid->setRowStretch(3, 0);
     grid->addWidget(m_through, 3, 0);
     grid->setRowStretch(4, 1);

@@ -27,9 +27,9 @@ ExpDecayDialog::ExpDecayDialog(int type, QWidget *parent, Qt::WindowFlags flags)
       m_start(new QLineEdit(QStringLiteral("0"), this))
 {
     setWindowTitle(tr("Verify initial guesses"));
-    const QString firstLabel = type == -1 ? tr("Growth time")
-            : type == 1                   ? tr("Decay time")
-                                          : tr("First decay time (t1)");
+    const QString firstLabel = type == -1  ? tr("Growth time")
+                               : type == 1 ? tr("Decay time")
+                                           : tr("First decay time (t1)");
     addRow(firstLabel, m_firstTime);
     if (type < 2) {
         m_amplitude = new QLineEdit(QStringLiteral("1"), this);
@@ -116,7 +116,7 @@ void ExpDecayDialog::fit()
             guesses = {1, firstRate, 1, secondRate, offset};
         } else {
             fit = std::make_unique<ThreeExpFit>(main, graph());
-            guesses = {1, firstRate, 1, secondRate, 1, 1.0 / m_thirdTime->text().toDouble(),
+            guesses = {1,     firstRate, 1, secondRate, 1, 1.0 / m_thirdTime->text().toDouble(),
                        offset};
         }
     }

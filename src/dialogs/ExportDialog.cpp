@@ -82,7 +82,8 @@ void ExportDialog::setTableNames(const QStringList &names)
 
 void ExportDialog::setActiveTableName(const QString &name)
 {
-    m_tableBox->setCurrentIndex(m_tableBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    m_tableBox->setCurrentIndex(
+        m_tableBox->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 void ExportDialog::enableTableName(bool all)
@@ -96,8 +97,9 @@ void ExportDialog::accept()
     // Characters of numbers would make the written cells unreadable as columns.
     static const QRegularExpression numberCharacter(QStringLiteral("[0-9.eE+-]"));
     if (separator.contains(numberCharacter)) {
-        MessageBoxHook::show(QMessageBox::Warning, nullptr, tr("Import options error"),
-                             tr("The separator must not contain the following characters: 0-9eE.+-"));
+        MessageBoxHook::show(
+            QMessageBox::Warning, nullptr, tr("Import options error"),
+            tr("The separator must not contain the following characters: 0-9eE.+-"));
         return;
     }
     hide();

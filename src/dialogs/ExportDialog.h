@@ -23,7 +23,8 @@ public:
     explicit ExportDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
 signals:
-    void exportTable(const QString &tableName, const QString &separator, bool withNames, bool selectionOnly);
+    void exportTable(const QString &tableName, const QString &separator, bool withNames,
+                     bool selectionOnly);
     void exportAllTables(const QString &separator, bool withNames, bool selectionOnly);
 
 public slots:

@@ -178,8 +178,8 @@ void FFTDialog::accept()
             m_real->setFocus();
             return;
         }
-        fft = std::make_unique<FFT>(main, m_table, m_real->currentText(),
-                                    m_imaginary->currentText());
+        fft =
+            std::make_unique<FFT>(main, m_table, m_real->currentText(), m_imaginary->currentText());
     } else {
         return;
     }

@@ -17,9 +17,8 @@ FilterDialog::FilterDialog(int type, QWidget *parent, Qt::WindowFlags flags)
     const bool band = type == FFTFilter::BandPass || type == FFTFilter::BandBlock;
     if (band) {
         m_high = new QLineEdit(QStringLiteral("0"), this);
-        m_offset = new QCheckBox(type == FFTFilter::BandPass ? tr("Add DC Offset")
-                                                              : tr("Substract DC Offset"),
-                                 this);
+        m_offset = new QCheckBox(
+            type == FFTFilter::BandPass ? tr("Add DC Offset") : tr("Substract DC Offset"), this);
         addRow(tr("Low Frequency (Hz)"), m_low);
         addRow(tr("High Frequency (Hz)"), m_high);
         addRow(m_offset);

@@ -61,7 +61,8 @@ FindDialog::FindDialog(QWidget *parent, Qt::WindowFlags flags)
     searchInLayout->addWidget(m_labels);
     searchInLayout->addWidget(m_folderNames);
 
-    QPushButton *updateButton = namedButton(tr("&Update Start Path"), "buttonUpdateStartPath", this);
+    QPushButton *updateButton =
+        namedButton(tr("&Update Start Path"), "buttonUpdateStartPath", this);
     QPushButton *closeButton = namedButton(tr("&Close"), "buttonClose", this);
     m_findButton->setDefault(true);
 
@@ -101,8 +102,9 @@ void FindDialog::accept()
     auto *finder = dynamic_cast<WindowFinder *>(parentWidget());
     if (text.isEmpty() || !finder)
         return;
-    finder->find(text, m_windowNames->isChecked(), m_labels->isChecked(), m_folderNames->isChecked(),
-                 m_caseSensitive->isChecked(), m_partialMatch->isChecked(), m_subfolders->isChecked());
+    finder->find(text, m_windowNames->isChecked(), m_labels->isChecked(),
+                 m_folderNames->isChecked(), m_caseSensitive->isChecked(),
+                 m_partialMatch->isChecked(), m_subfolders->isChecked());
     if (m_textBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
         m_textBox->insertItem(0, text);
         m_textBox->setCurrentIndex(0);

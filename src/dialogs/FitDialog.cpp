@@ -110,8 +110,7 @@ bool parseNumber(const QString &text, double *value, QString *error)
 } // namespace
 
 FitDialog::FitDialog(QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags),
-      m_pages(new QStackedWidget(this))
+    : QDialog(parent, flags), m_pages(new QStackedWidget(this))
 {
     setWindowTitle(tr("Fit Wizard"));
     setSizeGripEnabled(true);
@@ -166,8 +165,9 @@ void FitDialog::initEditPage()
     useRow->addWidget(m_boxOrder);
     useRow->addWidget(m_buttonPlugins);
     useRow->addWidget(m_buttonClearUsrList);
-    for (QWidget *hidden : std::initializer_list<QWidget *>{m_boxUseBuiltIn, m_polynomOrderLabel, m_boxOrder,
-                                                             m_buttonPlugins, m_buttonClearUsrList})
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{m_boxUseBuiltIn, m_polynomOrderLabel, m_boxOrder,
+                                          m_buttonPlugins, m_buttonClearUsrList})
         hidden->hide();
 
     auto *nameGroup = new QGroupBox(page);
@@ -302,8 +302,8 @@ void FitDialog::initFitPage()
     auto *errorGroup = new QGroupBox(page);
     m_boxYErrorSource = new QComboBox(errorGroup);
     m_boxYErrorSource->setObjectName(QStringLiteral("boxYErrorSource"));
-    m_boxYErrorSource->addItems(
-            {tr("Errors Unknown"), tr("Associated"), tr("Statistical (Poisson)"), tr("Arbitrary Dataset")});
+    m_boxYErrorSource->addItems({tr("Errors Unknown"), tr("Associated"),
+                                 tr("Statistical (Poisson)"), tr("Arbitrary Dataset")});
     m_tableNamesBox = new QComboBox(errorGroup);
     m_tableNamesBox->setObjectName(QStringLiteral("tableNamesBox"));
     m_colNamesBox = new QComboBox(errorGroup);
@@ -338,9 +338,11 @@ void FitDialog::initFitPage()
     connect(buttonClose, &QPushButton::clicked, this, &FitDialog::close);
     connect(buttonEdit, &QPushButton::clicked, this, &FitDialog::showEditPage);
     connect(buttonDelete, &QPushButton::clicked, this, &FitDialog::deleteFitCurves);
-    connect(m_boxYErrorSource, QOverload<int>::of(&QComboBox::activated), this, &FitDialog::yErrorSourceChanged);
+    connect(m_boxYErrorSource, QOverload<int>::of(&QComboBox::activated), this,
+            &FitDialog::yErrorSourceChanged);
     connect(buttonOutput, &QPushButton::clicked, this, &FitDialog::showAdvancedPage);
-    connect(m_tableNamesBox, QOverload<int>::of(&QComboBox::activated), this, &FitDialog::selectSrcTable);
+    connect(m_tableNamesBox, QOverload<int>::of(&QComboBox::activated), this,
+            &FitDialog::selectSrcTable);
 }
 
 void FitDialog::initAdvancedPage()
@@ -424,7 +426,8 @@ void FitDialog::initAdvancedPage()
         connect(button, &QRadioButton::toggled, this, &FitDialog::showPointsBox);
     }
     for (QSpinBox *box : {m_generatePointsBox, m_boxPrecision})
-        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this, &FitDialog::enableApplyChanges);
+        connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &FitDialog::enableApplyChanges);
     for (QCheckBox *box : {m_scaleErrorsBox, m_logBox, m_plotLabelBox})
         connect(box, &QCheckBox::stateChanged, this, &FitDialog::enableApplyChanges);
     connect(buttonTable, &QPushButton::clicked, this, &FitDialog::showParametersTable);
@@ -561,7 +564,8 @@ void FitDialog::showExpression(int row)
         if (row == GaussRow || row == LorentzRow) {
             m_polynomOrderLabel->setText(tr("Peaks"));
             m_explainBox->setPlainText(MultiPeakFit::generateFormula(
-                    m_boxOrder->value(), row == GaussRow ? MultiPeakFit::Gauss : MultiPeakFit::Lorentz));
+                m_boxOrder->value(),
+                row == GaussRow ? MultiPeakFit::Gauss : MultiPeakFit::Lorentz));
         } else if (row == PolynomialRow) {
             m_polynomOrderLabel->setText(tr("Polynomial Order"));
             m_explainBox->setPlainText(PolynomialFit::generateFormula(m_boxOrder->value()));
@@ -595,8 +599,9 @@ void FitDialog::showExpression(int row)
 
 void FitDialog::setFunction(bool on)
 {
-    for (QWidget *field : std::initializer_list<QWidget *>{m_editBox, m_boxParam, m_boxName, m_btnAddFunc, m_btnAddTxt,
-                                                            m_btnAddName, m_buttonClear})
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{m_editBox, m_boxParam, m_boxName, m_btnAddFunc,
+                                          m_btnAddTxt, m_btnAddName, m_buttonClear})
         field->setEnabled(!on);
     if (!on)
         return;
@@ -620,8 +625,8 @@ void FitDialog::pasteExpression()
         // A parser function's help begins with its call, "abs(x):": the selection becomes
         // its argument.
         const QString call = text.left(text.indexOf(QLatin1Char('(')) + 1);
-        const QString selected = m_editBox->textCursor().selectedText().replace(QChar::ParagraphSeparator,
-                                                                                 QLatin1Char('\n'));
+        const QString selected = m_editBox->textCursor().selectedText().replace(
+            QChar::ParagraphSeparator, QLatin1Char('\n'));
         text = call + selected + QLatin1Char(')');
     }
     m_editBox->insertPlainText(text);
@@ -659,23 +664,27 @@ void FitDialog::saveUserFunction()
     }
     const QString parameters = m_boxParam->text();
     if (QString(parameters).remove(QRegularExpression(QStringLiteral("[,;\\s]"))).isEmpty()) {
-        refuse(this, tr("Input function error"), tr("Please enter at least one parameter name!"), m_boxParam);
+        refuse(this, tr("Input function error"), tr("Please enter at least one parameter name!"),
+               m_boxParam);
         return;
     }
     if (m_builtInFunctionNames.contains(name)) {
-        refuse(this, tr("Error: function name"),
-               QStringLiteral("<p><b>") + name + QStringLiteral("</b>")
-                       + tr(" is a built-in function name<p>You must choose another name for your function!"),
-               m_editBox);
+        refuse(
+            this, tr("Error: function name"),
+            QStringLiteral("<p><b>") + name + QStringLiteral("</b>")
+                + tr(
+                    " is a built-in function name<p>You must choose another name for your function!"),
+            m_editBox);
         return;
     }
     if (expression.contains(name)) {
-        refuse(this, tr("Input function error"), tr("You can't define functions recursevely!"), m_editBox);
+        refuse(this, tr("Input function error"), tr("You can't define functions recursevely!"),
+               m_editBox);
         return;
     }
 
     const QString stored = name + QStringLiteral("(x, ") + parameters + QStringLiteral(")=")
-            + QString(expression).remove(QLatin1Char('\n'));
+                           + QString(expression).remove(QLatin1Char('\n'));
     const int index = m_userFunctionNames.indexOf(name);
     if (index >= 0) {
         m_userFunctions[index] = stored;
@@ -753,7 +762,8 @@ void FitDialog::addUserFunctions(const QStringList &list)
         const int close = text.indexOf(QLatin1Char(')'), start);
         m_userFunctions << text;
         m_userFunctionNames << (open < 0 ? text : text.left(open));
-        m_userFunctionParameters << (open < 0 ? QString() : text.mid(start, close < 0 ? -1 : close - start));
+        m_userFunctionParameters << (open < 0 ? QString()
+                                              : text.mid(start, close < 0 ? -1 : close - start));
     }
 }
 
@@ -773,7 +783,8 @@ void FitDialog::loadPlugins()
         return;
     using TextFunction = const char *(*)();
     const QString folder = host->fitPluginsFolder() + QLatin1Char('/');
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    const QStringList files =
+        QDir(folder).entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &file : files) {
         const QString path = folder + file;
         QLibrary library;
@@ -796,8 +807,8 @@ void FitDialog::loadPlugins()
 
 void FitDialog::choosePluginsFolder()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose the plugins folder"), QDir::currentPath(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Choose the plugins folder"), QDir::currentPath(), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty())
         return;
     m_pluginFiles.clear();
@@ -827,14 +838,14 @@ void FitDialog::showEditPage()
 void FitDialog::showFitPage()
 {
     const QString parameterText = m_boxParam->text().simplified();
-    const QStringList names
-            = parameterText.split(QRegularExpression(QStringLiteral("\\s*[,;]+\\s*")), Qt::SkipEmptyParts);
+    const QStringList names = parameterText.split(
+        QRegularExpression(QStringLiteral("\\s*[,;]+\\s*")), Qt::SkipEmptyParts);
 
     const int oldRows = m_boxParams->rowCount();
     m_boxParams->setRowCount(names.size());
     m_boxParams->hideColumn(ConstantColumn);
-    m_boxParams->setMinimumHeight((qMin(names.size(), 7) + 1) * m_boxParams->horizontalHeader()->sizeHint().height()
-                                  + 4);
+    m_boxParams->setMinimumHeight(
+        (qMin(names.size(), 7) + 1) * m_boxParams->horizontalHeader()->sizeHint().height() + 4);
     const QString one = QLocale().toString(1.0, 'f', m_boxPrecision->value());
     for (int row = oldRows; row < names.size(); ++row) {
         auto *name = new QTableWidgetItem;
@@ -868,7 +879,8 @@ void FitDialog::showFitPage()
     if (unchanged && shows(BuiltIn))
         guessBuiltInValues();
     m_boxFunction->setPlainText(m_editBox->toPlainText().simplified());
-    m_lblFunction->setText(m_boxName->text() + QStringLiteral(" (x, ") + parameterText + QLatin1Char(')'));
+    m_lblFunction->setText(m_boxName->text() + QStringLiteral(" (x, ") + parameterText
+                           + QLatin1Char(')'));
     m_pages->setCurrentIndex(FitPage);
 }
 
@@ -890,7 +902,8 @@ Graph *FitDialog::fitGraph() const
     // graph window's destroyed() comes before the window deletes its layers, while the
     // window is a MultiLayer no more.
     Graph *layer = qobject_cast<Graph *>(static_cast<QObject *>(m_fitGraph.data()));
-    for (const QWidget *parent = layer ? layer->parentWidget() : nullptr; parent; parent = parent->parentWidget()) {
+    for (const QWidget *parent = layer ? layer->parentWidget() : nullptr; parent;
+         parent = parent->parentWidget()) {
         if (qobject_cast<const MultiLayer *>(parent))
             return layer;
     }
@@ -926,7 +939,8 @@ void FitDialog::setGraph(Graph *layer)
     m_boxCurve->addItems(layer->analysableCurvesList());
     const QString selected = layer->selectedCurveTitle();
     if (!selected.isEmpty())
-        m_boxCurve->setCurrentIndex(m_boxCurve->findText(selected, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        m_boxCurve->setCurrentIndex(
+            m_boxCurve->findText(selected, Qt::MatchExactly | Qt::MatchCaseSensitive));
     activateCurve(m_boxCurve->currentText());
     connect(layer, &Graph::closedGraph, this, &QWidget::close);
     connect(layer, &Graph::dataRangeChanged, this, &FitDialog::changeDataRange);
@@ -975,7 +989,9 @@ void FitDialog::setSrcTables(const QWidgetList &tables)
     // A curve is named after its worksheet: "Table1_B" comes from Table1.
     const QStringList parts = m_boxCurve->currentText().split(QLatin1Char('_'), Qt::SkipEmptyParts);
     m_tableNamesBox->setCurrentIndex(
-            parts.isEmpty() ? -1 : m_tableNamesBox->findText(parts.first(), Qt::MatchExactly | Qt::MatchCaseSensitive));
+        parts.isEmpty()
+            ? -1
+            : m_tableNamesBox->findText(parts.first(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     selectSrcTable(m_tableNamesBox->currentIndex());
 }
 
@@ -1010,7 +1026,8 @@ bool FitDialog::validInitialValues()
         const QString text = cell ? cell->text() : QString();
         if (text.trimmed().isEmpty()) {
             m_boxParams->setCurrentCell(row, ValueColumn);
-            refuse(this, tr("Input error"), tr("Please enter initial guesses for your parameters!"), m_boxParams);
+            refuse(this, tr("Input error"), tr("Please enter initial guesses for your parameters!"),
+                   m_boxParams);
             return false;
         }
         double value = 0.0;
@@ -1042,8 +1059,9 @@ QString FitDialog::modelFormula(const std::vector<double> &values) const
         // At full precision, in the formula language's own number format.
         if (isConstant(row))
             formula.prepend(QStringLiteral("%1=%2\n").arg(
-                    m_boxParams->item(row, NameColumn)->text(),
-                    QLocale::c().toString(values.at(std::size_t(row)), 'g', QLocale::FloatingPointShortest)));
+                m_boxParams->item(row, NameColumn)->text(),
+                QLocale::c().toString(values.at(std::size_t(row)), 'g',
+                                      QLocale::FloatingPointShortest)));
     }
     return formula;
 }
@@ -1056,8 +1074,9 @@ void FitDialog::accept()
         return;
     const QString curve = m_boxCurve->currentText();
     if (!layer->curvesList().contains(curve)) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Warning"),
-                             tr("The curve <b> %1 </b> doesn't exist anymore! Operation aborted!").arg(curve));
+        MessageBoxHook::show(
+            QMessageBox::Critical, this, tr("Warning"),
+            tr("The curve <b> %1 </b> doesn't exist anymore! Operation aborted!").arg(curve));
         m_boxCurve->clear();
         m_boxCurve->addItems(layer->curvesList());
         return;
@@ -1070,15 +1089,17 @@ void FitDialog::accept()
         || !readNumber(m_boxTo->text(), tr("End limit error"), m_boxTo, &end))
         return;
     if (start >= end) {
-        refuse(this, tr("Input error"), tr("Please enter x limits that satisfy: from < end!"), m_boxTo);
+        refuse(this, tr("Input error"), tr("Please enter x limits that satisfy: from < end!"),
+               m_boxTo);
         return;
     }
     double tolerance = 0.0;
-    if (!readNumber(m_boxTolerance->text(), tr("Tolerance input error"), m_boxTolerance, &tolerance))
+    if (!readNumber(m_boxTolerance->text(), tr("Tolerance input error"), m_boxTolerance,
+                    &tolerance))
         return;
     if (tolerance < 0.0 || tolerance >= 1.0) {
-        refuse(this, tr("Tolerance input error"), tr("The tolerance value must be positive and less than 1!"),
-               m_boxTolerance);
+        refuse(this, tr("Tolerance input error"),
+               tr("The tolerance value must be positive and less than 1!"), m_boxTolerance);
         return;
     }
 
@@ -1124,7 +1145,8 @@ void FitDialog::accept()
         return;
     if (!fit->setDataFromCurve(curve, start, end)
         || !fit->setYErrorSource(Fit::ErrorSource(m_boxYErrorSource->currentIndex()),
-                                 m_tableNamesBox->currentText() + QLatin1Char('_') + m_colNamesBox->currentText())) {
+                                 m_tableNamesBox->currentText() + QLatin1Char('_')
+                                     + m_colNamesBox->currentText())) {
         delete fit;
         return;
     }
@@ -1180,7 +1202,9 @@ Fit *FitDialog::newBuiltInFit(const QString &name) const
     if (name == QLatin1String("GaussAmp"))
         return new GaussAmpFit(main, layer);
     if (name == QLatin1String("Gauss") || name == QLatin1String("Lorentz"))
-        return new MultiPeakFit(main, layer, name == QLatin1String("Gauss") ? MultiPeakFit::Gauss : MultiPeakFit::Lorentz,
+        return new MultiPeakFit(main, layer,
+                                name == QLatin1String("Gauss") ? MultiPeakFit::Gauss
+                                                               : MultiPeakFit::Lorentz,
                                 m_boxOrder->value());
     if (name == QLatin1String("Polynomial"))
         return new PolynomialFit(main, layer, m_boxOrder->value(), false);
@@ -1192,9 +1216,9 @@ void FitDialog::swapTimesAndRates(const QString &name, double *values)
     // t = sign / l and l = sign / t: the same step either way.
     const double sign = name == QLatin1String("ExpGrowth") ? -1.0 : 1.0;
     const int terms = name == QLatin1String("ExpDecay1") || name == QLatin1String("ExpGrowth") ? 1
-            : name == QLatin1String("ExpDecay2")                                            ? 2
-            : name == QLatin1String("ExpDecay3")                                            ? 3
-                                                                                             : 0;
+                      : name == QLatin1String("ExpDecay2")                                     ? 2
+                      : name == QLatin1String("ExpDecay3")                                     ? 3
+                                                                                               : 0;
     for (int term = 0; term < terms; ++term)
         values[2 * term + 1] = sign / values[2 * term + 1];
 }
@@ -1204,8 +1228,8 @@ void FitDialog::guessBuiltInValues()
     // The models the quick fits start from the curve; the others start from the values the
     // rows hold.
     static const QStringList guessed{QStringLiteral("Boltzmann"), QStringLiteral("ExpGrowth"),
-                                     QStringLiteral("ExpDecay1"),  QStringLiteral("ExpDecay2"),
-                                     QStringLiteral("ExpDecay3"),  QStringLiteral("Gauss"),
+                                     QStringLiteral("ExpDecay1"), QStringLiteral("ExpDecay2"),
+                                     QStringLiteral("ExpDecay3"), QStringLiteral("Gauss"),
                                      QStringLiteral("Lorentz")};
     const QListWidgetItem *function = m_funcBox->currentItem();
     const Graph *layer = fitGraph();
@@ -1216,7 +1240,7 @@ void FitDialog::guessBuiltInValues()
     // Once guessed for a model, curve and range, the values are the user's: fitted, or typed.
     const QString guessedFor = QStringList{name, QString::number(m_boxOrder->value()), curveTitle,
                                            m_boxFrom->text(), m_boxTo->text()}
-                                       .join(QLatin1Char('\n'));
+                                   .join(QLatin1Char('\n'));
     double start = 0.0;
     double end = 0.0;
     QString error;
@@ -1260,14 +1284,16 @@ bool FitDialog::uniqueResultName(const QLineEdit *field, const QString &emptyTex
 void FitDialog::showParametersTable()
 {
     QString name;
-    if (uniqueResultName(m_paramTableName, tr("Please enter a valid name for the parameters table."), &name))
+    if (uniqueResultName(m_paramTableName,
+                         tr("Please enter a valid name for the parameters table."), &name))
         m_activeFit->parametersTable(name);
 }
 
 void FitDialog::showCovarianceMatrix()
 {
     QString name;
-    if (uniqueResultName(m_covMatrixName, tr("Please enter a valid name for the covariance matrix."), &name))
+    if (uniqueResultName(m_covMatrixName,
+                         tr("Please enter a valid name for the covariance matrix."), &name))
         m_activeFit->covarianceMatrix(name);
 }
 

@@ -38,10 +38,10 @@ struct ParameterPage {
 };
 
 const ParameterPage parameterPages[2] = {
-    {"boxParametric", "m", "1", QT_TRANSLATE_NOOP("FunctionDialog", "x = "), QT_TRANSLATE_NOOP("FunctionDialog", "y = "),
-     "boxX", "boxY"},
-    {"boxPolar", "t", "pi", QT_TRANSLATE_NOOP("FunctionDialog", "R ="), QT_TRANSLATE_NOOP("FunctionDialog", "Theta ="),
-     "boxR", "boxTheta"},
+    {"boxParametric", "m", "1", QT_TRANSLATE_NOOP("FunctionDialog", "x = "),
+     QT_TRANSLATE_NOOP("FunctionDialog", "y = "), "boxX", "boxY"},
+    {"boxPolar", "t", "pi", QT_TRANSLATE_NOOP("FunctionDialog", "R ="),
+     QT_TRANSLATE_NOOP("FunctionDialog", "Theta ="), "boxR", "boxTheta"},
 };
 
 QLineEdit *lineEdit(const QString &text, const QString &name, QWidget *parent)
@@ -66,7 +66,8 @@ std::optional<double> limit(QLineEdit *field, const QString &title)
         parser.setExpression(field->text().toLower());
         return parser.Eval();
     } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, nullptr, title, QString::fromStdString(error.GetMsg()));
+        MessageBoxHook::show(QMessageBox::Critical, nullptr, title,
+                             QString::fromStdString(error.GetMsg()));
         field->setFocus();
         return std::nullopt;
     }
@@ -122,7 +123,8 @@ FunctionDialog::FunctionDialog(QWidget *parent, Qt::WindowFlags flags)
     layout->addLayout(buttonRow);
     setFocusProxy(m_functionBox);
 
-    connect(m_typeBox, QOverload<int>::of(&QComboBox::activated), this, &FunctionDialog::raiseWidget);
+    connect(m_typeBox, QOverload<int>::of(&QComboBox::activated), this,
+            &FunctionDialog::raiseWidget);
     connect(applyButton, &QPushButton::clicked, this, &FunctionDialog::apply);
     connect(okButton, &QPushButton::clicked, this, &FunctionDialog::accept);
     connect(closeButton, &QPushButton::clicked, this, &FunctionDialog::reject);
@@ -150,7 +152,8 @@ QWidget *FunctionDialog::parameterPage(int type)
     auto *page = new QWidget(this);
     auto *grid = new QGridLayout(page);
     Page &controls = m_page[type];
-    controls.parameter = lineEdit(QLatin1String(texts.parameter), prefix + QStringLiteral("Parameter"), page);
+    controls.parameter =
+        lineEdit(QLatin1String(texts.parameter), prefix + QStringLiteral("Parameter"), page);
     grid->addWidget(new QLabel(tr("Parameter"), page), 0, 0);
     grid->addWidget(controls.parameter, 0, 1);
     addLimitRows(controls, grid, prefix, 1, 5, tr("From"), tr("To"), QLatin1String(texts.to));
@@ -169,8 +172,9 @@ QWidget *FunctionDialog::parameterPage(int type)
     return page;
 }
 
-void FunctionDialog::addLimitRows(Page &page, QGridLayout *grid, const QString &prefix, int row, int pointsRow,
-                                  const QString &fromLabel, const QString &toLabel, const QString &to)
+void FunctionDialog::addLimitRows(Page &page, QGridLayout *grid, const QString &prefix, int row,
+                                  int pointsRow, const QString &fromLabel, const QString &toLabel,
+                                  const QString &to)
 {
     QWidget *owner = grid->parentWidget();
     page.from = lineEdit(QStringLiteral("0"), prefix + QStringLiteral("From"), owner);
@@ -247,8 +251,9 @@ bool FunctionDialog::acceptPage(int type)
         return false;
     if (*start >= *end) {
         MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Input error"),
-                             type == Function ? tr("Please enter x limits that satisfy: from < end!")
-                                              : tr("Please enter parameter limits that satisfy: from < end!"));
+                             type == Function
+                                 ? tr("Please enter x limits that satisfy: from < end!")
+                                 : tr("Please enter parameter limits that satisfy: from < end!"));
         page.to->setFocus();
         return false;
     }
@@ -265,10 +270,11 @@ bool FunctionDialog::acceptPage(int type)
     if (!m_layer)
         made = host->newFunctionPlot(type, formulas, variable, range, points);
     else if (m_curveIndex < 0)
-        made = m_layer->addFunctionCurve(host->applicationWindow(), type, formulas, variable, range, points);
+        made = m_layer->addFunctionCurve(host->applicationWindow(), type, formulas, variable, range,
+                                         points);
     else
-        made = m_layer->modifyFunctionCurve(host->applicationWindow(), m_curveIndex, type, formulas, variable,
-                                            range, points);
+        made = m_layer->modifyFunctionCurve(host->applicationWindow(), m_curveIndex, type, formulas,
+                                            variable, range, points);
     if (!made)
         firstFormulaControl(type)->setFocus();
     return made;
@@ -285,7 +291,8 @@ QStringList FunctionDialog::formulas(int type) const
 {
     if (type == Function)
         return {withLineFeeds(m_functionBox->toPlainText())};
-    return {withLineFeeds(m_page[type].first->currentText()), withLineFeeds(m_page[type].second->currentText())};
+    return {withLineFeeds(m_page[type].first->currentText()),
+            withLineFeeds(m_page[type].second->currentText())};
 }
 
 void FunctionDialog::setCurveToModify(Graph *layer, int index)
@@ -322,7 +329,8 @@ void FunctionDialog::insertParamFunctionsList(const QStringList &xList, const QS
     m_page[Parametric].second->insertItems(0, yList);
 }
 
-void FunctionDialog::insertPolarFunctionsList(const QStringList &rList, const QStringList &thetaList)
+void FunctionDialog::insertPolarFunctionsList(const QStringList &rList,
+                                              const QStringList &thetaList)
 {
     m_page[Polar].first->insertItems(0, rList);
     m_page[Polar].second->insertItems(0, thetaList);

@@ -85,8 +85,9 @@ private:
     QWidget *parameterPage(int type);
     //! The "From" and "To" rows of \a page at \a row and below, and its "Points" row at
     //! \a pointsRow, their controls named after \a prefix.
-    static void addLimitRows(Page &page, QGridLayout *grid, const QString &prefix, int row, int pointsRow,
-                             const QString &fromLabel, const QString &toLabel, const QString &to);
+    static void addLimitRows(Page &page, QGridLayout *grid, const QString &prefix, int row,
+                             int pointsRow, const QString &fromLabel, const QString &toLabel,
+                             const QString &to);
     //! Checks the limits of the page of \a type, then makes or changes the curve.
     bool acceptPage(int type);
     //! Where the focus goes when the formulas of page \a type give no curve.

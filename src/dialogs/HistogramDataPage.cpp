@@ -88,7 +88,8 @@ void HistogramDataPage::refuse(QLineEdit *field, const QString &title, const QSt
     field->setFocus();
 }
 
-bool HistogramDataPage::fieldValue(QLineEdit *field, bool minusIsPlain, const QString &title, double &value)
+bool HistogramDataPage::fieldValue(QLineEdit *field, bool minusIsPlain, const QString &title,
+                                   double &value)
 {
     const QString text = field->text();
     if (looksPlain(text, minusIsPlain)) {
@@ -150,11 +151,12 @@ bool HistogramDataPage::apply(Graph *layer, QwtHistogram *histogram)
     if (!validInput(begin, end, binSize))
         return false;
     const bool automatic = m_automatic->isChecked();
-    if (histogram->autoBinning() == automatic && histogram->binSize() == binSize && histogram->begin() == begin
-        && histogram->end() == end)
+    if (histogram->autoBinning() == automatic && histogram->binSize() == binSize
+        && histogram->begin() == begin && histogram->end() == end)
         return true;
     if (!histogram->setBinning(automatic, binSize, begin, end)) {
-        refuse(m_binSize, tr("Bin size input error"), tr("Please enter a bin size that makes at most a million bins!"));
+        refuse(m_binSize, tr("Bin size input error"),
+               tr("Please enter a bin size that makes at most a million bins!"));
         return false;
     }
     histogram->loadData();

@@ -14,7 +14,8 @@ QString number(double value)
     return QString::number(value, 'g', 6);
 }
 
-Column *column(const QString &name, const QVector<double> &values, Kelvaro::PlotDesignation designation)
+Column *column(const QString &name, const QVector<double> &values,
+               Kelvaro::PlotDesignation designation)
 {
     auto *made = new Column(name, values);
     made->setPlotDesignation(designation);
@@ -58,10 +59,11 @@ QString HistogramStatistics::logText(const QwtHistogram &histogram)
     const QString equals = QStringLiteral(" = ");
     const QChar tab = QLatin1Char('\t');
     const QChar lineFeed = QLatin1Char('\n');
-    return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + tab + title(histogram)
-            + lineFeed + tr("Mean") + equals + number(histogram.mean()) + tab + tr("Standard Deviation") + equals
-            + number(histogram.standardDeviation()) + lineFeed + tr("Minimum") + equals
-            + number(histogram.minimum()) + tab + tr("Maximum") + equals + number(histogram.maximum()) + tab
-            + tr("Bins") + equals + QString::number(histogram.dataSize()) + lineFeed
-            + QString(61, QLatin1Char('-')) + lineFeed;
+    return QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat) + tab
+           + title(histogram) + lineFeed + tr("Mean") + equals + number(histogram.mean()) + tab
+           + tr("Standard Deviation") + equals + number(histogram.standardDeviation()) + lineFeed
+           + tr("Minimum") + equals + number(histogram.minimum()) + tab + tr("Maximum") + equals
+           + number(histogram.maximum()) + tab + tr("Bins") + equals
+           + QString::number(histogram.dataSize()) + lineFeed + QString(61, QLatin1Char('-'))
+           + lineFeed;
 }

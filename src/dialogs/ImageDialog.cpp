@@ -99,10 +99,10 @@ void ImageDialog::setSize(const QSize &size)
     }
     // From the size as given: a field shows at most 2000, the ratio stays that of the rectangle.
     m_ratio = ratioOf(size.width(), size.height());
-    connect(m_widthBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &ImageDialog::adjustHeight,
-            Qt::UniqueConnection);
-    connect(m_heightBox, QOverload<int>::of(&QSpinBox::valueChanged), this, &ImageDialog::adjustWidth,
-            Qt::UniqueConnection);
+    connect(m_widthBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &ImageDialog::adjustHeight, Qt::UniqueConnection);
+    connect(m_heightBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            &ImageDialog::adjustWidth, Qt::UniqueConnection);
 }
 
 void ImageDialog::accept()

@@ -18,8 +18,7 @@ namespace {
 const int customPage = 30;
 const int a4Page = 0;
 
-struct PageEntry
-{
+struct PageEntry {
     const char *text;
     int number;
 };
@@ -66,8 +65,8 @@ int currentNumber(const QComboBox *box, int fallback)
 
 } // namespace
 
-ImageExportDialog::ImageExportDialog(QWidget *parent, ImageExportOptions *options, bool vectorOptions,
-                                     bool extended, Qt::WindowFlags flags)
+ImageExportDialog::ImageExportDialog(QWidget *parent, ImageExportOptions *options,
+                                     bool vectorOptions, bool extended, Qt::WindowFlags flags)
     : ExtensibleFileDialog(parent, extended, flags), m_options(options)
 {
     setWindowTitle(tr("Choose a filename to save under"));
@@ -86,7 +85,8 @@ QStringList ImageExportDialog::formatFilters()
     QStringList names;
     for (const QByteArray &format : QImageWriter::supportedImageFormats())
         names << QString::fromLatin1(format);
-    names << QStringLiteral("EPS") << QStringLiteral("PS") << QStringLiteral("PDF") << QStringLiteral("SVG");
+    names << QStringLiteral("EPS") << QStringLiteral("PS") << QStringLiteral("PDF")
+          << QStringLiteral("SVG");
     QStringList filters;
     for (const QString &name : qAsConst(names))
         filters << QStringLiteral("*.") + name.toLower();
@@ -177,8 +177,9 @@ void ImageExportDialog::updateAdvancedOptions(const QString &filter)
         return;
     }
     toggle->setEnabled(true);
-    const bool vector = filter.contains(QLatin1String("*.eps")) || filter.contains(QLatin1String("*.ps"))
-        || filter.contains(QLatin1String("*.pdf"));
+    const bool vector = filter.contains(QLatin1String("*.eps"))
+                        || filter.contains(QLatin1String("*.ps"))
+                        || filter.contains(QLatin1String("*.pdf"));
     m_advancedOptions->setCurrentIndex(vector ? 0 : 1);
 }
 

@@ -11,8 +11,7 @@
  * \brief How plots are written as images and vector files: the choices that the export
  * dialog starts from and copies back when it closes, remembered between exports and sessions.
  */
-struct ImageExportOptions
-{
+struct ImageExportOptions {
     //! The name filter the dialog selects first.
     QString imageFileTypeFilter = QStringLiteral(".png");
     int imageQuality = 100;
@@ -33,12 +32,14 @@ struct ImageExportOptions
     {
         const StoredValues stored(settings);
         settings.beginGroup(QStringLiteral("ExportImage"));
-        imageFileTypeFilter = settings.value(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter).toString();
+        imageFileTypeFilter =
+            settings.value(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter).toString();
         exportTransparency = stored.flag(QStringLiteral("ExportTransparency"), exportTransparency);
         imageQuality = stored.number(QStringLiteral("ImageQuality"), imageQuality, 1, 100);
         exportResolution = stored.number(QStringLiteral("Resolution"), exportResolution, 0, 1000);
         exportColor = stored.flag(QStringLiteral("ExportColor"), exportColor);
-        exportPageSize = stored.number(QStringLiteral("ExportPageSize"), exportPageSize, 0, QPageSize::LastPageSize);
+        exportPageSize = stored.number(QStringLiteral("ExportPageSize"), exportPageSize, 0,
+                                       QPageSize::LastPageSize);
         exportKeepAspect = stored.flag(QStringLiteral("KeepAspect"), exportKeepAspect);
         exportOrientation = stored.number(QStringLiteral("Orientation"), exportOrientation, 0, 1);
         settings.endGroup();

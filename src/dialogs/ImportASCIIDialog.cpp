@@ -24,11 +24,13 @@ QList<QLocale> decimalLocales()
 
 QString overlapWarning()
 {
-    return ImportASCIIDialog::tr("Warning: checking this option leads to column \noverlaping if the columns in "
-                                 "the ASCII file don't \nhave the same number of rows.") +
-           QLatin1Char('\n') +
-           ImportASCIIDialog::tr("To avoid this problem you should precisely \ndefine the column separator using "
-                                 "TAB and \nSPACE characters.");
+    return ImportASCIIDialog::tr(
+               "Warning: checking this option leads to column \noverlaping if the columns in "
+               "the ASCII file don't \nhave the same number of rows.")
+           + QLatin1Char('\n')
+           + ImportASCIIDialog::tr(
+               "To avoid this problem you should precisely \ndefine the column separator using "
+               "TAB and \nSPACE characters.");
 }
 
 void explain(QWidget *widget, const QString &text)
@@ -39,11 +41,13 @@ void explain(QWidget *widget, const QString &text)
 
 } // namespace
 
-ImportASCIIDialog::ImportASCIIDialog(bool importModeEnabled, QWidget *parent, bool extended, Qt::WindowFlags flags)
+ImportASCIIDialog::ImportASCIIDialog(bool importModeEnabled, QWidget *parent, bool extended,
+                                     Qt::WindowFlags flags)
     : ExtensibleFileDialog(parent, extended, flags)
 {
     setWindowTitle(tr("Import ASCII File(s)"));
-    setNameFilters({tr("All files") + QStringLiteral(" (*)"), tr("Text files") + QStringLiteral(" (*.TXT *.txt)"),
+    setNameFilters({tr("All files") + QStringLiteral(" (*)"),
+                    tr("Text files") + QStringLiteral(" (*.TXT *.txt)"),
                     tr("Data files") + QStringLiteral(" (*.DAT *.dat)"),
                     tr("Comma Separated Values") + QStringLiteral(" (*.CSV *.csv)"),
                     tr("Tab Separated Values") + QStringLiteral(" (*.TSV *.tsv)")});
@@ -63,7 +67,8 @@ QWidget *ImportASCIIDialog::createPanel()
     grid->addWidget(new QLabel(tr("Import each file as: "), panel), 0, 0);
     m_importModeBox = new QComboBox(panel);
     m_importModeBox->setObjectName(QStringLiteral("importModeBox"));
-    m_importModeBox->addItems({tr("New Table"), tr("New Columns"), tr("New Rows"), tr("Overwrite Current Table")});
+    m_importModeBox->addItems(
+        {tr("New Table"), tr("New Columns"), tr("New Rows"), tr("Overwrite Current Table")});
     grid->addWidget(m_importModeBox, 0, 1);
     m_renameColumnsBox = new QCheckBox(tr("Use first row to &name columns"), panel);
     m_renameColumnsBox->setObjectName(QStringLiteral("renameColumnsBox"));
@@ -71,8 +76,9 @@ QWidget *ImportASCIIDialog::createPanel()
 
     const QString separatorHelp =
         tr("The column separator can be customized. \nThe following special codes can be used:\n\\t for a TAB "
-           "character \n\\s for a SPACE") +
-        QLatin1Char('\n') + tr("The separator must not contain the following characters: \n0-9eE.+-");
+           "character \n\\s for a SPACE")
+        + QLatin1Char('\n')
+        + tr("The separator must not contain the following characters: \n0-9eE.+-");
     auto *separatorLabel = new QLabel(tr("Separator:"), panel);
     explain(separatorLabel, separatorHelp);
     grid->addWidget(separatorLabel, 1, 0);
@@ -82,9 +88,10 @@ QWidget *ImportASCIIDialog::createPanel()
     grid->addWidget(m_separatorBox, 1, 1);
     m_stripSpacesBox = new QCheckBox(tr("&Remove white spaces from line ends"), panel);
     m_stripSpacesBox->setObjectName(QStringLiteral("stripSpacesBox"));
-    explain(m_stripSpacesBox, tr("By checking this option all white spaces will be \nremoved from the beginning "
-                                 "and the end of \nthe lines in the ASCII file.") +
-                                  QStringLiteral("\n\n") + overlapWarning());
+    explain(m_stripSpacesBox,
+            tr("By checking this option all white spaces will be \nremoved from the beginning "
+               "and the end of \nthe lines in the ASCII file.")
+                + QStringLiteral("\n\n") + overlapWarning());
     grid->addWidget(m_stripSpacesBox, 1, 2, 1, 2);
 
     grid->addWidget(new QLabel(tr("Ignore first"), panel), 2, 0);
@@ -96,11 +103,12 @@ QWidget *ImportASCIIDialog::createPanel()
     grid->addWidget(m_ignoredLinesBox, 2, 1);
     m_simplifySpacesBox = new QCheckBox(tr("&Simplify white spaces"), panel);
     m_simplifySpacesBox->setObjectName(QStringLiteral("simplifySpacesBox"));
-    explain(m_simplifySpacesBox,
-            tr("By checking this option all white spaces will be \nremoved from the beginning and the end of the "
-               "\nlines and each sequence of internal \nwhitespaces (including the TAB character) will \nbe "
-               "replaced with a single space.") +
-                QStringLiteral("\n\n") + overlapWarning());
+    explain(
+        m_simplifySpacesBox,
+        tr("By checking this option all white spaces will be \nremoved from the beginning and the end of the "
+           "\nlines and each sequence of internal \nwhitespaces (including the TAB character) will \nbe "
+           "replaced with a single space.")
+            + QStringLiteral("\n\n") + overlapWarning());
     grid->addWidget(m_simplifySpacesBox, 2, 2, 1, 2);
 
     m_convertToNumericBox = new QCheckBox(tr("&Numeric data"), panel);
@@ -110,12 +118,13 @@ QWidget *ImportASCIIDialog::createPanel()
     m_decimalSeparatorsBox = new QComboBox(panel);
     m_decimalSeparatorsBox->setObjectName(QStringLiteral("decimalSeparatorsBox"));
     const QList<QLocale> locales = decimalLocales();
-    m_decimalSeparatorsBox->addItem(tr("default") + QStringLiteral(" (") + locales.first().toString(1000.0, 'f', 1) +
-                                    QLatin1Char(')'));
+    m_decimalSeparatorsBox->addItem(tr("default") + QStringLiteral(" (")
+                                    + locales.first().toString(1000.0, 'f', 1) + QLatin1Char(')'));
     for (int i = 1; i < locales.size(); ++i)
         m_decimalSeparatorsBox->addItem(locales.at(i).toString(1000.0, 'f', 1));
     grid->addWidget(m_decimalSeparatorsBox, 3, 2);
-    connect(m_convertToNumericBox, &QCheckBox::toggled, m_decimalSeparatorsBox, &QWidget::setEnabled);
+    connect(m_convertToNumericBox, &QCheckBox::toggled, m_decimalSeparatorsBox,
+            &QWidget::setEnabled);
 
     auto *buttons = new QHBoxLayout;
     m_rememberBox = new QCheckBox(tr("Re&member the above options"), panel);
@@ -177,7 +186,8 @@ bool ImportASCIIDialog::rememberOptions() const
 
 QString ImportASCIIDialog::columnSeparator() const
 {
-    return m_separatorBox->separator(m_simplifySpacesBox->isChecked() ? QStringLiteral(" ") : QStringLiteral("\t"));
+    return m_separatorBox->separator(m_simplifySpacesBox->isChecked() ? QStringLiteral(" ")
+                                                                      : QStringLiteral("\t"));
 }
 
 void ImportASCIIDialog::setColumnSeparator(const QString &separator)
@@ -193,21 +203,27 @@ QLocale ImportASCIIDialog::decimalSeparators() const
 void ImportASCIIDialog::displayHelp()
 {
     const QString text =
-        ColumnSeparatorBox::rules() + QStringLiteral("\n\n") + tr("Remove white spaces from line ends") + QStringLiteral(":\n") +
-        tr("By checking this option all white spaces will be removed from the beginning and the end of the lines "
-           "in the ASCII file.") +
-        QStringLiteral("\n\n") + tr("Simplify white spaces") + QStringLiteral(":\n") +
-        tr("By checking this option each sequence of internal whitespaces (including the TAB character) will be "
-           "replaced with a single space.") +
-        tr("By checking this option all white spaces will be removed from the beginning and the end of the lines "
-           "and each sequence of internal whitespaces (including the TAB character) will be replaced with a "
-           "single space.") +
-        QStringLiteral("\n\n") +
-        tr("Warning: using these two last options leads to column overlaping if the columns in the ASCII file "
-           "don't have the same number of rows.") +
-        QLatin1Char('\n') +
-        tr("To avoid this problem you should precisely define the column separator using TAB and SPACE "
-           "characters.");
+        ColumnSeparatorBox::rules() + QStringLiteral("\n\n")
+        + tr("Remove white spaces from line ends") + QStringLiteral(":\n")
+        + tr(
+            "By checking this option all white spaces will be removed from the beginning and the end of the lines "
+            "in the ASCII file.")
+        + QStringLiteral("\n\n") + tr("Simplify white spaces") + QStringLiteral(":\n")
+        + tr(
+            "By checking this option each sequence of internal whitespaces (including the TAB character) will be "
+            "replaced with a single space.")
+        + tr(
+            "By checking this option all white spaces will be removed from the beginning and the end of the lines "
+            "and each sequence of internal whitespaces (including the TAB character) will be replaced with a "
+            "single space.")
+        + QStringLiteral("\n\n")
+        + tr(
+            "Warning: using these two last options leads to column overlaping if the columns in the ASCII file "
+            "don't have the same number of rows.")
+        + QLatin1Char('\n')
+        + tr(
+            "To avoid this problem you should precisely define the column separator using TAB and SPACE "
+            "characters.");
     MessageBoxHook::about(this, tr("Help"), text);
 }
 

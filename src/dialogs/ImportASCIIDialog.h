@@ -28,8 +28,8 @@ public:
     static constexpr int mostIgnoredLines = 10000;
 
     //! Without \a importModeEnabled every file becomes a new table: the mode box is disabled.
-    explicit ImportASCIIDialog(bool importModeEnabled, QWidget *parent = nullptr, bool extended = true,
-                               Qt::WindowFlags flags = {});
+    explicit ImportASCIIDialog(bool importModeEnabled, QWidget *parent = nullptr,
+                               bool extended = true, Qt::WindowFlags flags = {});
 
     //! Shows \a options on the panel.
     void setOptions(const AsciiImportOptions &options);

@@ -10,7 +10,8 @@
 #include <qwt_plot.h>
 #include <qwt_plot_item.h>
 
-ItemAxesPage::ItemAxesPage(QWidget *parent) : QWidget(parent), m_xAxis(new QComboBox), m_yAxis(new QComboBox)
+ItemAxesPage::ItemAxesPage(QWidget *parent)
+    : QWidget(parent), m_xAxis(new QComboBox), m_yAxis(new QComboBox)
 {
     m_xAxis->setObjectName(QStringLiteral("boxXAxis"));
     m_xAxis->addItems({tr("Bottom"), tr("Top")});
@@ -30,6 +31,7 @@ void ItemAxesPage::load(const QwtPlotItem *item)
 
 void ItemAxesPage::apply(QwtPlotItem *item, Graph *layer) const
 {
-    item->setAxes(m_xAxis->currentIndex() + QwtPlot::xBottom, m_yAxis->currentIndex() + QwtPlot::yLeft);
+    item->setAxes(m_xAxis->currentIndex() + QwtPlot::xBottom,
+                  m_yAxis->currentIndex() + QwtPlot::yLeft);
     layer->setAutoScale();
 }

@@ -77,15 +77,15 @@ LayerDialog::LayerDialog(QWidget *parent, Qt::WindowFlags flags)
     layersGrid->addWidget(m_autoLayoutBox, 1, 1);
     layersGrid->setRowStretch(2, 1);
 
-    QGroupBox *alignGroup = labelledGroup(
-            tr("Alignement"), {{tr("Horizontal"), m_alignHorBox}, {tr("Vertical"), m_alignVertBox}},
-            this);
+    QGroupBox *alignGroup =
+        labelledGroup(tr("Alignement"),
+                      {{tr("Horizontal"), m_alignHorBox}, {tr("Vertical"), m_alignVertBox}}, this);
     static_cast<QGridLayout *>(alignGroup->layout())->setRowStretch(2, 1);
 
-    m_gridGroup = labelledGroup(tr("Grid"), {{tr("Columns"), m_columnsBox}, {tr("Rows"), m_rowsBox}},
-                                this);
-    m_canvasSizeGroup = labelledGroup(tr("&Layer Canvas Size"),
-                                      {{tr("Width"), m_widthBox}, {tr("Height"), m_heightBox}}, this);
+    m_gridGroup =
+        labelledGroup(tr("Grid"), {{tr("Columns"), m_columnsBox}, {tr("Rows"), m_rowsBox}}, this);
+    m_canvasSizeGroup = labelledGroup(
+        tr("&Layer Canvas Size"), {{tr("Width"), m_widthBox}, {tr("Height"), m_heightBox}}, this);
     m_canvasSizeGroup->setCheckable(true);
     m_canvasSizeGroup->setChecked(false);
 
@@ -156,7 +156,7 @@ void LayerDialog::update()
     const int surplus = before - layers;
     if (surplus > 0) {
         const QString text = tr("You are about to delete %1 existing layers.").arg(surplus) + '\n'
-                + tr("Are you sure you want to continue this operation?");
+                             + tr("Are you sure you want to continue this operation?");
         if (QuestionBox::ask(nullptr, tr("Delete Layers?"), text, {tr("&Continue"), tr("&Cancel")},
                              false, QMessageBox::Question)
             != 0)
@@ -179,10 +179,12 @@ void LayerDialog::update()
         return true;
     };
     if (!fit) {
-        if (tooLarge(m_columnsBox, tr("Columns input error"),
-                     tr("The number of columns you've entered is greater than the number of graphs (%1)!"))
-            || tooLarge(m_rowsBox, tr("Rows input error"),
-                        tr("The number of rows you've entered is greater than the number of graphs (%1)!")))
+        if (tooLarge(
+                m_columnsBox, tr("Columns input error"),
+                tr("The number of columns you've entered is greater than the number of graphs (%1)!"))
+            || tooLarge(
+                m_rowsBox, tr("Rows input error"),
+                tr("The number of rows you've entered is greater than the number of graphs (%1)!")))
             return;
         m_window->setCols(m_columnsBox->value());
         m_window->setRows(m_rowsBox->value());

@@ -35,7 +35,8 @@ LayerItem::LayerItem(Graph *layer, QTreeWidgetItem *parent, const QString &label
 
 void LayerItem::setActive(bool on)
 {
-    setIcon(0, QIcon(QPixmap(on ? QStringLiteral(":/layer_enabled.xpm") : QStringLiteral(":/layer_disabled.xpm"))));
+    setIcon(0, QIcon(QPixmap(on ? QStringLiteral(":/layer_enabled.xpm")
+                                : QStringLiteral(":/layer_disabled.xpm"))));
 }
 
 void LayerItem::insertCurvesList()

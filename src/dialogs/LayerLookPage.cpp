@@ -72,10 +72,12 @@ LayerLookPage::LayerLookPage(QWidget *parent)
     m_applyToAll->setObjectName(QStringLiteral("boxAll"));
 
     auto *colors = new QGroupBox;
-    fillFormGrid(new QGridLayout(colors),
-                 {{tr("Background Color"), buttonWithBox(m_backgroundButton, tr("Opacity"), m_backgroundOpacity)},
-                  {tr("Canvas Color"), buttonWithBox(m_canvasButton, tr("Opacity"), m_canvasOpacity)},
-                  {tr("Border Color"), buttonWithBox(m_borderButton, tr("Width"), m_borderWidth)}});
+    fillFormGrid(
+        new QGridLayout(colors),
+        {{tr("Background Color"),
+          buttonWithBox(m_backgroundButton, tr("Opacity"), m_backgroundOpacity)},
+         {tr("Canvas Color"), buttonWithBox(m_canvasButton, tr("Opacity"), m_canvasOpacity)},
+         {tr("Border Color"), buttonWithBox(m_borderButton, tr("Width"), m_borderWidth)}});
 
     auto *options = new QGroupBox;
     auto *optionsGrid = new QGridLayout(options);
@@ -98,7 +100,8 @@ LayerLookPage::LayerLookPage(QWidget *parent)
     connect(m_borderButton, &ColorButton::clicked, this, &LayerLookPage::pickBorderColor);
     connect(m_backgroundButton, &ColorButton::clicked, this, &LayerLookPage::pickBackgroundColor);
     connect(m_canvasButton, &ColorButton::clicked, this, &LayerLookPage::pickCanvasColor);
-    connect(m_borderWidth, qOverload<int>(&QSpinBox::valueChanged), this, &LayerLookPage::updateBorder);
+    connect(m_borderWidth, qOverload<int>(&QSpinBox::valueChanged), this,
+            &LayerLookPage::updateBorder);
 }
 
 void LayerLookPage::setWindow(MultiLayer *window)
@@ -192,7 +195,8 @@ void LayerLookPage::pickCanvasColor()
         colorTargets(&Graph::setCanvasBackground, canvasColor(), true);
 }
 
-void LayerLookPage::colorTargets(void (Graph::*setColor)(const QColor &), const QColor &color, bool replot) const
+void LayerLookPage::colorTargets(void (Graph::*setColor)(const QColor &), const QColor &color,
+                                 bool replot) const
 {
     for (Graph *layer : targets()) {
         (layer->*setColor)(color);

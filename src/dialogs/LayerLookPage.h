@@ -52,7 +52,8 @@ private:
     QColor backgroundColor() const;
     QColor canvasColor() const;
     //! Sets \a color on every target with \a setColor, and replots them with \a replot.
-    void colorTargets(void (Graph::*setColor)(const QColor &), const QColor &color, bool replot) const;
+    void colorTargets(void (Graph::*setColor)(const QColor &), const QColor &color,
+                      bool replot) const;
     //! The border width and colour to every target, which the window reports.
     void applyBorder(int width);
 

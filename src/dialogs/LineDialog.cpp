@@ -60,8 +60,9 @@ QGroupBox *pointBox(const QString &title, QLineEdit *x, QLineEdit *y)
 bool coordinate(const QLineEdit *edit, bool pixels, double &value)
 {
     bool ok = false;
-    value = pixels ? edit->text().trimmed().toInt(&ok)
-                   : edit->text().replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    value = pixels
+                ? edit->text().trimmed().toInt(&ok)
+                : edit->text().replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
     return ok && std::isfinite(value);
 }
 
@@ -130,7 +131,8 @@ LineDialog::LineDialog(ArrowMarker *line, QWidget *parent, Qt::WindowFlags flags
     connect(m_color, &ColorButton::clicked, this, &LineDialog::pickColor);
     connect(ok, &QPushButton::clicked, this, &LineDialog::accept);
     connect(apply, &QPushButton::clicked, this, &LineDialog::apply);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { enableButtonDefault(m_tabs->widget(index)); });
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this](int index) { enableButtonDefault(m_tabs->widget(index)); });
     connect(m_setDefault, &QPushButton::clicked, this, &LineDialog::setDefaultValues);
     connect(m_unit, qOverload<int>(&QComboBox::activated), this, &LineDialog::displayCoordinates);
 
@@ -173,8 +175,9 @@ void LineDialog::enableButtonDefault(QWidget *page)
 void LineDialog::setDefaultValues()
 {
     if (auto *host = dynamic_cast<MarkerDefaultsHost *>(parentWidget()))
-        host->setArrowDefaultSettings(lineWidth(), m_color->color(), penStyle(), m_headLength->value(),
-                                      m_headAngle->value(), m_filledHead->isChecked());
+        host->setArrowDefaultSettings(lineWidth(), m_color->color(), penStyle(),
+                                      m_headLength->value(), m_headAngle->value(),
+                                      m_filledHead->isChecked());
 }
 
 void LineDialog::displayCoordinates(int unit)
@@ -268,7 +271,7 @@ bool LineDialog::applyGeometry(int unit)
         MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
                              (pixels ? tr("Please enter a whole number of pixels for %1!")
                                      : tr("Please enter a number for %1!"))
-                                     .arg(tr(fields[i].name)));
+                                 .arg(tr(fields[i].name)));
         fields[i].edit->setFocus();
         return false;
     }
@@ -285,7 +288,8 @@ bool LineDialog::applyGeometry(int unit)
 
 void LineDialog::updateHeadPage()
 {
-    m_tabs->setTabEnabled(m_tabs->indexOf(m_headPage), m_startArrow->isChecked() || m_endArrow->isChecked());
+    m_tabs->setTabEnabled(m_tabs->indexOf(m_headPage),
+                          m_startArrow->isChecked() || m_endArrow->isChecked());
 }
 
 Qt::PenStyle LineDialog::penStyle() const

@@ -17,11 +17,12 @@ public:
 
     //! The look of new texts: frame style (0 none, 1 rectangle, 2 shadow), font, text colour
     //! and background colour, whose alpha is the background's opacity.
-    virtual void setLegendDefaultSettings(int frameStyle, const QFont &font, const QColor &textColor,
+    virtual void setLegendDefaultSettings(int frameStyle, const QFont &font,
+                                          const QColor &textColor,
                                           const QColor &backgroundColor) = 0;
     //! The look of new lines and arrows.
-    virtual void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength,
-                                         int headAngle, bool fillHead) = 0;
+    virtual void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style,
+                                         int headLength, int headAngle, bool fillHead) = 0;
 };
 
 #endif // MARKERDEFAULTSHOST_H

@@ -54,8 +54,8 @@ PercentilePage::PercentilePage(QWidget *parent)
     page->addWidget(types);
     page->addWidget(symbol);
 
-    for (QComboBox *box : std::initializer_list<QComboBox *>{m_max, m_p99, m_mean, m_p1, m_min, m_fillColor,
-                                                             m_edgeColor})
+    for (QComboBox *box : std::initializer_list<QComboBox *>{m_max, m_p99, m_mean, m_p1, m_min,
+                                                             m_fillColor, m_edgeColor})
         connect(box, qOverload<int>(&QComboBox::activated), this, &PercentilePage::applyRequested);
     connect(m_fill, &QCheckBox::clicked, this, &PercentilePage::fillBoxSymbols);
 }
@@ -87,9 +87,9 @@ void PercentilePage::apply(BoxCurve *curve) const
     curve->setMinStyle(m_min->selectedSymbol());
     const int size = 2 * m_size->value() + 1;
     // The five markers share the curve's symbol, whose own style is not drawn.
-    curve->setSymbol(new QwtSymbol(QwtSymbol::NoSymbol, m_fill->isChecked() ? QBrush(m_fillColor->color()) : QBrush(),
-                                   QPen(m_edgeColor->color(), m_edgeWidth->value(), Qt::SolidLine),
-                                   QSize(size, size)));
+    curve->setSymbol(new QwtSymbol(
+        QwtSymbol::NoSymbol, m_fill->isChecked() ? QBrush(m_fillColor->color()) : QBrush(),
+        QPen(m_edgeColor->color(), m_edgeWidth->value(), Qt::SolidLine), QSize(size, size)));
 }
 
 void PercentilePage::fillBoxSymbols()

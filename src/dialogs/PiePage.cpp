@@ -25,11 +25,13 @@ PiePage::PiePage(QWidget *parent)
     m_pattern->setObjectName(QStringLiteral("boxPiePattern"));
 
     auto *border = new QGroupBox(tr("Border"));
-    fillFormGrid(new QGridLayout(border),
-                 {{tr("Color"), m_borderColor}, {tr("Style"), m_borderStyle}, {tr("Width"), m_borderWidth}});
+    fillFormGrid(
+        new QGridLayout(border),
+        {{tr("Color"), m_borderColor}, {tr("Style"), m_borderStyle}, {tr("Width"), m_borderWidth}});
     auto *fill = new QGroupBox(tr("Fill"));
-    fillFormGrid(new QGridLayout(fill),
-                 {{tr("First color"), m_firstColor}, {tr("Pattern"), m_pattern}, {tr("Pie radius"), m_radius}});
+    fillFormGrid(new QGridLayout(fill), {{tr("First color"), m_firstColor},
+                                         {tr("Pattern"), m_pattern},
+                                         {tr("Pie radius"), m_radius}});
     auto *page = new QHBoxLayout(this);
     page->addWidget(border);
     page->addWidget(fill);

@@ -207,8 +207,10 @@ QWidget *Plot3DDialog::axisPage()
     fontRow->addStretch();
     grid->addWidget(new QLabel(tr("Axis Font"), group), 1, 0);
     grid->addLayout(fontRow, 1, 1);
-    m_majorLengthBox = addRow(grid, tr("Major Ticks Length"), named(new QLineEdit(group), "boxMajorLength"));
-    m_minorLengthBox = addRow(grid, tr("Minor Ticks Length"), named(new QLineEdit(group), "boxMinorLength"));
+    m_majorLengthBox =
+        addRow(grid, tr("Major Ticks Length"), named(new QLineEdit(group), "boxMajorLength"));
+    m_minorLengthBox =
+        addRow(grid, tr("Minor Ticks Length"), named(new QLineEdit(group), "boxMinorLength"));
     grid->setRowStretch(4, 1);
 
     auto *layout = new QHBoxLayout(m_axisPage);
@@ -267,11 +269,13 @@ QWidget *Plot3DDialog::colorsPage()
     generalColumn->addWidget(bgButton);
     generalColumn->addStretch();
 
-    m_coordinateColors = named(new QGroupBox(tr("Coordinate System"), m_colorsPage), "coordinateColors");
+    m_coordinateColors =
+        named(new QGroupBox(tr("Coordinate System"), m_colorsPage), "coordinateColors");
     auto *coordinateGrid = new QGridLayout(m_coordinateColors);
     QPushButton *axesButton = namedButton(tr("&Axes"), "buttonAxesColor", m_coordinateColors);
     QPushButton *labelButton = namedButton(tr("Lab&els"), "buttonLabelColor", m_coordinateColors);
-    QPushButton *numbersButton = namedButton(tr("&Numbers"), "buttonNumbersColor", m_coordinateColors);
+    QPushButton *numbersButton =
+        namedButton(tr("&Numbers"), "buttonNumbersColor", m_coordinateColors);
     m_gridColorButton = namedButton(tr("&Grid"), "buttonGridColor", m_coordinateColors);
     coordinateGrid->addWidget(axesButton, 0, 0);
     coordinateGrid->addWidget(labelButton, 0, 1);
@@ -312,8 +316,10 @@ QWidget *Plot3DDialog::generalPage()
     m_lineWidthBox = addRow(viewGrid, tr("Line Width"), spinBox(view, "boxLineWidth", 1, 100));
     m_resolutionBox = addRow(viewGrid, tr("Resolution"), spinBox(view, "boxResolution", 1, 100));
     m_resolutionBox->setSpecialValueText(QStringLiteral("1 (all data)"));
-    m_numbersFontButton = addRow(viewGrid, tr("Numbers Font"), namedButton(tr("&Choose Font"), "buttonNumbersFont", view));
-    m_distanceBox = addRow(viewGrid, tr("Distance labels - axis"), spinBox(view, "boxDistance", 0, 1000, 5));
+    m_numbersFontButton = addRow(viewGrid, tr("Numbers Font"),
+                                 namedButton(tr("&Choose Font"), "buttonNumbersFont", view));
+    m_distanceBox =
+        addRow(viewGrid, tr("Distance labels - axis"), spinBox(view, "boxDistance", 0, 1000, 5));
     viewGrid->setRowStretch(5, 1);
 
     auto *zoom = new QGroupBox(m_generalPage);
@@ -422,7 +428,7 @@ void Plot3DDialog::setScales(const QStringList &list)
     m_plotScales = list;
     m_plotLimits.clear();
     if (m_plot) {
-        m_plotLimits = {m_plot->xStart(), m_plot->xStop(), m_plot->yStart(),
+        m_plotLimits = {m_plot->xStart(), m_plot->xStop(),  m_plot->yStart(),
                         m_plot->yStop(),  m_plot->zStart(), m_plot->zStop()};
     }
     viewScaleLimits(0);
@@ -498,20 +504,25 @@ void Plot3DDialog::initPointsOptionsStack()
     m_pointOptions->setFrameStyle(QFrame::StyledPanel | QFrame::Plain);
     QWidget *page = nullptr;
     QGridLayout *dot = optionsGrid(m_pointOptions, &page);
-    m_dotWidthBox = addRow(dot, tr("Width"), named(new QLineEdit(QStringLiteral("5"), page), "boxDotWidth"));
+    m_dotWidthBox =
+        addRow(dot, tr("Width"), named(new QLineEdit(QStringLiteral("5"), page), "boxDotWidth"));
     m_smoothDotsBox = addRow(dot, tr("Smooth angles"), named(new QCheckBox(page), "boxSmoothDots"));
     dot->setRowStretch(2, 1);
 
     QGridLayout *cross = optionsGrid(m_pointOptions, &page);
-    m_crossRadiusBox = addRow(cross, tr("Radius"), named(new QLineEdit(QStringLiteral("0.01"), page), "boxCrossRadius"));
-    m_crossWidthBox = addRow(cross, tr("Line Width"), named(new QLineEdit(QStringLiteral("1"), page), "boxCrossWidth"));
-    m_smoothCrossBox = addRow(cross, tr("Smooth line"), named(new QCheckBox(page), "boxSmoothCross"));
+    m_crossRadiusBox = addRow(cross, tr("Radius"),
+                              named(new QLineEdit(QStringLiteral("0.01"), page), "boxCrossRadius"));
+    m_crossWidthBox = addRow(cross, tr("Line Width"),
+                             named(new QLineEdit(QStringLiteral("1"), page), "boxCrossWidth"));
+    m_smoothCrossBox =
+        addRow(cross, tr("Smooth line"), named(new QCheckBox(page), "boxSmoothCross"));
     m_smoothCrossBox->setChecked(true);
     m_boxedCrossBox = addRow(cross, tr("Boxed"), named(new QCheckBox(page), "boxBoxedCross"));
     cross->setRowStretch(4, 1);
 
     QGridLayout *cone = optionsGrid(m_pointOptions, &page);
-    m_coneWidthBox = addRow(cone, tr("Width"), named(new QLineEdit(QStringLiteral("0.5"), page), "boxConeWidth"));
+    m_coneWidthBox = addRow(cone, tr("Width"),
+                            named(new QLineEdit(QStringLiteral("0.5"), page), "boxConeWidth"));
     m_coneQualityBox = addRow(cone, tr("Quality"), spinBox(page, "boxConeQuality", 0, 40));
     m_coneQualityBox->setValue(32);
     cone->setRowStretch(2, 1);
@@ -787,10 +798,12 @@ bool Plot3DDialog::applyPointOptions()
         return false;
     case 1: {
         const std::optional<double> radius = numberIn(m_crossRadiusBox, tr("cross hair radius"));
-        const std::optional<double> width = radius ? numberIn(m_crossWidthBox, tr("line width")) : std::nullopt;
+        const std::optional<double> width =
+            radius ? numberIn(m_crossWidthBox, tr("line width")) : std::nullopt;
         if (!width)
             return false;
-        emit updateCross(*radius, *width, m_smoothCrossBox->isChecked(), m_boxedCrossBox->isChecked());
+        emit updateCross(*radius, *width, m_smoothCrossBox->isChecked(),
+                         m_boxedCrossBox->isChecked());
         return true;
     }
     case 2:
@@ -863,7 +876,8 @@ bool Plot3DDialog::applyScale()
     const int axis = m_scaleAxes->currentRow();
     const std::optional<double> plotStart = plotLimit(axis, 0, m_fromBox);
     const std::optional<double> plotEnd = plotLimit(axis, 1, m_toBox);
-    const std::optional<double> start = plotStart ? plotStart : limitOf(m_fromBox, tr("Start limit error"));
+    const std::optional<double> start =
+        plotStart ? plotStart : limitOf(m_fromBox, tr("Start limit error"));
     if (!start)
         return false;
     const std::optional<double> end = plotEnd ? plotEnd : limitOf(m_toBox, tr("End limit error"));
@@ -882,7 +896,8 @@ bool Plot3DDialog::applyScale()
         m_fromBox->setFocus();
         return false;
     }
-    QStringList options = scaleOptions(axis, *start, *end, m_majorsBox->text(), m_minorsBox->text());
+    QStringList options =
+        scaleOptions(axis, *start, *end, m_majorsBox->text(), m_minorsBox->text());
     if (plotStart)
         options[0] = QString::number(*start, 'g', QLocale::FloatingPointShortest);
     if (plotEnd)
@@ -895,7 +910,8 @@ bool Plot3DDialog::applyAxis()
 {
     const int axis = m_axisList->currentRow();
     const std::optional<double> major = numberIn(m_majorLengthBox, tr("major ticks length"));
-    const std::optional<double> minor = major ? numberIn(m_minorLengthBox, tr("minor ticks length")) : std::nullopt;
+    const std::optional<double> minor =
+        major ? numberIn(m_minorLengthBox, tr("minor ticks length")) : std::nullopt;
     if (!minor)
         return false;
     const QString title = m_axisTitleBox->text();
@@ -903,7 +919,8 @@ bool Plot3DDialog::applyAxis()
     emit updateLabel(axis, title, axisFont(axis));
     emit updateTickLength(axis, *major, *minor);
     store(m_tickLengths, 2 * axis, QString::number(*major, 'g', QLocale::FloatingPointShortest));
-    store(m_tickLengths, 2 * axis + 1, QString::number(*minor, 'g', QLocale::FloatingPointShortest));
+    store(m_tickLengths, 2 * axis + 1,
+          QString::number(*minor, 'g', QLocale::FloatingPointShortest));
     return true;
 }
 

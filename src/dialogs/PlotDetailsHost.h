@@ -32,7 +32,8 @@ public:
     virtual QString makeUniqueWindowName(const QString &base, bool increment = true) const = 0;
     //! A worksheet of exactly \a columns, which it takes over, named \a name and labelled
     //! \a legend, added to the project in one undoable step.
-    virtual Table *newTable(const QString &name, const QString &legend, const QList<Column *> &columns) = 0;
+    virtual Table *newTable(const QString &name, const QString &legend,
+                            const QList<Column *> &columns) = 0;
     //! Appends \a text to the results log and shows it.
     virtual void updateLog(const QString &text) = 0;
 };

@@ -55,7 +55,8 @@ namespace {
 
 CurveTreeItem *curveNode(QTreeWidgetItem *item)
 {
-    return item && item->type() == CurveTreeItem::CurveType ? static_cast<CurveTreeItem *>(item) : nullptr;
+    return item && item->type() == CurveTreeItem::CurveType ? static_cast<CurveTreeItem *>(item)
+                                                            : nullptr;
 }
 
 LayerItem *layerNode(QTreeWidgetItem *item)
@@ -111,8 +112,9 @@ PlotDialog::PlotDialog(bool showExtended, QWidget *parent, Qt::WindowFlags flags
 
     // Each page is built once and moves in and out of the tab widget with the nodes.
     for (QWidget *page : std::initializer_list<QWidget *>{
-                 m_axesPage, m_linePage, m_symbolPage, m_histogramPage, m_errorBarsPage, m_spacingPage, m_vectorPage,
-                 m_boxPage, m_percentilePage, m_contourPage, m_piePage, m_layerPage, m_fontsPage, m_printPage})
+             m_axesPage, m_linePage, m_symbolPage, m_histogramPage, m_errorBarsPage, m_spacingPage,
+             m_vectorPage, m_boxPage, m_percentilePage, m_contourPage, m_piePage, m_layerPage,
+             m_fontsPage, m_printPage})
         m_tabs->addTab(page, QString());
     clearTabWidget();
 
@@ -128,8 +130,8 @@ PlotDialog::PlotDialog(bool showExtended, QWidget *parent, Qt::WindowFlags flags
     QPushButton *applyButton = namedButton(tr("&Apply"), "btnApply", this);
     m_associationsButton = namedButton(tr("&Plot Associations..."), "btnEditCurve", this);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {m_showAllButton, m_worksheetButton, okButton, cancelButton, applyButton,
-                                m_associationsButton})
+    for (QPushButton *button : {m_showAllButton, m_worksheetButton, okButton, cancelButton,
+                                applyButton, m_associationsButton})
         buttons->addWidget(button);
     buttons->addStretch();
     grid->addLayout(buttons, 1, 1);
@@ -148,15 +150,18 @@ PlotDialog::PlotDialog(bool showExtended, QWidget *parent, Qt::WindowFlags flags
     connect(m_symbolPage, &CurveSymbolPage::applyRequested, this, &PlotDialog::acceptParams);
     connect(m_percentilePage, &PercentilePage::applyRequested, this, &PlotDialog::acceptParams);
     connect(m_errorBarsPage, &ErrorBarsPage::applyRequested, this, &PlotDialog::applyErrorBars);
-    connect(m_histogramPage, &HistogramDataPage::statisticsRequested, this, &PlotDialog::showStatistics);
-    connect(m_plotType, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlotDialog::changePlotType);
+    connect(m_histogramPage, &HistogramDataPage::statisticsRequested, this,
+            &PlotDialog::showStatistics);
+    connect(m_plotType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &PlotDialog::changePlotType);
     connect(new QShortcut(QKeySequence::Delete, this), &QShortcut::activated, this,
             &PlotDialog::removeSelectedCurve);
 
     m_edited = new EditedPages(this, m_tabs);
     for (QWidget *page : std::initializer_list<QWidget *>{
-                 m_axesPage, m_linePage, m_symbolPage, m_histogramPage, m_errorBarsPage, m_spacingPage, m_vectorPage,
-                 m_boxPage, m_percentilePage, m_contourPage, m_piePage, m_layerPage, m_fontsPage, m_printPage})
+             m_axesPage, m_linePage, m_symbolPage, m_histogramPage, m_errorBarsPage, m_spacingPage,
+             m_vectorPage, m_boxPage, m_percentilePage, m_contourPage, m_piePage, m_layerPage,
+             m_fontsPage, m_printPage})
         m_edited->watch(page);
 }
 
@@ -171,8 +176,8 @@ void PlotDialog::setColumnNames(const QStringList &names)
     m_vectorPage->setColumnNames(names);
 }
 
-void PlotDialog::initFonts(const QFont &titleFont, const QFont &axesLabelsFont, const QFont &axesNumbersFont,
-                           const QFont &legendFont)
+void PlotDialog::initFonts(const QFont &titleFont, const QFont &axesLabelsFont,
+                           const QFont &axesNumbersFont, const QFont &legendFont)
 {
     m_fontsPage->setFonts(titleFont, axesLabelsFont, axesNumbersFont, legendFont);
 }
@@ -185,7 +190,8 @@ void PlotDialog::setMultiLayer(MultiLayer *window)
     m_layerPage->setWindow(window);
     m_printPage->load(window);
     // The tree drops the nodes of items that other commands take off the layers.
-    connect(window, &MultiLayer::curveNamesChanged, this, &PlotDialog::removeDeadNodes, Qt::QueuedConnection);
+    connect(window, &MultiLayer::curveNamesChanged, this, &PlotDialog::removeDeadNodes,
+            Qt::QueuedConnection);
 
     auto *root = new QTreeWidgetItem(QStringList(window->name()));
     root->setIcon(0, QIcon(QPixmap(QStringLiteral(":/folder_open.xpm"))));
@@ -491,7 +497,8 @@ void PlotDialog::setActiveCurve(CurveTreeItem *node)
     const auto *curve = dynamic_cast<const QwtPlotCurve *>(item);
     if (!curve)
         return;
-    m_associationsButton->setText(isFunctionCurve(item) ? tr("&Edit...") : tr("&Plot Associations..."));
+    m_associationsButton->setText(isFunctionCurve(item) ? tr("&Edit...")
+                                                        : tr("&Plot Associations..."));
     m_linePage->load(curve, type);
     m_symbolPage->load(curve);
     if (const auto *bars = dynamic_cast<const QwtBarCurve *>(item))
@@ -628,7 +635,8 @@ void PlotDialog::showStatistics()
     if (!histogram)
         return;
     // All four columns at once: the new worksheet is one step to undo.
-    Table *table = main->newTable(main->makeUniqueWindowName(tr("Bins")), HistogramStatistics::title(*histogram),
+    Table *table = main->newTable(main->makeUniqueWindowName(tr("Bins")),
+                                  HistogramStatistics::title(*histogram),
                                   HistogramStatistics::columns(*histogram));
     if (table)
         table->setMaximized();
@@ -729,7 +737,8 @@ void PlotDialog::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.addAction(tr("&Delete"), this, &PlotDialog::removeSelectedCurve);
     if (dynamic_cast<const QwtPlotCurve *>(node->plotItem()))
-        menu.addAction(isFunctionCurve(node->plotItem()) ? tr("&Edit...") : tr("&Plot Associations..."), this,
-                       &PlotDialog::editCurve);
+        menu.addAction(isFunctionCurve(node->plotItem()) ? tr("&Edit...")
+                                                         : tr("&Plot Associations..."),
+                       this, &PlotDialog::editCurve);
     menu.exec(QCursor::pos());
 }

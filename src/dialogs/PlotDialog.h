@@ -55,8 +55,8 @@ public:
     void setColumnNames(const QStringList &names);
     QStringList columnNames() const { return m_columnNames; }
     //! The fonts the Fonts page starts with.
-    void initFonts(const QFont &titleFont, const QFont &axesLabelsFont, const QFont &axesNumbersFont,
-                   const QFont &legendFont);
+    void initFonts(const QFont &titleFont, const QFont &axesLabelsFont,
+                   const QFont &axesNumbersFont, const QFont &legendFont);
 
 public slots:
     //! Shows the tree and the plot type (the extended view), or hides them.

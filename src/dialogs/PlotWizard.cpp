@@ -297,7 +297,7 @@ void PlotWizard::accept()
         if (!text.contains(yTag) && !text.contains(zTag)) {
             MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"),
                                  tr("Please define a Y column for the following curve")
-                                         + QStringLiteral(":\n\n") + text);
+                                     + QStringLiteral(":\n\n") + text);
             return;
         }
         if (text.contains(zTag)) {

@@ -72,13 +72,15 @@ public:
     virtual bool confirmClosePlots2D() const = 0;
     virtual bool confirmClosePlots3D() const = 0;
     virtual bool confirmCloseNotes() const = 0;
-    virtual void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D, bool notes) = 0;
+    virtual void updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
+                                      bool notes) = 0;
 
     // The colours of the workspace and of the panels.
     virtual QColor workspaceColor() const = 0;
     virtual QColor panelsColor() const = 0;
     virtual QColor panelsTextColor() const = 0;
-    virtual void setAppColors(const QColor &workspace, const QColor &panels, const QColor &panelsText) = 0;
+    virtual void setAppColors(const QColor &workspace, const QColor &panels,
+                              const QColor &panelsText) = 0;
 
     // How numbers are written.
     virtual int decimalDigits() const = 0;
@@ -91,7 +93,8 @@ public:
     // Worksheets and the ASCII import.
     virtual TableLook tableLook() const = 0;
     virtual void customizeTables(const QColor &background, const QColor &text, const QColor &header,
-                                 const QFont &textFont, const QFont &headerFont, bool showComments) = 0;
+                                 const QFont &textFont, const QFont &headerFont,
+                                 bool showComments) = 0;
     virtual const AsciiImportOptions &asciiImportOptions() const = 0;
     virtual void setAsciiColumnSeparator(const QString &separator) = 0;
 
@@ -99,7 +102,8 @@ public:
     virtual const Plot2DSettings &plot2DSettings() const = 0;
     //! Takes \a settings as the defaults of new graph windows and curves; open ones keep theirs.
     virtual void setPlot2DSettings(const Plot2DSettings &settings) = 0;
-    virtual void setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize, bool antialiasing) = 0;
+    virtual void setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize,
+                                         bool antialiasing) = 0;
     virtual Plot2DFonts plot2DFonts() const = 0;
     virtual void setPlot2DFonts(const Plot2DFonts &fonts) = 0;
     //! Every project window, the graph windows among them.

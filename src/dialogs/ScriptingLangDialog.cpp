@@ -40,8 +40,8 @@ void ScriptingLangDialog::updateLangList()
     m_langList->insertItems(0, ScriptingLangManager::languages());
     if (!scriptingEnv())
         return;
-    const QList<QListWidgetItem *> current =
-        m_langList->findItems(scriptingEnv()->objectName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QList<QListWidgetItem *> current = m_langList->findItems(
+        scriptingEnv()->objectName(), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!current.isEmpty())
         m_langList->setCurrentItem(current.constFirst());
 }

@@ -21,7 +21,8 @@ class ScriptingLangDialog : public QDialog, public scripted
     Q_OBJECT
 
 public:
-    ScriptingLangDialog(ScriptingEnv *env, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+    ScriptingLangDialog(ScriptingEnv *env, QWidget *parent,
+                        Qt::WindowFlags flags = Qt::WindowFlags());
 
 public slots:
     void updateLangList();

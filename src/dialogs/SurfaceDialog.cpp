@@ -17,8 +17,7 @@
 
 namespace {
 
-struct LimitField
-{
+struct LimitField {
     const char *objectName;
     const char *errorTitle;
 };
@@ -97,8 +96,7 @@ void SurfaceDialog::accept()
         try {
             limits[index] = MyParser::fieldValue(m_limitFields[index]->text().toLower());
         } catch (const mu::ParserError &error) {
-            MessageBoxHook::show(QMessageBox::Critical, this,
-                                 tr(limitFields[index].errorTitle),
+            MessageBoxHook::show(QMessageBox::Critical, this, tr(limitFields[index].errorTitle),
                                  QString::fromStdString(error.GetMsg()));
             m_limitFields[index]->setFocus();
             return;

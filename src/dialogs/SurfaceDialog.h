@@ -43,8 +43,7 @@ public slots:
     void clearList();
     //! Shows \a formula, choosing it in the box when it is listed there.
     void setFunction(const QString &formula);
-    void setLimits(double xFrom, double xTo, double yFrom, double yTo, double zFrom,
-                   double zTo);
+    void setLimits(double xFrom, double xTo, double yFrom, double yTo, double zFrom, double zTo);
 
 private:
     QComboBox *m_boxFunction;

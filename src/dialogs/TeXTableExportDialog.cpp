@@ -3,8 +3,7 @@
 #include "dialogs/TeXTableSettingsWidget.h"
 #include "table/future_Table.h"
 
-TeXTableExportDialog::TeXTableExportDialog(QWidget *parent)
-    : ExtensibleFileDialog(parent, true)
+TeXTableExportDialog::TeXTableExportDialog(QWidget *parent) : ExtensibleFileDialog(parent, true)
 {
     setWindowTitle(tr("TeX table export dialog"));
     setAcceptMode(QFileDialog::AcceptSave);

@@ -25,10 +25,7 @@ constexpr int alignments[] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight};
 } // namespace
 
 TextDialog::TextDialog(int type, QWidget *parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags),
-      m_type(type),
-      m_textColor(new ColorButton),
-      m_editor(new QTextEdit)
+    : QDialog(parent, flags), m_type(type), m_textColor(new ColorButton), m_editor(new QTextEdit)
 {
     setWindowTitle(tr("Text options"));
     setSizeGripEnabled(true);
@@ -70,7 +67,8 @@ TextDialog::TextDialog(int type, QWidget *parent, Qt::WindowFlags flags)
         addLabelledRow(grid, 4, tr("Background color"), m_backgroundColor);
 
         connect(m_backgroundColor, &ColorButton::clicked, this, &TextDialog::pickBackgroundColor);
-        connect(m_opacity, qOverload<int>(&QSpinBox::valueChanged), this, &TextDialog::updateTransparency);
+        connect(m_opacity, qOverload<int>(&QSpinBox::valueChanged), this,
+                &TextDialog::updateTransparency);
         connect(setDefault, &QPushButton::clicked, this, &TextDialog::setDefaultValues);
     }
     grid->setColumnStretch(2, 1);
@@ -142,8 +140,7 @@ void TextDialog::setAlignment(int flags)
 }
 
 void TextDialog::setAngle(int)
-{
-}
+{ }
 
 void TextDialog::customFont()
 {
@@ -179,15 +176,16 @@ void TextDialog::apply()
         emit changeColor(m_textColor->color());
     } else {
         // The dialog does not show the angle: what it sends is always 0.
-        emit values(m_editor->toPlainText(), 0, m_frame->currentIndex(), m_font, m_textColor->color(),
-                    backgroundColor());
+        emit values(m_editor->toPlainText(), 0, m_frame->currentIndex(), m_font,
+                    m_textColor->color(), backgroundColor());
     }
 }
 
 void TextDialog::setDefaultValues()
 {
     if (auto *host = dynamic_cast<MarkerDefaultsHost *>(parentWidget()))
-        host->setLegendDefaultSettings(m_frame->currentIndex(), m_font, m_textColor->color(), backgroundColor());
+        host->setLegendDefaultSettings(m_frame->currentIndex(), m_font, m_textColor->color(),
+                                       backgroundColor());
 }
 
 void TextDialog::updateTransparency(int alpha)

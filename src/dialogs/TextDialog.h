@@ -26,15 +26,16 @@ public:
     //! title an alignment.
     enum TextType { TextMarker = 0, AxisTitle = 1 };
 
-    explicit TextDialog(int type, QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit TextDialog(int type, QWidget *parent = nullptr,
+                        Qt::WindowFlags flags = Qt::WindowFlags());
 
     int type() const { return m_type; }
 
 signals:
     //! A text marker's values: text, angle (always 0), frame style, font, text colour and
     //! background colour with the opacity as alpha.
-    void values(const QString &text, int angle, int frameStyle, const QFont &font, const QColor &textColor,
-                const QColor &backgroundColor);
+    void values(const QString &text, int angle, int frameStyle, const QFont &font,
+                const QColor &textColor, const QColor &backgroundColor);
     void changeText(const QString &text);
     void changeColor(const QColor &color);
     //! Qt alignment flags; -1 for none of the choices.

@@ -58,8 +58,9 @@ VectorPage::VectorPage(QWidget *parent)
     headsGrid->setRowStretch(2, 0);
     headsGrid->addWidget(m_filled, 2, 0);
     headsGrid->setRowStretch(3, 1);
-    const QList<QLabel *> labels = fillFormGrid(
-            new QGridLayout(m_endPoint), {{tr("X End"), m_endX}, {tr("Y End"), m_endY}, {tr("Position"), m_position}});
+    const QList<QLabel *> labels =
+        fillFormGrid(new QGridLayout(m_endPoint),
+                     {{tr("X End"), m_endX}, {tr("Y End"), m_endY}, {tr("Position"), m_position}});
     m_endXLabel = labels.at(0);
     m_endYLabel = labels.at(1);
     m_positionLabel = labels.at(2);
@@ -122,8 +123,8 @@ QString VectorPage::endYColumn() const
 void VectorPage::apply(Graph *layer, int index) const
 {
     layer->updateVectorsLayout(index, m_color->color(), m_width->value(), m_headLength->value(),
-                               m_headAngle->value(), m_filled->isChecked(), m_position->currentIndex(),
-                               endXColumn(), endYColumn());
+                               m_headAngle->value(), m_filled->isChecked(),
+                               m_position->currentIndex(), endXColumn(), endYColumn());
 }
 
 QString VectorPage::nodeText(const QString &nodeText, int type) const
@@ -137,8 +138,10 @@ QString VectorPage::nodeText(const QString &nodeText, int type) const
         return nodeText;
     const QString prefix = table + QLatin1Char('_');
     const bool endPoints = type == Graph::VectXYXY;
-    const QString endX = QString(endXColumn()).remove(prefix) + (endPoints ? QStringLiteral("(X)") : QStringLiteral("(A)"));
-    const QString endY = QString(endYColumn()).remove(prefix) + (endPoints ? QStringLiteral("(Y)") : QStringLiteral("(M)"));
+    const QString endX = QString(endXColumn()).remove(prefix)
+                         + (endPoints ? QStringLiteral("(X)") : QStringLiteral("(A)"));
+    const QString endY = QString(endYColumn()).remove(prefix)
+                         + (endPoints ? QStringLiteral("(Y)") : QStringLiteral("(M)"));
     if (endX == columns.at(2) && endY == columns.at(3))
         return nodeText;
     columns[2] = endX;

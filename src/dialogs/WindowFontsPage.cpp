@@ -33,8 +33,8 @@ WindowFontsPage::WindowFontsPage(QWidget *parent) : QWidget(parent)
     page->addWidget(group);
 }
 
-void WindowFontsPage::setFonts(const QFont &titleFont, const QFont &axesLabelsFont, const QFont &axesNumbersFont,
-                               const QFont &legendFont)
+void WindowFontsPage::setFonts(const QFont &titleFont, const QFont &axesLabelsFont,
+                               const QFont &axesNumbersFont, const QFont &legendFont)
 {
     m_titleFont = titleFont;
     m_axesLabelsFont = axesLabelsFont;

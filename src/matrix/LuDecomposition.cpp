@@ -9,7 +9,7 @@ namespace {
 class GslErrorsReturned
 {
 public:
-    GslErrorsReturned() : m_previous(gsl_set_error_handler_off()) {}
+    GslErrorsReturned() : m_previous(gsl_set_error_handler_off()) { }
     ~GslErrorsReturned() { gsl_set_error_handler(m_previous); }
     GslErrorsReturned(const GslErrorsReturned &) = delete;
     GslErrorsReturned &operator=(const GslErrorsReturned &) = delete;

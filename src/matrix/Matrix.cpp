@@ -56,8 +56,7 @@ public:
     explicit CellVariables(Script &script)
         : m_variables{{script, "i"}, {script, "row"}, {script, "y"},
                       {script, "j"}, {script, "col"}, {script, "x"}}
-    {
-    }
+    { }
 
     void set(Variable variable, double value) { m_variables[variable].setDouble(value); }
 
@@ -244,8 +243,8 @@ bool Matrix::setText(int row, int column, const QString &text)
         return false;
     if (MatrixView::setText(row, column, text))
         return true;
-    const std::unique_ptr<Script> script
-        = newScript(text, this, QStringLiteral("<%1_%2_%3>").arg(name()).arg(row).arg(column));
+    const std::unique_ptr<Script> script =
+        newScript(text, this, QStringLiteral("<%1_%2_%3>").arg(name()).arg(row).arg(column));
     if (!script)
         return false;
     script->setInt(row + 1, "row");
@@ -602,8 +601,8 @@ int Matrix::numSelectedColumns() const
 bool Matrix::recalculate()
 {
     WaitCursor wait;
-    const std::unique_ptr<Script> script
-        = newScript(formula(), this, QStringLiteral("<%1>").arg(name()));
+    const std::unique_ptr<Script> script =
+        newScript(formula(), this, QStringLiteral("<%1>").arg(name()));
     if (!script)
         return false;
     if (!script->compile(true))

@@ -44,8 +44,8 @@ public:
            QWidget *parent = nullptr, const QString &name = QString(),
            Qt::WindowFlags flags = Qt::WindowFlags());
     //! A window around \a matrix, which keeps its size: \a rows and \a columns are not used.
-    Matrix(future::Matrix *matrix, ScriptingEnv *env, int rows, int columns,
-           const QString &label, QWidget *parent = nullptr, const QString &name = QString(),
+    Matrix(future::Matrix *matrix, ScriptingEnv *env, int rows, int columns, const QString &label,
+           QWidget *parent = nullptr, const QString &name = QString(),
            Qt::WindowFlags flags = Qt::WindowFlags());
     //! Leaves the part alone: the part is what deletes the window.
     ~Matrix() override;

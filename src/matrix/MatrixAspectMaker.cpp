@@ -6,8 +6,7 @@
 #include "matrix/future_Matrix.h"
 
 MatrixAspectMaker::MatrixAspectMaker() : PartAspectMaker(QLatin1String("matrix"))
-{
-}
+{ }
 
 AbstractAspect *MatrixAspectMaker::newPart() const
 {

@@ -21,8 +21,7 @@ public:
 protected:
     MatrixInsertCmd(future::Matrix::Private *d, int before, int count, QUndoCommand *parent)
         : QUndoCommand(parent), m_d(d), m_before(before), m_count(count)
-    {
-    }
+    { }
 
 private:
     future::Matrix::Private *m_d;

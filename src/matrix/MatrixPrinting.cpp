@@ -9,9 +9,10 @@
 
 void Matrix::print(const QString &fileName)
 {
-    GridPrinter(findChild<MatrixViewWidget *>(),
-                [this](int row, int column) { return text(row, column); }, QFont())
-            .print(fileName);
+    GridPrinter(
+        findChild<MatrixViewWidget *>(), [this](int row, int column) { return text(row, column); },
+        QFont())
+        .print(fileName);
 }
 
 void Matrix::print()

@@ -20,8 +20,7 @@ public:
 protected:
     MatrixRearrangeCmd(future::Matrix::Private *d, QUndoCommand *parent)
         : QUndoCommand(parent), m_d(d)
-    {
-    }
+    { }
 
 private:
     future::Matrix::Private *m_d;

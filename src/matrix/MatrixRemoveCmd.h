@@ -8,13 +8,13 @@
  *
  * What is kept is the removed columns whole, or the removed rows across every column.
  */
-template <bool OfColumns> class MatrixRemoveCmd : public MatrixBackupCmd
+template <bool OfColumns>
+class MatrixRemoveCmd : public MatrixBackupCmd
 {
 protected:
     MatrixRemoveCmd(future::Matrix::Private *d, int first, int count, QUndoCommand *parent)
         : MatrixBackupCmd(d, parent), m_first(first), m_count(count)
-    {
-    }
+    { }
 
     Range keptRange() const override
     {

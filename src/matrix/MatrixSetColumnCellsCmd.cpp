@@ -18,5 +18,4 @@ MatrixSetColumnCellsCmd::MatrixSetColumnCellsCmd(future::Matrix::Private *d, int
                                                  const QVector<double> &values,
                                                  QUndoCommand *parent)
     : MatrixSetCellsCmd(d, firstRow, column, {fitted(values, lastRow - firstRow + 1)}, parent)
-{
-}
+{ }

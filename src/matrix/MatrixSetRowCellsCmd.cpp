@@ -18,5 +18,4 @@ MatrixSetRowCellsCmd::MatrixSetRowCellsCmd(future::Matrix::Private *d, int row, 
                                            int lastColumn, const QVector<double> &values,
                                            QUndoCommand *parent)
     : MatrixSetCellsCmd(d, row, firstColumn, rowBlock(values, lastColumn - firstColumn + 1), parent)
-{
-}
+{ }

@@ -26,8 +26,7 @@ bool s_spreadingHeights = false;
 MatrixView::MatrixView(const QString &label, QWidget *parent, const QString &name,
                        Qt::WindowFlags flags)
     : MyWidget(label, parent, name, flags)
-{
-}
+{ }
 
 MatrixView::~MatrixView() = default;
 
@@ -97,8 +96,7 @@ void MatrixView::init()
             &MatrixView::updateTypeInfo);
     connect(m_ui->digits_box, qOverload<int>(&QSpinBox::valueChanged), this,
             &MatrixView::updateTypeInfo);
-    connect(m_matrix, &future::Matrix::coordinatesChanged, this,
-            &MatrixView::updateCoordinatesTab);
+    connect(m_matrix, &future::Matrix::coordinatesChanged, this, &MatrixView::updateCoordinatesTab);
     connect(m_matrix, &future::Matrix::formulaChanged, this, &MatrixView::updateFormulaTab);
     connect(m_matrix, &future::Matrix::formatChanged, this, &MatrixView::updateFormatTab);
 
@@ -114,10 +112,8 @@ void MatrixView::retranslateStrings()
         const char *text;
         char format;
     } formats[] = {
-        {QT_TR_NOOP("Decimal"), 'f'},
-        {QT_TR_NOOP("Scientific (e)"), 'e'},
-        {QT_TR_NOOP("Scientific (E)"), 'E'},
-        {QT_TR_NOOP("Automatic (e)"), 'g'},
+        {QT_TR_NOOP("Decimal"), 'f'},        {QT_TR_NOOP("Scientific (e)"), 'e'},
+        {QT_TR_NOOP("Scientific (E)"), 'E'}, {QT_TR_NOOP("Automatic (e)"), 'g'},
         {QT_TR_NOOP("Automatic (E)"), 'G'},
     };
     m_ui->format_box->clear();
@@ -204,7 +200,8 @@ QVector<QRect> MatrixView::selectedCellRects() const
     const QItemSelection ranges = m_table->selectionModel()->selection();
     rects.reserve(ranges.size());
     for (const QItemSelectionRange &range : ranges)
-        rects.append(QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom())));
+        rects.append(
+            QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom())));
     return rects;
 }
 
@@ -218,8 +215,7 @@ void MatrixView::getCurrentCell(int *row, int *column) const
 void MatrixView::setCellSelected(int row, int column)
 {
     if (m_table)
-        m_table->selectionModel()->select(m_model->index(row, column),
-                                          QItemSelectionModel::Select);
+        m_table->selectionModel()->select(m_model->index(row, column), QItemSelectionModel::Select);
 }
 
 void MatrixView::setCellsSelected(int firstRow, int firstColumn, int lastRow, int lastColumn)
@@ -315,8 +311,8 @@ void MatrixView::spreadSectionSize(Qt::Orientation orientation, int size, bool &
     if (spreading)
         return;
     spreading = true;
-    QHeaderView *header = orientation == Qt::Horizontal ? m_table->horizontalHeader()
-                                                        : m_table->verticalHeader();
+    QHeaderView *header =
+        orientation == Qt::Horizontal ? m_table->horizontalHeader() : m_table->verticalHeader();
     {
         SectionResizeBatch batch(header);
         for (int section : selection().selectedSections(orientation, true))

@@ -6,8 +6,7 @@
 #include <QKeyEvent>
 
 MatrixViewWidget::MatrixViewWidget(QWidget *parent) : QTableView(parent)
-{
-}
+{ }
 
 void MatrixViewWidget::selectAll()
 {

@@ -28,7 +28,7 @@ private:
     std::size_t offset(int row, int column) const
     {
         return std::size_t(row - m_firstRow) * std::size_t(m_width)
-            + std::size_t(column - m_firstColumn);
+               + std::size_t(column - m_firstColumn);
     }
 
     int m_firstRow;

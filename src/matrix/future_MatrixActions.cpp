@@ -170,14 +170,30 @@ void future::Matrix::setView(MatrixView *view)
         return;
     connect(m_toggleTabBarAction, &QAction::triggered, view, &MatrixView::toggleControlTabBar);
     const QList<QAction *> viewActions{
-        m_cutAction,          m_copyAction,          m_pasteAction,
-        m_editFormulaAction,  m_editCoordinatesAction, m_editFormatAction,
-        m_clearAction,        m_recalculateAction,   m_toggleTabBarAction,
-        m_selectAllAction,    m_clearMatrixAction,   m_transposeAction,
-        m_mirrorHorizontallyAction, m_mirrorVerticallyAction, m_goToCellAction,
-        m_dimensionsDialogAction, m_importImageAction, m_insertColumnsAction,
-        m_removeColumnsAction, m_clearColumnsAction, m_insertRowsAction,
-        m_removeRowsAction,   m_clearRowsAction,     m_addColumnsAction,
+        m_cutAction,
+        m_copyAction,
+        m_pasteAction,
+        m_editFormulaAction,
+        m_editCoordinatesAction,
+        m_editFormatAction,
+        m_clearAction,
+        m_recalculateAction,
+        m_toggleTabBarAction,
+        m_selectAllAction,
+        m_clearMatrixAction,
+        m_transposeAction,
+        m_mirrorHorizontallyAction,
+        m_mirrorVerticallyAction,
+        m_goToCellAction,
+        m_dimensionsDialogAction,
+        m_importImageAction,
+        m_insertColumnsAction,
+        m_removeColumnsAction,
+        m_clearColumnsAction,
+        m_insertRowsAction,
+        m_removeRowsAction,
+        m_clearRowsAction,
+        m_addColumnsAction,
         m_addRowsAction,
     };
     // Each matrix window has its own actions with the same shortcuts: bound to the window
@@ -186,8 +202,7 @@ void future::Matrix::setView(MatrixView *view)
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     view->addActions(viewActions);
     connect(view, &MatrixView::controlTabBarStatusChanged, this, &Matrix::adjustTabBarAction);
-    connect(view, &MatrixView::cellContextMenuRequested, this,
-            &Matrix::showMatrixViewContextMenu);
+    connect(view, &MatrixView::cellContextMenuRequested, this, &Matrix::showMatrixViewContextMenu);
     connect(view, &MatrixView::columnContextMenuRequested, this,
             &Matrix::showMatrixViewColumnContextMenu);
     connect(view, &MatrixView::rowContextMenuRequested, this,
@@ -219,10 +234,9 @@ QMenu *future::Matrix::createRowMenu(QMenu *menu)
 
 QMenu *future::Matrix::createMatrixMenu(QMenu *menu)
 {
-    return withActions(menu, {m_toggleTabBarAction, nullptr, m_selectAllAction,
-                              m_clearMatrixAction, nullptr, m_editFormulaAction,
-                              m_recalculateAction, nullptr, m_editFormatAction, nullptr,
-                              m_goToCellAction});
+    return withActions(menu, {m_toggleTabBarAction, nullptr, m_selectAllAction, m_clearMatrixAction,
+                              nullptr, m_editFormulaAction, m_recalculateAction, nullptr,
+                              m_editFormatAction, nullptr, m_goToCellAction});
 }
 
 void future::Matrix::showMatrixViewContextMenu(const QPoint &position)

@@ -80,7 +80,7 @@ void future::Matrix::importImageDialog()
     filter += QLatin1String(");;");
     for (const QByteArray &format : formats)
         filter += QLatin1String(" *.") + QLatin1String(format) + QLatin1String(" (*.")
-            + QLatin1String(format) + QLatin1String(");;");
+                  + QLatin1String(format) + QLatin1String(");;");
 
     const QString fileName = QFileDialog::getOpenFileName(
         nullptr, tr("Import image from file"),

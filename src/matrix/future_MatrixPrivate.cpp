@@ -4,8 +4,7 @@
 #include <utility>
 
 future::Matrix::Private::Private(Matrix *owner) : m_owner(owner)
-{
-}
+{ }
 
 void future::Matrix::Private::announceChanged(int top, int left, int bottom, int right)
 {

@@ -33,8 +33,7 @@ struct Bounds {
     }
     Bounds(int firstRow, int firstColumn, int lastRow, int lastColumn)
         : firstRow(firstRow), firstColumn(firstColumn), lastRow(lastRow), lastColumn(lastColumn)
-    {
-    }
+    { }
 
     bool isEmpty() const { return firstRow < 0 || firstColumn < 0; }
     bool isOneCell() const { return firstRow == lastRow && firstColumn == lastColumn; }
@@ -146,8 +145,8 @@ void future::Matrix::pasteIntoSelection()
                                  target.lastColumn);
     }
     const SelectionMask selected = target.mask(*m_view);
-    Private::Block cells
-        = d->block(target.firstRow, target.firstColumn, target.lastRow, target.lastColumn);
+    Private::Block cells =
+        d->block(target.firstRow, target.firstColumn, target.lastRow, target.lastColumn);
     bool changed = false;
     for (int r = 0; r < qMin(inputHeight, target.height()); ++r) {
         for (int c = 0; c < qMin(input.cellCount(r), target.width()); ++c) {
@@ -174,8 +173,8 @@ void future::Matrix::clearSelectedCells()
     WaitCursor wait;
     beginMacro(tr("%1: clear selected cell(s)").arg(name()));
     const SelectionMask selected = bounds.mask(*m_view);
-    Private::Block cells
-        = d->block(bounds.firstRow, bounds.firstColumn, bounds.lastRow, bounds.lastColumn);
+    Private::Block cells =
+        d->block(bounds.firstRow, bounds.firstColumn, bounds.lastRow, bounds.lastColumn);
     for (int c = 0; c < bounds.width(); ++c) {
         for (int r = 0; r < bounds.height(); ++r) {
             if (selected.contains(bounds.firstRow + r, bounds.firstColumn + c))
@@ -190,8 +189,8 @@ template <typename Change>
 void future::Matrix::changeSelectedRuns(Qt::Orientation orientation, const QString &text,
                                         Change change)
 {
-    const QVector<QPair<int, int>> runs
-        = m_view ? m_view->selection().selectedRuns(orientation, false) : QVector<QPair<int, int>>();
+    const QVector<QPair<int, int>> runs =
+        m_view ? m_view->selection().selectedRuns(orientation, false) : QVector<QPair<int, int>>();
     if (runs.isEmpty())
         return;
     WaitCursor wait;
@@ -240,8 +239,8 @@ void future::Matrix::clearSelectedRows()
     // Every column of a run gets the same vector of zeros, shared until it is written.
     changeSelectedRuns(Qt::Vertical, QObject::tr("%1: clear selected rows(s)").arg(name()),
                        [this](int first, int count) {
-                           setCells(first, 0, Private::Block(columnCount(),
-                                                             QVector<double>(count, 0.0)));
+                           setCells(first, 0,
+                                    Private::Block(columnCount(), QVector<double>(count, 0.0)));
                        });
 }
 
@@ -304,8 +303,8 @@ void future::Matrix::goToCell()
                                             columnCount(), 1, &ok);
     if (!ok)
         return;
-    const int row = QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter row"), 1, 1,
-                                         rowCount(), 1, &ok);
+    const int row =
+        QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter row"), 1, 1, rowCount(), 1, &ok);
     if (!ok)
         return;
     m_view->goToCell(row - 1, column - 1);
@@ -336,5 +335,4 @@ void future::Matrix::editFormula()
 }
 
 void future::Matrix::duplicate()
-{
-}
+{ }

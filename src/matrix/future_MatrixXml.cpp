@@ -113,7 +113,8 @@ bool future::Matrix::load(XmlStreamReader *reader)
     // A negative count leaves the matrix empty, as setDimensions() refuses it; a size that
     // cannot be allocated is refused before anything is.
     if (rows >= 0 && columns >= 0 && !canHold(rows, columns)) {
-        reader->raiseError(tr("a matrix of %1 rows and %2 columns is too large").arg(rows).arg(columns));
+        reader->raiseError(
+            tr("a matrix of %1 rows and %2 columns is too large").arg(rows).arg(columns));
         return false;
     }
 
@@ -156,13 +157,34 @@ bool future::Matrix::readChildren(XmlStreamReader *reader)
         cells.columns = d->block(0, 0, rowCount() - 1, columnCount() - 1);
     const bool read = reader->readChildElements(
         {
-            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
-            {QLatin1String("formula"), [=] { return readFormulaElement(reader); }},
-            {QLatin1String("display"), [=] { return readDisplayElement(reader); }},
-            {QLatin1String("coordinates"), [=] { return readCoordinatesElement(reader); }},
-            {QLatin1String("cell"), [=, &cells] { return readCellElement(reader, &cells); }},
-            {QLatin1String("row_height"), [=] { return readRowHeightElement(reader); }},
-            {QLatin1String("column_width"), [=] { return readColumnWidthElement(reader); }},
+            {QLatin1String("comment"),
+             [=] {
+                 return readCommentElement(reader);
+             }},
+            {QLatin1String("formula"),
+             [=] {
+                 return readFormulaElement(reader);
+             }},
+            {QLatin1String("display"),
+             [=] {
+                 return readDisplayElement(reader);
+             }},
+            {QLatin1String("coordinates"),
+             [=] {
+                 return readCoordinatesElement(reader);
+             }},
+            {QLatin1String("cell"),
+             [=, &cells] {
+                 return readCellElement(reader, &cells);
+             }},
+            {QLatin1String("row_height"),
+             [=] {
+                 return readRowHeightElement(reader);
+             }},
+            {QLatin1String("column_width"),
+             [=] {
+                 return readColumnWidthElement(reader);
+             }},
         },
         tr("unknown element '%1'"));
     // Also after a failure: the cells read before it stay.
@@ -266,8 +288,8 @@ bool future::Matrix::readRowHeightElement(XmlStreamReader *reader)
 {
     int row = 0;
     int height = 0;
-    if (!reader->readSectionSizeElement(rowTag, tr("invalid or missing row index"), tr("invalid row height"),
-                                        &row, &height))
+    if (!reader->readSectionSizeElement(rowTag, tr("invalid or missing row index"),
+                                        tr("invalid row height"), &row, &height))
         return false;
     setRowHeight(row, height);
     return true;

@@ -255,18 +255,16 @@ void ArrowMarker::draw(QPainter *painter, const QwtScaleMap &xMap, const QwtScal
 }
 
 // A negative length turns the head round, so that it points away from the end point.
-void ArrowMarker::drawHead(QPainter *painter, const QPoint &tip, double rotation,
-                           int length) const
+void ArrowMarker::drawHead(QPainter *painter, const QPoint &tip, double rotation, int length) const
 {
     const int halfWidth = headHalfWidth();
     painter->save();
-    painter->setPen(QPen(color(), linePen().widthF(), Qt::SolidLine, Qt::SquareCap,
-                         Qt::BevelJoin));
+    painter->setPen(QPen(color(), linePen().widthF(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter->setBrush(m_filledHead ? QBrush(color(), Qt::SolidPattern) : QBrush(Qt::NoBrush));
     painter->translate(tip);
     painter->rotate(rotation);
-    QwtPainter::drawPolygon(painter, QPolygon({QPoint(0, 0), QPoint(-length, halfWidth),
-                                               QPoint(-length, -halfWidth)}));
+    QwtPainter::drawPolygon(
+        painter, QPolygon({QPoint(0, 0), QPoint(-length, halfWidth), QPoint(-length, -halfWidth)}));
     painter->restore();
 }
 

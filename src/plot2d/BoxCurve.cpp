@@ -41,7 +41,7 @@ double fixedCoefficient(int type, double coefficient)
 class SortedValues
 {
 public:
-    SortedValues(const double *values, int count) : m_values(values), m_count(count) {}
+    SortedValues(const double *values, int count) : m_values(values), m_count(count) { }
 
     double at(int index) const { return m_values[qBound(0, index, m_count - 1)]; }
     double percentile(double percent) const
@@ -202,9 +202,14 @@ void BoxCurve::drawBox(QPainter *painter, const QwtScaleMap &xMap, const QwtScal
     case PercentileBox: {
         const int y25 = pixel(yMap, sorted.percentile(25));
         const int y75 = pixel(yMap, sorted.percentile(75));
-        drawPolygon(QPolygon({{right, top}, {innerRight, y75}, {innerRight, y25},
-                              {right, bottom}, {left, bottom}, {innerLeft, y25},
-                              {innerLeft, y75}, {left, top}}));
+        drawPolygon(QPolygon({{right, top},
+                              {innerRight, y75},
+                              {innerRight, y25},
+                              {right, bottom},
+                              {left, bottom},
+                              {innerLeft, y25},
+                              {innerLeft, y75},
+                              {left, top}}));
         break;
     }
     case Notch: {
@@ -214,9 +219,16 @@ void BoxCurve::drawBox(QPainter *painter, const QwtScaleMap &xMap, const QwtScal
         const int yHigh = pixel(yMap, sorted.at(int(std::ceil((count + spread) * 0.5))));
         const int notchRight = int(px + 0.25 * halfWidth);
         const int notchLeft = int(px - 0.25 * halfWidth);
-        drawPolygon(QPolygon({{right, top}, {right, yHigh}, {notchRight, median},
-                              {right, yLow}, {right, bottom}, {left, bottom}, {left, yLow},
-                              {notchLeft, median}, {left, yHigh}, {left, top}}));
+        drawPolygon(QPolygon({{right, top},
+                              {right, yHigh},
+                              {notchRight, median},
+                              {right, yLow},
+                              {right, bottom},
+                              {left, bottom},
+                              {left, yLow},
+                              {notchLeft, median},
+                              {left, yHigh},
+                              {left, top}}));
         break;
     }
     default:
@@ -226,7 +238,7 @@ void BoxCurve::drawBox(QPainter *painter, const QwtScaleMap &xMap, const QwtScal
     if (m_whiskersRangeType != NoRange) {
         const int cap = int(width * 0.1);
         const auto [whiskerLower, whiskerUpper] =
-                sorted.limits(m_whiskersRangeType, m_whiskersRangeCoeff);
+            sorted.limits(m_whiskersRangeType, m_whiskersRangeCoeff);
         const int low = pixel(yMap, whiskerLower);
         const int high = pixel(yMap, whiskerUpper);
         painter->drawLine(px - cap, low, px + cap, low);

@@ -16,7 +16,7 @@ enum class Search { Miss, Hit, Stop };
 
 // Looks for the first of \a keys whose marker \a hits; a key without its marker stops the
 // search.
-template<typename Marker, typename Hits>
+template <typename Marker, typename Hits>
 Search search(const Graph &layer, const QList<int> &keys, Marker *(Graph::*lookup)(int) const,
               Hits hits, int &found)
 {
@@ -34,9 +34,7 @@ Search search(const Graph &layer, const QList<int> &keys, Marker *(Graph::*looku
 
 } // namespace
 
-CanvasPicker::CanvasPicker(Graph *layer)
-    : QObject(layer),
-      m_plot(layer->plotWidget())
+CanvasPicker::CanvasPicker(Graph *layer) : QObject(layer), m_plot(layer->plotWidget())
 {
     m_plot->canvas()->installEventFilter(this);
 }
@@ -124,7 +122,9 @@ int CanvasPicker::markerAt(const QPoint &p) const
 {
     const Graph &layer = *this->layer();
     int key = -1;
-    const auto holds = [&p](const PlotEnrichement &marker) { return marker.rect().contains(p); };
+    const auto holds = [&p](const PlotEnrichement &marker) {
+        return marker.rect().contains(p);
+    };
     const auto near = [&p](const ArrowMarker &line) {
         return line.dist(p.x(), p.y()) <= line.grabTolerance();
     };
@@ -204,7 +204,7 @@ bool CanvasPicker::mouseDoubleClick(QObject *object, QEvent *event)
 bool CanvasPicker::keyPress(const QKeyEvent *event)
 {
     return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            && askForMarkerDialog();
+           && askForMarkerDialog();
 }
 
 bool CanvasPicker::askForMarkerDialog()

@@ -9,8 +9,7 @@
  * fill patterns into that of PatternBox. A default layout is a thin black solid line without
  * symbol or fill.
  */
-struct CurveLayout
-{
+struct CurveLayout {
     int lineColor = 0;
     //! In pixels.
     int lineWidth = 1;

@@ -56,7 +56,7 @@ int rowsIn(const QVector<Interval<int>> &runs)
 QVector<int> validRows(const QList<Column *> &columns, int first, int last)
 {
     const QVector<Interval<int>> runs =
-            validRuns(QList<const Column *>(columns.cbegin(), columns.cend()), first, last);
+        validRuns(QList<const Column *>(columns.cbegin(), columns.cend()), first, last);
     // Filled through a plain pointer: appending row by row costs several times as much.
     QVector<int> rows(rowsIn(runs));
     int *next = rows.data();
@@ -69,15 +69,14 @@ QVector<int> validRows(const QList<Column *> &columns, int first, int last)
 
 } // namespace
 
-DataCurve::DataCurve(Table *table, const QString &xColumnName, const QString &name,
-                     int startRow, int endRow)
+DataCurve::DataCurve(Table *table, const QString &xColumnName, const QString &name, int startRow,
+                     int endRow)
     : PlotCurve(name),
       m_table(table),
       m_xColumnName(xColumnName),
       m_startRow(startRow),
       m_endRow(table && endRow < 0 ? table->numRows() - 1 : endRow)
-{
-}
+{ }
 
 DataCurve::~DataCurve()
 {
@@ -89,7 +88,7 @@ double DataCurve::julianDay(const QDateTime &dateTime)
 {
     constexpr double msecsPerDay = 86400000.0;
     return double(dateTime.date().toJulianDay())
-            + QTime(12, 0).msecsTo(dateTime.time()) / msecsPerDay;
+           + QTime(12, 0).msecsTo(dateTime.time()) / msecsPerDay;
 }
 
 Graph *DataCurve::layer() const
@@ -132,8 +131,8 @@ QList<QVector<double>> DataCurve::loadColumnData(const QList<Column *> &columns,
 
     // Rows without a gap are a stretch of each numeric column's own block, which the curve
     // shares instead of copying: a million-point curve would copy and fault in 8 MB a column.
-    const bool oneRun = !m_rowIndex.isEmpty()
-                        && m_rowIndex.last() - m_rowIndex.first() + 1 == m_rowIndex.size();
+    const bool oneRun =
+        !m_rowIndex.isEmpty() && m_rowIndex.last() - m_rowIndex.first() + 1 == m_rowIndex.size();
     QList<QVector<double>> data;
     for (int i = 0; i < columns.size(); ++i) {
         const Column *column = columns.at(i);
@@ -173,7 +172,7 @@ QVector<double> DataCurve::columnValues() const
     if (!column)
         return {};
     const QVector<Interval<int>> runs =
-            validRuns({column}, qMax(0, m_startRow), qMin(m_endRow, column->rowCount() - 1));
+        validRuns({column}, qMax(0, m_startRow), qMin(m_endRow, column->rowCount() - 1));
     QVector<double> values(rowsIn(runs));
     double *value = values.data();
     auto keep = [&value](double number) {
@@ -213,7 +212,8 @@ void DataCurve::setDateTimeLabels(Graph *graph, int axis, const Column *column,
     for (int i = 0; !origin.isValid() && i < rows.size(); ++i)
         origin = column->dateTimeAt(rows.at(i));
     if (format.isEmpty()) {
-        if (const auto *display = qobject_cast<const DateTime2StringFilter *>(column->outputFilter()))
+        if (const auto *display =
+                qobject_cast<const DateTime2StringFilter *>(column->outputFilter()))
             format = display->format();
     }
     graph->setLabelsDateTimeFormat(axis, Graph::DateTime,
@@ -235,8 +235,8 @@ QString DataCurve::plotAssociation() const
     return m_xColumnName + QStringLiteral("(X),") + title().text() + QStringLiteral("(Y)");
 }
 
-QString DataCurve::followedName(const QString &name, const QString &oldName,
-                                const QString &newName, bool tableName)
+QString DataCurve::followedName(const QString &name, const QString &oldName, const QString &newName,
+                                bool tableName)
 {
     if (!tableName)
         return name == oldName ? newName : name;

@@ -48,8 +48,7 @@ public:
     virtual QString plotAssociation() const;
     //! With \a tableName, follows a worksheet renamed from \a oldName to \a newName; without,
     //! a column whose full name changed. Reloads nothing.
-    virtual void updateColumnNames(const QString &oldName, const QString &newName,
-                                   bool tableName);
+    virtual void updateColumnNames(const QString &oldName, const QString &newName, bool tableName);
 
     //! Also shows or hides the attached error bars.
     void setVisible(bool on) override;
@@ -75,14 +74,13 @@ public:
 
 protected:
     //! \a name after the rename that updateColumnNames() describes.
-    static QString followedName(const QString &name, const QString &oldName,
-                                const QString &newName, bool tableName);
+    static QString followedName(const QString &name, const QString &oldName, const QString &newName,
+                                bool tableName);
     //! Noon is the whole Julian day, midnight half a day before it.
     static double julianDay(const QDateTime &dateTime);
     //! The values of \a columns over the rows that are valid in all of them, one vector per
     //! column; each column's axis in \a axes receives its text or date-time labels.
-    QList<QVector<double>> loadColumnData(const QList<Column *> &columns,
-                                          const QList<int> &axes);
+    QList<QVector<double>> loadColumnData(const QList<Column *> &columns, const QList<int> &axes);
     //! The numbers of the column named by the title over the row range, for curves that sum
     //! up one column. Invalid rows, cells of a Text column that are no number in the default
     //! locale, and values that are not finite are left out.

@@ -11,8 +11,7 @@ DataPointPicker::DataPointPicker(Graph *graph, QObject *parent)
     : QObject(parent),
       m_graph(graph),
       m_result(std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN())
-{
-}
+{ }
 
 DataPointPicker::~DataPointPicker()
 {

@@ -3,17 +3,12 @@
 #include <cmath>
 
 DateScaleDraw::DateScaleDraw(const QDate &origin, const QString &format)
-    : m_origin(origin),
-      m_format(format)
-{
-}
+    : m_origin(origin), m_format(format)
+{ }
 
 DateScaleDraw::DateScaleDraw(const ScaleDraw &other, const QDate &origin, const QString &format)
-    : ScaleDraw(other, QString()),
-      m_origin(origin),
-      m_format(format)
-{
-}
+    : ScaleDraw(other, QString()), m_origin(origin), m_format(format)
+{ }
 
 QString DateScaleDraw::originText() const
 {

@@ -5,21 +5,16 @@
 namespace {
 constexpr qint64 msecsPerDay = 86400000;
 constexpr qint64 msecsToNoon = msecsPerDay / 2;
-}
+} // namespace
 
 DateTimeScaleDraw::DateTimeScaleDraw(const QDateTime &origin, const QString &format)
-    : m_origin(origin),
-      m_format(format)
-{
-}
+    : m_origin(origin), m_format(format)
+{ }
 
 DateTimeScaleDraw::DateTimeScaleDraw(const ScaleDraw &other, const QDateTime &origin,
                                      const QString &format)
-    : ScaleDraw(other, QString()),
-      m_origin(origin),
-      m_format(format)
-{
-}
+    : ScaleDraw(other, QString()), m_origin(origin), m_format(format)
+{ }
 
 QString DateTimeScaleDraw::originText() const
 {

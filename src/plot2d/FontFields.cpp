@@ -11,8 +11,11 @@ QString flag(bool on)
 
 QStringList FontFields::write(const QFont &font)
 {
-    return {font.family(), QString::number(qRound(font.pointSizeF())),
-            QString::number(font.weight()), flag(font.italic()), flag(font.underline()),
+    return {font.family(),
+            QString::number(qRound(font.pointSizeF())),
+            QString::number(font.weight()),
+            flag(font.italic()),
+            flag(font.underline()),
             flag(font.strikeOut())};
 }
 

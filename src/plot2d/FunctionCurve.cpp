@@ -13,8 +13,7 @@
 
 FunctionCurve::FunctionCurve(ApplicationWindow *parent, const QString &name)
     : FunctionCurve(parent, Normal, name)
-{
-}
+{ }
 
 FunctionCurve::FunctionCurve(ApplicationWindow *parent, FunctionType type, const QString &name)
     : PlotCurve(name),
@@ -126,10 +125,10 @@ QString FunctionCurve::legend() const
 
 void FunctionCurve::scriptError(const QString &message, const QString &scriptName, int lineNumber)
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, tr("Input function error"),
-                                QStringLiteral("%1:%2\n\n%3")
-                                        .arg(scriptName, QString::number(lineNumber), message),
-                                QMessageBox::Ok);
+    auto *box = new QMessageBox(
+        QMessageBox::Critical, tr("Input function error"),
+        QStringLiteral("%1:%2\n\n%3").arg(scriptName, QString::number(lineNumber), message),
+        QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -61,8 +61,7 @@ QFont scaled(QFont font, double factor)
 } // namespace
 
 Graph::Graph(QWidget *parent, const QString &name, Qt::WindowFlags flags)
-    : QWidget(parent, flags),
-      m_axisSteps(QwtPlot::axisCnt, 0.0)
+    : QWidget(parent, flags), m_axisSteps(QwtPlot::axisCnt, 0.0)
 {
     setObjectName(name.isEmpty() ? QStringLiteral("graph") : name);
 
@@ -89,8 +88,7 @@ Graph::Graph(QWidget *parent, const QString &name, Qt::WindowFlags flags)
     connect(m_canvasPicker, &CanvasPicker::viewTextDialog, this, &Graph::viewTextDialog);
     connect(m_canvasPicker, &CanvasPicker::viewLineDialog, this, &Graph::viewLineDialog);
     connect(m_canvasPicker, &CanvasPicker::showPlotDialog, this, &Graph::showPlotDialog);
-    connect(m_canvasPicker, &CanvasPicker::showMarkerPopupMenu, this,
-            &Graph::showMarkerPopupMenu);
+    connect(m_canvasPicker, &CanvasPicker::showMarkerPopupMenu, this, &Graph::showMarkerPopupMenu);
     connect(m_canvasPicker, &CanvasPicker::modified, this, &Graph::modifiedGraph);
     connect(m_titlePicker, &TitlePicker::showTitleMenu, this, &Graph::showTitleContextMenu);
     connect(m_titlePicker, &TitlePicker::doubleClicked, this, &Graph::viewTitleDialog);
@@ -318,8 +316,8 @@ void Graph::updateSecondaryAxis(int axis)
 
     const QwtScaleEngine *primaryEngine = m_plot->axisScaleEngine(primary);
     QwtScaleEngine *engine = isLogarithmic(primaryEngine)
-            ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine)
-            : new QwtLinearScaleEngine;
+                                 ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine)
+                                 : new QwtLinearScaleEngine;
     engine->setAttribute(QwtScaleEngine::Inverted,
                          primaryEngine->testAttribute(QwtScaleEngine::Inverted));
     m_plot->setAxisScaleEngine(axis, engine);

@@ -378,9 +378,8 @@ public:
     void setCopiedMarkerEnds(const QPoint &start, const QPoint &end);
     void setCopiedTextOptions(int frameStyle, const QString &text, const QFont &font,
                               const QColor &textColor, const QColor &backgroundColor);
-    void setCopiedArrowOptions(int width, Qt::PenStyle style, const QColor &color,
-                               bool startArrow, bool endArrow, int headLength, int headAngle,
-                               bool filledHead);
+    void setCopiedArrowOptions(int width, Qt::PenStyle style, const QColor &color, bool startArrow,
+                               bool endArrow, int headLength, int headAngle, bool filledHead);
     void setCopiedImageName(const QString &fileName) { m_copied.fileName = fileName; }
 
     // Defaults of the markers created from now on.
@@ -634,7 +633,8 @@ public slots:
     //! The exports answer false, after a message naming the file, when it could not be
     //! written; a file of that name is then left as it was.
     //! \a format as PictureExporter::exportImage() takes it.
-    bool exportImage(const QString &fileName, int quality = -1, const QByteArray &format = QByteArray());
+    bool exportImage(const QString &fileName, int quality = -1,
+                     const QByteArray &format = QByteArray());
     //! PDF, PostScript or EPS by the name (VectorPrinter::format()). \a resolution does not
     //! change the file: the printer draws at the screen's resolution, which the plot's fonts
     //! are measured in.
@@ -805,12 +805,10 @@ public slots:
     //! Empties the list and the legend of a pie layer; the percentage labels stay.
     void removePie();
     //! A histogram of each numeric column of \a names; false when none was made.
-    bool plotHistogram(Table *table, const QStringList &names, int startRow = 0,
-                       int endRow = -1);
+    bool plotHistogram(Table *table, const QStringList &names, int startRow = 0, int endRow = -1);
     //! A box of each column of \a names at x = 1, 2, ..., each in the next colour, and
     //! column names on the bottom and top axes.
-    void plotBoxDiagram(Table *table, const QStringList &names, int startRow = 0,
-                        int endRow = -1);
+    void plotBoxDiagram(Table *table, const QStringList &names, int startRow = 0, int endRow = -1);
     //! A box from the fields of a project line; the reader applies the line's layout.
     void openBoxDiagram(Table *table, const QStringList &fields);
     //! Vectors of the X column, the Y column (the title) and the two end columns of
@@ -936,8 +934,8 @@ private:
     // Curves.
     static constexpr int defaultCurveLineWidth = 1;
     //! insertCurvesList() of the kinds that insertCurve() makes.
-    bool insertCurvesWithErrorBars(Table *table, const QStringList &names, int style,
-                                   int lineWidth, int symbolSize, int startRow, int endRow);
+    bool insertCurvesWithErrorBars(Table *table, const QStringList &names, int style, int lineWidth,
+                                   int symbolSize, int startRow, int endRow);
     //! Records \a item as the last one, of type \a type.
     void appendItem(QwtPlotItem *item, int type);
     //! The first data curve whose plot association is \a association.

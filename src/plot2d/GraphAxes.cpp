@@ -112,8 +112,8 @@ QVector<bool> Graph::enabledAxes() const
 
 void Graph::showAxis(int axis, int type, const QString &formatInfo, Table *table, bool axisOn,
                      int majTicksType, int minTicksType, bool labelsOn, const QColor &axisColor,
-                     int format, int prec, int rotation, int baselineDist,
-                     const QString &formula, const QColor &labelsColor)
+                     int format, int prec, int rotation, int baselineDist, const QString &formula,
+                     const QColor &labelsColor)
 {
     if (!validAxis(axis))
         return;
@@ -122,15 +122,16 @@ void Graph::showAxis(int axis, int type, const QString &formatInfo, Table *table
         return;
 
     QwtScaleWidget *scale = m_plot->axisWidget(axis);
-    const bool unchanged = majTicksType == m_plot->getMajorTicksType().at(axis)
-            && minTicksType == m_plot->getMinorTicksType().at(axis)
-            && axisColor.name() == this->axisColor(axis).name()
-            && labelsColor.name() == axisNumbersColor(axis).name()
-            && prec == m_plot->axisLabelPrecision(axis)
-            && format == m_plot->axisLabelFormat(axis) && rotation == labelsRotation(axis)
-            && type == m_axesTypes.at(axis) && formatInfo == m_axesFormatInfo.at(axis)
-            && formula == m_axesFormulas.at(axis) && baselineDist == scale->margin()
-            && labelsOn == m_plot->scaleDraw(axis)->hasComponent(QwtAbstractScaleDraw::Labels);
+    const bool unchanged =
+        majTicksType == m_plot->getMajorTicksType().at(axis)
+        && minTicksType == m_plot->getMinorTicksType().at(axis)
+        && axisColor.name() == this->axisColor(axis).name()
+        && labelsColor.name() == axisNumbersColor(axis).name()
+        && prec == m_plot->axisLabelPrecision(axis) && format == m_plot->axisLabelFormat(axis)
+        && rotation == labelsRotation(axis) && type == m_axesTypes.at(axis)
+        && formatInfo == m_axesFormatInfo.at(axis) && formula == m_axesFormulas.at(axis)
+        && baselineDist == scale->margin()
+        && labelsOn == m_plot->scaleDraw(axis)->hasComponent(QwtAbstractScaleDraw::Labels);
     if (unchanged)
         return;
 
@@ -505,13 +506,13 @@ void Graph::setAxisLabelRotation(int axis, int rotation)
     const Qt::Alignment towardsStart = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment towardsEnd = Qt::AlignLeft | Qt::AlignVCenter;
     if (axis == QwtPlot::xBottom) {
-        m_plot->setAxisLabelAlignment(axis, rotation > 0 ? towardsStart
-                                              : rotation < 0 ? towardsEnd
-                                                             : Qt::AlignHCenter | Qt::AlignBottom);
+        m_plot->setAxisLabelAlignment(axis, rotation > 0   ? towardsStart
+                                            : rotation < 0 ? towardsEnd
+                                                           : Qt::AlignHCenter | Qt::AlignBottom);
     } else if (axis == QwtPlot::xTop) {
-        m_plot->setAxisLabelAlignment(axis, rotation > 0 ? towardsEnd
-                                              : rotation < 0 ? towardsStart
-                                                             : Qt::AlignHCenter | Qt::AlignTop);
+        m_plot->setAxisLabelAlignment(axis, rotation > 0   ? towardsEnd
+                                            : rotation < 0 ? towardsStart
+                                                           : Qt::AlignHCenter | Qt::AlignTop);
     }
     m_plot->setAxisLabelRotation(axis, rotation);
 }
@@ -605,14 +606,12 @@ void Graph::setLabelsDateTimeFormat(int axis, int type, const QString &formatInf
         break;
     case DateTime:
         draw = new DateTimeScaleDraw(
-                *current, QDateTime::fromString(origin, QStringLiteral("YYYY-MM-DDTHH:MM:SS")),
-                format);
+            *current, QDateTime::fromString(origin, QStringLiteral("YYYY-MM-DDTHH:MM:SS")), format);
         break;
     case Time:
-        draw = new TimeScaleDraw(*current,
-                                 origin.isEmpty() ? QTime(12, 0)
-                                                  : QTime::fromString(origin, Qt::TextDate),
-                                 format);
+        draw = new TimeScaleDraw(
+            *current, origin.isEmpty() ? QTime(12, 0) : QTime::fromString(origin, Qt::TextDate),
+            format);
         break;
     default:
         return;
@@ -647,7 +646,7 @@ void Graph::setLabelsTextFormat(int axis, const Column *column, int startRow, in
 {
     const ScaleDraw *current = m_plot->scaleDraw(axis);
     const auto *table =
-            column ? qobject_cast<const future::Table *>(column->parentAspect()) : nullptr;
+        column ? qobject_cast<const future::Table *>(column->parentAspect()) : nullptr;
     if (!current || !table)
         return;
     m_axesTypes[axis] = Txt;
@@ -668,13 +667,13 @@ void Graph::setLabelsTextFormat(int axis, Table *table, const QString &columnNam
     if (!column) {
         const QString tracker = Kelvaro::bugTrackerUrl();
         MessageBoxHook::show(
-                QMessageBox::Critical, this, tr("Internal Error"),
-                tr("<html>Failed to set axis labels on Graph %1. Maybe you're trying to open a "
-                   "corrupted project file; or there's some problem within Kelvaro. Please "
-                   "report this as a bug (together with detailed instructions how to reproduce "
-                   "this message or the corrupted file).<p>")
-                                .arg(objectName())
-                        + QStringLiteral("<a href=\"%1\">%1</a></html>").arg(tracker));
+            QMessageBox::Critical, this, tr("Internal Error"),
+            tr("<html>Failed to set axis labels on Graph %1. Maybe you're trying to open a "
+               "corrupted project file; or there's some problem within Kelvaro. Please "
+               "report this as a bug (together with detailed instructions how to reproduce "
+               "this message or the corrupted file).<p>")
+                    .arg(objectName())
+                + QStringLiteral("<a href=\"%1\">%1</a></html>").arg(tracker));
         return;
     }
     setLabelsTextFormat(axis, column, 0, column->rowCount() - 1);
@@ -827,13 +826,13 @@ void Graph::setScale(int axis, double start, double end, double step, int majorT
             end = 10.0;
         }
     }
-    QwtScaleEngine *engine = type ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine)
-                                  : new QwtLinearScaleEngine;
+    QwtScaleEngine *engine =
+        type ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine) : new QwtLinearScaleEngine;
     // The engine is asked for steps between majors, one more than the ticks between them; a
     // single tick asks for three, which the engine rounds to two steps around a middle tick.
     const int minorSteps = minorTicks == 1 ? 3 : minorTicks > 1 ? minorTicks + 1 : minorTicks;
-    QwtScaleDiv division = engine->divideScale(qMin(start, end), qMax(start, end), majorTicks,
-                                               minorSteps, step);
+    QwtScaleDiv division =
+        engine->divideScale(qMin(start, end), qMax(start, end), majorTicks, minorSteps, step);
     m_plot->setAxisMaxMajor(axis, majorTicks);
     m_plot->setAxisMaxMinor(axis, minorTicks);
     if (inverted) {

@@ -121,7 +121,8 @@ void Graph::copyItems(ApplicationWindow *parent, const Graph *source)
             box->setData(new QwtSingleArrayData(points.value(0).x(), yValues(points)));
         } else if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(c)) {
             // The bars read their errors from their column, on the rows of their new master.
-            errorBars->setMasterCurve(masterCurve(static_cast<const QwtErrorPlotCurve *>(original)));
+            errorBars->setMasterCurve(
+                masterCurve(static_cast<const QwtErrorPlotCurve *>(original)));
         } else {
             c->setSamples(points);
         }
@@ -132,8 +133,8 @@ void Graph::copyItems(ApplicationWindow *parent, const Graph *source)
         c->setBrush(original->brush());
         c->setStyle(original->style());
         if (const QwtSymbol *symbol = original->symbol())
-            c->setSymbol(new QwtSymbol(symbol->style(), symbol->brush(), symbol->pen(),
-                                       symbol->size()));
+            c->setSymbol(
+                new QwtSymbol(symbol->style(), symbol->brush(), symbol->pen(), symbol->size()));
         if (original->testCurveAttribute(QwtPlotCurve::Fitted))
             c->setCurveAttribute(QwtPlotCurve::Fitted);
         else if (original->testCurveAttribute(QwtPlotCurve::Inverted))
@@ -172,8 +173,8 @@ QwtPlotCurve *Graph::newCurveLike(ApplicationWindow *parent, const QwtPlotCurve 
         return histogram;
     }
     if (const auto *original = dynamic_cast<const QwtBarCurve *>(source)) {
-        auto *bars = new QwtBarCurve(original->orientation(), table, xColumn, title, startRow,
-                                     endRow);
+        auto *bars =
+            new QwtBarCurve(original->orientation(), table, xColumn, title, startRow, endRow);
         bars->copy(original);
         return bars;
     }
@@ -186,9 +187,8 @@ QwtPlotCurve *Graph::newCurveLike(ApplicationWindow *parent, const QwtPlotCurve 
     }
     if (const auto *original = dynamic_cast<const VectorCurve *>(source)) {
         auto *vectors = new VectorCurve(
-                original->type() == VectXYAM ? VectorCurve::XYAM : VectorCurve::XYXY, table,
-                xColumn, title, original->endXColumnName(), original->endYColumnName(),
-                startRow, endRow);
+            original->type() == VectXYAM ? VectorCurve::XYAM : VectorCurve::XYXY, table, xColumn,
+            title, original->endXColumnName(), original->endYColumnName(), startRow, endRow);
         vectors->copy(original);
         return vectors;
     }
@@ -242,8 +242,8 @@ void Graph::copyLabelFormats(const Graph *source)
             // Texts of a column or column names: the source's texts, whatever became of
             // their worksheet since.
             if (const auto *texts = dynamic_cast<const QwtTextScaleDraw *>(original))
-                installScaleDraw(axis, new QwtTextScaleDraw(*m_plot->scaleDraw(axis),
-                                                            texts->labels()));
+                installScaleDraw(axis,
+                                 new QwtTextScaleDraw(*m_plot->scaleDraw(axis), texts->labels()));
             break;
         }
     }
@@ -256,8 +256,8 @@ void Graph::copyScales(const Graph *source)
     for (int axis = 0; axis < axisCount; ++axis) {
         const QwtScaleEngine *original = plot->axisScaleEngine(axis);
         QwtScaleEngine *engine = dynamic_cast<const QwtLogScaleEngine *>(original)
-                ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine)
-                : new QwtLinearScaleEngine;
+                                     ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine)
+                                     : new QwtLinearScaleEngine;
         engine->setAttribute(QwtScaleEngine::Inverted,
                              original->testAttribute(QwtScaleEngine::Inverted));
         m_plot->setAxisMaxMajor(axis, plot->axisMaxMajor(axis));

@@ -56,7 +56,7 @@ DataCurve *rebuilt(const DataCurve *curve, int type)
         return new DataCurve(curve->table(), curve->xColumnName(), curve->title().text(),
                              curve->startRow(), curve->endRow());
     auto *bars = new QwtBarCurve(type == Graph::VerticalBars ? QwtBarCurve::Vertical
-                                                              : QwtBarCurve::Horizontal,
+                                                             : QwtBarCurve::Horizontal,
                                  curve->table(), curve->xColumnName(), curve->title().text(),
                                  curve->startRow(), curve->endRow());
     bars->setStyle(QwtPlotCurve::UserCurve);
@@ -86,7 +86,8 @@ void Graph::setCurveType(int index, int type, bool update)
         if (!oldCurve)
             return;
         DataCurve *newCurve = rebuilt(oldCurve, type);
-        const bool carriesSelector = m_rangeSelector && m_rangeSelector->selectedCurve() == oldCurve;
+        const bool carriesSelector =
+            m_rangeSelector && m_rangeSelector->selectedCurve() == oldCurve;
         oldCurve->clearErrorBars();
         const int fitted = m_fitCurveList.indexOf(oldCurve);
         if (fitted >= 0)
@@ -259,7 +260,8 @@ void Graph::putBack(TakenCurves::Item &taken)
         m_fitCurveList << dynamic_cast<QwtPlotCurve *>(item);
     if (errorBars)
         errorBars->setMasterCurve(master);
-    if (auto *spectrogram = dynamic_cast<Spectrogram *>(item); spectrogram && taken.colorScaleAxis >= 0)
+    if (auto *spectrogram = dynamic_cast<Spectrogram *>(item);
+        spectrogram && taken.colorScaleAxis >= 0)
         spectrogram->showColorScale(taken.colorScaleAxis);
     emit curveNamesChanged();
 }
@@ -365,8 +367,8 @@ bool Graph::validCurvesDataSize()
             return true;
     }
     MessageBoxHook::show(
-            QMessageBox::Warning, this, tr("Error"),
-            tr("There are no curves with more than two points on this plot. Operation aborted!"));
+        QMessageBox::Warning, this, tr("Error"),
+        tr("There are no curves with more than two points on this plot. Operation aborted!"));
     return false;
 }
 
@@ -378,7 +380,7 @@ void Graph::showPlotErrorMessage(QWidget *parent, const QStringList &emptyColumn
     QString text;
     if (emptyColumns.size() == 1) {
         text = tr("The column") + QStringLiteral(" <b>") + emptyColumns.first()
-                + QStringLiteral("</b> ") + tr("is empty and will not be added to the plot!");
+               + QStringLiteral("</b> ") + tr("is empty and will not be added to the plot!");
     } else {
         text = tr("The columns") + QStringLiteral(": ");
         for (const QString &name : emptyColumns)

@@ -281,9 +281,10 @@ bool Graph::insertCurvesWithErrorBars(Table *table, const QStringList &names, in
         else
             drawable << name;
     }
-    const auto firstY = std::find_if(drawable.cbegin(), drawable.cend(), [table](const QString &name) {
-        return table->colPlotDesignation(table->colIndex(name)) == Kelvaro::Y;
-    });
+    const auto firstY =
+        std::find_if(drawable.cbegin(), drawable.cend(), [table](const QString &name) {
+            return table->colPlotDesignation(table->colIndex(name)) == Kelvaro::Y;
+        });
 
     for (const QString &name : drawable + errors) {
         const int column = table->colIndex(name);
@@ -291,7 +292,7 @@ bool Graph::insertCurvesWithErrorBars(Table *table, const QStringList &names, in
         int layoutStyle = style;
         if (designation == Kelvaro::xErr || designation == Kelvaro::yErr) {
             const QString master =
-                    firstY != drawable.cend() ? *firstY : table->colName(table->colY(column));
+                firstY != drawable.cend() ? *firstY : table->colName(table->colY(column));
             if (master.isEmpty()
                 || !addErrorBars(master, table, name, designation == Kelvaro::xErr ? 0 : 1))
                 return false;
@@ -408,9 +409,8 @@ void Graph::updateCurveLayout(int index, const CurveLayout *layout)
     if (!c || !layout)
         return;
 
-    const QBrush symbolBrush = layout->symbolFillColor == -1
-            ? QBrush()
-            : QBrush(ColorBox::color(layout->symbolFillColor));
+    const QBrush symbolBrush =
+        layout->symbolFillColor == -1 ? QBrush() : QBrush(ColorBox::color(layout->symbolFillColor));
     c->setSymbol(new QwtSymbol(SymbolBox::style(layout->symbolStyle), symbolBrush,
                                QPen(ColorBox::color(layout->symbolColor), layout->symbolPenWidth),
                                QSize(layout->symbolSize, layout->symbolSize)));
@@ -435,8 +435,8 @@ void Graph::updateCurveLayout(int index, const CurveLayout *layout)
     }
 
     c->setBrush(layout->filledArea == 1
-                        ? QBrush(ColorBox::color(layout->areaColor), getBrushStyle(layout->areaStyle))
-                        : QBrush());
+                    ? QBrush(ColorBox::color(layout->areaColor), getBrushStyle(layout->areaStyle))
+                    : QBrush());
 }
 
 void Graph::setCurveStyle(int index, int style)

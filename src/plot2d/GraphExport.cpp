@@ -26,15 +26,15 @@ struct PageLimit {
 };
 
 const PageLimit pageLimits[] = {
-        {31, 44, QPageSize::B10},       {36, 51, QPageSize::A9},     {44, 63, QPageSize::B9},
-        {51, 73, QPageSize::A8},        {63, 90, QPageSize::B8},     {73, 104, QPageSize::A7},
-        {90, 127, QPageSize::B7},       {104, 147, QPageSize::A6},   {127, 181, QPageSize::B6},
-        {147, 209, QPageSize::A5},      {109, 219, QPageSize::DLE},  {162, 228, QPageSize::C5E},
-        {104, 240, QPageSize::Comm10E}, {181, 256, QPageSize::B5},   {215, 278, QPageSize::Letter},
-        {209, 296, QPageSize::A4},      {209, 329, QPageSize::Folio}, {215, 355, QPageSize::Legal},
-        {256, 363, QPageSize::B4},      {296, 419, QPageSize::A3},   {363, 514, QPageSize::B3},
-        {419, 593, QPageSize::A2},      {514, 727, QPageSize::B2},   {593, 840, QPageSize::A1},
-        {727, 1029, QPageSize::B1},     {840, 1188, QPageSize::A0},  {1029, 1455, QPageSize::B0}};
+    {31, 44, QPageSize::B10},       {36, 51, QPageSize::A9},      {44, 63, QPageSize::B9},
+    {51, 73, QPageSize::A8},        {63, 90, QPageSize::B8},      {73, 104, QPageSize::A7},
+    {90, 127, QPageSize::B7},       {104, 147, QPageSize::A6},    {127, 181, QPageSize::B6},
+    {147, 209, QPageSize::A5},      {109, 219, QPageSize::DLE},   {162, 228, QPageSize::C5E},
+    {104, 240, QPageSize::Comm10E}, {181, 256, QPageSize::B5},    {215, 278, QPageSize::Letter},
+    {209, 296, QPageSize::A4},      {209, 329, QPageSize::Folio}, {215, 355, QPageSize::Legal},
+    {256, 363, QPageSize::B4},      {296, 419, QPageSize::A3},    {363, 514, QPageSize::B3},
+    {419, 593, QPageSize::A2},      {514, 727, QPageSize::B2},    {593, 840, QPageSize::A1},
+    {727, 1029, QPageSize::B1},     {840, 1188, QPageSize::A0},   {1029, 1455, QPageSize::B0}};
 
 int millimetres(int pixels, int dpi)
 {
@@ -47,7 +47,7 @@ void Graph::exportPainter(QPainter &painter, bool keepAspect, const QRect &sourc
                           const QSize &target) const
 {
     const QRect from =
-            PictureExporter::scaleInto(painter, m_plot->size(), source, target, keepAspect);
+        PictureExporter::scaleInto(painter, m_plot->size(), source, target, keepAspect);
     if (!from.isEmpty())
         m_plot->print(&painter, from);
 }
@@ -94,7 +94,8 @@ void Graph::printPage(QPainter *painter) const
     QSize laidOut;
     if (m_scaleOnPrint && plot.height() > 0) {
         const int margin = int(device.logicalDpiY() * 2 / centimetresPerInch);
-        const int width = qRound(double(plot.width()) / plot.height() * device.height()) - 2 * margin;
+        const int width =
+            qRound(double(plot.width()) / plot.height() * device.height()) - 2 * margin;
         const int x = qRound(qAbs(device.width() - width) / 2.0);
         rect = QRect(x, margin, width, device.height() - 2 * margin);
         if (x < margin) {
@@ -114,7 +115,8 @@ void Graph::printPage(QPainter *painter) const
         PictureExporter::drawCropMarks(*painter, paper, rect);
     painter->save();
     painter->translate(rect.topLeft());
-    painter->scale(double(rect.width()) / laidOut.width(), double(rect.height()) / laidOut.height());
+    painter->scale(double(rect.width()) / laidOut.width(),
+                   double(rect.height()) / laidOut.height());
     m_plot->print(painter, QRect(QPoint(0, 0), laidOut));
     painter->restore();
 }
@@ -126,10 +128,9 @@ void Graph::print(QPainter *painter, const QRect &rect) const
 
 PictureExporter Graph::exporter()
 {
-    return PictureExporter(this, m_plot->size(), objectName(),
-                           [this](QPaintDevice &device, bool keepAspect) {
-                               exportPainter(device, keepAspect);
-                           });
+    return PictureExporter(
+        this, m_plot->size(), objectName(),
+        [this](QPaintDevice &device, bool keepAspect) { exportPainter(device, keepAspect); });
 }
 
 void Graph::copyImage()

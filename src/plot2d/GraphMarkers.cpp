@@ -28,7 +28,7 @@ QString curveLegendCode(int number)
     return QStringLiteral("\\c{") + QString::number(number) + QLatin1Char('}');
 }
 
-template<typename Marker, typename Visit>
+template <typename Marker, typename Visit>
 bool visitIfThere(Marker *marker, Visit &visit)
 {
     if (marker)
@@ -38,7 +38,7 @@ bool visitIfThere(Marker *marker, Visit &visit)
 
 // Calls \a visit with the marker under \a key as the kind whose key list holds the key; false
 // for a key in no list or without a marker.
-template<typename Visit>
+template <typename Visit>
 bool visitListed(const Graph &layer, int key, Visit visit)
 {
     if (layer.textMarkerKeys().contains(key))
@@ -50,7 +50,7 @@ bool visitListed(const Graph &layer, int key, Visit visit)
     return false;
 }
 
-template<typename Change>
+template <typename Change>
 void changeTitle(QwtPlot *plot, Change change)
 {
     QwtText title = plot->title();
@@ -123,9 +123,8 @@ void Graph::setSelectedMarker(int key, bool add)
             return;
         delete m_markersFrame;
     }
-    const bool created = visitListed(*this, key, [this](auto *marker) {
-        m_markersFrame = new SelectionMoveResizer(marker);
-    });
+    const bool created = visitListed(
+        *this, key, [this](auto *marker) { m_markersFrame = new SelectionMoveResizer(marker); });
     if (!created)
         return;
     connect(m_markersFrame, &SelectionMoveResizer::targetsChanged, this, &Graph::modifiedGraph);
@@ -186,8 +185,8 @@ Legend *Graph::newLegend(const QString &text)
 
 void Graph::addTimeStamp()
 {
-    Legend *stamp = newLegend(
-        QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    Legend *stamp =
+        newLegend(QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     stamp->setOrigin(QPoint(m_plot->canvas()->width() / 2, 10));
     emit modifiedGraph();
     m_plot->replot();
@@ -570,8 +569,9 @@ QList<TakenCurves::LegendLine> Graph::takeLegendLines(int index)
     // Error bars have no line, but the curves after them move one place down all the same.
     if (curveType(index) != ErrorBars) {
         const QString code = curveLegendCode(index + 1);
-        const auto first = std::find_if(lines.cbegin(), lines.cend(),
-                                        [&code](const QString &line) { return line.contains(code); });
+        const auto first = std::find_if(lines.cbegin(), lines.cend(), [&code](const QString &line) {
+            return line.contains(code);
+        });
         const QString line = first == lines.cend() ? QString() : *first;
         for (int position = lines.size() - 1; !line.isEmpty() && position >= 0; --position) {
             if (lines.at(position) == line)
@@ -587,7 +587,8 @@ void Graph::putLegendLines(int index, const QList<TakenCurves::LegendLine> &line
     Legend *marker = legend();
     if (!marker)
         return;
-    QStringList text = renumbered(marker->text(), index + 1, 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList text =
+        renumbered(marker->text(), index + 1, 1).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const TakenCurves::LegendLine &line : lines)
         text.insert(qMin(line.position, int(text.size())), line.text);
     marker->setText(text.join(QLatin1Char('\n')) + QLatin1Char('\n'));

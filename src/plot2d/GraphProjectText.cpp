@@ -125,7 +125,7 @@ const QwtSymbol &symbolOf(const QwtPlotCurve *curve)
 bool hasSymbolPenWidth(int type)
 {
     return type == Graph::Line || type == Graph::Scatter || type == Graph::LineSymbols
-            || type == Graph::Box;
+           || type == Graph::Box;
 }
 
 int symbolIndex(int style)
@@ -138,8 +138,9 @@ QStringList typeFields(const QwtPlotCurve *curve, int type)
 {
     QStringList fields;
     if (const auto *bars = dynamic_cast<const QwtBarCurve *>(curve);
-        bars && (type == Graph::VerticalBars || type == Graph::HorizontalBars
-                 || type == Graph::Histogram))
+        bars
+        && (type == Graph::VerticalBars || type == Graph::HorizontalBars
+            || type == Graph::Histogram))
         fields << number(bars->gap()) << number(bars->offset());
     if (const auto *histogram = dynamic_cast<const QwtHistogram *>(curve);
         histogram && type == Graph::Histogram)
@@ -169,8 +170,8 @@ QString closingFields(const QwtPlotItem *item, int startRow, int endRow)
 {
     return QStringList{number(item->xAxis()), number(item->yAxis()), number(startRow),
                        number(endRow), flag(item->isVisible())}
-                   .join(tab)
-            + lineBreak;
+               .join(tab)
+           + lineBreak;
 }
 
 QString errorBarsLine(const QwtErrorPlotCurve *errorBars)
@@ -180,10 +181,9 @@ QString errorBarsLine(const QwtErrorPlotCurve *errorBars)
         return QString();
     const QPen pen = errorBars->pen();
     return line(QStringLiteral("ErrorBars"),
-                {number(errorBars->direction()), master->xColumnName(),
-                 master->title().text(), errorBars->title().text(), number(pen.width()),
-                 number(errorBars->capLength()), pen.color().name(),
-                 flag(errorBars->throughSymbol()), flag(errorBars->plusSide()),
+                {number(errorBars->direction()), master->xColumnName(), master->title().text(),
+                 errorBars->title().text(), number(pen.width()), number(errorBars->capLength()),
+                 pen.color().name(), flag(errorBars->throughSymbol()), flag(errorBars->plusSide()),
                  flag(errorBars->minusSide())});
 }
 
@@ -192,7 +192,7 @@ QString functionDefinition(const FunctionCurve *function)
     return QStringList{number(function->functionType()), function->title().text(),
                        function->variable(), number(function->rangeStart()),
                        number(function->rangeEnd())}
-            .join(QLatin1Char(','));
+        .join(QLatin1Char(','));
 }
 
 } // namespace
@@ -208,8 +208,8 @@ QString Graph::saveToString(bool asTemplate) const
     const QColor background = m_plot->paletteBackgroundColor();
     text += line(QStringLiteral("Background"), {background.name(), number(background.alpha())});
     text += line(QStringLiteral("Margin"), {number(m_plot->margin())});
-    text += line(QStringLiteral("Border"),
-                 {number(m_plot->lineWidth()), m_plot->frameColor().name()});
+    text +=
+        line(QStringLiteral("Border"), {number(m_plot->lineWidth()), m_plot->frameColor().name()});
     text += m_plot->grid()->saveToString();
     text += saveEnabledAxes();
     text += QStringLiteral("AxesTitles\t") + saveScaleTitles();
@@ -227,8 +227,8 @@ QString Graph::saveToString(bool asTemplate) const
     text += saveLabelsFormat();
     text += saveAxesLabelsType();
     text += saveTicksType();
-    text += line(QStringLiteral("TicksLength"),
-                 {number(minorTickLength()), number(majorTickLength())});
+    text +=
+        line(QStringLiteral("TicksLength"), {number(minorTickLength()), number(majorTickLength())});
     text += line(QStringLiteral("DrawAxesBackbone"), {flag(m_drawAxesBackbone)});
     text += line(QStringLiteral("AxesLineWidth"), {number(m_plot->axesLinewidth())});
     text += saveLabelsRotation();
@@ -239,8 +239,8 @@ QString Graph::saveToString(bool asTemplate) const
 QString Graph::saveTitle() const
 {
     const QwtText title = m_plot->title();
-    return line(QStringLiteral("PlotTitle"), {titleField(title.text()), title.color().name(),
-                                              number(title.renderFlags())});
+    return line(QStringLiteral("PlotTitle"),
+                {titleField(title.text()), title.color().name(), number(title.renderFlags())});
 }
 
 QString Graph::saveScaleTitles() const
@@ -299,7 +299,7 @@ QString Graph::saveAxesBaseline() const
 QString Graph::saveAxesColors() const
 {
     return line(QStringLiteral("AxesColors"), axesColors())
-            + line(QStringLiteral("AxesNumberColors"), axesNumColors());
+           + line(QStringLiteral("AxesNumberColors"), axesNumColors());
 }
 
 QString Graph::saveCanvas() const
@@ -310,7 +310,8 @@ QString Graph::saveCanvas() const
                     {number(canvasFrameWidth()), canvasFrameColor().name()});
     const QColor background = m_plot->canvasBackground().color();
     return text
-            + line(QStringLiteral("CanvasBackground"), {background.name(), number(background.alpha())});
+           + line(QStringLiteral("CanvasBackground"),
+                  {background.name(), number(background.alpha())});
 }
 
 QString Graph::saveCurves() const
@@ -440,7 +441,7 @@ QString Graph::saveAxesLabelsType() const
                                    if (type == Numeric)
                                        return number(type);
                                    return number(type) + QLatin1Char(';')
-                                           + m_axesFormatInfo.at(axis);
+                                          + m_axesFormatInfo.at(axis);
                                }));
 }
 
@@ -453,8 +454,7 @@ QString Graph::saveTicksType() const
         return fields;
     };
     return lineWithTrailingTab(QStringLiteral("MajorTicks"), types(m_plot->getMajorTicksType()))
-            + lineWithTrailingTab(QStringLiteral("MinorTicks"),
-                                  types(m_plot->getMinorTicksType()));
+           + lineWithTrailingTab(QStringLiteral("MinorTicks"), types(m_plot->getMinorTicksType()));
 }
 
 QString Graph::saveLabelsRotation() const
@@ -493,15 +493,15 @@ QString Graph::saveMarkers(bool asTemplate) const
         if (!marker)
             continue;
         const QColor background = marker->backgroundColor();
-        const QStringList fields = QStringList{number(marker->xValue()), number(marker->yValue())}
-                + FontFields::write(marker->font())
-                + QStringList{marker->textColor().name(), number(marker->frameStyle()),
-                              number(marker->angle()), background.name(),
-                              number(background.alpha())}
-                + (asTemplate && key == m_legendKey ? marker->textWithoutSamples() : marker->text())
-                          .split(lineBreak);
-        text += tagLine(key == m_legendKey ? QStringLiteral("legend") : QStringLiteral("text"),
-                        fields);
+        const QStringList fields =
+            QStringList{number(marker->xValue()), number(marker->yValue())}
+            + FontFields::write(marker->font())
+            + QStringList{marker->textColor().name(), number(marker->frameStyle()),
+                          number(marker->angle()), background.name(), number(background.alpha())}
+            + (asTemplate && key == m_legendKey ? marker->textWithoutSamples() : marker->text())
+                  .split(lineBreak);
+        text +=
+            tagLine(key == m_legendKey ? QStringLiteral("legend") : QStringLiteral("text"), fields);
     }
     return text;
 }
@@ -522,7 +522,8 @@ QString Graph::penStyleName(Qt::PenStyle style)
 Qt::PenStyle Graph::getPenStyle(const QString &name)
 {
     bool known = false;
-    const int style = QMetaEnum::fromType<Qt::PenStyle>().keyToValue(name.toLatin1().constData(), &known);
+    const int style =
+        QMetaEnum::fromType<Qt::PenStyle>().keyToValue(name.toLatin1().constData(), &known);
     return known ? Qt::PenStyle(style) : Qt::SolidLine;
 }
 

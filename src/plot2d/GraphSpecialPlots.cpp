@@ -181,7 +181,9 @@ void Graph::openBoxDiagram(Table *table, const QStringList &fields)
     box->loadData();
     appendItem(box, Box);
 
-    auto symbolStyle = [&fields](int field) { return SymbolBox::style(fields.value(field).toInt()); };
+    auto symbolStyle = [&fields](int field) {
+        return SymbolBox::style(fields.value(field).toInt());
+    };
     box->setMaxStyle(symbolStyle(16));
     box->setP99Style(symbolStyle(17));
     box->setMeanStyle(symbolStyle(18));
@@ -271,8 +273,8 @@ bool Graph::addErrorBars(const QString &yColName, Table *errTable, const QString
             continue;
         const auto *master = dynamic_cast<const DataCurve *>(c);
         return master
-                && addErrorBars(master->xColumnName(), yColName, errTable, errColName, type,
-                                width, cap, color, through, minus, plus);
+               && addErrorBars(master->xColumnName(), yColName, errTable, errColName, type, width,
+                               cap, color, through, minus, plus);
     }
     return false;
 }
@@ -319,9 +321,9 @@ bool Graph::addFunctionCurve(ApplicationWindow *parent, int type, const QStringL
                              const QString &var, const QList<double> &ranges, int points,
                              const QString &title)
 {
-    auto function = std::make_unique<FunctionCurve>(
-            parent, FunctionCurve::FunctionType(type),
-            title.isEmpty() ? generateFunctionName() : title);
+    auto function =
+        std::make_unique<FunctionCurve>(parent, FunctionCurve::FunctionType(type),
+                                        title.isEmpty() ? generateFunctionName() : title);
     function->setPen(QPen(Qt::black, defaultCurveLineWidth, Qt::SolidLine));
     function->setRange(ranges.value(0), ranges.value(1));
     function->setFormulas(formulas);
@@ -403,9 +405,10 @@ void Graph::deleteFitCurves()
 void Graph::createTable(const QwtPlotCurve *curve)
 {
     // Whoever makes the worksheet takes the columns.
-    if (!curve || !isSignalConnected(QMetaMethod::fromSignal(
-                          QOverload<const QString &, const QString &, const QList<Column *> &>::of(
-                                  &Graph::createTable))))
+    if (!curve
+        || !isSignalConnected(QMetaMethod::fromSignal(
+            QOverload<const QString &, const QString &, const QList<Column *> &>::of(
+                &Graph::createTable))))
         return;
     const int points = int(curve->dataSize());
     QVector<double> x(points);
@@ -421,7 +424,7 @@ void Graph::createTable(const QwtPlotCurve *curve)
     yColumn->setPlotDesignation(Kelvaro::Y);
     emit createTable(tr("Curve data %1").arg(1),
                      tr("Data set generated from curve") + QStringLiteral(": ")
-                             + curve->title().text(),
+                         + curve->title().text(),
                      {xColumn, yColumn});
 }
 

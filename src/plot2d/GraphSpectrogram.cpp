@@ -22,7 +22,7 @@ constexpr int maxLevels = 1000;
 class BlockLines
 {
 public:
-    explicit BlockLines(const QStringList &lines) : m_lines(lines) {}
+    explicit BlockLines(const QStringList &lines) : m_lines(lines) { }
 
     bool atEnd() const { return m_next >= m_lines.size(); }
     QString next() { return m_lines.at(m_next++); }
@@ -66,8 +66,8 @@ void readColorMap(BlockLines &block, Spectrogram *spectrogram)
 
     QwtLinearColorMap map(QColor(fieldText(head[1])), QColor(fieldText(head[2])));
     map.setMode(fieldValue(head[0]) == QwtLinearColorMap::FixedColors
-                        ? QwtLinearColorMap::FixedColors
-                        : QwtLinearColorMap::ScaledColors);
+                    ? QwtLinearColorMap::FixedColors
+                    : QwtLinearColorMap::ScaledColors);
     for (const QString &stop : qAsConst(stops)) {
         const QStringList fields = fieldText(stop).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
         if (fields.size() >= 2)

@@ -59,11 +59,8 @@ bool flag(const QString &field)
 
 } // namespace
 
-Grid::Grid()
-    : m_majPenY(Qt::blue, 0, Qt::SolidLine),
-      m_minPenY(Qt::gray, 0, Qt::DotLine)
-{
-}
+Grid::Grid() : m_majPenY(Qt::blue, 0, Qt::SolidLine), m_minPenY(Qt::gray, 0, Qt::DotLine)
+{ }
 
 Plot *Grid::plotWidget() const
 {
@@ -158,13 +155,15 @@ void Grid::drawLines(QPainter *painter, const QRect &canvas, Qt::Orientation ori
 
 QString Grid::saveToString() const
 {
-    const auto bit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const auto bit = [](bool on) {
+        return on ? QStringLiteral("1") : QStringLiteral("0");
+    };
     const QStringList fields = {
-        QStringLiteral("grid"),
-        bit(xEnabled()), bit(xMinEnabled()), bit(yEnabled()), bit(yMinEnabled()),
-        penFields(majorPen()), penFields(minorPen()), penFields(m_majPenY), penFields(m_minPenY),
-        bit(xZeroLineEnabled()), bit(yZeroLineEnabled()),
-        QString::number(xAxis()), QString::number(yAxis())};
+        QStringLiteral("grid"),  bit(xEnabled()),         bit(xMinEnabled()),
+        bit(yEnabled()),         bit(yMinEnabled()),      penFields(majorPen()),
+        penFields(minorPen()),   penFields(m_majPenY),    penFields(m_minPenY),
+        bit(xZeroLineEnabled()), bit(yZeroLineEnabled()), QString::number(xAxis()),
+        QString::number(yAxis())};
     return fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
 }
 

@@ -3,8 +3,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 
-LayerButton::LayerButton(const QString &text, QWidget *parent)
-    : QPushButton(text, parent)
+LayerButton::LayerButton(const QString &text, QWidget *parent) : QPushButton(text, parent)
 {
     setCheckable(true);
     setChecked(true);

@@ -75,9 +75,7 @@ QSize measured(const QwtText &text)
 
 } // namespace
 
-Legend::Legend(Plot *plot)
-    : m_plot(plot),
-      m_text(QString(), QwtText::RichText)
+Legend::Legend(Plot *plot) : m_plot(plot), m_text(QString(), QwtText::RichText)
 {
     m_text.setFont(QFont(QStringLiteral("Arial"), 12, QFont::Normal, false));
     m_text.setRenderFlags(Qt::AlignLeft | Qt::AlignTop);
@@ -95,9 +93,10 @@ QString Legend::text() const
 QString Legend::textWithoutSamples() const
 {
     QStringList kept = text().split(QLatin1Char('\n'));
-    kept.erase(std::remove_if(kept.begin(), kept.end(),
-                              [](const QString &line) { return sampleOf(line).kind != LineSample::None; }),
-               kept.end());
+    kept.erase(
+        std::remove_if(kept.begin(), kept.end(),
+                       [](const QString &line) { return sampleOf(line).kind != LineSample::None; }),
+        kept.end());
     return kept.join(QLatin1Char('\n'));
 }
 
@@ -204,8 +203,8 @@ QString Legend::displayText(const QString &line) const
 {
     QString shown = line;
     if (sampleOf(line).kind != LineSample::None) {
-        const QChar codeEnd = line.contains(curveCodeInParentheses) ? QLatin1Char(')')
-                                                                    : QLatin1Char('}');
+        const QChar codeEnd =
+            line.contains(curveCodeInParentheses) ? QLatin1Char(')') : QLatin1Char('}');
         shown = line.mid(line.indexOf(codeEnd) + 1);
     }
 
@@ -282,8 +281,8 @@ void Legend::paintFrame(QPainter *painter, const QRect &box) const
         const QBrush shadow(Qt::black);
         QwtPainter::fillRect(painter, QRect(QPoint(box.right(), box.top() + shadowOffset), corner),
                              shadow);
-        QwtPainter::fillRect(painter, QRect(QPoint(box.left() + shadowOffset, box.bottom()), corner),
-                             shadow);
+        QwtPainter::fillRect(
+            painter, QRect(QPoint(box.left() + shadowOffset, box.bottom()), corner), shadow);
     }
     painter->restore();
 }
@@ -307,8 +306,8 @@ void Legend::paintSamples(QPainter *painter, const QRect &box, const QList<int> 
     }
 }
 
-void Legend::paintPieSample(QPainter *painter, const Graph *graph, int slice,
-                            const QPoint &start, int length) const
+void Legend::paintPieSample(QPainter *painter, const Graph *graph, int slice, const QPoint &start,
+                            int length) const
 {
     // The layer's only curve is the pie, whatever key it was given.
     const auto *pie = dynamic_cast<const QwtPieCurve *>(graph->curve(0));
@@ -328,8 +327,8 @@ void Legend::paintVectorSample(QPainter *painter, const Graph *graph, int index,
     if (!vectors)
         return;
     painter->save();
-    painter->setPen(QPen(vectors->color(), vectors->width(), Qt::SolidLine, Qt::SquareCap,
-                         Qt::BevelJoin));
+    painter->setPen(
+        QPen(vectors->color(), vectors->width(), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     QwtPainter::drawLine(painter, start.x(), start.y(), start.x() + length, start.y());
     painter->translate(start.x() + length, start.y());
     painter->setBrush(vectors->filledArrowHead() ? QBrush(vectors->color()) : QBrush());
@@ -337,8 +336,8 @@ void Legend::paintVectorSample(QPainter *painter, const Graph *graph, int index,
     painter->restore();
 }
 
-void Legend::paintCurveSample(QPainter *painter, const Graph *graph, int index,
-                              const QPoint &start, int length) const
+void Legend::paintCurveSample(QPainter *painter, const Graph *graph, int index, const QPoint &start,
+                              int length) const
 {
     const int type = graph->curveType(index);
     // A vector field stands for arrows, which a line and symbol sample would misrepresent.

@@ -104,8 +104,8 @@ private:
     void paintPieSample(QPainter *painter, const Graph *layer, int slice, const QPoint &start,
                         int length) const;
     //! An arrow in the look of the vector curve at \a index, its head at the end.
-    void paintVectorSample(QPainter *painter, const Graph *layer, int index,
-                           const QPoint &start, int length) const;
+    void paintVectorSample(QPainter *painter, const Graph *layer, int index, const QPoint &start,
+                           int length) const;
     void paintLines(QPainter *painter, const QRect &box, const QList<int> &centres,
                     int sampleWidth) const;
 

@@ -6,8 +6,7 @@
 /**
  * \brief How a line marker of a 2D layer is drawn: its pen and its arrow heads.
  */
-struct LineLook
-{
+struct LineLook {
     //! In pixels.
     int width = 1;
     QColor color = Qt::black;

@@ -10,8 +10,7 @@
  * keeps it for every layer it makes or reads; the texts' font is kept with the other fonts
  * of 2D layers.
  */
-struct MarkerDefaults
-{
+struct MarkerDefaults {
     //! 0 no frame, 1 rectangle, 2 rectangle with shadow.
     int textFrameStyle = 1;
     QColor textColor = Qt::black;

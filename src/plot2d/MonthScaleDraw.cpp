@@ -1,15 +1,11 @@
 #include "plot2d/MonthScaleDraw.h"
 
-MonthScaleDraw::MonthScaleDraw(int nameStyle)
-    : m_nameStyle(nameStyle)
-{
-}
+MonthScaleDraw::MonthScaleDraw(int nameStyle) : m_nameStyle(nameStyle)
+{ }
 
 MonthScaleDraw::MonthScaleDraw(const ScaleDraw &other, int nameStyle)
-    : ScaleDraw(other, QString()),
-      m_nameStyle(nameStyle)
-{
-}
+    : ScaleDraw(other, QString()), m_nameStyle(nameStyle)
+{ }
 
 QwtText MonthScaleDraw::label(double value) const
 {

@@ -32,8 +32,7 @@ double ratio(double extent, double canvasExtent)
 
 // How much of its plot canvas a layer spends on each side. A hidden axis has an empty scale
 // rectangle.
-struct Allowance
-{
+struct Allowance {
     explicit Allowance(const QwtPlot *plot)
     {
         const QwtPlotLayout *layout = plot->plotLayout();
@@ -94,7 +93,8 @@ MultiLayer::MultiLayer(const QString &label, QWidget *parent, const QString &nam
         setObjectName(QStringLiteral("multilayer plot"));
 
     QPalette background = palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         background.setColor(group, QPalette::Window, Qt::white);
     setPalette(background);
 
@@ -195,8 +195,9 @@ void MultiLayer::checkActiveButton()
 
 void MultiLayer::removeLayer()
 {
-    const auto checked = std::find_if(m_buttons.cbegin(), m_buttons.cend(),
-                                      [](const LayerButton *button) { return button->isChecked(); });
+    const auto checked =
+        std::find_if(m_buttons.cbegin(), m_buttons.cend(),
+                     [](const LayerButton *button) { return button->isChecked(); });
     if (checked != m_buttons.cend())
         discardButton(*checked);
     for (int i = 0; i < m_buttons.size(); ++i)
@@ -220,10 +221,10 @@ void MultiLayer::confirmRemoveLayer()
         return;
     }
 
-    const int answer = QuestionBox::ask(
-            this, tr("Guess best layout?"),
-            tr("Do you want Kelvaro to rearrange the remaining layers?"),
-            {tr("&Yes"), tr("&No"), tr("&Cancel")});
+    const int answer =
+        QuestionBox::ask(this, tr("Guess best layout?"),
+                         tr("Do you want Kelvaro to rearrange the remaining layers?"),
+                         {tr("&Yes"), tr("&No"), tr("&Cancel")});
     if (answer == 2)
         return;
     removeLayer();
@@ -427,7 +428,9 @@ QSize MultiLayer::layOutPass(bool userSize, bool scaleFonts)
 {
     QVector<Allowance> allowances;
     QVector<double> maxTop(m_rows), maxBottom(m_rows), maxLeft(m_cols), maxRight(m_cols);
-    const auto rowOf = [this](int i) { return qMin(i / m_cols, m_rows - 1); };
+    const auto rowOf = [this](int i) {
+        return qMin(i / m_cols, m_rows - 1);
+    };
     for (int i = 0; i < m_layers.size(); ++i) {
         const Allowance allowance(m_layers[i]->plotWidget());
         allowances << allowance;
@@ -445,10 +448,12 @@ QSize MultiLayer::layOutPass(bool userSize, bool scaleFonts)
     const QVector<double> colOffsets = offsets(maxLeft, maxRight, width);
 
     if (!userSize) {
-        m_layerCanvasWidth = int((m_canvas->width() - (m_cols - 1) * m_colsSpace - m_rightMargin
-                                  - m_leftMargin) / width);
-        m_layerCanvasHeight = int((m_canvas->height() - (m_rows - 1) * m_rowsSpace
-                                   - m_topMargin - m_bottomMargin) / height);
+        m_layerCanvasWidth =
+            int((m_canvas->width() - (m_cols - 1) * m_colsSpace - m_rightMargin - m_leftMargin)
+                / width);
+        m_layerCanvasHeight =
+            int((m_canvas->height() - (m_rows - 1) * m_rowsSpace - m_topMargin - m_bottomMargin)
+                / height);
     }
     const double cw = m_layerCanvasWidth;
     const double ch = m_layerCanvasHeight;
@@ -461,11 +466,13 @@ QSize MultiLayer::layOutPass(bool userSize, bool scaleFonts)
         const int w = int(cw * (1 + a.left + a.right));
         const int h = int(ch * (1 + a.top + a.bottom));
         const int x = m_leftMargin + col * m_colsSpace
-                + int(cw * alignedOffset(m_hAlign, colOffsets[col], maxLeft[col], a.left,
-                                         maxRight[col], a.right));
+                      + int(cw
+                            * alignedOffset(m_hAlign, colOffsets[col], maxLeft[col], a.left,
+                                            maxRight[col], a.right));
         const int y = m_topMargin + row * m_rowsSpace
-                + int(ch * alignedOffset(m_vAlign, rowOffsets[row], maxTop[row], a.top,
-                                         maxBottom[row], a.bottom));
+                      + int(ch
+                            * alignedOffset(m_vAlign, rowOffsets[row], maxTop[row], a.top,
+                                            maxBottom[row], a.bottom));
 
         // A layout of a window being made fits the layers to it, fonts as they are.
         const bool keepFonts = !userSize && !scaleFonts;
@@ -615,9 +622,9 @@ void MultiLayer::rescaleLayers(const QSize &newSize, const QSize &oldSize, bool 
             if (layer->ignoresResizeEvents())
                 continue;
             const QRect geometry = layer->geometry();
-            setLayerGeometry(layer, QRect(qRound(geometry.x() * rx), qRound(geometry.y() * ry),
-                                          qRound(geometry.width() * rx),
-                                          qRound(geometry.height() * ry)));
+            setLayerGeometry(layer,
+                             QRect(qRound(geometry.x() * rx), qRound(geometry.y() * ry),
+                                   qRound(geometry.width() * rx), qRound(geometry.height() * ry)));
             if (scaleFonts)
                 layer->scaleFonts(ry);
         }
@@ -692,7 +699,7 @@ void MultiLayer::connectLayer(Graph *layer)
     connect(layer, &Graph::showPlotDialog, this, &MultiLayer::showPlotDialog);
     connect(layer,
             QOverload<const QString &, const QString &, const QList<Column *> &>::of(
-                    &Graph::createTable),
+                &Graph::createTable),
             this, &MultiLayer::createTable);
     connect(layer, &Graph::viewLineDialog, this, &MultiLayer::showLineDialog);
     connect(layer, &Graph::showContextMenu, this, &MultiLayer::showGraphContextMenu);

@@ -168,7 +168,8 @@ public slots:
     // The exports answer false, after a message naming the file, when it could not be
     // written; a file of that name is then left as it was.
     //! \a format as PictureExporter::exportImage() takes it.
-    bool exportImage(const QString &fileName, int quality = -1, const QByteArray &format = QByteArray());
+    bool exportImage(const QString &fileName, int quality = -1,
+                     const QByteArray &format = QByteArray());
     //! The image of exportImage() on the clipboard.
     void copyAllLayers();
     //! Titled with the window's name.

@@ -21,7 +21,7 @@ void MultiLayer::exportPainter(QPainter &painter, bool keepAspect, const QRect &
                                const QSize &size) const
 {
     const QRect from =
-            PictureExporter::scaleInto(painter, m_canvas->size(), rect, size, keepAspect);
+        PictureExporter::scaleInto(painter, m_canvas->size(), rect, size, keepAspect);
     if (from.isEmpty())
         return;
     painter.fillRect(from, palette().brush(backgroundRole()));
@@ -38,10 +38,9 @@ void MultiLayer::exportPainter(QPaintDevice &device, bool keepAspect, const QRec
 
 PictureExporter MultiLayer::exporter()
 {
-    return PictureExporter(this, m_canvas->size(), name(),
-                           [this](QPaintDevice &device, bool keepAspect) {
-                               exportPainter(device, keepAspect);
-                           });
+    return PictureExporter(
+        this, m_canvas->size(), name(),
+        [this](QPaintDevice &device, bool keepAspect) { exportPainter(device, keepAspect); });
 }
 
 bool MultiLayer::exportImage(const QString &fileName, int quality, const QByteArray &format)
@@ -60,8 +59,7 @@ bool MultiLayer::exportSVG(const QString &fileName)
 }
 
 bool MultiLayer::exportVector(const QString &fileName, int, bool color, bool keepAspect,
-                              QPageSize::PageSizeId pageSize,
-                              QPageLayout::Orientation orientation)
+                              QPageSize::PageSizeId pageSize, QPageLayout::Orientation orientation)
 {
     return exporter().exportVector(fileName, color, keepAspect, pageSize, orientation);
 }
@@ -98,13 +96,14 @@ void MultiLayer::printAllLayers(QPainter *painter)
         // can print on.
         const int margin = int(device.logicalDpiY() * inchesPerCentimetre);
         const QRect area =
-                paper.adjusted(margin, margin, -margin, -margin) & PictureExporter::pageRect(device);
+            paper.adjusted(margin, margin, -margin, -margin) & PictureExporter::pageRect(device);
         const double fx = double(area.width()) / canvas.width();
         const double fy = double(area.height()) / canvas.height();
         for (const Graph *layer : qAsConst(m_layers)) {
             const QSize size = layer->plotWidget()->size();
-            layer->print(painter, QRect(area.left() + int(layer->x() * fx), area.top() + int(layer->y() * fy),
-                                        int(size.width() * fx), int(size.height() * fy)));
+            layer->print(painter, QRect(area.left() + int(layer->x() * fx),
+                                        area.top() + int(layer->y() * fy), int(size.width() * fx),
+                                        int(size.height() * fy)));
         }
         crop = QRect(area.topLeft(), QSize(int(canvas.width() * fx), int(canvas.height() * fy)));
     } else if (!canvas.isEmpty()) {

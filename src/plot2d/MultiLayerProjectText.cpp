@@ -26,15 +26,17 @@ QString MultiLayer::layoutLines() const
 {
     return line({QStringLiteral("Margins"), number(m_leftMargin), number(m_rightMargin),
                  number(m_topMargin), number(m_bottomMargin)})
-            + line({QStringLiteral("Spacing"), number(m_rowsSpace), number(m_colsSpace)})
-            + line({QStringLiteral("LayerCanvasSize"), number(m_layerCanvasWidth),
-                    number(m_layerCanvasHeight)})
-            + line({QStringLiteral("Alignement"), number(m_hAlign), number(m_vAlign)});
+           + line({QStringLiteral("Spacing"), number(m_rowsSpace), number(m_colsSpace)})
+           + line({QStringLiteral("LayerCanvasSize"), number(m_layerCanvasWidth),
+                   number(m_layerCanvasHeight)})
+           + line({QStringLiteral("Alignement"), number(m_hAlign), number(m_vAlign)});
 }
 
 void MultiLayer::restoreLayout(const QStringList &lines)
 {
-    const auto fields = [&lines](int index) { return lines.value(index).split(tab, Qt::SkipEmptyParts); };
+    const auto fields = [&lines](int index) {
+        return lines.value(index).split(tab, Qt::SkipEmptyParts);
+    };
     const QStringList margins = fields(0);
     setMargins(margins.value(1).toInt(), margins.value(2).toInt(), margins.value(3).toInt(),
                margins.value(4).toInt());

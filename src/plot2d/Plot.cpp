@@ -35,9 +35,7 @@ bool inward(int tickStyle)
 
 } // namespace
 
-Plot::Plot(QWidget *parent, const QString &)
-    : QwtPlot(parent),
-      m_grid(new Grid)
+Plot::Plot(QWidget *parent, const QString &) : QwtPlot(parent), m_grid(new Grid)
 {
     setAutoReplot(false);
     setGeometry(0, 0, 500, 400);
@@ -346,8 +344,8 @@ void Plot::drawItems(QPainter *painter, const QRectF &canvasRect,
     }
 }
 
-void Plot::drawInwardTicks(QPainter *painter, const QRect &canvas, const QwtScaleMap &map,
-                           int axis, bool minorInward, bool majorInward) const
+void Plot::drawInwardTicks(QPainter *painter, const QRect &canvas, const QwtScaleMap &map, int axis,
+                           bool minorInward, bool majorInward) const
 {
     painter->save();
     painter->setPen(QPen(axisWidget(axis)->palette().color(QPalette::Active, QPalette::WindowText),

@@ -102,8 +102,8 @@ protected:
 
 private:
     //! The part of the ticks of \a axis that points into \a canvas.
-    void drawInwardTicks(QPainter *painter, const QRect &canvas, const QwtScaleMap &map,
-                         int axis, bool minorInward, bool majorInward) const;
+    void drawInwardTicks(QPainter *painter, const QRect &canvas, const QwtScaleMap &map, int axis,
+                         bool minorInward, bool majorInward) const;
     QList<int> ticksTypes(int (ScaleDraw::*style)() const) const;
     bool layerAntialiasing() const;
 

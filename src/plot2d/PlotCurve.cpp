@@ -10,10 +10,8 @@
 
 #include <cmath>
 
-PlotCurve::PlotCurve(const QString &title)
-    : QwtPlotCurve(title)
-{
-}
+PlotCurve::PlotCurve(const QString &title) : QwtPlotCurve(title)
+{ }
 
 PlotCurve::LogAxes PlotCurve::logAxes(const QwtScaleMap &xMap, const QwtScaleMap &yMap)
 {
@@ -24,7 +22,8 @@ PlotCurve::LogAxes PlotCurve::logAxes(const QwtScaleMap &xMap, const QwtScaleMap
 PlotCurve::LogAxes PlotCurve::logAxes() const
 {
     const QwtPlot *canvasPlot = plot();
-    return canvasPlot ? logAxes(canvasPlot->canvasMap(xAxis()), canvasPlot->canvasMap(yAxis())) : LogAxes();
+    return canvasPlot ? logAxes(canvasPlot->canvasMap(xAxis()), canvasPlot->canvasMap(yAxis()))
+                      : LogAxes();
 }
 
 QRectF PlotCurve::placedPointsRect() const
@@ -162,7 +161,8 @@ private:
 
 // The part of the segment from \a from to \a to within \a box, by the parameters of its ends
 // along the segment; false when no part lies within or an end has no pixel.
-bool clipSegment(const QRectF &box, const QPointF &from, const QPointF &to, double &start, double &end)
+bool clipSegment(const QRectF &box, const QPointF &from, const QPointF &to, double &start,
+                 double &end)
 {
     if (!std::isfinite(from.x() + from.y() + to.x() + to.y()))
         return false;
@@ -240,7 +240,8 @@ void PlotCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtS
                           const QRectF &canvasRect, int from, int to) const
 {
     const bool filled = brush().style() != Qt::NoBrush;
-    if (from > to || filled || testCurveAttribute(Fitted) || !QwtPainter::roundingAlignment(painter)) {
+    if (from > to || filled || testCurveAttribute(Fitted)
+        || !QwtPainter::roundingAlignment(painter)) {
         QwtPlotCurve::drawLines(painter, xMap, yMap, canvasRect, from, to);
         return;
     }
@@ -249,7 +250,8 @@ void PlotCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtS
     const QwtSeriesData<QPointF> *points = data();
     for (int i = from; i <= to; ++i) {
         const QPointF point = points->sample(size_t(i));
-        line.add(QPointF(std::round(xMap.transform(point.x())), std::round(yMap.transform(point.y()))));
+        line.add(
+            QPointF(std::round(xMap.transform(point.x())), std::round(yMap.transform(point.y()))));
     }
     const QPolygonF reduced = line.finished();
     // Drawn smoothly, the few segments left of a dense line would cover its columns only in

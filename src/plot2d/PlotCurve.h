@@ -35,7 +35,10 @@ protected:
         bool x = false;
         bool y = false;
         bool any() const { return x || y; }
-        bool places(const QPointF &point) const { return (!x || point.x() > 0) && (!y || point.y() > 0); }
+        bool places(const QPointF &point) const
+        {
+            return (!x || point.x() > 0) && (!y || point.y() > 0);
+        }
     };
     //! Those of the maps the curve is drawn with.
     static LogAxes logAxes(const QwtScaleMap &xMap, const QwtScaleMap &yMap);

@@ -28,7 +28,7 @@ QwtText PlotToolInterface::axesText(const QwtPlotPicker &picker, const QPointF &
 {
     const QwtPlot *plot = picker.plot();
     return plot->axisScaleDraw(picker.xAxis())->label(pos.x()).text() + QStringLiteral(", ")
-            + plot->axisScaleDraw(picker.yAxis())->label(pos.y()).text();
+           + plot->axisScaleDraw(picker.yAxis())->label(pos.y()).text();
 }
 
 QString PlotToolInterface::formatPoint(const QString &title, int number, const QString &x,

@@ -32,7 +32,7 @@ public:
     };
 
     //! The tool never owns \a graph.
-    explicit PlotToolInterface(Graph *graph) : m_graph(graph) {}
+    explicit PlotToolInterface(Graph *graph) : m_graph(graph) { }
     virtual ~PlotToolInterface() = default;
 
     PlotToolInterface(const PlotToolInterface &) = delete;

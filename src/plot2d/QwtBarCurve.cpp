@@ -66,8 +66,7 @@ double QwtBarCurve::dataOffset() const
     const QwtPlot *canvasPlot = plot();
     if (!canvasPlot || dataSize() == 0)
         return 0.0;
-    const QwtScaleMap map =
-            canvasPlot->canvasMap(m_orientation == Vertical ? xAxis() : yAxis());
+    const QwtScaleMap map = canvasPlot->canvasMap(m_orientation == Vertical ? xAxis() : yAxis());
     // Without a canvas size there is no pixel to convert from.
     if (map.pDist() == 0)
         return 0.0;
@@ -93,8 +92,8 @@ QRectF QwtBarCurve::boundingRect() const
     return rect;
 }
 
-void QwtBarCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap,
-                             const QwtScaleMap &yMap, const QRectF &, int from, int to) const
+void QwtBarCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                             const QRectF &, int from, int to) const
 {
     if (!painter || !clampRange(from, to))
         return;

@@ -19,8 +19,7 @@ QwtErrorPlotCurve::QwtErrorPlotCurve(int direction, Table *table, const QString 
 
 QwtErrorPlotCurve::QwtErrorPlotCurve(Table *table, const QString &name)
     : QwtErrorPlotCurve(1, table, name)
-{
-}
+{ }
 
 QwtErrorPlotCurve::~QwtErrorPlotCurve()
 {
@@ -90,7 +89,7 @@ bool QwtErrorPlotCurve::loadData()
     if (m_master->type() == Graph::HorizontalBars)
         columns.swapItemsAt(0, 1);
     const QList<QVector<double>> data =
-            loadColumnData(columns, {xAxis(), yAxis(), m_direction == 1 ? yAxis() : xAxis()});
+        loadColumnData(columns, {xAxis(), yAxis(), m_direction == 1 ? yAxis() : xAxis()});
     if (data.first().isEmpty()) {
         remove();
         return false;
@@ -113,8 +112,8 @@ QString QwtErrorPlotCurve::plotAssociation() const
     if (!m_master)
         return QString();
     return m_master->xColumnName() + QStringLiteral("(X),") + m_master->title().text()
-            + QStringLiteral("(Y),") + title().text()
-            + (m_direction == 1 ? QStringLiteral("(yErr)") : QStringLiteral("(xErr)"));
+           + QStringLiteral("(Y),") + title().text()
+           + (m_direction == 1 ? QStringLiteral("(yErr)") : QStringLiteral("(xErr)"));
 }
 
 QRectF QwtErrorPlotCurve::boundingRect() const
@@ -129,8 +128,8 @@ QRectF QwtErrorPlotCurve::boundingRect() const
         const QPointF point = sample(size_t(i));
         if (!log.places(point))
             continue;
-        const QPointF error = m_direction == 1 ? QPointF(0, errorValue(i))
-                                               : QPointF(errorValue(i), 0);
+        const QPointF error =
+            m_direction == 1 ? QPointF(0, errorValue(i)) : QPointF(errorValue(i), 0);
         ends << point + error;
         // An end at or below 0 has no place on a logarithmic scale: the bar runs off it.
         if (log.places(point - error))
@@ -163,8 +162,7 @@ int QwtErrorPlotCurve::symbolGap() const
 }
 
 void QwtErrorPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap,
-                                   const QwtScaleMap &yMap, const QRectF &, int from,
-                                   int to) const
+                                   const QwtScaleMap &yMap, const QRectF &, int from, int to) const
 {
     if (!painter || !clampRange(from, to))
         return;
@@ -203,7 +201,9 @@ void QwtErrorPlotCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap,
         // of the axis, and no cap pretends it ends there.
         const bool offScale = logarithmic && value <= error;
         const int low = pixel(alongMap, offScale ? scaleBottom : value - error);
-        auto bar = [&](int start, int end) { draw(start, across, end, across); };
+        auto bar = [&](int start, int end) {
+            draw(start, across, end, across);
+        };
 
         if (m_plusSide)
             draw(high, across - halfCap, high, across + halfCap);

@@ -20,8 +20,7 @@ constexpr double mostBins = 1e6;
 // The number of bins that user binning makes; 0 when it can make none.
 int userBinCount(double binSize, double begin, double end)
 {
-    if (!(binSize > 0.0) || !std::isfinite(binSize) || !std::isfinite(begin)
-        || !std::isfinite(end))
+    if (!(binSize > 0.0) || !std::isfinite(binSize) || !std::isfinite(begin) || !std::isfinite(end))
         return 0;
     const double bins = std::trunc((end - begin) / binSize + 1.0);
     return bins >= 1.0 && bins <= mostBins ? int(bins) : 0;
@@ -31,8 +30,7 @@ int userBinCount(double binSize, double begin, double end)
 
 QwtHistogram::QwtHistogram(Table *table, const QString &name, int startRow, int endRow)
     : QwtBarCurve(Vertical, table, QStringLiteral("dummy"), name, startRow, endRow)
-{
-}
+{ }
 
 void QwtHistogram::copy(const QwtHistogram *other)
 {
@@ -59,7 +57,7 @@ QVector<double> QwtHistogram::binEdges(const QVector<double> &values)
     int bins = automaticBins;
     if (m_autoBinning) {
         const gsl_vector_const_view view =
-                gsl_vector_const_view_array(values.constData(), size_t(values.size()));
+            gsl_vector_const_view_array(values.constData(), size_t(values.size()));
         double smallest = 0.0;
         double largest = 0.0;
         gsl_vector_minmax(&view.vector, &smallest, &largest);
@@ -81,7 +79,9 @@ QVector<double> QwtHistogram::binEdges(const QVector<double> &values)
                                  : m_begin + k * m_binSize;
     }
     // Bins too narrow for the size of their edges collapse into one another.
-    const auto notRising = [](double lower, double upper) { return !(upper > lower); };
+    const auto notRising = [](double lower, double upper) {
+        return !(upper > lower);
+    };
     if (std::adjacent_find(edges.cbegin(), edges.cend(), notRising) != edges.cend())
         return {};
     return edges;
@@ -100,7 +100,7 @@ bool QwtHistogram::loadData()
 
     const size_t bins = size_t(edges.size() - 1);
     const std::unique_ptr<gsl_histogram, decltype(&gsl_histogram_free)> histogram(
-            gsl_histogram_alloc(bins), gsl_histogram_free);
+        gsl_histogram_alloc(bins), gsl_histogram_free);
     if (!histogram)
         return false;
     gsl_histogram_set_ranges(histogram.get(), edges.constData(), size_t(edges.size()));
@@ -142,8 +142,8 @@ void QwtHistogram::drawBars(QPainter *painter, const QwtScaleMap &xMap, const Qw
     const int ref = pixel(yMap, baseline());
     const double lower = sample(size_t(from)).x();
     // A last bin has no neighbour to measure, but it is as wide as any other.
-    const double upper = from + 1 < int(dataSize()) ? sample(size_t(from + 1)).x()
-                                                    : lower + m_binSize;
+    const double upper =
+        from + 1 < int(dataSize()) ? sample(size_t(from + 1)).x() : lower + m_binSize;
     const int step = std::abs(pixel(xMap, upper) - pixel(xMap, lower));
     const int bar = int(barWidth(step));
     const int halfGap = int((step - bar) * 0.5);

@@ -51,8 +51,8 @@ public:
 protected:
     //! Each bar starts at its bin's lower edge, moved right by half the gap and by the
     //! offset; all are as wide as the first bin.
-    void drawBars(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                  int from, int to) const override;
+    void drawBars(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap, int from,
+                  int to) const override;
 
 private:
     //! The bin edges of \a values for the current binning; empty when the bins cannot be

@@ -2,8 +2,7 @@
 
 QwtSingleArrayData::QwtSingleArrayData(double x, const QVector<double> &values)
     : m_values(values), m_x(x)
-{
-}
+{ }
 
 size_t QwtSingleArrayData::size() const
 {

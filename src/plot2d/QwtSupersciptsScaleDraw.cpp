@@ -1,14 +1,11 @@
 #include "plot2d/QwtSupersciptsScaleDraw.h"
 
-QwtSupersciptsScaleDraw::QwtSupersciptsScaleDraw(const QString &formula)
-    : ScaleDraw(formula)
-{
-}
+QwtSupersciptsScaleDraw::QwtSupersciptsScaleDraw(const QString &formula) : ScaleDraw(formula)
+{ }
 
 QwtSupersciptsScaleDraw::QwtSupersciptsScaleDraw(const ScaleDraw &other)
     : ScaleDraw(other, QString())
-{
-}
+{ }
 
 QwtText QwtSupersciptsScaleDraw::label(double value) const
 {

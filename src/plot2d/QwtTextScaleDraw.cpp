@@ -3,16 +3,12 @@
 #include <cmath>
 #include <limits>
 
-QwtTextScaleDraw::QwtTextScaleDraw(const QMap<int, QString> &labels)
-    : m_labels(labels)
-{
-}
+QwtTextScaleDraw::QwtTextScaleDraw(const QMap<int, QString> &labels) : m_labels(labels)
+{ }
 
 QwtTextScaleDraw::QwtTextScaleDraw(const ScaleDraw &other, const QMap<int, QString> &labels)
-    : ScaleDraw(other, QString()),
-      m_labels(labels)
-{
-}
+    : ScaleDraw(other, QString()), m_labels(labels)
+{ }
 
 QwtText QwtTextScaleDraw::label(double value) const
 {

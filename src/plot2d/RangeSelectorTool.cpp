@@ -31,8 +31,7 @@ void styleCursor(QwtPlotMarker &marker, const QColor &color)
 
 RangeSelectorTool::RangeSelectorTool(Graph *graph, const QObject *statusTarget,
                                      const char *statusSlot)
-    : QwtPlotPicker(graph->plotWidget()->canvas()),
-      PlotToolInterface(graph)
+    : QwtPlotPicker(graph->plotWidget()->canvas()), PlotToolInterface(graph)
 {
     // The last curve with points; error bars show the points of another curve.
     for (int index = graph->curves(); index >= 0 && !m_selectedCurve; --index) {
@@ -59,7 +58,7 @@ RangeSelectorTool::RangeSelectorTool(Graph *graph, const QObject *statusTarget,
     plot()->replot();
     connectStatusText(this, statusTarget, statusSlot);
     emit statusText(
-            tr("Click or use Ctrl+arrow key to select range (arrows select active cursor)!"));
+        tr("Click or use Ctrl+arrow key to select range (arrows select active cursor)!"));
 }
 
 RangeSelectorTool::~RangeSelectorTool()
@@ -128,8 +127,8 @@ void RangeSelectorTool::emitStatusText()
     const QString point = pointText(m_selectedCurve, m_activePoint, statusDigits);
     if (point.isNull())
         return;
-    const QString side = m_inactiveMarker.xValue() < m_activeMarker.xValue() ? tr("Right")
-                                                                             : tr("Left");
+    const QString side =
+        m_inactiveMarker.xValue() < m_activeMarker.xValue() ? tr("Right") : tr("Left");
     emit statusText(side + QStringLiteral(" <=> ") + point);
 }
 

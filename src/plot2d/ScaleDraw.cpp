@@ -7,10 +7,8 @@
 
 #include <cmath>
 
-ScaleDraw::ScaleDraw(const QString &formula)
-    : m_formula(formula)
-{
-}
+ScaleDraw::ScaleDraw(const QString &formula) : m_formula(formula)
+{ }
 
 ScaleDraw::ScaleDraw(const ScaleDraw &other, const QString &formula)
     : m_formula(formula),
@@ -89,7 +87,9 @@ QwtText ScaleDraw::label(double value) const
 void ScaleDraw::drawTick(QPainter *painter, double value, double length) const
 {
     // A tick drawn only inside the canvas is the plot widget's to draw.
-    const auto outward = [](int style) { return style != NoTicks && style != In; };
+    const auto outward = [](int style) {
+        return style != NoTicks && style != In;
+    };
     const QwtScaleDiv &division = scaleDiv();
     if (division.ticks(QwtScaleDiv::MajorTick).contains(value)) {
         if (!outward(m_majorTicksStyle))

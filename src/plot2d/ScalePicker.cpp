@@ -13,8 +13,7 @@
 #include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
-ScalePicker::ScalePicker(QwtPlot *plot)
-    : QObject(plot)
+ScalePicker::ScalePicker(QwtPlot *plot) : QObject(plot)
 {
     refresh();
 }

@@ -9,8 +9,7 @@
 
 ScreenPickerTool::ScreenPickerTool(Graph *graph, const QObject *statusTarget,
                                    const char *statusSlot)
-    : QwtPlotPicker(graph->plotWidget()->canvas()),
-      PlotToolInterface(graph)
+    : QwtPlotPicker(graph->plotWidget()->canvas()), PlotToolInterface(graph)
 {
     m_selectionMarker.setLineStyle(QwtPlotMarker::Cross);
     m_selectionMarker.setLinePen(QPen(Qt::red, 1, Qt::SolidLine));

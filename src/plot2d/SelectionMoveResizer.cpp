@@ -24,7 +24,7 @@ QWidget *canvasOf(const QwtPlotItem *marker)
     return marker->plot() ? marker->plot()->canvas() : nullptr;
 }
 
-template<typename Marker>
+template <typename Marker>
 bool listed(const QList<Marker *> &markers, const PlotEnrichement *marker)
 {
     return std::any_of(markers.cbegin(), markers.cend(), [marker](const Marker *held) {
@@ -51,29 +51,25 @@ Qt::CursorShape handleCursor(int code)
 
 } // namespace
 
-SelectionMoveResizer::SelectionMoveResizer(Legend *target)
-    : QWidget(canvasOf(target))
+SelectionMoveResizer::SelectionMoveResizer(Legend *target) : QWidget(canvasOf(target))
 {
     settleOnParent();
     add(target);
 }
 
-SelectionMoveResizer::SelectionMoveResizer(ArrowMarker *target)
-    : QWidget(canvasOf(target))
+SelectionMoveResizer::SelectionMoveResizer(ArrowMarker *target) : QWidget(canvasOf(target))
 {
     settleOnParent();
     add(target);
 }
 
-SelectionMoveResizer::SelectionMoveResizer(ImageMarker *target)
-    : QWidget(canvasOf(target))
+SelectionMoveResizer::SelectionMoveResizer(ImageMarker *target) : QWidget(canvasOf(target))
 {
     settleOnParent();
     add(target);
 }
 
-SelectionMoveResizer::SelectionMoveResizer(QWidget *target)
-    : QWidget(target->parentWidget())
+SelectionMoveResizer::SelectionMoveResizer(QWidget *target) : QWidget(target->parentWidget())
 {
     settleOnParent();
     add(target);
@@ -102,7 +98,7 @@ void SelectionMoveResizer::coverParent()
 bool SelectionMoveResizer::holds(const PlotEnrichement *marker) const
 {
     return listed(m_textMarkers, marker) || listed(m_lineMarkers, marker)
-            || listed(m_imageMarkers, marker);
+           || listed(m_imageMarkers, marker);
 }
 
 bool SelectionMoveResizer::takeInMarker(const PlotEnrichement *marker)
@@ -388,8 +384,8 @@ void SelectionMoveResizer::mouseMoveEvent(QMouseEvent *event)
         unsetCursor();
     } else {
         Qt::CursorShape shape = Qt::SizeAllCursor;
-        for (const int code : {Top, Bottom, Right, Left, TopRight, BottomLeft, TopLeft,
-                               BottomRight}) {
+        for (const int code :
+             {Top, Bottom, Right, Left, TopRight, BottomLeft, TopLeft, BottomRight}) {
             if (handleRect(m_boundingRect, code).contains(event->pos())) {
                 shape = handleCursor(code);
                 break;

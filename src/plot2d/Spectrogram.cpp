@@ -38,8 +38,8 @@ int bandIndex(double position, double start, double step, int count)
 QString tagged(int tabs, const char *tag, const QString &value)
 {
     return QString(tabs, QLatin1Char('\t')) + QLatin1Char('<') + QLatin1String(tag)
-            + QLatin1Char('>') + value + QStringLiteral("</") + QLatin1String(tag)
-            + QStringLiteral(">\n");
+           + QLatin1Char('>') + value + QStringLiteral("</") + QLatin1String(tag)
+           + QStringLiteral(">\n");
 }
 
 QString tagged(int tabs, const char *tag, int value)
@@ -49,10 +49,8 @@ QString tagged(int tabs, const char *tag, int value)
 
 } // namespace
 
-Spectrogram::Spectrogram()
-    : Spectrogram(nullptr)
-{
-}
+Spectrogram::Spectrogram() : Spectrogram(nullptr)
+{ }
 
 // The toolkit's item starts with its own default map, as the kept map does.
 Spectrogram::Spectrogram(Matrix *matrix)
@@ -229,7 +227,7 @@ QString Spectrogram::saveToString() const
         for (int i = 1; i < stops.size() - 1; ++i)
             text += tagged(2, "Stop",
                            QString::number(stops[i], 'g', 6) + QLatin1Char('\t')
-                                   + colorMapColor(map, stops[i]).name());
+                               + colorMapColor(map, stops[i]).name());
         text += QStringLiteral("\t</ColorMap>\n");
     } else {
         text += tagged(1, "ColorPolicy", int(m_colorMapPolicy));
@@ -261,8 +259,8 @@ QString Spectrogram::saveToString() const
     return text;
 }
 
-QImage Spectrogram::renderImage(const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                                const QRectF &, const QSize &imageSize) const
+QImage Spectrogram::renderImage(const QwtScaleMap &xMap, const QwtScaleMap &yMap, const QRectF &,
+                                const QSize &imageSize) const
 {
     const MatrixData *cells = matrixData();
     const QwtColorMap *map = colorMap();
@@ -275,14 +273,14 @@ QImage Spectrogram::renderImage(const QwtScaleMap &xMap, const QwtScaleMap &yMap
     // resolution of the paint device.
     std::vector<int> cellColumns(size_t(imageSize.width()));
     for (int x = 0; x < imageSize.width(); ++x)
-        cellColumns[size_t(x)] = bandIndex(xMap.invTransform(x), cells->xStart(), cells->dx(),
-                                           cells->columns());
+        cellColumns[size_t(x)] =
+            bandIndex(xMap.invTransform(x), cells->xStart(), cells->dx(), cells->columns());
 
     QImage image(imageSize, QImage::Format_ARGB32);
     int previousRow = -1;
     for (int y = 0; y < imageSize.height(); ++y) {
-        const int row = bandIndex(yMap.invTransform(y), cells->yStart(), cells->dy(),
-                                  cells->rows());
+        const int row =
+            bandIndex(yMap.invTransform(y), cells->yStart(), cells->dy(), cells->rows());
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         if (row == previousRow) {
             std::memcpy(line, image.constScanLine(y - 1), size_t(image.bytesPerLine()));

@@ -9,9 +9,7 @@
 #include <qwt_text.h>
 #include <qwt_text_label.h>
 
-TitlePicker::TitlePicker(QwtPlot *plot)
-    : QObject(plot),
-      m_title(plot->titleLabel())
+TitlePicker::TitlePicker(QwtPlot *plot) : QObject(plot), m_title(plot->titleLabel())
 {
     if (!m_title)
         return;

@@ -42,7 +42,8 @@ void TranslateCurveTool::selectCurvePoint(QwtPlotCurve *curve, int point)
     m_selectedCurve = curve;
     m_curvePoint = curve->sample(size_t(point));
     auto *reader = new ScreenPickerTool(m_graph, this, SIGNAL(statusText(const QString &)));
-    connect(reader, qOverload<const QPointF &>(&ScreenPickerTool::selected), this, &TranslateCurveTool::selectDestination);
+    connect(reader, qOverload<const QPointF &>(&ScreenPickerTool::selected), this,
+            &TranslateCurveTool::selectDestination);
     replaceSubTool(reader);
     emit statusText(tr("Curve selected! Move cursor and click to choose a point and "
                        "double-click/press 'Enter' to finish!"));
@@ -86,8 +87,8 @@ bool TranslateCurveTool::translateData(DataCurve *curve, const QPointF &destinat
 {
     const bool vertical = m_direction == Vertical;
     const QString name = vertical ? curve->title().text() : curve->xColumnName();
-    const double d = vertical ? destination.y() - m_curvePoint.y()
-                              : destination.x() - m_curvePoint.x();
+    const double d =
+        vertical ? destination.y() - m_curvePoint.y() : destination.x() - m_curvePoint.x();
     Table *table = curve->table();
     if (!table)
         return false;

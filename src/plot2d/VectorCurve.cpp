@@ -15,8 +15,8 @@
 #include <cmath>
 
 VectorCurve::VectorCurve(VectorStyle style, Table *table, const QString &xColumnName,
-                         const QString &name, const QString &endColumn1,
-                         const QString &endColumn2, int startRow, int endRow)
+                         const QString &name, const QString &endColumn1, const QString &endColumn2,
+                         int startRow, int endRow)
     : DataCurve(table, xColumnName, name, startRow, endRow),
       m_xEndColName(endColumn1),
       m_yEndColName(endColumn2)
@@ -125,12 +125,11 @@ QString VectorCurve::plotAssociation() const
 {
     const bool angles = type() == Graph::VectXYAM;
     return xColumnName() + QStringLiteral("(X),") + title().text() + QStringLiteral("(Y),")
-            + m_xEndColName + (angles ? QStringLiteral("(A),") : QStringLiteral("(X),"))
-            + m_yEndColName + (angles ? QStringLiteral("(M)") : QStringLiteral("(Y)"));
+           + m_xEndColName + (angles ? QStringLiteral("(A),") : QStringLiteral("(X),"))
+           + m_yEndColName + (angles ? QStringLiteral("(M)") : QStringLiteral("(Y)"));
 }
 
-void VectorCurve::updateColumnNames(const QString &oldName, const QString &newName,
-                                    bool tableName)
+void VectorCurve::updateColumnNames(const QString &oldName, const QString &newName, bool tableName)
 {
     DataCurve::updateColumnNames(oldName, newName, tableName);
     m_xEndColName = followedName(m_xEndColName, oldName, newName, tableName);
@@ -192,8 +191,8 @@ void VectorCurve::drawSeries(QPainter *painter, const QwtScaleMap &xMap, const Q
     painter->restore();
 }
 
-void VectorCurve::drawVector(QPainter *painter, const QwtScaleMap &xMap,
-                             const QwtScaleMap &yMap, int from, int to) const
+void VectorCurve::drawVector(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
+                             int from, int to) const
 {
     if (!m_vectorEnd)
         return;

@@ -37,9 +37,9 @@ public:
 
     //! Reads nothing: the creator calls loadData(). A negative \a endRow is the table's last
     //! row.
-    VectorCurve(VectorStyle style, Table *table, const QString &xColumnName,
-                const QString &name, const QString &endColumn1, const QString &endColumn2,
-                int startRow = 0, int endRow = -1);
+    VectorCurve(VectorStyle style, Table *table, const QString &xColumnName, const QString &name,
+                const QString &endColumn1, const QString &endColumn2, int startRow = 0,
+                int endRow = -1);
     ~VectorCurve() override;
 
     //! The end x column, or the angles.
@@ -83,15 +83,14 @@ public:
     //! The start columns as "(X)," and "(Y),", then the end columns as "(X)," and "(Y)" or
     //! the angles and magnitudes as "(A)," and "(M)".
     QString plotAssociation() const override;
-    void updateColumnNames(const QString &oldName, const QString &newName,
-                           bool tableName) override;
+    void updateColumnNames(const QString &oldName, const QString &newName, bool tableName) override;
 
     //! The start points together with every arrow.
     QRectF boundingRect() const override;
 
     //! The arrows of points \a from to \a to, each a line with a head at its end.
-    void drawVector(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap,
-                    int from, int to) const;
+    void drawVector(QPainter *painter, const QwtScaleMap &xMap, const QwtScaleMap &yMap, int from,
+                    int to) const;
     //! The head in pixels, its tip at (0, 0) and pointing along the positive x axis.
     QPolygon arrowHead() const;
     //! A head whose tip is on \a end, pointing away from \a start.

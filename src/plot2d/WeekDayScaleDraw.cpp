@@ -1,15 +1,11 @@
 #include "plot2d/WeekDayScaleDraw.h"
 
-WeekDayScaleDraw::WeekDayScaleDraw(int nameStyle)
-    : m_nameStyle(nameStyle)
-{
-}
+WeekDayScaleDraw::WeekDayScaleDraw(int nameStyle) : m_nameStyle(nameStyle)
+{ }
 
 WeekDayScaleDraw::WeekDayScaleDraw(const ScaleDraw &other, int nameStyle)
-    : ScaleDraw(other, QString()),
-      m_nameStyle(nameStyle)
-{
-}
+    : ScaleDraw(other, QString()), m_nameStyle(nameStyle)
+{ }
 
 QwtText WeekDayScaleDraw::label(double value) const
 {

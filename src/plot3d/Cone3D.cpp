@@ -11,13 +11,10 @@ std::shared_ptr<GLUquadric> newQuadric()
 
 } // namespace
 
-Cone3D::Cone3D()
-    : Cone3D(0, 3)
-{
-}
+Cone3D::Cone3D() : Cone3D(0, 3)
+{ }
 
-Cone3D::Cone3D(double rad, unsigned quality)
-    : hat(newQuadric()), disk(newQuadric())
+Cone3D::Cone3D(double rad, unsigned quality) : hat(newQuadric()), disk(newQuadric())
 {
     configure(rad, quality);
 }

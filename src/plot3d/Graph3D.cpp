@@ -29,8 +29,7 @@ double unitScale(std::pair<double, double> limits)
 
 } // namespace
 
-Graph3D::Graph3D(const QString &label, QWidget *parent, const QString &name,
-                 Qt::WindowFlags flags)
+Graph3D::Graph3D(const QString &label, QWidget *parent, const QString &name, Qt::WindowFlags flags)
     : MyWidget(label, parent, name, flags)
 {
     initPlot();
@@ -122,8 +121,8 @@ void Graph3D::addFunction(const QString &formula, double xl, double xr, double y
     findBestLayout();
 }
 
-void Graph3D::insertFunction(const QString &formula, double xl, double xr, double yl,
-                             double yr, double zl, double zr)
+void Graph3D::insertFunction(const QString &formula, double xl, double xr, double yl, double yr,
+                             double zl, double zr)
 {
     addFunction(formula, xl, xr, yl, yr, zl, zr);
     update();
@@ -183,7 +182,9 @@ void Graph3D::update()
 
 void Graph3D::rotate()
 {
-    const auto step = [](double angle) { return int(angle + 1) % 360; };
+    const auto step = [](double angle) {
+        return int(angle + 1) % 360;
+    };
     m_surfacePlot->setRotation(step(xRotation()), step(yRotation()), step(zRotation()));
 }
 

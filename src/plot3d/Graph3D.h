@@ -43,8 +43,7 @@ public:
     Q_ENUM(PointStyle)
 
     explicit Graph3D(const QString &label = QString(), QWidget *parent = nullptr,
-                     const QString &name = QString(),
-                     Qt::WindowFlags flags = Qt::WindowFlags());
+                     const QString &name = QString(), Qt::WindowFlags flags = Qt::WindowFlags());
     ~Graph3D() override;
 
 signals:
@@ -61,8 +60,8 @@ public slots:
     void initCoord();
 
     //! Shows \a formula over the given ranges and fits the view to it; does not repaint.
-    void addFunction(const QString &formula, double xl, double xr, double yl, double yr,
-                     double zl, double zr);
+    void addFunction(const QString &formula, double xl, double xr, double yl, double yr, double zl,
+                     double zr);
     //! addFunction() followed by the common refresh.
     void insertFunction(const QString &formula, double xl, double xr, double yl, double yr,
                         double zl, double zr);
@@ -326,8 +325,7 @@ public slots:
     //! The whole matrix over its own coordinates; nothing when \a m is shown already.
     void addMatrixData(Matrix *m);
     //! The matrix re-sampled into the limits, however it was shown before.
-    void addMatrixData(Matrix *m, double xl, double xr, double yl, double yr, double zl,
-                       double zr);
+    void addMatrixData(Matrix *m, double xl, double xr, double yl, double yr, double zl, double zr);
     //! Reads \a m again after its cells or coordinates changed; repaints.
     void updateMatrixData(Matrix *m);
     // A ribbon two rows deep whose heights are the Y values, over X, or points in space.
@@ -336,8 +334,8 @@ public slots:
     void addData(Table *table, int xCol, int yCol);
     void addData(Table *table, const QString &xName, const QString &yName);
     //! The rows with X within the limits, heights clamped, spread evenly over x.
-    void addData(Table *table, const QString &xName, const QString &yName, double xl,
-                 double xr, double yl, double yr, double zl, double zr);
+    void addData(Table *table, const QString &xName, const QString &yName, double xl, double xr,
+                 double yl, double yr, double zl, double zr);
     //! Points styled by \a type: 0 dots, 1 a trajectory line, any other bars.
     void addData(Table *table, int xCol, int yCol, int zCol, int type);
     //! The points with X and Y within the limits, heights clamped; keeps the marker style.
@@ -359,13 +357,12 @@ public slots:
     //! Reads the data source again within the limits; does not repaint.
     void updateScales(double xl, double xr, double yl, double yr, double zl, double zr);
     // The ribbon or the points of the source table within the limits; does not repaint.
-    void updateScales(double xl, double xr, double yl, double yr, double zl, double zr,
-                      int xCol, int yCol);
-    void updateScales(double xl, double xr, double yl, double yr, double zl, double zr,
-                      int xCol, int yCol, int zCol);
+    void updateScales(double xl, double xr, double yl, double yr, double zl, double zr, int xCol,
+                      int yCol);
+    void updateScales(double xl, double xr, double yl, double yr, double zl, double zr, int xCol,
+                      int yCol, int zCol);
     //! The source matrix re-sampled at its own cell steps into the limits; repaints.
-    void updateScalesFromMatrix(double xl, double xr, double yl, double yr, double zl,
-                                double zr);
+    void updateScalesFromMatrix(double xl, double xr, double yl, double yr, double zl, double zr);
 
     //! Shows the source table or matrix maximized.
     void showWorksheet();

@@ -168,8 +168,7 @@ QStringList Graph3D::scaleLimits() const
         const Qwt3D::AXIS first = directionAxes[direction][0];
         const std::pair<double, double> range = limits(first);
         texts << numberText(range.first) << numberText(range.second)
-              << QString::number(axis(first).majors())
-              << QString::number(axis(first).minors())
+              << QString::number(axis(first).majors()) << QString::number(axis(first).minors())
               << QString::number(m_axisScaleTypes[direction]);
     }
     return texts;
@@ -183,8 +182,7 @@ void Graph3D::updateScale(int direction, const QStringList &options)
     const Qwt3D::Axis &first = axis(directionAxes[direction][0]);
     const int majors = first.majors();
     const int minors = first.minors();
-    std::pair<double, double> ranges[3] = {limits(Qwt3D::X1), limits(Qwt3D::Y1),
-                                           limits(Qwt3D::Z1)};
+    std::pair<double, double> ranges[3] = {limits(Qwt3D::X1), limits(Qwt3D::Y1), limits(Qwt3D::Z1)};
     auto &[x, y, z] = ranges;
 
     const std::pair<double, double> wanted(options.value(0).toDouble(),

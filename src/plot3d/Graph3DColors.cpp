@@ -45,7 +45,9 @@ void Graph3D::updateColors(const QColor &mesh, const QColor &axes, const QColor 
 
 void Graph3D::setColors(const QStringList &fields)
 {
-    const auto color = [&fields](int i) { return QColor(fields.value(i)); };
+    const auto color = [&fields](int i) {
+        return QColor(fields.value(i));
+    };
     m_surfacePlot->makeCurrent();
     applyColors({color(1), color(2), color(3), color(4), color(5), color(6)}, false);
     if (fields.size() <= 7)
@@ -68,12 +70,30 @@ void Graph3D::applyColors(const QColor (&colors)[6], bool onlyChanged)
         QColor *stored;
         std::function<void(Qwt3D::RGBA)> apply;
     } elements[6] = {
-        {&m_meshLineColor, [plot](Qwt3D::RGBA c) { plot->setMeshColor(c); }},
-        {&m_axesLineColor, [coordinates](Qwt3D::RGBA c) { coordinates->setAxesColor(c); }},
-        {&m_axisNumberColor, [coordinates](Qwt3D::RGBA c) { coordinates->setNumberColor(c); }},
-        {&m_axisTitleColor, [coordinates](Qwt3D::RGBA c) { coordinates->setLabelColor(c); }},
-        {&m_backgroundFillColor, [plot](Qwt3D::RGBA c) { plot->setBackgroundColor(c); }},
-        {&m_gridLineColor, [coordinates](Qwt3D::RGBA c) { coordinates->setGridLinesColor(c); }},
+        {&m_meshLineColor,
+         [plot](Qwt3D::RGBA c) {
+             plot->setMeshColor(c);
+         }},
+        {&m_axesLineColor,
+         [coordinates](Qwt3D::RGBA c) {
+             coordinates->setAxesColor(c);
+         }},
+        {&m_axisNumberColor,
+         [coordinates](Qwt3D::RGBA c) {
+             coordinates->setNumberColor(c);
+         }},
+        {&m_axisTitleColor,
+         [coordinates](Qwt3D::RGBA c) {
+             coordinates->setLabelColor(c);
+         }},
+        {&m_backgroundFillColor,
+         [plot](Qwt3D::RGBA c) {
+             plot->setBackgroundColor(c);
+         }},
+        {&m_gridLineColor,
+         [coordinates](Qwt3D::RGBA c) {
+             coordinates->setGridLinesColor(c);
+         }},
     };
     for (int i = 0; i < 6; ++i) {
         if (onlyChanged && *elements[i].stored == colors[i])
@@ -96,8 +116,7 @@ void Graph3D::setDataColors(const QColor &min, const QColor &max)
     };
     Qwt3D::ColorVector ramp(rampSize);
     for (int i = 0; i < rampSize; ++i) {
-        ramp[i] = Qwt3D::RGBA(step(i, max.redF(), min.redF()),
-                              step(i, max.greenF(), min.greenF()),
+        ramp[i] = Qwt3D::RGBA(step(i, max.redF(), min.redF()), step(i, max.greenF(), min.greenF()),
                               step(i, max.blueF(), min.blueF()), m_dataAlpha);
     }
     m_surfacePlot->makeCurrent();

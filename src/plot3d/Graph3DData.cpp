@@ -40,7 +40,9 @@ Qwt3D::TripleField validPoints(const Table *table, const QVector<int> &columns)
     }
     Qwt3D::TripleField points;
     for (int row = 0; row < table->numRows(); ++row) {
-        const auto invalid = [row](const Column *column) { return column->isInvalidAt(row); };
+        const auto invalid = [row](const Column *column) {
+            return column->isInvalidAt(row);
+        };
         if (std::any_of(used.cbegin(), used.cend(), invalid))
             continue;
         double values[3] = {0, 0, 0};
@@ -112,8 +114,8 @@ public:
                 line[1] = line[0];
         }
         if (heights) {
-            plot.loadGrid(m_lines.data(), loaded(m_columns), loaded(m_rows), minX, maxX, minY,
-                          maxY, heights->first, heights->second);
+            plot.loadGrid(m_lines.data(), loaded(m_columns), loaded(m_rows), minX, maxX, minY, maxY,
+                          heights->first, heights->second);
             return;
         }
         plot.clearHeightRange();
@@ -131,8 +133,8 @@ private:
 };
 
 //! A ribbon two rows deep whose heights along x are the y values of \a points, in order.
-void loadRibbon(RangedSurfacePlot &plot, const Qwt3D::TripleField &points, double minX,
-                double maxX, double minY, double maxY)
+void loadRibbon(RangedSurfacePlot &plot, const Qwt3D::TripleField &points, double minX, double maxX,
+                double minY, double maxY)
 {
     HeightGrid grid(int(points.size()), 2);
     for (std::size_t k = 0; k < points.size(); ++k)
@@ -164,8 +166,8 @@ QString ribbonText(const Table &table, int xCol, const QString &yName)
 //! The text naming points of the columns \a xCol and \a yCol with heights named \a zName.
 QString pointsText(const Table &table, int xCol, int yCol, const QString &zName)
 {
-    return table.colName(xCol) + QLatin1String("(X),") + table.colName(yCol)
-        + QLatin1String("(Y),") + zName + QLatin1String("(Z)");
+    return table.colName(xCol) + QLatin1String("(X),") + table.colName(yCol) + QLatin1String("(Y),")
+           + zName + QLatin1String("(Z)");
 }
 
 //! The X, Y and Z columns of points with the heights of \a zName.
@@ -293,8 +295,8 @@ void Graph3D::addData(Table *table, int xCol, int yCol, int zCol, int type)
         findBestLayout();
 }
 
-void Graph3D::addData(Table *table, int xCol, int yCol, int zCol, double xl, double xr,
-                      double yl, double yr, double zl, double zr)
+void Graph3D::addData(Table *table, int xCol, int yCol, int zCol, double xl, double xr, double yl,
+                      double yr, double zl, double zr)
 {
     m_worksheet = table;
     m_plotAssociation = pointsText(*table, xCol, yCol, table->colName(zCol));
@@ -405,7 +407,9 @@ void Graph3D::updateScalesFromMatrix(double xl, double xr, double yl, double yr,
 {
     // Limits without a finite range cannot be sampled; they leave the surface as it is.
     const double spans[] = {xr - xl, yr - yl, zr - zl};
-    const auto finite = [](double span) { return std::isfinite(span); };
+    const auto finite = [](double span) {
+        return std::isfinite(span);
+    };
     if (!m_sourceMatrix || !std::all_of(std::begin(spans), std::end(spans), finite))
         return;
     const Matrix &m = *m_sourceMatrix;

@@ -73,9 +73,9 @@ QString Graph3D::saveToString(const QString &geometry) const
     text += geometry;
 
     m_surfacePlot->makeCurrent();
-    text += line(sourceTag, QStringList(textField(formula()))
-                                + numberFields({xStart(), xStop(), yStart(), yStop(), zStart(),
-                                                zStop()}));
+    text += line(sourceTag,
+                 QStringList(textField(formula()))
+                     + numberFields({xStart(), xStop(), yStart(), yStop(), zStart(), zStop()}));
     text += line(QStringLiteral("Style"), styleFields());
     text += line(QStringLiteral("grids"), {QString::number(grids())});
     text += line(QStringLiteral("title"), QStringList{textField(plotTitle()), titleColor().name()}

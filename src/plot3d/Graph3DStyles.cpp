@@ -43,11 +43,15 @@ const std::pair<const char *, Qwt3D::FLOORSTYLE> floorTokens[] = {
     {"nofloor", Qwt3D::NOFLOOR}, {"flooriso", Qwt3D::FLOORISO}, {"floordata", Qwt3D::FLOORDATA}};
 
 const std::pair<const char *, Qwt3D::PLOTSTYLE> plainStyleTokens[] = {
-    {"filledmesh", Qwt3D::FILLEDMESH}, {"filled", Qwt3D::FILLED},
-    {"wireframe", Qwt3D::WIREFRAME}, {"hiddenline", Qwt3D::HIDDENLINE}};
+    {"filledmesh", Qwt3D::FILLEDMESH},
+    {"filled", Qwt3D::FILLED},
+    {"wireframe", Qwt3D::WIREFRAME},
+    {"hiddenline", Qwt3D::HIDDENLINE}};
 
 const std::pair<const char *, Graph3D::PointStyle> markerTokens[] = {
-    {"points", Graph3D::Dots}, {"bars", Graph3D::VerticalBars}, {"cones", Graph3D::Cones},
+    {"points", Graph3D::Dots},
+    {"bars", Graph3D::VerticalBars},
+    {"cones", Graph3D::Cones},
     {"cross", Graph3D::HairCross}};
 
 } // namespace
@@ -232,8 +236,12 @@ void Graph3D::setStyle(const QStringList &items)
         m_surfacePlot->setFloorStyle(*floor);
 
     // Numbers that do not parse read as 0.
-    const auto number = [&items](int i) { return items.value(i).toDouble(); };
-    const auto flag = [&items](int i) { return items.value(i) == QLatin1String("1"); };
+    const auto number = [&items](int i) {
+        return items.value(i).toDouble();
+    };
+    const auto flag = [&items](int i) {
+        return items.value(i) == QLatin1String("1");
+    };
     const QString plot = items.value(3);
     if (const auto *style = lookUp(plainStyleTokens, plot)) {
         // The marker is kept: a plain style read here does not forget it.
@@ -286,8 +294,7 @@ QStringList Graph3D::styleFields() const
         break;
     case HairCross:
         fields << QString::number(m_crossHairRad) << QString::number(m_crossHairWidth)
-               << QString::number(int(m_crossHairSmooth))
-               << QString::number(int(m_crossHairBoxed));
+               << QString::number(int(m_crossHairSmooth)) << QString::number(int(m_crossHairBoxed));
         break;
     case NoPoints:
         break;

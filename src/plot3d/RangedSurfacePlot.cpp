@@ -4,8 +4,7 @@
 
 #include <GL/gl.h>
 
-RangedSurfacePlot::RangedSurfacePlot(QWidget *parent)
-    : Qwt3D::SurfacePlot(parent)
+RangedSurfacePlot::RangedSurfacePlot(QWidget *parent) : Qwt3D::SurfacePlot(parent)
 {
     m_axisScales.fill(Qwt3D::LINEARSCALE);
 }
@@ -35,8 +34,7 @@ void RangedSurfacePlot::localizeScales()
 }
 
 void RangedSurfacePlot::loadGrid(double **data, unsigned columns, unsigned rows, double minX,
-                                 double maxX, double minY, double maxY, double minZ,
-                                 double maxZ)
+                                 double maxX, double minY, double maxY, double minZ, double maxZ)
 {
     m_heightRange = std::make_pair(minZ, maxZ);
     loadFromData(data, columns, rows, minX, maxX, minY, maxY);

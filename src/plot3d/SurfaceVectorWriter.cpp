@@ -23,7 +23,7 @@ constexpr qint64 lastBufferSize = 1024 * 1024 * 1024;
 // Options: the mesh lines are moved a little towards the viewer, so that they are not sorted
 // behind the patches they lie on; primitives hidden behind others are left out.
 constexpr GLint options = GL2PS_SIMPLE_LINE_OFFSET | GL2PS_SILENT | GL2PS_DRAW_BACKGROUND
-    | GL2PS_OCCLUSION_CULL | GL2PS_BEST_ROOT;
+                          | GL2PS_OCCLUSION_CULL | GL2PS_BEST_ROOT;
 
 //! Numbers in the file are written with a decimal point whatever the user's locale.
 class CNumericLocale
@@ -66,8 +66,7 @@ private:
 } // namespace
 
 SurfaceVectorWriter::SurfaceVectorWriter(RangedSurfacePlot &plot) : m_plot(plot)
-{
-}
+{ }
 
 int SurfaceVectorWriter::formatOf(const QString &name)
 {
@@ -118,9 +117,8 @@ bool SurfaceVectorWriter::record(FILE *file, const QString &name, int format) co
     for (qint64 bufferSize = firstBufferSize;
          state == GL2PS_OVERFLOW && bufferSize <= lastBufferSize; bufferSize *= 2) {
         // gl2ps writes nothing of a drawing that overflowed its buffer.
-        if (gl2psBeginPage(title.constData(), "Kelvaro", viewport, format, GL2PS_BSP_SORT,
-                           options, GL_RGBA, 0, nullptr, 0, 0, 0, GLint(bufferSize), file,
-                           title.constData())
+        if (gl2psBeginPage(title.constData(), "Kelvaro", viewport, format, GL2PS_BSP_SORT, options,
+                           GL_RGBA, 0, nullptr, 0, 0, 0, GLint(bufferSize), file, title.constData())
             != GL2PS_SUCCESS) {
             break;
         }

@@ -5,8 +5,7 @@
 
 UserFunction::UserFunction(const QString &formula, Qwt3D::SurfacePlot &plot)
     : Qwt3D::Function(plot), m_formulaText(formula)
-{
-}
+{ }
 
 double UserFunction::operator()(double x, double y)
 {

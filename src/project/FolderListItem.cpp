@@ -39,8 +39,9 @@ int FolderListItem::rtti() const
 
 void FolderListItem::setActive(bool active)
 {
-    const QIcon icon = IconLoader::load(active ? QStringLiteral("folder-open") : QStringLiteral("folder-closed"),
-                                        IconLoader::Common);
+    const QIcon icon =
+        IconLoader::load(active ? QStringLiteral("folder-open") : QStringLiteral("folder-closed"),
+                         IconLoader::Common);
     setIcon(0, QIcon(icon.pixmap(16, 16)));
     setSelected(active);
 }

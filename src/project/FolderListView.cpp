@@ -35,7 +35,8 @@ FolderListView::FolderListView(QWidget *parent, const QString &name) : QTreeWidg
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QTreeWidget::itemChanged, this, &FolderListView::reportRename);
-    connect(this, &QWidget::customContextMenuRequested, this, &FolderListView::reportContextMenuRequest);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            &FolderListView::reportContextMenuRequest);
 }
 
 bool FolderListView::isRenaming() const

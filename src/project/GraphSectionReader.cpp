@@ -85,8 +85,8 @@ CurveLayout layoutOf(const QStringList &fields, int first, int type)
     layout.areaColor = intField(fields, first + 9);
     layout.areaStyle = intField(fields, first + 10);
     layout.symbolPenWidth = fields.size() > first + 11 && hasSymbolPenWidth(type)
-            ? intField(fields, first + 11)
-            : layout.lineWidth;
+                                ? intField(fields, first + 11)
+                                : layout.lineWidth;
     return layout;
 }
 
@@ -94,8 +94,7 @@ CurveLayout layoutOf(const QStringList &fields, int first, int type)
 
 GraphSectionReader::GraphSectionReader(GraphSectionHost *host, bool autoscale)
     : m_host(host), m_autoscale(autoscale)
-{
-}
+{ }
 
 const QHash<QString, GraphSectionReader::LineKind> &GraphSectionReader::lineKinds()
 {
@@ -182,8 +181,8 @@ Graph *GraphSectionReader::read(MultiLayer *window, const QStringList &lines)
     m_layer->setTextMarkerDefaults(defaults.textFrameStyle, m_host->legendFont(),
                                    defaults.textColor, defaults.textBackground);
     const LineLook &line = defaults.line;
-    m_layer->setArrowDefaults(line.width, line.color, line.style, line.headLength,
-                              line.headAngle, line.filledHead);
+    m_layer->setArrowDefaults(line.width, line.color, line.style, line.headLength, line.headAngle,
+                              line.filledHead);
     return m_layer;
 }
 
@@ -218,8 +217,8 @@ void GraphSectionReader::readSectionLine(const QString &line)
     // The older image line may still carry the closing tag of the newer one.
     if (key == QLatin1String("ImageMarker") && body.endsWith(QLatin1String("</image>")))
         body.chop(int(qstrlen("</image>")));
-    const QStringList fields = body.split(tab, kind->dropEmptyFields ? Qt::SkipEmptyParts
-                                                                     : Qt::KeepEmptyParts);
+    const QStringList fields =
+        body.split(tab, kind->dropEmptyFields ? Qt::SkipEmptyParts : Qt::KeepEmptyParts);
     if (fields.size() < kind->minimumFields)
         return;
     (this->*kind->read)(fields);

@@ -9,8 +9,7 @@
 #include <qwt_plot_item.h>
 
 PlotIndex::PlotIndex(QObject *parent) : QObject(parent)
-{
-}
+{ }
 
 void PlotIndex::addWindow(MyWidget *window)
 {

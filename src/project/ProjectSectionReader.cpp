@@ -52,7 +52,8 @@ QString readLines(QTextStream &stream, qint64 length)
 
 } // namespace
 
-void ProjectSectionReader::applyLabel(WindowListHost *windows, MyWidget *window, const QString &line)
+void ProjectSectionReader::applyLabel(WindowListHost *windows, MyWidget *window,
+                                      const QString &line)
 {
     const QStringList fields = line.split(QLatin1Char('\t'));
     window->setWindowLabel(fields.value(1));
@@ -61,10 +62,13 @@ void ProjectSectionReader::applyLabel(WindowListHost *windows, MyWidget *window,
 }
 
 ProjectSectionReader::ProjectSectionReader(ProjectSectionHost *host, WindowCreators *creators,
-                                           QWidget *messageParent, XmlStreamReader::ProgressHook progress)
-    : m_host(host), m_creators(creators), m_messageParent(messageParent), m_progress(std::move(progress))
-{
-}
+                                           QWidget *messageParent,
+                                           XmlStreamReader::ProgressHook progress)
+    : m_host(host),
+      m_creators(creators),
+      m_messageParent(messageParent),
+      m_progress(std::move(progress))
+{ }
 
 Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QString *givenName) const
 {
@@ -89,7 +93,8 @@ Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QStrin
     // The part is filled before it joins the project: it takes its name there, and loading
     // makes no undo steps.
     auto *window = new Table(m_creators->scriptingEnv(), 1, 1, QString());
-    const QString name = load(window->table(), &reader, read, length, tr("Error reading table from project file"), intact);
+    const QString name = load(window->table(), &reader, read, length,
+                              tr("Error reading table from project file"), intact);
     m_creators->adoptTable(window, name);
     if (givenName)
         *givenName = name;
@@ -106,7 +111,8 @@ Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QStrin
     return window;
 }
 
-Matrix *ProjectSectionReader::openMatrix(const QStringList &lines, bool *intact, QString *givenName) const
+Matrix *ProjectSectionReader::openMatrix(const QStringList &lines, bool *intact,
+                                         QString *givenName) const
 {
     const qint64 length = lines.value(0).toLongLong();
     QString text = lines.value(1);
@@ -183,7 +189,8 @@ QString ProjectSectionReader::load(AbstractAspect *part, XmlStreamReader *reader
         error = reader->errorString();
     else if (read < length)
         // The XML that was there loads, but the sections it was meant to end before are lost.
-        error = tr("The section ends after %1 of the %2 characters of its XML.").arg(read).arg(length);
+        error =
+            tr("The section ends after %1 of the %2 characters of its XML.").arg(read).arg(length);
     if (intact)
         *intact = error.isEmpty();
     // The user who cancelled needs no word of what was left unread.
@@ -201,7 +208,8 @@ void ProjectSectionReader::showWarnings(const QStringList &problems) const
     QString text = tr("The following problems occured when loading the project file:\n");
     for (const QString &problem : problems)
         text += problem + QLatin1Char('\n');
-    MessageBoxHook::show(QMessageBox::Warning, m_messageParent, tr("Project loading partly failed"), text);
+    MessageBoxHook::show(QMessageBox::Warning, m_messageParent, tr("Project loading partly failed"),
+                         text);
 }
 
 QString ProjectSectionReader::givenTableName(const QString &name) const

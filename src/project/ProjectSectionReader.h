@@ -46,11 +46,13 @@ public:
     //! the whole XML was there and loaded and the two lines after it were there;
     //! \a givenName, when given, receives the name the XML gives the window, empty when it
     //! ends before the name.
-    Table *openTable(QTextStream &stream, bool *intact = nullptr, QString *givenName = nullptr) const;
+    Table *openTable(QTextStream &stream, bool *intact = nullptr,
+                     QString *givenName = nullptr) const;
     //! A matrix from the lines between "<matrix>" and "</matrix>": the length of the XML, the
     //! XML over as many lines as it takes, then the geometry line. Never null; \a intact tells
     //! whether the whole XML was there and loaded, \a givenName as for openTable().
-    Matrix *openMatrix(const QStringList &lines, bool *intact = nullptr, QString *givenName = nullptr) const;
+    Matrix *openMatrix(const QStringList &lines, bool *intact = nullptr,
+                       QString *givenName = nullptr) const;
     //! A statistics window from the lines between "<TableStatistics>" and
     //! "</TableStatistics>"; null, with a warning naming it and its base, when the base
     //! worksheet is missing or the lines name none.

@@ -113,8 +113,7 @@ QString gzipInto(QFile *plain, QFile *target)
 ProjectWriter::ProjectWriter(const WindowListHost *windows, QWidget *messageParent,
                              const ScriptingEnv *env, const QString &resultsLog)
     : m_windows(windows), m_messageParent(messageParent), m_env(env), m_resultsLog(resultsLog)
-{
-}
+{ }
 
 bool ProjectWriter::saveFolder(Folder *folder, const QString &fileName) const
 {
@@ -252,9 +251,10 @@ bool ProjectWriter::compressProjectFile(const QString &fileName) const
         plain.remove();
         return true;
     }
-    MessageBoxHook::show(QMessageBox::Critical, m_messageParent, tr("File compression error"),
-                         tr("The project was written to <b>%1</b>, but it could not be compressed into "
-                            "<b>%2</b>:<br>%3")
-                             .arg(fileName, compressedName, failure));
+    MessageBoxHook::show(
+        QMessageBox::Critical, m_messageParent, tr("File compression error"),
+        tr("The project was written to <b>%1</b>, but it could not be compressed into "
+           "<b>%2</b>:<br>%3")
+            .arg(fileName, compressedName, failure));
     return false;
 }

@@ -21,7 +21,8 @@ void applyGeometry(MyWidget *window, const QStringList &fields)
     if (fields.size() < 5)
         return;
     QWidget *placed = window->frame() ? static_cast<QWidget *>(window->frame()) : window;
-    placed->setGeometry(fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(), fields.at(4).toInt());
+    placed->setGeometry(fields.at(1).toInt(), fields.at(2).toInt(), fields.at(3).toInt(),
+                        fields.at(4).toInt());
 }
 
 } // namespace
@@ -30,7 +31,9 @@ QString WindowGeometry::info(const WindowListHost *windows, MyWidget *window)
 {
     QString line = QStringLiteral("geometry\t");
     if (window->status() == MyWidget::Maximized)
-        return line + (isActiveInFolder(window) ? QStringLiteral("maximized\tactive\n") : QStringLiteral("maximized\n"));
+        return line
+               + (isActiveInFolder(window) ? QStringLiteral("maximized\tactive\n")
+                                           : QStringLiteral("maximized\n"));
 
     // A minimized frame is written where it comes back to. A window outside the workspace
     // gets the size a new frame would have.

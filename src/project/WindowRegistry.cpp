@@ -24,9 +24,9 @@ void collectWindows(const Folder *folder, QList<MyWidget *> &windows, FolderSet 
 } // namespace
 
 WindowRegistry::WindowRegistry(const QString &rootName)
-    : m_projectFolder(std::make_unique<Folder>(nullptr, rootName)), m_currentFolder(m_projectFolder.get())
-{
-}
+    : m_projectFolder(std::make_unique<Folder>(nullptr, rootName)),
+      m_currentFolder(m_projectFolder.get())
+{ }
 
 WindowRegistry::~WindowRegistry() = default;
 
@@ -55,8 +55,9 @@ QList<MyWidget *> WindowRegistry::windowsList() const
     const int filed = windows.size();
     for (const QList<MyWidget *> *unfiled : {&m_hiddenWindows, &m_outsideWindows}) {
         for (MyWidget *window : *unfiled) {
-            const bool listed = std::find(visited.cbegin(), visited.cend(), window->folder()) != visited.cend()
-                                || std::find(windows.cbegin() + filed, windows.cend(), window) != windows.cend();
+            const bool listed =
+                std::find(visited.cbegin(), visited.cend(), window->folder()) != visited.cend()
+                || std::find(windows.cbegin() + filed, windows.cend(), window) != windows.cend();
             if (!listed)
                 windows.append(window);
         }
@@ -103,7 +104,9 @@ bool WindowRegistry::hasWindowOf(const char *className) const
 bool WindowRegistry::isHidden(const QWidget *window) const
 {
     // Compared by address only: the caller may ask about any widget.
-    const auto isWindow = [window](const MyWidget *listed) { return listed == window; };
+    const auto isWindow = [window](const MyWidget *listed) {
+        return listed == window;
+    };
     return std::any_of(m_hiddenWindows.cbegin(), m_hiddenWindows.cend(), isWindow)
            || std::any_of(m_outsideWindows.cbegin(), m_outsideWindows.cend(), isWindow);
 }
@@ -126,7 +129,8 @@ void WindowRegistry::addOutside(MyWidget *window)
         m_outsideWindows.append(window);
 }
 
-QString WindowRegistry::renameRefusal(const MyWidget *window, const QString &text, QString *newName) const
+QString WindowRegistry::renameRefusal(const MyWidget *window, const QString &text,
+                                      QString *newName) const
 {
     const QString chooseAnother = QStringLiteral("<p>") + tr("Please choose another name!");
     QString name = text;
@@ -134,13 +138,17 @@ QString WindowRegistry::renameRefusal(const MyWidget *window, const QString &tex
     if (name.isEmpty())
         return tr("Please enter a valid name!");
     if (!isWindowName(name))
-        return tr("The name you chose is not valid: only letters and digits are allowed!") + chooseAnother;
+        return tr("The name you chose is not valid: only letters and digits are allowed!")
+               + chooseAnother;
     if (alreadyUsedName(name))
-        return tr("Name <b>%1</b> already exists!").arg(name) + chooseAnother + QStringLiteral("<p>")
-               + tr("Warning: for internal consistency reasons the underscore character is replaced with a minus sign.");
+        return tr("Name <b>%1</b> already exists!").arg(name) + chooseAnother
+               + QStringLiteral("<p>")
+               + tr(
+                   "Warning: for internal consistency reasons the underscore character is replaced with a minus sign.");
     const auto *table = qobject_cast<const Table *>(window);
     if (table && table->colNames().contains(name))
-        return tr("The table name must be different from the names of its columns!") + chooseAnother;
+        return tr("The table name must be different from the names of its columns!")
+               + chooseAnother;
     *newName = name;
     return QString();
 }

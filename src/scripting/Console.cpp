@@ -43,20 +43,16 @@ void Console::write(const QString &text)
 }
 
 void Console::mousePressEvent(QMouseEvent *)
-{
-}
+{ }
 
 void Console::mouseReleaseEvent(QMouseEvent *)
-{
-}
+{ }
 
 void Console::mouseDoubleClickEvent(QMouseEvent *)
-{
-}
+{ }
 
 void Console::mouseMoveEvent(QMouseEvent *)
-{
-}
+{ }
 
 int Console::cursorColumn() const
 {

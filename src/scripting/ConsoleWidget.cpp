@@ -6,14 +6,14 @@
 #include <QIcon>
 
 //! The dock's widgets, which the dock itself owns.
-struct ConsoleWidget::Form
-{
+struct ConsoleWidget::Form {
     QWidget *dockWidgetContents;
     QGridLayout *gridLayout;
     Console *console;
 };
 
-ConsoleWidget::ConsoleWidget(QWidget *parent) : QDockWidget(parent), m_form(std::make_unique<Form>())
+ConsoleWidget::ConsoleWidget(QWidget *parent)
+    : QDockWidget(parent), m_form(std::make_unique<Form>())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ConsoleWidget"));

@@ -14,7 +14,7 @@
 class EmptySourceError : public mu::ParserError
 {
 public:
-    EmptySourceError() : mu::ParserError("empty source cell") {}
+    EmptySourceError() : mu::ParserError("empty source cell") { }
 };
 
 #endif // EMPTYSOURCEERROR_H

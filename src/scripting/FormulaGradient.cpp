@@ -13,18 +13,18 @@ using Rule = FormulaGradient::Rule;
 //! A formula of the variable v calling each function with a derivative rule, the function
 //! being the last call of its bytecode.
 const std::pair<const char *, Rule> probes[] = {
-    {"-v", Rule::Negate},         {"v;v", Rule::SecondStatement}, {"exp(v)", Rule::Exp},
-    {"ln(v)", Rule::Ln},          {"log(v)", Rule::Ln},           {"log10(v)", Rule::Log10},
-    {"log2(v)", Rule::Log2},      {"sqrt(v)", Rule::Sqrt},        {"sin(v)", Rule::Sin},
-    {"cos(v)", Rule::Cos},        {"tan(v)", Rule::Tan},          {"asin(v)", Rule::Asin},
-    {"acos(v)", Rule::Acos},      {"atan(v)", Rule::Atan},        {"sinh(v)", Rule::Sinh},
-    {"cosh(v)", Rule::Cosh},      {"tanh(v)", Rule::Tanh},        {"asinh(v)", Rule::Asinh},
-    {"acosh(v)", Rule::Acosh},    {"atanh(v)", Rule::Atanh},      {"abs(v)", Rule::Abs},
-    {"sign(v)", Rule::Step},      {"rint(v)", Rule::Step},        {"ceil(v)", Rule::Step},
-    {"floor(v)", Rule::Step},     {"erf(v)", Rule::Erf},          {"erfc(v)", Rule::Erfc},
-    {"erfz(v)", Rule::Erfz},      {"erfq(v)", Rule::Erfq},        {"pow(v,v)", Rule::Pow},
-    {"mod(v,v)", Rule::Mod},      {"if(v,v,v)", Rule::If},        {"sum(v,v)", Rule::Sum},
-    {"avg(v,v)", Rule::Average},  {"min(v,v)", Rule::Minimum},    {"max(v,v)", Rule::Maximum},
+    {"-v", Rule::Negate},        {"v;v", Rule::SecondStatement}, {"exp(v)", Rule::Exp},
+    {"ln(v)", Rule::Ln},         {"log(v)", Rule::Ln},           {"log10(v)", Rule::Log10},
+    {"log2(v)", Rule::Log2},     {"sqrt(v)", Rule::Sqrt},        {"sin(v)", Rule::Sin},
+    {"cos(v)", Rule::Cos},       {"tan(v)", Rule::Tan},          {"asin(v)", Rule::Asin},
+    {"acos(v)", Rule::Acos},     {"atan(v)", Rule::Atan},        {"sinh(v)", Rule::Sinh},
+    {"cosh(v)", Rule::Cosh},     {"tanh(v)", Rule::Tanh},        {"asinh(v)", Rule::Asinh},
+    {"acosh(v)", Rule::Acosh},   {"atanh(v)", Rule::Atanh},      {"abs(v)", Rule::Abs},
+    {"sign(v)", Rule::Step},     {"rint(v)", Rule::Step},        {"ceil(v)", Rule::Step},
+    {"floor(v)", Rule::Step},    {"erf(v)", Rule::Erf},          {"erfc(v)", Rule::Erfc},
+    {"erfz(v)", Rule::Erfz},     {"erfq(v)", Rule::Erfq},        {"pow(v,v)", Rule::Pow},
+    {"mod(v,v)", Rule::Mod},     {"if(v,v,v)", Rule::If},        {"sum(v,v)", Rule::Sum},
+    {"avg(v,v)", Rule::Average}, {"min(v,v)", Rule::Minimum},    {"max(v,v)", Rule::Maximum},
 };
 
 using Known = std::vector<std::pair<mu::generic_callable_type, Rule>>;
@@ -51,9 +51,10 @@ Known knownFunctions(const FormulaGradient::Configure &configure)
             if (token->Cmd == mu::cmFUNC)
                 call = token;
         }
-        const bool named = call && std::any_of(known.cbegin(), known.cend(), [&](const auto &entry) {
-            return entry.first == call->Fun.cb;
-        });
+        const bool named =
+            call && std::any_of(known.cbegin(), known.cend(), [&](const auto &entry) {
+                return entry.first == call->Fun.cb;
+            });
         if (call && !named)
             known.emplace_back(call->Fun.cb, rule);
     }
@@ -152,8 +153,7 @@ FormulaGradient::FormulaGradient(std::vector<Step> steps, std::vector<const doub
       width(this->variables.size()),
       values(depth + 2),
       derivatives((depth + 2) * width)
-{
-}
+{ }
 
 std::unique_ptr<FormulaGradient> FormulaGradient::make(const mu::ParserBase &parser,
                                                        const std::vector<const double *> &variables,
@@ -184,9 +184,9 @@ std::unique_ptr<FormulaGradient> FormulaGradient::make(const mu::ParserBase &par
                 step.jump = token->Oprt.offset;
                 break;
             case mu::cmFUNC: {
-                const auto found = std::find_if(known.cbegin(), known.cend(), [&](const auto &entry) {
-                    return entry.first == token->Fun.cb;
-                });
+                const auto found =
+                    std::find_if(known.cbegin(), known.cend(),
+                                 [&](const auto &entry) { return entry.first == token->Fun.cb; });
                 if (found == known.cend())
                     return nullptr;
                 step.rule = found->second;
@@ -206,7 +206,7 @@ std::unique_ptr<FormulaGradient> FormulaGradient::make(const mu::ParserBase &par
         return nullptr;
     }
     std::unique_ptr<FormulaGradient> gradient(
-            new FormulaGradient(std::move(steps), variables, code.GetMaxStackSize()));
+        new FormulaGradient(std::move(steps), variables, code.GetMaxStackSize()));
     // The parser's own value is the test that the bytecode was read as the parser reads it.
     std::vector<double> unused(variables.size());
     try {
@@ -238,7 +238,9 @@ double FormulaGradient::evaluate(double *gradient)
     assignedDerivatives.clear();
     // The stack starts at place 1, as the parser's does.
     int top = 0;
-    const auto at = [this](int place) { return derivatives.data() + size_t(place) * width; };
+    const auto at = [this](int place) {
+        return derivatives.data() + size_t(place) * width;
+    };
     for (size_t i = 0; i < steps.size(); ++i) {
         const Step &step = steps[i];
         switch (step.code) {
@@ -255,14 +257,30 @@ double FormulaGradient::evaluate(double *gradient)
             const double b = values[size_t(top) + 1];
             bool result = false;
             switch (step.code) {
-            case mu::cmLE: result = a <= b; break;
-            case mu::cmGE: result = a >= b; break;
-            case mu::cmNEQ: result = a != b; break;
-            case mu::cmEQ: result = a == b; break;
-            case mu::cmLT: result = a < b; break;
-            case mu::cmGT: result = a > b; break;
-            case mu::cmLAND: result = a != 0 && b != 0; break;
-            default: result = a != 0 || b != 0; break;
+            case mu::cmLE:
+                result = a <= b;
+                break;
+            case mu::cmGE:
+                result = a >= b;
+                break;
+            case mu::cmNEQ:
+                result = a != b;
+                break;
+            case mu::cmEQ:
+                result = a == b;
+                break;
+            case mu::cmLT:
+                result = a < b;
+                break;
+            case mu::cmGT:
+                result = a > b;
+                break;
+            case mu::cmLAND:
+                result = a != 0 && b != 0;
+                break;
+            default:
+                result = a != 0 || b != 0;
+                break;
             }
             values[size_t(top)] = result ? 1.0 : 0.0;
             std::fill_n(at(top), width, 0.0);
@@ -360,7 +378,9 @@ void FormulaGradient::call(const Step &step, int place, int count)
 {
     double *value = values.data() + place;
     double *d = derivatives.data() + size_t(place) * width;
-    const auto derivativesOf = [&](int argument) { return d + size_t(argument) * width; };
+    const auto derivativesOf = [&](int argument) {
+        return d + size_t(argument) * width;
+    };
     switch (step.rule) {
     case Rule::SecondStatement:
         value[0] = value[1];

@@ -36,9 +36,38 @@ public:
 
     //! What a function of the formula is, for its derivative.
     enum class Rule {
-        Negate, SecondStatement, Exp, Ln, Log10, Log2, Sqrt, Sin, Cos, Tan, Asin, Acos, Atan, Sinh,
-        Cosh, Tanh, Asinh, Acosh, Atanh, Abs, Step, Erf, Erfc, Erfz, Erfq, Pow, Mod, If, Sum,
-        Average, Minimum, Maximum
+        Negate,
+        SecondStatement,
+        Exp,
+        Ln,
+        Log10,
+        Log2,
+        Sqrt,
+        Sin,
+        Cos,
+        Tan,
+        Asin,
+        Acos,
+        Atan,
+        Sinh,
+        Cosh,
+        Tanh,
+        Asinh,
+        Acosh,
+        Atanh,
+        Abs,
+        Step,
+        Erf,
+        Erfc,
+        Erfz,
+        Erfq,
+        Pow,
+        Mod,
+        If,
+        Sum,
+        Average,
+        Minimum,
+        Maximum
     };
 
 private:

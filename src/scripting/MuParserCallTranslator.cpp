@@ -34,8 +34,7 @@ QString nameOf(int function)
 
 MuParserCallTranslator::MuParserCallTranslator(ColumnLookup isColumnName)
     : m_isColumnName(std::move(isColumnName))
-{
-}
+{ }
 
 bool MuParserCallTranslator::translate(QString &text)
 {
@@ -58,7 +57,8 @@ bool MuParserCallTranslator::translate(QString &text)
         }
         Function function = Col;
         int argumentStart = 0;
-        if ((m_calls.empty() || !m_calls.back().asWritten) && callAt(k, &function, &argumentStart)) {
+        if ((m_calls.empty() || !m_calls.back().asWritten)
+            && callAt(k, &function, &argumentStart)) {
             openCall(function, k, argumentStart);
             k = argumentStart;
             continue;
@@ -81,7 +81,8 @@ bool MuParserCallTranslator::translate(QString &text)
     }
     // An unclosed string leaves its call open too.
     if (!m_calls.empty())
-        return fail(tr("%1: the closing parenthesis is missing").arg(nameOf(m_calls.front().function)));
+        return fail(
+            tr("%1: the closing parenthesis is missing").arg(nameOf(m_calls.front().function)));
     emitRun(m_copyFrom, length);
 
     int size = 0;
@@ -218,7 +219,8 @@ bool MuParserCallTranslator::closeCall(int at)
         break;
     case TableCol:
         if (call.arguments != 2)
-            return fail(tr("tablecol: wrong number of arguments (need 2, got %1)").arg(call.arguments));
+            return fail(
+                tr("tablecol: wrong number of arguments (need 2, got %1)").arg(call.arguments));
         if (call.secondQuoted) {
             // One quoted path: the table's closing quote and the column's opening one go.
             QString table = escaped(run(call.firstStart, call.firstEnd));

@@ -2,7 +2,8 @@
 
 #include "scripting/FormulaWorksheet.h"
 
-MuParserColumnCache::MuParserColumnCache(QObject *parent) : QObject(parent) {}
+MuParserColumnCache::MuParserColumnCache(QObject *parent) : QObject(parent)
+{ }
 
 void MuParserColumnCache::insert(const QObject *worksheet, const char *name, Column *column)
 {

@@ -68,9 +68,8 @@ const FunctionEntry MuParserFunctions::table[] = {
                        "bessel_yn(double x, int n):\n Irregular cylindrical Bessel function of "
                        "order n, Y_n(x), for x>0.")},
     {"beta", 2, nullptr, Gsl::binary<nanOnFailure, gsl_sf_beta_e>, nullptr,
-     QT_TRANSLATE_NOOP("MuParserScripting",
-                       "beta(a,b):\n Computes the Beta Function, B(a,b) = "
-                       "Gamma(a)*Gamma(b)/Gamma(a+b) for a > 0, b > 0.")},
+     QT_TRANSLATE_NOOP("MuParserScripting", "beta(a,b):\n Computes the Beta Function, B(a,b) = "
+                                            "Gamma(a)*Gamma(b)/Gamma(a+b) for a > 0, b > 0.")},
     {"ceil", 1, [](double x) { return std::ceil(x); }, nullptr, nullptr,
      QT_TRANSLATE_NOOP("MuParserScripting",
                        "ceil(x):\n Round to the next larger integer,\n smallest integer larger "
@@ -180,8 +179,7 @@ QStringList MuParserFunctions::names()
 QString MuParserFunctions::description(const QString &name)
 {
     const FunctionEntry *entry = find(name);
-    return entry ? QCoreApplication::translate(translationContext, entry->description)
-                 : QString();
+    return entry ? QCoreApplication::translate(translationContext, entry->description) : QString();
 }
 
 void MuParserFunctions::defineFunctions(mu::ParserBase &parser)

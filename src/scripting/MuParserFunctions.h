@@ -9,8 +9,7 @@ class ParserBase;
 }
 
 //! One mathematical function of the formula language.
-struct FunctionEntry
-{
+struct FunctionEntry {
     const char *name;
     //! 1, 2 or 3; -1 for any number of arguments.
     int argumentCount;

@@ -62,7 +62,10 @@ QString statements(const QString &code)
     // A comment on the first or last line leaves a separator at the edge once it is gone;
     // the parser refuses an empty statement there.
     QString text = withoutComments(code.trimmed()).trimmed();
-    return text.replace(separators, QStringLiteral("; ")).trimmed().remove(emptyStatement).trimmed();
+    return text.replace(separators, QStringLiteral("; "))
+        .trimmed()
+        .remove(emptyStatement)
+        .trimmed();
 }
 
 //! Where in \a text the last "(" that no ")" closes stands, strings left out; -1 for none.
@@ -158,7 +161,8 @@ bool MuParserScript::compile(bool)
         reportCompileError(error, text);
         return false;
     }
-    if ((m_refusesUnsetNames || MuParserDataAccess::isWorksheet(context())) && !readsKnownNamesOnly(text)) {
+    if ((m_refusesUnsetNames || MuParserDataAccess::isWorksheet(context()))
+        && !readsKnownNamesOnly(text)) {
         setCompileState(CompileFailed);
         return false;
     }
@@ -181,7 +185,8 @@ bool MuParserScript::readsKnownNamesOnly(const QString &text)
     unknown.erase("i");
     for (const std::string &given : m_givenNames)
         unknown.erase(given);
-    static const QRegularExpression assigned(QStringLiteral("\\b([A-Za-z_]\\w*)\\s*(?<![=<>!])=(?!=)"));
+    static const QRegularExpression assigned(
+        QStringLiteral("\\b([A-Za-z_]\\w*)\\s*(?<![=<>!])=(?!=)"));
     for (QRegularExpressionMatchIterator it = assigned.globalMatch(text); it.hasNext();)
         unknown.erase(it.next().captured(1).toStdString());
     if (unknown.empty())
@@ -218,8 +223,8 @@ bool MuParserScript::readsKnownNamesOnly(const QString &text)
     }
     if (name.empty())
         name = *unknown.begin();
-    reportCompileError(mu::ParserError(mu::ecUNASSIGNABLE_TOKEN, name, text.toStdString(), position),
-                       text);
+    reportCompileError(
+        mu::ParserError(mu::ecUNASSIGNABLE_TOKEN, name, text.toStdString(), position), text);
     return false;
 }
 
@@ -239,12 +244,13 @@ void MuParserScript::reportCompileError(const mu::ParserError &error, const QStr
     const int end = text.indexOf(separator, start);
     const QString statement = text.mid(start, end < 0 ? -1 : end - start);
     const int open = unclosedParenthesis(statement);
-    const QString message = error.GetCode() == mu::ecMISSING_PARENS && open >= 0
+    const QString message =
+        error.GetCode() == mu::ecMISSING_PARENS && open >= 0
             ? tr("Missing parenthesis: the \"(\" at position %1 is not closed.").arg(open)
             : QString::fromStdString(mu::ParserError(error.GetCode(), error.GetToken(),
                                                      statement.toStdString(),
                                                      qMax(0, position - start))
-                                             .GetMsg());
+                                         .GetMsg());
     reportError(message + QLatin1Char('\n') + statement);
 }
 
@@ -266,7 +272,8 @@ std::unique_ptr<FormulaGradient> MuParserScript::gradient(const std::vector<QByt
     } catch (const mu::ParserError &) {
         return nullptr;
     }
-    return FormulaGradient::make(m_parser, addresses, [this](mu::Parser &parser) { configure(parser); });
+    return FormulaGradient::make(m_parser, addresses,
+                                 [this](mu::Parser &parser) { configure(parser); });
 }
 
 void MuParserScript::bindColumns(const QString &text)
@@ -302,7 +309,8 @@ void MuParserScript::bindColumns(const QString &text)
     m_boundCells.assign(size_t(m_boundNames.size()), 0.0);
     try {
         for (int k = 0; k < m_boundNames.size(); ++k)
-            parser->DefineVar((prefix + QString::number(k)).toStdString(), &m_boundCells[size_t(k)]);
+            parser->DefineVar((prefix + QString::number(k)).toStdString(),
+                              &m_boundCells[size_t(k)]);
         parser->SetExpr(bound.toStdString());
     } catch (const mu::ParserError &) {
         m_boundNames.clear();
@@ -357,7 +365,7 @@ QVariant MuParserScript::eval()
 bool MuParserScript::evalNumber(double &value)
 {
     return (compileState() == Compiled || compile(true))
-            && evaluate(m_parser, value) == Outcome::Number;
+           && evaluate(m_parser, value) == Outcome::Number;
 }
 
 bool MuParserScript::evaluateRow(mu::Parser &parser, int k, RowValues &values)
@@ -380,8 +388,8 @@ bool MuParserScript::evalRows(const Interval<int> &rows, RowValues &values)
 {
     if (compileState() != Compiled && !compile(true))
         return false;
-    const std::vector<const Column *> columns = m_boundParser ? boundColumns()
-                                                              : std::vector<const Column *>();
+    const std::vector<const Column *> columns =
+        m_boundParser ? boundColumns() : std::vector<const Column *>();
 
     // The rows where every column read has a number take the variables; the others, and all
     // rows of a formula that reads no column through variables, the calls, which know what an
@@ -391,7 +399,8 @@ bool MuParserScript::evalRows(const Interval<int> &rows, RowValues &values)
         numberRows << rows;
     for (const Column *column : columns) {
         if (column->rowCount() <= rows.end())
-            IntervalBase<int>::cutFromList(numberRows, Interval<int>(column->rowCount(), rows.end()));
+            IntervalBase<int>::cutFromList(numberRows,
+                                           Interval<int>(column->rowCount(), rows.end()));
         for (const Interval<int> &invalid : column->invalidIntervals())
             IntervalBase<int>::cutFromList(numberRows, invalid);
     }
@@ -447,8 +456,7 @@ double *MuParserScript::variable(const char *name)
     const auto found = m_variables.find(std::string_view(name));
     if (found != m_variables.end())
         return &found->second;
-    const auto added
-        = m_variables.emplace(name, std::numeric_limits<double>::quiet_NaN()).first;
+    const auto added = m_variables.emplace(name, std::numeric_limits<double>::quiet_NaN()).first;
     try {
         m_parser.DefineVar(name, &added->second);
     } catch (const mu::ParserError &error) {

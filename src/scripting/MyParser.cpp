@@ -19,8 +19,7 @@ constexpr Gsl::Failure gslValue = Gsl::FailureIsGslValue;
 
 //! An entry of the fit dialog's function list. An entry without help text of its own shows
 //! the formula language's help text of the function it inserts.
-struct ListEntry
-{
+struct ListEntry {
     const char *insertion;
     const char *help;
 };

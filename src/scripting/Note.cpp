@@ -70,10 +70,11 @@ QString Note::saveToString(const QString &geometryInfo) const
     s += name() + QLatin1Char('\t') + birthDate() + QLatin1Char('\n');
     s += geometryInfo;
     s += QStringLiteral("WindowLabel\t") + windowLabel() + QLatin1Char('\t')
-        + QString::number(captionPolicy()) + QLatin1Char('\n');
-    s += QStringLiteral("AutoExec\t") + (m_autoexec ? QLatin1Char('1') : QLatin1Char('0')) + QLatin1Char('\n');
+         + QString::number(captionPolicy()) + QLatin1Char('\n');
+    s += QStringLiteral("AutoExec\t") + (m_autoexec ? QLatin1Char('1') : QLatin1Char('0'))
+         + QLatin1Char('\n');
     s += contentStart + QLatin1Char('\n') + escapedContent(m_editor->toPlainText().trimmed())
-        + QLatin1Char('\n') + contentEnd;
+         + QLatin1Char('\n') + contentEnd;
     s += QStringLiteral("\n</note>\n");
     return s;
 }

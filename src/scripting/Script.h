@@ -26,8 +26,7 @@ public:
     enum CompileState { NotCompiled = 0, Compiled = 1, CompileFailed = 2 };
 
     //! The values of one evaluation per row of a run of rows, counted from the run's first.
-    struct RowValues
-    {
+    struct RowValues {
         //! Room for the values of \a rows rows, none set yet. More rows than one block holds
         //! throw std::bad_alloc before any memory is asked for.
         void reset(int rows);

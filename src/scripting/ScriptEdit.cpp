@@ -84,8 +84,10 @@ ScriptEdit::ScriptEdit(ScriptingEnv *env, QWidget *parent, const QString &name)
         return action;
     };
     m_executeAction = makeAction(tr("E&xecute"), tr("Ctrl+J"), &ScriptEdit::execute);
-    m_executeAllAction = makeAction(tr("Execute &All"), tr("Ctrl+Shift+J"), &ScriptEdit::executeAll);
-    m_evaluateAction = makeAction(tr("&Evaluate Expression"), tr("Ctrl+Return"), &ScriptEdit::evaluate);
+    m_executeAllAction =
+        makeAction(tr("Execute &All"), tr("Ctrl+Shift+J"), &ScriptEdit::executeAll);
+    m_evaluateAction =
+        makeAction(tr("&Evaluate Expression"), tr("Ctrl+Return"), &ScriptEdit::evaluate);
     m_printAction = makeAction(tr("&Print"), QString(), &ScriptEdit::print);
     m_importAction = makeAction(tr("&Import"), QString(), [this]() { importASCII(); });
     m_exportAction = makeAction(tr("&Export"), QString(), [this]() { exportASCII(); });
@@ -154,7 +156,8 @@ void ScriptEdit::runCode(bool evaluating)
 
     m_changingFormat = true;
     QTextCursor blocks(document()->findBlockByNumber(firstBlock));
-    blocks.setPosition(document()->findBlockByNumber(lastBlock).position(), QTextCursor::KeepAnchor);
+    blocks.setPosition(document()->findBlockByNumber(lastBlock).position(),
+                       QTextCursor::KeepAnchor);
     blocks.mergeBlockFormat(m_errorReported ? m_failureBlockFormat : m_successBlockFormat);
     if (evaluating)
         insertValue(value);
@@ -295,7 +298,8 @@ void ScriptEdit::fillFunctionsMenu()
     m_functionsMenu->setTearOffEnabled(true);
     const QStringList functions = scriptingEnv() ? scriptingEnv()->mathFunctions() : QStringList();
     const auto initial = [&functions](int i) {
-        return i >= 0 && i < functions.size() && !functions.at(i).isEmpty() ? functions.at(i).at(0) : QChar();
+        return i >= 0 && i < functions.size() && !functions.at(i).isEmpty() ? functions.at(i).at(0)
+                                                                            : QChar();
     };
     QMenu *submenu = nullptr;
     for (int i = 0; i < functions.size(); ++i) {
@@ -342,14 +346,15 @@ QString ScriptEdit::fileFilters() const
 {
     const QString languageFilter = scriptingEnv() ? scriptingEnv()->fileFilter() : QString();
     return tr("Text") + QStringLiteral(" (*.txt *.TXT);;") + languageFilter + tr("All Files")
-        + QStringLiteral(" (*)");
+           + QStringLiteral(" (*)");
 }
 
 QString ScriptEdit::importASCII(const QString &fileName)
 {
     QString name = fileName;
     if (name.isEmpty())
-        name = QFileDialog::getOpenFileName(this, tr("Import Text From File"), objectName(), fileFilters());
+        name = QFileDialog::getOpenFileName(this, tr("Import Text From File"), objectName(),
+                                            fileFilters());
     if (name.isEmpty())
         return QString();
 
@@ -386,7 +391,9 @@ QString ScriptEdit::exportASCII(const QString &fileName)
         };
         dialog.setDefaultSuffix(suffixFor(dialog.selectedNameFilter()));
         connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                [&dialog, suffixFor](const QString &filter) { dialog.setDefaultSuffix(suffixFor(filter)); });
+                [&dialog, suffixFor](const QString &filter) {
+                    dialog.setDefaultSuffix(suffixFor(filter));
+                });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         name = dialog.selectedFiles().constFirst();
@@ -397,10 +404,11 @@ QString ScriptEdit::exportASCII(const QString &fileName)
     QSaveFile file(name);
     const QByteArray bytes = toPlainText().toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        QMessageBox::critical(nullptr, tr("File Save Error"),
-                              tr("Could not write to file: <br><h4> %1 </h4><p>Please verify that you "
-                                 "have the right to write to this location!")
-                                  .arg(name));
+        QMessageBox::critical(
+            nullptr, tr("File Save Error"),
+            tr("Could not write to file: <br><h4> %1 </h4><p>Please verify that you "
+               "have the right to write to this location!")
+                .arg(name));
         return QString();
     }
     return name;

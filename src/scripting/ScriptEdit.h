@@ -31,7 +31,8 @@ class ScriptEdit : public QTextEdit, public scripted
 
 public:
     //! \a name is the object name and the name of the script's runs.
-    explicit ScriptEdit(ScriptingEnv *env, QWidget *parent = nullptr, const QString &name = QString());
+    explicit ScriptEdit(ScriptingEnv *env, QWidget *parent = nullptr,
+                        const QString &name = QString());
     ~ScriptEdit() override;
 
 public slots:

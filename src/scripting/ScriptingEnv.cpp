@@ -1,7 +1,6 @@
 #include "scripting/ScriptingEnv.h"
 
-ScriptingEnv::ScriptingEnv(ApplicationWindow *parent, const char *langName)
-    : d_application(parent)
+ScriptingEnv::ScriptingEnv(ApplicationWindow *parent, const char *langName) : d_application(parent)
 {
     setObjectName(QString::fromLatin1(langName));
 }
@@ -75,16 +74,13 @@ bool ScriptingEnv::setDouble(double, const char *)
 }
 
 void ScriptingEnv::clear()
-{
-}
+{ }
 
 void ScriptingEnv::stopExecution()
-{
-}
+{ }
 
 void ScriptingEnv::startExecution()
-{
-}
+{ }
 
 void ScriptingEnv::incref()
 {

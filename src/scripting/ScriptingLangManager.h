@@ -25,8 +25,7 @@ public:
 private:
     ScriptingLangManager() = delete;
 
-    struct LanguageEntry
-    {
+    struct LanguageEntry {
         const char *name;
         ScriptingEnv *(*constructor)(ApplicationWindow *parent);
     };

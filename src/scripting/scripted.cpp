@@ -31,7 +31,8 @@ ScriptingEnv *scripted::scriptingEnv() const
     return d_env;
 }
 
-std::unique_ptr<Script> scripted::newScript(const QString &code, QObject *context, const QString &name) const
+std::unique_ptr<Script> scripted::newScript(const QString &code, QObject *context,
+                                            const QString &name) const
 {
     std::unique_ptr<Script> script(d_env ? d_env->newScript(code, context, name) : nullptr);
     if (script) {

@@ -30,7 +30,8 @@ public:
     ScriptingEnv *scriptingEnv() const;
     //! A script of the held environment for \a context whose errors and printed text reach
     //! the environment's signals; null without an environment or from one that makes none.
-    std::unique_ptr<Script> newScript(const QString &code, QObject *context, const QString &name) const;
+    std::unique_ptr<Script> newScript(const QString &code, QObject *context,
+                                      const QString &name) const;
 
 private:
     ScriptingEnv *d_env;

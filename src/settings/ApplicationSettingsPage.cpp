@@ -5,8 +5,7 @@
 #include <QIcon>
 
 ApplicationSettingsPage::ApplicationSettingsPage(QWidget *parent)
-    : SettingsPage(parent),
-      ui(std::make_unique<Ui::ApplicationSettingsPage>())
+    : SettingsPage(parent), ui(std::make_unique<Ui::ApplicationSettingsPage>())
 {
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/data/document-open-remote.png")));

@@ -24,8 +24,8 @@ public:
     explicit ApplicationSettingsPage(QWidget *parent = nullptr);
     ~ApplicationSettingsPage() override;
 
-    void applySettings() override {}
-    void restoreDefaults() override {}
+    void applySettings() override { }
+    void restoreDefaults() override { }
     void setTitle(const QString &title) override;
 
 private:

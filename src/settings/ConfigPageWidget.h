@@ -15,8 +15,7 @@ class ConfigPageWidget : public QWidget
 public:
     explicit ConfigPageWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags())
         : QWidget(parent, flags)
-    {
-    }
+    { }
 
 public slots:
     virtual void apply() = 0;

@@ -10,16 +10,20 @@ FitSettings FitSettingsGroup::read(QSettings &settings)
     FitSettings fit;
     const StoredValues stored(settings);
     settings.beginGroup(QStringLiteral("Fitting"));
-    fit.outputPrecision = stored.number(QStringLiteral("OutputPrecision"), fit.outputPrecision, 0, 99);
-    fit.pasteResultsToPlot = stored.flag(QStringLiteral("PasteResultsToPlot"), fit.pasteResultsToPlot);
+    fit.outputPrecision =
+        stored.number(QStringLiteral("OutputPrecision"), fit.outputPrecision, 0, 99);
+    fit.pasteResultsToPlot =
+        stored.flag(QStringLiteral("PasteResultsToPlot"), fit.pasteResultsToPlot);
     fit.writeResultsToLog = stored.flag(QStringLiteral("WriteResultsToLog"), fit.writeResultsToLog);
     fit.generateFunction = stored.flag(QStringLiteral("GenerateFunction"), fit.generateFunction);
     fit.points = stored.number(QStringLiteral("Points"), fit.points, 0, 1000000);
-    fit.generatePeakCurves = stored.flag(QStringLiteral("GeneratePeakCurves"), fit.generatePeakCurves);
-    fit.peaksColor =
-        stored.number(QStringLiteral("PeaksColor"), fit.peaksColor, 0, ColorBox::numPredefinedColors() - 1);
+    fit.generatePeakCurves =
+        stored.flag(QStringLiteral("GeneratePeakCurves"), fit.generatePeakCurves);
+    fit.peaksColor = stored.number(QStringLiteral("PeaksColor"), fit.peaksColor, 0,
+                                   ColorBox::numPredefinedColors() - 1);
     fit.scaleErrors = stored.flag(QStringLiteral("ScaleErrors"), fit.scaleErrors);
-    fit.twoPointsLinearFit = stored.flag(QStringLiteral("TwoPointsLinearFit"), fit.twoPointsLinearFit);
+    fit.twoPointsLinearFit =
+        stored.flag(QStringLiteral("TwoPointsLinearFit"), fit.twoPointsLinearFit);
     settings.endGroup();
     return fit;
 }

@@ -6,8 +6,7 @@
 #include <QStyleFactory>
 
 GeneralAppreanceSettings::GeneralAppreanceSettings(QWidget *parent)
-    : SettingsPage(parent),
-      ui(std::make_unique<Ui::GeneralAppreanceSettings>())
+    : SettingsPage(parent), ui(std::make_unique<Ui::GeneralAppreanceSettings>())
 {
     ui->setupUi(this);
     setWindowTitle(tr("Appearance"));
@@ -17,7 +16,8 @@ GeneralAppreanceSettings::GeneralAppreanceSettings(QWidget *parent)
     styles.sort();
     ui->styleComboBox->addItems(styles);
     // Connected after the filling: the preview keeps the program's style until one is chosen.
-    connect(ui->styleComboBox, &QComboBox::currentTextChanged, this, &GeneralAppreanceSettings::stylePreview);
+    connect(ui->styleComboBox, &QComboBox::currentTextChanged, this,
+            &GeneralAppreanceSettings::stylePreview);
 }
 
 GeneralAppreanceSettings::~GeneralAppreanceSettings() = default;
@@ -28,8 +28,8 @@ void GeneralAppreanceSettings::setTitle(const QString &title)
     font.setPointSize(font.pointSize() + 2);
     font.setWeight(QFont::Bold);
     font.setItalic(true);
-    ui->titleLabel->setStyleSheet(
-        QStringLiteral("QLabel {padding-left: 5px; padding-right: 5px; padding-top: 5px; padding-bottom: 5px }"));
+    ui->titleLabel->setStyleSheet(QStringLiteral(
+        "QLabel {padding-left: 5px; padding-right: 5px; padding-top: 5px; padding-bottom: 5px }"));
     ui->titleLabel->setFont(font);
     ui->titleLabel->setText(title);
 }
@@ -40,11 +40,12 @@ void GeneralAppreanceSettings::stylePreview(const QString &name)
     if (!style)
         return;
     style->setParent(this);
-    const QList<QWidget *> previews{ui->previewTabWidget,    ui->previewTab,        ui->previewGroupBox,
-                                    ui->previewRadioButton1, ui->previewRadioButton2, ui->previewLine,
-                                    ui->previewCheckBox,     ui->previewComboBox,   ui->previewProgressBar,
-                                    ui->previewSlider,       ui->previewSpinBox,    ui->previewPushButton,
-                                    ui->previewScrollBar,    ui->previewTableWidget};
+    const QList<QWidget *> previews{
+        ui->previewTabWidget,    ui->previewTab,          ui->previewGroupBox,
+        ui->previewRadioButton1, ui->previewRadioButton2, ui->previewLine,
+        ui->previewCheckBox,     ui->previewComboBox,     ui->previewProgressBar,
+        ui->previewSlider,       ui->previewSpinBox,      ui->previewPushButton,
+        ui->previewScrollBar,    ui->previewTableWidget};
     for (QWidget *widget : previews)
         widget->setStyle(style);
     // No widget uses the style before any longer.

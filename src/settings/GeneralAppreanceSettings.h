@@ -25,8 +25,8 @@ public:
     explicit GeneralAppreanceSettings(QWidget *parent = nullptr);
     ~GeneralAppreanceSettings() override;
 
-    void applySettings() override {}
-    void restoreDefaults() override {}
+    void applySettings() override { }
+    void restoreDefaults() override { }
     void setTitle(const QString &title) override;
 
 private slots:

@@ -17,9 +17,11 @@ void MarkerDefaultsGroup::read(QSettings &settings, MarkerDefaults *defaults)
     const StoredValues stored(settings);
     settings.beginGroup(QStringLiteral("2DPlots"));
     settings.beginGroup(QStringLiteral("Legend"));
-    defaults->textFrameStyle = stored.number(QStringLiteral("FrameStyle"), defaults->textFrameStyle, 0, 2);
+    defaults->textFrameStyle =
+        stored.number(QStringLiteral("FrameStyle"), defaults->textFrameStyle, 0, 2);
     defaults->textColor = stored.color(QStringLiteral("TextColor"), defaults->textColor);
-    defaults->textBackground = stored.color(QStringLiteral("BackgroundColor"), defaults->textBackground);
+    defaults->textBackground =
+        stored.color(QStringLiteral("BackgroundColor"), defaults->textBackground);
     // The alpha is a setting of its own: without it the background is transparent, whatever
     // alpha the colour was stored with.
     defaults->textBackground.setAlpha(stored.number(QStringLiteral("Transparency"), 0, 0, opaque));

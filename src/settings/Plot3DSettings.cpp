@@ -15,7 +15,7 @@ struct ColorKey {
 };
 
 const ColorKey colorKeys[] = {
-    {"MaxData", Qt::blue}, {"Labels", Qt::black}, {"Mesh", Qt::black},   {"Grid", Qt::black},
+    {"MaxData", Qt::blue}, {"Labels", Qt::black},  {"Mesh", Qt::black}, {"Grid", Qt::black},
     {"MinData", Qt::red},  {"Numbers", Qt::black}, {"Axes", Qt::black}, {"Background", Qt::white},
 };
 
@@ -57,7 +57,8 @@ void Plot3DSettings::write(QSettings &settings) const
     settings.setValue(QStringLiteral("Resolution"), resolution);
     settings.setValue(QStringLiteral("Orthogonal"), orthogonal);
     settings.setValue(QStringLiteral("Autoscale"), autoscale);
-    settings.setValue(QStringLiteral("Fonts"), StoredValues::fontItems({titleFont, numbersFont, axesFont}));
+    settings.setValue(QStringLiteral("Fonts"),
+                      StoredValues::fontItems({titleFont, numbersFont, axesFont}));
     settings.beginGroup(QStringLiteral("Colors"));
     for (int i = 0; i < colorNames.size() && i < int(std::size(colorKeys)); ++i)
         settings.setValue(QLatin1String(colorKeys[i].key), colorNames.at(i));

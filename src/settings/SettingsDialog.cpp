@@ -21,8 +21,9 @@ namespace {
 //! The style sheet of a heading label in \a color, a little faded.
 QString headingStyle(const QColor &color)
 {
-    return QStringLiteral("QLabel {color : rgba(%1,%2,%3,%4); padding-left: 10px; padding-right: 10px; "
-                          "padding-top: 10px; padding-bottom: 10px}")
+    return QStringLiteral(
+               "QLabel {color : rgba(%1,%2,%3,%4); padding-left: 10px; padding-right: 10px; "
+               "padding-top: 10px; padding-bottom: 10px}")
         .arg(color.red())
         .arg(color.green())
         .arg(color.blue())
@@ -84,14 +85,17 @@ SettingsDialog::SettingsDialog(QWidget *parent)
         {tr("Music Player"), QStringLiteral(":/data/music-player.png")},
         {tr("Qt"), QStringLiteral(":/data/qtlogo.png")}};
     for (const auto &placeholder : placeholders)
-        m_placeholderModel->appendRow(new QStandardItem(QIcon(placeholder.second), placeholder.first));
+        m_placeholderModel->appendRow(
+            new QStandardItem(QIcon(placeholder.second), placeholder.first));
 
     // The 2D Plot list shows what is to come; its own model has no page yet.
     for (int category = 0; category < CategoryCount; ++category)
         listView(category)->setModel(category == Plot2D ? m_placeholderModel : m_models[category]);
 
-    connect(ui->settingsButton, &QPushButton::clicked, this, &SettingsDialog::getBackToRootSettingsPage);
-    connect(ui->generalListView, &QListView::clicked, this, &SettingsDialog::generalEnsureSelection);
+    connect(ui->settingsButton, &QPushButton::clicked, this,
+            &SettingsDialog::getBackToRootSettingsPage);
+    connect(ui->generalListView, &QListView::clicked, this,
+            &SettingsDialog::generalEnsureSelection);
     connect(ui->plot2dListView, &QListView::clicked, this, &SettingsDialog::plot2dEnsureSelection);
     connect(ui->generalListView, &QListView::doubleClicked, this, &SettingsDialog::test);
 }
@@ -105,8 +109,9 @@ QSize SettingsDialog::sizeHint() const
 
 void SettingsDialog::addPage(int category, int stackIndex, SettingsPage *page)
 {
-    static const char *const prefixes[] = {QT_TR_NOOP("General "), QT_TR_NOOP("Table "),   QT_TR_NOOP("2DPlot "),
-                                           QT_TR_NOOP("3DPlot "),  QT_TR_NOOP("Fitting "), QT_TR_NOOP("Scripting ")};
+    static const char *const prefixes[] = {QT_TR_NOOP("General "), QT_TR_NOOP("Table "),
+                                           QT_TR_NOOP("2DPlot "),  QT_TR_NOOP("3DPlot "),
+                                           QT_TR_NOOP("Fitting "), QT_TR_NOOP("Scripting ")};
     auto *item = new QStandardItem(page->windowIcon(), page->windowTitle());
     if (category >= 0 && category < CategoryCount) {
         m_models[category]->appendRow(item);
@@ -202,15 +207,16 @@ void SettingsDialog::estimateListHeight(QListView *view)
 
 kSettingsListView *SettingsDialog::listView(int category) const
 {
-    const std::array<kSettingsListView *, CategoryCount> views{ui->generalListView, ui->tableListView,
-                                                               ui->plot2dListView,  ui->plot3dListView,
-                                                               ui->fittingListView, ui->scriptingListView};
+    const std::array<kSettingsListView *, CategoryCount> views{
+        ui->generalListView, ui->tableListView,   ui->plot2dListView,
+        ui->plot3dListView,  ui->fittingListView, ui->scriptingListView};
     return views[category];
 }
 
 QLabel *SettingsDialog::headingLabel(int category) const
 {
-    const std::array<QLabel *, CategoryCount> labels{ui->generalLabel, ui->tableLabel,   ui->plot2dLabel,
-                                                     ui->plot3dLabel,  ui->fittingLabel, ui->scriptingLabel};
+    const std::array<QLabel *, CategoryCount> labels{ui->generalLabel, ui->tableLabel,
+                                                     ui->plot2dLabel,  ui->plot3dLabel,
+                                                     ui->fittingLabel, ui->scriptingLabel};
     return labels[category];
 }

@@ -17,7 +17,7 @@ class SettingsPage : public QWidget
     Q_OBJECT
 
 public:
-    explicit SettingsPage(QWidget *parent = nullptr) : QWidget(parent) {}
+    explicit SettingsPage(QWidget *parent = nullptr) : QWidget(parent) { }
 
     //! Whether the values shown may be taken; every page's may.
     virtual bool settingsChangeCheck() { return true; }
@@ -26,7 +26,7 @@ public:
     //! Shows the values a new installation starts with.
     virtual void restoreDefaults() = 0;
     //! Shows the values in use.
-    virtual void loadSettings() {}
+    virtual void loadSettings() { }
     //! Shows \a title above the page's controls.
     virtual void setTitle(const QString &title) = 0;
 };

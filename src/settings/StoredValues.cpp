@@ -23,10 +23,8 @@ bool fontFrom(const QStringList &items, int first, QFont *font)
 
 } // namespace
 
-StoredValues::StoredValues(const QSettings &settings)
-    : m_settings(settings)
-{
-}
+StoredValues::StoredValues(const QSettings &settings) : m_settings(settings)
+{ }
 
 bool StoredValues::flag(const QString &key, bool byDefault) const
 {
@@ -79,7 +77,7 @@ QStringList StoredValues::fontItems(const QList<QFont> &fonts)
 {
     QStringList items;
     for (const QFont &font : fonts)
-        items << font.family() << QString::number(font.pointSize()) << QString::number(font.weight())
-              << QString::number(int(font.style()));
+        items << font.family() << QString::number(font.pointSize())
+              << QString::number(font.weight()) << QString::number(int(font.style()));
     return items;
 }

@@ -80,8 +80,7 @@ std::size_t validUtf8Prefix(const unsigned char *bytes, std::size_t size, bool *
 } // namespace
 
 AsciiLineReader::AsciiLineReader(QIODevice *device) : m_device(device), m_start(device->pos())
-{
-}
+{ }
 
 AsciiLineReader::~AsciiLineReader() = default;
 
@@ -122,7 +121,8 @@ std::string_view AsciiLineReader::lineBreak() const
 QString AsciiLineReader::toText(std::string_view bytes, Encoding encoding)
 {
     const int size = int(bytes.size());
-    return encoding == Utf8 ? QString::fromUtf8(bytes.data(), size) : QString::fromLatin1(bytes.data(), size);
+    return encoding == Utf8 ? QString::fromUtf8(bytes.data(), size)
+                            : QString::fromLatin1(bytes.data(), size);
 }
 
 std::size_t AsciiLineReader::find(char byte, Search *search)
@@ -130,7 +130,8 @@ std::size_t AsciiLineReader::find(char byte, Search *search)
     if (search->found != npos && search->found >= m_begin)
         return search->found;
     const std::size_t from = search->found == npos ? qMax(m_begin, search->clearUpTo) : m_begin;
-    const void *hit = from < m_end ? std::memchr(m_buffer.data() + from, byte, m_end - from) : nullptr;
+    const void *hit =
+        from < m_end ? std::memchr(m_buffer.data() + from, byte, m_end - from) : nullptr;
     if (hit) {
         search->found = std::size_t(static_cast<const char *>(hit) - m_buffer.data());
     } else {
@@ -159,7 +160,9 @@ bool AsciiLineReader::readLine(std::string_view *line)
             std::size_t next = lineBreak + 1;
             if (lineBreak == carriageReturn && next < m_end && m_buffer[next] == '\n')
                 ++next;
-            m_lineBreak = next - lineBreak == 2 ? "\r\n"sv : lineBreak == lineFeed ? "\n"sv : "\r"sv;
+            m_lineBreak = next - lineBreak == 2   ? "\r\n"sv
+                          : lineBreak == lineFeed ? "\n"sv
+                                                  : "\r"sv;
             *line = std::string_view(m_buffer.data() + m_begin, lineBreak - m_begin);
             m_consumed += qint64(next - m_begin);
             m_begin = next;

@@ -37,7 +37,8 @@ AsciiLineSplitter::AsciiLineSplitter(const QString &separator, WhiteSpace whiteS
                                      AsciiLineReader::Encoding encoding)
     : m_whiteSpace(whiteSpace), m_encoding(encoding)
 {
-    const QByteArray bytes = encoding == AsciiLineReader::Utf8 ? separator.toUtf8() : separator.toLatin1();
+    const QByteArray bytes =
+        encoding == AsciiLineReader::Utf8 ? separator.toUtf8() : separator.toLatin1();
     m_separator.assign(bytes.constData(), std::size_t(bytes.size()));
     m_separatorFits = encoding == AsciiLineReader::Utf8 || QString::fromLatin1(bytes) == separator;
     m_quotes = !separator.contains(QLatin1Char(Quote));
@@ -53,7 +54,8 @@ std::size_t AsciiLineSplitter::spaceAt(const char *at, const char *end) const
     const std::size_t length = sequenceLength(byte);
     if (length < 2 || std::size_t(end - at) < length)
         return 0;
-    return QChar::isSpace(codePoint(reinterpret_cast<const unsigned char *>(at), length)) ? length : 0;
+    return QChar::isSpace(codePoint(reinterpret_cast<const unsigned char *>(at), length)) ? length
+                                                                                          : 0;
 }
 
 std::size_t AsciiLineSplitter::spaceBefore(const char *begin, const char *at) const
@@ -151,15 +153,17 @@ std::size_t AsciiLineSplitter::closingEnd(std::string_view text, std::size_t at)
     for (;;) {
         if (at == text.size() || separatorAt(text, at))
             return at;
-        const std::size_t length =
-            m_whiteSpace == KeepWhiteSpace ? 0 : spaceAt(text.data() + at, text.data() + text.size());
+        const std::size_t length = m_whiteSpace == KeepWhiteSpace
+                                       ? 0
+                                       : spaceAt(text.data() + at, text.data() + text.size());
         if (!length)
             return npos;
         at += length;
     }
 }
 
-bool AsciiLineSplitter::split(std::string_view line, int maxFields, std::vector<std::string_view> *fields)
+bool AsciiLineSplitter::split(std::string_view line, int maxFields,
+                              std::vector<std::string_view> *fields)
 {
     fields->clear();
     m_open = false;
@@ -184,7 +188,8 @@ bool AsciiLineSplitter::split(std::string_view line, int maxFields, std::vector<
     }
 }
 
-bool AsciiLineSplitter::splitQuoted(std::string_view text, int maxFields, std::vector<std::string_view> *fields)
+bool AsciiLineSplitter::splitQuoted(std::string_view text, int maxFields,
+                                    std::vector<std::string_view> *fields)
 {
     m_record.clear();
     m_starts.clear();
@@ -222,7 +227,8 @@ std::size_t AsciiLineSplitter::openLength() const
     return m_record.size();
 }
 
-bool AsciiLineSplitter::readFields(std::string_view text, std::size_t at, std::vector<std::string_view> *fields)
+bool AsciiLineSplitter::readFields(std::string_view text, std::size_t at,
+                                   std::vector<std::string_view> *fields)
 {
     for (;;) {
         if (!m_open) {

@@ -32,7 +32,8 @@ public:
         SimplifyWhiteSpace,
     };
 
-    AsciiLineSplitter(const QString &separator, WhiteSpace whiteSpace, AsciiLineReader::Encoding encoding);
+    AsciiLineSplitter(const QString &separator, WhiteSpace whiteSpace,
+                      AsciiLineReader::Encoding encoding);
 
     //! Cuts the record that begins with \a line into at most \a maxFields fields, all of them
     //! when \a maxFields is negative. The fields point into \a line or into a copy kept until
@@ -43,7 +44,8 @@ public:
     bool isOpen() const;
     //! Goes on with the open record at \a line, which followed the line break \a lineBreak;
     //! as split().
-    bool resume(std::string_view lineBreak, std::string_view line, std::vector<std::string_view> *fields);
+    bool resume(std::string_view lineBreak, std::string_view line,
+                std::vector<std::string_view> *fields);
     //! Ends the open record where the input ends: its quoted field keeps the text read so far.
     //! As split().
     bool close(std::vector<std::string_view> *fields);

@@ -84,10 +84,12 @@ AsciiNumberFormat::AsciiNumberFormat(const QLocale &locale) : m_locale(locale)
         locale.decimalPoint() == QLatin1Char('.') && locale.zeroDigit() == QLatin1Char('0')
         && locale.negativeSign() == QLatin1Char('-') && locale.positiveSign() == QLatin1Char('+')
         && locale.exponential() == QLatin1Char('e')
-        && !(options & (QLocale::OmitLeadingZeroInExponent | QLocale::IncludeTrailingZeroesAfterDot));
+        && !(options
+             & (QLocale::OmitLeadingZeroInExponent | QLocale::IncludeTrailingZeroesAfterDot));
     const ushort group = locale.groupSeparator().unicode();
     const bool grouped = !(options & QLocale::OmitGroupSeparator);
-    m_serves = cSymbols && (!grouped || (group < 0x80 && group > ' ' && !QChar(group).isLetterOrNumber()));
+    m_serves =
+        cSymbols && (!grouped || (group < 0x80 && group > ' ' && !QChar(group).isLetterOrNumber()));
     if (m_serves && grouped)
         m_group = char(group);
 }
@@ -99,16 +101,18 @@ bool AsciiNumberFormat::servesLocale() const
 
 void AsciiNumberFormat::append(double value, char format, int digits, std::string *out) const
 {
-    const bool known = format == 'e' || format == 'E' || format == 'f' || format == 'g' || format == 'G';
+    const bool known =
+        format == 'e' || format == 'E' || format == 'f' || format == 'g' || format == 'G';
     if (value == 0)
         value = 0.0; // the toolkit writes no sign for a zero
     char text[400];
     std::to_chars_result result{text, std::errc::invalid_argument};
     if (m_serves && known && std::isfinite(value) && digits >= 0 && digits <= MaxDigits
         && !isExactHalf(value, format, digits)) {
-        const std::chars_format style = format == 'f'                    ? std::chars_format::fixed
-                                        : format == 'e' || format == 'E' ? std::chars_format::scientific
-                                                                         : std::chars_format::general;
+        const std::chars_format style = format == 'f' ? std::chars_format::fixed
+                                        : format == 'e' || format == 'E'
+                                            ? std::chars_format::scientific
+                                            : std::chars_format::general;
         result = std::to_chars(text, text + sizeof text, value, style, digits);
     }
     if (result.ec != std::errc()) {

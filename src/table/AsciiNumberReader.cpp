@@ -106,7 +106,8 @@ AsciiNumberReader::Symbols::Symbols(const QLocale &locale)
       minus(asciiOf(locale.negativeSign())),
       plus(asciiOf(locale.positiveSign())),
       exponential(asciiOf(locale.exponential())),
-      blankGroups(locale.groupSeparator() == QChar(0xA0) || locale.groupSeparator() == QChar(0x202F))
+      blankGroups(locale.groupSeparator() == QChar(0xA0)
+                  || locale.groupSeparator() == QChar(0x202F))
 {
     const QLocale::NumberOptions unhandled =
         QLocale::RejectLeadingZeroInExponent | QLocale::RejectTrailingZeroesAfterDot;
@@ -125,7 +126,8 @@ AsciiNumberReader::AsciiNumberReader(const QLocale &locale)
     }
 }
 
-bool AsciiNumberReader::read(std::string_view field, AsciiLineReader::Encoding encoding, double *value)
+bool AsciiNumberReader::read(std::string_view field, AsciiLineReader::Encoding encoding,
+                             double *value)
 {
     field = trimmedAscii(field);
     if (field.empty())

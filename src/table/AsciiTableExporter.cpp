@@ -38,14 +38,17 @@ void appendBytes(const QByteArray &bytes, std::string *out)
 // How cells are told apart: the separator, and when a cell needs quotes around it.
 struct Fields {
     Fields(const QString &separator, const QByteArray &bytes, const QLocale &locale)
-        : separator(separator), bytes(bytes.constData(), std::size_t(bytes.size())),
+        : separator(separator),
+          bytes(bytes.constData(), std::size_t(bytes.size())),
           // Quotes cannot mark out a field when the separator itself holds one.
           quotes(!separator.isEmpty() && !separator.contains(QLatin1Char('"')))
     {
         const QString symbols = QStringLiteral("0123456789eEinfaINFA+-") + locale.decimalPoint()
-                                + locale.negativeSign() + locale.positiveSign() + locale.exponential();
-        numbersMayHoldSeparator = quotes && std::all_of(separator.cbegin(), separator.cend(),
-                                                        [&](QChar c) { return symbols.contains(c); });
+                                + locale.negativeSign() + locale.positiveSign()
+                                + locale.exponential();
+        numbersMayHoldSeparator = quotes
+                                  && std::all_of(separator.cbegin(), separator.cend(),
+                                                 [&](QChar c) { return symbols.contains(c); });
         for (int k = 1; k < separator.size() && !overlaps; ++k)
             overlaps = separator.endsWith(separator.left(k));
     }
@@ -58,7 +61,8 @@ struct Fields {
             || !(splits(text) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n'))
                  || text.contains(QLatin1Char('\r'))))
             return text;
-        return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+        return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QLatin1String("\"\""))
+               + QLatin1Char('"');
     }
 
     //! Whether the separator written after \a text would not be the first one found after it.
@@ -66,7 +70,8 @@ struct Fields {
     {
         // A separator whose end repeats its start, as "::" does, is also found early when
         // the text ends the way the separator begins.
-        return overlaps ? (text + separator).indexOf(separator) < text.size() : text.contains(separator);
+        return overlaps ? (text + separator).indexOf(separator) < text.size()
+                        : text.contains(separator);
     }
 
     const QString separator;
@@ -88,12 +93,17 @@ public:
     //! \a numbers, when given, writes the values of numeric columns faster than \a locale.
     CellWriter(const future::Table *table, int index, const QLocale &locale,
                const AsciiNumberFormat *numbers, const Fields &fields)
-        : m_table(table), m_column(table->column(index)), m_index(index), m_locale(locale),
-          m_numbers(numbers), m_fields(fields)
+        : m_table(table),
+          m_column(table->column(index)),
+          m_index(index),
+          m_locale(locale),
+          m_numbers(numbers),
+          m_fields(fields)
     {
-        const auto *format = m_column->dataType() == Kelvaro::TypeDouble
-                                 ? qobject_cast<const Double2StringFilter *>(m_column->outputFilter())
-                                 : nullptr;
+        const auto *format =
+            m_column->dataType() == Kelvaro::TypeDouble
+                ? qobject_cast<const Double2StringFilter *>(m_column->outputFilter())
+                : nullptr;
         m_numeric = format != nullptr;
         if (!m_numeric)
             return;
@@ -102,8 +112,9 @@ public:
         m_rows = m_column->rowCount();
         const QList<Interval<int>> invalid = m_column->invalidIntervals();
         m_invalid = invalid.toVector();
-        std::sort(m_invalid.begin(), m_invalid.end(),
-                  [](const Interval<int> &a, const Interval<int> &b) { return a.start() < b.start(); });
+        std::sort(
+            m_invalid.begin(), m_invalid.end(),
+            [](const Interval<int> &a, const Interval<int> &b) { return a.start() < b.start(); });
     }
 
     void write(int row, QTextEncoder *encoder, std::string *out)
@@ -122,7 +133,8 @@ public:
             m_numbers->append(value, m_format, m_digits, out);
         else
             appendBytes(encoder->fromUnicode(m_locale.toString(value, m_format, m_digits)), out);
-        if (m_fields.numbersMayHoldSeparator && out->find(m_fields.bytes, start) != std::string::npos) {
+        if (m_fields.numbersMayHoldSeparator
+            && out->find(m_fields.bytes, start) != std::string::npos) {
             out->insert(start, 1, '"');
             *out += '"';
         }
@@ -154,8 +166,7 @@ private:
 } // namespace
 
 AsciiTableExporter::AsciiTableExporter(const future::Table *table) : m_table(table)
-{
-}
+{ }
 
 void AsciiTableExporter::setSeparator(const QString &separator)
 {

@@ -46,14 +46,13 @@ class TableReading
 public:
     enum Outcome { Done, Restart, Failed, TooWide, QuoteTooLong };
 
-    TableReading(AsciiLineReader *lines, const QString &separator, AsciiLineSplitter::WhiteSpace whiteSpace,
-                 bool numeric, const QLocale &locale)
+    TableReading(AsciiLineReader *lines, const QString &separator,
+                 AsciiLineSplitter::WhiteSpace whiteSpace, bool numeric, const QLocale &locale)
         : m_lines(lines),
           m_splitter(separator, whiteSpace, lines->encoding()),
           m_numbers(locale),
           m_numeric(numeric)
-    {
-    }
+    { }
 
     Outcome read(int ignoredLines, bool firstRowNames);
 
@@ -111,9 +110,9 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
         return TooWide;
     columns.resize(int(m_fields.size()));
     for (int j = 0; j < columns.size(); ++j) {
-        columns[j].name = firstRowNames
-                              ? AsciiLineReader::toText(m_fields[std::size_t(j)], m_lines->encoding())
-                              : QString::number(j + 1);
+        columns[j].name =
+            firstRowNames ? AsciiLineReader::toText(m_fields[std::size_t(j)], m_lines->encoding())
+                          : QString::number(j + 1);
     }
     if (!firstRowNames)
         addRow();
@@ -210,12 +209,12 @@ void TableReading::reserveRows(qint64 dataBytes, int dataRows, double most)
 } // namespace
 
 AsciiTableImportFilter::AsciiTableImportFilter(QObject *parent) : AbstractImportFilter(parent)
-{
-}
+{ }
 
 QStringList AsciiTableImportFilter::fileExtensions() const
 {
-    return {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("tsv"), QStringLiteral("dat")};
+    return {QStringLiteral("txt"), QStringLiteral("csv"), QStringLiteral("tsv"),
+            QStringLiteral("dat")};
 }
 
 QString AsciiTableImportFilter::name() const
@@ -285,10 +284,11 @@ future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
             return nullptr;
         }
         if (outcome == TableReading::QuoteTooLong) {
-            m_errorString = tr("The quoted field that begins on line %1 runs on for more than %2 MiB: "
-                               "its closing quote is missing.")
-                                .arg(reading.openQuoteLine)
-                                .arg(AsciiLineReader::MaxLineLength >> 20);
+            m_errorString =
+                tr("The quoted field that begins on line %1 runs on for more than %2 MiB: "
+                   "its closing quote is missing.")
+                    .arg(reading.openQuoteLine)
+                    .arg(AsciiLineReader::MaxLineLength >> 20);
             return nullptr;
         }
         if (outcome == TableReading::Failed) {
@@ -317,8 +317,9 @@ future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
             // A block much larger than its rows gives the rest back before the column takes it.
             if (cells.values.capacity() > cells.values.size() + cells.values.size() / 8 + 64)
                 cells.values.squeeze();
-            made.emplace_back(m_convertToNumeric ? new Column(cells.name, cells.values, cells.invalid)
-                                                 : new Column(cells.name, cells.texts, cells.invalid));
+            made.emplace_back(m_convertToNumeric
+                                  ? new Column(cells.name, cells.values, cells.invalid)
+                                  : new Column(cells.name, cells.texts, cells.invalid));
             // The column's block is its own as soon as this copy lets go.
             cells = ImportedColumn();
             made.back()->setPlotDesignation(j == 0 ? Kelvaro::X : Kelvaro::Y);

@@ -24,8 +24,9 @@ ColumnReferenceModel::ColumnReferenceModel(future::Table *table, QObject *parent
                 beginInsertRows(QModelIndex(), before, before + columns.size() - 1);
             });
     connect(table, &T::columnsInserted, this, &ColumnReferenceModel::endInsertRows);
-    connect(table, &T::columnsAboutToBeRemoved, this,
-            [this](int first, int count) { beginRemoveRows(QModelIndex(), first, first + count - 1); });
+    connect(table, &T::columnsAboutToBeRemoved, this, [this](int first, int count) {
+        beginRemoveRows(QModelIndex(), first, first + count - 1);
+    });
     connect(table, &T::columnsRemoved, this, &ColumnReferenceModel::endRemoveRows);
     // Renames, moves and replaced columns all renew the header texts.
     connect(table, &T::headerDataChanged, this, &ColumnReferenceModel::handleHeaderDataChanged);

@@ -27,9 +27,11 @@ QVector<int> sortedRows(std::vector<Keyed<T>> keys, bool ascending)
 {
     using Key = Keyed<T>;
     if (ascending)
-        std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) { return a.key < b.key; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const Key &a, const Key &b) { return a.key < b.key; });
     else
-        std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) { return b.key < a.key; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const Key &a, const Key &b) { return b.key < a.key; });
     QVector<int> rows;
     rows.reserve(int(keys.size()));
     for (const Key &keyed : keys)

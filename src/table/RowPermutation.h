@@ -33,7 +33,7 @@ public:
     void applyTo(Column *column) const;
 
 private:
-    explicit RowPermutation(QVector<int> rows) : m_rows(std::move(rows)) {}
+    explicit RowPermutation(QVector<int> rows) : m_rows(std::move(rows)) { }
 
     QVector<int> m_rows;
 };

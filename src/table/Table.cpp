@@ -360,7 +360,8 @@ QStringList Table::selectedColumns() const
 
 QStringList Table::selectedYColumns() const
 {
-    return fullNames(selectedColumnList(), [](Kelvaro::PlotDesignation d) { return d == Kelvaro::Y; });
+    return fullNames(selectedColumnList(),
+                     [](Kelvaro::PlotDesignation d) { return d == Kelvaro::Y; });
 }
 
 QStringList Table::selectedErrColumns() const

@@ -49,9 +49,8 @@ class Table : public TableView, public scripted, public FormulaWorksheet
 
 public:
     //! A window around a new part of \a rows by \a columns named \a label.
-    Table(ScriptingEnv *env, int rows, int columns, const QString &label,
-          QWidget *parent = nullptr, const QString &name = QString(),
-          Qt::WindowFlags flags = Qt::WindowFlags());
+    Table(ScriptingEnv *env, int rows, int columns, const QString &label, QWidget *parent = nullptr,
+          const QString &name = QString(), Qt::WindowFlags flags = Qt::WindowFlags());
     //! A window around a part read from the delimited text file \a fileName and named
     //! \a label, labelled with the file name; an empty part when nothing could be read. In
     //! \a separator a backslash followed by "t" stands for a tab.
@@ -320,7 +319,8 @@ private:
     //! Takes the first columns out, gives them \a names and, where given, \a designations,
     //! and puts them back where they were; a name that a column left in the table has is
     //! made unique then.
-    void renameFirstColumns(const QStringList &names, const QList<Kelvaro::PlotDesignation> *designations);
+    void renameFirstColumns(const QStringList &names,
+                            const QList<Kelvaro::PlotDesignation> *designations);
     //! Sets \a formula on all rows of \a column.
     void setFormulaOfAllRows(Column *column, const QString &formula);
     //! recalculate() for one column, letting a failed allocation through to the caller.

@@ -20,8 +20,8 @@
 
 namespace {
 
-void setUp(AsciiTableImportFilter *filter, const QString &separator, int ignoredLines, bool renameCols,
-           bool stripSpaces, bool simplifySpaces)
+void setUp(AsciiTableImportFilter *filter, const QString &separator, int ignoredLines,
+           bool renameCols, bool stripSpaces, bool simplifySpaces)
 {
     filter->setSeparator(separator);
     filter->setIgnoredLines(ignoredLines);
@@ -64,15 +64,18 @@ std::unique_ptr<future::Table> readFile(const QString &fileName, AsciiTableImpor
     } else {
         QStringList notes;
         if (filter->unclosedQuoteLine() > 0) {
-            notes << Table::tr("In %1, the quote that opens a field on line %2 is never closed: the field "
-                               "holds the rest of the file.")
-                         .arg(fileName)
-                         .arg(filter->unclosedQuoteLine());
+            notes
+                << Table::tr(
+                       "In %1, the quote that opens a field on line %2 is never closed: the field "
+                       "holds the rest of the file.")
+                       .arg(fileName)
+                       .arg(filter->unclosedQuoteLine());
         }
         if (filter->cutLineCount() > 0) {
-            notes << Table::tr("In %1, %n line(s) had more fields than the first line; the fields beyond "
-                               "were left out.",
-                               nullptr, filter->cutLineCount())
+            notes << Table::tr(
+                         "In %1, %n line(s) had more fields than the first line; the fields beyond "
+                         "were left out.",
+                         nullptr, filter->cutLineCount())
                          .arg(fileName);
         }
         *report = notes.join(QLatin1Char('\n'));
@@ -109,8 +112,8 @@ QString Table::importReport() const
     return m_importReport;
 }
 
-void Table::importASCII(const QString &fileName, const QString &separator, int ignoredLines, bool renameCols,
-                        bool stripSpaces, bool simplifySpaces, bool)
+void Table::importASCII(const QString &fileName, const QString &separator, int ignoredLines,
+                        bool renameCols, bool stripSpaces, bool simplifySpaces, bool)
 {
     const WaitCursor wait;
     AsciiTableImportFilter filter;
@@ -167,7 +170,8 @@ bool Table::exportASCII(const QString &fileName, const QString &separator, bool 
         result == AsciiTableExporter::NotOpened
             ? tr("Please verify that you have the right to write to this location!")
             : tr("Writing failed: %1. The file was left as it was.").arg(exporter.errorString());
-    QMessageBox::critical(nullptr, tr("ASCII Export Error"),
-                          tr("Could not write to file: <br><h4>%1</h4><p>%2").arg(fileName, reason));
+    QMessageBox::critical(
+        nullptr, tr("ASCII Export Error"),
+        tr("Could not write to file: <br><h4>%1</h4><p>%2").arg(fileName, reason));
     return false;
 }

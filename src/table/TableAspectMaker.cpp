@@ -6,8 +6,7 @@
 #include "table/future_Table.h"
 
 TableAspectMaker::TableAspectMaker() : PartAspectMaker(QLatin1String("table"))
-{
-}
+{ }
 
 AbstractAspect *TableAspectMaker::newPart() const
 {

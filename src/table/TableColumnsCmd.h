@@ -19,8 +19,7 @@ class TableColumnsCmd : public QUndoCommand
 protected:
     TableColumnsCmd(future::Table::Private *d, int first, const QList<Column *> &columns)
         : m_d(d), m_first(first), m_columns(columns)
-    {
-    }
+    { }
 
     void insertColumns() { m_d->insertColumns(m_first, m_columns); }
     void removeColumns(int count) { m_d->removeColumns(m_first, count); }

@@ -4,8 +4,7 @@
 
 TableCommentsHeaderView::TableCommentsHeaderView(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
-{
-}
+{ }
 
 TableCommentsHeaderView::~TableCommentsHeaderView()
 {

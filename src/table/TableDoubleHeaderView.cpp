@@ -49,8 +49,8 @@ const QHeaderView *TableDoubleHeaderView::commentHeader() const
 void TableDoubleHeaderView::refresh()
 {
     // Switching the last section's stretching makes a header forget its measured size.
-    for (QHeaderView *header : {static_cast<QHeaderView *>(m_commentHeader),
-                                static_cast<QHeaderView *>(this)}) {
+    for (QHeaderView *header :
+         {static_cast<QHeaderView *>(m_commentHeader), static_cast<QHeaderView *>(this)}) {
         header->setStretchLastSection(true);
         header->updateGeometry();
         header->setStretchLastSection(false);

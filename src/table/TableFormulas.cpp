@@ -20,7 +20,8 @@
 namespace {
 
 //! The formula rows of \a formulas that lie in \a selected rows.
-QList<Interval<int>> selectedFormulaRows(QList<Interval<int>> formulas, const QList<Interval<int>> &selected)
+QList<Interval<int>> selectedFormulaRows(QList<Interval<int>> formulas,
+                                         const QList<Interval<int>> &selected)
 {
     if (formulas.isEmpty())
         return formulas;
@@ -28,7 +29,8 @@ QList<Interval<int>> selectedFormulaRows(QList<Interval<int>> formulas, const QL
     int last = 0;
     for (const Interval<int> &rows : qAsConst(formulas))
         last = std::max(last, rows.end());
-    for (const Interval<int> &unselected : IntervalBase<int>::difference(Interval<int>(0, last), selected))
+    for (const Interval<int> &unselected :
+         IntervalBase<int>::difference(Interval<int>(0, last), selected))
         IntervalBase<int>::cutFromList(formulas, unselected);
     return formulas;
 }
@@ -60,7 +62,8 @@ bool Table::computeOrChangeNothing(const QString &macro, const std::function<boo
 
 bool Table::recalculate(int index, bool onlySelectedRows)
 {
-    return computeOrChangeNothing(QString(), [&] { return recalculateColumn(index, onlySelectedRows); });
+    return computeOrChangeNothing(QString(),
+                                  [&] { return recalculateColumn(index, onlySelectedRows); });
 }
 
 bool Table::recalculateColumn(int index, bool onlySelectedRows)
@@ -148,7 +151,8 @@ void Table::applyFormula()
     // A formula that fails takes the formulas given to the columns along.
     computeOrChangeNothing(tr("%1: apply formula to column").arg(name()), [&] {
         bool computed = true;
-        for (int index = firstSelectedColumn(); index <= lastSelectedColumn() && computed; ++index) {
+        for (int index = firstSelectedColumn(); index <= lastSelectedColumn() && computed;
+             ++index) {
             Column *target = column(index);
             // A short column is not first lengthened with empty rows: inserting rows at its
             // end would move the formulas and masks it keeps beyond its data. The results of

@@ -7,8 +7,7 @@
 
 TableItemDelegate::TableItemDelegate(QObject *parent)
     : QItemDelegate(parent), m_maskingColor(255, 0, 0)
-{
-}
+{ }
 
 void TableItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const

@@ -53,7 +53,7 @@ QVariant TableModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (invalid)
             return tr("invalid cell (ignored in all operations)", "tooltip string for invalid rows")
-                + maskedSuffix();
+                   + maskedSuffix();
         if (m_formulaMode)
             return column->formulaAt(row);
         return column->stringIO()->textAt(row) + maskedSuffix();

@@ -12,8 +12,7 @@ class TableMoveColumnCmd : public QUndoCommand
 {
 public:
     //! Both positions must be column indices of the table.
-    TableMoveColumnCmd(future::Table::Private *d, int from, int to)
-        : m_d(d), m_from(from), m_to(to)
+    TableMoveColumnCmd(future::Table::Private *d, int from, int to) : m_d(d), m_from(from), m_to(to)
     {
         setText(QObject::tr("%1: move column %2 from position %3 to %4")
                     .arg(d->owner()->name(), d->column(from)->name())

@@ -10,9 +10,10 @@
 void Table::print(const QString &fileName)
 {
     const TableViewWidget *grid = tableViewWidget();
-    GridPrinter(grid, [this](int row, int column) { return text(row, column); },
-                grid->horizontalHeader()->font())
-            .print(fileName);
+    GridPrinter(
+        grid, [this](int row, int column) { return text(row, column); },
+        grid->horizontalHeader()->font())
+        .print(fileName);
 }
 
 void Table::print()

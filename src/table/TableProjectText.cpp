@@ -90,7 +90,8 @@ void Table::setHeader(const QStringList &header)
     renameFirstColumns(header, nullptr);
 }
 
-void Table::renameFirstColumns(const QStringList &names, const QList<Kelvaro::PlotDesignation> *designations)
+void Table::renameFirstColumns(const QStringList &names,
+                               const QList<Kelvaro::PlotDesignation> *designations)
 {
     const QList<Column *> renamed = columns().mid(0, names.size());
     // Out of the table a new name never collides with the old name of another renamed one.

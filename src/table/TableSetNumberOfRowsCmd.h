@@ -17,8 +17,7 @@ class TableSetNumberOfRowsCmd
                           &future::Table::Private::setRowCount>
 {
 public:
-    TableSetNumberOfRowsCmd(future::Table::Private *d, int rows)
-        : FieldSwapCmd(d, rows)
+    TableSetNumberOfRowsCmd(future::Table::Private *d, int rows) : FieldSwapCmd(d, rows)
     {
         setText(QObject::tr("%1: set the number of rows to %2").arg(d->owner()->name()).arg(rows));
     }

@@ -45,13 +45,15 @@ const char *const ColumnColumns[] = {QT_TRANSLATE_NOOP("TableStatistics", "Col")
 
 // The actions that would change the statistics or the table's shape.
 const char *const DisabledActions[] = {
-        "cut_selection",     "paste_into_selection", "set_formula",      "clear_selection",
-        "recalculate",       "fill_row_numbers",     "fill_random",      "add_column",
-        "clear_table",       "sort_table",           "dimensions_dialog", "insert_columns",
-        "remove_columns",    "clear_columns",        "add_columns",      "normalize_columns",
-        "normalize_selection", "sort_columns",       "statistics_columns", "type_format",
-        "edit_description",  "insert_rows",          "remove_rows",      "clear_rows",
-        "add_rows",          "statistics_rows",      "toggle_tabbar"};
+    "cut_selection",      "paste_into_selection", "set_formula",
+    "clear_selection",    "recalculate",          "fill_row_numbers",
+    "fill_random",        "add_column",           "clear_table",
+    "sort_table",         "dimensions_dialog",    "insert_columns",
+    "remove_columns",     "clear_columns",        "add_columns",
+    "normalize_columns",  "normalize_selection",  "sort_columns",
+    "statistics_columns", "type_format",          "edit_description",
+    "insert_rows",        "remove_rows",          "clear_rows",
+    "add_rows",           "statistics_rows",      "toggle_tabbar"};
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -63,8 +65,7 @@ struct Moments {
           variance(gsl_stats_variance_m(values.data(), 1, values.size(), mean)),
           sd(std::sqrt(variance)),
           sum(double(values.size()) * mean)
-    {
-    }
+    { }
     double mean;
     double variance;
     double sd;
@@ -120,8 +121,8 @@ TableStatistics::TableStatistics(ScriptingEnv *env, QWidget *parent, Table *base
     UndoOff undoOff(table());
     setName(base->name() + QLatin1Char('-')
             + (rows ? QStringLiteral("RowStats") : QStringLiteral("ColStats")));
-    setWindowLabel((rows ? tr("Row Statistics of %1") : tr("Column Statistics of %1"))
-                           .arg(base->name()));
+    setWindowLabel(
+        (rows ? tr("Row Statistics of %1") : tr("Column Statistics of %1")).arg(base->name()));
     updateCaption();
     table()->setRowCount(targets.size());
     const int columns = rows ? int(std::size(RowColumns)) : int(std::size(ColumnColumns));
@@ -152,7 +153,8 @@ void TableStatistics::fitColumnsToContents()
     const QAbstractItemView *cells = tableViewWidget();
     const QHeaderView *header = tableViewWidget()->horizontalHeader();
     for (int i = 0; i < header->count(); ++i)
-        setColumnWidth(i, std::max({columnWidth(i), header->sectionSizeHint(i), cells->sizeHintForColumn(i)}));
+        setColumnWidth(
+            i, std::max({columnWidth(i), header->sectionSizeHint(i), cells->sizeHintForColumn(i)}));
 }
 
 QSize TableStatistics::sizeHint() const
@@ -314,8 +316,8 @@ void TableStatistics::computeColumns(const QSet<int> &rows)
         if (i < 0 || i >= m_targets.size())
             continue;
         const int index = m_targets.at(i);
-        const ::Column *target = i < m_targetColumns.size() ? m_targetColumns.at(i).data()
-                                                             : nullptr;
+        const ::Column *target =
+            i < m_targetColumns.size() ? m_targetColumns.at(i).data() : nullptr;
         // A column that has left the base, or an index that names none, is not read.
         if (!target || m_base->table()->columnIndex(target) != index)
             target = m_base->column(index);
@@ -350,8 +352,7 @@ void TableStatistics::computeColumns(const QSet<int> &rows)
             }
         }
         column(0)->setTextAt(i, name);
-        column(1)->setTextAt(
-                i, QStringLiteral("[1:%1]").arg(target ? target->rowCount() : 0));
+        column(1)->setTextAt(i, QStringLiteral("[1:%1]").arg(target ? target->rowCount() : 0));
         for (int k = 0; k < values.size(); ++k)
             column(k + 2)->setValueAt(i, values.at(k));
         // A column emptied or turned to other data shows no stale statistics.
@@ -366,14 +367,15 @@ QString TableStatistics::saveToString(const QString &geometryInfo) const
 {
     QString section = QStringLiteral("<TableStatistics>\n");
     section += name() + QLatin1Char('\t') + m_base->name() + QLatin1Char('\t')
-               + (m_type == Row ? QStringLiteral("row") : QStringLiteral("col"))
-               + QLatin1Char('\t') + birthDate() + QLatin1Char('\n');
+               + (m_type == Row ? QStringLiteral("row") : QStringLiteral("col")) + QLatin1Char('\t')
+               + birthDate() + QLatin1Char('\n');
     section += QStringLiteral("Targets");
     for (int t : m_targets)
         section += QLatin1Char('\t') + QString::number(t);
     section += QLatin1Char('\n');
     section += geometryInfo;
-    section += saveHeader() + saveColumnWidths() + saveCommands() + saveColumnTypes() + saveComments();
+    section +=
+        saveHeader() + saveColumnWidths() + saveCommands() + saveColumnTypes() + saveComments();
     section += QStringLiteral("WindowLabel\t") + windowLabel() + QLatin1Char('\t')
                + QString::number(captionPolicy()) + QLatin1Char('\n');
     section += QStringLiteral("</TableStatistics>\n");

@@ -49,7 +49,8 @@ int readFormulaBlocks(const QStringList &lines, int first, int columns, QStringL
     int line = first;
     while (line < lines.size() && lines.at(line) != QLatin1String("</com>")) {
         const QString &opener = lines.at(line);
-        bool ok = opener.startsWith(QLatin1String("<col nr=\"")) && opener.endsWith(QLatin1String("\">"));
+        bool ok =
+            opener.startsWith(QLatin1String("<col nr=\"")) && opener.endsWith(QLatin1String("\">"));
         const int column = ok ? opener.midRef(9, opener.size() - 11).toInt(&ok) : -1;
         QStringList text;
         for (++line; line < lines.size() && lines.at(line) != QLatin1String("</col>"); ++line)
@@ -67,9 +68,9 @@ int readFormulaBlocks(const QStringList &lines, int first, int columns, QStringL
 
 QString TableTemplate::body(const future::Table &table, const QString &geometry)
 {
-    return QStringLiteral("<table>\t%1\t%2\n").arg(table.rowCount()).arg(table.columnCount()) + geometry
-           + header(table) + columnWidths(table) + commands(table) + columnTypes(table) + comments(table)
-           + QLatin1String("</table>\n");
+    return QStringLiteral("<table>\t%1\t%2\n").arg(table.rowCount()).arg(table.columnCount())
+           + geometry + header(table) + columnWidths(table) + commands(table) + columnTypes(table)
+           + comments(table) + QLatin1String("</table>\n");
 }
 
 QString TableTemplate::header(const future::Table &table)
@@ -85,7 +86,8 @@ QString TableTemplate::header(const future::Table &table)
 QString TableTemplate::columnWidths(const future::Table &table)
 {
     return QStringLiteral("ColWidth\t")
-           + eachFollowedByTab(table, [&table](int i) { return QString::number(table.columnWidth(i)); })
+           + eachFollowedByTab(table,
+                               [&table](int i) { return QString::number(table.columnWidth(i)); })
            + QLatin1Char('\n');
 }
 
@@ -95,7 +97,8 @@ QString TableTemplate::commands(const future::Table &table)
     for (int i = 0; i < table.columnCount(); ++i) {
         const QString formula = table.column(i)->formulaAt(0);
         if (!formula.isEmpty())
-            block += QStringLiteral("<col nr=\"%1\">\n").arg(i) + formula + QLatin1String("\n</col>\n");
+            block +=
+                QStringLiteral("<col nr=\"%1\">\n").arg(i) + formula + QLatin1String("\n</col>\n");
     }
     return block + QLatin1String("</com>\n");
 }
@@ -195,7 +198,8 @@ int TableTemplate::typeCode(const QString &entry)
 int TableTemplate::modeOfTypeCode(int code)
 {
     // Indexed by the old code, which knew dates and times as separate types.
-    static const int modes[] = {Kelvaro::Numeric, Kelvaro::Text,  Kelvaro::DateTime, Kelvaro::DateTime,
-                                Kelvaro::Month,   Kelvaro::Day,   Kelvaro::DateTime};
+    static const int modes[] = {Kelvaro::Numeric,  Kelvaro::Text,  Kelvaro::DateTime,
+                                Kelvaro::DateTime, Kelvaro::Month, Kelvaro::Day,
+                                Kelvaro::DateTime};
     return code >= 0 && code <= 6 ? modes[code] : -1;
 }

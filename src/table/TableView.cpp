@@ -49,8 +49,8 @@ int defaultRowHeight()
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"),
                        QStringLiteral("Kelvaro"));
     bool ok = false;
-    const int height = settings.value(QStringLiteral("Table/DefaultRawHeight"), DefaultRowHeight)
-                           .toInt(&ok);
+    const int height =
+        settings.value(QStringLiteral("Table/DefaultRawHeight"), DefaultRowHeight).toInt(&ok);
     return ok && height > 0 ? height : DefaultRowHeight;
 }
 
@@ -60,9 +60,9 @@ QStringList dateTimeFormats()
     static const char *const dates[] = {"yyyy-MM-dd", "yyyy/MM/dd", "dd/MM/yyyy",
                                         "dd/MM/yy",   "dd.MM.yyyy", "dd.MM.yy",
                                         "MM/yyyy",    "dd.MM.",     "yyyyMMdd"};
-    static const char *const times[] = {"hh",           "hh ap",        "hh:mm",
-                                        "hh:mm ap",     "hh:mm:ss",     "hh:mm:ss.zzz",
-                                        "hh:mm:ss:zzz", "mm:ss.zzz",    "hhmmss"};
+    static const char *const times[] = {"hh",           "hh ap",     "hh:mm",
+                                        "hh:mm ap",     "hh:mm:ss",  "hh:mm:ss.zzz",
+                                        "hh:mm:ss:zzz", "mm:ss.zzz", "hhmmss"};
     QStringList formats;
     for (const char *date : dates)
         formats << QLatin1String(date);
@@ -88,8 +88,7 @@ QString dateTimeExample(const QString &format)
 TableView::TableView(const QString &label, QWidget *parent, const QString &name,
                      Qt::WindowFlags flags)
     : MyWidget(label, parent, name, flags)
-{
-}
+{ }
 
 TableView::~TableView()
 {
@@ -223,10 +222,8 @@ void TableView::retranslateStrings()
         const char *text;
         Kelvaro::ColumnMode mode;
     } types[] = {
-        {QT_TR_NOOP("Numeric"), Kelvaro::Numeric},
-        {QT_TR_NOOP("Text"), Kelvaro::Text},
-        {QT_TR_NOOP("Month names"), Kelvaro::Month},
-        {QT_TR_NOOP("Day names"), Kelvaro::Day},
+        {QT_TR_NOOP("Numeric"), Kelvaro::Numeric},        {QT_TR_NOOP("Text"), Kelvaro::Text},
+        {QT_TR_NOOP("Month names"), Kelvaro::Month},      {QT_TR_NOOP("Day names"), Kelvaro::Day},
         {QT_TR_NOOP("Date and time"), Kelvaro::DateTime},
     };
     m_ui->type_box->clear();
@@ -235,9 +232,9 @@ void TableView::retranslateStrings()
     m_ui->type_box->setCurrentIndex(0);
 
     // Indexed by the units of the numbers-to-dates conversion.
-    static const char *const units[] = {QT_TR_NOOP("years"),   QT_TR_NOOP("months"),
-                                        QT_TR_NOOP("days"),    QT_TR_NOOP("hours"),
-                                        QT_TR_NOOP("minutes"), QT_TR_NOOP("seconds"),
+    static const char *const units[] = {QT_TR_NOOP("years"),       QT_TR_NOOP("months"),
+                                        QT_TR_NOOP("days"),        QT_TR_NOOP("hours"),
+                                        QT_TR_NOOP("minutes"),     QT_TR_NOOP("seconds"),
                                         QT_TR_NOOP("milliseconds")};
     m_ui->date_time_interval->clear();
     for (int unit = 0; unit < int(std::size(units)); ++unit)
@@ -271,7 +268,8 @@ QSize TableView::sizeHint() const
     constexpr int shownRows = 15;
     if (!m_table)
         return MyWidget::sizeHint();
-    return sizeShowing(std::min(m_table->columnCount(), shownColumns), std::min(m_table->rowCount(), shownRows));
+    return sizeShowing(std::min(m_table->columnCount(), shownColumns),
+                       std::min(m_table->rowCount(), shownRows));
 }
 
 QSize TableView::sizeShowing(int columns, int rows) const
@@ -400,9 +398,9 @@ bool TableView::isControlTabBarVisible() const
 void TableView::setCellSelected(int row, int column, bool select)
 {
     if (m_tableView)
-        m_tableView->selectionModel()->select(
-            m_model->index(row, column),
-            select ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+        m_tableView->selectionModel()->select(m_model->index(row, column),
+                                              select ? QItemSelectionModel::Select
+                                                     : QItemSelectionModel::Deselect);
 }
 
 void TableView::setCellsSelected(int firstRow, int firstColumn, int lastRow, int lastColumn,
@@ -412,8 +410,8 @@ void TableView::setCellsSelected(int firstRow, int firstColumn, int lastRow, int
         return;
     const QItemSelection cells(m_model->index(firstRow, firstColumn),
                                m_model->index(lastRow, lastColumn));
-    m_tableView->selectionModel()->select(
-        cells, select ? QItemSelectionModel::SelectCurrent : QItemSelectionModel::Deselect);
+    m_tableView->selectionModel()->select(cells, select ? QItemSelectionModel::SelectCurrent
+                                                        : QItemSelectionModel::Deselect);
 }
 
 void TableView::setColumnWidth(int column, int width)
@@ -680,7 +678,8 @@ void TableView::updateControlTabs(int index)
     };
     switch (column->columnMode()) {
     case Kelvaro::Numeric:
-        if (const auto *format = qobject_cast<const Double2StringFilter *>(column->outputFilter())) {
+        if (const auto *format =
+                qobject_cast<const Double2StringFilter *>(column->outputFilter())) {
             m_ui->format_box->setCurrentIndex(
                 m_ui->format_box->findData(int(format->numericFormat())));
             m_ui->digits_box->setValue(format->numDigits());
@@ -690,7 +689,8 @@ void TableView::updateControlTabs(int index)
     case Kelvaro::Month:
     case Kelvaro::Day:
     case Kelvaro::DateTime:
-        if (const auto *format = qobject_cast<const DateTime2StringFilter *>(column->outputFilter())) {
+        if (const auto *format =
+                qobject_cast<const DateTime2StringFilter *>(column->outputFilter())) {
             m_ui->formatLineEdit->setText(format->format());
             m_ui->format_box->setCurrentIndex(m_ui->format_box->findData(format->format()));
         }
@@ -722,10 +722,10 @@ void TableView::updateFormatBox()
     if (m_ui->type_box->currentIndex() < 0)
         return;
     m_ui->format_box->clear();
-    for (QWidget *widget : {static_cast<QWidget *>(m_ui->digits_box),
-                            static_cast<QWidget *>(m_ui->formatLineEdit),
-                            static_cast<QWidget *>(m_ui->date_time_interval),
-                            static_cast<QWidget *>(m_ui->date_time_0)})
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_ui->digits_box), static_cast<QWidget *>(m_ui->formatLineEdit),
+          static_cast<QWidget *>(m_ui->date_time_interval),
+          static_cast<QWidget *>(m_ui->date_time_0)})
         widget->setEnabled(false);
 
     QComboBox *formats = m_ui->format_box;
@@ -811,8 +811,7 @@ void TableView::updateTypeInfo()
             const char character = code > 255 ? 0 : char(code);
             m_ui->digits_box->setEnabled(true);
             showTypeInfo(tr("Double precision\nfloating point values\n"),
-                         QString::number(123.12345678901235, character,
-                                         m_ui->digits_box->value()));
+                         QString::number(123.12345678901235, character, m_ui->digits_box->value()));
             break;
         }
         case Kelvaro::Text:
@@ -907,4 +906,3 @@ void TableView::applyDateTimeType(Column *column, Kelvaro::ColumnMode mode,
         dates->setFormat(type.format);
     column->endMacro();
 }
-

@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 
 TableViewWidget::TableViewWidget(QWidget *parent) : QTableView(parent)
-{
-}
+{ }
 
 void TableViewWidget::selectAll()
 {

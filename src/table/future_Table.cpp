@@ -91,20 +91,19 @@ void future::Table::createActions()
     static const Entry entries[] = {
         {&Table::m_cutSelectionAction, "cut_selection", QT_TR_NOOP("Cu&t"), nullptr, nullptr},
         {&Table::m_copySelectionAction, "copy_selection", QT_TR_NOOP("&Copy"), nullptr, nullptr},
-        {&Table::m_pasteIntoSelectionAction, "paste_into_selection", QT_TR_NOOP("Past&e"),
-         nullptr, nullptr},
+        {&Table::m_pasteIntoSelectionAction, "paste_into_selection", QT_TR_NOOP("Past&e"), nullptr,
+         nullptr},
         {&Table::m_setFormulaAction, "set_formula", QT_TR_NOOP("Assign &Formula"), nullptr,
          QT_TR_NOOP("Alt+Q")},
-        {&Table::m_clearSelectionAction, "clear_selection", QT_TR_NOOP("Clea&r"),
-         "clear selection", nullptr},
+        {&Table::m_clearSelectionAction, "clear_selection", QT_TR_NOOP("Clea&r"), "clear selection",
+         nullptr},
         {&Table::m_recalculateAction, "recalculate", QT_TR_NOOP("Recalculate"), nullptr,
          QT_TR_NOOP("Ctrl+Return")},
         {&Table::m_fillRowNumbersAction, "fill_row_numbers", QT_TR_NOOP("Row Numbers"), nullptr,
          nullptr},
-        {&Table::m_fillRandomAction, "fill_random", QT_TR_NOOP("Random Values"), nullptr,
-         nullptr},
-        {&Table::m_toggleCommentsAction, "toggle_comments", "Show/Hide comments", nullptr,
-         nullptr, false},
+        {&Table::m_fillRandomAction, "fill_random", QT_TR_NOOP("Random Values"), nullptr, nullptr},
+        {&Table::m_toggleCommentsAction, "toggle_comments", "Show/Hide comments", nullptr, nullptr,
+         false},
         {&Table::m_toggleTabBarAction, "toggle_tabbar", "Show/Hide Controls", nullptr,
          QT_TR_NOOP("F12"), false},
         {&Table::m_formulaModeAction, "formula_mode", QT_TR_NOOP("Formula Edit Mode"), nullptr,
@@ -133,16 +132,15 @@ void future::Table::createActions()
          nullptr},
         {&Table::m_setAsYErrorAction, "set_as_yerr", QT_TR_NOOP("Y Error"), "plot designation",
          nullptr},
-        {&Table::m_setAsNoneAction, "set_as_none", QT_TR_NOOP("None"), "plot designation",
-         nullptr},
+        {&Table::m_setAsNoneAction, "set_as_none", QT_TR_NOOP("None"), "plot designation", nullptr},
         {&Table::m_normalizeColumnsAction, "normalize_columns", QT_TR_NOOP("&Normalize Columns"),
          nullptr, nullptr},
         {&Table::m_normalizeSelectionAction, "normalize_selection",
          QT_TR_NOOP("&Normalize Selection"), nullptr, nullptr},
         {&Table::m_sortColumnsAction, "sort_columns", QT_TR_NOOP("&Sort Columns"), nullptr,
          nullptr},
-        {&Table::m_statisticsColumnsAction, "statistics_columns",
-         QT_TR_NOOP("Column Statisti&cs"), nullptr, nullptr},
+        {&Table::m_statisticsColumnsAction, "statistics_columns", QT_TR_NOOP("Column Statisti&cs"),
+         nullptr, nullptr},
         {&Table::m_typeFormatAction, "type_format", QT_TR_NOOP("Change &Type && Format"), nullptr,
          QT_TR_NOOP("Ctrl+Alt+O")},
         {&Table::m_editDescriptionAction, "edit_description",
@@ -152,8 +150,8 @@ void future::Table::createActions()
         {&Table::m_removeRowsAction, "remove_rows", QT_TR_NOOP("Remo&ve Rows"), nullptr, nullptr},
         {&Table::m_clearRowsAction, "clear_rows", QT_TR_NOOP("Clea&r Rows"), nullptr, nullptr},
         {&Table::m_addRowsAction, "add_rows", QT_TR_NOOP("&Add Rows"), nullptr, nullptr},
-        {&Table::m_statisticsRowsAction, "statistics_rows", QT_TR_NOOP("Row Statisti&cs"),
-         nullptr, nullptr},
+        {&Table::m_statisticsRowsAction, "statistics_rows", QT_TR_NOOP("Row Statisti&cs"), nullptr,
+         nullptr},
     };
 
     actionManager()->createActions(this, entries);
@@ -180,7 +178,8 @@ void future::Table::createActions()
         {&Table::m_toggleCommentsAction, "table_header.png", nullptr},
         {&Table::m_toggleTabBarAction, "table_options.png", nullptr},
         {&Table::m_selectAllAction, "select_all.png", nullptr},
-        {&Table::m_addColumnAction, "add_column.png", QT_TR_NOOP("append a new column to the table")},
+        {&Table::m_addColumnAction, "add_column.png",
+         QT_TR_NOOP("append a new column to the table")},
         {&Table::m_clearTableAction, "clear_table.png", nullptr},
         {&Table::m_exportToTeXAction, "TeX.png", nullptr},
         {&Table::m_sortTableAction, "sort.png", nullptr},
@@ -671,8 +670,8 @@ QMenu *future::Table::createColumnMenu(QMenu *menu)
     menu->addSeparator();
     addFillMenu(menu);
     menu->addSeparator();
-    menu->addActions({m_insertColumnsAction, m_removeColumnsAction, m_clearColumnsAction,
-                      m_addColumnsAction});
+    menu->addActions(
+        {m_insertColumnsAction, m_removeColumnsAction, m_clearColumnsAction, m_addColumnsAction});
     menu->addSeparator();
     menu->addActions({m_normalizeColumnsAction, m_sortColumnsAction});
     menu->addSeparator();
@@ -909,8 +908,8 @@ void future::Table::copySelection()
     for (int index = firstColumn; index <= lastColumn; ++index) {
         const Column *cells = d->column(index);
         const auto *numbers = cells->dataType() == Kelvaro::TypeDouble
-            ? qobject_cast<const Double2StringFilter *>(cells->outputFilter())
-            : nullptr;
+                                  ? qobject_cast<const Double2StringFilter *>(cells->outputFilter())
+                                  : nullptr;
         const auto cellText = [&](int row) {
             if (!selection.isCellSelected(row, index))
                 return QString();
@@ -976,7 +975,7 @@ void future::Table::pasteIntoSelection()
             QVector<bool> write(rows);
             for (int i = 0; i < rows; ++i)
                 write[i] = j < block.cellCount(i)
-                    && selection.isCellSelected(firstRow + i, firstColumn + j);
+                           && selection.isCellSelected(firstRow + i, firstColumn + j);
             pasteColumn(d->column(firstColumn + j), block, j, firstRow, write, formulas);
         }
         recalculateSelectedCells();
@@ -987,7 +986,9 @@ void future::Table::pasteIntoSelection()
 void future::Table::pasteColumn(Column *column, const CellBlockText &block, int blockColumn,
                                 int row, const QVector<bool> &write, bool formulas)
 {
-    const auto cell = [&](int i) { return block.cell(i, blockColumn); };
+    const auto cell = [&](int i) {
+        return block.cell(i, blockColumn);
+    };
     for (int i = 0; i < write.size();) {
         if (!write.at(i)) {
             ++i;
@@ -1016,8 +1017,9 @@ void future::Table::pasteColumn(Column *column, const CellBlockText &block, int 
                 values[k] = CellBlockText::readNumber(cell(i + k), &ok);
                 unreadable[k] = !ok;
             }
-            writeCells(column, row + i, values,
-                       IntervalBase<int>::runsWhere(0, count, [&](int k) { return bool(unreadable[k]); }));
+            writeCells(column, row + i, values, IntervalBase<int>::runsWhere(0, count, [&](int k) {
+                           return bool(unreadable[k]);
+                       }));
         } else {
             QStringList texts;
             texts.reserve(count);
@@ -1339,7 +1341,9 @@ void future::Table::fillSelectedCellsWithRowNumbers()
     const int count = m_view->lastSelectedRow() - first + 1;
     for (Column *column : m_view->selectedColumnList()) {
         const int index = columnIndex(column);
-        const auto selected = [&](int row) { return selection.isCellSelected(row, index); };
+        const auto selected = [&](int row) {
+            return selection.isCellSelected(row, index);
+        };
         const QList<Interval<int>> empty = emptyRowsKept(column, first, count, selected);
         if (column->columnMode() == Kelvaro::Numeric) {
             QVector<double> values(count);
@@ -1366,7 +1370,9 @@ void future::Table::fillSelectedCellsWithRandomNumbers()
     beginMacro(QObject::tr("%1: fill cells with random values").arg(name()));
     QRandomGenerator generator(quint32(QTime::currentTime().msec()));
     constexpr int Top = 32767;
-    const auto draw = [&generator] { return int(generator.bounded(Top + 1)); };
+    const auto draw = [&generator] {
+        return int(generator.bounded(Top + 1));
+    };
     const QDate firstDay(1, 1, 1);
     const qint64 days = firstDay.daysTo(QDate(2999, 12, 31));
 
@@ -1375,7 +1381,9 @@ void future::Table::fillSelectedCellsWithRandomNumbers()
     const int count = m_view->lastSelectedRow() - first + 1;
     for (Column *column : m_view->selectedColumnList()) {
         const int index = columnIndex(column);
-        const auto selected = [&](int row) { return selection.isCellSelected(row, index); };
+        const auto selected = [&](int row) {
+            return selection.isCellSelected(row, index);
+        };
         const QList<Interval<int>> empty = emptyRowsKept(column, first, count, selected);
         switch (column->columnMode()) {
         case Kelvaro::Numeric: {
@@ -1426,8 +1434,8 @@ void future::Table::goToCell()
                                             columnCount(), 1, &ok);
     if (!ok)
         return;
-    const int row = QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter row"), 1, 1,
-                                         rowCount(), 1, &ok);
+    const int row =
+        QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter row"), 1, 1, rowCount(), 1, &ok);
     if (ok && m_view)
         m_view->goToCell(row - 1, column - 1);
 }

@@ -43,7 +43,7 @@ bool future::Table::export_to_TeX(QString fileName, TeXTableSettings &settings)
         QMessageBox::critical(nullptr, tr("TeX Export Error"),
                               tr("Could not write to file: <br><h4>%1</h4><p>Please verify that "
                                  "you have the right to write to this location!")
-                                      .arg(fileName),
+                                  .arg(fileName),
                               QMessageBox::Ok);
         return false;
     };
@@ -69,8 +69,8 @@ bool future::Table::export_to_TeX(QString fileName, TeXTableSettings &settings)
     const QChar alignments[] = {QLatin1Char('l'), QLatin1Char('c'), QLatin1Char('r')};
     const int alignment = settings.columns_alignment;
     const QChar letter = alignment == TeXTableSettings::Left || alignment == TeXTableSettings::Right
-                                 ? alignments[alignment]
-                                 : alignments[TeXTableSettings::Center];
+                             ? alignments[alignment]
+                             : alignments[TeXTableSettings::Center];
 
     QTextStream out(&file);
     if (settings.with_caption)

@@ -21,8 +21,7 @@ QString designationMark(Kelvaro::PlotDesignation designation, int number)
 } // namespace
 
 future::Table::Private::Private(Table *owner) : m_owner(owner)
-{
-}
+{ }
 
 future::Table::Private::~Private()
 {
@@ -194,7 +193,8 @@ void future::Table::Private::columnMaskingChanged(const Column *column)
     m_owner->handleDataChange(column);
 }
 
-void future::Table::Private::columnRowsAboutToBeInserted(const Column *column, int before, int count)
+void future::Table::Private::columnRowsAboutToBeInserted(const Column *column, int before,
+                                                         int count)
 {
     m_owner->handleRowsAboutToBeInserted(column, before, count);
 }

@@ -36,7 +36,8 @@ void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
     if (checked == aspect->name())
         return;
     reader->raiseWarning(
-        future::Table::tr("the name '%1' held path separators or control characters, which were replaced")
+        future::Table::tr(
+            "the name '%1' held path separators or control characters, which were replaced")
             .arg(checked));
     aspect->setName(checked);
 }
@@ -45,7 +46,8 @@ void keepCheckedName(AbstractAspect *aspect, XmlStreamReader *reader)
 
 int future::Table::mostRows(qint64 columns)
 {
-    return int(qMin(qint64(Column::MaxRowCount), MemoryBudget::mostRows(columns, cellBytes, rowBytes, columnBytes)));
+    return int(qMin(qint64(Column::MaxRowCount),
+                    MemoryBudget::mostRows(columns, cellBytes, rowBytes, columnBytes)));
 }
 
 bool future::Table::canHold(qint64 rows, qint64 columns)
@@ -135,10 +137,14 @@ bool future::Table::load(XmlStreamReader *reader)
     };
     const bool childrenRead = reader->readChildElements(
         {
-            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
+            {QLatin1String("comment"),
+             [=] {
+                 return readCommentElement(reader);
+             }},
             {QLatin1String("column"),
              [=, &read] {
-                 const qint64 reading = qMax(qint64(columns), qint64(columnCount()) + qint64(read.size()) + 1);
+                 const qint64 reading =
+                     qMax(qint64(columns), qint64(columnCount()) + qint64(read.size()) + 1);
                  reader->setRowLimit(qMin(outerLimit, mostRows(reading)));
                  return readColumnElement(reader, &read);
              }},

@@ -45,8 +45,7 @@ constexpr int colorTableSize = int(std::size(colorTable));
 
 } // namespace
 
-ColorBox::ColorBox(QWidget *parent)
-    : QComboBox(parent)
+ColorBox::ColorBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
 

@@ -6,8 +6,7 @@
 #include <QPalette>
 #include <QPushButton>
 
-ColorButton::ColorButton(QWidget *parent)
-    : QWidget(parent)
+ColorButton::ColorButton(QWidget *parent) : QWidget(parent)
 {
     selectButton = new QPushButton(this);
     selectButton->setIcon(QIcon(QStringLiteral(":/palette.xpm")));

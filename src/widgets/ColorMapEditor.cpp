@@ -42,8 +42,7 @@ QString levelText(double level)
 } // namespace
 
 ColorMapEditor::ColorMapEditor(QWidget *parent)
-    : QWidget(parent)
-    , editedMap(std::make_unique<QwtLinearColorMap>())
+    : QWidget(parent), editedMap(std::make_unique<QwtLinearColorMap>())
 {
     table = new QTableWidget();
     table->setColumnCount(2);
@@ -197,8 +196,8 @@ void ColorMapEditor::insertLevel()
     const double newLevel = 0.5 * (level(row) + level(row - 1));
     // The new stop takes the colour the map already shows there, so the map's look is kept.
     const double width = rangeWidth();
-    const QColor newColor = width > 0 ? colorMapColor(*editedMap, (newLevel - rangeMin) / width)
-                                      : color(row - 1);
+    const QColor newColor =
+        width > 0 ? colorMapColor(*editedMap, (newLevel - rangeMin) / width) : color(row - 1);
     {
         const QSignalBlocker blocker(table);
         table->insertRow(row);
@@ -233,8 +232,8 @@ bool ColorMapEditor::eventFilter(QObject *object, QEvent *event)
             // the colour dialog.
             const QPoint pos = static_cast<QMouseEvent *>(event)->pos();
             const int row = table->rowAt(pos.y());
-            const bool overColor = table->columnAt(pos.x()) == 1 && row >= 0
-                                   && row < table->rowCount();
+            const bool overColor =
+                table->columnAt(pos.x()) == 1 && row >= 0 && row < table->rowCount();
             setCursor(overColor ? Qt::PointingHandCursor : Qt::ArrowCursor);
             return true;
         }

@@ -63,13 +63,16 @@ public:
                          bool partialMatch) const;
     //! The first window here (then, with \a recursive, below, depth first) inheriting
     //! \a cls and named exactly \a name; null if none.
-    MyWidget *window(const QString &name, const char *cls = "MyWidget", bool recursive = false) const;
+    MyWidget *window(const QString &name, const char *cls = "MyWidget",
+                     bool recursive = false) const;
     //! The first child folder whose name starts with \a s (\a partialMatch), equals it
     //! (\a caseSensitive) or equals it ignoring case; null if none.
-    Folder *findSubfolder(const QString &s, bool caseSensitive = true, bool partialMatch = false) const;
+    Folder *findSubfolder(const QString &s, bool caseSensitive = true,
+                          bool partialMatch = false) const;
 
 private:
-    static bool matches(const QString &text, const QString &s, bool caseSensitive, bool partialMatch);
+    static bool matches(const QString &text, const QString &s, bool caseSensitive,
+                        bool partialMatch);
 
     QString m_birthDate;
     QString m_modificationDate;

@@ -6,7 +6,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
-FolderExport::Answer FolderExport::askOverwrite(QWidget *parent, const QString &fileName, bool offerAll)
+FolderExport::Answer FolderExport::askOverwrite(QWidget *parent, const QString &fileName,
+                                                bool offerAll)
 {
     QStringList buttons{tr("&Yes")};
     if (offerAll)
@@ -14,7 +15,8 @@ FolderExport::Answer FolderExport::askOverwrite(QWidget *parent, const QString &
     buttons << tr("&Cancel");
     const int answer = QuestionBox::ask(
         parent, tr("Overwrite file?"),
-        tr("A file called: <p><b>%1</b><p>already exists. Do you want to overwrite it?").arg(fileName.toHtmlEscaped()),
+        tr("A file called: <p><b>%1</b><p>already exists. Do you want to overwrite it?")
+            .arg(fileName.toHtmlEscaped()),
         buttons, true, QMessageBox::Question);
     if (answer == buttons.size() - 1)
         return Cancel;
@@ -24,5 +26,6 @@ FolderExport::Answer FolderExport::askOverwrite(QWidget *parent, const QString &
 QString FolderExport::fileInFolder(const QDir &folder, const QString &name, const QString &suffix)
 {
     const QString file = QDir::cleanPath(folder.absoluteFilePath(name + suffix));
-    return QFileInfo(file).absolutePath() == QDir::cleanPath(folder.absolutePath()) ? file : QString();
+    return QFileInfo(file).absolutePath() == QDir::cleanPath(folder.absolutePath()) ? file
+                                                                                    : QString();
 }

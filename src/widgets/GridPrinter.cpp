@@ -18,8 +18,7 @@ constexpr double InchesPerCentimetre = 0.39370078740157477;
 
 GridPrinter::GridPrinter(const QTableView *view, CellText cellText, const QFont &font)
     : m_view(view), m_cellText(std::move(cellText)), m_font(font)
-{
-}
+{ }
 
 bool GridPrinter::print(const QString &fileName) const
 {
@@ -74,8 +73,8 @@ int GridPrinter::lastFittingColumn(int first, int width, int margin) const
     return qMin(last, columns - 1);
 }
 
-int GridPrinter::paintColumns(QPainter &painter, QPagedPaintDevice &device, int margin,
-                              int first, int last) const
+int GridPrinter::paintColumns(QPainter &painter, QPagedPaintDevice &device, int margin, int first,
+                              int last) const
 {
     const QAbstractItemModel *model = m_view->model();
     const int rowHeaderWidth = m_view->verticalHeader()->width();

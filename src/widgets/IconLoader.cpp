@@ -32,7 +32,7 @@ void IconLoader::init()
 {
     iconSizes = {16, 22, 24, 32, 48, 64, 96, 128};
     themeFolders = QStringList{QStringLiteral(":icons/dark"), QStringLiteral(":icons/light"),
-                    QStringLiteral(":icons/common")};
+                               QStringLiteral(":icons/common")};
     loadedIcons() = LoadedIcons();
     ThemedIconLookup::install([](const QString &name) { return load(name, Themed); });
 }

@@ -7,11 +7,10 @@
 ItemSelectionQuery::ItemSelectionQuery(const QItemSelectionModel *selection)
     : m_selection(selection && selection->model() ? selection : nullptr),
       m_ranges(m_selection ? m_selection->selection() : QItemSelection())
-{
-}
+{ }
 
-QVector<QPair<ItemSelectionQuery::Span, ItemSelectionQuery::Span>>
-ItemSelectionQuery::spans(Qt::Orientation orientation) const
+QVector<QPair<ItemSelectionQuery::Span, ItemSelectionQuery::Span>> ItemSelectionQuery::spans(
+    Qt::Orientation orientation) const
 {
     QVector<QPair<Span, Span>> spans;
     spans.reserve(m_ranges.size());
@@ -52,7 +51,7 @@ bool ItemSelectionQuery::isSelected(Qt::Orientation orientation, int section, bo
 }
 
 QVector<QPair<int, int>> ItemSelectionQuery::selectedRuns(Qt::Orientation orientation,
-                                                         bool full) const
+                                                          bool full) const
 {
     const QVector<QPair<Span, Span>> all = spans(orientation);
     // Between two consecutive range edges every section is selected alike, so one test per

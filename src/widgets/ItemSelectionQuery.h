@@ -42,8 +42,8 @@ private:
     //! Of every range: its span along \a orientation and its span across it.
     QVector<QPair<Span, Span>> spans(Qt::Orientation orientation) const;
     //! Whether the ranges touch \a section, or with \a full cover it from end to end.
-    bool selects(const QVector<QPair<Span, Span>> &spans, Qt::Orientation orientation,
-                 int section, bool full) const;
+    bool selects(const QVector<QPair<Span, Span>> &spans, Qt::Orientation orientation, int section,
+                 bool full) const;
 
     const QItemSelectionModel *m_selection;
     QItemSelection m_ranges;

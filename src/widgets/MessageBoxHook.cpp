@@ -26,7 +26,8 @@ QMessageBox::StandardButton MessageBoxHook::show(QMessageBox::Icon icon, QWidget
 void MessageBoxHook::about(QWidget *parent, const QString &title, const QString &text)
 {
     if (const Hook &hook = installedHook())
-        hook(Request{QMessageBox::NoIcon, parent, title, text, QMessageBox::Ok, QMessageBox::NoButton});
+        hook(Request{QMessageBox::NoIcon, parent, title, text, QMessageBox::Ok,
+                     QMessageBox::NoButton});
     else
         QMessageBox::about(parent, title, text);
 }

@@ -18,8 +18,7 @@ class QWidget;
 class MessageBoxHook
 {
 public:
-    struct Request
-    {
+    struct Request {
         QMessageBox::Icon icon;
         QWidget *parent;
         QString title;
@@ -31,10 +30,10 @@ public:
 
     //! Runs the box modally, or hands it to the installed hook; returns the button chosen.
     //! Without \a defaultButton the box chooses its default itself.
-    static QMessageBox::StandardButton show(QMessageBox::Icon icon, QWidget *parent,
-                                            const QString &title, const QString &text,
-                                            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton show(
+        QMessageBox::Icon icon, QWidget *parent, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     //! As QMessageBox::about(): the application's icon and an OK button. The hook gets it
     //! without an icon.

@@ -8,7 +8,8 @@
 #include <QMdiSubWindow>
 #include <QStringList>
 
-MyWidget::MyWidget(const QString &label, QWidget *parent, const QString &name, Qt::WindowFlags flags)
+MyWidget::MyWidget(const QString &label, QWidget *parent, const QString &name,
+                   Qt::WindowFlags flags)
     : QWidget(parent, flags), m_label(label)
 {
     setObjectName(name);
@@ -63,16 +64,13 @@ QString MyWidget::saveAsTemplate(const QString &) const
 }
 
 void MyWidget::restore(const QStringList &)
-{
-}
+{ }
 
 void MyWidget::print()
-{
-}
+{ }
 
 void MyWidget::exportPDF(const QString &)
-{
-}
+{ }
 
 QString MyWidget::saveToString(const QString &) const
 {
@@ -216,11 +214,10 @@ MyWidget::CloseAnswer MyWidget::askOnClose()
         return QCoreApplication::translate(context, source);
     };
     const int answer = QuestionBox::ask(
-            this, text(QT_TR_NOOP("Kelvaro")),
-            text(QT_TR_NOOP("Do you want to hide or delete")) + QStringLiteral("<p><b>'")
-                + objectName().toHtmlEscaped() + QStringLiteral("'</b> ?"),
-            {text(QT_TR_NOOP("Delete")), text(QT_TR_NOOP("Hide")), text(QT_TR_NOOP("Cancel"))},
-            true);
+        this, text(QT_TR_NOOP("Kelvaro")),
+        text(QT_TR_NOOP("Do you want to hide or delete")) + QStringLiteral("<p><b>'")
+            + objectName().toHtmlEscaped() + QStringLiteral("'</b> ?"),
+        {text(QT_TR_NOOP("Delete")), text(QT_TR_NOOP("Hide")), text(QT_TR_NOOP("Cancel"))}, true);
     // The answers go in the order of the buttons.
     return CloseAnswer(answer);
 }

@@ -1,8 +1,7 @@
 #include "widgets/PartGridModel.h"
 
 PartGridModel::PartGridModel(QObject *parent) : QAbstractItemModel(parent)
-{
-}
+{ }
 
 QModelIndex PartGridModel::index(int row, int column, const QModelIndex &parent) const
 {

@@ -34,8 +34,7 @@ constexpr int patternTableSize = int(std::size(patternTable));
 
 } // namespace
 
-PatternBox::PatternBox(QWidget *parent)
-    : QComboBox(parent)
+PatternBox::PatternBox(QWidget *parent) : QComboBox(parent)
 {
     const QRect area(0, 0, 28, 14);
     QPixmap icon(area.size());

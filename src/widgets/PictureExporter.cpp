@@ -22,8 +22,7 @@ constexpr int svgResolution = 96;
 PictureExporter::PictureExporter(QWidget *window, const QSize &size, const QString &title,
                                  Painter paint)
     : m_window(window), m_size(size), m_title(title), m_paint(std::move(paint))
-{
-}
+{ }
 
 QImage PictureExporter::image() const
 {
@@ -39,12 +38,14 @@ void PictureExporter::copyImage() const
     QApplication::clipboard()->setImage(image());
 }
 
-bool PictureExporter::exportImage(const QString &fileName, int quality, const QByteArray &format) const
+bool PictureExporter::exportImage(const QString &fileName, int quality,
+                                  const QByteArray &format) const
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return failed(fileName, file.errorString());
-    QImageWriter writer(&file, format.isEmpty() ? QFileInfo(fileName).suffix().toLower().toLatin1() : format);
+    QImageWriter writer(&file, format.isEmpty() ? QFileInfo(fileName).suffix().toLower().toLatin1()
+                                                : format);
     writer.setQuality(quality);
     if (!writer.write(image()))
         return failed(fileName, writer.errorString());
@@ -87,8 +88,8 @@ bool PictureExporter::exportVector(const QString &fileName, bool color, bool kee
     printer.setPageMargins(QMarginsF(), QPageLayout::Point);
     if (pageSize == QPageSize::Custom) {
         // Exactly the picture's size: a near standard size must not take its place.
-        printer.setPageSize(QPageSize(QSizeF(m_size), QPageSize::Point, QString(),
-                                      QPageSize::ExactMatch));
+        printer.setPageSize(
+            QPageSize(QSizeF(m_size), QPageSize::Point, QString(), QPageSize::ExactMatch));
     } else {
         printer.setPageOrientation(orientation);
         printer.setPageSize(QPageSize(pageSize));

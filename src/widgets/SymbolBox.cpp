@@ -36,8 +36,7 @@ constexpr int symbolTableSize = int(std::size(symbolTable));
 
 } // namespace
 
-SymbolBox::SymbolBox(QWidget *parent)
-    : QComboBox(parent)
+SymbolBox::SymbolBox(QWidget *parent) : QComboBox(parent)
 {
     const QRectF area(0, 0, 14, 14);
     QPixmap icon(area.size().toSize());
@@ -48,7 +47,8 @@ SymbolBox::SymbolBox(QWidget *parent)
     addItem(tr(symbolTable[0].name));
     for (int i = 1; i < symbolTableSize; ++i) {
         painter.eraseRect(area);
-        const QwtSymbol symbol(symbolTable[i].style, QBrush(Qt::white), QPen(), area.size().toSize());
+        const QwtSymbol symbol(symbolTable[i].style, QBrush(Qt::white), QPen(),
+                               area.size().toSize());
         symbol.drawSymbol(&painter, area);
         addItem(QIcon(icon), tr(symbolTable[i].name));
     }

@@ -28,11 +28,24 @@ CharTable charTable(SymbolDialog::CharSet charSet)
     case SymbolDialog::upperGreek:
         return {{{0x0391, 0x03a1}, {0x03a3, 0x03a9}}, 5};
     case SymbolDialog::mathSymbols:
-        return {{{0x2200, 0x220d}, {0x220f, 0x2212}, {0x00b1, 0x00b1}, {0x2213, 0x2213},
-                 {0x2217, 0x221e}, {0x2222, 0x2222}, {0x2227, 0x2230}, {0x223f, 0x223f},
-                 {0x2245, 0x2245}, {0x2248, 0x2248}, {0x2254, 0x2255}, {0x2259, 0x2259},
-                 {0x225f, 0x2267}, {0x226a, 0x226b}, {0x2282, 0x2289}, {0x210f, 0x210f},
-                 {0x212b, 0x212b}, {0x2030, 0x2031}},
+        return {{{0x2200, 0x220d},
+                 {0x220f, 0x2212},
+                 {0x00b1, 0x00b1},
+                 {0x2213, 0x2213},
+                 {0x2217, 0x221e},
+                 {0x2222, 0x2222},
+                 {0x2227, 0x2230},
+                 {0x223f, 0x223f},
+                 {0x2245, 0x2245},
+                 {0x2248, 0x2248},
+                 {0x2254, 0x2255},
+                 {0x2259, 0x2259},
+                 {0x225f, 0x2267},
+                 {0x226a, 0x226b},
+                 {0x2282, 0x2289},
+                 {0x210f, 0x210f},
+                 {0x212b, 0x212b},
+                 {0x2030, 0x2031}},
                 8};
     case SymbolDialog::arrowSymbols:
         return {{{0x2190, 0x219b}, {0x21a4, 0x21a7}, {0x21cd, 0x21d5}, {0x21e6, 0x21e9}}, 6};
@@ -62,8 +75,8 @@ SymbolDialog::SymbolDialog(CharSet charSet, QWidget *parent, Qt::WindowFlags fla
 
     connect(buttons, &QButtonGroup::idClicked, this, &SymbolDialog::getChar);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
-    auto *confirm = new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr,
-                                  Qt::WindowShortcut);
+    auto *confirm =
+        new QShortcut(QKeySequence(Qt::Key_Return), this, nullptr, nullptr, Qt::WindowShortcut);
     connect(confirm, &QShortcut::activated, this, &SymbolDialog::addCurrentChar);
 }
 

@@ -13,8 +13,7 @@ constexpr int minimumCharPointSize = 14;
 } // namespace
 
 TextFormatButtons::TextFormatButtons(QTextEdit *textEdit, QWidget *parent)
-    : QWidget(parent)
-    , connectedTextEdit(textEdit)
+    : QWidget(parent), connectedTextEdit(textEdit)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -139,7 +138,8 @@ void TextFormatButtons::formatText(const QString &prefix, const QString &suffix)
     // With nothing to wrap the caret goes between the tags, ready for typing; otherwise it
     // stays behind the closing tag.
     if (markedText.isEmpty())
-        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::MoveAnchor, suffix.length());
+        cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::MoveAnchor,
+                            suffix.length());
     connectedTextEdit->setTextCursor(cursor);
     connectedTextEdit->setFocus();
 }

@@ -48,8 +48,8 @@ bool VectorPrinter::finish()
 bool VectorPrinter::convert(const QString &pdf, const QString &target, Format format,
                             QString *error)
 {
-    const QString device = format == EncapsulatedPostScript ? QStringLiteral("eps2write")
-                                                            : QStringLiteral("ps2write");
+    const QString device =
+        format == EncapsulatedPostScript ? QStringLiteral("eps2write") : QStringLiteral("ps2write");
     QProcess gs;
     gs.setProcessChannelMode(QProcess::MergedChannels);
     // The file names are arguments of their own, never read by a shell.
@@ -59,7 +59,7 @@ bool VectorPrinter::convert(const QString &pdf, const QString &target, Format fo
               QStringLiteral("-sOutputFile=") + target, QStringLiteral("-f"), pdf});
     if (!gs.waitForStarted()) {
         *error = tr("Ghostscript (gs), which writes PostScript, could not be started: %1")
-                         .arg(gs.errorString());
+                     .arg(gs.errorString());
         return false;
     }
     if (!gs.waitForFinished(conversionTimeout)) {

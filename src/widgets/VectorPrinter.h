@@ -38,8 +38,7 @@ public:
 
     //! Turns the PDF file \a pdf into a PostScript or EPS file \a target with Ghostscript;
     //! false, with \a error telling why, when Ghostscript is missing or fails.
-    static bool convert(const QString &pdf, const QString &target, Format format,
-                        QString *error);
+    static bool convert(const QString &pdf, const QString &target, Format format, QString *error);
 
 private:
     //! Puts the bytes of \a source under \a target, replacing what was there only when all

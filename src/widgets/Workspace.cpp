@@ -55,7 +55,8 @@ void Workspace::fitIntoView(QMdiSubWindow *frame) const
     const QSize view = viewport()->size();
     const QSize size = frame->size().boundedTo(view);
     frame->setGeometry(qBound(0, frame->x(), view.width() - size.width()),
-                       qBound(0, frame->y(), view.height() - size.height()), size.width(), size.height());
+                       qBound(0, frame->y(), view.height() - size.height()), size.width(),
+                       size.height());
 }
 
 MyWidget *Workspace::activeProjectWindow() const
@@ -71,9 +72,10 @@ void Workspace::keepShownFrameActive()
     if (active && !active->isHidden() && frames.contains(active))
         return;
     // The user goes back to where they were before, not to the oldest window.
-    const auto shown = std::find_if(frames.crbegin(), frames.crend(), [active](const QMdiSubWindow *frame) {
-        return frame != active && !frame->isHidden();
-    });
+    const auto shown =
+        std::find_if(frames.crbegin(), frames.crend(), [active](const QMdiSubWindow *frame) {
+            return frame != active && !frame->isHidden();
+        });
     // A stale active frame goes first, also when no frame is left to activate: the next and
     // previous window commands would look for the frames after it for ever.
     if (active)

@@ -59,7 +59,8 @@ QVector<double> transformed(const QVector<double> &signal, const QVector<double>
 {
     QVector<double> padded(PaddedConvolution::paddedLength(signal.size() + response.size() / 2));
     std::copy(signal.cbegin(), signal.cend(), padded.begin());
-    PaddedConvolution::fftConvolve(padded.data(), padded.size(), response.constData(), response.size(), 1);
+    PaddedConvolution::fftConvolve(padded.data(), padded.size(), response.constData(),
+                                   response.size(), 1);
     padded.resize(signal.size());
     return padded;
 }
@@ -67,7 +68,8 @@ QVector<double> transformed(const QVector<double> &signal, const QVector<double>
 //! \a signal convolved with \a response by the direct sum.
 QVector<double> summed(QVector<double> signal, const QVector<double> &response)
 {
-    PaddedConvolution::directConvolve(signal.data(), signal.size(), response.constData(), response.size());
+    PaddedConvolution::directConvolve(signal.data(), signal.size(), response.constData(),
+                                      response.size());
     return signal;
 }
 
@@ -117,24 +119,28 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("response");
         QTest::addColumn<QVector<double>>("result");
-        QTest::newRow("identity") << "1 2 3 4 5 6 7 8" << "0 1 0"
-                                  << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("identity") << "1 2 3 4 5 6 7 8"
+                                  << "0 1 0" << QVector<double>{1, 2, 3, 4, 5, 6, 7, 8};
         QTest::newRow("middle point on the impulse")
-            << "0 0 0 1 0 0 0 0 0 0" << "1 2 3" << QVector<double>{0, 0, 1, 2, 3, 0, 0, 0, 0, 0};
+            << "0 0 0 1 0 0 0 0 0 0"
+            << "1 2 3" << QVector<double>{0, 0, 1, 2, 3, 0, 0, 0, 0, 0};
         // 15 rows and 2 points on either side need 32: with 16 the end would wrap to the front.
-        QTest::newRow("no wrap-around") << "1 0 0 0 0 0 0 0 0 0 0 0 0 0 1" << "1 2 3 4 5"
-                                        << QVector<double>{3, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
+        QTest::newRow("no wrap-around")
+            << "1 0 0 0 0 0 0 0 0 0 0 0 0 0 1"
+            << "1 2 3 4 5" << QVector<double>{3, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3};
         QTest::newRow("filled cells counted anywhere, read from the top")
-            << "1 1 1 1 1 1 1 1 1 1" << "- - - - - 1 1 1" << QVector<double>(10, 0.0);
+            << "1 1 1 1 1 1 1 1 1 1"
+            << "- - - - - 1 1 1" << QVector<double>(10, 0.0);
         QTest::newRow("empty signal cells read as 0")
-            << "1 - 2 - - 0 0 0" << "0 1 0" << QVector<double>{1, 0, 2, 0, 0, 0, 0, 0};
+            << "1 - 2 - - 0 0 0"
+            << "0 1 0" << QVector<double>{1, 0, 2, 0, 0, 0, 0, 0};
         // The values numpy.convolve(signal, response, 'same') gives.
         QTest::newRow("uneven response, as numpy gives it")
             << "0.5 1.25 -2 3.5 0 4.75 -1.5 2 0.25 -3 1 6.5 -0.75 2.25 0 1.5 -4 3 0.5 -2.5"
             << "0.25 -1 2.5 4 1.5 -0.5 0.75"
-            << QVector<double>{8.0,    -2.75,   3.5625,  5.625, 21.0625, 10.0625, 7.75,
-                               7.25,   1.4375,  -17.9375, 18.4375, 25.0625, 10.0, 2.875,
-                               17.125, -8.5625, -5.6875, 9.0,   3.375,   -13.75};
+            << QVector<double>{8.0,    -2.75,   3.5625,   5.625,   21.0625, 10.0625, 7.75,
+                               7.25,   1.4375,  -17.9375, 18.4375, 25.0625, 10.0,    2.875,
+                               17.125, -8.5625, -5.6875,  9.0,     3.375,   -13.75};
     }
 
     void convolvesWithTheCentredResponse()
@@ -144,7 +150,8 @@ private slots:
         QFETCH(QVector<double>, result);
         Table *table = worksheet({signal, response});
 
-        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("Table1_A"), QStringLiteral("B")).run());
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("Table1_A"), QStringLiteral("B"))
+                    .run());
 
         QCOMPARE(table->colNames(), (QStringList{"A", "B", "Index1", "Convolution1"}));
         QVector<double> index(result.size());
@@ -206,7 +213,8 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, m);
         QFETCH(bool, direct);
-        QCOMPARE(PaddedConvolution::sumsDirectly(n, m, Convolution::paddedLength(n + m / 2)), direct);
+        QCOMPARE(PaddedConvolution::sumsDirectly(n, m, Convolution::paddedLength(n + m / 2)),
+                 direct);
     }
 
     // A long response takes the transforms through the whole command.
@@ -214,13 +222,14 @@ private slots:
     {
         const QVector<double> signal = wave(5000);
         const QVector<double> response = bell(2001);
-        Table *table = m_main->newTable(QStringLiteral("Table1"), QString(),
-                                        {new Column(QStringLiteral("A"), signal),
-                                         new Column(QStringLiteral("B"), response)});
+        Table *table = m_main->newTable(
+            QStringLiteral("Table1"), QString(),
+            {new Column(QStringLiteral("A"), signal), new Column(QStringLiteral("B"), response)});
 
         QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
 
-        QVERIFY(near(values(*table->column(3)), summed(signal, response), 1e-13 * scaleOf(signal, response)));
+        QVERIFY(near(values(*table->column(3)), summed(signal, response),
+                     1e-13 * scaleOf(signal, response)));
     }
 
     void padsBeyondTheSignalByHalfTheResponse_data()
@@ -236,9 +245,11 @@ private slots:
     {
         QFETCH(int, rows);
         QFETCH(int, padded);
-        Table *table = worksheet({repeated(QStringLiteral("1"), rows), QStringLiteral("1 1 1 1 1")});
+        Table *table =
+            worksheet({repeated(QStringLiteral("1"), rows), QStringLiteral("1 1 1 1 1")});
 
-        QCOMPARE(PaddedConvolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).padded(),
+        QCOMPARE(PaddedConvolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B"))
+                     .padded(),
                  padded);
     }
 
@@ -246,15 +257,18 @@ private slots:
     {
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("response");
-        QTest::newRow("identity") << "1 2 3 4 5 6 7 8" << "0 1 0";
+        QTest::newRow("identity") << "1 2 3 4 5 6 7 8"
+                                  << "0 1 0";
         // Its spectrum has no zeros; the signal leaves room for the spread at both ends.
-        QTest::newRow("spreading response") << "0 0 2 -1 4 0.5 0 0 0 0" << "1 2 3";
+        QTest::newRow("spreading response") << "0 0 2 -1 4 0.5 0 0 0 0"
+                                            << "1 2 3";
         // 60 rows in transforms of 64: the padded block is kept as the result column's.
         QStringList nearlyPadded{QStringLiteral("0")};
         for (int row = 1; row < 59; ++row)
             nearlyPadded << QString::number(row % 7 - 3);
         nearlyPadded << QStringLiteral("0");
-        QTest::newRow("signal nearly as long as the transforms") << nearlyPadded.join(QLatin1Char(' ')) << "1 2 3";
+        QTest::newRow("signal nearly as long as the transforms")
+            << nearlyPadded.join(QLatin1Char(' ')) << "1 2 3";
     }
 
     void deconvolutionUndoesTheConvolution()
@@ -264,7 +278,9 @@ private slots:
         Table *table = worksheet({signal, response});
         QVERIFY(Convolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
 
-        QVERIFY(Deconvolution(m_main.get(), table, QStringLiteral("Convolution1"), QStringLiteral("B")).run());
+        QVERIFY(
+            Deconvolution(m_main.get(), table, QStringLiteral("Convolution1"), QStringLiteral("B"))
+                .run());
 
         QCOMPARE(table->colNames(),
                  (QStringList{"A", "B", "Index1", "Convolution1", "Index2", "Deconvolution2"}));
@@ -291,9 +307,11 @@ private slots:
         const int steps = m_main->project()->undoStack()->count();
         MessageBoxRecorder recorder;
 
-        QVERIFY(!Deconvolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
-        QCOMPARE(recorder.texts(), QStringList{"Kelvaro - Error: The spectrum of the response has zeros: the "
-                                               "deconvolution would divide by zero, operation aborted!"});
+        QVERIFY(
+            !Deconvolution(m_main.get(), table, QStringLiteral("A"), QStringLiteral("B")).run());
+        QCOMPARE(recorder.texts(),
+                 QStringList{"Kelvaro - Error: The spectrum of the response has zeros: the "
+                             "deconvolution would divide by zero, operation aborted!"});
         QCOMPARE(table->numCols(), 2);
         QCOMPARE(m_main->project()->undoStack()->count(), steps);
         QVERIFY(!m_main->window(QStringLiteral("DeconvolutionPlot1")));
@@ -308,25 +326,41 @@ private slots:
         QTest::addColumn<QString>("responseName");
         QTest::addColumn<QString>("warning");
         for (const bool deconvolve : {false, true}) {
-            const QString operation = deconvolve ? QStringLiteral("deconvolution: ")
-                                                 : QStringLiteral("convolution: ");
+            const QString operation =
+                deconvolve ? QStringLiteral("deconvolution: ") : QStringLiteral("convolution: ");
             const auto row = [&](const char *name) -> QTestData & {
                 return QTest::newRow(qPrintable(operation + QLatin1String(name))) << deconvolve;
             };
-            row("3 of 7 rows") << "1 2 3 4 5 6 7" << "0 1 0" << "A" << "B"
-                                << "The response dataset 'B' must be less then half the size of the "
-                                   "signal dataset 'A'!";
-            row("5 of 10 rows") << repeated("1", 10) << "1 1 1 1 1" << "A" << "B"
-                                 << "The response dataset 'B' must be less then half the size of the "
-                                    "signal dataset 'A'!";
-            row("even response") << repeated("1", 10) << "1 1" << "A" << "B"
-                                  << "The response dataset 'B' must contain an odd number of points!";
-            row("empty response") << repeated("1", 10) << "" << "A" << "B"
-                                   << "The response dataset 'B' must contain an odd number of points!";
-            row("no signal column") << repeated("1", 10) << "0 1 0" << "Table1_X" << "B"
-                                     << "The signal data set Table1_X does not exist!";
-            row("no response column") << repeated("1", 10) << "0 1 0" << "A" << "Y"
-                                       << "The response data set Y does not exist!";
+            row("3 of 7 rows") << "1 2 3 4 5 6 7"
+                               << "0 1 0"
+                               << "A"
+                               << "B"
+                               << "The response dataset 'B' must be less then half the size of the "
+                                  "signal dataset 'A'!";
+            row("5 of 10 rows")
+                << repeated("1", 10) << "1 1 1 1 1"
+                << "A"
+                << "B"
+                << "The response dataset 'B' must be less then half the size of the "
+                   "signal dataset 'A'!";
+            row("even response")
+                << repeated("1", 10) << "1 1"
+                << "A"
+                << "B"
+                << "The response dataset 'B' must contain an odd number of points!";
+            row("empty response")
+                << repeated("1", 10) << ""
+                << "A"
+                << "B"
+                << "The response dataset 'B' must contain an odd number of points!";
+            row("no signal column") << repeated("1", 10) << "0 1 0"
+                                    << "Table1_X"
+                                    << "B"
+                                    << "The signal data set Table1_X does not exist!";
+            row("no response column") << repeated("1", 10) << "0 1 0"
+                                      << "A"
+                                      << "Y"
+                                      << "The response data set Y does not exist!";
         }
     }
 
@@ -344,9 +378,11 @@ private slots:
 
         std::unique_ptr<Convolution> operation;
         if (deconvolve)
-            operation = std::make_unique<Deconvolution>(m_main.get(), table, signalName, responseName);
+            operation =
+                std::make_unique<Deconvolution>(m_main.get(), table, signalName, responseName);
         else
-            operation = std::make_unique<Convolution>(m_main.get(), table, signalName, responseName);
+            operation =
+                std::make_unique<Convolution>(m_main.get(), table, signalName, responseName);
 
         QVERIFY(!operation->run());
         QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Kelvaro - Error: ") + warning});
@@ -390,7 +426,8 @@ private slots:
             << QStringList{"A", "B", "Index2", "Convolution2", "Index1", "Convolution1"};
         QTest::newRow("first index deleted")
             << QStringList{"Table1_Index1"}
-            << QStringList{"A", "B", "Convolution1", "Index2", "Convolution2", "Index3", "Convolution3"};
+            << QStringList{"A",      "B",           "Convolution1", "Index2", "Convolution2",
+                           "Index3", "Convolution3"};
     }
 
     void numbersANewResultAfterTheFreeNames()

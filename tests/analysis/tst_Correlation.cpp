@@ -72,18 +72,22 @@ private slots:
         QTest::addColumn<QVector<double>>("lag");
         QTest::addColumn<QVector<double>>("correlation");
         const QString impulse = cellsFrom(20, 0, {1});
-        QTest::newRow("impulse with itself") << impulse << impulse << lags(20)
-                                             << overLags(20, [](int lag) { return lag == 0 ? 1.0 : 0.0; });
+        QTest::newRow("impulse with itself")
+            << impulse << impulse << lags(20)
+            << overLags(20, [](int lag) { return lag == 0 ? 1.0 : 0.0; });
         // The second is the first three rows later: the sum peaks at lag +3.
         QTest::newRow("three rows later")
             << cellsFrom(20, 0, {1, 2, 3}) << cellsFrom(20, 3, {1, 2, 3}) << lags(20)
-            << overLags(20, [](int lag) { return QVector<double>{0, 3, 8, 14, 8, 3}.value(lag, 0.0); });
-        QTest::newRow("16 ones, wrapping whole") << cellsFrom(16, 0, QVector<double>(16, 1.0))
-                                                 << QString() << lags(16) << QVector<double>(16, 16.0);
-        QTest::newRow("17 ones, padded to 32") << cellsFrom(17, 0, QVector<double>(17, 1.0))
-                                               << QString() << lags(17)
-                                               << overLags(17, [](int lag) { return 17.0 - std::abs(lag); });
-        QTest::newRow("11 rows") << cellsFrom(11, 0, {}) << QString() << lags(11) << QVector<double>(11, 0.0);
+            << overLags(20,
+                        [](int lag) { return QVector<double>{0, 3, 8, 14, 8, 3}.value(lag, 0.0); });
+        QTest::newRow("16 ones, wrapping whole")
+            << cellsFrom(16, 0, QVector<double>(16, 1.0)) << QString() << lags(16)
+            << QVector<double>(16, 16.0);
+        QTest::newRow("17 ones, padded to 32")
+            << cellsFrom(17, 0, QVector<double>(17, 1.0)) << QString() << lags(17)
+            << overLags(17, [](int lag) { return 17.0 - std::abs(lag); });
+        QTest::newRow("11 rows") << cellsFrom(11, 0, {}) << QString() << lags(11)
+                                 << QVector<double>(11, 0.0);
     }
 
     void circularSumsOverThePaddedLength()
@@ -93,8 +97,10 @@ private slots:
         QFETCH(QVector<double>, lag);
         QFETCH(QVector<double>, correlation);
         // Without a second column the first is correlated with itself.
-        Table *table = worksheet(second.isEmpty() ? QStringList{first} : QStringList{first, second});
-        const QString secondName = second.isEmpty() ? QStringLiteral("A") : QStringLiteral("Table1_B");
+        Table *table =
+            worksheet(second.isEmpty() ? QStringList{first} : QStringList{first, second});
+        const QString secondName =
+            second.isEmpty() ? QStringLiteral("A") : QStringLiteral("Table1_B");
 
         QVERIFY(Correlation(m_main.get(), table, QStringLiteral("A"), secondName).run());
 
@@ -103,7 +109,8 @@ private slots:
         const QVector<double> result = values(*table->column(lagColumn + 1));
         QCOMPARE(result.size(), correlation.size());
         for (int k = 0; k < result.size(); ++k)
-            QVERIFY2(std::abs(result.at(k) - correlation.at(k)) < 1e-12, qPrintable(cells(*table->column(lagColumn + 1))));
+            QVERIFY2(std::abs(result.at(k) - correlation.at(k)) < 1e-12,
+                     qPrintable(cells(*table->column(lagColumn + 1))));
     }
 
     void appendsLagAndCorrelationColumnsAndAGraph()
@@ -125,7 +132,8 @@ private slots:
         QCOMPARE(curve->sample(0), QPointF(-5, table->cell(0, 3)));
 
         QVERIFY(Correlation(m_main.get(), table, QStringLiteral("B"), QStringLiteral("A")).run());
-        QCOMPARE(table->colNames(), (QStringList{"A", "B", "Lag1", "Correlation1", "Lag2", "Correlation2"}));
+        QCOMPARE(table->colNames(),
+                 (QStringList{"A", "B", "Lag1", "Correlation1", "Lag2", "Correlation2"}));
         QVERIFY(onlyResultCurve(*m_main, QStringLiteral("CorrelationPlot2")));
         stack->undo();
         QCOMPARE(table->numCols(), 4);
@@ -136,8 +144,12 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("missing");
-        QTest::newRow("first") << "Table1_C" << "D" << "Table1_C";
-        QTest::newRow("second") << "A" << "D" << "D";
+        QTest::newRow("first") << "Table1_C"
+                               << "D"
+                               << "Table1_C";
+        QTest::newRow("second") << "A"
+                                << "D"
+                                << "D";
     }
 
     void refusesAMissingColumn()
@@ -150,8 +162,10 @@ private slots:
 
         QVERIFY(!Correlation(m_main.get(), table, first, second).run());
 
-        QCOMPARE(recorder.texts(),
-                 QStringList{QStringLiteral("Kelvaro - Error: The data set %1 does not exist!").arg(missing)});
+        QCOMPARE(
+            recorder.texts(),
+            QStringList{
+                QStringLiteral("Kelvaro - Error: The data set %1 does not exist!").arg(missing)});
         QCOMPARE(recorder.boxes.first().icon, QMessageBox::Warning);
         QCOMPARE(table->numCols(), 1);
         QVERIFY(!m_main->window(QStringLiteral("CorrelationPlot1")));
@@ -164,7 +178,8 @@ private slots:
 
         QVERIFY(!MislaidCorrelation(m_main.get(), table).run());
 
-        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Kelvaro - Error: Error in GSL forward FFT operation!")});
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral(
+                                       "Kelvaro - Error: Error in GSL forward FFT operation!")});
         QCOMPARE(table->numCols(), 1);
         QVERIFY(!m_main->window(QStringLiteral("CorrelationPlot1")));
     }

@@ -66,8 +66,8 @@ struct Probe {
 template <class Model>
 Probe probe(ExposedFit<Model> &fit, const Values &par)
 {
-    Probe seen{fit.objectName(), fit.explanationText(), fit.model(), fit.names(),
-               fit.explanations(), fit.guesses(), {}, {}};
+    Probe seen{fit.objectName(),   fit.explanationText(), fit.model(), fit.names(),
+               fit.explanations(), fit.guesses(),         {},          {}};
     if (!par.empty()) {
         fit.storeCustomFitResults(par.data());
         seen.results = fit.results();
@@ -138,23 +138,28 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("explanations");
 
-        QTest::newRow("decay") << int(Decay) << "ExpDecay" << "Exponential decay" << "y0+A*exp(-x/t)"
-                               << QStringList{"A", "t", "y0"}
+        QTest::newRow("decay") << int(Decay) << "ExpDecay"
+                               << "Exponential decay"
+                               << "y0+A*exp(-x/t)" << QStringList{"A", "t", "y0"}
                                << QStringList{"(amplitude)", "(e-folding time)", "(offset)"};
-        QTest::newRow("growth") << int(Growth) << "ExpGrowth" << "Exponential growth" << "y0+A*exp(x/t)"
-                                << QStringList{"A", "t", "y0"}
+        QTest::newRow("growth") << int(Growth) << "ExpGrowth"
+                                << "Exponential growth"
+                                << "y0+A*exp(x/t)" << QStringList{"A", "t", "y0"}
                                 << QStringList{"(amplitude)", "(lifetime)", "(offset)"};
         QTest::newRow("two decays")
-                << int(TwoTerms) << "ExpDecay" << "Exponential decay" << "A1*exp(-x/t1)+A2*exp(-x/t2)+y0"
-                << QStringList{"A1", "t1", "A2", "t2", "y0"}
-                << QStringList{"(first amplitude)", "(first lifetime)", "(second amplitude)",
-                               "(second lifetime)", "(offset)"};
+            << int(TwoTerms) << "ExpDecay"
+            << "Exponential decay"
+            << "A1*exp(-x/t1)+A2*exp(-x/t2)+y0" << QStringList{"A1", "t1", "A2", "t2", "y0"}
+            << QStringList{"(first amplitude)", "(first lifetime)", "(second amplitude)",
+                           "(second lifetime)", "(offset)"};
         QTest::newRow("three decays")
-                << int(ThreeTerms) << "ExpDecay" << "Exponential decay"
-                << "A1*exp(-x/t1)+A2*exp(-x/t2)+A3*exp(-x/t3)+y0"
-                << QStringList{"A1", "t1", "A2", "t2", "A3", "t3", "y0"}
-                << QStringList{"(first amplitude)", "(first lifetime)", "(second amplitude)",
-                               "(second lifetime)", "(third amplitude)", "(third lifetime)", "(offset)"};
+            << int(ThreeTerms) << "ExpDecay"
+            << "Exponential decay"
+            << "A1*exp(-x/t1)+A2*exp(-x/t2)+A3*exp(-x/t3)+y0"
+            << QStringList{"A1", "t1", "A2", "t2", "A3", "t3", "y0"}
+            << QStringList{"(first amplitude)", "(first lifetime)",  "(second amplitude)",
+                           "(second lifetime)", "(third amplitude)", "(third lifetime)",
+                           "(offset)"};
     }
 
     void texts()
@@ -200,13 +205,13 @@ private slots:
                                << exps({2, 0.5, 1});
         QTest::newRow("growth") << int(Growth) << Values{2, -0.25, 1} << Values{2, 4, 1}
                                 << exps({2, -0.25, 1});
-        QTest::newRow("decay of rate 0") << int(Decay) << Values{2, 0, 1} << Values{2, inf, 1}
-                                         << exps({2, 0, 1});
+        QTest::newRow("decay of rate 0")
+            << int(Decay) << Values{2, 0, 1} << Values{2, inf, 1} << exps({2, 0, 1});
         QTest::newRow("two decays") << int(TwoTerms) << Values{1, 0.5, 2, 0.25, 3}
                                     << Values{1, 2, 2, 4, 3} << exps({1, 0.5, 2, 0.25, 3});
-        QTest::newRow("three decays") << int(ThreeTerms) << Values{1, 0.5, 2, 0.25, 3, 0.125, 4}
-                                      << Values{1, 2, 2, 4, 3, 8, 4}
-                                      << exps({1, 0.5, 2, 0.25, 3, 0.125, 4});
+        QTest::newRow("three decays")
+            << int(ThreeTerms) << Values{1, 0.5, 2, 0.25, 3, 0.125, 4}
+            << Values{1, 2, 2, 4, 3, 8, 4} << exps({1, 0.5, 2, 0.25, 3, 0.125, 4});
     }
 
     void resultsHoldTimesAndCurvesUseRates()
@@ -226,7 +231,8 @@ private slots:
 
     void growthConvergesToANegativeRate()
     {
-        plotCurveThrough(m_layer, pointsOf(zeroToNine, [](double x) { return 2 * std::exp(x / 3); }),
+        plotCurveThrough(m_layer,
+                         pointsOf(zeroToNine, [](double x) { return 2 * std::exp(x / 3); }),
                          QStringLiteral("Growth"));
         ExposedFit<ExponentialFit> fit(m_main.get(), m_layer, QStringLiteral("Growth"), true);
         const double start[] = {1.0, -0.2, 0.5};
@@ -236,7 +242,8 @@ private slots:
         fit.fit();
 
         QCOMPARE(fit.solved.size(), size_t(3));
-        QVERIFY2(std::fabs(fit.solved[1] + 1.0 / 3) < 1e-8, qPrintable(QString::number(fit.solved[1], 'g', 17)));
+        QVERIFY2(std::fabs(fit.solved[1] + 1.0 / 3) < 1e-8,
+                 qPrintable(QString::number(fit.solved[1], 'g', 17)));
         QVERIFY(std::fabs(fit.results()[0] - 2) < 1e-8);
         QVERIFY(std::fabs(fit.results()[1] - 3) < 1e-8);
         QVERIFY(std::fabs(fit.results()[2]) < 1e-8);
@@ -245,7 +252,9 @@ private slots:
     // The curve is drawn from the rates at the fitted x, and meets the exact data there.
     void decayCurveMeetsItsData()
     {
-        const auto decay = [](double x) { return 5 * std::exp(-x / 2) + 1; };
+        const auto decay = [](double x) {
+            return 5 * std::exp(-x / 2) + 1;
+        };
         plotCurveThrough(m_layer, pointsOf(zeroToNine, decay), QStringLiteral("Decay"));
         ExposedFit<ExponentialFit> fit(m_main.get(), m_layer, QStringLiteral("Decay"), false);
         const double start[] = {4.0, 0.4, 0.8};
@@ -281,61 +290,68 @@ private slots:
         QTest::addColumn<Values>("timeRows");
 
         const Values x21{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
-        const Values twoDecays{5.5, 3.8112, 2.8429, 2.2628, 1.9124, 1.6577, 1.5009, 1.3887, 1.2404, 1.1443,
-                               1.0866, 1.0148, 0.9494, 0.8757, 0.8472, 0.8208, 0.7439, 0.7297, 0.6728, 0.6602,
-                               0.6273};
+        const Values twoDecays{5.5,    3.8112, 2.8429, 2.2628, 1.9124, 1.6577, 1.5009,
+                               1.3887, 1.2404, 1.1443, 1.0866, 1.0148, 0.9494, 0.8757,
+                               0.8472, 0.8208, 0.7439, 0.7297, 0.6728, 0.6602, 0.6273};
         QTest::newRow("decay") << int(Decay) << zeroToNine
-                               << Values{6.1, 4.0, 2.8, 2.1, 1.6, 1.45, 1.2, 1.18, 1.05, 1.1} << false
-                               << Values{4, 2.5, 0.8}
+                               << Values{6.1, 4.0, 2.8, 2.1, 1.6, 1.45, 1.2, 1.18, 1.05, 1.1}
+                               << false << Values{4, 2.5, 0.8}
                                << Values{5.067375403588352, 1.9005174028539618, 1.0258738435934174}
-                               << Values{0.0436915378890942, 0.040535662745573235, 0.025756851308524974}
-                               << Values{-1.597966013903664e-06, 0.0016431399542228538, -0.0007798631127047689};
-        QTest::newRow("growth") << int(Growth) << zeroToNine
-                                << Values{2.1, 2.9, 3.8, 5.2, 7.1, 9.3, 12.8, 17.0, 23.1, 31.2} << false
-                                << Values{2, 3, 0}
-                                << Values{2.0760879097336575, 3.324413433269387, 0.06355144623818604}
-                                << Values{0.06070820028993061, 0.03355385684446608, 0.11046227985882796}
-                                << Values{0.0020251768173853027, 0.0011258613091389231, -0.003370178228420024};
+                               << Values{0.0436915378890942, 0.040535662745573235,
+                                         0.025756851308524974}
+                               << Values{-1.597966013903664e-06, 0.0016431399542228538,
+                                         -0.0007798631127047689};
+        QTest::newRow("growth")
+            << int(Growth) << zeroToNine
+            << Values{2.1, 2.9, 3.8, 5.2, 7.1, 9.3, 12.8, 17.0, 23.1, 31.2} << false
+            << Values{2, 3, 0} << Values{2.0760879097336575, 3.324413433269387, 0.06355144623818604}
+            << Values{0.06070820028993061, 0.03355385684446608, 0.11046227985882796}
+            << Values{0.0020251768173853027, 0.0011258613091389231, -0.003370178228420024};
         QTest::newRow("two decays")
-                << int(TwoTerms) << x21 << twoDecays << false << Values{3, 1.5, 2, 8, 0.5}
-                << Values{3.210116718135919, 1.5720271432896076, 1.924520247880536, 10.02075177511785,
-                          0.36657269930942915}
-                << Values{0.07914958424786586, 0.04102359755770482, 0.04409103863183346, 0.8319715660701108,
-                          0.045331445287810766}
-                << Values{0.0029210156134083453, 0.001682935556576525, -0.00165440311482747,
-                          0.029191201678641213, -0.001436542510790145, 0.06307024644196317,
-                          0.029191201678641213, -0.0276252275141452, 0.6921766867491527, -0.03695525798038995};
+            << int(TwoTerms) << x21 << twoDecays << false << Values{3, 1.5, 2, 8, 0.5}
+            << Values{3.210116718135919, 1.5720271432896076, 1.924520247880536, 10.02075177511785,
+                      0.36657269930942915}
+            << Values{0.07914958424786586, 0.04102359755770482, 0.04409103863183346,
+                      0.8319715660701108, 0.045331445287810766}
+            << Values{0.0029210156134083453, 0.001682935556576525,  -0.00165440311482747,
+                      0.029191201678641213,  -0.001436542510790145, 0.06307024644196317,
+                      0.029191201678641213,  -0.0276252275141452,   0.6921766867491527,
+                      -0.03695525798038995};
         QTest::newRow("two decays, Poisson errors")
-                << int(TwoTerms) << x21 << twoDecays << true << Values{3, 1.5, 2, 8, 0.5}
-                << Values{3.2031640566683532, 1.5670684148781082, 1.929271568802571, 9.950409978318142,
-                          0.36971229964767377}
-                << Values{7.113945936005112, 4.431906949139763, 4.408514301385217, 66.94346816094256,
-                          3.407518808131987}
-                << Values{25.399738105686378, 19.64179920583332, -18.089817536854056, 248.5844115799323,
-                          -11.456705386259134, 443.5543731819374, 248.5844115799323, -247.62056766615237,
-                          4481.42792941513, -223.89004253849268};
+            << int(TwoTerms) << x21 << twoDecays << true << Values{3, 1.5, 2, 8, 0.5}
+            << Values{3.2031640566683532, 1.5670684148781082, 1.929271568802571, 9.950409978318142,
+                      0.36971229964767377}
+            << Values{7.113945936005112, 4.431906949139763, 4.408514301385217, 66.94346816094256,
+                      3.407518808131987}
+            << Values{25.399738105686378, 19.64179920583332,   -18.089817536854056,
+                      248.5844115799323,  -11.456705386259134, 443.5543731819374,
+                      248.5844115799323,  -247.62056766615237, 4481.42792941513,
+                      -223.89004253849268};
         Values x41;
         for (int i = 0; i <= 40; ++i)
             x41.push_back(i);
         QTest::newRow("three decays")
-                << int(ThreeTerms) << x41
-                << Values{7.70017, 4.33726, 3.10478, 2.52731, 2.18932, 1.9463, 1.76255, 1.60493, 1.48007,
-                          1.35806, 1.28181, 1.1928, 1.12619, 1.05993, 1.00338, 0.9579, 0.91475, 0.86864,
-                          0.83131, 0.80084, 0.76094, 0.72783, 0.70946, 0.67797, 0.64715, 0.62955, 0.60947,
-                          0.58524, 0.56426, 0.55346, 0.54029, 0.51807, 0.4998, 0.49052, 0.47802, 0.45948,
-                          0.45092, 0.44126, 0.42347, 0.40946, 0.40483}
-                << false << Values{4, 0.8, 2, 4, 1.5, 20, 0.2}
-                << Values{3.9840481634761353, 0.8034320247460855, 1.9204153441739167, 3.8254891764984182,
-                          1.5636486334366866, 18.202376703727428, 0.2319492988308706}
-                << Values{0.04227555715778584, 0.007969947208011996, 0.03292505520256767, 0.1494422400359599,
-                          0.042122140140828115, 0.8171302008567662, 0.014287350061428285}
-                << Values{0.00031451877503185517, 6.35200584984982e-05, -2.315139331041689e-05,
-                          0.0009688716911635968, -0.00023461051383276375, 0.003937251986903699,
-                          -6.086350810142915e-05, 0.005866053541077425, 0.0009688716911635968,
-                          0.0020440380763277794, 0.022332983106965458, -0.006129853740344513,
-                          0.11125915760858177, -0.0018009404025051327, 0.0253603942411667,
-                          0.003937251986903699, 0.019151709244956402, 0.11125915760858177,
-                          -0.03309127859821119, 0.6677017651522191, -0.011489136166738087};
+            << int(ThreeTerms) << x41
+            << Values{7.70017, 4.33726, 3.10478, 2.52731, 2.18932, 1.9463,  1.76255,
+                      1.60493, 1.48007, 1.35806, 1.28181, 1.1928,  1.12619, 1.05993,
+                      1.00338, 0.9579,  0.91475, 0.86864, 0.83131, 0.80084, 0.76094,
+                      0.72783, 0.70946, 0.67797, 0.64715, 0.62955, 0.60947, 0.58524,
+                      0.56426, 0.55346, 0.54029, 0.51807, 0.4998,  0.49052, 0.47802,
+                      0.45948, 0.45092, 0.44126, 0.42347, 0.40946, 0.40483}
+            << false << Values{4, 0.8, 2, 4, 1.5, 20, 0.2}
+            << Values{3.9840481634761353, 0.8034320247460855, 1.9204153441739167,
+                      3.8254891764984182, 1.5636486334366866, 18.202376703727428,
+                      0.2319492988308706}
+            << Values{0.04227555715778584, 0.007969947208011996, 0.03292505520256767,
+                      0.1494422400359599,  0.042122140140828115, 0.8171302008567662,
+                      0.014287350061428285}
+            << Values{0.00031451877503185517, 6.35200584984982e-05,    -2.315139331041689e-05,
+                      0.0009688716911635968,  -0.00023461051383276375, 0.003937251986903699,
+                      -6.086350810142915e-05, 0.005866053541077425,    0.0009688716911635968,
+                      0.0020440380763277794,  0.022332983106965458,    -0.006129853740344513,
+                      0.11125915760858177,    -0.0018009404025051327,  0.0253603942411667,
+                      0.003937251986903699,   0.019151709244956402,    0.11125915760858177,
+                      -0.03309127859821119,   0.6677017651522191,      -0.011489136166738087};
     }
 
     void timesCarryTheirOwnErrors()
@@ -376,8 +392,10 @@ private slots:
             return std::fabs(value - expected) <= relative * std::fabs(expected);
         };
         for (size_t i = 0; i < results.size(); ++i) {
-            QVERIFY2(near(fit->results()[i], results[i], 1e-6), qPrintable(QString::number(fit->results()[i], 'g', 17)));
-            QVERIFY2(near(fit->errors()[i], errors[i], 1e-5), qPrintable(QString::number(fit->errors()[i], 'g', 17)));
+            QVERIFY2(near(fit->results()[i], results[i], 1e-6),
+                     qPrintable(QString::number(fit->results()[i], 'g', 17)));
+            QVERIFY2(near(fit->errors()[i], errors[i], 1e-5),
+                     qPrintable(QString::number(fit->errors()[i], 'g', 17)));
         }
         Matrix *covariance = fit->covarianceMatrix(QStringLiteral("Covariance"));
         QVERIFY(covariance);
@@ -388,15 +406,18 @@ private slots:
                 const double expected = timeRows[size_t(k)];
                 const double scale = errors[size_t(row)] * errors[size_t(column)];
                 QVERIFY2(std::fabs(covariance->cell(row, column) - expected) <= 1e-5 * scale,
-                         qPrintable(QStringLiteral("(%1, %2): %3").arg(row).arg(column).arg(covariance->cell(row, column), 0, 'g', 17)));
+                         qPrintable(QStringLiteral("(%1, %2): %3")
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(covariance->cell(row, column), 0, 'g', 17)));
                 QCOMPARE(covariance->cell(column, row), covariance->cell(row, column));
             }
         }
 
         // The report and the parameters table show the first time with its own error.
         const QString line = QStringLiteral(" = %1 +/- %2\n")
-                                     .arg(QLocale().toString(fit->results()[1], 'g', 17),
-                                          QLocale().toString(fit->errors()[1], 'g', 17));
+                                 .arg(QLocale().toString(fit->results()[1], 'g', 17),
+                                      QLocale().toString(fit->errors()[1], 'g', 17));
         QVERIFY2(m_main->resultsLog().contains(line), qPrintable(m_main->resultsLog()));
         Table *parameters = fit->parametersTable(QStringLiteral("Parameters"));
         QVERIFY(parameters);

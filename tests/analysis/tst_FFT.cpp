@@ -125,15 +125,17 @@ private slots:
 
         const QVector<double> constant{1, 1, 1, 1};
         QTest::newRow("constant") << constant << QVector<double>() << false << true
-                                  << QVector<double>{0, 0.25, 0.5, 0.75} << QVector<int>{0, 1, 2, 3};
-        QTest::newRow("constant, shifted") << constant << QVector<double>() << true << true
-                                           << QVector<double>{-0.5, -0.25, 0, 0.25}
-                                           << QVector<int>{2, 3, 0, 1};
-        QTest::newRow("plain moduli") << constant << QVector<double>() << false << false
-                                      << QVector<double>{0, 0.25, 0.5, 0.75} << QVector<int>{0, 1, 2, 3};
+                                  << QVector<double>{0, 0.25, 0.5, 0.75}
+                                  << QVector<int>{0, 1, 2, 3};
+        QTest::newRow("constant, shifted")
+            << constant << QVector<double>() << true << true
+            << QVector<double>{-0.5, -0.25, 0, 0.25} << QVector<int>{2, 3, 0, 1};
+        QTest::newRow("plain moduli")
+            << constant << QVector<double>() << false << false
+            << QVector<double>{0, 0.25, 0.5, 0.75} << QVector<int>{0, 1, 2, 3};
         QTest::newRow("odd length, shifted")
-            << QVector<double>{1, -2, 0.5, 3, 4} << QVector<double>{0, 1, 2, -1, 0.5} << true << true
-            << QVector<double>{-0.4, -0.2, 0, 0.2, 0.4} << QVector<int>{3, 4, 0, 1, 2};
+            << QVector<double>{1, -2, 0.5, 3, 4} << QVector<double>{0, 1, 2, -1, 0.5} << true
+            << true << QVector<double>{-0.4, -0.2, 0, 0.2, 0.4} << QVector<int>{3, 4, 0, 1, 2};
         // Real columns take the real transforms: radix 2 for a power of two, else mixed radix.
         QTest::newRow("real, power of two")
             << QVector<double>{1, -2, 0.5, 3, 4, -1, 2.5, 0} << QVector<double>() << false << true
@@ -145,16 +147,17 @@ private slots:
             << QVector<int>{4, 5, 6, 7, 0, 1, 2, 3};
         QTest::newRow("real, even length")
             << QVector<double>{2, -1, 0.5, 3, -4, 1} << QVector<double>() << false << false
-            << QVector<double>{0, 1 / 6.0, 2 / 6.0, 0.5, 4 / 6.0, 5 / 6.0} << QVector<int>{0, 1, 2, 3, 4, 5};
+            << QVector<double>{0, 1 / 6.0, 2 / 6.0, 0.5, 4 / 6.0, 5 / 6.0}
+            << QVector<int>{0, 1, 2, 3, 4, 5};
         QTest::newRow("real, odd length, shifted")
             << QVector<double>{1, -2, 0.5, 3, 4, 2, -1} << QVector<double>() << true << true
             << QVector<double>{-3 / 7.0, -2 / 7.0, -1 / 7.0, 0, 1 / 7.0, 2 / 7.0, 3 / 7.0}
             << QVector<int>{4, 5, 6, 0, 1, 2, 3};
         QTest::newRow("one value") << QVector<double>{2.5} << QVector<double>() << false << false
                                    << QVector<double>{0} << QVector<int>{0};
-        QTest::newRow("complex, normalised") << QVector<double>{0.5, -1, 2} << QVector<double>{1, 0, -3}
-                                             << false << true << QVector<double>{0, 1 / 3.0, 2 / 3.0}
-                                             << QVector<int>{0, 1, 2};
+        QTest::newRow("complex, normalised")
+            << QVector<double>{0.5, -1, 2} << QVector<double>{1, 0, -3} << false << true
+            << QVector<double>{0, 1 / 3.0, 2 / 3.0} << QVector<int>{0, 1, 2};
     }
 
     void forwardTransformOfColumns()
@@ -167,7 +170,8 @@ private slots:
         QFETCH(QVector<int>, elements);
         Table *data = dataTable(real, imaginary);
 
-        FFT fft(m_main.get(), data, data->colName(0), imaginary.isEmpty() ? QString() : data->colName(1));
+        FFT fft(m_main.get(), data, data->colName(0),
+                imaginary.isEmpty() ? QString() : data->colName(1));
         fft.setShiftResults(shift);
         fft.setNormalizeAmplitude(normalize);
         QVERIFY(fft.run());
@@ -189,7 +193,8 @@ private slots:
                 amplitude /= largest;
         }
 
-        const QList<QVector<double>> columns = resultColumns(QStringLiteral("FFT1"), QStringLiteral("Frequency"));
+        const QList<QVector<double>> columns =
+            resultColumns(QStringLiteral("FFT1"), QStringLiteral("Frequency"));
         QCOMPARE(columns.size(), 5);
         QCOMPARE(mismatch(columns[0], frequencies), QString());
         QCOMPARE(mismatch(columns[1], parts(rows, realPart)), QString());
@@ -198,7 +203,8 @@ private slots:
         // The phase without quadrant, of the elements that are not zero.
         for (int row = 0; row < rows.size(); ++row) {
             if (std::abs(rows[row]) > 1e-9)
-                QVERIFY(std::fabs(columns[4][row] - std::atan(rows[row].imag() / rows[row].real())) < 1e-12);
+                QVERIFY(std::fabs(columns[4][row] - std::atan(rows[row].imag() / rows[row].real()))
+                        < 1e-12);
         }
         QVERIFY(m_main->hidden(m_main->table(QStringLiteral("FFT1"))));
     }
@@ -210,7 +216,8 @@ private slots:
         fft.setInverse(true);
         QVERIFY(fft.run());
 
-        const QList<QVector<double>> columns = resultColumns(QStringLiteral("FFT1"), QStringLiteral("Time"));
+        const QList<QVector<double>> columns =
+            resultColumns(QStringLiteral("FFT1"), QStringLiteral("Time"));
         QCOMPARE(columns.size(), 5);
         QCOMPARE(columns[1], (QVector<double>{1, 1, 1, 1}));
         QCOMPARE(columns[2], (QVector<double>{0, 0, 0, 0}));
@@ -224,7 +231,8 @@ private slots:
         fft.setSamplingInterval(0.1);
         QVERIFY(fft.run());
 
-        const QVector<double> frequencies = values(*m_main->table(QStringLiteral("FFT1"))->column(0));
+        const QVector<double> frequencies =
+            values(*m_main->table(QStringLiteral("FFT1"))->column(0));
         QCOMPARE(frequencies.size(), 100);
         QCOMPARE(frequencies[50], 0.0);
         QCOMPARE(frequencies[51], 0.1);
@@ -253,14 +261,17 @@ private slots:
         Table *data = dataTable({1, 3, 2, 5});
         const QStringList tables = m_main->projectTableNames();
         MessageBoxRecorder recorder;
-        std::unique_ptr<FFT> fft = curve ? std::make_unique<FFT>(m_main.get(), m_layer, QStringLiteral("Sine"))
-                                         : std::make_unique<FFT>(m_main.get(), data, data->colName(0));
+        std::unique_ptr<FFT> fft =
+            curve ? std::make_unique<FFT>(m_main.get(), m_layer, QStringLiteral("Sine"))
+                  : std::make_unique<FFT>(m_main.get(), data, data->colName(0));
         fft->setInverse(inverse);
         fft->setSamplingInterval(interval);
 
         QVERIFY(!fft->run());
-        QCOMPARE(recorder.texts(),
-                 QStringList{"Kelvaro - Error: The sampling interval must be a finite number other than 0!"});
+        QCOMPARE(
+            recorder.texts(),
+            QStringList{
+                "Kelvaro - Error: The sampling interval must be a finite number other than 0!"});
         QCOMPARE(m_main->projectTableNames(), tables);
         QVERIFY(!m_main->window(QStringLiteral("Graph1")));
     }
@@ -326,10 +337,11 @@ private slots:
         QTest::addColumn<QVector<double>>("real");
         QTest::addColumn<QVector<double>>("imaginary");
         // The transforms of 1, 2, 3, 4, shifted: frequency 0 in the third row.
-        QTest::newRow("forward") << false << "Forward FFT of Sine" << "Frequency (Hz)"
-                                 << QVector<double>{-2, -2, 10, -2} << QVector<double>{0, -2, 0, 2};
-        QTest::newRow("inverse") << true << "Inverse FFT of Sine" << "Time (s)"
-                                 << QVector<double>{-0.5, -0.5, 2.5, -0.5}
+        QTest::newRow("forward") << false << "Forward FFT of Sine"
+                                 << "Frequency (Hz)" << QVector<double>{-2, -2, 10, -2}
+                                 << QVector<double>{0, -2, 0, 2};
+        QTest::newRow("inverse") << true << "Inverse FFT of Sine"
+                                 << "Time (s)" << QVector<double>{-0.5, -0.5, 2.5, -0.5}
                                  << QVector<double>{0, 0.5, 0, -0.5};
     }
 
@@ -369,7 +381,8 @@ private slots:
         QCOMPARE(curve->pen().color(), QColor(Qt::blue));
         QCOMPARE(curve->pen().width(), 1);
         QCOMPARE(layer->plotWidget()->axisTitle(QwtPlot::xBottom).text(), bottomTitle);
-        QCOMPARE(layer->plotWidget()->axisTitle(QwtPlot::yLeft).text(), QStringLiteral("Amplitude"));
+        QCOMPARE(layer->plotWidget()->axisTitle(QwtPlot::yLeft).text(),
+                 QStringLiteral("Amplitude"));
         QVERIFY(layer->plotWidget()->title().text().isEmpty());
         QVERIFY(m_main->resultsLog().isEmpty());
     }

@@ -48,8 +48,9 @@ QVector<QPointF> filterGrid(const QVector<QPointF> &points)
     QVector<QPointF> grid;
     for (int j = 0; j < n; ++j) {
         const double x = j == n - 1 ? points.last().x() : points.first().x() + j * step;
-        const auto right = std::upper_bound(points.cbegin(), points.cend() - 1, x,
-                                            [](double value, const QPointF &p) { return value < p.x(); });
+        const auto right =
+            std::upper_bound(points.cbegin(), points.cend() - 1, x,
+                             [](double value, const QPointF &p) { return value < p.x(); });
         const QPointF &b = *right;
         const QPointF &a = *(right - 1);
         grid << QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
@@ -139,12 +140,13 @@ private slots:
 
         // Eight points a unit apart: harmonics 0 to 4, all of them present.
         const QVector<QPointF> eight = sines(8);
-        QTest::newRow("low pass at 0 keeps the mean") << eight << int(FFTFilter::LowPass) << 0.0 << 0.0 << true
-                                                      << QVector<int>{0};
+        QTest::newRow("low pass at 0 keeps the mean")
+            << eight << int(FFTFilter::LowPass) << 0.0 << 0.0 << true << QVector<int>{0};
         QTest::newRow("low pass on a harmonic keeps it")
             << eight << int(FFTFilter::LowPass) << 2.0 << 0.0 << true << QVector<int>{0, 1, 2};
         QTest::newRow("high pass at 0 keeps everything")
-            << eight << int(FFTFilter::HighPass) << 0.0 << 0.0 << true << QVector<int>{0, 1, 2, 3, 4};
+            << eight << int(FFTFilter::HighPass) << 0.0 << 0.0 << true
+            << QVector<int>{0, 1, 2, 3, 4};
         QTest::newRow("high pass above 0 removes the mean")
             << eight << int(FFTFilter::HighPass) << 0.5 << 0.0 << true << QVector<int>{1, 2, 3, 4};
         QTest::newRow("high pass on a harmonic keeps it")
@@ -167,7 +169,8 @@ private slots:
         QTest::newRow("low pass at 0.101 keeps 0.1")
             << diagonal(10) << int(FFTFilter::LowPass) << 1.01 << 0.0 << true << QVector<int>{0, 1};
         QTest::newRow("high pass at 0.101 removes 0.1")
-            << diagonal(10) << int(FFTFilter::HighPass) << 1.01 << 0.0 << true << QVector<int>{2, 3, 4, 5};
+            << diagonal(10) << int(FFTFilter::HighPass) << 1.01 << 0.0 << true
+            << QVector<int>{2, 3, 4, 5};
     }
 
     void removesTheHarmonicsOutsideItsRange()
@@ -197,7 +200,10 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) {
             const double element = kept.contains(harmonic(i)) ? expected[i] : 0.0;
             if (!near(filtered[i], element))
-                QFAIL(qPrintable(QStringLiteral("element %1 is %2 instead of %3").arg(i).arg(filtered[i]).arg(element)));
+                QFAIL(qPrintable(QStringLiteral("element %1 is %2 instead of %3")
+                                     .arg(i)
+                                     .arg(filtered[i])
+                                     .arg(element)));
         }
     }
 
@@ -220,8 +226,8 @@ private slots:
         QTest::newRow("ascending") << ascending << units;
         QTest::newRow("stored descending") << descending << units;
         QTest::newRow("steps equal but for rounding") << tenths << tenthsX;
-        QTest::newRow("unequal spacing")
-            << QVector<QPointF>{{-1, 3}, {0, 1}, {0.5, 4}, {3, -2}} << QVector<double>{-1, 1.0 / 3, 5.0 / 3, 3};
+        QTest::newRow("unequal spacing") << QVector<QPointF>{{-1, 3}, {0, 1}, {0.5, 4}, {3, -2}}
+                                         << QVector<double>{-1, 1.0 / 3, 5.0 / 3, 3};
     }
 
     void resultIsAtTheDataXOrOnAnEvenGrid()
@@ -242,7 +248,8 @@ private slots:
         const QVector<double> y = values(*result()->column(1));
         QCOMPARE(x.size(), stored.size());
         QVector<QPointF> sorted = stored;
-        std::sort(sorted.begin(), sorted.end(), [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); });
         const QVector<QPointF> grid = filterGrid(sorted);
         for (int j = 0; j < x.size(); ++j) {
             QVERIFY(near(x[j], gridX[j]));
@@ -273,8 +280,10 @@ private slots:
         QVector<QPointF> tenths;
         for (int i = 0; i < 30; ++i)
             tenths << QPointF(0.1 * i, std::cos(0.7 * i));
-        QTest::newRow("low pass at the Nyquist frequency") << halves << int(FFTFilter::LowPass) << 1.0;
-        QTest::newRow("low pass above the Nyquist frequency") << halves << int(FFTFilter::LowPass) << 7.0;
+        QTest::newRow("low pass at the Nyquist frequency")
+            << halves << int(FFTFilter::LowPass) << 1.0;
+        QTest::newRow("low pass above the Nyquist frequency")
+            << halves << int(FFTFilter::LowPass) << 7.0;
         QTest::newRow("low pass at the Nyquist frequency of rounded steps")
             << tenths << int(FFTFilter::LowPass) << 5.0;
         QTest::newRow("high pass at 0") << halves << int(FFTFilter::HighPass) << 0.0;
@@ -314,22 +323,33 @@ private slots:
             halves << 0.5 * i;
         QTest::newRow("low pass at 0.35 of steps of 0.5")
             << halves << int(FFTFilter::LowPass) << 0.35 << 0.0
-            << QVector<double>{2.5693045745382155, 2.5704325622952879, 2.8371750271415195, 3.0678055993984721,
-                               2.8747151868899175, 2.2140833347594668, 1.4931787559155549, 1.2309790666693567,
-                               1.5932993369643311, 2.2528032013377093, 2.7069653153353892, 2.7385344323246343};
+            << QVector<double>{2.5693045745382155, 2.5704325622952879, 2.8371750271415195,
+                               3.0678055993984721, 2.8747151868899175, 2.2140833347594668,
+                               1.4931787559155549, 1.2309790666693567, 1.5932993369643311,
+                               2.2528032013377093, 2.7069653153353892, 2.7385344323246343};
         QTest::newRow("band pass from 0.2 to 0.6 with the mean")
             << halves << int(FFTFilter::BandPass) << 0.2 << 0.6
-            << QVector<double>{2.334143143677502,  1.8082495351468966, 1.9123357036023081, 2.7527606797035169,
-                               3.0937417295632703, 2.3838526042066244, 1.7283401867762684, 1.9931620938177483,
-                               2.5181386605035421, 2.5678481210326649, 2.4879387726620363, 2.5687651628774768};
+            << QVector<double>{2.334143143677502,  1.8082495351468966, 1.9123357036023081,
+                               2.7527606797035169, 3.0937417295632703, 2.3838526042066244,
+                               1.7283401867762684, 1.9931620938177483, 2.5181386605035421,
+                               2.5678481210326649, 2.4879387726620363, 2.5687651628774768};
         QTest::newRow("low pass at 0.3 of uneven points")
-            << QVector<double>{0, 0.3, 1.0, 1.4, 2.0, 3.1, 3.5, 4.0} << int(FFTFilter::LowPass) << 0.3 << 0.0
-            << QVector<double>{2.2676748832885414, 2.8060602204159197, 3.0444481765517533, 2.8431943200980734,
-                               2.3201904306855576, 1.7818050935581795, 1.5434171374223458, 1.7446709938760256};
+            << QVector<double>{0, 0.3, 1.0, 1.4, 2.0, 3.1, 3.5, 4.0} << int(FFTFilter::LowPass)
+            << 0.3 << 0.0
+            << QVector<double>{2.2676748832885414, 2.8060602204159197, 3.0444481765517533,
+                               2.8431943200980734, 2.3201904306855576, 1.7818050935581795,
+                               1.5434171374223458, 1.7446709938760256};
         QTest::newRow("high pass at 0 of uneven points resamples them")
-            << QVector<double>{0, 0.3, 1.0, 1.4, 2.0, 3.1, 3.5, 4.0} << int(FFTFilter::HighPass) << 0.0 << 0.0
-            << QVector<double>{2.5, 2.6528364037415271, 2.6937040616239369, 3.077303779242099, 2.6498013972296293,
-                               1.5218593510227409, 1.2463147676171842, 2.0096414954192787};
+            << QVector<double>{0, 0.3, 1.0, 1.4, 2.0, 3.1, 3.5, 4.0} << int(FFTFilter::HighPass)
+            << 0.0 << 0.0
+            << QVector<double>{2.5,
+                               2.6528364037415271,
+                               2.6937040616239369,
+                               3.077303779242099,
+                               2.6498013972296293,
+                               1.5218593510227409,
+                               1.2463147676171842,
+                               2.0096414954192787};
     }
 
     void agreesWithNumpy()
@@ -341,7 +361,8 @@ private slots:
         QFETCH(QVector<double>, expected);
         QVector<QPointF> points;
         for (double value : x)
-            points << QPointF(value, 2 + std::sin(1.3 * value) + 0.5 * std::cos(3.1 * value) + 0.1 * value);
+            points << QPointF(value, 2 + std::sin(1.3 * value) + 0.5 * std::cos(3.1 * value)
+                                         + 0.1 * value);
         plotCurveThrough(m_layer, points, sourceTitle);
 
         FFTFilter filter(m_main.get(), m_layer, sourceTitle, type);
@@ -354,7 +375,9 @@ private slots:
         QCOMPARE(y.size(), expected.size());
         for (int i = 0; i < y.size(); ++i) {
             if (!near(y[i], expected[i]))
-                QFAIL(qPrintable(QStringLiteral("value %1 is %2 instead of %3").arg(i).arg(y[i], 0, 'g', 17)
+                QFAIL(qPrintable(QStringLiteral("value %1 is %2 instead of %3")
+                                     .arg(i)
+                                     .arg(y[i], 0, 'g', 17)
                                      .arg(expected[i], 0, 'g', 17)));
         }
     }
@@ -392,8 +415,9 @@ private slots:
                                    << "0.25 Hz High Pass FFT Filter of Table1_B";
         QTest::newRow("band pass, limits reversed") << int(FFTFilter::BandPass) << 9.0 << 5.0 << 1.0
                                                     << "1 to 5 Hz Band Pass FFT Filter of Table1_B";
-        QTest::newRow("band block, six digits") << int(FFTFilter::BandBlock) << 0.0 << 2.5 << 1234567.8
-                                                << "2.5 to 1.23457e+06 Hz Band Block FFT Filter of Table1_B";
+        QTest::newRow("band block, six digits")
+            << int(FFTFilter::BandBlock) << 0.0 << 2.5 << 1234567.8
+            << "2.5 to 1.23457e+06 Hz Band Block FFT Filter of Table1_B";
     }
 
     void explanationNamesTheFrequencies()
@@ -422,8 +446,9 @@ private slots:
         QTest::addColumn<QVector<QPointF>>("points");
         QTest::addColumn<QString>("message");
 
-        const QString unknown = QStringLiteral("Unknown filter type. Valid values are: 1 - Low pass, 2 - "
-                                               "High Pass, 3 - Band Pass, 4 - Band block.");
+        const QString unknown =
+            QStringLiteral("Unknown filter type. Valid values are: 1 - Low pass, 2 - "
+                           "High Pass, 3 - Band Pass, 4 - Band block.");
         QTest::newRow("equal band limits") << int(FFTFilter::BandPass) << sines(10)
                                            << "Please enter different values for the band limits.";
         QTest::newRow("type 0") << 0 << sines(10) << unknown;

@@ -31,8 +31,7 @@ class Doubling : public Filter
 public:
     Doubling(ApplicationWindow *app, Graph *layer)
         : Filter(app, layer, QStringLiteral("Derivative"))
-    {
-    }
+    { }
 
     QVector<double> x() const { return QVector<double>(xData.cbegin(), xData.cend()); }
     int points() const { return pointCount; }
@@ -95,17 +94,17 @@ private slots:
         QTest::addColumn<double>("toX");
 
         const QVector<double> mixed{4, 0, 2, 6, 1};
-        QTest::newRow("sorted, within the range") << mixed << true << 1.0 << 4.0
-                                                  << QVector<double>{1, 2, 4} << 1.0 << 4.0;
+        QTest::newRow("sorted, within the range")
+            << mixed << true << 1.0 << 4.0 << QVector<double>{1, 2, 4} << 1.0 << 4.0;
         QTest::newRow("stored order, first to last in range")
             << mixed << false << 1.0 << 4.0 << mixed << 1.0 << 4.0;
-        QTest::newRow("stored order, inner range")
-            << QVector<double>{3, 1, 2} << false << 1.5 << 2.5 << QVector<double>{3, 1, 2} << 1.5 << 2.5;
+        QTest::newRow("stored order, inner range") << QVector<double>{3, 1, 2} << false << 1.5
+                                                   << 2.5 << QVector<double>{3, 1, 2} << 1.5 << 2.5;
         QTest::newRow("reversed range") << QVector<double>{3, 1, 2} << true << 10.0 << 2.0
                                         << QVector<double>{2, 3} << 2.0 << 3.0;
         QTest::newRow("range wider than the data")
-            << QVector<double>{0, 5, 10} << true << -100.0 << 100.0 << QVector<double>{0, 5, 10} << 0.0
-            << 10.0;
+            << QVector<double>{0, 5, 10} << true << -100.0 << 100.0 << QVector<double>{0, 5, 10}
+            << 0.0 << 10.0;
     }
 
     void takesThePointsOfTheRange()
@@ -153,7 +152,8 @@ private slots:
         QTest::addColumn<bool>("sorted");
 
         QTest::newRow("-1 + 1.2 below 0.2, sorted") << QVector<double>{-1, 0, 0.1, 0.2} << true;
-        QTest::newRow("-1 + 1.2 below 0.2, stored order") << QVector<double>{-1, 0, 0.1, 0.2} << false;
+        QTest::newRow("-1 + 1.2 below 0.2, stored order")
+            << QVector<double>{-1, 0, 0.1, 0.2} << false;
         QTest::newRow("largest x stored first") << QVector<double>{0.2, 0, -1, 0.1} << true;
         QTest::newRow("-4868.68 + 4404.51 below -464.17")
             << QVector<double>{-4868.68, -2000, -464.17} << true;
@@ -179,11 +179,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("title not in the layer") << QStringLiteral("Table1_C") << QStringList();
-        QTest::newRow("empty title") << QString()
-                                     << QStringList{"Filter Error: Please enter a valid curve name!"};
+        QTest::newRow("empty title")
+            << QString() << QStringList{"Filter Error: Please enter a valid curve name!"};
         QTest::newRow("no point in the range")
             << sourceTitle
-            << QStringList{"Kelvaro - Error: You need at least 2 points in order to perform this operation!"};
+            << QStringList{
+                   "Kelvaro - Error: You need at least 2 points in order to perform this operation!"};
     }
 
     void refusesCurvesItCannotUse()
@@ -229,7 +230,8 @@ private slots:
         QCOMPARE(result->table(), second);
         QCOMPARE(int(result->dataSize()), 3);
         QCOMPARE(result->sample(2), QPointF(2, 4));
-        QCOMPARE(result->pen(), QPen(QColor(Qt::blue), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        QCOMPARE(result->pen(),
+                 QPen(QColor(Qt::blue), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
 
         QCOMPARE(m_main->resultsLog(), QStringLiteral("doubled\ndoubled\n"));
         QVERIFY(m_main->logWindow()->isVisible());
@@ -292,8 +294,9 @@ private slots:
         if (!recorder.boxes.isEmpty()) {
             QCOMPARE(recorder.boxes.first().title, QStringLiteral("Color Name Error"));
             QCOMPARE(recorder.boxes.first().text,
-                     QStringLiteral("The color name '%1' is not valid, a default color (red) will be used "
-                                    "instead!")
+                     QStringLiteral(
+                         "The color name '%1' is not valid, a default color (red) will be used "
+                         "instead!")
                          .arg(name));
         }
     }

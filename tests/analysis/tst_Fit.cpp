@@ -28,7 +28,8 @@ using Values = std::vector<double>;
 class LineFit : public InspectedFit<StraightLineFit>
 {
 public:
-    LineFit(ApplicationWindow *app, Graph *layer) : InspectedFit(app, layer, QStringLiteral("Line")) {}
+    LineFit(ApplicationWindow *app, Graph *layer) : InspectedFit(app, layer, QStringLiteral("Line"))
+    { }
 
     using Fit::setParameters;
     void setFormula(const QString &text) { formula = text; }
@@ -54,13 +55,14 @@ public:
 
 protected:
     void generateFitCurve(const double *) override { ++curvesDrawn; }
-    QString logFitInfo(const double *par, int iterations, int status, const QString &plotName) override
+    QString logFitInfo(const double *par, int iterations, int status,
+                       const QString &plotName) override
     {
         return QStringLiteral("%1 a=%2 after %3: %4\n")
-                .arg(plotName)
-                .arg(par[0])
-                .arg(iterations)
-                .arg(QString::fromLatin1(gsl_strerror(status)));
+            .arg(plotName)
+            .arg(par[0])
+            .arg(iterations)
+            .arg(QString::fromLatin1(gsl_strerror(status)));
     }
 };
 
@@ -86,17 +88,17 @@ private slots:
 
         const QStringList ab{"a", "b"};
         QTest::newRow("no points")
-                << 0 << ab << "a*x+b"
-                << "You didn't specify a valid data set for this fit operation. Operation aborted!";
+            << 0 << ab << "a*x+b"
+            << "You didn't specify a valid data set for this fit operation. Operation aborted!";
         QTest::newRow("no parameters")
-                << 3 << QStringList() << "a*x+b"
-                << "There are no parameters specified for this fit operation. Operation aborted!";
+            << 3 << QStringList() << "a*x+b"
+            << "There are no parameters specified for this fit operation. Operation aborted!";
         QTest::newRow("parameters defined after two points")
-                << 2 << QStringList{"a", "b", "c"} << "a*x*x+b*x+c"
-                << "You need at least 3 data points for this fit operation. Operation aborted!";
+            << 2 << QStringList{"a", "b", "c"} << "a*x*x+b*x+c"
+            << "You need at least 3 data points for this fit operation. Operation aborted!";
         QTest::newRow("empty formula")
-                << 3 << ab << QString()
-                << "You must specify a valid fit function first. Operation aborted!";
+            << 3 << ab << QString()
+            << "You must specify a valid fit function first. Operation aborted!";
     }
 
     void refusesAnIncompleteSetUp()
@@ -130,11 +132,11 @@ private slots:
         QTest::addColumn<Values>("sigma");
 
         QTest::newRow("x and y error bars")
-                << true << true << int(Fit::AssociatedErrors) << "Data_yerr" << Values{0.5, 0.25, 2};
+            << true << true << int(Fit::AssociatedErrors) << "Data_yerr" << Values{0.5, 0.25, 2};
         QTest::newRow("x error bars only")
-                << true << false << int(Fit::UnknownErrors) << QString() << Values{1, 1, 1};
+            << true << false << int(Fit::UnknownErrors) << QString() << Values{1, 1, 1};
         QTest::newRow("no error bars")
-                << false << false << int(Fit::UnknownErrors) << QString() << Values{1, 1, 1};
+            << false << false << int(Fit::UnknownErrors) << QString() << Values{1, 1, 1};
     }
 
     void defaultWeightsAreTheYErrorBars()
@@ -169,14 +171,14 @@ private slots:
         const Values errors{0.3, 0.1, 0.2};
         for (const int source : {int(Fit::AssociatedErrors), int(Fit::CustomErrors)}) {
             const char *name = source == Fit::AssociatedErrors ? "error bars" : "error column";
-            QTest::addRow("%s, sorted", name) << x << errors << source << 0.0 << Values{1, 2, 3}
-                                              << Values{0.1, 0.2, 0.3};
+            QTest::addRow("%s, sorted", name)
+                << x << errors << source << 0.0 << Values{1, 2, 3} << Values{0.1, 0.2, 0.3};
             QTest::addRow("%s, first sorted point cut off", name)
-                    << x << errors << source << 1.5 << Values{2, 3} << Values{0.2, 0.3};
+                << x << errors << source << 1.5 << Values{2, 3} << Values{0.2, 0.3};
         }
         QTest::newRow("error bars past an empty error cell")
-                << Values{1, 2, 3, 4} << Values{0.1, empty, 0.3, 0.4} << int(Fit::AssociatedErrors)
-                << 0.0 << Values{1, 2, 3, 4} << Values{0.1, 0, 0.3, 0.4};
+            << Values{1, 2, 3, 4} << Values{0.1, empty, 0.3, 0.4} << int(Fit::AssociatedErrors)
+            << 0.0 << Values{1, 2, 3, 4} << Values{0.1, 0, 0.3, 0.4};
     }
 
     void eachPointGetsTheErrorOfItsOwnRow()
@@ -207,7 +209,8 @@ private slots:
         QTest::newRow("fewer rows than points") << Values{0.1, 0.2} << 0.0 << false << false;
         QTest::newRow("fewer rows than points, silent") << Values{0.1, 0.2} << 0.0 << true << false;
         // The last point of the range is stored in row 2, which the column does not reach.
-        QTest::newRow("rows for as many points, not for theirs") << Values{0.1, 0.2} << 1.5 << false << false;
+        QTest::newRow("rows for as many points, not for theirs")
+            << Values{0.1, 0.2} << 1.5 << false << false;
     }
 
     void errorColumnMustCoverThePoints()
@@ -238,10 +241,11 @@ private slots:
         QTest::addColumn<QStringList>("messages");
 
         QTest::newRow("no error bars")
-                << int(Fit::AssociatedErrors) << QString()
-                << QStringList{"Error: The curve Data_y has no associated Y error bars."};
+            << int(Fit::AssociatedErrors) << QString()
+            << QStringList{"Error: The curve Data_y has no associated Y error bars."};
         QTest::newRow("no column name") << int(Fit::CustomErrors) << QString() << QStringList();
-        QTest::newRow("no such worksheet") << int(Fit::CustomErrors) << "Nowhere_e" << QStringList();
+        QTest::newRow("no such worksheet")
+            << int(Fit::CustomErrors) << "Nowhere_e" << QStringList();
     }
 
     void errorSourcesThatFindNothing()
@@ -280,7 +284,8 @@ private slots:
         QTest::addColumn<double>("accuracy");
 
         QTest::newRow("scaled Levenberg-Marquardt") << int(Fit::ScaledLevenbergMarquardt) << 1e-9;
-        QTest::newRow("unscaled Levenberg-Marquardt") << int(Fit::UnscaledLevenbergMarquardt) << 1e-9;
+        QTest::newRow("unscaled Levenberg-Marquardt")
+            << int(Fit::UnscaledLevenbergMarquardt) << 1e-9;
         QTest::newRow("Nelder-Mead simplex") << int(Fit::NelderMeadSimplex) << 1e-6;
     }
 
@@ -310,9 +315,12 @@ private slots:
 
         for (const bool scaled : {false, true}) {
             const char *suffix = scaled ? ", scaled errors" : "";
-            QTest::addRow("unknown errors%s", suffix) << int(Fit::ScaledLevenbergMarquardt) << false << scaled;
-            QTest::addRow("Poisson errors%s", suffix) << int(Fit::UnscaledLevenbergMarquardt) << true << scaled;
-            QTest::addRow("simplex, unknown errors%s", suffix) << int(Fit::NelderMeadSimplex) << false << scaled;
+            QTest::addRow("unknown errors%s", suffix)
+                << int(Fit::ScaledLevenbergMarquardt) << false << scaled;
+            QTest::addRow("Poisson errors%s", suffix)
+                << int(Fit::UnscaledLevenbergMarquardt) << true << scaled;
+            QTest::addRow("simplex, unknown errors%s", suffix)
+                << int(Fit::NelderMeadSimplex) << false << scaled;
         }
     }
 
@@ -382,7 +390,8 @@ private slots:
         fit.fit();
         QVERIFY(fit.errors() != first);
         fit.setScaleErrors(true);
-        QVERIFY(std::fabs(fit.errors()[0] - std::sqrt(fit.covarianceAt(0, 0) * fit.chi2() / 2)) < 1e-12);
+        QVERIFY(std::fabs(fit.errors()[0] - std::sqrt(fit.covarianceAt(0, 0) * fit.chi2() / 2))
+                < 1e-12);
     }
 
     void unconvergedFitKeepsTheParametersWithoutCurve_data()
@@ -393,14 +402,17 @@ private slots:
         QTest::addColumn<int>("curves");
         QTest::addColumn<bool>("misled");
 
-        QTest::newRow("converged") << int(Fit::ScaledLevenbergMarquardt) << 1000 << "success" << 1 << false;
+        QTest::newRow("converged")
+            << int(Fit::ScaledLevenbergMarquardt) << 1000 << "success" << 1 << false;
         QTest::newRow("Levenberg-Marquardt at its limit")
-                << int(Fit::ScaledLevenbergMarquardt) << 1 << "the iteration has not converged yet" << 0 << false;
+            << int(Fit::ScaledLevenbergMarquardt) << 1 << "the iteration has not converged yet" << 0
+            << false;
         QTest::newRow("simplex at its limit")
-                << int(Fit::NelderMeadSimplex) << 2 << "the iteration has not converged yet" << 0 << false;
+            << int(Fit::NelderMeadSimplex) << 2 << "the iteration has not converged yet" << 0
+            << false;
         QTest::newRow("Levenberg-Marquardt without progress")
-                << int(Fit::ScaledLevenbergMarquardt) << 1000
-                << "iteration is not making progress towards solution" << 0 << true;
+            << int(Fit::ScaledLevenbergMarquardt) << 1000
+            << "iteration is not making progress towards solution" << 0 << true;
     }
 
     // A fit that did not converge says so in a box as well as in the report.
@@ -424,10 +436,11 @@ private slots:
         QCOMPARE(fit.fit(), curves == 1);
         QCOMPARE(fit.curvesDrawn, curves);
         QCOMPARE(boxes.texts(), curves ? QStringList()
-                                       : QStringList{"Fit Error: The fit did not converge: " + status
-                                                     + ".\nNo fit curve was drawn."});
+                                       : QStringList{"Fit Error: The fit did not converge: "
+                                                     + status + ".\nNo fit curve was drawn."});
         const QString log = m_main->resultsLog();
-        QVERIFY2(log.contains(QStringLiteral(" a=%1 after ").arg(fit.results()[0])), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral(" a=%1 after ").arg(fit.results()[0])),
+                 qPrintable(log));
         QVERIFY2(log.contains(status + '\n'), qPrintable(log));
         if (curves == 0 && !misled)
             QVERIFY2(log.contains(QStringLiteral(" after %1: ").arg(limit)), qPrintable(log));
@@ -460,7 +473,7 @@ private slots:
         QVERIFY(std::fabs(fit.results()[1] - 1.3) < 1e-12);
         const QString log = m_main->resultsLog();
         QVERIFY2(log.contains(QRegularExpression(QStringLiteral(
-                         ": cannot reach the specified tolerance in (X|F|gradient)\n$"))),
+                     ": cannot reach the specified tolerance in (X|F|gradient)\n$"))),
                  qPrintable(log));
     }
 
@@ -474,8 +487,9 @@ private slots:
 
         MessageBoxRecorder boxes;
         QVERIFY(!fit.fit());
-        QCOMPARE(boxes.texts(), QStringList{"Fit Error: The fit ended with values that are not finite "
-                                            "numbers.\nNo fit curve was drawn."});
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Fit Error: The fit ended with values that are not finite "
+                             "numbers.\nNo fit curve was drawn."});
         QCOMPARE(fit.curvesDrawn, 0);
         QVERIFY(!m_main->resultsLog().isEmpty());
     }

@@ -92,7 +92,8 @@ struct Points {
 
     FitData record(size_t p, Fit *fit = nullptr) const
     {
-        return FitData{std::uint32_t(x.size()), std::uint32_t(p), x.data(), y.data(), sigma.data(), fit};
+        return FitData{
+            std::uint32_t(x.size()), std::uint32_t(p), x.data(), y.data(), sigma.data(), fit};
     }
 };
 
@@ -117,7 +118,8 @@ Rows rowsOf(const gsl_matrix *matrix)
     return rows;
 }
 
-Values residuals(const ModelSet &set, const Values &params, const Points &points, int *status = nullptr)
+Values residuals(const ModelSet &set, const Values &params, const Points &points,
+                 int *status = nullptr)
 {
     const auto p = newVector(params);
     GslPointer<gsl_vector> f(gsl_vector_alloc(points.x.size()), gsl_vector_free);
@@ -153,7 +155,7 @@ bool near(double actual, double expected, double relative)
 class FormulaFit : public Fit
 {
 public:
-    explicit FormulaFit(AnalysisHost *host) : Fit(host, nullptr, QStringLiteral("Formula")) {}
+    explicit FormulaFit(AnalysisHost *host) : Fit(host, nullptr, QStringLiteral("Formula")) { }
 
     QStringList calls;
     int status = GSL_SUCCESS;
@@ -180,7 +182,7 @@ public:
 // What the forwarding callbacks receive for \a fit: the fixture, the one parameter 2.5, and
 // residuals and Jacobian to write.
 struct ForwardedCall {
-    explicit ForwardedCall(Fit *fit) : data(points.record(1, fit)) {}
+    explicit ForwardedCall(Fit *fit) : data(points.record(1, fit)) { }
 
     const Points points;
     FitData data;
@@ -211,8 +213,10 @@ private:
         QTest::newRow("exp2") << twoExponentials << Values{2.0, 0.4, -1.0, 1.3, 0.5};
         QTest::newRow("exp3") << threeExponentials << Values{2.0, 0.4, -1.0, 1.3, 0.7, 0.1, 0.5};
         QTest::newRow("gauss_amp") << gaussAmp << Values{0.5, 3.0, 2.1, 1.2};
-        QTest::newRow("gauss_multi_peak") << gaussMultiPeak << Values{3.0, 1.6, 0.9, 1.5, 4.3, 1.4, 0.2};
-        QTest::newRow("lorentz_multi_peak") << lorentzMultiPeak << Values{3.0, 1.6, 0.9, 1.5, 4.3, 1.4, 0.2};
+        QTest::newRow("gauss_multi_peak")
+            << gaussMultiPeak << Values{3.0, 1.6, 0.9, 1.5, 4.3, 1.4, 0.2};
+        QTest::newRow("lorentz_multi_peak")
+            << lorentzMultiPeak << Values{3.0, 1.6, 0.9, 1.5, 4.3, 1.4, 0.2};
         QTest::newRow("boltzmann") << boltzmannSigmoid << Values{1.0, 4.0, 2.9, 0.7};
     }
 
@@ -231,9 +235,11 @@ private slots:
         QCOMPARE(status, GSL_SUCCESS);
         double sum = 0.0;
         for (size_t i = 0; i < r.size(); ++i) {
-            const double expected = (set.model(params, points.x[i]) - points.y[i]) / points.sigma[i];
-            QVERIFY2(near(r[i], expected, 1e-12), qPrintable(QStringLiteral("point %1: %2, not %3")
-                                                                     .arg(i).arg(r[i]).arg(expected)));
+            const double expected =
+                (set.model(params, points.x[i]) - points.y[i]) / points.sigma[i];
+            QVERIFY2(
+                near(r[i], expected, 1e-12),
+                qPrintable(QStringLiteral("point %1: %2, not %3").arg(i).arg(r[i]).arg(expected)));
             sum += r[i] * r[i];
         }
         QVERIFY(near(sumOfSquares(set, params, points), sum, 1e-12));
@@ -280,10 +286,14 @@ private slots:
                 const double difference = (above[i] - below[i]) / (2 * step);
                 // What the difference loses to the rounding of the two residuals, a few units
                 // in their last place, is all it may miss beyond the relative accuracy.
-                const double rounding = 1e-15 * (std::fabs(above[i]) + std::fabs(below[i])) / (2 * step);
+                const double rounding =
+                    1e-15 * (std::fabs(above[i]) + std::fabs(below[i])) / (2 * step);
                 QVERIFY2(std::fabs(difference - J[i][j]) <= 1e-6 * std::fabs(J[i][j]) + rounding,
                          qPrintable(QStringLiteral("column %1, point %2: %3, the difference %4")
-                                            .arg(j).arg(i).arg(J[i][j], 0, 'g', 12).arg(difference, 0, 'g', 12)));
+                                        .arg(j)
+                                        .arg(i)
+                                        .arg(J[i][j], 0, 'g', 12)
+                                        .arg(difference, 0, 'g', 12)));
             }
         }
     }
@@ -348,7 +358,8 @@ private slots:
         const Rows J = jacobian(set, params, points);
         const size_t offset = params.size() - 1;
         for (size_t i = 0; i < points.x.size(); ++i) {
-            const double expected = (set.model(params, points.x[i]) - points.y[i]) / points.sigma[i];
+            const double expected =
+                (set.model(params, points.x[i]) - points.y[i]) / points.sigma[i];
             QVERIFY(near(r[i], expected, 1e-12));
             QCOMPARE(J[i][offset], 1.0 / points.sigma[i]);
         }

@@ -72,8 +72,11 @@ private:
         QCOMPARE(actual.size(), expected.size());
         for (int i = 0; i < actual.size(); ++i)
             QVERIFY2(std::fabs(actual[i].x() - expected[i].x()) < 1e-12
-                             && std::fabs(actual[i].y() - expected[i].y()) < 1e-12,
-                     qPrintable(QStringLiteral("point %1: (%2, %3)").arg(i).arg(actual[i].x()).arg(actual[i].y())));
+                         && std::fabs(actual[i].y() - expected[i].y()) < 1e-12,
+                     qPrintable(QStringLiteral("point %1: (%2, %3)")
+                                    .arg(i)
+                                    .arg(actual[i].x())
+                                    .arg(actual[i].y())));
     }
 
 private slots:
@@ -91,7 +94,8 @@ private slots:
 
         QTest::newRow("first fit") << false << 1 << QStringList{"LinearFit1"};
         QTest::newRow("second fit") << false << 2 << QStringList{"LinearFit1", "LinearFit2"};
-        QTest::newRow("after a function curve named LinearFit1") << true << 1 << QStringList{"LinearFit2"};
+        QTest::newRow("after a function curve named LinearFit1")
+            << true << 1 << QStringList{"LinearFit2"};
     }
 
     void fitCurvesTakeTheNextFreeTitle()
@@ -101,8 +105,8 @@ private slots:
         QFETCH(QStringList, titles);
         plotNoisyLine();
         if (userCurve)
-            QVERIFY(m_layer->addFunctionCurve(m_main.get(), FunctionCurve::Normal, {"x"}, "x", {0, 1},
-                                              10, QStringLiteral("LinearFit1")));
+            QVERIFY(m_layer->addFunctionCurve(m_main.get(), FunctionCurve::Normal, {"x"}, "x",
+                                              {0, 1}, 10, QStringLiteral("LinearFit1")));
         for (int run = 0; run < fits; ++run) {
             LinearFit fit(m_main.get(), m_layer, QStringLiteral("Noisy"));
             fit.fit();
@@ -118,7 +122,8 @@ private slots:
         QTest::addColumn<QVector<QPointF>>("expected");
 
         QTest::newRow("two points") << 2 << QVector<QPointF>{{0, 1.3}, {3, 6.7}};
-        QTest::newRow("four points") << 4 << QVector<QPointF>{{0, 1.3}, {1, 3.1}, {2, 4.9}, {3, 6.7}};
+        QTest::newRow("four points")
+            << 4 << QVector<QPointF>{{0, 1.3}, {1, 3.1}, {2, 4.9}, {3, 6.7}};
         QTest::newRow("one point") << 1 << QVector<QPointF>{{0, 1.3}};
     }
 
@@ -140,7 +145,8 @@ private slots:
         QCOMPARE(fitted->functionType(), int(FunctionCurve::Normal));
         QCOMPARE(fitted->rangeStart(), 0.0);
         QCOMPARE(fitted->rangeEnd(), 3.0);
-        QCOMPARE(fitted->pen(), QPen(ColorBox::color(2), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        QCOMPARE(fitted->pen(),
+                 QPen(ColorBox::color(2), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     }
 
     // The models of callbacks have no curve code of their own: the residuals give the curve.
@@ -184,13 +190,13 @@ private slots:
         QTest::addColumn<QString>("legend");
 
         QTest::newRow("decimal point")
-                << QLocale(QLocale::English, QLocale::UnitedStates)
-                << "Dataset: Noisy\nFunction: A*x+B\n\nChi^2/doF = 0.9\nR^2 = 0.9\n"
-                   "B = 1.3 +/- 0.793725\nA = 1.8 +/- 0.424264\n";
+            << QLocale(QLocale::English, QLocale::UnitedStates)
+            << "Dataset: Noisy\nFunction: A*x+B\n\nChi^2/doF = 0.9\nR^2 = 0.9\n"
+               "B = 1.3 +/- 0.793725\nA = 1.8 +/- 0.424264\n";
         QTest::newRow("decimal comma")
-                << QLocale(QLocale::German, QLocale::Germany)
-                << "Dataset: Noisy\nFunction: A*x+B\n\nChi^2/doF = 0,9\nR^2 = 0,9\n"
-                   "B = 1,3 +/- 0,793725\nA = 1,8 +/- 0,424264\n";
+            << QLocale(QLocale::German, QLocale::Germany)
+            << "Dataset: Noisy\nFunction: A*x+B\n\nChi^2/doF = 0,9\nR^2 = 0,9\n"
+               "B = 1,3 +/- 0,793725\nA = 1,8 +/- 0,424264\n";
     }
 
     void numbersFollowTheLocaleButNotInFormulas()
@@ -225,16 +231,11 @@ private slots:
         QStringList lines = m_main->resultsLog().split('\n');
         const QRegularExpression stamp(QStringLiteral("^\\[.+\tPlot: ''Graph7''\\]$"));
         QVERIFY2(stamp.match(lines.takeFirst()).hasMatch(), qPrintable(m_main->resultsLog()));
-        QCOMPARE(lines, (QStringList{"Linear Regression fit of dataset: Noisy, using function: A*x+B",
-                                     "Y standard errors: Unknown",
-                                     "From x = 0 to x = 3",
-                                     "B (y-intercept) = 1.3 +/- 0.793725",
-                                     "A (slope) = 1.8 +/- 0.424264",
-                                     dashes86,
-                                     "Chi^2/doF = 0.9",
-                                     "R^2 = 0.9",
-                                     dashes87,
-                                     ""}));
+        QCOMPARE(lines,
+                 (QStringList{"Linear Regression fit of dataset: Noisy, using function: A*x+B",
+                              "Y standard errors: Unknown", "From x = 0 to x = 3",
+                              "B (y-intercept) = 1.3 +/- 0.793725", "A (slope) = 1.8 +/- 0.424264",
+                              dashes86, "Chi^2/doF = 0.9", "R^2 = 0.9", dashes87, ""}));
     }
 
     void reportOfAnIterativeSolve_data()
@@ -246,15 +247,17 @@ private slots:
         QTest::addColumn<int>("curves");
 
         QTest::newRow("scaled Levenberg-Marquardt")
-                << int(Fit::ScaledLevenbergMarquardt) << 1000
-                << "Scaled Levenberg-Marquardt algorithm with tolerance = 0.0001" << "success" << 2;
+            << int(Fit::ScaledLevenbergMarquardt) << 1000
+            << "Scaled Levenberg-Marquardt algorithm with tolerance = 0.0001"
+            << "success" << 2;
         QTest::newRow("unscaled Levenberg-Marquardt")
-                << int(Fit::UnscaledLevenbergMarquardt) << 1000
-                << "Unscaled Levenberg-Marquardt algorithm with tolerance = 0.0001" << "success" << 2;
+            << int(Fit::UnscaledLevenbergMarquardt) << 1000
+            << "Unscaled Levenberg-Marquardt algorithm with tolerance = 0.0001"
+            << "success" << 2;
         QTest::newRow("simplex at its limit")
-                << int(Fit::NelderMeadSimplex) << 1
-                << "Nelder-Mead Simplex algorithm with tolerance = 0.0001"
-                << "the iteration has not converged yet" << 1;
+            << int(Fit::NelderMeadSimplex) << 1
+            << "Nelder-Mead Simplex algorithm with tolerance = 0.0001"
+            << "the iteration has not converged yet" << 1;
     }
 
     void reportOfAnIterativeSolve()
@@ -276,7 +279,8 @@ private slots:
 
         const QString log = m_main->resultsLog();
         const QStringList lines = log.split('\n');
-        QCOMPARE(lines.value(1), QStringLiteral("Line fit of dataset: Line1, using function: a*x+b"));
+        QCOMPARE(lines.value(1),
+                 QStringLiteral("Line fit of dataset: Line1, using function: a*x+b"));
         QCOMPARE(lines.value(3), solverLine);
         QVERIFY2(lines.value(5).startsWith(QStringLiteral("a  = ")), qPrintable(log));
         const QStringList tail = lines.mid(lines.size() - 8);
@@ -285,8 +289,9 @@ private slots:
         QVERIFY2(tail.at(1).startsWith(QStringLiteral("Chi^2/doF = ")), qPrintable(log));
         QVERIFY2(tail.at(2).startsWith(QStringLiteral("R^2 = ")), qPrintable(log));
         QCOMPARE(tail.at(3), dashes87);
-        QVERIFY2(tail.at(4).contains(QRegularExpression(limit == 1 ? QStringLiteral("^Iterations = 1$")
-                                                                   : QStringLiteral("^Iterations = \\d+$"))),
+        QVERIFY2(tail.at(4).contains(
+                     QRegularExpression(limit == 1 ? QStringLiteral("^Iterations = 1$")
+                                                   : QStringLiteral("^Iterations = \\d+$"))),
                  qPrintable(log));
         QCOMPARE(tail.mid(5), (QStringList{"Status = " + status, dashes87, ""}));
         QCOMPARE(m_layer->curves(), curves);
@@ -298,7 +303,8 @@ private slots:
         QTest::addColumn<bool>("scaled");
         QTest::addColumn<QString>("parameterLines");
         QTest::newRow("unknown errors") << false << false << "a  = 2\nb  = 1\n";
-        QTest::newRow("error bars") << true << false << "a  = 2 +/- 0.353553390593274\nb  = 1 +/- 0.790569415042095\n";
+        QTest::newRow("error bars")
+            << true << false << "a  = 2 +/- 0.353553390593274\nb  = 1 +/- 0.790569415042095\n";
         QTest::newRow("error bars scaled") << true << true << "a  = 2\nb  = 1\n";
     }
 
@@ -319,14 +325,17 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList());
 
         const QString noFreedom = QStringLiteral(
-                "Chi^2/doF = undefined: 2 points for 2 parameters leave no degree of freedom\n");
+            "Chi^2/doF = undefined: 2 points for 2 parameters leave no degree of freedom\n");
         const QString log = m_main->resultsLog();
-        QVERIFY2(log.contains(QStringLiteral("to x = 3\n") + parameterLines + dashes86 + '\n' + noFreedom),
+        QVERIFY2(log.contains(QStringLiteral("to x = 3\n") + parameterLines + dashes86 + '\n'
+                              + noFreedom),
                  qPrintable(log));
         QVERIFY2(log.contains(QStringLiteral("\nStatus = success\n")), qPrintable(log));
-        QVERIFY2(fit.legendInfo().endsWith(noFreedom + QStringLiteral("R^2 = 1\n")
-                                           + QString(parameterLines).replace(QStringLiteral("  = "), QStringLiteral(" = "))),
-                 qPrintable(fit.legendInfo()));
+        QVERIFY2(
+            fit.legendInfo().endsWith(
+                noFreedom + QStringLiteral("R^2 = 1\n")
+                + QString(parameterLines).replace(QStringLiteral("  = "), QStringLiteral(" = "))),
+            qPrintable(fit.legendInfo()));
         QCOMPARE(std::isnan(fit.errors()[0]), !errorBars || scaled);
 
         Table *parameters = fit.parametersTable(QStringLiteral("Parameters"));
@@ -341,11 +350,12 @@ private slots:
         QTest::addColumn<QString>("line");
 
         QTest::newRow("unknown") << int(Fit::UnknownErrors) << "Y standard errors: Unknown";
-        QTest::newRow("error bars") << int(Fit::AssociatedErrors)
-                                    << "Y standard errors: Associated dataset (Data_yerr)";
-        QTest::newRow("Poisson") << int(Fit::PoissonErrors)
-                                 << "Y standard errors: Statistical (assuming Poisson distribution)";
-        QTest::newRow("column") << int(Fit::CustomErrors) << "Y standard errors: Arbitrary Dataset: Errors_e";
+        QTest::newRow("error bars")
+            << int(Fit::AssociatedErrors) << "Y standard errors: Associated dataset (Data_yerr)";
+        QTest::newRow("Poisson") << int(
+            Fit::PoissonErrors) << "Y standard errors: Statistical (assuming Poisson distribution)";
+        QTest::newRow("column") << int(Fit::CustomErrors)
+                                << "Y standard errors: Arbitrary Dataset: Errors_e";
     }
 
     void reportNamesTheErrorSource()
@@ -386,7 +396,8 @@ private slots:
         QCOMPARE(parameters->column(2)->columnMode(), Kelvaro::Numeric);
         QCOMPARE(parameters->colPlotDesignation(2), Kelvaro::yErr);
         for (int row = 0; row < 2; ++row) {
-            QCOMPARE(parameters->column(0)->textAt(row), row ? QStringLiteral("A") : QStringLiteral("B"));
+            QCOMPARE(parameters->column(0)->textAt(row),
+                     row ? QStringLiteral("A") : QStringLiteral("B"));
             QCOMPARE(parameters->column(1)->valueAt(row), fit.results()[size_t(row)]);
             const double unscaled = std::sqrt(fit.covarianceAt(size_t(row), size_t(row)));
             QCOMPARE(parameters->column(2)->valueAt(row), unscaled);

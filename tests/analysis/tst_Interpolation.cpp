@@ -28,7 +28,8 @@ QVector<QPointF> parabola(const QVector<double> &x)
     return points;
 }
 
-const QString tooFew = QStringLiteral("Kelvaro - Error: You need at least %1 points in order to perform this operation!");
+const QString tooFew = QStringLiteral(
+    "Kelvaro - Error: You need at least %1 points in order to perform this operation!");
 
 } // namespace
 
@@ -56,22 +57,27 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         const QStringList none;
         const QVector<double> six{0, 1, 2, 3, 4, 5};
-        const QString unknown = QStringLiteral("Kelvaro - Error: Unknown interpolation method. Valid values "
-                                               "are: 0 - Linear, 1 - Cubic, 2 - Akima.");
+        const QString unknown =
+            QStringLiteral("Kelvaro - Error: Unknown interpolation method. Valid values "
+                           "are: 0 - Linear, 1 - Cubic, 2 - Akima.");
         QTest::newRow("method 3") << 3 << six << QStringList{unknown};
         QTest::newRow("method -1") << -1 << six << QStringList{unknown};
-        QTest::newRow("linear, 3 points") << int(Interpolation::Linear) << QVector<double>{0, 1, 2} << none;
-        QTest::newRow("linear, 2 points") << int(Interpolation::Linear) << QVector<double>{0, 1}
-                                          << QStringList{tooFew.arg(3)};
-        QTest::newRow("cubic, 4 points") << int(Interpolation::Cubic) << QVector<double>{0, 1, 2, 3} << none;
-        QTest::newRow("cubic, 3 points") << int(Interpolation::Cubic) << QVector<double>{0, 1, 2}
-                                         << QStringList{tooFew.arg(4)};
-        QTest::newRow("akima, 5 points") << int(Interpolation::Akima) << QVector<double>{0, 1, 2, 3, 4} << none;
+        QTest::newRow("linear, 3 points")
+            << int(Interpolation::Linear) << QVector<double>{0, 1, 2} << none;
+        QTest::newRow("linear, 2 points")
+            << int(Interpolation::Linear) << QVector<double>{0, 1} << QStringList{tooFew.arg(3)};
+        QTest::newRow("cubic, 4 points")
+            << int(Interpolation::Cubic) << QVector<double>{0, 1, 2, 3} << none;
+        QTest::newRow("cubic, 3 points")
+            << int(Interpolation::Cubic) << QVector<double>{0, 1, 2} << QStringList{tooFew.arg(4)};
+        QTest::newRow("akima, 5 points")
+            << int(Interpolation::Akima) << QVector<double>{0, 1, 2, 3, 4} << none;
         QTest::newRow("akima, 4 points") << int(Interpolation::Akima) << QVector<double>{0, 1, 2, 3}
                                          << QStringList{tooFew.arg(5)};
-        QTest::newRow("two equal x") << int(Interpolation::Linear) << QVector<double>{0, 4, 1, 2, 1, 3}
-                                     << QStringList{"Kelvaro - Error: Several data points have the same x value "
-                                                    "causing divisions by zero, operation aborted!"};
+        QTest::newRow("two equal x")
+            << int(Interpolation::Linear) << QVector<double>{0, 4, 1, 2, 1, 3}
+            << QStringList{"Kelvaro - Error: Several data points have the same x value "
+                           "causing divisions by zero, operation aborted!"};
     }
 
     void methodsAndTheirPoints()
@@ -110,8 +116,7 @@ private slots:
         for (double x : {from, 0.5 * (from + to), 0.75 * (from + to), to})
             line << QPointF(x, 2 * x + 1);
         plotCurveThrough(m_layer, line, title);
-        Interpolation interpolation(m_main.get(), m_layer, title,
-                                    Interpolation::Linear);
+        Interpolation interpolation(m_main.get(), m_layer, title, Interpolation::Linear);
         interpolation.setOutputPoints(points);
         QVERIFY(interpolation.run());
 
@@ -121,7 +126,8 @@ private slots:
         QVERIFY(values.first.last() == to);
         const double step = (to - from) / (points - 1);
         for (int i = 0; i < points; ++i) {
-            QVERIFY2(std::abs(values.first[i] - (from + i * step)) < 1e-12, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(values.first[i] - (from + i * step)) < 1e-12,
+                     qPrintable(QString::number(i)));
             QCOMPARE(values.second[i], 2 * values.first[i] + 1);
         }
     }
@@ -149,9 +155,12 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QString>("label");
-        QTest::newRow("linear") << int(Interpolation::Linear) << "LinearInt" << "Linear Interpolation of Table1_B";
-        QTest::newRow("cubic") << int(Interpolation::Cubic) << "CubicInt" << "Cubic Interpolation of Table1_B";
-        QTest::newRow("akima") << int(Interpolation::Akima) << "AkimaInt" << "Akima Interpolation of Table1_B";
+        QTest::newRow("linear") << int(Interpolation::Linear) << "LinearInt"
+                                << "Linear Interpolation of Table1_B";
+        QTest::newRow("cubic") << int(Interpolation::Cubic) << "CubicInt"
+                               << "Cubic Interpolation of Table1_B";
+        QTest::newRow("akima") << int(Interpolation::Akima) << "AkimaInt"
+                               << "Akima Interpolation of Table1_B";
     }
 
     void resultTablesAreNamedAfterTheMethod()
@@ -197,9 +206,10 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<QString>("message");
         QTest::newRow("too few points for it") << int(Interpolation::Akima) << tooFew.arg(5);
-        QTest::newRow("unknown method") << 5
-                                        << "Error: Unknown interpolation method, valid values are: 0 - Linear, "
-                                           "1 - Cubic, 2 - Akima.";
+        QTest::newRow("unknown method")
+            << 5
+            << "Error: Unknown interpolation method, valid values are: 0 - Linear, "
+               "1 - Cubic, 2 - Akima.";
     }
 
     void refusedMethodChanges()
@@ -207,8 +217,7 @@ private slots:
         QFETCH(int, method);
         QFETCH(QString, message);
         plotCurveThrough(m_layer, parabola({0, 1, 2, 3}), title);
-        Interpolation interpolation(m_main.get(), m_layer, title,
-                                    Interpolation::Linear);
+        Interpolation interpolation(m_main.get(), m_layer, title, Interpolation::Linear);
         MessageBoxRecorder recorder;
         interpolation.setMethod(method);
         QCOMPARE(recorder.texts(), QStringList{message});

@@ -46,7 +46,8 @@ private slots:
         QTest::addColumn<QVector<double>>("covariance");
 
         QTest::newRow("unweighted") << false << 1.8 << QVector<double>{0.63, -0.27, 0.18};
-        QTest::newRow("weighted by 1/sigma^2") << true << 7.2 << QVector<double>{0.175, -0.075, 0.05};
+        QTest::newRow("weighted by 1/sigma^2")
+            << true << 7.2 << QVector<double>{0.175, -0.075, 0.05};
     }
 
     void fitsInterceptAndSlope()
@@ -54,7 +55,8 @@ private slots:
         QFETCH(bool, weighted);
         QFETCH(double, chi2);
         QFETCH(QVector<double>, covariance);
-        QVERIFY(plotData({0, 1, 2, 3}, {1, 4, 4, 7}, {}, weighted ? Values{0.5, 0.5, 0.5, 0.5} : Values{}));
+        QVERIFY(plotData({0, 1, 2, 3}, {1, 4, 4, 7}, {},
+                         weighted ? Values{0.5, 0.5, 0.5, 0.5} : Values{}));
         InspectedLinearFit fit(m_main.get(), m_layer, QStringLiteral("Data_y"));
         QVERIFY(fit.fit());
 
@@ -83,7 +85,8 @@ private slots:
 
     void takesTheRangeItIsGiven()
     {
-        plotCurveThrough(m_layer, {{0, 9}, {1, 3}, {2, 5}, {3, 7}, {4, 0}}, QStringLiteral("Kinked"));
+        plotCurveThrough(m_layer, {{0, 9}, {1, 3}, {2, 5}, {3, 7}, {4, 0}},
+                         QStringLiteral("Kinked"));
         LinearFit fit(m_main.get(), m_layer, QStringLiteral("Kinked"), 0.5, 3.5);
         fit.fit();
         QVERIFY(near(fit.results()[0], 1.0));
@@ -97,9 +100,9 @@ private slots:
         QTest::addColumn<QStringList>("messages");
 
         QTest::newRow("no data taken")
-                << QString()
-                << QStringList{"Fit Error: You need at least 2 data points for this fit operation. "
-                               "Operation aborted!"};
+            << QString()
+            << QStringList{"Fit Error: You need at least 2 data points for this fit operation. "
+                           "Operation aborted!"};
         QTest::newRow("no such curve") << "Nowhere" << QStringList();
     }
 
@@ -109,9 +112,9 @@ private slots:
         QFETCH(QStringList, messages);
         plotCurveThrough(m_layer, {{1, 3}, {3, 7}}, QStringLiteral("Pair"));
         MessageBoxRecorder boxes;
-        std::unique_ptr<LinearFit> fit = curveTitle.isEmpty()
-                ? std::make_unique<LinearFit>(m_main.get(), m_layer)
-                : std::make_unique<LinearFit>(m_main.get(), m_layer, curveTitle);
+        std::unique_ptr<LinearFit> fit =
+            curveTitle.isEmpty() ? std::make_unique<LinearFit>(m_main.get(), m_layer)
+                                 : std::make_unique<LinearFit>(m_main.get(), m_layer, curveTitle);
         QVERIFY(!fit->fit());
         QCOMPARE(boxes.texts(), messages);
         QCOMPARE(fit->results(), (std::vector<double>{0, 0}));
@@ -135,7 +138,9 @@ private slots:
         plotCurveThrough(m_layer, {{1, 3}, {3, 7}}, QStringLiteral("Pair"));
         LinearFit fit(&main, m_layer, QStringLiteral("Pair"));
         fit.fit();
-        QCOMPARE(main.resultsLog().contains(QStringLiteral("Linear Regression fit of dataset: Pair")), write);
+        QCOMPARE(
+            main.resultsLog().contains(QStringLiteral("Linear Regression fit of dataset: Pair")),
+            write);
         QCOMPARE(m_layer->curves(), 2);
     }
 };

@@ -92,8 +92,8 @@ class tst_MultiPeakFit : public FitTest
     Probe probe(Arguments... arguments)
     {
         const InspectedFit<Model> fit(m_main.get(), m_layer, arguments...);
-        return {fit.objectName(), fit.explanationText(), fit.model(), fit.names(),
-                fit.explanations(), fit.guesses()};
+        return {fit.objectName(), fit.explanationText(), fit.model(),
+                fit.names(),      fit.explanations(),    fit.guesses()};
     }
 
     Probe probeOf(int kind, int peaks)
@@ -142,32 +142,39 @@ private slots:
         const QStringList single{"A", "xc", "w", "y0"};
         const QStringList byArea{"(area)", "(center)", "(width)", "(offset)"};
         QTest::newRow("one Gauss peak")
-                << int(MultiGauss) << 1 << "MultiPeak" << "Gauss Fit"
-                << "y0+A*sqrt(2/PI)/w*exp(-2*((x-xc)/w)^2)" << single
-                << QStringList{"(amplitude)", "(center)", "(width)", "(offset)"};
+            << int(MultiGauss) << 1 << "MultiPeak"
+            << "Gauss Fit"
+            << "y0+A*sqrt(2/PI)/w*exp(-2*((x-xc)/w)^2)" << single
+            << QStringList{"(amplitude)", "(center)", "(width)", "(offset)"};
         QTest::newRow("two Gauss peaks")
-                << int(MultiGauss) << 2 << "MultiPeak" << "Gauss Fit(2) multi-peak"
-                << "y0+sqrt(2/PI)*A1/w1*exp(-2*(x-xc1)^2/w1^2)+sqrt(2/PI)*A2/w2*exp(-2*(x-xc2)^2/w2^2)"
-                << QStringList{"A1", "xc1", "w1", "A2", "xc2", "w2", "y0"}
-                << QStringList{"(amplitude 1)", "(center 1)", "(width 1)", "(amplitude 2)",
-                               "(center 2)", "(width 2)", "(offset)"};
+            << int(MultiGauss) << 2 << "MultiPeak"
+            << "Gauss Fit(2) multi-peak"
+            << "y0+sqrt(2/PI)*A1/w1*exp(-2*(x-xc1)^2/w1^2)+sqrt(2/PI)*A2/w2*exp(-2*(x-xc2)^2/w2^2)"
+            << QStringList{"A1", "xc1", "w1", "A2", "xc2", "w2", "y0"}
+            << QStringList{"(amplitude 1)", "(center 1)", "(width 1)", "(amplitude 2)",
+                           "(center 2)",    "(width 2)",  "(offset)"};
         QTest::newRow("one Lorentz peak")
-                << int(MultiLorentz) << 1 << "MultiPeak" << "Lorentz Fit"
-                << "y0+2*A/PI*w/(4*(x-xc)^2+w^2)" << single
-                << QStringList{"(amplitude)", "(center)", "(width)", "(offset)"};
+            << int(MultiLorentz) << 1 << "MultiPeak"
+            << "Lorentz Fit"
+            << "y0+2*A/PI*w/(4*(x-xc)^2+w^2)" << single
+            << QStringList{"(amplitude)", "(center)", "(width)", "(offset)"};
         QTest::newRow("three Lorentz peaks")
-                << int(MultiLorentz) << 3 << "MultiPeak" << "Lorentz Fit(3) multi-peak"
-                << "y0+2*A1/PI*w1/(4*(x-xc1)^2+w1^2)+2*A2/PI*w2/(4*(x-xc2)^2+w2^2)"
-                   "+2*A3/PI*w3/(4*(x-xc3)^2+w3^2)"
-                << QStringList{"A1", "xc1", "w1", "A2", "xc2", "w2", "A3", "xc3", "w3", "y0"}
-                << QStringList{"(amplitude 1)", "(center 1)", "(width 1)", "(amplitude 2)",
-                               "(center 2)", "(width 2)", "(amplitude 3)", "(center 3)",
-                               "(width 3)", "(offset)"};
-        QTest::newRow("Gauss") << int(SingleGauss) << 1 << "Gauss" << "Gauss"
+            << int(MultiLorentz) << 3 << "MultiPeak"
+            << "Lorentz Fit(3) multi-peak"
+            << "y0+2*A1/PI*w1/(4*(x-xc1)^2+w1^2)+2*A2/PI*w2/(4*(x-xc2)^2+w2^2)"
+               "+2*A3/PI*w3/(4*(x-xc3)^2+w3^2)"
+            << QStringList{"A1", "xc1", "w1", "A2", "xc2", "w2", "A3", "xc3", "w3", "y0"}
+            << QStringList{"(amplitude 1)", "(center 1)", "(width 1)",     "(amplitude 2)",
+                           "(center 2)",    "(width 2)",  "(amplitude 3)", "(center 3)",
+                           "(width 3)",     "(offset)"};
+        QTest::newRow("Gauss") << int(SingleGauss) << 1 << "Gauss"
+                               << "Gauss"
                                << "y0+A*sqrt(2/PI)/w*exp(-2*((x-xc)/w)^2)" << single << byArea;
-        QTest::newRow("Lorentz") << int(SingleLorentz) << 1 << "Lorentz" << "Lorentz"
+        QTest::newRow("Lorentz") << int(SingleLorentz) << 1 << "Lorentz"
+                                 << "Lorentz"
                                  << "y0+2*A/PI*w/(4*(x-xc)^2+w^2)" << single << byArea;
-        QTest::newRow("GaussAmp") << int(GaussAmp) << 1 << "GaussAmp" << "GaussAmp Fit"
+        QTest::newRow("GaussAmp") << int(GaussAmp) << 1 << "GaussAmp"
+                                  << "GaussAmp Fit"
                                   << "y0+A*exp(-(x-xc)^2/(2*w^2))"
                                   << QStringList{"y0", "A", "xc", "w"}
                                   << QStringList{"(offset)", "(height)", "(center)", "(width)"};
@@ -205,7 +212,8 @@ private slots:
         QTest::addColumn<Values>("guesses");
 
         // The highest y, 5, is reached first at x = 2, the lowest is 1.
-        QTest::newRow("Gauss") << int(MultiPeakFit::Gauss) << 1 << Values{4 * 0.7978845608028654, 2, 1, 1};
+        QTest::newRow("Gauss") << int(MultiPeakFit::Gauss) << 1
+                               << Values{4 * 0.7978845608028654, 2, 1, 1};
         QTest::newRow("Lorentz") << int(MultiPeakFit::Lorentz) << 1 << Values{1, 2, 1, 1};
         QTest::newRow("two peaks") << int(MultiPeakFit::Gauss) << 2 << Values(7, 1.0);
     }
@@ -217,7 +225,8 @@ private slots:
         QFETCH(Values, guesses);
         plotCurveThrough(m_layer, {{0, 1}, {1, 3}, {2, 5}, {3, 5}, {4, 2}, {5, 1}, {6, 1}, {7, 2}},
                          QStringLiteral("Peak"));
-        InspectedFit<MultiPeakFit> fit(m_main.get(), m_layer, MultiPeakFit::PeakProfile(profile), peaks);
+        InspectedFit<MultiPeakFit> fit(m_main.get(), m_layer, MultiPeakFit::PeakProfile(profile),
+                                       peaks);
         QVERIFY(fit.setDataFromCurve(QStringLiteral("Peak")));
         fit.guessInitialValues();
         QCOMPARE(fit.guesses(), guesses);
@@ -245,10 +254,13 @@ private slots:
         QVERIFY(result);
         QCOMPARE(result->colNames(), (QStringList{"1", "2"}));
         QCOMPARE(result->numRows(), 61);
-        QCOMPARE(result->column(1)->valueAt(24), fit.results()[3] + gaussPeak(fit.results()[0], fit.results()[1], fit.results()[2], 12));
+        QCOMPARE(result->column(1)->valueAt(24),
+                 fit.results()[3]
+                     + gaussPeak(fit.results()[0], fit.results()[1], fit.results()[2], 12));
         const QString log = m_main->resultsLog();
-        QVERIFY2(log.contains(QStringLiteral("using function: y0+A*sqrt(2/PI)/w*exp(-2*((x-xc)/w)^2)")),
-                 qPrintable(log));
+        QVERIFY2(
+            log.contains(QStringLiteral("using function: y0+A*sqrt(2/PI)/w*exp(-2*((x-xc)/w)^2)")),
+            qPrintable(log));
         QVERIFY2(!log.contains(QStringLiteral("Area")), qPrintable(log));
     }
 
@@ -279,9 +291,12 @@ private slots:
             const double x = row * 0.5;
             QCOMPARE(result->column(0)->valueAt(row), x);
             for (int k = 0; k < 3; ++k)
-                QVERIFY(std::fabs(result->column(k + 1)->valueAt(row)
-                                  - (gaussPeak(par[3 * k], par[3 * k + 1], par[3 * k + 2], x) + par[9])) < 1e-12);
-            QVERIFY(std::fabs(result->column(4)->valueAt(row) - peakSum(gaussPeak, par, x)) < 1e-12);
+                QVERIFY(
+                    std::fabs(result->column(k + 1)->valueAt(row)
+                              - (gaussPeak(par[3 * k], par[3 * k + 1], par[3 * k + 2], x) + par[9]))
+                    < 1e-12);
+            QVERIFY(std::fabs(result->column(4)->valueAt(row) - peakSum(gaussPeak, par, x))
+                    < 1e-12);
         }
 
         const QList<QwtPlotCurve *> fitted = m_layer->fitCurvesList();
@@ -289,7 +304,8 @@ private slots:
         QCOMPARE(fitted.first()->title().text(), name + QStringLiteral("_2"));
         QCOMPARE(fitted.first()->pen().width(), 2);
         for (int k = 1; k <= 3; ++k) {
-            QCOMPARE(fitted.at(k)->title().text(), name + QStringLiteral("_peak") + QString::number(k));
+            QCOMPARE(fitted.at(k)->title().text(),
+                     name + QStringLiteral("_peak") + QString::number(k));
             QCOMPARE(fitted.at(k)->pen().color(), ColorBox::color(4));
         }
 
@@ -298,11 +314,11 @@ private slots:
         QString table = QStringLiteral("Peak\tArea\tCenter\tWidth\tHeight\n") + rule + '\n';
         for (int k = 0; k < 3; ++k)
             table += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
-                             .arg(k + 1)
-                             .arg(par[3 * k], 0, 'g', 15)
-                             .arg(par[3 * k + 1], 0, 'g', 15)
-                             .arg(par[3 * k + 2], 0, 'g', 15)
-                             .arg(par[3 * k] * std::sqrt(2 / M_PI) / par[3 * k + 2], 0, 'g', 15);
+                         .arg(k + 1)
+                         .arg(par[3 * k], 0, 'g', 15)
+                         .arg(par[3 * k + 1], 0, 'g', 15)
+                         .arg(par[3 * k + 2], 0, 'g', 15)
+                         .arg(par[3 * k] * std::sqrt(2 / M_PI) / par[3 * k + 2], 0, 'g', 15);
         QVERIFY2(log.endsWith(table + rule + '\n'), qPrintable(log));
 
         QCOMPARE(stack->count(), steps + 1);
@@ -369,21 +385,26 @@ private slots:
         QVERIFY(first);
         QCOMPARE(first->pen().color(), ColorBox::color(2));
         const Values &par = fit.results();
-        const auto number = [](double value) { return QString::number(value, 'g', 15); };
+        const auto number = [](double value) {
+            return QString::number(value, 'g', 15);
+        };
         QCOMPARE(first->formulas(),
-                 QStringList{"A1=" + number(par[0]) + "\nxc1=" + number(par[1]) + "\nw1="
-                             + number(par[2]) + "\ny0=" + number(par[6])
+                 QStringList{"A1=" + number(par[0]) + "\nxc1=" + number(par[1])
+                             + "\nw1=" + number(par[2]) + "\ny0=" + number(par[6])
                              + "\n\ny0+sqrt(2/PI)*A1/w1*exp(-2*(x-xc1)^2/w1^2)"});
         QCOMPARE(int(first->dataSize()), 100);
         for (size_t i = 0; i < first->dataSize(); i += 11) {
             const double x = first->sample(i).x();
-            QVERIFY(std::fabs(first->sample(i).y() - (gaussPeak(par[0], par[1], par[2], x) + par[6])) < 1e-12);
+            QVERIFY(
+                std::fabs(first->sample(i).y() - (gaussPeak(par[0], par[1], par[2], x) + par[6]))
+                < 1e-12);
         }
     }
 
     void peakCurvesCanBeTurnedOff()
     {
-        plotCurveThrough(m_layer, peakPoints(gaussPeak, {4, 8, 2, 5, 20, 3, 0.5}), QStringLiteral("Data"));
+        plotCurveThrough(m_layer, peakPoints(gaussPeak, {4, 8, 2, 5, 20, 3, 0.5}),
+                         QStringLiteral("Data"));
         MultiPeakFit fit(m_main.get(), m_layer, MultiPeakFit::Gauss, 2);
         QVERIFY(fit.setDataFromCurve(QStringLiteral("Data")));
         const double start[] = {3, 7, 1.5, 4, 19, 2, 0};
@@ -395,7 +416,9 @@ private slots:
 
     void gaussAmpFitsByHeight()
     {
-        const auto model = [](double x) { return 0.5 + 3 * std::exp(-(x - 4) * (x - 4) / (2 * 1.5 * 1.5)); };
+        const auto model = [](double x) {
+            return 0.5 + 3 * std::exp(-(x - 4) * (x - 4) / (2 * 1.5 * 1.5));
+        };
         QVector<QPointF> points;
         for (int i = 0; i <= 16; ++i)
             points << QPointF(i * 0.5, model(i * 0.5));

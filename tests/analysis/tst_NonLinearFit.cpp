@@ -149,7 +149,8 @@ private slots:
     void jacobianIsAccurateAtEveryScale()
     {
         const double x[] = {7.4, 9.1, 11.0};
-        plotCurveThrough(m_layer, {{x[0], -34.8}, {x[1], -33.6}, {x[2], -31.0}}, QStringLiteral("Decay"));
+        plotCurveThrough(m_layer, {{x[0], -34.8}, {x[1], -33.6}, {x[2], -31.0}},
+                         QStringLiteral("Decay"));
         ExposedFit fit(m_main.get(), m_layer, QStringLiteral("Decay"));
         fit.setParametersList({"a", "b", "c"});
         fit.setFormula(QStringLiteral("a*(b+x)^(-1/c)"));
@@ -161,12 +162,16 @@ private slots:
         QCOMPARE(fit.formulaJacobian(&params.vector, J), GSL_SUCCESS);
         for (size_t i = 0; i < 3; ++i) {
             const double g = std::pow(b + x[i], -1 / c);
-            const double exact[] = {g, -a * g / (c * (b + x[i])), a * g * std::log(b + x[i]) / (c * c)};
+            const double exact[] = {g, -a * g / (c * (b + x[i])),
+                                    a * g * std::log(b + x[i]) / (c * c)};
             for (size_t j = 0; j < 3; ++j) {
                 const double numerical = gsl_matrix_get(J, i, j);
                 QVERIFY2(std::fabs(numerical - exact[j]) < 1e-9 * std::fabs(exact[j]),
-                         qPrintable(QStringLiteral("J(%1, %2) = %3 instead of %4").arg(i).arg(j)
-                                            .arg(numerical, 0, 'g', 17).arg(exact[j], 0, 'g', 17)));
+                         qPrintable(QStringLiteral("J(%1, %2) = %3 instead of %4")
+                                        .arg(i)
+                                        .arg(j)
+                                        .arg(numerical, 0, 'g', 17)
+                                        .arg(exact[j], 0, 'g', 17)));
             }
         }
         gsl_matrix_free(J);
@@ -194,31 +199,30 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown name")
-                << QStringList{"a", "b"} << "a*exp(-x/q)"
-                << "Input function error: Unexpected token \"q\" found at position 9.\na*exp(-x/q)";
+            << QStringList{"a", "b"} << "a*exp(-x/q)"
+            << "Input function error: Unexpected token \"q\" found at position 9.\na*exp(-x/q)";
         QTest::newRow("unknown name after definitions")
-                << QStringList{"a"} << "b=2.5\nc=b*2\na*exp(-x/q)+c"
-                << "Input function error: Unexpected token \"q\" found at position 9.\na*exp(-x/q)+c";
+            << QStringList{"a"} << "b=2.5\nc=b*2\na*exp(-x/q)+c"
+            << "Input function error: Unexpected token \"q\" found at position 9.\na*exp(-x/q)+c";
         QTest::newRow("missing parenthesis")
-                << QStringList{"a", "t"} << "a*exp(-x/t"
-                << "Input function error: Missing parenthesis: the \"(\" at position 5 is not closed.\na*exp(-x/t";
+            << QStringList{"a", "t"} << "a*exp(-x/t"
+            << "Input function error: Missing parenthesis: the \"(\" at position 5 is not closed.\na*exp(-x/t";
         QTest::newRow("syntax error after a definition")
-                << QStringList{"a", "b"} << "c=2\na*x +* b"
-                << "Input function error: Unexpected operator \"*\" found at position 5\na*x +* b";
+            << QStringList{"a", "b"} << "c=2\na*x +* b"
+            << "Input function error: Unexpected operator \"*\" found at position 5\na*x +* b";
         QTest::newRow("parameter that is no name")
-                << QStringList{"a", "0"} << "a*x"
-                << "Fit Error: The parameter \"0\" is no name: a name begins with a letter or \"_\", "
-                   "followed by letters, digits and \"_\".";
+            << QStringList{"a", "0"} << "a*x"
+            << "Fit Error: The parameter \"0\" is no name: a name begins with a letter or \"_\", "
+               "followed by letters, digits and \"_\".";
         QTest::newRow("parameter named as a constant")
-                << QStringList{"a", "pi"} << "a*x+pi"
-                << "Fit Error: The parameter pi has the name of a constant of the formula language: "
-                   "please rename it.";
+            << QStringList{"a", "pi"} << "a*x+pi"
+            << "Fit Error: The parameter pi has the name of a constant of the formula language: "
+               "please rename it.";
         QTest::newRow("parameter named x")
-                << QStringList{"a", "x"} << "a*x"
-                << "Fit Error: The parameter x would hide the variable x of the formula: please rename it.";
-        QTest::newRow("parameter named twice")
-                << QStringList{"a", "b", "a"} << "a*x+b"
-                << "Fit Error: The parameter a is listed twice.";
+            << QStringList{"a", "x"} << "a*x"
+            << "Fit Error: The parameter x would hide the variable x of the formula: please rename it.";
+        QTest::newRow("parameter named twice") << QStringList{"a", "b", "a"} << "a*x+b"
+                                               << "Fit Error: The parameter a is listed twice.";
     }
 
     // Refused before the solve, in one box that says where the formula the user wrote is
@@ -228,7 +232,8 @@ private slots:
         QFETCH(QStringList, parameters);
         QFETCH(QString, formula);
         QFETCH(QString, message);
-        plotCurveThrough(m_layer, {{0, 1}, {1, 2}, {2, 5}, {3, 10}, {4, 17}}, QStringLiteral("Square"));
+        plotCurveThrough(m_layer, {{0, 1}, {1, 2}, {2, 5}, {3, 10}, {4, 17}},
+                         QStringLiteral("Square"));
         NonLinearFit fit(m_main.get(), m_layer, QStringLiteral("Square"));
         fit.setParametersList(parameters);
         fit.setFormula(formula);
@@ -243,7 +248,8 @@ private slots:
     // which is as good as it gets: the fit has converged.
     void linearFormulaConverges()
     {
-        plotCurveThrough(m_layer, {{0, 1.1}, {1, 2.9}, {2, 5.2}, {3, 6.8}, {4, 9.1}}, QStringLiteral("Line"));
+        plotCurveThrough(m_layer, {{0, 1.1}, {1, 2.9}, {2, 5.2}, {3, 6.8}, {4, 9.1}},
+                         QStringLiteral("Line"));
         NonLinearFit fit(m_main.get(), m_layer, QStringLiteral("Line"));
         fit.setParametersList({"a", "b"});
         fit.setFormula(QStringLiteral("a*x+b"));

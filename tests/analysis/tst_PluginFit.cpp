@@ -42,25 +42,25 @@ private slots:
         QTest::addColumn<QString>("objectName");
 
         const QString noSimplex = QStringLiteral(
-                "Plugin Error: The plugin does not implement a function_d method necessary for "
-                "simplex fitting.");
+            "Plugin Error: The plugin does not implement a function_d method necessary for "
+            "simplex fitting.");
         QTest::newRow("not a library") << QString() << false << QStringList{noSimplex}
                                        << QStringList() << QStringList() << QString();
         QTest::newRow("no function_d") << plugin("no_function_d") << false << QStringList{noSimplex}
                                        << QStringList() << QStringList() << plugin("no_function_d");
         QTest::newRow("empty parameter dropped")
-                << plugin("gap_parameters") << true << QStringList() << QStringList{"a", "b", "c"}
-                << QStringList{"1", "2", "3"} << "Line";
+            << plugin("gap_parameters") << true << QStringList() << QStringList{"a", "b", "c"}
+            << QStringList{"1", "2", "3"} << "Line";
         QTest::newRow("no explanations") << plugin("no_explanations") << true << QStringList()
                                          << QStringList{"a", "b"} << QStringList{"", ""} << "Line";
         QTest::newRow("fewer explanations padded")
-                << plugin("few_explanations") << true << QStringList() << QStringList{"a", "b", "c"}
-                << QStringList{"(first)", "", ""} << "Line";
+            << plugin("few_explanations") << true << QStringList() << QStringList{"a", "b", "c"}
+            << QStringList{"(first)", "", ""} << "Line";
         QTest::newRow("no name")
-                << plugin("no_name") << false
-                << QStringList{"Plugin Error: The plugin does not give the name of its model. "
-                               "Operation aborted!"}
-                << QStringList() << QStringList() << plugin("no_name");
+            << plugin("no_name") << false
+            << QStringList{"Plugin Error: The plugin does not give the name of its model. "
+                           "Operation aborted!"}
+            << QStringList() << QStringList() << plugin("no_name");
         QTest::newRow("complete") << plugin("complete") << true << QStringList()
                                   << QStringList{"a", "b"} << QStringList{"(slope)", "(offset)"}
                                   << "Line";

@@ -45,7 +45,8 @@ private slots:
 
         QTest::newRow("constant") << 0 << "a0" << QStringList{"a0"};
         QTest::newRow("straight line") << 1 << "a0+a1*x" << QStringList{"a0", "a1"};
-        QTest::newRow("cubic") << 3 << "a0+a1*x+a2*x^2+a3*x^3" << QStringList{"a0", "a1", "a2", "a3"};
+        QTest::newRow("cubic") << 3 << "a0+a1*x+a2*x^2+a3*x^3"
+                               << QStringList{"a0", "a1", "a2", "a3"};
     }
 
     void formulaAndParametersOfAnOrder()
@@ -81,7 +82,8 @@ private slots:
         QVERIFY(fit.fit());
         QCOMPARE(fit.results().size(), size_t(1));
         QVERIFY(near(fit.results()[0], mean));
-        QVERIFY2(m_main->resultsLog().contains(QStringLiteral("\na0  = ")), qPrintable(m_main->resultsLog()));
+        QVERIFY2(m_main->resultsLog().contains(QStringLiteral("\na0  = ")),
+                 qPrintable(m_main->resultsLog()));
     }
 
     void tooFewPointsAreRefusedWhenTaken()
@@ -89,8 +91,9 @@ private slots:
         plotCurveThrough(m_layer, {{0, 1}, {1, 2}}, QStringLiteral("Pair"));
         MessageBoxRecorder boxes;
         PolynomialFit fit(m_main.get(), m_layer, QStringLiteral("Pair"), 2, false);
-        QCOMPARE(boxes.texts(), QStringList{"Kelvaro - Error: You need at least 3 points in order to "
-                                            "perform this operation!"});
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Kelvaro - Error: You need at least 3 points in order to "
+                             "perform this operation!"});
         QVERIFY(!fit.fit());
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(fit.results(), (std::vector<double>{0, 0, 0}));
@@ -129,7 +132,8 @@ private slots:
     void drawsThePolynomial()
     {
         // y = 1 + 2x - 0.5x^2
-        plotCurveThrough(m_layer, {{0, 1}, {1, 2.5}, {2, 3}, {3, 2.5}, {4, 1}}, QStringLiteral("Arc"));
+        plotCurveThrough(m_layer, {{0, 1}, {1, 2.5}, {2, 3}, {3, 2.5}, {4, 1}},
+                         QStringLiteral("Arc"));
         PolynomialFit fit(m_main.get(), m_layer, QStringLiteral("Arc"), 2, false);
         fit.setGenerateFunction(true, 3);
         fit.fit();
@@ -153,10 +157,12 @@ private slots:
         QTest::addColumn<QString>("legend");
 
         QTest::newRow("coefficient one left out")
-                << std::vector<double>{1.5, 1, -0.25} << "Y=1.5+X-0.25X<sup>2</sup>";
+            << std::vector<double>{1.5, 1, -0.25} << "Y=1.5+X-0.25X<sup>2</sup>";
         QTest::newRow("nearly one kept") << std::vector<double>{2, 0.999994} << "Y=2+0.999994X";
-        QTest::newRow("one within five decimals left out") << std::vector<double>{2, 1.000004} << "Y=2+X";
-        QTest::newRow("zero keeps its plus") << std::vector<double>{1, 0, 3} << "Y=1+0X+3X<sup>2</sup>";
+        QTest::newRow("one within five decimals left out")
+            << std::vector<double>{2, 1.000004} << "Y=2+X";
+        QTest::newRow("zero keeps its plus")
+            << std::vector<double>{1, 0, 3} << "Y=1+0X+3X<sup>2</sup>";
         QTest::newRow("constant") << std::vector<double>{-4} << "Y=-4";
     }
 

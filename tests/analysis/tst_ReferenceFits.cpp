@@ -36,9 +36,9 @@ QString formulaOf(const QStringList &modelLines)
     model.remove(QRegularExpression(QStringLiteral("^y\\s*=")));
     model.remove(QRegularExpression(QStringLiteral("\\+\\s*e$")));
     return model.replace(QLatin1String("**"), QLatin1String("^"))
-            .replace(QLatin1Char('['), QLatin1Char('('))
-            .replace(QLatin1Char(']'), QLatin1Char(')'))
-            .trimmed();
+        .replace(QLatin1Char('['), QLatin1Char('('))
+        .replace(QLatin1Char(']'), QLatin1Char(')'))
+        .trimmed();
 }
 
 // The set in the file at \a path; an empty error text when it was read whole.
@@ -72,7 +72,8 @@ QString readReferenceSet(const QString &path, ReferenceSet &set)
         }
         const QRegularExpressionMatch match = parameter.match(line);
         if (match.hasMatch()) {
-            const QStringList values = match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QStringList values =
+                match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             set.parameters << match.captured(1);
             set.starts[0].push_back(values[0].toDouble());
             set.starts[1].push_back(values[1].toDouble());
@@ -110,13 +111,14 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("start");
         const QDir folder(QStringLiteral(NIST_DATA_DIR));
-        const QStringList files = folder.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
-        QVERIFY2(files.size() == 13, qPrintable(QStringLiteral("13 reference sets expected in ")
-                                                 + folder.path()));
+        const QStringList files =
+            folder.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+        QVERIFY2(files.size() == 13,
+                 qPrintable(QStringLiteral("13 reference sets expected in ") + folder.path()));
         for (const QString &file : files) {
             for (const int start : {1, 2})
                 QTest::addRow("%s, start %d", qPrintable(QFileInfo(file).baseName()), start)
-                        << folder.filePath(file) << start;
+                    << folder.filePath(file) << start;
         }
     }
 
@@ -151,16 +153,18 @@ private slots:
             const double correct = digits(fit.results()[size_t(i)], set.certified[size_t(i)]);
             fewest = std::min(fewest, correct);
             reached += QStringLiteral("\n%1 = %2: %3 digits")
-                               .arg(set.parameters[i])
-                               .arg(fit.results()[size_t(i)], 0, 'g', 15)
-                               .arg(correct, 0, 'f', 1);
+                           .arg(set.parameters[i])
+                           .arg(fit.results()[size_t(i)], 0, 'g', 15)
+                           .arg(correct, 0, 'f', 1);
             perParameter += QStringLiteral(" %1 %2").arg(set.parameters[i]).arg(correct, 0, 'f', 1);
         }
         const QString log = m_main->resultsLog();
         // The digits reached go to the test's output, for a look at how near each start gets.
-        const QRegularExpressionMatch status = QRegularExpression(QStringLiteral("\nStatus = ([^\n]*)\n")).match(log);
-        qInfo("%s, start %d: fewest %.1f digits;%s; status: %s", qPrintable(QFileInfo(path).baseName()),
-              start, fewest, qPrintable(perParameter), qPrintable(status.captured(1)));
+        const QRegularExpressionMatch status =
+            QRegularExpression(QStringLiteral("\nStatus = ([^\n]*)\n")).match(log);
+        qInfo("%s, start %d: fewest %.1f digits;%s; status: %s",
+              qPrintable(QFileInfo(path).baseName()), start, fewest, qPrintable(perParameter),
+              qPrintable(status.captured(1)));
         QVERIFY2(converged, qPrintable(reached));
         QVERIFY2(fewest >= 6, qPrintable(reached));
     }

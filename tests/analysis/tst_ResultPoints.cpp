@@ -29,9 +29,11 @@ private slots:
         QTest::addColumn<QVector<double>>("x");
         QTest::addColumn<QVector<double>>("y");
         QTest::newRow("one point") << QVector<double>{2.5} << QVector<double>{-1.0};
-        QTest::newRow("rising x") << QVector<double>{1, 2, 3, 4, 5} << QVector<double>{0.5, -3, 7, 2, 1};
+        QTest::newRow("rising x") << QVector<double>{1, 2, 3, 4, 5}
+                                  << QVector<double>{0.5, -3, 7, 2, 1};
         QTest::newRow("uneven both") << uneven(1001, 3.0) << uneven(1001, -0.25);
-        QTest::newRow("longer y than x") << QVector<double>{4, 1, 9} << QVector<double>{1, 2, 3, 100};
+        QTest::newRow("longer y than x")
+            << QVector<double>{4, 1, 9} << QVector<double>{1, 2, 3, 100};
     }
 
     void boundsMatchTheToolkitOnNumbers()

@@ -84,10 +84,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        gsl_set_error_handler_off();
-    }
+    void initTestCase() { gsl_set_error_handler_off(); }
 
     void savitzkyGolayKeepsPolynomialsOfItsOrder_data()
     {
@@ -132,16 +129,19 @@ private slots:
         QTest::addColumn<QVector<double>>("expected");
         QTest::newRow("10 + 10, order 2")
             << 10 << 10 << 2
-            << QVector<double>{0.51695539785689071, 0.50904536775236031, 0.49076104957924838, 0.49410000014049704,
-                               1.4005945378360161,  0.4924310815209495,  0.4872885792903453,  0.52447841415128227};
+            << QVector<double>{0.51695539785689071, 0.50904536775236031, 0.49076104957924838,
+                               0.49410000014049704, 1.4005945378360161,  0.4924310815209495,
+                               0.4872885792903453,  0.52447841415128227};
         QTest::newRow("5 + 5, order 3")
             << 5 << 5 << 3
-            << QVector<double>{0.49998660768544567, 0.50001078658587161, 0.49999535864390598, 0.49998852082421641,
-                               1.4882696659419614,  0.49997886712519368, 0.49999110462250523, 0.49997265919747919};
+            << QVector<double>{0.49998660768544567, 0.50001078658587161, 0.49999535864390598,
+                               0.49998852082421641, 1.4882696659419614,  0.49997886712519368,
+                               0.49999110462250523, 0.49997265919747919};
         QTest::newRow("3 + 1, order 2")
             << 3 << 1 << 2
-            << QVector<double>{0.50000006162453947, 0.49999996329926572, 0.50000013540231536, 0.50000057793368857,
-                               1.4984719760201508,  0.49999992792063463, 0.50000017129848229, 0.50000017129848229};
+            << QVector<double>{0.50000006162453947, 0.49999996329926572, 0.50000013540231536,
+                               0.50000057793368857, 1.4984719760201508,  0.49999992792063463,
+                               0.50000017129848229, 0.50000017129848229};
     }
 
     void savitzkyGolayFitsTheEndWindows()
@@ -182,19 +182,20 @@ private slots:
         QTest::addColumn<int>("points");
         QTest::addColumn<QVector<double>>("expected");
         const QVector<double> digits{3, 1, 4, 1, 5, 9, 2, 6, 5, 3};
-        QTest::newRow("5 points")
-            << digits << 5
-            << QVector<double>{3, 8.0 / 3, 14.0 / 5, 20.0 / 5, 21.0 / 5, 23.0 / 5, 27.0 / 5, 25.0 / 5, 14.0 / 3, 3};
+        QTest::newRow("5 points") << digits << 5
+                                  << QVector<double>{3,        8.0 / 3,  14.0 / 5, 20.0 / 5,
+                                                     21.0 / 5, 23.0 / 5, 27.0 / 5, 25.0 / 5,
+                                                     14.0 / 3, 3};
         QTest::newRow("4 points, two before and one after")
-            << digits << 4
-            << QVector<double>{3, 8.0 / 3, 9.0 / 4, 11.0 / 4, 19.0 / 4, 17.0 / 4, 22.0 / 4, 22.0 / 4, 16.0 / 4, 3};
+            << digits << 4 << QVector<double>{3,        8.0 / 3,  9.0 / 4,  11.0 / 4, 19.0 / 4,
+                                              17.0 / 4, 22.0 / 4, 22.0 / 4, 16.0 / 4, 3};
         QTest::newRow("2 points, the point and the one before")
             << digits << 2 << QVector<double>{3, 2, 2.5, 2.5, 3, 7, 5.5, 4, 5.5, 4};
-        QTest::newRow("4 points over a spike")
-            << QVector<double>{0, 0, 0, 0, 4, 0, 0, 0, 0} << 4 << QVector<double>{0, 0, 0, 1, 1, 1, 1, 0, 0};
+        QTest::newRow("4 points over a spike") << QVector<double>{0, 0, 0, 0, 4, 0, 0, 0, 0} << 4
+                                               << QVector<double>{0, 0, 0, 1, 1, 1, 1, 0, 0};
         QTest::newRow("widest window that fits")
-            << digits << 11
-            << QVector<double>{3, 8.0 / 3, 14.0 / 5, 25.0 / 7, 4, 4, 31.0 / 7, 25.0 / 5, 14.0 / 3, 3};
+            << digits << 11 << QVector<double>{3, 8.0 / 3,  14.0 / 5, 25.0 / 7, 4,
+                                               4, 31.0 / 7, 25.0 / 5, 14.0 / 3, 3};
     }
 
     void movingAverageCentresGrowingWindows()
@@ -203,7 +204,8 @@ private slots:
         QFETCH(int, points);
         QFETCH(QVector<double>, expected);
         plot(evenX(y.size()), y);
-        const QString differs = mismatch(smoothed(SmoothFilter::Average, points, 0), expected, 1e-14);
+        const QString differs =
+            mismatch(smoothed(SmoothFilter::Average, points, 0), expected, 1e-14);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
@@ -234,7 +236,8 @@ private slots:
         QFETCH(int, points);
         plot(x, y);
         // The high frequencies go, the mean stays.
-        const QString differs = mismatch(smoothed(SmoothFilter::FFT, points, 0), QVector<double>(x.size(), 7.0), 1e-13);
+        const QString differs =
+            mismatch(smoothed(SmoothFilter::FFT, points, 0), QVector<double>(x.size(), 7.0), 1e-13);
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
         QCOMPARE(values(QStringLiteral("Smoothed1"), 0), x);
     }
@@ -249,20 +252,24 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("ran");
 
-        const QString order = errorTitle + QStringLiteral(": The polynomial order must be lower than the number of "
-                                                          "left points plus the number of right points!");
+        const QString order =
+            errorTitle
+            + QStringLiteral(": The polynomial order must be lower than the number of "
+                             "left points plus the number of right points!");
         const QVector<double> x = evenX(5);
         const int none = -1;
         QTest::newRow("Savitzky-Golay window larger than the data")
             << x << int(SmoothFilter::SavitzkyGolay) << 3 << 3 << 2
-            << QStringList{errorTitle + ": Tried to smooth over more points (left+right+1=7) than given as input (5)."}
+            << QStringList{errorTitle
+                           + ": Tried to smooth over more points (left+right+1=7) than given as input (5)."}
             << true;
         QTest::newRow("moving average window larger than the data")
             << x << int(SmoothFilter::Average) << 8 << 0 << none
-            << QStringList{errorTitle + ": Tried to smooth over more points (left+right+1=8) than given as input (5)."}
+            << QStringList{errorTitle
+                           + ": Tried to smooth over more points (left+right+1=8) than given as input (5)."}
             << true;
-        QTest::newRow("window smaller than the order")
-            << x << int(SmoothFilter::SavitzkyGolay) << 1 << 0 << none << QStringList{order} << false;
+        QTest::newRow("window smaller than the order") << x << int(SmoothFilter::SavitzkyGolay) << 1
+                                                       << 0 << none << QStringList{order} << false;
         QTest::newRow("order above the window")
             << x << int(SmoothFilter::SavitzkyGolay) << 2 << 2 << 5 << QStringList{order} << false;
         QTest::newRow("negative window")
@@ -270,18 +277,21 @@ private slots:
             << QStringList{errorTitle + ": The number of points must be positive!"} << false;
         QTest::newRow("order of an FFT smoothing")
             << x << int(SmoothFilter::FFT) << 2 << 0 << 3
-            << QStringList{errorTitle + ": Setting polynomial order is only available for Savitzky-Golay smooth "
-                                        "filters! Ignored option!"}
+            << QStringList{errorTitle
+                           + ": Setting polynomial order is only available for Savitzky-Golay smooth "
+                             "filters! Ignored option!"}
             << true;
         QTest::newRow("unknown method")
             << x << 4 << 2 << 0 << none
-            << QStringList{errorTitle + ": Unknown smooth filter. Valid values are: 1 - Savitky-Golay, 2 - FFT, "
-                                        "3 - Moving Window Average."}
+            << QStringList{errorTitle
+                           + ": Unknown smooth filter. Valid values are: 1 - Savitky-Golay, 2 - FFT, "
+                             "3 - Moving Window Average."}
             << false;
         QTest::newRow("FFT of points without an x step")
             << QVector<double>{1, 1, 2, 3, 4} << int(SmoothFilter::FFT) << 2 << 0 << none
-            << QStringList{errorTitle + ": FFT smoothing needs different x values for the first two points "
-                                        "of the curve!"}
+            << QStringList{errorTitle
+                           + ": FFT smoothing needs different x values for the first two points "
+                             "of the curve!"}
             << false;
     }
 
@@ -317,15 +327,14 @@ private slots:
     void resultTablesTellHowTheyWereSmoothed()
     {
         plot(evenX(60), QVector<double>(60, 1.0));
-        struct Smoothing
-        {
+        struct Smoothing {
             int method;
             int right;
             int left;
         };
-        for (const Smoothing &setup : {Smoothing{SmoothFilter::FFT, 25, 0},
-                                       Smoothing{SmoothFilter::SavitzkyGolay, 3, 1},
-                                       Smoothing{SmoothFilter::Average, 5, 0}}) {
+        for (const Smoothing &setup :
+             {Smoothing{SmoothFilter::FFT, 25, 0}, Smoothing{SmoothFilter::SavitzkyGolay, 3, 1},
+              Smoothing{SmoothFilter::Average, 5, 0}}) {
             SmoothFilter smoothing(m_main.get(), m_layer, sourceTitle, 10, 30, setup.method);
             smoothing.setSmoothPoints(setup.right, setup.left);
             QVERIFY(smoothing.run());

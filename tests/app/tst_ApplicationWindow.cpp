@@ -43,7 +43,7 @@ private:
     // Registers a window in \a folder, or the current one, and the workspace, wired as a note
     // is; the part of a worksheet or matrix joins the project, which registers the window in
     // the folder current at that moment.
-    template<class Window>
+    template <class Window>
     Window *addWindow(const QString &name, Folder *folder = nullptr)
     {
         Window *window = nullptr;
@@ -74,11 +74,13 @@ private:
         ApplicationWindow *main = m_main.get();
         folder->addWindow(window);
         main->workspace()->addWindow(window);
-        connect(window, &MyWidget::modifiedWindow, main, qOverload<QWidget *>(&ApplicationWindow::modifiedProject));
+        connect(window, &MyWidget::modifiedWindow, main,
+                qOverload<QWidget *>(&ApplicationWindow::modifiedProject));
         connect(window, &MyWidget::closedWindow, main, &ApplicationWindow::closeWindow);
         connect(window, &MyWidget::hiddenWindow, main, &ApplicationWindow::hideWindow);
         connect(window, &MyWidget::statusChanged, main, &ApplicationWindow::updateWindowStatus);
-        connect(window, &MyWidget::showTitleBarMenu, main, &ApplicationWindow::showWindowTitleBarMenu);
+        connect(window, &MyWidget::showTitleBarMenu, main,
+                &ApplicationWindow::showWindowTitleBarMenu);
         window->setNormal();
     }
 
@@ -96,7 +98,8 @@ private slots:
         QVERIFY(main->acceptDrops());
         QVERIFY(!IconLoader::iconSizes.isEmpty());
         const QColor c = main->palette().color(QPalette::Window);
-        QCOMPARE(IconLoader::paletteLuma, int(0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue()));
+        QCOMPARE(IconLoader::paletteLuma,
+                 int(0.2126 * c.red() + 0.7152 * c.green() + 0.0722 * c.blue()));
 
         QCOMPARE(main->savingTimerId(), 0);
         QCOMPARE(main->copiedMarkerType(), -1);
@@ -115,9 +118,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("area");
-        QTest::newRow("explorer") << "explorerWindow" << "Project Explorer" << int(Qt::BottomDockWidgetArea);
-        QTest::newRow("results log") << "logWindow" << "Results Log" << int(Qt::TopDockWidgetArea);
-        QTest::newRow("console") << "consoleWindow" << "Scripting Console" << int(Qt::TopDockWidgetArea);
+        QTest::newRow("explorer") << "explorerWindow"
+                                  << "Project Explorer" << int(Qt::BottomDockWidgetArea);
+        QTest::newRow("results log") << "logWindow"
+                                     << "Results Log" << int(Qt::TopDockWidgetArea);
+        QTest::newRow("console") << "consoleWindow"
+                                 << "Scripting Console" << int(Qt::TopDockWidgetArea);
     }
 
     void docksStartHidden()
@@ -126,7 +132,8 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, area);
         ApplicationWindow *main = m_main.get();
-        const QList<QDockWidget *> docks{main->explorerWindow(), main->logWindow(), main->consoleWindow()};
+        const QList<QDockWidget *> docks{main->explorerWindow(), main->logWindow(),
+                                         main->consoleWindow()};
         QDockWidget *dock = main->findChild<QDockWidget *>(name);
         QVERIFY(docks.contains(dock));
         QCOMPARE(dock->windowTitle(), title);
@@ -150,9 +157,10 @@ private slots:
     {
         ApplicationWindow *main = m_main.get();
         const Ui_ApplicationWindow *ui = main->ui();
-        const QList<QPair<QAction *, QDockWidget *>> toggles{{ui->actionShowExplorer, main->explorerWindow()},
-                                                             {ui->actionShowResultsLog, main->logWindow()},
-                                                             {ui->actionShowConsole, main->consoleWindow()}};
+        const QList<QPair<QAction *, QDockWidget *>> toggles{
+            {ui->actionShowExplorer, main->explorerWindow()},
+            {ui->actionShowResultsLog, main->logWindow()},
+            {ui->actionShowConsole, main->consoleWindow()}};
         for (const auto &toggle : toggles) {
             toggle.first->trigger();
             QVERIFY(toggle.second->isVisible());
@@ -234,11 +242,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("found");
-        QTest::newRow("own name") << "M" << "M";
-        QTest::newRow("name asked for") << "Old" << "M1";
-        QTest::newRow("name given") << "M1" << "M1";
-        QTest::newRow("name of a worksheet") << "T" << "";
-        QTest::newRow("none") << "Q" << "";
+        QTest::newRow("own name") << "M"
+                                  << "M";
+        QTest::newRow("name asked for") << "Old"
+                                        << "M1";
+        QTest::newRow("name given") << "M1"
+                                    << "M1";
+        QTest::newRow("name of a worksheet") << "T"
+                                             << "";
+        QTest::newRow("none") << "Q"
+                              << "";
     }
 
     void matrixFollowsTheNamesMatricesGotInstead()
@@ -249,7 +262,7 @@ private slots:
         addWindow<Matrix>(QStringLiteral("M1"));
         addWindow<Table>(QStringLiteral("T"));
         m_main->changedWindowNames() << qMakePair(QStringLiteral("Old"), QStringLiteral("M1"))
-                              << qMakePair(QStringLiteral("Old"), QStringLiteral("M"));
+                                     << qMakePair(QStringLiteral("Old"), QStringLiteral("M"));
         const Matrix *matrix = m_main->matrix(name);
         QCOMPARE(matrix ? matrix->name() : QString(), found);
     }
@@ -305,8 +318,9 @@ private slots:
         QFETCH(QString, answer);
         ApplicationWindow *main = m_main.get();
         Folder *folder = main->currentFolder();
-        QPointer<MyWidget> window = table ? static_cast<MyWidget *>(addWindow<Table>(QStringLiteral("Table1")))
-                                          : addWindow<Note>(QStringLiteral("Notes1"));
+        QPointer<MyWidget> window =
+            table ? static_cast<MyWidget *>(addWindow<Table>(QStringLiteral("Table1")))
+                  : addWindow<Note>(QStringLiteral("Notes1"));
         QPointer<QMdiSubWindow> frame = window->frame();
         folder->setActiveWindow(window);
         main->savedProject();
@@ -390,7 +404,8 @@ private slots:
     {
         ApplicationWindow *main = m_main.get();
         auto *table = addWindow<Table>(QStringLiteral("Table1"));
-        auto *matrix = addWindow<Matrix>(QStringLiteral("Matrix1"), new Folder(main->projectFolder(), QStringLiteral("f")));
+        auto *matrix = addWindow<Matrix>(QStringLiteral("Matrix1"),
+                                         new Folder(main->projectFolder(), QStringLiteral("f")));
         auto *note = addWindow<Note>(QStringLiteral("Notes1"));
         auto *plain = addWindow<MyWidget>(QStringLiteral("Other1"));
 
@@ -453,10 +468,11 @@ private slots:
         QContextMenuEvent request(QContextMenuEvent::Mouse, titleBar, frame->mapToGlobal(titleBar));
         QCoreApplication::sendEvent(frame, &request);
 
-        QCOMPARE(menu.entries(), (QStringList{"Save Note As...", "&Print...", "&Duplicate", "-", "&Rename Window",
-                                              "Close &Window", "&Hide Window", "&Activate Window",
-                                              "Mi&nimize Window", "Ma&ximize Window", "Re&size Window...", "-",
-                                              "&Properties..."}));
+        QCOMPARE(
+            menu.entries(),
+            (QStringList{"Save Note As...", "&Print...", "&Duplicate", "-", "&Rename Window",
+                         "Close &Window", "&Hide Window", "&Activate Window", "Mi&nimize Window",
+                         "Ma&ximize Window", "Re&size Window...", "-", "&Properties..."}));
         QVERIFY(main->hidden(asking));
         QVERIFY(!main->hidden(other));
         QCOMPARE(asking->status(), MyWidget::Hidden);

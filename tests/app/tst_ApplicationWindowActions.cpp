@@ -36,7 +36,8 @@ const CatalogueRow catalogue[] = {
     {"actionNewNote", "New Note/&Script", "", ":/new_note.xpm", "newNote"},
     {"actionNewGraph", "New &Graph", "Ctrl+G", ":/new_graph.xpm", "newGraph"},
     {"actionNewFunctionPlot", "New &Function Plot", "Ctrl+F", ":/newF.xpm", "functionDialog"},
-    {"actionNew3DSurfacePlot", "New &3D Surface Plot", "Ctrl+Alt+Z", ":/newFxy.xpm", "newSurfacePlot"},
+    {"actionNew3DSurfacePlot", "New &3D Surface Plot", "Ctrl+Alt+Z", ":/newFxy.xpm",
+     "newSurfacePlot"},
     {"actionOpenKvw", "&Open...", "Ctrl+O", "project-open", "openKvw"},
     {"actionOpenImage", "Open Image &File...", "Ctrl+I", "", "loadImage"},
     {"actionImportImage", "&Import Image...", "", "", "importImage"},
@@ -57,7 +58,8 @@ const CatalogueRow catalogue[] = {
     {"actionCutSelection", "&Cut Selection", "Ctrl+X", "edit-cut", "cutSelection"},
     {"actionCopySelection", "Copy &Selection", "Ctrl+C", "edit-copy", "copySelection"},
     {"actionPasteSelection", "&Paste Selection", "Ctrl+V", "edit-paste", "pasteSelection"},
-    {"actionClearSelection", "Cl&ear Selection", "Backspace", "edit-delete-selection", "clearSelection"},
+    {"actionClearSelection", "Cl&ear Selection", "Backspace", "edit-delete-selection",
+     "clearSelection"},
     {"actionDeleteFitTables", "&Delete Fit Tables", "", ":/close.xpm", "deleteFitTables"},
     {"actionClearLogInfo", "Clear &Log Information", "", "", "clearLogInfo"},
     {"actionPreferences", "Pre&ferences...", "", "", "showPreferencesDialog"},
@@ -94,9 +96,11 @@ const CatalogueRow catalogue[] = {
     {"actionPlot2DLine", "&Line", "", ":/lPlot.xpm", "selectPlotType(0)"},
     {"actionPlot2DScatter", "&Scatter", "", ":/pPlot.xpm", "selectPlotType(1)"},
     {"actionPlot2DLineSymbol", "L&ine + Symbol", "", ":/lpPlot.xpm", "selectPlotType(2)"},
-    {"actionPlot2DVerticalDropLines", "&Vertical Drop Lines", "", ":/dropLines.xpm", "selectPlotType(6)"},
+    {"actionPlot2DVerticalDropLines", "&Vertical Drop Lines", "", ":/dropLines.xpm",
+     "selectPlotType(6)"},
     {"actionPlot2DSpline", "&Spline", "", ":/spline.xpm", "selectPlotType(7)"},
-    {"actionPlot2DHorizontalSteps", "&Horizontal Steps", "", ":/hor_steps.xpm", "selectPlotType(8)"},
+    {"actionPlot2DHorizontalSteps", "&Horizontal Steps", "", ":/hor_steps.xpm",
+     "selectPlotType(8)"},
     {"actionPlot2DVerticalSteps", "V&ertical Steps", "", ":/vert_steps.xpm", "selectPlotType(15)"},
     {"actionPlot2DVerticalBars", "&Vertical Bars", "", ":/vertBars.xpm", "selectPlotType(3)"},
     {"actionPlot2DHorizontalBars", "&Horizontal Bars", "", ":/hBars.xpm", "selectPlotType(10)"},
@@ -106,9 +110,12 @@ const CatalogueRow catalogue[] = {
     {"actionPlot2DPie", "&Pie", "", ":/pie.xpm", "plotPie"},
     {"actionPlot2DVectorsXYXY", "Vectors &XYXY", "", ":/vectXYXY.xpm", "plotVectXYXY"},
     {"actionPlot2DVectorsXYAM", "V&ectors XYAM", "", ":/vectXYAM.xpm", "plotVectXYAM"},
-    {"actionPlot2DStatStackedHistogram", "&Stacked Histogram", "", ":/stacked_hist.xpm", "plotStackedHistograms"},
-    {"actionPanelVertical2Layers", "&Vertical 2 Layers", "", ":/panel_v2.xpm", "plot2VerticalLayers"},
-    {"actionPanelHorizontal2Layers", "&Horizontal 2 Layers", "", ":/panel_h2.xpm", "plot2HorizontalLayers"},
+    {"actionPlot2DStatStackedHistogram", "&Stacked Histogram", "", ":/stacked_hist.xpm",
+     "plotStackedHistograms"},
+    {"actionPanelVertical2Layers", "&Vertical 2 Layers", "", ":/panel_v2.xpm",
+     "plot2VerticalLayers"},
+    {"actionPanelHorizontal2Layers", "&Horizontal 2 Layers", "", ":/panel_h2.xpm",
+     "plot2HorizontalLayers"},
     {"actionPanel4Layers", "&4 Layers", "", ":/panel_4.xpm", "plot4Layers"},
     {"actionPanelStackedLayers", "&Stacked Layers", "", ":/stacked.xpm", "plotStackedLayers"},
 
@@ -146,7 +153,8 @@ const CatalogueRow catalogue[] = {
 //! The actions of the form: the main window's children with object names.
 QList<QAction *> formActions(const QMainWindow *main)
 {
-    return main->findChildren<QAction *>(QRegularExpression(QStringLiteral("^action")), Qt::FindDirectChildrenOnly);
+    return main->findChildren<QAction *>(QRegularExpression(QStringLiteral("^action")),
+                                         Qt::FindDirectChildrenOnly);
 }
 
 //! Whether \a action reaches \a window or the application; a disconnection is the only
@@ -264,13 +272,20 @@ private slots:
 
         // Without an active window there is nothing to undo, print, export or select in; the
         // help commands that nothing carries out are hidden, which disables them too.
-        const QStringList off = {"actionUndo",           "actionRedo",
-                                 "actionPrint",          "actionPrintAllPlots",
-                                 "actionExportASCII",    "actionSaveAsTemplate",
-                                 "actionCutSelection",   "actionCopySelection",
-                                 "actionPasteSelection", "actionClearSelection",
-                                 "actionEvaluateExpression", "actionChooseHelpFolder",
-                                 "actionCheckUpdates",   "actionDownloadManual"};
+        const QStringList off = {"actionUndo",
+                                 "actionRedo",
+                                 "actionPrint",
+                                 "actionPrintAllPlots",
+                                 "actionExportASCII",
+                                 "actionSaveAsTemplate",
+                                 "actionCutSelection",
+                                 "actionCopySelection",
+                                 "actionPasteSelection",
+                                 "actionClearSelection",
+                                 "actionEvaluateExpression",
+                                 "actionChooseHelpFolder",
+                                 "actionCheckUpdates",
+                                 "actionDownloadManual"};
         const QList<QAction *> actions = formActions(window.get());
         QCOMPARE(actions.size(), 102);
         for (const QAction *action : actions) {
@@ -287,17 +302,24 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("toolbar without a setting")
-            << "FileToolbar" << "actionShowFileToolbar" << "file_tools" << QVariant() << true;
-        QTest::newRow("3D toolbar off") << "3DSurfacePlotToolbar" << "actionShow3DSurfacePlotToolbar"
+        QTest::newRow("toolbar without a setting") << "FileToolbar"
+                                                   << "actionShowFileToolbar"
+                                                   << "file_tools" << QVariant() << true;
+        QTest::newRow("3D toolbar off") << "3DSurfacePlotToolbar"
+                                        << "actionShow3DSurfacePlotToolbar"
                                         << "graph_3D_tools" << QVariant(false) << false;
-        QTest::newRow("dock without a setting")
-            << "ShowConsole" << "actionShowConsole" << "consoleWindow" << QVariant() << false;
-        QTest::newRow("dock on") << "ShowResultsLog" << "actionShowResultsLog" << "logWindow" << QVariant(true)
-                                 << true;
-        QTest::newRow("toolbars unlocked without a setting")
-            << "LockToolbars" << "actionLockToolbars" << "" << QVariant() << false;
-        QTest::newRow("toolbars locked") << "LockToolbars" << "actionLockToolbars" << "" << QVariant(true) << true;
+        QTest::newRow("dock without a setting") << "ShowConsole"
+                                                << "actionShowConsole"
+                                                << "consoleWindow" << QVariant() << false;
+        QTest::newRow("dock on") << "ShowResultsLog"
+                                 << "actionShowResultsLog"
+                                 << "logWindow" << QVariant(true) << true;
+        QTest::newRow("toolbars unlocked without a setting") << "LockToolbars"
+                                                             << "actionLockToolbars"
+                                                             << "" << QVariant() << false;
+        QTest::newRow("toolbars locked") << "LockToolbars"
+                                         << "actionLockToolbars"
+                                         << "" << QVariant(true) << true;
     }
 
     void viewTogglesFollowTheSettings()

@@ -215,7 +215,8 @@ private slots:
             QCOMPARE(offered, QStringList({"Table1_B", "Table1_C"}));
         }
         QCOMPARE(layer->curves(), curves + (fitted.isEmpty() ? 0 : 1));
-        QCOMPARE(m_main->resultsLog().contains(QStringLiteral("fit of dataset: ") + fitted), !fitted.isEmpty());
+        QCOMPARE(m_main->resultsLog().contains(QStringLiteral("fit of dataset: ") + fitted),
+                 !fitted.isEmpty());
     }
 
     void fitsStartFromTheirGuessesAndDrawTheirPoints_data()
@@ -268,7 +269,8 @@ private slots:
         m_main->workspace()->setActiveSubWindow(graph->frame());
         const MessageBoxRecorder boxes;
         m_main->fitGauss();
-        QCOMPARE(boxes.texts(), QStringList{"Warning: There are no curves available on this plot!"});
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Warning: There are no curves available on this plot!"});
         QCOMPARE(graph->activeGraph()->curves(), 0);
     }
 
@@ -321,11 +323,14 @@ private slots:
     {
         QTest::addColumn<QString>("layer");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no layers") << "none"
-                                   << "Warning: <h4>There are no plot layers available in this window.</h4>"
-                                      "<p><h4>Please add a layer and try again!</h4>";
-        QTest::newRow("no curves") << "empty" << "Warning: There are no curves available on this plot!";
-        QTest::newRow("pie") << "pie" << "Warning: This functionality is not available for pie plots!";
+        QTest::newRow("no layers")
+            << "none"
+            << "Warning: <h4>There are no plot layers available in this window.</h4>"
+               "<p><h4>Please add a layer and try again!</h4>";
+        QTest::newRow("no curves") << "empty"
+                                   << "Warning: There are no curves available on this plot!";
+        QTest::newRow("pie") << "pie"
+                             << "Warning: This functionality is not available for pie plots!";
     }
 
     void multiPeakFitRefusals()
@@ -336,7 +341,8 @@ private slots:
         if (layer == QLatin1String("pie")) {
             plotted({gaussPeak});
             graph = m_main->newGraph(QStringLiteral("Graph"));
-            graph->activeGraph()->plotPie(m_main->table(QStringLiteral("Table1")), QStringLiteral("Table1_B"));
+            graph->activeGraph()->plotPie(m_main->table(QStringLiteral("Table1")),
+                                          QStringLiteral("Table1_B"));
         } else {
             graph = m_main->newGraph(QStringLiteral("Graph"));
             if (layer == QLatin1String("none"))
@@ -377,7 +383,8 @@ private slots:
             auto *input = qobject_cast<QInputDialog *>(dialog);
             title = input->windowTitle();
             label = input->labelText();
-            bounds = {input->intValue(), input->intMinimum(), input->intMaximum(), input->intStep()};
+            bounds = {input->intValue(), input->intMinimum(), input->intMaximum(),
+                      input->intStep()};
             if (!accepted)
                 return input->reject();
             input->setIntValue(3);
@@ -394,7 +401,8 @@ private slots:
         }
         QVERIFY(layer->activeTool());
         QCOMPARE(layer->activeTool()->rtti(), int(PlotToolInterface::MultiPeakFit));
-        QVERIFY(m_main->statusInfoLabel()->text().startsWith(QStringLiteral("Move cursor and click")));
+        QVERIFY(
+            m_main->statusInfoLabel()->text().startsWith(QStringLiteral("Move cursor and click")));
         layer->setActiveTool(nullptr);
     }
 };

@@ -223,10 +223,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("file");
-        QTest::newRow("no extension") << "data" << "*.csv" << "data.csv";
-        QTest::newRow("upper case filter") << "data" << "*.DAT" << "data.DAT";
-        QTest::newRow("own extension") << "data.old" << "*.txt" << "data.old";
-        QTest::newRow("point in a folder name") << "dir.d/data" << "*.dat" << "dir.d/data.dat";
+        QTest::newRow("no extension") << "data"
+                                      << "*.csv"
+                                      << "data.csv";
+        QTest::newRow("upper case filter") << "data"
+                                           << "*.DAT"
+                                           << "data.DAT";
+        QTest::newRow("own extension") << "data.old"
+                                       << "*.txt"
+                                       << "data.old";
+        QTest::newRow("point in a folder name") << "dir.d/data"
+                                                << "*.dat"
+                                                << "dir.d/data.dat";
     }
 
     void oneTableTakesTheFilterExtension()
@@ -313,16 +321,17 @@ private slots:
         QTest::addColumn<QStringList>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QStringList>("writtenTables");
-        QTest::newRow("all at the first") << QStringList{"T1", "T3"} << QStringList{"&All"} << QStringList{"T1"}
-                                          << QStringList{"T1", "T2", "T3"};
+        QTest::newRow("all at the first") << QStringList{"T1", "T3"} << QStringList{"&All"}
+                                          << QStringList{"T1"} << QStringList{"T1", "T2", "T3"};
         QTest::newRow("yes asks again") << QStringList{"T1", "T3"} << QStringList{"&Yes", "&Yes"}
                                         << QStringList{"T1", "T3"} << QStringList{"T1", "T2", "T3"};
-        QTest::newRow("yes then all") << QStringList{"T1", "T2", "T3"} << QStringList{"&Yes", "&All"}
-                                      << QStringList{"T1", "T2"} << QStringList{"T1", "T2", "T3"};
-        QTest::newRow("cancel ends") << QStringList{"T2"} << QStringList{"&Cancel"} << QStringList{"T2"}
-                                     << QStringList{"T1"};
-        QTest::newRow("escape cancels") << QStringList{"T1"} << QStringList{""} << QStringList{"T1"}
-                                        << QStringList{};
+        QTest::newRow("yes then all")
+            << QStringList{"T1", "T2", "T3"} << QStringList{"&Yes", "&All"}
+            << QStringList{"T1", "T2"} << QStringList{"T1", "T2", "T3"};
+        QTest::newRow("cancel ends") << QStringList{"T2"} << QStringList{"&Cancel"}
+                                     << QStringList{"T2"} << QStringList{"T1"};
+        QTest::newRow("escape cancels")
+            << QStringList{"T1"} << QStringList{""} << QStringList{"T1"} << QStringList{};
     }
 
     void existingFilesAreAskedFor()
@@ -337,14 +346,16 @@ private slots:
         for (const char *name : {"T1", "T2", "T3"})
             tables << addTable(QLatin1String(name));
         for (const QString &name : existing)
-            QVERIFY(fileWritten(folder + QLatin1Char('/') + name + QStringLiteral(".txt"), oldText));
+            QVERIFY(
+                fileWritten(folder + QLatin1Char('/') + name + QStringLiteral(".txt"), oldText));
 
         const MessageBoxAnswer questions(answers);
         exportAll(folder);
         QStringList askedFiles;
         for (const QString &name : asked)
-            askedFiles << QStringLiteral("A file called: <p><b>%1/%2.txt</b><p>already exists. Do you want to "
-                                         "overwrite it?")
+            askedFiles << QStringLiteral(
+                              "A file called: <p><b>%1/%2.txt</b><p>already exists. Do you want to "
+                              "overwrite it?")
                               .arg(folder, name);
         QCOMPARE(questions.texts, askedFiles);
         QCOMPARE(questions.title, QStringLiteral("Overwrite file?"));
@@ -353,9 +364,9 @@ private slots:
         QCOMPARE(questions.defaultButton, QStringLiteral("&Yes"));
         for (Table *table : tables) {
             const QString file = folder + QLatin1Char('/') + table->name() + QStringLiteral(".txt");
-            const QByteArray expected = writtenTables.contains(table->name())
-                                            ? written(table)
-                                            : existing.contains(table->name()) ? oldText : QByteArray();
+            const QByteArray expected = writtenTables.contains(table->name()) ? written(table)
+                                        : existing.contains(table->name())    ? oldText
+                                                                              : QByteArray();
             QCOMPARE(fileContents(file), expected);
         }
     }
@@ -365,7 +376,8 @@ private slots:
         Table *first = addTable(QStringLiteral("T1"));
         Table *hidden = addTable(QStringLiteral("Hidden"));
         m_main->hideWindow(hidden);
-        TableStatistics *statistics = m_main->newTableStatistics(first, TableStatistics::Column, {0});
+        TableStatistics *statistics =
+            m_main->newTableStatistics(first, TableStatistics::Column, {0});
         QVERIFY(statistics);
         QVERIFY(enterNewSubfolder());
         addTable(QStringLiteral("InSub"));
@@ -374,7 +386,8 @@ private slots:
         const QString out = path(QStringLiteral("out"));
         QVERIFY(QDir().mkdir(out));
         exportAll(out);
-        QStringList expected{"T1.txt", "Hidden.txt", "InSub.txt", statistics->name() + QStringLiteral(".txt")};
+        QStringList expected{"T1.txt", "Hidden.txt", "InSub.txt",
+                             statistics->name() + QStringLiteral(".txt")};
         expected.sort();
         QCOMPARE(filesBelow(out), expected);
         QCOMPARE(fileContents(out + QStringLiteral("/Hidden.txt")), written(hidden));

@@ -50,7 +50,8 @@ QStringList cells(const Table *table, int column, int first = 0)
         if (row >= cells->rowCount() || cells->isInvalidAt(row))
             texts << QStringLiteral("-");
         else
-            texts << (cells->columnMode() == Kelvaro::Text ? cells->textAt(row) : QString::number(cells->valueAt(row)));
+            texts << (cells->columnMode() == Kelvaro::Text ? cells->textAt(row)
+                                                           : QString::number(cells->valueAt(row)));
     }
     return texts;
 }
@@ -77,7 +78,8 @@ private:
     // line as \a names says.
     void import(const QStringList &files, Mode mode, bool names = true, bool numeric = true)
     {
-        m_main->importASCII(files, mode, QStringLiteral("\t"), 0, names, false, false, numeric, QLocale::c());
+        m_main->importASCII(files, mode, QStringLiteral("\t"), 0, names, false, false, numeric,
+                            QLocale::c());
     }
 
     // A worksheet of \a rows rows, column c holding 100 * c + row, made the active window.
@@ -109,7 +111,8 @@ private:
                 dialog->reject();
                 return;
             }
-            const QString typed = QLatin1Char('"') + files.join(QStringLiteral("\" \"")) + QLatin1Char('"');
+            const QString typed =
+                QLatin1Char('"') + files.join(QStringLiteral("\" \"")) + QLatin1Char('"');
             part<QLineEdit>(dialog, "fileNameEdit")->setText(typed);
             shown->accept();
         });
@@ -141,7 +144,8 @@ private slots:
     void newTablesFollowTheOrderOfTheNamesStepByStep()
     {
         const QByteArray text = "x\ty\n1\t2\n";
-        const QStringList files = {file(QStringLiteral("b.dat"), text), file(QStringLiteral("A.dat"), text),
+        const QStringList files = {file(QStringLiteral("b.dat"), text),
+                                   file(QStringLiteral("A.dat"), text),
                                    file(QStringLiteral("a.dat"), text)};
         import(files, ImportASCIIDialog::NewTables);
 
@@ -155,10 +159,14 @@ private slots:
             QCOMPARE(table->windowLabel(), order.at(i));
             QCOMPARE(table->captionPolicy(), MyWidget::Both);
             QCOMPARE(table->colNames(), QStringList({"x", "y"}));
-            QCOMPARE(m_main->windowListView()->findItems(table->name(), Qt::MatchExactly).value(0)->text(4),
+            QCOMPARE(m_main->windowListView()
+                         ->findItems(table->name(), Qt::MatchExactly)
+                         .value(0)
+                         ->text(4),
                      order.at(i));
             if (i == 0)
-                step = QPoint(table->verticalHeaderWidth(), table->frame()->height() - table->height());
+                step = QPoint(table->verticalHeaderWidth(),
+                              table->frame()->height() - table->height());
             QCOMPARE(table->frame()->pos(), step * i);
         }
         QVERIFY(step.x() > 0 && step.y() > 0);
@@ -228,7 +236,8 @@ private slots:
     void overwriteGrowsAShorterTable()
     {
         Table *target = activeTable(2, 1);
-        import({file(QStringLiteral("long.dat"), "1\n2\n3\n4\n")}, ImportASCIIDialog::Overwrite, false);
+        import({file(QStringLiteral("long.dat"), "1\n2\n3\n4\n")}, ImportASCIIDialog::Overwrite,
+               false);
         QCOMPARE(target->numRows(), 4);
         QCOMPARE(cells(target, 0), QStringList({"1", "2", "3", "4"}));
     }
@@ -238,10 +247,12 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("numeric");
         QTest::addColumn<QString>("message");
-        QTest::newRow("numbers below texts") << int(ImportASCIIDialog::NewRows) << true
-                                             << "Numeric data cannot be imported into non-numeric column \"2\".";
-        QTest::newRow("texts over numbers") << int(ImportASCIIDialog::Overwrite) << false
-                                            << "Non-numeric data cannot be imported into non-text column \"2\".";
+        QTest::newRow("numbers below texts")
+            << int(ImportASCIIDialog::NewRows) << true
+            << "Numeric data cannot be imported into non-numeric column \"2\".";
+        QTest::newRow("texts over numbers")
+            << int(ImportASCIIDialog::Overwrite) << false
+            << "Non-numeric data cannot be imported into non-text column \"2\".";
     }
 
     void columnOfTheWrongKindStopsTheImport()
@@ -253,15 +264,18 @@ private slots:
         // The first column is of the kind the import reads, the second is not.
         target->setColumnType(numeric ? 1 : 0, Kelvaro::Text);
         // The first file reaches the fitting column only; the second the other one too.
-        const QStringList files = {file(QStringLiteral("one.dat"), "7\n"), file(QStringLiteral("two.dat"), "8\t9\n")};
+        const QStringList files = {file(QStringLiteral("one.dat"), "7\n"),
+                                   file(QStringLiteral("two.dat"), "8\t9\n")};
         const MessageBoxRecorder boxes;
-        m_main->importASCII(files, mode, QStringLiteral("\t"), 0, false, false, false, numeric, QLocale::c());
+        m_main->importASCII(files, mode, QStringLiteral("\t"), 0, false, false, false, numeric,
+                            QLocale::c());
 
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Critical);
         QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("ASCII Import Failed"));
         QCOMPARE(boxes.boxes.at(0).text, message);
-        QCOMPARE(cells(target, 0).value(mode == ImportASCIIDialog::NewRows ? 2 : 0), QStringLiteral("7"));
+        QCOMPARE(cells(target, 0).value(mode == ImportASCIIDialog::NewRows ? 2 : 0),
+                 QStringLiteral("7"));
         QCOMPARE(target->numCols(), 2);
         QVERIFY(target->windowLabel().isEmpty());
     }
@@ -271,7 +285,8 @@ private slots:
         m_main->newNote();
         m_main->savedProject();
         const MessageBoxRecorder boxes;
-        for (Mode mode : {ImportASCIIDialog::NewColumns, ImportASCIIDialog::NewRows, ImportASCIIDialog::Overwrite})
+        for (Mode mode : {ImportASCIIDialog::NewColumns, ImportASCIIDialog::NewRows,
+                          ImportASCIIDialog::Overwrite})
             import({file(QStringLiteral("x.dat"), "1\n")}, mode);
         QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(m_main->windowsList().size(), 1);
@@ -292,11 +307,12 @@ private slots:
     // The dialog and dropped files come here with the options chosen or remembered.
     void quotedFieldsReadWhole()
     {
-        const QString name = file(QStringLiteral("quoted.csv"),
-                                  "\"Name\",\"Note\"\n\"Hong Kong, China\",\"said \"\"hi\"\"\nthen left\"\nx,\"open\n");
+        const QString name = file(
+            QStringLiteral("quoted.csv"),
+            "\"Name\",\"Note\"\n\"Hong Kong, China\",\"said \"\"hi\"\"\nthen left\"\nx,\"open\n");
         const MessageBoxRecorder boxes;
-        m_main->importASCII({name}, ImportASCIIDialog::NewTables, QStringLiteral(","), 0, true, false, false, false,
-                            QLocale::c());
+        m_main->importASCII({name}, ImportASCIIDialog::NewTables, QStringLiteral(","), 0, true,
+                            false, false, false, QLocale::c());
         QCOMPARE(m_main->windowsList().size(), 1);
         auto *table = qobject_cast<Table *>(m_main->windowsList().at(0));
         QVERIFY(table);
@@ -315,7 +331,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("reason");
-        const QByteArray binary("\x7f" "ELF\x02\x01\0\0\x03", 9);
+        const QByteArray binary("\x7f"
+                                "ELF\x02\x01\0\0\x03",
+                                9);
         const struct {
             const char *name;
             Mode mode;
@@ -324,11 +342,14 @@ private slots:
                      {"new rows", ImportASCIIDialog::NewRows},
                      {"overwrite", ImportASCIIDialog::Overwrite}};
         for (const auto &mode : modes) {
-            QTest::addRow("binary, %s", mode.name) << binary << int(mode.mode) << "This is not a text file";
-            QTest::addRow("empty, %s", mode.name) << QByteArray() << int(mode.mode) << "holds no data";
-            QTest::addRow("blank lines, %s", mode.name) << QByteArray("\n\n") << int(mode.mode) << "holds no data";
-            QTest::addRow("names only, %s", mode.name) << QByteArray("x\ty\n\t\n") << int(mode.mode)
-                                                       << "holds no data";
+            QTest::addRow("binary, %s", mode.name)
+                << binary << int(mode.mode) << "This is not a text file";
+            QTest::addRow("empty, %s", mode.name)
+                << QByteArray() << int(mode.mode) << "holds no data";
+            QTest::addRow("blank lines, %s", mode.name)
+                << QByteArray("\n\n") << int(mode.mode) << "holds no data";
+            QTest::addRow("names only, %s", mode.name)
+                << QByteArray("x\ty\n\t\n") << int(mode.mode) << "holds no data";
         }
     }
 
@@ -349,7 +370,8 @@ private slots:
         import({name}, Mode(mode));
 
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes.at(0).title, newTable ? QStringLiteral("ASCII Import") : QStringLiteral("ASCII Import Failed"));
+        QCOMPARE(boxes.boxes.at(0).title,
+                 newTable ? QStringLiteral("ASCII Import") : QStringLiteral("ASCII Import Failed"));
         QVERIFY2(boxes.boxes.at(0).text.contains(reason), qPrintable(boxes.boxes.at(0).text));
         QVERIFY(boxes.boxes.at(0).text.contains(name));
         QCOMPARE(stack->count(), steps);
@@ -432,7 +454,8 @@ private slots:
         QCOMPARE(next.columnSeparator, remember ? QStringLiteral(";") : QStringLiteral("\t"));
         QCOMPARE(next.ignoredLines, remember ? 1 : 0);
         QCOMPARE(next.stripSpaces, remember);
-        QCOMPARE(next.asciiImportLocale.name(), remember ? QStringLiteral("de_DE") : QStringLiteral("C"));
+        QCOMPARE(next.asciiImportLocale.name(),
+                 remember ? QStringLiteral("de_DE") : QStringLiteral("C"));
     }
 
     void dialogStartsWhereTheLastOneWasLeft()
@@ -465,10 +488,18 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("shownSeparator");
         QTest::addColumn<int>("localeEntry");
-        QTest::newRow("nothing stored") << "" << "" << "TAB" << 1;
-        QTest::newRow("semicolon and tab, German") << ";\\t" << "de_DE" << ";TAB" << 2;
-        QTest::newRow("bar and tab, French") << "|\\t" << "fr_FR" << "|\\t" << 3;
-        QTest::newRow("space, another locale") << "\\s" << "pt_BR" << "SPACE" << 0;
+        QTest::newRow("nothing stored") << ""
+                                        << ""
+                                        << "TAB" << 1;
+        QTest::newRow("semicolon and tab, German") << ";\\t"
+                                                   << "de_DE"
+                                                   << ";TAB" << 2;
+        QTest::newRow("bar and tab, French") << "|\\t"
+                                             << "fr_FR"
+                                             << "|\\t" << 3;
+        QTest::newRow("space, another locale") << "\\s"
+                                               << "pt_BR"
+                                               << "SPACE" << 0;
     }
 
     void storedOptionsFillTheDialog()
@@ -501,7 +532,8 @@ private slots:
             QVERIFY(qobject_cast<ImportASCIIDialog *>(shown));
             shown->reject();
         });
-        const QList<QAction *> actions = m_main->findChildren<QAction *>(QStringLiteral("actionImportASCII"));
+        const QList<QAction *> actions =
+            m_main->findChildren<QAction *>(QStringLiteral("actionImportASCII"));
         QCOMPARE(actions.size(), 1);
         actions.first()->trigger();
         QVERIFY(answer.seen());

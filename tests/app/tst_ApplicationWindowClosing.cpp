@@ -44,10 +44,7 @@ private:
     TemporarySettings m_settings;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_settings.isValid());
-    }
+    void initTestCase() { QVERIFY(m_settings.isValid()); }
 
     void init() { QSettings().clear(); }
 
@@ -133,22 +130,23 @@ private slots:
 
     void settingsSurviveAWindow()
     {
-        const QVariantMap stored{{QStringLiteral("General/AutoSave"), false},
-                                 {QStringLiteral("General/AutoSaveTime"), 7},
-                                 {QStringLiteral("General/RecentProjects"), QStringList{"/a.kvw", "/b.kvw"}},
-                                 {QStringLiteral("General/ScriptingLang"), QStringLiteral("muParser")},
-                                 {QStringLiteral("General/Language"), QStringLiteral("de")},
-                                 {QStringLiteral("General/ShowWindowsPolicy"), 2},
-                                 {QStringLiteral("General/Paths/WorkingDir"), QStringLiteral("/work")},
-                                 {QStringLiteral("General/Paths/TemplatesDir"), QStringLiteral("/templates")},
-                                 {QStringLiteral("General/Paths/ASCII"), QStringLiteral("/ascii")},
-                                 {QStringLiteral("General/Paths/Images"), QStringLiteral("/images")},
-                                 {QStringLiteral("General/Paths/HelpFile"), QStringLiteral("/help.html")},
-                                 {QStringLiteral("View/FileToolbar"), false},
-                                 {QStringLiteral("View/LockToolbars"), true},
-                                 {QStringLiteral("View/ShowExplorer"), true},
-                                 {QStringLiteral("View/ShowResultsLog"), false},
-                                 {QStringLiteral("View/ShowConsole"), true}};
+        const QVariantMap stored{
+            {QStringLiteral("General/AutoSave"), false},
+            {QStringLiteral("General/AutoSaveTime"), 7},
+            {QStringLiteral("General/RecentProjects"), QStringList{"/a.kvw", "/b.kvw"}},
+            {QStringLiteral("General/ScriptingLang"), QStringLiteral("muParser")},
+            {QStringLiteral("General/Language"), QStringLiteral("de")},
+            {QStringLiteral("General/ShowWindowsPolicy"), 2},
+            {QStringLiteral("General/Paths/WorkingDir"), QStringLiteral("/work")},
+            {QStringLiteral("General/Paths/TemplatesDir"), QStringLiteral("/templates")},
+            {QStringLiteral("General/Paths/ASCII"), QStringLiteral("/ascii")},
+            {QStringLiteral("General/Paths/Images"), QStringLiteral("/images")},
+            {QStringLiteral("General/Paths/HelpFile"), QStringLiteral("/help.html")},
+            {QStringLiteral("View/FileToolbar"), false},
+            {QStringLiteral("View/LockToolbars"), true},
+            {QStringLiteral("View/ShowExplorer"), true},
+            {QStringLiteral("View/ShowResultsLog"), false},
+            {QStringLiteral("View/ShowConsole"), true}};
         {
             QSettings settings;
             for (auto it = stored.cbegin(); it != stored.cend(); ++it)

@@ -22,7 +22,8 @@ const QString twoColumns = QStringLiteral("Error: Please select two columns for 
 const QString signalAndResponse = QStringLiteral(
     "Error: Please select two columns for this operation:\n the first represents the signal and the second the "
     "response function!");
-const QString oneColumn = QStringLiteral("Error: Please select exactly one columns for this operation!");
+const QString oneColumn =
+    QStringLiteral("Error: Please select exactly one columns for this operation!");
 
 } // namespace
 
@@ -62,9 +63,12 @@ private slots:
 
         QTest::newRow("correlation of three columns") << QByteArray("correlate") << 2 << twoColumns;
         QTest::newRow("correlation of one column") << QByteArray("correlate") << 0 << twoColumns;
-        QTest::newRow("autocorrelation of two columns") << QByteArray("autoCorrelate") << 1 << oneColumn;
-        QTest::newRow("convolution of three columns") << QByteArray("convolute") << 2 << signalAndResponse;
-        QTest::newRow("deconvolution of one column") << QByteArray("deconvolute") << 0 << signalAndResponse;
+        QTest::newRow("autocorrelation of two columns")
+            << QByteArray("autoCorrelate") << 1 << oneColumn;
+        QTest::newRow("convolution of three columns")
+            << QByteArray("convolute") << 2 << signalAndResponse;
+        QTest::newRow("deconvolution of one column")
+            << QByteArray("deconvolute") << 0 << signalAndResponse;
     }
 
     void columnCountsAreChecked()
@@ -156,7 +160,8 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("columns") << QByteArray("showColStatistics")
                                  << "Column selection error: Please select a column first!";
-        QTest::newRow("rows") << QByteArray("showRowStatistics") << "Row selection error: Please select a row first!";
+        QTest::newRow("rows") << QByteArray("showRowStatistics")
+                              << "Row selection error: Please select a row first!";
     }
 
     void statisticsWithoutASelection()
@@ -212,13 +217,15 @@ private slots:
             m_main->matrixDeterminant();
         }
         const QString separator = QString(61, QLatin1Char('-')) + QLatin1Char('\n');
-        const QString entry = QStringLiteral("\nDeterminant of ") + window->name() + QStringLiteral(":\tdet = ") + value
-                + QStringLiteral("\n") + separator;
+        const QString entry = QStringLiteral("\nDeterminant of ") + window->name()
+                              + QStringLiteral(":\tdet = ") + value + QStringLiteral("\n")
+                              + separator;
         const QString log = m_main->resultsLog();
         QCOMPARE(log.count(entry), 2);
         QVERIFY(log.endsWith(entry));
         // Each entry starts with the date and time.
-        QVERIFY(log.startsWith(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
+        QVERIFY(
+            log.startsWith(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat)));
         QVERIFY(m_main->logWindow()->isVisible());
         QVERIFY(m_main->isSaved());
     }

@@ -90,8 +90,9 @@ private slots:
         QVERIFY(m_folder.isValid());
         // The program finds its translations in "translations" below the working directory.
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("translations")));
-        QVERIFY(QFile::copy(QStringLiteral(TEST_TRANSLATIONS_DIR "/tst_ApplicationWindowCommandLine_de.qm"),
-                            path(QStringLiteral("translations/Kelvaro_de.qm"))));
+        QVERIFY(QFile::copy(
+            QStringLiteral(TEST_TRANSLATIONS_DIR "/tst_ApplicationWindowCommandLine_de.qm"),
+            path(QStringLiteral("translations/Kelvaro_de.qm"))));
         m_startDir = QDir::currentPath();
         QDir::setCurrent(m_folder.path());
     }
@@ -138,7 +139,8 @@ private slots:
             QCOMPARE(opened->appLanguage(), QStringLiteral("de"));
             // The new window starts in the folder of the file and keeps it.
             QCOMPARE(opened->workingDir(), m_folder.path());
-            QCOMPARE(QSettings().value(QStringLiteral("General/Paths/WorkingDir")).toString(), m_folder.path());
+            QCOMPARE(QSettings().value(QStringLiteral("General/Paths/WorkingDir")).toString(),
+                     m_folder.path());
         } else {
             QVERIFY(m_start);
             QCOMPARE(mainWindows().size(), 1);
@@ -154,7 +156,9 @@ private slots:
         const QString language = m_start->appLanguage();
         MessageBoxRecorder boxes;
         m_start->parseCommandLineArguments({QStringLiteral("--lang=xx")});
-        QCOMPARE(boxes.texts(), QStringList{"Error: <b> xx </b>: Wrong locale option or no translation available!"});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{"Error: <b> xx </b>: Wrong locale option or no translation available!"});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
         QCOMPARE(m_start->appLanguage(), language);
     }
@@ -202,9 +206,10 @@ private slots:
         const QString fileName = project(QStringLiteral("after-option.kvw"));
         MessageBoxRecorder boxes;
         m_start->parseCommandLineArguments({option, fileName});
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Error: <b> %1 </b> unknown command line option!\nType "
-                                                           "'Kelvaro -h' to see the list of the valid options.")
-                                                .arg(option)});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("Error: <b> %1 </b> unknown command line option!\nType "
+                                            "'Kelvaro -h' to see the list of the valid options.")
+                                 .arg(option)});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
         QTRY_VERIFY(m_start.isNull());
         ApplicationWindow *opened = openedWindow();
@@ -230,8 +235,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
         // The folder exists, yet it is not taken for a missing file.
-        QTest::newRow("directory") << "translations" << "<b>%1</b> is a directory, please specify a file name!";
-        QTest::newRow("missing") << "missing.kvw" << "The file: <b>%1</b> doesn't exist!";
+        QTest::newRow("directory") << "translations"
+                                   << "<b>%1</b> is a directory, please specify a file name!";
+        QTest::newRow("missing") << "missing.kvw"
+                                 << "The file: <b>%1</b> doesn't exist!";
     }
 
     void unusableFilesAreRefused()
@@ -241,7 +248,8 @@ private slots:
         const QString fileName = path(name);
         MessageBoxRecorder boxes;
         m_start->parseCommandLineArguments({fileName});
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: ") + message.arg(fileName)});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("File opening error: ") + message.arg(fileName)});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
         QCoreApplication::processEvents();
         QVERIFY(m_start);
@@ -328,8 +336,9 @@ private slots:
         // Options before it have taken effect; nothing after it runs.
         QTest::newRow("version after a language and a file")
             << QStringList{"-l=de", "missing.kvw", "-v", "-q"}
-            << QStringLiteral("Kelvaro - Fassung: 0.01A-alpha\nErschienen: March 10, 2016\nOriginal author: "
-                              "The Kelvaro developers <developers@kelvaro.org>\n\n");
+            << QStringLiteral(
+                   "Kelvaro - Fassung: 0.01A-alpha\nErschienen: March 10, 2016\nOriginal author: "
+                   "The Kelvaro developers <developers@kelvaro.org>\n\n");
     }
 
     void versionAndHelpEndTheProgram()
@@ -359,7 +368,8 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet(probeVariable)) {
         MessageBoxHook::install([](const MessageBoxHook::Request &box) {
-            std::fputs(qPrintable(box.title + QStringLiteral(": ") + box.text + QLatin1Char('\n')), stdout);
+            std::fputs(qPrintable(box.title + QStringLiteral(": ") + box.text + QLatin1Char('\n')),
+                       stdout);
             std::fflush(stdout);
             return QMessageBox::Ok;
         });

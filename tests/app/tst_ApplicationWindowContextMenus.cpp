@@ -26,8 +26,9 @@
 
 namespace {
 
-const QStringList newWindow{"New &Window>",        "N&ew Table",           "New &Matrix", "New Note/&Script",
-                            "New &Graph",          "New &Function Plot",   "New &3D Surface Plot", "<"};
+const QStringList newWindow{"New &Window>",         "N&ew Table", "New &Matrix",
+                            "New Note/&Script",     "New &Graph", "New &Function Plot",
+                            "New &3D Surface Plot", "<"};
 const QStringList viewWindows{"&View Windows>", "&None", "&Windows in Active Folder",
                               "Windows in &Active Folder && Subfolders", "<"};
 const QStringList showAndHide{"&Show All Windows", "&Hide All Windows", "-"};
@@ -37,15 +38,24 @@ const QStringList folderCommands{"&Delete Folder", "&Rename", "-"};
 QStringList folderMenu(bool subfolder, const QStringList &showHide, bool fromFolders)
 {
     return QStringList{"&Find...", "-", "App&end Project...",
-                       subfolder ? "Save &As Project..." : "Save Project &As...", "-"} +
-           showHide + (subfolder ? folderCommands : QStringList()) + (fromFolders ? newWindow : QStringList()) +
-           QStringList{"New F&older", "-"} + viewWindows + QStringList{"-", "&Properties..."};
+                       subfolder ? "Save &As Project..." : "Save Project &As...", "-"}
+           + showHide + (subfolder ? folderCommands : QStringList())
+           + (fromFolders ? newWindow : QStringList()) + QStringList{"New F&older", "-"}
+           + viewWindows + QStringList{"-", "&Properties..."};
 }
 
-const QStringList windowCommands{"&Print...",       "&Duplicate",       "-",
-                                 "&Rename Window",  "Close &Window",    "&Hide Window",
-                                 "&Activate Window", "Mi&nimize Window", "Ma&ximize Window",
-                                 "Re&size Window...", "-",              "&Properties..."};
+const QStringList windowCommands{"&Print...",
+                                 "&Duplicate",
+                                 "-",
+                                 "&Rename Window",
+                                 "Close &Window",
+                                 "&Hide Window",
+                                 "&Activate Window",
+                                 "Mi&nimize Window",
+                                 "Ma&ximize Window",
+                                 "Re&size Window...",
+                                 "-",
+                                 "&Properties..."};
 
 QStringList texts(const std::unique_ptr<QMenu> &menu)
 {
@@ -148,14 +158,15 @@ private slots:
         QTest::addColumn<int>("policy");
         QTest::addColumn<QStringList>("entries");
         using W = ApplicationWindow;
-        QTest::newRow("root in the tree") << false << true << int(W::ActiveFolderWindows)
-                                          << folderMenu(false, showAndHide, true);
+        QTest::newRow("root in the tree")
+            << false << true << int(W::ActiveFolderWindows) << folderMenu(false, showAndHide, true);
         QTest::newRow("subfolder in the tree") << true << true << int(W::FolderAndSubfolderWindows)
                                                << folderMenu(true, showAndHide, true);
         QTest::newRow("subfolder in the tree, no windows shown")
             << true << true << int(W::HideAllWindows) << folderMenu(true, QStringList(), true);
-        QTest::newRow("subfolder in the window list") << true << false << int(W::ActiveFolderWindows)
-                                                      << folderMenu(true, QStringList(), false);
+        QTest::newRow("subfolder in the window list")
+            << true << false << int(W::ActiveFolderWindows)
+            << folderMenu(true, QStringList(), false);
     }
 
     void folderMenus()
@@ -194,7 +205,8 @@ private slots:
         const auto menu = m_main->folderMenu(folder->folderListItem(), true);
         entry(*menu, QStringLiteral("New F&older"))->trigger();
         QCOMPARE(folder->subfolders(), QStringList{"New Folder"});
-        QCOMPARE(entry(*menu, QStringLiteral("&Delete Folder"))->shortcut(), QKeySequence(Qt::Key_F8));
+        QCOMPARE(entry(*menu, QStringLiteral("&Delete Folder"))->shortcut(),
+                 QKeySequence(Qt::Key_F8));
         QCOMPARE(entry(*menu, QStringLiteral("&Rename"))->shortcut(), QKeySequence(Qt::Key_F2));
     }
 
@@ -204,22 +216,26 @@ private slots:
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("related");
         QTest::newRow("note") << "note" << QStringList{"Save Note As..."} << QStringList();
-        QTest::newRow("hidden note") << "hidden note" << QStringList{"Save Note As..."} << QStringList();
-        QTest::newRow("worksheet alone") << "worksheet" << QStringList{"E&xport ASCII..."} << QStringList();
+        QTest::newRow("hidden note")
+            << "hidden note" << QStringList{"Save Note As..."} << QStringList();
+        QTest::newRow("worksheet alone")
+            << "worksheet" << QStringList{"E&xport ASCII..."} << QStringList();
         QTest::newRow("worksheet with a graph and a 3D plot")
             << "plotted worksheet" << QStringList{"E&xport ASCII..."}
             << QStringList{"-", "D&epending Graphs>", "Graph1", "Graph2", "<"};
         QTest::newRow("graph") << "graph" << QStringList{"Save As Template..."}
                                << QStringList{"-", "D&epends on>", "Data", "<"};
-        QTest::newRow("matrix with a 3D plot") << "matrix" << QStringList{"Save As Template..."}
-                                               << QStringList{"-", "D&epending 3D Graphs>", "Graph1", "<"};
-        QTest::newRow("formula surface") << "formula surface" << QStringList{"Save As Template..."}
-                                         << QStringList{"-"};
+        QTest::newRow("matrix with a 3D plot")
+            << "matrix" << QStringList{"Save As Template..."}
+            << QStringList{"-", "D&epending 3D Graphs>", "Graph1", "<"};
+        QTest::newRow("formula surface")
+            << "formula surface" << QStringList{"Save As Template..."} << QStringList{"-"};
         QTest::newRow("3D plot of a worksheet") << "ribbon" << QStringList{"Save As Template..."}
                                                 << QStringList{"-", "D&epends on>", "Data", "<"};
         QTest::newRow("3D plot of a matrix") << "matrix plot" << QStringList{"Save As Template..."}
                                              << QStringList{"-", "D&epends on>", "Matrix1", "<"};
-        QTest::newRow("empty 3D plot") << "empty plot" << QStringList{"Save As Template..."} << QStringList();
+        QTest::newRow("empty 3D plot")
+            << "empty plot" << QStringList{"Save As Template..."} << QStringList();
     }
 
     void windowMenus()
@@ -240,7 +256,8 @@ private slots:
                 m_main->dataPlot3D(data, QStringLiteral("Data_2"));
             }
         } else if (kind == QLatin1String("graph")) {
-            asked = m_main->multilayerPlot(table(QStringLiteral("Data")), {QStringLiteral("Data_2")}, Graph::Line);
+            asked = m_main->multilayerPlot(table(QStringLiteral("Data")),
+                                           {QStringLiteral("Data_2")}, Graph::Line);
         } else if (kind.startsWith(QLatin1String("matrix"))) {
             Matrix *matrix = m_main->newMatrix(QStringLiteral("Matrix1"), 3, 3);
             m_main->plot3DWireframe();
@@ -286,15 +303,21 @@ private slots:
         const QStringList graph = commands + QStringList{"&Copy Page", "E&xport Page"} + ending;
         const QStringList plot = commands + QStringList{"&Copy Graph", "&Export"} + ending;
         QTest::newRow("graph without layers") << "graph" << QStringList{"Add &Layer"} + graph;
-        QTest::newRow("graph with a layer")
-            << "graph, layer"
-            << QStringList{"Add &Layer", "&Remove Layer", "-", "&Layer Geometry", "Arran&ge Layers..."} + graph;
+        QTest::newRow("graph with a layer") << "graph, layer"
+                                            << QStringList{"Add &Layer", "&Remove Layer", "-",
+                                                           "&Layer Geometry", "Arran&ge Layers..."}
+                                                   + graph;
         QTest::newRow("empty 3D plot")
-            << "empty plot" << QStringList{"3D &Plot>", "&Data Set...", "&Matrix...", "&Surface...", "<"} + plot;
-        QTest::newRow("formula surface") << "formula surface" << QStringList{"&Surface...", "C&lear"} + plot;
-        QTest::newRow("3D plot of a worksheet") << "ribbon" << QStringList{"Choose &Data Set...", "C&lear"} + plot;
-        QTest::newRow("3D plot of a matrix") << "matrix plot" << QStringList{"Choose &Matrix...", "C&lear"} + plot;
-        const QStringList matrixStart{"Cu&t", "&Copy", "&Paste", "-", "&Insert Row", "&Insert Column"};
+            << "empty plot"
+            << QStringList{"3D &Plot>", "&Data Set...", "&Matrix...", "&Surface...", "<"} + plot;
+        QTest::newRow("formula surface")
+            << "formula surface" << QStringList{"&Surface...", "C&lear"} + plot;
+        QTest::newRow("3D plot of a worksheet")
+            << "ribbon" << QStringList{"Choose &Data Set...", "C&lear"} + plot;
+        QTest::newRow("3D plot of a matrix")
+            << "matrix plot" << QStringList{"Choose &Matrix...", "C&lear"} + plot;
+        const QStringList matrixStart{"Cu&t", "&Copy",       "&Paste",
+                                      "-",    "&Insert Row", "&Insert Column"};
         QTest::newRow("matrix, cells") << "matrix" << matrixStart + QStringList{"Clea&r"};
         QTest::newRow("matrix, rows and columns")
             << "matrix, rows and columns" << matrixStart + QStringList{"&Delete Rows", "Clea&r"};

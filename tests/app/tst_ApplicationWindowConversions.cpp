@@ -33,7 +33,8 @@ private:
     //! The label the window list shows for \a name.
     QString listLabel(const QString &name) const
     {
-        const QList<QTreeWidgetItem *> rows = m_main->windowListView()->findItems(name, Qt::MatchExactly);
+        const QList<QTreeWidgetItem *> rows =
+            m_main->windowListView()->findItems(name, Qt::MatchExactly);
         return rows.isEmpty() ? QString() : rows.first()->text(4);
     }
 
@@ -123,8 +124,9 @@ private slots:
     {
         MessageBoxRecorder boxes;
         QCOMPARE(m_main->clone(), nullptr);
-        QCOMPARE(boxes.texts(),
-                 QStringList{"Duplicate window error: There are no windows available in this project!"});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{"Duplicate window error: There are no windows available in this project!"});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
         QCOMPARE(m_main->clone(nullptr), nullptr);
     }
@@ -133,7 +135,8 @@ private slots:
     {
         Table *base = m_main->newTable(4, 1);
         base->column(0)->replaceValues(0, {1, 2, 3, 4});
-        TableStatistics *statistics = m_main->newTableStatistics(base, TableStatistics::Column, {0});
+        TableStatistics *statistics =
+            m_main->newTableStatistics(base, TableStatistics::Column, {0});
         statistics->setWindowLabel(QStringLiteral("sums"));
         activate(statistics);
 
@@ -204,7 +207,8 @@ private slots:
         m_main->workspace()->addWindow(plot);
         MessageBoxRecorder boxes;
         QCOMPARE(m_main->clone(plot), nullptr);
-        QCOMPARE(boxes.texts(), QStringList{"Duplicate error: Empty 3D surface plots cannot be duplicated!"});
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Duplicate error: Empty 3D surface plots cannot be duplicated!"});
         QCOMPARE(m_main->windowsList().size(), 1);
         QVERIFY(!QGuiApplication::overrideCursor());
     }

@@ -130,7 +130,8 @@ private slots:
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("1 2 3\n4 5 6\n") > 0);
         file.close();
-        Table *read = m_main->newTable(fileName, QStringLiteral(" "), 0, false, true, false, true, QLocale::c());
+        Table *read = m_main->newTable(fileName, QStringLiteral(" "), 0, false, true, false, true,
+                                       QLocale::c());
         QCOMPARE(read->name(), QStringLiteral("Table2"));
         QCOMPARE(read->windowLabel(), fileName);
         QCOMPARE(read->numCols(), 3);
@@ -148,7 +149,8 @@ private slots:
     {
         auto *x = new Column(QStringLiteral("x"), QVector<double>{1, 2, 3});
         auto *y = new Column(QStringLiteral("y"), QVector<double>{4, 5, 6});
-        Table *table = m_main->newHiddenTable(QStringLiteral("Fit"), QStringLiteral("results"), {x, y});
+        Table *table =
+            m_main->newHiddenTable(QStringLiteral("Fit"), QStringLiteral("results"), {x, y});
         QCOMPARE(table->name(), QStringLiteral("Fit"));
         QCOMPARE(table->windowLabel(), QStringLiteral("results"));
         QCOMPARE(table->colNames(), (QStringList{"x", "y"}));
@@ -164,7 +166,8 @@ private slots:
     {
         MultiLayer *first = m_main->newGraph(QStringLiteral("Graph"));
         MultiLayer *second = m_main->newGraph(QStringLiteral("Graph"));
-        QCOMPARE(m_main->newGraph(QStringLiteral("PlotDerivative"))->name(), QStringLiteral("PlotDerivative1"));
+        QCOMPARE(m_main->newGraph(QStringLiteral("PlotDerivative"))->name(),
+                 QStringLiteral("PlotDerivative1"));
         QCOMPARE(windowNames(m_main->currentFolder()->windowsList()),
                  (QStringList{"Graph1", "Graph2", "PlotDerivative1"}));
         QCOMPARE(windowListRows(), 3);
@@ -203,7 +206,8 @@ private slots:
         const MessageBoxRecorder boxes;
 
         // Only another part makes a worksheet change its name.
-        QCOMPARE(m_main->newTable(QStringLiteral("Graph1"), 3, 2)->name(), QStringLiteral("Graph1"));
+        QCOMPARE(m_main->newTable(QStringLiteral("Graph1"), 3, 2)->name(),
+                 QStringLiteral("Graph1"));
         QVERIFY(boxes.boxes.isEmpty());
         QVERIFY(m_main->changedWindowNames().isEmpty());
 
@@ -216,12 +220,14 @@ private slots:
 
         const QString tableName = m_main->newTable(QStringLiteral("Graph1"), 3, 2)->name();
         QVERIFY(tableName != QLatin1String("Graph1"));
-        QCOMPARE(m_main->changedWindowNames(), (Names{{"Graph1", matrixName}, {"Graph1", tableName}}));
+        QCOMPARE(m_main->changedWindowNames(),
+                 (Names{{"Graph1", matrixName}, {"Graph1", tableName}}));
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Renamed Window"));
         QCOMPARE(boxes.boxes.first().text,
-                 QStringLiteral("The table 'Graph1' already exists. It has been renamed '%1'.").arg(tableName));
+                 QStringLiteral("The table 'Graph1' already exists. It has been renamed '%1'.")
+                     .arg(tableName));
     }
 
     void tablesUnderTakenNamesTakeTheProjectsName_data()
@@ -231,15 +237,20 @@ private slots:
         QTest::addColumn<QString>("wanted");
         QTest::addColumn<QString>("given");
         const QStringList none;
-        QTest::newRow("free") << none << none << "Data" << "Data";
-        QTest::newRow("taken by a table") << QStringList{"Data"} << none << "Data" << "Data 1";
-        QTest::newRow("its unique name taken too")
-            << QStringList{"Data", "Data"} << none << "Data" << "Data 2";
+        QTest::newRow("free") << none << none << "Data"
+                              << "Data";
+        QTest::newRow("taken by a table") << QStringList{"Data"} << none << "Data"
+                                          << "Data 1";
+        QTest::newRow("its unique name taken too") << QStringList{"Data", "Data"} << none << "Data"
+                                                   << "Data 2";
         QTest::newRow("trailing digits count on") << QStringList{"Table12"} << none << "Table12"
                                                   << "Table 13";
-        QTest::newRow("digits alone") << QStringList{"7"} << none << "7" << "8";
-        QTest::newRow("taken by a matrix") << none << QStringList{"Data"} << "Data" << "Data 1";
-        QTest::newRow("names differ in case") << QStringList{"data"} << none << "Data" << "Data";
+        QTest::newRow("digits alone") << QStringList{"7"} << none << "7"
+                                      << "8";
+        QTest::newRow("taken by a matrix") << none << QStringList{"Data"} << "Data"
+                                           << "Data 1";
+        QTest::newRow("names differ in case") << QStringList{"data"} << none << "Data"
+                                              << "Data";
     }
 
     void tablesUnderTakenNamesTakeTheProjectsName()
@@ -266,9 +277,10 @@ private slots:
             QCOMPARE(boxes.texts(), QStringList());
         } else {
             QCOMPARE(m_main->changedWindowNames(), (Names{{wanted, given}}));
-            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Renamed Window: The table '%1' already "
-                                                               "exists. It has been renamed '%2'.")
-                                                    .arg(wanted, given)});
+            QCOMPARE(boxes.texts(),
+                     QStringList{QStringLiteral("Renamed Window: The table '%1' already "
+                                                "exists. It has been renamed '%2'.")
+                                     .arg(wanted, given)});
         }
     }
 
@@ -287,7 +299,8 @@ private slots:
             QCOMPARE(atUndo->windowsList(), QList<MyWidget *>{table});
             QCOMPARE(table->status(), MyWidget::Normal);
             QVERIFY(table->frame()->isVisible());
-            QCOMPARE(m_main->windowListView()->findItems(table->name(), Qt::MatchExactly).size(), 1);
+            QCOMPARE(m_main->windowListView()->findItems(table->name(), Qt::MatchExactly).size(),
+                     1);
         }
 
         // Registered three times, the window still reports each change once.
@@ -317,7 +330,8 @@ private slots:
             QCOMPARE(stack()->index(), step.index);
             QCOMPARE(stack()->count(), steps + 1);
             QCOMPARE(m_main->project()->childCount(), step.present ? 1 : 0);
-            QCOMPARE(m_main->windowsList(), step.present ? QList<MyWidget *>{matrix} : QList<MyWidget *>{});
+            QCOMPARE(m_main->windowsList(),
+                     step.present ? QList<MyWidget *>{matrix} : QList<MyWidget *>{});
             QCOMPARE(m_main->workspace()->subWindowList().size(), step.present ? 1 : 0);
         }
         QCOMPARE(matrix->textFormat(), QChar('e'));

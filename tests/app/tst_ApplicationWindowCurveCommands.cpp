@@ -104,10 +104,13 @@ private slots:
         QTest::addColumn<QVector<double>>("errors");
         QTest::addColumn<int>("designation");
         const double deviation = std::sqrt(1.25);
-        QTest::newRow("ten percent of y") << 0 << 1 << QVector<double>{0.1, 0.2, 0.3, 0.4} << int(Kelvaro::yErr);
-        QTest::newRow("ten percent of x") << 0 << 0 << QVector<double>{0.1, 0.2, 0.3, 0.4} << int(Kelvaro::xErr);
+        QTest::newRow("ten percent of y")
+            << 0 << 1 << QVector<double>{0.1, 0.2, 0.3, 0.4} << int(Kelvaro::yErr);
+        QTest::newRow("ten percent of x")
+            << 0 << 0 << QVector<double>{0.1, 0.2, 0.3, 0.4} << int(Kelvaro::xErr);
         QTest::newRow("population deviation")
-                << 1 << 1 << QVector<double>{deviation, deviation, deviation, deviation} << int(Kelvaro::yErr);
+            << 1 << 1 << QVector<double>{deviation, deviation, deviation, deviation}
+            << int(Kelvaro::yErr);
     }
 
     void computedErrorBars()
@@ -166,8 +169,10 @@ private slots:
         });
         m_main->addErrorBars();
         QVERIFY(answer.seen());
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
-                                        "Error bars error: Please enter a number in the field \"Percent of data (%)\"!")});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{QStringLiteral(
+                "Error bars error: Please enter a number in the field \"Percent of data (%)\"!")});
         QCOMPARE(m_table->numCols(), 4);
         QCOMPARE(layer->curves(), 1);
     }
@@ -177,8 +182,10 @@ private slots:
         plotted({QStringLiteral("Table1_B")});
         MessageBoxRecorder boxes;
         m_main->defineErrorBars(QStringLiteral("f1"), 0, QStringLiteral("5"), 1);
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
-                                        "Error bars error: This feature is not available for user defined function curves!")});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{QStringLiteral(
+                "Error bars error: This feature is not available for user defined function curves!")});
     }
 
     void anExistingColumnGivesErrorBars()
@@ -200,11 +207,12 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("message");
-        QTest::newRow("text column") << QStringLiteral("Table1") << QStringLiteral("C")
-                                     << QStringLiteral("Error: You can only define error bars for numeric columns.");
+        QTest::newRow("text column")
+            << QStringLiteral("Table1") << QStringLiteral("C")
+            << QStringLiteral("Error: You can only define error bars for numeric columns.");
         QTest::newRow("shorter worksheet")
-                << QStringLiteral("Table2") << QStringLiteral("B")
-                << QStringLiteral("Error: The selected columns have different numbers of rows!");
+            << QStringLiteral("Table2") << QStringLiteral("B")
+            << QStringLiteral("Error: The selected columns have different numbers of rows!");
     }
 
     void aRefusedColumnLeavesTheDialogOpen()
@@ -220,7 +228,7 @@ private slots:
             QCOMPARE(boxes.texts(), QStringList{message});
             // The same dialog is there for another choice, and no other one came up.
             stayed = dialog->isVisible() && QApplication::activeModalWidget() == dialog
-                    && m_main->findChildren<ErrDialog *>().size() == 1;
+                     && m_main->findChildren<ErrDialog *>().size() == 1;
             addExistingColumn(dialog, QStringLiteral("Table1"), QStringLiteral("D"));
             dialog->reject();
         });
@@ -238,16 +246,19 @@ private slots:
         activate(graph);
         MessageBoxRecorder boxes;
         m_main->addErrorBars();
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Warning: There are no curves available on this plot!")});
+        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
+                                    "Warning: There are no curves available on this plot!")});
     }
 
     void hideOtherCurves_data()
     {
         QTest::addColumn<QStringList>("columns");
         QTest::addColumn<QList<bool>>("visible");
-        QTest::newRow("the only curve stays") << QStringList{QStringLiteral("Table1_B")} << QList<bool>{true};
-        QTest::newRow("the others go") << QStringList{QStringLiteral("Table1_B"), QStringLiteral("Table1_D")}
-                                       << QList<bool>{true, false};
+        QTest::newRow("the only curve stays")
+            << QStringList{QStringLiteral("Table1_B")} << QList<bool>{true};
+        QTest::newRow("the others go")
+            << QStringList{QStringLiteral("Table1_B"), QStringLiteral("Table1_D")}
+            << QList<bool>{true, false};
     }
 
     void hideOtherCurves()
@@ -294,8 +305,9 @@ private slots:
         QCOMPARE(m_table->status(), MyWidget::Maximized);
         QVERIFY(m_table->isVisible());
         QCOMPARE(m_table->selectedColumns(), QStringList{QStringLiteral("Table1_D")});
-        const QTreeWidgetItem *row =
-                m_main->windowListView()->findItems(QStringLiteral("Table1"), Qt::MatchExactly).value(0);
+        const QTreeWidgetItem *row = m_main->windowListView()
+                                         ->findItems(QStringLiteral("Table1"), Qt::MatchExactly)
+                                         .value(0);
         QVERIFY(row);
         QCOMPARE(row->text(2), QStringLiteral("Maximized"));
     }

@@ -41,7 +41,8 @@ private:
     QList<MyWidget *> windowsOfEachKind() const
     {
         const QList<MyWidget *> windows = {m_main->newTable(), m_main->newMatrix(),
-                                           m_main->newGraph(QStringLiteral("Graph")), m_main->newNote()};
+                                           m_main->newGraph(QStringLiteral("Graph")),
+                                           m_main->newNote()};
         for (MyWidget *window : windows)
             window->setConfirmClose(false);
         return windows;
@@ -105,26 +106,27 @@ private slots:
     void closingTheActiveWindowLeavesAShownOneActive_data()
     {
         QTest::addColumn<CloseWay>("close");
-        QTest::newRow("title bar") << CloseWay([](ApplicationWindow &, MyWidget &window) { window.frame()->close(); });
-        QTest::newRow("close question answered") << CloseWay([](ApplicationWindow &main, MyWidget &window) {
-            window.setConfirmClose(true);
-            const MessageBoxAnswer answer(QStringLiteral("Delete"));
-            main.closeActiveWindow();
-            QVERIFY(answer.answered);
-        });
-        QTest::newRow("close window command") << CloseWay([](ApplicationWindow &main, MyWidget &) {
-            main.closeActiveWindow();
-        });
-        QTest::newRow("explorer's window menu") << CloseWay([](ApplicationWindow &main, MyWidget &window) {
-            const std::unique_ptr<QMenu> menu = main.windowMenu(&window);
-            for (QAction *action : menu->actions()) {
-                if (action->text() == QLatin1String("Close &Window"))
-                    action->trigger();
-            }
-        });
-        QTest::newRow("closed for good") << CloseWay([](ApplicationWindow &main, MyWidget &window) {
-            main.closeWindow(&window);
-        });
+        QTest::newRow("title bar")
+            << CloseWay([](ApplicationWindow &, MyWidget &window) { window.frame()->close(); });
+        QTest::newRow("close question answered")
+            << CloseWay([](ApplicationWindow &main, MyWidget &window) {
+                   window.setConfirmClose(true);
+                   const MessageBoxAnswer answer(QStringLiteral("Delete"));
+                   main.closeActiveWindow();
+                   QVERIFY(answer.answered);
+               });
+        QTest::newRow("close window command")
+            << CloseWay([](ApplicationWindow &main, MyWidget &) { main.closeActiveWindow(); });
+        QTest::newRow("explorer's window menu")
+            << CloseWay([](ApplicationWindow &main, MyWidget &window) {
+                   const std::unique_ptr<QMenu> menu = main.windowMenu(&window);
+                   for (QAction *action : menu->actions()) {
+                       if (action->text() == QLatin1String("Close &Window"))
+                           action->trigger();
+                   }
+               });
+        QTest::newRow("closed for good") << CloseWay(
+            [](ApplicationWindow &main, MyWidget &window) { main.closeWindow(&window); });
     }
 
     void closingTheActiveWindowLeavesAShownOneActive()

@@ -49,7 +49,8 @@ ModalDialogAnswerer *seeing(SeenDialog &seen)
         seen.className = QLatin1String(dialog->metaObject()->className());
         if (const auto *tabs = dialog->findChild<QTabWidget *>())
             seen.tab = tabs->tabText(tabs->currentIndex());
-        if (const auto *button = dialog->findChild<QPushButton *>(QStringLiteral("buttonWorksheet"));
+        if (const auto *button =
+                dialog->findChild<QPushButton *>(QStringLiteral("buttonWorksheet"));
             button && button->isVisibleTo(dialog))
             seen.sourceButton = button->text();
         dialog->reject();
@@ -57,10 +58,11 @@ ModalDialogAnswerer *seeing(SeenDialog &seen)
 }
 
 const QStringList analysisOpeners{
-        "showExpGrowthDialog",    "showExpDecayDialog",     "showTwoExpDecayDialog",  "showExpDecay3Dialog",
-        "lowPassFilterDialog",    "highPassFilterDialog",   "bandPassFilterDialog",   "bandBlockFilterDialog",
-        "showSmoothSavGolDialog", "showSmoothFFTDialog",    "showSmoothAverageDialog", "showInterpolationDialog",
-        "showFitPolynomDialog",   "showIntegrationDialog",
+    "showExpGrowthDialog",  "showExpDecayDialog",      "showTwoExpDecayDialog",
+    "showExpDecay3Dialog",  "lowPassFilterDialog",     "highPassFilterDialog",
+    "bandPassFilterDialog", "bandBlockFilterDialog",   "showSmoothSavGolDialog",
+    "showSmoothFFTDialog",  "showSmoothAverageDialog", "showInterpolationDialog",
+    "showFitPolynomDialog", "showIntegrationDialog",
 };
 
 } // namespace
@@ -111,7 +113,8 @@ private:
     //! Calls the slot \a name of the main window with no argument.
     void call(const QString &name)
     {
-        QVERIFY2(QMetaObject::invokeMethod(m_main.get(), name.toLatin1().constData()), qPrintable(name));
+        QVERIFY2(QMetaObject::invokeMethod(m_main.get(), name.toLatin1().constData()),
+                 qPrintable(name));
     }
 
 private slots:
@@ -119,9 +122,10 @@ private slots:
     {
         QTest::addColumn<QString>("opener");
         for (const char *name :
-             {"showCurvesDialog", "showPlotDialog", "showCurvePlotDialog", "showGeneralPlotDialog", "showScaleDialog",
-              "showAxisDialog", "showGridDialog", "showPlot3dDialog", "showTitleDialog", "showXAxisTitleDialog",
-              "showYAxisTitleDialog", "showRightAxisTitleDialog", "showTopAxisTitleDialog", "showTextDialog",
+             {"showCurvesDialog", "showPlotDialog", "showCurvePlotDialog", "showGeneralPlotDialog",
+              "showScaleDialog", "showAxisDialog", "showGridDialog", "showPlot3dDialog",
+              "showTitleDialog", "showXAxisTitleDialog", "showYAxisTitleDialog",
+              "showRightAxisTitleDialog", "showTopAxisTitleDialog", "showTextDialog",
               "showImageDialog", "showPlotGeometryDialog", "addFunctionCurve"})
             QTest::newRow(name) << QString::fromLatin1(name);
         for (const QString &name : analysisOpeners)
@@ -154,8 +158,10 @@ private slots:
     {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plot wizard") << "showPlotWizard" << "PlotWizard";
-        QTest::newRow("column FFT") << "showFFTDialog" << "FFTDialog 1";
+        QTest::newRow("plot wizard") << "showPlotWizard"
+                                     << "PlotWizard";
+        QTest::newRow("column FFT") << "showFFTDialog"
+                                    << "FFTDialog 1";
     }
 
     void worksheetOpenersOpenOnAWorksheet()
@@ -195,13 +201,15 @@ private slots:
             const MessageBoxRecorder boxes;
             const int before = dialogWindows();
             m_main->showCurvesDialog();
-            QCOMPARE(boxes.texts(), QStringList{"Error: This functionality is not available for pie plots!"});
+            QCOMPARE(boxes.texts(),
+                     QStringList{"Error: This functionality is not available for pie plots!"});
             QCOMPARE(dialogWindows(), before);
         }
         const int before = dialogWindows();
         m_main->showPlotDialog();
         QCOMPARE(shownDialogs().size(), 1);
-        QCOMPARE(QLatin1String(shownDialogs().first()->metaObject()->className()), QLatin1String("PlotDialog"));
+        QCOMPARE(QLatin1String(shownDialogs().first()->metaObject()->className()),
+                 QLatin1String("PlotDialog"));
         QDialog *options = m_main->showScaleDialog();
         QVERIFY(options);
         QVERIFY(options->isVisible());
@@ -212,7 +220,8 @@ private slots:
     {
         QTest::addColumn<bool>("spectrogram");
         QTest::addColumn<QString>("opener");
-        for (const QString &name : analysisOpeners + QStringList{"showFFTDialog", "showFitDialog"}) {
+        for (const QString &name :
+             analysisOpeners + QStringList{"showFFTDialog", "showFitDialog"}) {
             QTest::newRow(qPrintable(QStringLiteral("spectrogram, ") + name)) << true << name;
             QTest::newRow(qPrintable(QStringLiteral("one point, ") + name)) << false << name;
         }
@@ -248,10 +257,14 @@ private slots:
     {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("tab");
-        QTest::newRow("axis") << "showAxisDialog" << "&Axis";
-        QTest::newRow("title") << "showTitleDialog" << "&Title";
-        QTest::newRow("grid") << "showGridDialog" << "&Scale";
-        QTest::newRow("scale") << "showScaleDialog" << "&Scale";
+        QTest::newRow("axis") << "showAxisDialog"
+                              << "&Axis";
+        QTest::newRow("title") << "showTitleDialog"
+                               << "&Title";
+        QTest::newRow("grid") << "showGridDialog"
+                              << "&Scale";
+        QTest::newRow("scale") << "showScaleDialog"
+                               << "&Scale";
     }
 
     void surfaceOptionsOpenOnTheTabOfTheCommand()
@@ -338,8 +351,8 @@ private slots:
             kinds << QLatin1String(dialog->metaObject()->className());
         }
         kinds.sort();
-        QCOMPARE(kinds, (QStringList{"AxesDialog", "CurveRangeDialog", "CurvesDialog", "FunctionDialog",
-                                     "InterpolationDialog", "PlotDialog"}));
+        QCOMPARE(kinds, (QStringList{"AxesDialog", "CurveRangeDialog", "CurvesDialog",
+                                     "FunctionDialog", "InterpolationDialog", "PlotDialog"}));
         graph.window->setConfirmClose(false);
         graph.window->close();
         QVERIFY(eventsDelivered());

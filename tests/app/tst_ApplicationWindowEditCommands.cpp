@@ -51,8 +51,9 @@ private:
     //! Table1 with the X column A = 1, 2, 3 and the Y column B = 10, 20, 30.
     Table *numbers()
     {
-        return letteredWorksheet(*m_main, QStringLiteral("Table1"), 3, QStringLiteral("XY"),
-                                 [](int row, int column) { return (column == 0 ? 1 : 10) * (row + 1); });
+        return letteredWorksheet(
+            *m_main, QStringLiteral("Table1"), 3, QStringLiteral("XY"),
+            [](int row, int column) { return (column == 0 ? 1 : 10) * (row + 1); });
     }
 
     static int legendKey(const Graph *layer)
@@ -69,7 +70,9 @@ private:
     Table *createdWorksheet(const QString &name)
     {
         const QList<QPair<QString, Kelvaro::PlotDesignation>> columns{
-                {QStringLiteral("A"), Kelvaro::X}, {QStringLiteral("B"), Kelvaro::Y}, {QStringLiteral("C"), Kelvaro::yErr}};
+            {QStringLiteral("A"), Kelvaro::X},
+            {QStringLiteral("B"), Kelvaro::Y},
+            {QStringLiteral("C"), Kelvaro::yErr}};
         QList<Column *> made;
         for (const auto &column : columns) {
             const double scale = column.second == Kelvaro::Y ? 10 : 1;
@@ -86,15 +89,20 @@ private:
         QStringList seen;
         for (int index = 0; index < layer->curves(); ++index) {
             QString text = layer->plotItem(index)->title().text() + QStringLiteral(" type ")
-                    + QString::number(layer->curveType(index));
+                           + QString::number(layer->curveType(index));
             if (const QwtPlotCurve *c = layer->curve(index)) {
-                text += QStringLiteral(" pen %1 %2").arg(c->pen().color().name()).arg(c->pen().widthF());
+                text += QStringLiteral(" pen %1 %2")
+                            .arg(c->pen().color().name())
+                            .arg(c->pen().widthF());
                 if (c->symbol())
-                    text += QStringLiteral(" symbol %1 %2").arg(c->symbol()->style()).arg(c->symbol()->size().width());
+                    text += QStringLiteral(" symbol %1 %2")
+                                .arg(c->symbol()->style())
+                                .arg(c->symbol()->size().width());
                 text += QStringLiteral(" points %1").arg(c->dataSize());
             }
             if (const auto *bars = dynamic_cast<const QwtErrorPlotCurve *>(layer->plotItem(index)))
-                text += QStringLiteral(" on ") + (bars->masterCurve() ? bars->masterCurve()->title().text() : QString());
+                text += QStringLiteral(" on ")
+                        + (bars->masterCurve() ? bars->masterCurve()->title().text() : QString());
             seen << text;
         }
         seen << (layer->legend() ? layer->legend()->text() : QString());
@@ -105,17 +113,21 @@ private:
     //! curve restyled.
     Graph *interleavedLayer()
     {
-        Table *second = letteredWorksheet(*m_main, QStringLiteral("Table2"), 3, QStringLiteral("XYY"),
-                                          [](int row, int column) { return double(row + column); });
+        Table *second =
+            letteredWorksheet(*m_main, QStringLiteral("Table2"), 3, QStringLiteral("XYY"),
+                              [](int row, int column) { return double(row + column); });
         createdWorksheet(QStringLiteral("Table1"));
-        MultiLayer *graph = m_main->multilayerPlot(second, {QStringLiteral("Table2_B")}, Graph::LineSymbols);
+        MultiLayer *graph =
+            m_main->multilayerPlot(second, {QStringLiteral("Table2_B")}, Graph::LineSymbols);
         Graph *layer = graph->activeGraph();
         layer->insertCurvesList(m_main->table(QStringLiteral("Table1")),
-                                {QStringLiteral("Table1_B"), QStringLiteral("Table1_C")}, Graph::LineSymbols, 1, 5);
+                                {QStringLiteral("Table1_B"), QStringLiteral("Table1_C")},
+                                Graph::LineSymbols, 1, 5);
         layer->insertCurve(second, QStringLiteral("Table2_C"), Graph::Scatter);
         const int index = layer->curveIndex(QStringLiteral("Table1_B"));
         layer->setCurvePen(index, QPen(Qt::darkRed, 3));
-        layer->setCurveSymbol(index, QwtSymbol(QwtSymbol::Diamond, QBrush(Qt::yellow), QPen(Qt::blue), QSize(11, 11)));
+        layer->setCurveSymbol(index, QwtSymbol(QwtSymbol::Diamond, QBrush(Qt::yellow),
+                                               QPen(Qt::blue), QSize(11, 11)));
         activate(graph);
         return layer;
     }
@@ -219,7 +231,8 @@ private slots:
     void aCopiedLayerForgetsTheCurvesOfADeletedTable()
     {
         Table *table = numbers();
-        MultiLayer *graph = m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::Line);
+        MultiLayer *graph =
+            m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::Line);
         QVERIFY(graph);
         activate(graph);
         graph->activeGraph()->deselectMarker();
@@ -300,7 +313,8 @@ private slots:
 
         ui->actionUndo->trigger();
         QVERIFY(!m_main->table(QStringLiteral("Table1")));
-        QCOMPARE(curveTitles(layer), (QStringList{QStringLiteral("Table2_B"), QStringLiteral("Table2_C")}));
+        QCOMPARE(curveTitles(layer),
+                 (QStringList{QStringLiteral("Table2_B"), QStringLiteral("Table2_C")}));
         QVERIFY(!layer->legend()->text().contains(QStringLiteral("Table1")));
         // The curve after the ones that left keeps its own line in the legend.
         QVERIFY(layer->legend()->text().contains(QStringLiteral("\\c{2}Table2_C")));
@@ -403,8 +417,10 @@ private slots:
         m_main->clearTable();
         QVERIFY(box.answered);
         QCOMPARE(box.title, QStringLiteral("Warning"));
-        QCOMPARE(box.text,
-                 QStringLiteral("This will clear the contents of all the data associated with the table. Are you sure?"));
+        QCOMPARE(
+            box.text,
+            QStringLiteral(
+                "This will clear the contents of all the data associated with the table. Are you sure?"));
         QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
         QCOMPARE(box.escapeButton, QStringLiteral("&No"));
         QCOMPARE(table->text(2, 1).isEmpty(), cleared);

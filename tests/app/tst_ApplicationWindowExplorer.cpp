@@ -112,13 +112,27 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("table") << "Table" << "Table" << "table";
-        QTest::newRow("statistics table") << "TableStatistics" << "Table" << "table";
-        QTest::newRow("note") << "Note" << "Note" << ":/note.xpm";
-        QTest::newRow("matrix") << "Matrix" << "Matrix" << ":/matrix.xpm";
-        QTest::newRow("graph") << "MultiLayer" << "Graph" << ":/graph.xpm";
-        QTest::newRow("3D plot") << "Graph3D" << "3D Graph" << ":/trajectory.xpm";
-        QTest::newRow("other kind") << "MyWidget" << "" << "";
+        QTest::newRow("table") << "Table"
+                               << "Table"
+                               << "table";
+        QTest::newRow("statistics table") << "TableStatistics"
+                                          << "Table"
+                                          << "table";
+        QTest::newRow("note") << "Note"
+                              << "Note"
+                              << ":/note.xpm";
+        QTest::newRow("matrix") << "Matrix"
+                                << "Matrix"
+                                << ":/matrix.xpm";
+        QTest::newRow("graph") << "MultiLayer"
+                               << "Graph"
+                               << ":/graph.xpm";
+        QTest::newRow("3D plot") << "Graph3D"
+                                 << "3D Graph"
+                                 << ":/trajectory.xpm";
+        QTest::newRow("other kind") << "MyWidget"
+                                    << ""
+                                    << "";
     }
 
     void windowRows()
@@ -170,7 +184,8 @@ private slots:
         if (icon.isEmpty())
             QVERIFY(line->icon(0).isNull());
         else if (icon == QLatin1String("table"))
-            QCOMPARE(iconImage(line->icon(0)), iconImage(IconLoader::load(icon, IconLoader::Themed)));
+            QCOMPARE(iconImage(line->icon(0)),
+                     iconImage(IconLoader::load(icon, IconLoader::Themed)));
         else
             QCOMPARE(iconImage(line->icon(0)), iconImage(QIcon(icon)));
         if (standIn || matrixPart)
@@ -195,7 +210,8 @@ private slots:
         QCOMPARE(line->folder(), folder);
         QCOMPARE(rowTexts(line), (QStringList{"data", "Folder", "", "01/02/03 04:05", ""}));
         QVERIFY(!line->isSelected());
-        QCOMPARE(iconImage(line->icon(0)), iconImage(IconLoader::load(QStringLiteral("folder-closed"), IconLoader::Common)));
+        QCOMPARE(iconImage(line->icon(0)),
+                 iconImage(IconLoader::load(QStringLiteral("folder-closed"), IconLoader::Common)));
     }
 
     void rowSettersFindTheRowByItsWholeName_data()
@@ -226,8 +242,10 @@ private slots:
         QCOMPARE(list()->topLevelItemCount(), 1);
         QTreeWidgetItem *line = list()->topLevelItem(0);
         if (found) {
-            QCOMPARE(rowTexts(line), (QStringList{"Renamed", "Note", "Hidden", "05/06/07 08:09", "label"}));
-            QCOMPARE(m_main->listViewDate(QStringLiteral("Renamed")), QStringLiteral("05/06/07 08:09"));
+            QCOMPARE(rowTexts(line),
+                     (QStringList{"Renamed", "Note", "Hidden", "05/06/07 08:09", "label"}));
+            QCOMPARE(m_main->listViewDate(QStringLiteral("Renamed")),
+                     QStringLiteral("05/06/07 08:09"));
         } else {
             QCOMPARE(rowTexts(line), before);
             QCOMPARE(m_main->listViewDate(name), QString());
@@ -333,7 +351,8 @@ private slots:
         Folder *deep = folderWithRow(a, QStringLiteral("deep"));
         a->folderListItem()->setExpanded(false);
         m_main->deactivateFolders();
-        const QImage closed = iconImage(IconLoader::load(QStringLiteral("folder-closed"), IconLoader::Common));
+        const QImage closed =
+            iconImage(IconLoader::load(QStringLiteral("folder-closed"), IconLoader::Common));
         for (Folder *folder : {m_main->projectFolder(), a, deep}) {
             QVERIFY(!folder->folderListItem()->isSelected());
             QCOMPARE(iconImage(folder->folderListItem()->icon(0)), closed);

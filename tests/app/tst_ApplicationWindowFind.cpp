@@ -29,12 +29,12 @@ const QString folderNames = QStringLiteral("Folder &Names");
 const QString caseSensitive = QStringLiteral("Case &Sensitive");
 const QString partialMatch = QStringLiteral("&Partial Match Allowed");
 const QString subfolders = QStringLiteral("&Include Subfolders");
-const QStringList options{windowNames, labels, folderNames, caseSensitive, partialMatch, subfolders};
+const QStringList options{windowNames,   labels,       folderNames,
+                          caseSensitive, partialMatch, subfolders};
 
 // The find dialog as the user meets it: shown, its controls found by what they show.
 struct ShownFindDialog {
-    explicit ShownFindDialog(ApplicationWindow *main)
-        : dialog(new FindDialog(main))
+    explicit ShownFindDialog(ApplicationWindow *main) : dialog(new FindDialog(main))
     {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
@@ -50,7 +50,10 @@ struct ShownFindDialog {
         }
         return nullptr;
     }
-    QString startPath() const { return dialog->findChild<QLabel *>(QStringLiteral("startPath"))->text(); }
+    QString startPath() const
+    {
+        return dialog->findChild<QLabel *>(QStringLiteral("startPath"))->text();
+    }
     //! Exactly the options in \a checked are checked.
     void check(const QStringList &checked) const
     {
@@ -190,13 +193,17 @@ private slots:
         QTest::newRow("names, whole in another case, case sensitive")
             << top << "TABLE1" << QStringList{windowNames, caseSensitive} << "no match";
         QTest::newRow("names, a part that is no start") << top << "able" << names << "no match";
-        QTest::newRow("labels") << top << "raw" << QStringList{labels, partialMatch} << "window Table1 in /UNTITLED/";
+        QTest::newRow("labels") << top << "raw" << QStringList{labels, partialMatch}
+                                << "window Table1 in /UNTITLED/";
         QTest::newRow("names, no label") << top << "raw" << names << "no match";
-        QTest::newRow("names in a subfolder") << top << "Alpha" << everywhere << "window Alpha in /UNTITLED/A/";
-        QTest::newRow("names in a subfolder, not included") << top << "Alpha" << names << "no match";
+        QTest::newRow("names in a subfolder")
+            << top << "Alpha" << everywhere << "window Alpha in /UNTITLED/A/";
+        QTest::newRow("names in a subfolder, not included")
+            << top << "Alpha" << names << "no match";
         QTest::newRow("names in the folder after the start")
             << a << "Target" << everywhere << "window Target in /UNTITLED/B/";
-        QTest::newRow("names in the folder after the start, not included") << a << "Target" << names << "no match";
+        QTest::newRow("names in the folder after the start, not included")
+            << a << "Target" << names << "no match";
         QTest::newRow("names from a folder without subfolders, which alone is searched")
             << a1 << "Target" << everywhere << "no match";
         QTest::newRow("names before folder names")
@@ -205,10 +212,12 @@ private slots:
         QTest::newRow("folder names, a subfolder")
             << top << "b" << QStringList{folderNames, partialMatch} << "folder /UNTITLED/B/";
         QTest::newRow("folder names, below a folder after the start")
-            << a << "deep" << QStringList{folderNames, partialMatch, subfolders} << "folder /UNTITLED/B/Deep/";
+            << a << "deep" << QStringList{folderNames, partialMatch, subfolders}
+            << "folder /UNTITLED/B/Deep/";
         QTest::newRow("folder names, never the start itself")
             << b << "B" << QStringList{folderNames, partialMatch, subfolders} << "no match";
-        QTest::newRow("nothing to search in") << top << "Table1" << QStringList{partialMatch, subfolders} << "no match";
+        QTest::newRow("nothing to search in")
+            << top << "Table1" << QStringList{partialMatch, subfolders} << "no match";
     }
 
     void searches()
@@ -230,16 +239,20 @@ private slots:
         QString found;
         if (!boxes.boxes.isEmpty())
             found = QStringLiteral("no match");
-        else if ((checked.contains(windowNames) || checked.contains(labels)) && active() != activeBefore)
-            found = QStringLiteral("window ") + (active() ? active()->name() : QStringLiteral("none")) +
-                    QStringLiteral(" in ") + path;
+        else if ((checked.contains(windowNames) || checked.contains(labels))
+                 && active() != activeBefore)
+            found = QStringLiteral("window ")
+                    + (active() ? active()->name() : QStringLiteral("none"))
+                    + QStringLiteral(" in ") + path;
         else
             found = QStringLiteral("folder ") + path;
         QCOMPARE(found, result);
         // The explorer shows the folder the search ended in.
         QCOMPARE(tree()->currentItem(), m_main->currentFolder()->folderListItem());
         if (found == QLatin1String("no match")) {
-            QCOMPARE(boxes.texts(), QStringList{"No match found: Sorry, no match found for string: '" + text + "'"});
+            QCOMPARE(
+                boxes.texts(),
+                QStringList{"No match found: Sorry, no match found for string: '" + text + "'"});
             QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
             QCOMPARE(path, start);
         } else if (found.startsWith(QLatin1String("window"))) {

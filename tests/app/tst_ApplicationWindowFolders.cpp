@@ -61,7 +61,8 @@ private:
     QLineEdit *editor(FolderListView *view) const
     {
         QLineEdit *edit = nullptr;
-        if (!QTest::qWaitFor([&]() { return (edit = view->findChild<QLineEdit *>()) && edit->isVisible(); }))
+        if (!QTest::qWaitFor(
+                [&]() { return (edit = view->findChild<QLineEdit *>()) && edit->isVisible(); }))
             return nullptr;
         return edit;
     }
@@ -78,7 +79,8 @@ private:
     }
 
     // The rows dragged from \a view and dropped on \a target, as the views report them.
-    void dragAndDrop(FolderListView *view, const QList<QTreeWidgetItem *> &rows, QTreeWidgetItem *target) const
+    void dragAndDrop(FolderListView *view, const QList<QTreeWidgetItem *> &rows,
+                     QTreeWidgetItem *target) const
     {
         emit view->dragItems(rows);
         emit static_cast<FolderListView *>(target->treeWidget())->dropItems(target);
@@ -159,7 +161,8 @@ private slots:
             // working: the parent is shown, and picking a folder opens it.
             QCOMPARE(m_main->currentFolder(), root());
         }
-        QCOMPARE(root()->subfolders(), (QStringList{"New Folder", "New Folder (2)", "New Folder (3)"}));
+        QCOMPARE(root()->subfolders(),
+                 (QStringList{"New Folder", "New Folder (2)", "New Folder (3)"}));
         Folder *second = root()->folders().at(1);
         tree()->setCurrentItem(second->folderListItem());
         QCOMPARE(m_main->currentFolder(), second);
@@ -171,10 +174,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("new name") << "raw" << "raw" << "";
-        QTest::newRow("own name") << "a" << "a" << "";
-        QTest::newRow("sibling's name") << "b" << "a" << "Error: Name already exists!\nPlease choose another name!";
-        QTest::newRow("empty") << "" << "a" << "Error: Please enter a valid name!";
+        QTest::newRow("new name") << "raw"
+                                  << "raw"
+                                  << "";
+        QTest::newRow("own name") << "a"
+                                  << "a"
+                                  << "";
+        QTest::newRow("sibling's name")
+            << "b"
+            << "a"
+            << "Error: Name already exists!\nPlease choose another name!";
+        QTest::newRow("empty") << ""
+                               << "a"
+                               << "Error: Please enter a valid name!";
     }
 
     void renameFolderInPlace()
@@ -290,7 +302,8 @@ private slots:
 
         MessageBoxRecorder boxes{QMessageBox::StandardButton(answer)};
         QCOMPARE(m_main->deleteFolder(a), deleted);
-        QCOMPARE(boxes.texts(), QStringList{"Delete folder?: Delete folder 'a' and all the windows it contains?"});
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Delete folder?: Delete folder 'a' and all the windows it contains?"});
         QCOMPARE(boxes.boxes.first().buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(root()->subfolders().isEmpty(), deleted);
         QCOMPARE(listNames().isEmpty(), deleted);
@@ -415,8 +428,9 @@ private slots:
         const QPoint at = tree()->visualItemRect(a->folderListItem()).center();
         QTest::mousePress(tree()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(m_main->currentFolder(), a);
-        QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 0), tree()->viewport()->mapToGlobal(at + QPoint(40, 0)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 0),
+                         tree()->viewport()->mapToGlobal(at + QPoint(40, 0)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(tree()->viewport(), &move);
         QTRY_COMPARE(a->parentFolder(), b);
         QCOMPARE(a->folderListItem()->parent(), b->folderListItem());
@@ -428,13 +442,20 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("on itself") << "a" << "Error: Cannot move an object to itself!" << "UNTITLED";
-        QTest::newRow("on its subfolder") << "below" << "Error: Cannot move a parent folder into a child folder!"
-                                          << "UNTITLED";
-        QTest::newRow("on its own parent") << "UNTITLED" << "" << "UNTITLED";
+        QTest::newRow("on itself") << "a"
+                                   << "Error: Cannot move an object to itself!"
+                                   << "UNTITLED";
+        QTest::newRow("on its subfolder")
+            << "below"
+            << "Error: Cannot move a parent folder into a child folder!"
+            << "UNTITLED";
+        QTest::newRow("on its own parent") << "UNTITLED"
+                                           << ""
+                                           << "UNTITLED";
         QTest::newRow("on a folder holding that name")
-            << "b" << "Kelvaro - Skipped moving folder: The destination folder already contains a folder called 'a'! "
-                      "Folder skipped!"
+            << "b"
+            << "Kelvaro - Skipped moving folder: The destination folder already contains a folder called 'a'! "
+               "Folder skipped!"
             << "b";
     }
 
@@ -447,7 +468,8 @@ private slots:
         Folder *below = folderWithRow(a, QStringLiteral("below"));
         Folder *b = folderWithRow(root(), QStringLiteral("b"));
         Folder *otherA = folderWithRow(b, QStringLiteral("a"));
-        const QMap<QString, Folder *> folders{{"UNTITLED", root()}, {"a", a}, {"below", below}, {"b", b}};
+        const QMap<QString, Folder *> folders{
+            {"UNTITLED", root()}, {"a", a}, {"below", below}, {"b", b}};
         m_main->changeFolder(root(), true);
         m_main->savedProject();
 
@@ -494,7 +516,8 @@ private slots:
         QTest::addColumn<int>("policy");
         QTest::addColumn<bool>("belowShown");
         QTest::newRow("active folder") << int(ApplicationWindow::ActiveFolderWindows) << false;
-        QTest::newRow("folder and subfolders") << int(ApplicationWindow::FolderAndSubfolderWindows) << true;
+        QTest::newRow("folder and subfolders")
+            << int(ApplicationWindow::FolderAndSubfolderWindows) << true;
     }
 
     void openingAFolderShowsItsSubfoldersByPolicy()

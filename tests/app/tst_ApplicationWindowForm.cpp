@@ -77,12 +77,18 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("triggered");
-        QTest::newRow("save") << "Ctrl+S" << "actionSaveProject" << true;
-        QTest::newRow("quit") << "Ctrl+Q" << "actionQuit" << true;
-        QTest::newRow("clear selection") << "Backspace" << "actionClearSelection" << true;
-        QTest::newRow("redo") << "Ctrl+R" << "actionRedo" << true;
-        QTest::newRow("Ctrl+Y is no redo") << "Ctrl+Y" << "actionRedo" << false;
-        QTest::newRow("explorer toggles") << "Ctrl+E" << "actionShowExplorer" << true;
+        QTest::newRow("save") << "Ctrl+S"
+                              << "actionSaveProject" << true;
+        QTest::newRow("quit") << "Ctrl+Q"
+                              << "actionQuit" << true;
+        QTest::newRow("clear selection") << "Backspace"
+                                         << "actionClearSelection" << true;
+        QTest::newRow("redo") << "Ctrl+R"
+                              << "actionRedo" << true;
+        QTest::newRow("Ctrl+Y is no redo") << "Ctrl+Y"
+                                           << "actionRedo" << false;
+        QTest::newRow("explorer toggles") << "Ctrl+E"
+                                          << "actionShowExplorer" << true;
     }
 
     void shortcutsReachTheirActions()
@@ -119,8 +125,9 @@ private slots:
         QVERIFY(!ui->menuPlot->actions().contains(ui->menu3DPlot->menuAction()));
 
         QCOMPARE(menuEntries(*ui->menuHelp),
-                 (QStringList{"&Help", "&Choose Help Folder", "-", "&Kelvaro Homepage", "Check &Updates",
-                              "&Download Manual", "-", "&Visit Kelvaro Forum", "&Report a Bug", "-", "A&bout"}));
+                 (QStringList{"&Help", "&Choose Help Folder", "-", "&Kelvaro Homepage",
+                              "Check &Updates", "&Download Manual", "-", "&Visit Kelvaro Forum",
+                              "&Report a Bug", "-", "A&bout"}));
     }
 
     void barsOfTheForm()

@@ -35,7 +35,9 @@ private:
             window->setColName(column, names.at(column));
             for (int row = 0; row < 5; ++row) {
                 const double x = row + 1;
-                window->column(column)->setValueAt(row, column == 0 ? x : column == 1 ? x * x : x * x / 10);
+                window->column(column)->setValueAt(row, column == 0   ? x
+                                                        : column == 1 ? x * x
+                                                                      : x * x / 10);
             }
         }
         window->setColPlotDesignation(0, Kelvaro::X);
@@ -47,8 +49,10 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("underscores become hyphens") << "my_graph" << "my-graph";
-        QTest::newRow("a free name") << "Plot" << "Plot";
+        QTest::newRow("underscores become hyphens") << "my_graph"
+                                                    << "my-graph";
+        QTest::newRow("a free name") << "Plot"
+                                     << "Plot";
     }
 
     void emptyWindowUnderACaption()
@@ -86,14 +90,15 @@ private slots:
 
         QTest::newRow("one curve") << QStringList{"T: a(X), b(Y)"} << QStringList{"T_b"} << -1;
         QTest::newRow("curve and vertical error bars")
-                << QStringList{"T: a(X), b(Y)", "T: a(X), b(Y), c(yErr)"} << QStringList{"T_b", "T_c"}
-                << 1;
+            << QStringList{"T: a(X), b(Y)", "T: a(X), b(Y), c(yErr)"} << QStringList{"T_b", "T_c"}
+            << 1;
         QTest::newRow("curve and horizontal error bars")
-                << QStringList{"T: a(X), b(Y)", "T: a(X), b(Y), c(xErr)"} << QStringList{"T_b", "T_c"}
-                << 0;
-        QTest::newRow("error bars alone plot nothing") << QStringList{"T: a(X), b(Y), c(xErr)"} << QStringList{}
-                                                       << -1;
-        QTest::newRow("a missing worksheet plots nothing") << QStringList{"U: a(X), b(Y)"} << QStringList{} << -1;
+            << QStringList{"T: a(X), b(Y)", "T: a(X), b(Y), c(xErr)"} << QStringList{"T_b", "T_c"}
+            << 0;
+        QTest::newRow("error bars alone plot nothing")
+            << QStringList{"T: a(X), b(Y), c(xErr)"} << QStringList{} << -1;
+        QTest::newRow("a missing worksheet plots nothing")
+            << QStringList{"U: a(X), b(Y)"} << QStringList{} << -1;
     }
 
     void curvesFromDescriptions()
@@ -177,7 +182,8 @@ private slots:
     {
         QFETCH(QString, formula);
         QFETCH(bool, plotted);
-        QCOMPARE(m_main->newFunctionPlot(0, {formula}, QStringLiteral("x"), {0.0, 1.0}, 20), plotted);
+        QCOMPARE(m_main->newFunctionPlot(0, {formula}, QStringLiteral("x"), {0.0, 1.0}, 20),
+                 plotted);
         const QList<MultiLayer *> graphs = windowsOfKind<MultiLayer>(*m_main);
         // A window is left either way, with an empty layer after a failure.
         QCOMPARE(graphs.size(), 1);
@@ -186,7 +192,8 @@ private slots:
 
     void parametricPlotsAreRemembered()
     {
-        QVERIFY(m_main->newFunctionPlot(1, {"cos(t)", "sin(t)"}, QStringLiteral("t"), {0.0, 6.0}, 50));
+        QVERIFY(
+            m_main->newFunctionPlot(1, {"cos(t)", "sin(t)"}, QStringLiteral("t"), {0.0, 6.0}, 50));
         QCOMPARE(m_main->xFunctions().value(0), QStringLiteral("cos(t)"));
         QCOMPARE(m_main->yFunctions().value(0), QStringLiteral("sin(t)"));
     }
@@ -194,8 +201,9 @@ private slots:
     void matrixMenuCommandsReachThePlots()
     {
         Matrix *matrix = m_main->newMatrix(3, 3);
-        for (QAction *action : {m_main->ui()->action3DCountourColorFill, m_main->ui()->action3DCountourLines,
-                                m_main->ui()->action3DGreyScaleMap}) {
+        for (QAction *action :
+             {m_main->ui()->action3DCountourColorFill, m_main->ui()->action3DCountourLines,
+              m_main->ui()->action3DGreyScaleMap}) {
             // Each new graph window becomes the active one.
             m_main->workspace()->setActiveSubWindow(matrix->frame());
             action->trigger();

@@ -105,7 +105,8 @@ private:
         switch (path) {
         case Path::TextDoubleClicked: {
             const Legend *text = layer->newLegend(QStringLiteral("a label"));
-            QTest::mouseDClick(layer->plotWidget()->canvas(), Qt::LeftButton, Qt::NoModifier, text->rect().center());
+            QTest::mouseDClick(layer->plotWidget()->canvas(), Qt::LeftButton, Qt::NoModifier,
+                               text->rect().center());
             break;
         }
         case Path::TitleDoubleClicked:
@@ -119,12 +120,14 @@ private:
             source.setBoundingRect(1, 2, 5, 8);
             layer->addArrow(&source);
             layer->setSelectedMarker(layer->lineMarkerKeys().last());
-            menuEntry(m_main->markerContextMenu().get(), QStringLiteral("&Properties..."))->trigger();
+            menuEntry(m_main->markerContextMenu().get(), QStringLiteral("&Properties..."))
+                ->trigger();
             break;
         }
         case Path::PictureProperties:
             QVERIFY(selectedPicture(layer));
-            menuEntry(m_main->markerContextMenu().get(), QStringLiteral("&Properties..."))->trigger();
+            menuEntry(m_main->markerContextMenu().get(), QStringLiteral("&Properties..."))
+                ->trigger();
             break;
         case Path::LayerMenuGeometry:
             menuEntry(m_main->graphContextMenu().get(), QStringLiteral("&Geometry..."))->trigger();
@@ -151,16 +154,19 @@ private slots:
         QTest::addColumn<QString>("shown");
 
         const QString layerGeometry = QStringLiteral("ImageDialog \"Layer Geometry\" %1,%2,%3,%4");
-        QTest::newRow("double click on a text") << Path::TextDoubleClicked
-                                                << "TextDialog \"Text options\" type 0: a label";
-        QTest::newRow("double click on the title") << Path::TitleDoubleClicked
-                                                   << "TextDialog \"Text options\" type 1: Title";
-        QTest::newRow("x axis title") << Path::XAxisTitleAsked << "TextDialog \"X Axis Title\" type 1: X Axis Title";
-        QTest::newRow("properties of a line") << Path::LineProperties << "LineDialog \"Line options\"";
-        QTest::newRow("properties of a picture") << Path::PictureProperties
-                                                 << "ImageDialog \"Image Geometry\" 10,20,120,80";
+        QTest::newRow("double click on a text")
+            << Path::TextDoubleClicked << "TextDialog \"Text options\" type 0: a label";
+        QTest::newRow("double click on the title")
+            << Path::TitleDoubleClicked << "TextDialog \"Text options\" type 1: Title";
+        QTest::newRow("x axis title")
+            << Path::XAxisTitleAsked << "TextDialog \"X Axis Title\" type 1: X Axis Title";
+        QTest::newRow("properties of a line")
+            << Path::LineProperties << "LineDialog \"Line options\"";
+        QTest::newRow("properties of a picture")
+            << Path::PictureProperties << "ImageDialog \"Image Geometry\" 10,20,120,80";
         QTest::newRow("geometry in the layer menu") << Path::LayerMenuGeometry << layerGeometry;
-        QTest::newRow("format title entry") << Path::TitleMenuEntry << "TextDialog \"Text options\" type 1: Title";
+        QTest::newRow("format title entry")
+            << Path::TitleMenuEntry << "TextDialog \"Text options\" type 1: Title";
         QTest::newRow("layer geometry entry") << Path::LayerGeometryEntry << layerGeometry;
     }
 
@@ -270,7 +276,8 @@ private slots:
             seen = described(dialog);
             dialog->reject();
         });
-        QTest::mouseClick(graph.curves->plotWidget()->canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+        QTest::mouseClick(graph.curves->plotWidget()->canvas(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(40, 40));
         QTRY_VERIFY(answerer.seen());
         // The new text opens at once for editing.
         QCOMPARE(seen, QStringLiteral("TextDialog \"Text options\" type 0: enter your text here"));

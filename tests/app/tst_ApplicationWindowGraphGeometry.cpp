@@ -33,8 +33,8 @@ QRectF share(const MultiLayer *window)
 {
     const QSizeF canvas = canvasOf(window)->size();
     const QRect layer = window->activeGraph()->geometry();
-    return QRectF(layer.x() / canvas.width(), layer.y() / canvas.height(), layer.width() / canvas.width(),
-                  layer.height() / canvas.height());
+    return QRectF(layer.x() / canvas.width(), layer.y() / canvas.height(),
+                  layer.width() / canvas.width(), layer.height() / canvas.height());
 }
 
 //! Every layer of \a window lies inside its canvas, its plot as large as the layer.
@@ -51,8 +51,8 @@ bool layersInside(const MultiLayer *window)
 //! The shares of \a a and \a b differ by at most two hundredths.
 bool sameShare(const QRectF &a, const QRectF &b)
 {
-    return qAbs(a.x() - b.x()) <= 0.02 && qAbs(a.y() - b.y()) <= 0.02 && qAbs(a.width() - b.width()) <= 0.02
-        && qAbs(a.height() - b.height()) <= 0.02;
+    return qAbs(a.x() - b.x()) <= 0.02 && qAbs(a.y() - b.y()) <= 0.02
+           && qAbs(a.width() - b.width()) <= 0.02 && qAbs(a.height() - b.height()) <= 0.02;
 }
 
 //! What a user does to a graph window's frame.
@@ -142,7 +142,8 @@ private slots:
         QTRY_VERIFY(graph->frame()->isMaximized());
         const ModalDialogAnswerer answerer([](QDialog *dialog) {
             dialog->findChild<QCheckBox *>()->setChecked(false);
-            const QList<QPair<const char *, int>> fields{{"xBox", 30}, {"yBox", 40}, {"widthBox", 420}, {"heightBox", 310}};
+            const QList<QPair<const char *, int>> fields{
+                {"xBox", 30}, {"yBox", 40}, {"widthBox", 420}, {"heightBox", 310}};
             for (const auto &field : fields)
                 dialog->findChild<QSpinBox *>(QLatin1String(field.first))->setValue(field.second);
             dialog->findChild<QPushButton *>(QStringLiteral("buttonOk"))->click();
@@ -240,7 +241,8 @@ private slots:
         } else {
             Matrix *matrix = m_main->newMatrix(10, 10);
             m_main->workspace()->setActiveSubWindow(matrix->frame());
-            made = command == QLatin1String("contour") ? m_main->plotContour(matrix) : m_main->plotColorMap(matrix);
+            made = command == QLatin1String("contour") ? m_main->plotContour(matrix)
+                                                       : m_main->plotColorMap(matrix);
             QVERIFY(made);
         }
         QCoreApplication::processEvents();

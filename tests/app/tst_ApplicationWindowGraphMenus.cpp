@@ -26,7 +26,8 @@ using Menu = std::unique_ptr<QMenu>;
 QAction *entry(const QMenu *menu, const QStringList &path)
 {
     for (QAction *action : menu->actions()) {
-        if (action->text() != path.first() && (!action->menu() || action->menu()->title() != path.first()))
+        if (action->text() != path.first()
+            && (!action->menu() || action->menu()->title() != path.first()))
             continue;
         if (path.size() == 1)
             return action;
@@ -41,35 +42,72 @@ QStringList entries(const Menu &menu)
     return menu ? menuEntries(*menu) : QStringList();
 }
 
-const QStringList analyzeEntries{
-    QStringLiteral("Anal&yze>"),
-    QStringLiteral("&Translate>"), QStringLiteral("&Vertical"), QStringLiteral("&Horizontal"), QStringLiteral("<"),
-    QStringLiteral("-"), QStringLiteral("&Differentiate"), QStringLiteral("&Integrate ..."),
-    QStringLiteral("-"), QStringLiteral("&Smooth>"), QStringLiteral("&Savitzky-Golay..."),
-    QStringLiteral("&FFT Filter..."), QStringLiteral("Moving Window &Average..."), QStringLiteral("<"),
-    QStringLiteral("&FFT Filter>"), QStringLiteral("&Low Pass..."), QStringLiteral("&High Pass..."),
-    QStringLiteral("&Band Pass..."), QStringLiteral("&Band Block..."), QStringLiteral("<"),
-    QStringLiteral("-"), QStringLiteral("Inte&rpolate ..."), QStringLiteral("&FFT..."),
-    QStringLiteral("-"), QStringLiteral("Fit &Linear"), QStringLiteral("Fit &Polynomial ..."),
-    QStringLiteral("-"), QStringLiteral("Fit E&xponential Decay>"), QStringLiteral("&First Order ..."),
-    QStringLiteral("&Second Order ..."), QStringLiteral("&Third Order ..."), QStringLiteral("<"),
-    QStringLiteral("Fit Exponential Gro&wth ..."), QStringLiteral("Fit &Boltzmann (Sigmoidal)"),
-    QStringLiteral("Fit &Gaussian"), QStringLiteral("Fit Lorent&zian"),
-    QStringLiteral("Fit &Multi-Peak>"), QStringLiteral("&Gaussian..."), QStringLiteral("&Lorentzian..."),
-    QStringLiteral("<"),
-    QStringLiteral("-"), QStringLiteral("Fit &Wizard..."),
-    QStringLiteral("<")};
+const QStringList analyzeEntries{QStringLiteral("Anal&yze>"),
+                                 QStringLiteral("&Translate>"),
+                                 QStringLiteral("&Vertical"),
+                                 QStringLiteral("&Horizontal"),
+                                 QStringLiteral("<"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("&Differentiate"),
+                                 QStringLiteral("&Integrate ..."),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("&Smooth>"),
+                                 QStringLiteral("&Savitzky-Golay..."),
+                                 QStringLiteral("&FFT Filter..."),
+                                 QStringLiteral("Moving Window &Average..."),
+                                 QStringLiteral("<"),
+                                 QStringLiteral("&FFT Filter>"),
+                                 QStringLiteral("&Low Pass..."),
+                                 QStringLiteral("&High Pass..."),
+                                 QStringLiteral("&Band Pass..."),
+                                 QStringLiteral("&Band Block..."),
+                                 QStringLiteral("<"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Inte&rpolate ..."),
+                                 QStringLiteral("&FFT..."),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Fit &Linear"),
+                                 QStringLiteral("Fit &Polynomial ..."),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Fit E&xponential Decay>"),
+                                 QStringLiteral("&First Order ..."),
+                                 QStringLiteral("&Second Order ..."),
+                                 QStringLiteral("&Third Order ..."),
+                                 QStringLiteral("<"),
+                                 QStringLiteral("Fit Exponential Gro&wth ..."),
+                                 QStringLiteral("Fit &Boltzmann (Sigmoidal)"),
+                                 QStringLiteral("Fit &Gaussian"),
+                                 QStringLiteral("Fit Lorent&zian"),
+                                 QStringLiteral("Fit &Multi-Peak>"),
+                                 QStringLiteral("&Gaussian..."),
+                                 QStringLiteral("&Lorentzian..."),
+                                 QStringLiteral("<"),
+                                 QStringLiteral("-"),
+                                 QStringLiteral("Fit &Wizard..."),
+                                 QStringLiteral("<")};
 
 //! What every graph menu ends with.
-const QStringList windowEntries{
-    QStringLiteral("-"),
-    QStringLiteral("&Copy>"), QStringLiteral("&Layer"), QStringLiteral("&Window"), QStringLiteral("<"),
-    QStringLiteral("E&xport>"), QStringLiteral("&Layer"), QStringLiteral("&Window"), QStringLiteral("<"),
-    QStringLiteral("&Print>"), QStringLiteral("&Layer"), QStringLiteral("&Window"), QStringLiteral("<"),
-    QStringLiteral("-"), QStringLiteral("&Geometry..."), QStringLiteral("P&roperties..."),
-    QStringLiteral("-"), QStringLiteral("&Delete Layer")};
+const QStringList windowEntries{QStringLiteral("-"),
+                                QStringLiteral("&Copy>"),
+                                QStringLiteral("&Layer"),
+                                QStringLiteral("&Window"),
+                                QStringLiteral("<"),
+                                QStringLiteral("E&xport>"),
+                                QStringLiteral("&Layer"),
+                                QStringLiteral("&Window"),
+                                QStringLiteral("<"),
+                                QStringLiteral("&Print>"),
+                                QStringLiteral("&Layer"),
+                                QStringLiteral("&Window"),
+                                QStringLiteral("<"),
+                                QStringLiteral("-"),
+                                QStringLiteral("&Geometry..."),
+                                QStringLiteral("P&roperties..."),
+                                QStringLiteral("-"),
+                                QStringLiteral("&Delete Layer")};
 
-const QStringList curveEntries{QStringLiteral("&Add/Remove Curve..."), QStringLiteral("Add &Function...")};
+const QStringList curveEntries{QStringLiteral("&Add/Remove Curve..."),
+                               QStringLiteral("Add &Function...")};
 
 //! The marker commands that the marker menu runs, recorded instead of run.
 class MarkerCommandsWindow : public ApplicationWindow
@@ -78,7 +116,10 @@ public:
     QStringList calls;
 
 #define RECORDED(slot) \
-    void slot() override { calls << QStringLiteral(#slot); }
+    void slot() override \
+    { \
+        calls << QStringLiteral(#slot); \
+    }
     RECORDED(pixelLineProfile)
     RECORDED(intensityTable)
     RECORDED(cutSelection)
@@ -133,9 +174,10 @@ private slots:
     void graphMenusOfACurveLayer()
     {
         ToolsGraphWindow graph(m_main.get());
-        QCOMPARE(entries(m_main->graphContextMenu()), curveEntries + analyzeEntries + windowEntries);
-        const QStringList layerCommands{QStringLiteral("Add &Layer"), QStringLiteral("&Remove Layer"),
-                                        QStringLiteral("-")};
+        QCOMPARE(entries(m_main->graphContextMenu()),
+                 curveEntries + analyzeEntries + windowEntries);
+        const QStringList layerCommands{QStringLiteral("Add &Layer"),
+                                        QStringLiteral("&Remove Layer"), QStringLiteral("-")};
         QCOMPARE(entries(m_main->layerButtonContextMenu()),
                  layerCommands + curveEntries + analyzeEntries + windowEntries);
     }
@@ -152,7 +194,8 @@ private slots:
         // Beside any other curve the pie is one curve among others.
         graph.pie->insertCurve(graph.table, QStringLiteral("Table1_C"), Graph::Line);
         graph.pie->plotPie(graph.table, QStringLiteral("Table1_B"));
-        QCOMPARE(entries(m_main->graphContextMenu()), curveEntries + analyzeEntries + windowEntries);
+        QCOMPARE(entries(m_main->graphContextMenu()),
+                 curveEntries + analyzeEntries + windowEntries);
     }
 
     void showAllCurvesOnlyWithAHiddenCurve_data()
@@ -189,23 +232,29 @@ private slots:
         const QString hide = QStringLiteral("&Hide");
         const QString hideOthers = QStringLiteral("Hide &Other Curves");
         const QString sep = QStringLiteral("-");
-        const QStringList range{QStringLiteral("Edit &Range..."), QStringLiteral("&Reset to Full Range"), sep};
+        const QStringList range{QStringLiteral("Edit &Range..."),
+                                QStringLiteral("&Reset to Full Range"), sep};
         const QStringList end{QStringLiteral("&Worksheet"), QStringLiteral("&Plot details..."), sep,
                               QStringLiteral("&Delete")};
-        QTest::newRow("data curve") << QStringLiteral("Table1_B")
-                                    << QStringList{QStringLiteral("Table1_B"), sep, hide, hideOthers, sep} + range + end;
+        QTest::newRow("data curve")
+            << QStringLiteral("Table1_B")
+            << QStringList{QStringLiteral("Table1_B"), sep, hide, hideOthers, sep} + range + end;
         QTest::newRow("error bars")
             << QStringLiteral("Table1_A")
             << QStringList{QStringLiteral("Table1_A"), sep, hide, hideOthers, sep} + end;
         QTest::newRow("curve whose only other visible curve is its error bars")
             << QStringLiteral("Table1_B, C hidden")
-            << QStringList{QStringLiteral("Table1_B"), sep, hide, QStringLiteral("&Show All Curves"), sep} + range +
-                   end;
-        QTest::newRow("only visible function")
-            << QStringLiteral("f1")
-            << QStringList{QStringLiteral("f1"), sep, hide, QStringLiteral("&Show All Curves"), sep,
-                           QStringLiteral("&Edit Function...")} +
-                   end;
+            << QStringList{QStringLiteral("Table1_B"), sep, hide,
+                           QStringLiteral("&Show All Curves"), sep}
+                   + range + end;
+        QTest::newRow("only visible function") << QStringLiteral("f1")
+                                               << QStringList{QStringLiteral("f1"),
+                                                              sep,
+                                                              hide,
+                                                              QStringLiteral("&Show All Curves"),
+                                                              sep,
+                                                              QStringLiteral("&Edit Function...")}
+                                                      + end;
     }
 
     // The layer holds B and C over A, error bars of B from A, and a function curve.
@@ -215,9 +264,10 @@ private slots:
         QFETCH(QStringList, expected);
         ToolsGraphWindow graph(m_main.get());
         Graph *layer = graph.curves;
-        QVERIFY(layer->addErrorBars(QStringLiteral("Table1_B"), graph.table, QStringLiteral("Table1_A")));
-        QVERIFY(layer->addFunctionCurve(m_main.get(), 0, {QStringLiteral("x")}, QStringLiteral("x"), {0.0, 1.0}, 10,
-                                        QStringLiteral("f1")));
+        QVERIFY(layer->addErrorBars(QStringLiteral("Table1_B"), graph.table,
+                                    QStringLiteral("Table1_A")));
+        QVERIFY(layer->addFunctionCurve(m_main.get(), 0, {QStringLiteral("x")}, QStringLiteral("x"),
+                                        {0.0, 1.0}, 10, QStringLiteral("f1")));
         const int function = layer->curves() - 1;
         const int errorBars = function - 1;
         QCOMPARE(layer->curveType(errorBars), int(Graph::ErrorBars));
@@ -234,17 +284,18 @@ private slots:
         }
         const int key = layer->curveKey(clicked);
         QCOMPARE(entries(m_main->curveContextMenu(key)), expected);
-        for (QAction *command : {m_main->actionHideCurve, m_main->actionHideOtherCurves, m_main->actionEditFunction,
-                                 m_main->actionEditCurveRange, m_main->actionCurveFullRange,
-                                 m_main->actionShowCurveWorksheet, m_main->actionShowCurvePlotDialog,
-                                 m_main->actionRemoveCurve})
+        for (QAction *command : {m_main->actionHideCurve, m_main->actionHideOtherCurves,
+                                 m_main->actionEditFunction, m_main->actionEditCurveRange,
+                                 m_main->actionCurveFullRange, m_main->actionShowCurveWorksheet,
+                                 m_main->actionShowCurvePlotDialog, m_main->actionRemoveCurve})
             QCOMPARE(command->data(), QVariant(key));
     }
 
     void curveCommandsActOnTheClickedCurve()
     {
         ToolsGraphWindow graph(m_main.get());
-        entry(m_main->curveContextMenu(graph.curves->curveKey(1)).get(), {QStringLiteral("&Hide")})->trigger();
+        entry(m_main->curveContextMenu(graph.curves->curveKey(1)).get(), {QStringLiteral("&Hide")})
+            ->trigger();
         QVERIFY(graph.curves->plotItem(0)->isVisible());
         QVERIFY(!graph.curves->plotItem(1)->isVisible());
     }
@@ -268,7 +319,9 @@ private slots:
     {
         ToolsGraphWindow graph(m_main.get());
         const QString pasteLayer = QStringLiteral("&Paste Layer");
-        QVERIFY(!entries(m_main->graphContextMenu()).join(QLatin1Char('|')).contains(QStringLiteral("&Paste")));
+        QVERIFY(!entries(m_main->graphContextMenu())
+                     .join(QLatin1Char('|'))
+                     .contains(QStringLiteral("&Paste")));
 
         selectNewMarker(graph.curves, MarkerKind::Image);
         m_main->ui()->actionCopySelection->trigger();
@@ -277,10 +330,12 @@ private slots:
                  (QStringList{QStringLiteral("-"), QStringLiteral("&Paste Image")}));
 
         // The menu's own layer copy, which wins over the marker copied before.
-        entry(m_main->graphContextMenu().get(), {QStringLiteral("&Copy"), QStringLiteral("&Layer")})->trigger();
+        entry(m_main->graphContextMenu().get(), {QStringLiteral("&Copy"), QStringLiteral("&Layer")})
+            ->trigger();
         QVERIFY(m_main->copiedLayer());
         shown = entries(m_main->graphContextMenu());
-        QCOMPARE(shown.mid(shown.size() - windowEntries.size() - 2, 2), (QStringList{QStringLiteral("-"), pasteLayer}));
+        QCOMPARE(shown.mid(shown.size() - windowEntries.size() - 2, 2),
+                 (QStringList{QStringLiteral("-"), pasteLayer}));
         QVERIFY(!shown.contains(QStringLiteral("&Paste Image")));
         QCOMPARE(entries(m_main->layerButtonContextMenu()).count(pasteLayer), 1);
     }
@@ -305,14 +360,16 @@ private slots:
         QTest::addColumn<MarkerKind>("kind");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("properties");
-        const QStringList common{QStringLiteral("&Cut"), QStringLiteral("&Copy"), QStringLiteral("&Delete"),
-                                 QStringLiteral("-"), QStringLiteral("&Properties...")};
+        const QStringList common{QStringLiteral("&Cut"), QStringLiteral("&Copy"),
+                                 QStringLiteral("&Delete"), QStringLiteral("-"),
+                                 QStringLiteral("&Properties...")};
         QTest::newRow("text") << MarkerKind::Text << common << QStringLiteral("showTextDialog");
         QTest::newRow("line") << MarkerKind::Line << common << QStringLiteral("showLineDialog");
         QTest::newRow("image") << MarkerKind::Image
                                << QStringList{QStringLiteral("&View Pixel Line profile"),
-                                              QStringLiteral("&Intensity Matrix"), QStringLiteral("-")} +
-                                      common
+                                              QStringLiteral("&Intensity Matrix"),
+                                              QStringLiteral("-")}
+                                      + common
                                << QStringLiteral("showImageDialog");
     }
 
@@ -335,7 +392,9 @@ private slots:
         QStringList commands{QStringLiteral("cutSelection"), QStringLiteral("copySelection"),
                              QStringLiteral("clearSelection"), properties};
         if (kind == MarkerKind::Image)
-            commands = QStringList{QStringLiteral("pixelLineProfile"), QStringLiteral("intensityTable")} + commands;
+            commands =
+                QStringList{QStringLiteral("pixelLineProfile"), QStringLiteral("intensityTable")}
+                + commands;
         QCOMPARE(main->calls, commands);
     }
 

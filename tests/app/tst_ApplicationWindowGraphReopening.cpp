@@ -27,7 +27,10 @@ namespace {
 
 QString penText(const QPen &pen)
 {
-    return QStringLiteral("%1 %2 %3").arg(pen.color().name()).arg(pen.width()).arg(int(pen.style()));
+    return QStringLiteral("%1 %2 %3")
+        .arg(pen.color().name())
+        .arg(pen.width())
+        .arg(int(pen.style()));
 }
 
 //! Every setting of the axes, scales, grid and frame of \a layer that the General Plot Options
@@ -54,7 +57,8 @@ QStringList axisSettings(const Graph *layer)
         add(name + "step", layer->axisStep(axis));
         add(name + "major ticks", plot->axisMaxMajor(axis));
         add(name + "minor ticks", plot->axisMaxMinor(axis));
-        add(name + "logarithmic", dynamic_cast<const QwtLogTransform *>(transform.get()) != nullptr);
+        add(name + "logarithmic",
+            dynamic_cast<const QwtLogTransform *>(transform.get()) != nullptr);
         add(name + "inverted", engine->testAttribute(QwtScaleEngine::Inverted));
         add(name + "title", layer->axisTitle(axis));
         add(name + "title font", layer->axisTitleFont(axis).toString());
@@ -79,15 +83,20 @@ QStringList axisSettings(const Graph *layer)
     const Grid *grid = plot->grid();
     add("grid vertical", QStringLiteral("%1 %2").arg(grid->xEnabled()).arg(grid->xMinEnabled()));
     add("grid horizontal", QStringLiteral("%1 %2").arg(grid->yEnabled()).arg(grid->yMinEnabled()));
-    add("grid pens", QStringList{penText(grid->majorPen()), penText(grid->minorPen()), penText(grid->majPenY()),
-                                 penText(grid->minPenY())}
-                             .join(QStringLiteral(", ")));
+    add("grid pens", QStringList{penText(grid->majorPen()), penText(grid->minorPen()),
+                                 penText(grid->majPenY()), penText(grid->minPenY())}
+                         .join(QStringLiteral(", ")));
     add("grid axes", QStringLiteral("%1 %2").arg(grid->xAxis()).arg(grid->yAxis()));
-    add("grid zero lines", QStringLiteral("%1 %2").arg(grid->xZeroLineEnabled()).arg(grid->yZeroLineEnabled()));
-    add("canvas frame", QStringLiteral("%1 %2 %3").arg(layer->framed()).arg(layer->canvasFrameWidth()).arg(layer->canvasFrameColor().name()));
+    add("grid zero lines",
+        QStringLiteral("%1 %2").arg(grid->xZeroLineEnabled()).arg(grid->yZeroLineEnabled()));
+    add("canvas frame", QStringLiteral("%1 %2 %3")
+                            .arg(layer->framed())
+                            .arg(layer->canvasFrameWidth())
+                            .arg(layer->canvasFrameColor().name()));
     add("backbones", layer->axesBackbones());
     add("axes line width", plot->axesLinewidth());
-    add("tick lengths", QStringLiteral("%1 %2").arg(plot->majorTickLength()).arg(plot->minorTickLength()));
+    add("tick lengths",
+        QStringLiteral("%1 %2").arg(plot->majorTickLength()).arg(plot->minorTickLength()));
     return lines;
 }
 
@@ -148,9 +157,11 @@ private slots:
 
     void everyAxisSettingComesBack()
     {
-        Table *table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 20, QStringLiteral("XY"),
-                                         [](int row, int column) { return column == 0 ? row : 1.5 * row * row + 1; });
-        MultiLayer *graph = m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::LineSymbols);
+        Table *table = letteredWorksheet(
+            *m_main, QStringLiteral("Table1"), 20, QStringLiteral("XY"),
+            [](int row, int column) { return column == 0 ? row : 1.5 * row * row + 1; });
+        MultiLayer *graph =
+            m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::LineSymbols);
         Graph *layer = graph->activeGraph();
         layer->enableAxis(QwtPlot::xTop);
         layer->enableAxis(QwtPlot::yRight);
@@ -162,14 +173,14 @@ private slots:
         layer->setAxisTitleColor(QwtPlot::xBottom, Qt::darkBlue);
         layer->setAxisTitleAlignment(QwtPlot::xBottom, Qt::AlignLeft);
         layer->setAxisFont(QwtPlot::yLeft, QFont(QStringLiteral("Serif"), 13));
-        layer->showAxis(QwtPlot::xBottom, Graph::Numeric, QString(), nullptr, true, 2, 0, true, Qt::darkRed, 1, 3, 30, 7,
-                        QString(), Qt::blue);
-        layer->showAxis(QwtPlot::yLeft, Graph::Numeric, QString(), nullptr, true, 3, 1, true, Qt::darkGreen, 2, 2, 0,
-                        0, QString(), Qt::magenta);
-        layer->showAxis(QwtPlot::yRight, Graph::Numeric, QString(), nullptr, true, 1, 2, false, Qt::black, 0, 6, 0, 4,
-                        QString(), Qt::black);
-        layer->showAxis(QwtPlot::xTop, Graph::Numeric, QString(), nullptr, true, 1, 1, true, Qt::black, 0, 6, 0, 0,
-                        QStringLiteral("2*x"), Qt::black);
+        layer->showAxis(QwtPlot::xBottom, Graph::Numeric, QString(), nullptr, true, 2, 0, true,
+                        Qt::darkRed, 1, 3, 30, 7, QString(), Qt::blue);
+        layer->showAxis(QwtPlot::yLeft, Graph::Numeric, QString(), nullptr, true, 3, 1, true,
+                        Qt::darkGreen, 2, 2, 0, 0, QString(), Qt::magenta);
+        layer->showAxis(QwtPlot::yRight, Graph::Numeric, QString(), nullptr, true, 1, 2, false,
+                        Qt::black, 0, 6, 0, 4, QString(), Qt::black);
+        layer->showAxis(QwtPlot::xTop, Graph::Numeric, QString(), nullptr, true, 1, 1, true,
+                        Qt::black, 0, 6, 0, 0, QStringLiteral("2*x"), Qt::black);
         Grid *grid = layer->plotWidget()->grid();
         grid->enableX(true);
         grid->enableXMin(true);
@@ -195,9 +206,11 @@ private slots:
 
     void aStepSetInTheDialogComesBack()
     {
-        Table *table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 20, QStringLiteral("XY"),
-                                         [](int row, int column) { return column == 0 ? row * 0.7 : 1.5 * row * row + 1; });
-        MultiLayer *graph = m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::LineSymbols);
+        Table *table = letteredWorksheet(
+            *m_main, QStringLiteral("Table1"), 20, QStringLiteral("XY"),
+            [](int row, int column) { return column == 0 ? row * 0.7 : 1.5 * row * row + 1; });
+        MultiLayer *graph =
+            m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::LineSymbols);
         m_main->workspace()->setActiveSubWindow(graph->frame());
         QDialog *dialog = m_main->showScalePageFromAxisDialog(0);
         QVERIFY(dialog);
@@ -214,7 +227,8 @@ private slots:
     {
         MultiLayer *graph = m_main->newGraph(QStringLiteral("Graph"));
         Graph *layer = graph->activeGraph();
-        QVERIFY(layer->addFunctionCurve(m_main.get(), 0, {QStringLiteral("x^2")}, QStringLiteral("x"), {0, 1}, 5));
+        QVERIFY(layer->addFunctionCurve(m_main.get(), 0, {QStringLiteral("x^2")},
+                                        QStringLiteral("x"), {0, 1}, 5));
         m_main->showCurveWorksheet(layer, 0);
         const QStringList names = windowNames(*m_main);
         QCOMPARE(names, (QStringList{QStringLiteral("CurveData1"), QStringLiteral("Graph1")}));

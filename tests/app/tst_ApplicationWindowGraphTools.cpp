@@ -26,9 +26,11 @@ namespace {
 using Command = void (ApplicationWindow::*)();
 using ActionMember = QAction *ApplicationWindow::*;
 
-const QString noLayers = QStringLiteral("Warning: <h4>There are no plot layers available in this window.</h4>"
-                                        "<p><h4>Please add a layer and try again!</h4>");
-const QString pieRefusal = QStringLiteral("Warning: This functionality is not available for pie plots!");
+const QString noLayers =
+    QStringLiteral("Warning: <h4>There are no plot layers available in this window.</h4>"
+                   "<p><h4>Please add a layer and try again!</h4>");
+const QString pieRefusal =
+    QStringLiteral("Warning: This functionality is not available for pie plots!");
 const QString noCurves = QStringLiteral("Warning: There are no curves available on this plot!");
 
 //! Which window the command meets: the tools window with one of its layers active, or a graph
@@ -55,12 +57,17 @@ private:
             activeGraphWindow(m_main.get(), QStringLiteral("Graph2"));
             return nullptr;
         }
-        Graph *layer = target == CurvesLayer ? m_graph->curves : target == PieLayer ? m_graph->pie : m_graph->empty;
+        Graph *layer = target == CurvesLayer ? m_graph->curves
+                       : target == PieLayer  ? m_graph->pie
+                                             : m_graph->empty;
         m_graph->window->setActiveGraph(layer);
         return layer;
     }
 
-    static int toolType(const Graph *layer) { return layer->activeTool() ? layer->activeTool()->rtti() : -1; }
+    static int toolType(const Graph *layer)
+    {
+        return layer->activeTool() ? layer->activeTool()->rtti() : -1;
+    }
 
 private slots:
     void init()
@@ -102,28 +109,36 @@ private slots:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("pointerChecked");
         using W = ApplicationWindow;
-        QTest::newRow("data reader on a pie") << &W::showCursor << PieLayer << true << QStringList{pieRefusal} << true;
+        QTest::newRow("data reader on a pie")
+            << &W::showCursor << PieLayer << true << QStringList{pieRefusal} << true;
         QTest::newRow("data reader without layers")
             << &W::showCursor << NoLayers << true << QStringList{noLayers} << true;
         QTest::newRow("zoom in on a pie, zoom checked")
             << &W::zoomIn << PieLayer << true << QStringList{pieRefusal} << true;
-        QTest::newRow("zoom in on a pie, zoom not checked") << &W::zoomIn << PieLayer << false << QStringList() << true;
-        QTest::newRow("zoom out without layers") << &W::zoomOut << NoLayers << true << QStringList() << false;
-        QTest::newRow("zoom out on a pie") << &W::zoomOut << PieLayer << true << QStringList() << false;
+        QTest::newRow("zoom in on a pie, zoom not checked")
+            << &W::zoomIn << PieLayer << false << QStringList() << true;
+        QTest::newRow("zoom out without layers")
+            << &W::zoomOut << NoLayers << true << QStringList() << false;
+        QTest::newRow("zoom out on a pie")
+            << &W::zoomOut << PieLayer << true << QStringList() << false;
         QTest::newRow("rescale without layers")
             << &W::setAutoScale << NoLayers << true
-            << QStringList{QStringLiteral("Warning: <h4>There are no plot layers available in this window.</h4>")}
+            << QStringList{QStringLiteral(
+                   "Warning: <h4>There are no plot layers available in this window.</h4>")}
             << false;
         QTest::newRow("range selector without curves")
             << &W::showRangeSelectors << EmptyLayer << true << QStringList{noCurves} << true;
         QTest::newRow("range selector without layers")
             << &W::showRangeSelectors << NoLayers << true
-            << QStringList{QStringLiteral("Warning: There are no plot layers available in this window!")} << true;
+            << QStringList{QStringLiteral(
+                   "Warning: There are no plot layers available in this window!")}
+            << true;
         QTest::newRow("range selector on a pie")
             << &W::showRangeSelectors << PieLayer << true << QStringList{pieRefusal} << true;
         QTest::newRow("screen reader without layers")
             << &W::showScreenReader << NoLayers << true << QStringList{noLayers} << true;
-        QTest::newRow("move points on a pie") << &W::movePoints << PieLayer << true << QStringList{pieRefusal} << true;
+        QTest::newRow("move points on a pie")
+            << &W::movePoints << PieLayer << true << QStringList{pieRefusal} << true;
         QTest::newRow("remove points without curves")
             << &W::removePoints << EmptyLayer << true << QStringList{noCurves} << true;
         QTest::newRow("translation on a pie")
@@ -162,8 +177,10 @@ private slots:
         using W = ApplicationWindow;
         const int picker = PlotToolInterface::DataPicker;
         const int screen = PlotToolInterface::ScreenPicker;
-        QTest::newRow("data reader") << &W::actionDataReader << picker << -1 << -1 << QStringList{noCurves};
-        QTest::newRow("screen reader") << &W::actionScreenReader << screen << screen << screen << QStringList();
+        QTest::newRow("data reader")
+            << &W::actionDataReader << picker << -1 << -1 << QStringList{noCurves};
+        QTest::newRow("screen reader")
+            << &W::actionScreenReader << screen << screen << screen << QStringList();
     }
 
     void toolsStartOnTheirLayers()
@@ -201,10 +218,10 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("pointerChecked");
         using W = ApplicationWindow;
-        QTest::newRow("move, continue") << &W::movePoints << QStringLiteral("Continue") << int(DataPickerTool::Move)
-                                        << false;
-        QTest::newRow("remove, continue")
-            << &W::removePoints << QStringLiteral("Continue") << int(DataPickerTool::Remove) << false;
+        QTest::newRow("move, continue")
+            << &W::movePoints << QStringLiteral("Continue") << int(DataPickerTool::Move) << false;
+        QTest::newRow("remove, continue") << &W::removePoints << QStringLiteral("Continue")
+                                          << int(DataPickerTool::Remove) << false;
         QTest::newRow("move, cancel") << &W::movePoints << QStringLiteral("Cancel") << -1 << true;
         QTest::newRow("remove, escape") << &W::removePoints << QString() << -1 << false;
     }
@@ -286,7 +303,9 @@ private slots:
         const auto *tool = dynamic_cast<const LineProfileTool *>(m_graph->curves->activeTool());
         QVERIFY(tool);
         QCOMPARE(tool->averagePixels(), 5);
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Pixel selection warning: Please select an image marker first.")});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral(
+                     "Pixel selection warning: Please select an image marker first.")});
     }
 
     void closingTheGraphWindowChecksThePointer_data()
@@ -316,9 +335,10 @@ private slots:
         m_main->newTable();
         m_main->actionZoomIn->setChecked(true);
         const MessageBoxRecorder boxes;
-        for (Command command : {&ApplicationWindow::zoomIn, &ApplicationWindow::showCursor,
-                                &ApplicationWindow::showRangeSelectors, &ApplicationWindow::movePoints,
-                                &ApplicationWindow::pixelLineProfile, &ApplicationWindow::setAutoScale})
+        for (Command command :
+             {&ApplicationWindow::zoomIn, &ApplicationWindow::showCursor,
+              &ApplicationWindow::showRangeSelectors, &ApplicationWindow::movePoints,
+              &ApplicationWindow::pixelLineProfile, &ApplicationWindow::setAutoScale})
             (m_main.get()->*command)();
         QVERIFY(boxes.boxes.isEmpty());
         QVERIFY(m_main->actionZoomIn->isChecked());

@@ -38,9 +38,15 @@ public:
     QStringList calls;
 
 #define RECORDED(slot) \
-    void slot() override { calls << QStringLiteral(#slot); }
+    void slot() override \
+    { \
+        calls << QStringLiteral(#slot); \
+    }
 #define RECORDED_INT(slot) \
-    void slot(int value) override { calls << QStringLiteral(#slot "(%1)").arg(value); }
+    void slot(int value) override \
+    { \
+        calls << QStringLiteral(#slot "(%1)").arg(value); \
+    }
 #define RECORDED_DIALOG(slot) \
     QDialog *slot(int value) override \
     { \
@@ -104,8 +110,11 @@ private:
     //! ("Y", "X", "Z", "E" for Y errors) holds ten times its row number and the column's.
     Table *table(const QString &designations = QStringLiteral("Y"))
     {
-        const auto cell = [](int row, int column) { return column == 0 ? row + 1 : 10 * (row + 1) + column; };
-        Table *window = letteredWorksheet(*m_main, QString(), 10, QLatin1Char('X') + designations, cell);
+        const auto cell = [](int row, int column) {
+            return column == 0 ? row + 1 : 10 * (row + 1) + column;
+        };
+        Table *window =
+            letteredWorksheet(*m_main, QString(), 10, QLatin1Char('X') + designations, cell);
         m_main->workspace()->setActiveSubWindow(window->frame());
         m_main->savedProject();
         return window;
@@ -198,13 +207,14 @@ private slots:
                                         << QList<int>{Graph::VerticalSteps};
         QTest::newRow("vertical bars") << QByteArray("actionPlot2DVerticalBars") << "Y" << 0 << 1
                                        << QList<int>{Graph::VerticalBars};
-        QTest::newRow("horizontal bars") << QByteArray("actionPlot2DHorizontalBars") << "Y" << 0 << 1
-                                         << QList<int>{Graph::HorizontalBars};
+        QTest::newRow("horizontal bars") << QByteArray("actionPlot2DHorizontalBars") << "Y" << 0
+                                         << 1 << QList<int>{Graph::HorizontalBars};
         QTest::newRow("histogram") << QByteArray("actionPlot2DStatHistogram") << "Y" << 1 << 1
                                    << QList<int>{Graph::Histogram};
         QTest::newRow("box plots") << QByteArray("actionPlot2DStatBox") << "YY" << 1 << 2
                                    << QList<int>{Graph::Box, Graph::Box};
-        QTest::newRow("pie") << QByteArray("actionPlot2DPie") << "Y" << 1 << 1 << QList<int>{Graph::Pie};
+        QTest::newRow("pie") << QByteArray("actionPlot2DPie") << "Y" << 1 << 1
+                             << QList<int>{Graph::Pie};
         QTest::newRow("vectors") << QByteArray("actionPlot2DVectorsXYXY") << "YYY" << 0 << 3
                                  << QList<int>{Graph::VectXYXY};
     }
@@ -274,7 +284,8 @@ private slots:
         const QString noColumn = QStringLiteral("Please select a column to plot!");
         const QString noPair = QStringLiteral("Please select a X & Y column to plot!");
         QTest::newRow("pie, nothing selected") << "Y" << 0 << int(Graph::Pie) << noColumn;
-        QTest::newRow("histogram, nothing selected") << "Y" << 0 << int(Graph::Histogram) << noColumn;
+        QTest::newRow("histogram, nothing selected")
+            << "Y" << 0 << int(Graph::Histogram) << noColumn;
         QTest::newRow("box, nothing selected") << "Y" << 0 << int(Graph::Box) << noColumn;
         QTest::newRow("histogram of an X column") << "Y" << 1 << int(Graph::Histogram) << "";
         QTest::newRow("line, nothing selected") << "Y" << 0 << int(Graph::Line) << noPair;
@@ -282,8 +293,8 @@ private slots:
         QTest::newRow("line without X") << "YX" << 0 << int(Graph::Line) << noPair;
         QTest::newRow("two X columns") << "XY" << 3 << int(Graph::Scatter)
                                        << "You can only select one X column for this operation!";
-        QTest::newRow("a Z column") << "YZ" << 3 << int(Graph::Line)
-                                    << "Please dont select Z column for this operation!";
+        QTest::newRow("a Z column")
+            << "YZ" << 3 << int(Graph::Line) << "Please dont select Z column for this operation!";
         QTest::newRow("X, Y and error") << "YE" << 3 << int(Graph::Line) << "";
     }
 
@@ -319,25 +330,31 @@ private slots:
         QTest::addColumn<int>("icon");
 
         const int warning = QMessageBox::Warning;
-        QTest::newRow("line without Y") << QByteArray("actionPlot2DLine") << "Y" << 1
-                                        << "Error: Please select a X & Y column to plot!" << warning;
-        QTest::newRow("scatter of two X") << QByteArray("actionPlot2DScatter") << "XY" << 3
-                                          << "Error: You can only select one X column for this operation!"
-                                          << warning;
-        QTest::newRow("histogram of nothing") << QByteArray("actionPlot2DStatHistogram") << "Y" << 0
-                                              << "Error: Please select a column to plot!" << warning;
-        QTest::newRow("pie of two columns") << QByteArray("actionPlot2DPie") << "Y" << 2
-                                            << "Plot error: You must select exactly one column for plotting!"
-                                            << warning;
-        QTest::newRow("pie without X") << QByteArray("actionPlot2DPie") << "" << 0
-                                       << "Error: Please set a default X column for this table, first!"
-                                       << int(QMessageBox::Critical);
-        QTest::newRow("vectors of three") << QByteArray("actionPlot2DVectorsXYXY") << "YY" << 3
-                                          << "Error: Please select four columns for this operation!" << warning;
-        QTest::newRow("vectors of Z") << QByteArray("actionPlot2DVectorsXYAM") << "YZY" << 4
-                                      << "Error: Please dont select Z column for this operation!" << warning;
-        QTest::newRow("panel without Y") << QByteArray("actionPanel4Layers") << "Y" << 1
-                                         << "Error: Please select a X & Y column to plot!" << warning;
+        QTest::newRow("line without Y")
+            << QByteArray("actionPlot2DLine") << "Y" << 1
+            << "Error: Please select a X & Y column to plot!" << warning;
+        QTest::newRow("scatter of two X")
+            << QByteArray("actionPlot2DScatter") << "XY" << 3
+            << "Error: You can only select one X column for this operation!" << warning;
+        QTest::newRow("histogram of nothing")
+            << QByteArray("actionPlot2DStatHistogram") << "Y" << 0
+            << "Error: Please select a column to plot!" << warning;
+        QTest::newRow("pie of two columns")
+            << QByteArray("actionPlot2DPie") << "Y" << 2
+            << "Plot error: You must select exactly one column for plotting!" << warning;
+        QTest::newRow("pie without X")
+            << QByteArray("actionPlot2DPie") << "" << 0
+            << "Error: Please set a default X column for this table, first!"
+            << int(QMessageBox::Critical);
+        QTest::newRow("vectors of three")
+            << QByteArray("actionPlot2DVectorsXYXY") << "YY" << 3
+            << "Error: Please select four columns for this operation!" << warning;
+        QTest::newRow("vectors of Z")
+            << QByteArray("actionPlot2DVectorsXYAM") << "YZY" << 4
+            << "Error: Please dont select Z column for this operation!" << warning;
+        QTest::newRow("panel without Y")
+            << QByteArray("actionPanel4Layers") << "Y" << 1
+            << "Error: Please select a X & Y column to plot!" << warning;
     }
 
     void refusedPlotsBuildNoWindow()
@@ -361,7 +378,8 @@ private slots:
         trigger(action.constData());
         QCOMPARE(boxes.texts(), QStringList{message});
         QCOMPARE(int(boxes.boxes.first().icon), icon);
-        QCOMPARE(boxes.boxes.first().parent, icon == QMessageBox::Critical ? nullptr : m_main.get());
+        QCOMPARE(boxes.boxes.first().parent,
+                 icon == QMessageBox::Critical ? nullptr : m_main.get());
         QVERIFY(graphWindows(*m_main).isEmpty());
         QCOMPARE(windowListRows(), 1);
         QVERIFY(m_main->isSaved());
@@ -370,7 +388,8 @@ private slots:
     void plotTypeOfAGraphWindowChangesItsLastCurve()
     {
         Table *window = table(QStringLiteral("YYY"));
-        MultiLayer *graph = m_main->multilayerPlot(window, {"Table1_B", "Table1_C", "Table1_D"}, Graph::Line);
+        MultiLayer *graph =
+            m_main->multilayerPlot(window, {"Table1_B", "Table1_C", "Table1_D"}, Graph::Line);
         m_main->workspace()->setActiveSubWindow(graph->frame());
         const Graph *layer = graph->activeGraph();
         QCOMPARE(layer->curves(), 3);
@@ -401,18 +420,21 @@ private slots:
         QTest::addColumn<QStringList>("layerCurves");
 
         QTest::newRow("four layers of one Y")
-                << QByteArray("actionPanel4Layers") << "Y" << 2 << 2 << QStringList{"Table1_B"};
+            << QByteArray("actionPanel4Layers") << "Y" << 2 << 2 << QStringList{"Table1_B"};
         QTest::newRow("four layers of six Y")
-                << QByteArray("actionPanel4Layers") << "YYYYYY" << 2 << 2
-                << QStringList{"Table1_B", "Table1_C", "Table1_D", "Table1_E"};
+            << QByteArray("actionPanel4Layers") << "YYYYYY" << 2 << 2
+            << QStringList{"Table1_B", "Table1_C", "Table1_D", "Table1_E"};
         QTest::newRow("stacked layers") << QByteArray("actionPanelStackedLayers") << "YYY" << 3 << 1
                                         << QStringList{"Table1_B", "Table1_C", "Table1_D"};
-        QTest::newRow("two layers above each other") << QByteArray("actionPanelVertical2Layers") << "YYY" << 2
-                                                     << 1 << QStringList{"Table1_B", "Table1_C"};
-        QTest::newRow("two layers side by side") << QByteArray("actionPanelHorizontal2Layers") << "YY" << 1 << 2
-                                                 << QStringList{"Table1_B", "Table1_C"};
+        QTest::newRow("two layers above each other")
+            << QByteArray("actionPanelVertical2Layers") << "YYY" << 2 << 1
+            << QStringList{"Table1_B", "Table1_C"};
+        QTest::newRow("two layers side by side")
+            << QByteArray("actionPanelHorizontal2Layers") << "YY" << 1 << 2
+            << QStringList{"Table1_B", "Table1_C"};
         QTest::newRow("error columns are left out")
-                << QByteArray("actionPanelStackedLayers") << "YEY" << 2 << 1 << QStringList{"Table1_B", "Table1_D"};
+            << QByteArray("actionPanelStackedLayers") << "YEY" << 2 << 1
+            << QStringList{"Table1_B", "Table1_D"};
     }
 
     void panels()
@@ -468,10 +490,12 @@ private slots:
         QTest::addColumn<QString>("tableName");
         QTest::addColumn<QString>("graphName");
 
-        QTest::newRow("a worksheet Graph1") << QStringList{} << "Graph1" << "Graph2";
-        QTest::newRow("a worksheet Graph1 and a note Graph2")
-                << QStringList{"Graph2"} << "Graph1" << "Graph3";
-        QTest::newRow("a note Graph3 among two") << QStringList{"Graph3"} << "Graph1" << "Graph4";
+        QTest::newRow("a worksheet Graph1") << QStringList{} << "Graph1"
+                                            << "Graph2";
+        QTest::newRow("a worksheet Graph1 and a note Graph2") << QStringList{"Graph2"} << "Graph1"
+                                                              << "Graph3";
+        QTest::newRow("a note Graph3 among two") << QStringList{"Graph3"} << "Graph1"
+                                                 << "Graph4";
     }
 
     void newGraphWindowsTakeFreeNames()
@@ -508,25 +532,34 @@ private slots:
         const int none = -1;
         QTest::newRow("text") << QByteArray("showTextDialog") << none << "showTextDialog";
         QTest::newRow("plot") << QByteArray("showPlotDialog") << 3 << "showPlotDialog(3)";
-        QTest::newRow("scale") << QByteArray("showScaleDialog") << 2 << "showScalePageFromAxisDialog(2)";
-        QTest::newRow("axis") << QByteArray("showAxisDialog") << 1 << "showAxisPageFromAxisDialog(1)";
-        QTest::newRow("curve menu") << QByteArray("showCurveContextMenu") << 7 << "showCurveContextMenu(7)";
+        QTest::newRow("scale") << QByteArray("showScaleDialog") << 2
+                               << "showScalePageFromAxisDialog(2)";
+        QTest::newRow("axis") << QByteArray("showAxisDialog") << 1
+                              << "showAxisPageFromAxisDialog(1)";
+        QTest::newRow("curve menu")
+            << QByteArray("showCurveContextMenu") << 7 << "showCurveContextMenu(7)";
         QTest::newRow("curves") << QByteArray("showCurvesDialog") << none << "showCurvesDialog";
         QTest::newRow("text placed") << QByteArray("drawTextOff") << none << "disableAddText";
-        QTest::newRow("x title") << QByteArray("showXAxisTitleDialog") << none << "showXAxisTitleDialog";
-        QTest::newRow("y title") << QByteArray("showYAxisTitleDialog") << none << "showYAxisTitleDialog";
-        QTest::newRow("right title") << QByteArray("showRightAxisTitleDialog") << none
-                                     << "showRightAxisTitleDialog";
-        QTest::newRow("top title") << QByteArray("showTopAxisTitleDialog") << none << "showTopAxisTitleDialog";
-        QTest::newRow("marker menu") << QByteArray("showMarkerPopupMenu") << none << "showMarkerPopupMenu";
+        QTest::newRow("x title") << QByteArray("showXAxisTitleDialog") << none
+                                 << "showXAxisTitleDialog";
+        QTest::newRow("y title") << QByteArray("showYAxisTitleDialog") << none
+                                 << "showYAxisTitleDialog";
+        QTest::newRow("right title")
+            << QByteArray("showRightAxisTitleDialog") << none << "showRightAxisTitleDialog";
+        QTest::newRow("top title")
+            << QByteArray("showTopAxisTitleDialog") << none << "showTopAxisTitleDialog";
+        QTest::newRow("marker menu")
+            << QByteArray("showMarkerPopupMenu") << none << "showMarkerPopupMenu";
         QTest::newRow("image") << QByteArray("showImageDialog") << none << "showImageDialog";
         QTest::newRow("title") << QByteArray("viewTitleDialog") << none << "showTitleDialog";
         QTest::newRow("line") << QByteArray("showLineDialog") << none << "showLineDialog";
-        QTest::newRow("geometry") << QByteArray("showGeometryDialog") << none << "showPlotGeometryDialog";
+        QTest::newRow("geometry") << QByteArray("showGeometryDialog") << none
+                                  << "showPlotGeometryDialog";
         QTest::newRow("paste") << QByteArray("pasteMarker") << none << "pasteSelection";
-        QTest::newRow("layer menu") << QByteArray("showGraphContextMenu") << none << "showGraphContextMenu";
-        QTest::newRow("button menu") << QByteArray("showLayerButtonContextMenu") << none
-                                     << "showLayerButtonContextMenu";
+        QTest::newRow("layer menu")
+            << QByteArray("showGraphContextMenu") << none << "showGraphContextMenu";
+        QTest::newRow("button menu")
+            << QByteArray("showLayerButtonContextMenu") << none << "showLayerButtonContextMenu";
     }
 
     void graphWindowRequestsReachTheMainWindow()
@@ -537,9 +570,11 @@ private slots:
 
         MultiLayer *graph = m_main->newGraph(QStringLiteral("Graph"));
         m_main->calls.clear();
-        const bool invoked = argument < 0
+        const bool invoked =
+            argument < 0
                 ? QMetaObject::invokeMethod(graph, signal.constData(), Qt::DirectConnection)
-                : QMetaObject::invokeMethod(graph, signal.constData(), Qt::DirectConnection, Q_ARG(int, argument));
+                : QMetaObject::invokeMethod(graph, signal.constData(), Qt::DirectConnection,
+                                            Q_ARG(int, argument));
         QVERIFY(invoked);
         QCOMPARE(m_main->calls, QStringList{call});
     }
@@ -565,7 +600,9 @@ private slots:
         // Ending a line, or a layer going while a tool ran, shows that no tool runs.
         QVERIFY(m_main->actionDisableGraphTools->isChecked());
         for (const auto &ended : {+[](MultiLayer *g) { emit g->drawLineEnded(true); },
-                                  +[](MultiLayer *g) { emit g->setPointerCursor(); }}) {
+                                  +[](MultiLayer *g) {
+                                      emit g->setPointerCursor();
+                                  }}) {
             m_main->ui()->actionDrawLine->setChecked(true);
             QVERIFY(!m_main->actionDisableGraphTools->isChecked());
             ended(graph);
@@ -629,8 +666,10 @@ private slots:
         const QList<int> out{1, 1, 1, 1};
         QCOMPARE(plot->getMajorTicksType(), outward ? out : QList<int>({3, 3, 3, 3}));
         QCOMPARE(plot->getMinorTicksType(), outward ? out : QList<int>({0, 0, 0, 0}));
-        QCOMPARE(layer.axisTitle(QwtPlot::yLeft), verticalTitles ? QStringLiteral("Y Axis Title") : "left");
-        QCOMPARE(layer.axisTitle(QwtPlot::yRight), verticalTitles ? QStringLiteral("X Axis Title") : right);
+        QCOMPARE(layer.axisTitle(QwtPlot::yLeft),
+                 verticalTitles ? QStringLiteral("Y Axis Title") : "left");
+        QCOMPARE(layer.axisTitle(QwtPlot::yRight),
+                 verticalTitles ? QStringLiteral("X Axis Title") : right);
         QCOMPARE(layer.axisTitle(QwtPlot::xBottom), QStringLiteral("bottom"));
     }
 
@@ -640,8 +679,8 @@ private slots:
         pixels->setPlotDesignation(Kelvaro::X);
         auto *intensity = new Column(QStringLiteral("intensity"), QVector<double>{5, 7, 6, 4});
         intensity->setPlotDesignation(Kelvaro::Y);
-        MultiLayer *graph = m_main->newWrksheetPlot(QStringLiteral("Profile"), QStringLiteral("line"),
-                                                    {pixels, intensity});
+        MultiLayer *graph = m_main->newWrksheetPlot(QStringLiteral("Profile"),
+                                                    QStringLiteral("line"), {pixels, intensity});
         Table *window = m_main->table(QStringLiteral("Profile"));
         QVERIFY(window);
         QCOMPARE(window->windowLabel(), QStringLiteral("line"));

@@ -22,7 +22,8 @@ const QString helpKey = QStringLiteral("General/Paths/HelpFile");
 const QString missingHelp = QStringLiteral(
     "Help Files Not Found!: Please indicate the location of the help file!<br>The manual can be downloaded from "
     "the following internet address:<p><a href = \"https://kelvaro.org/manual/\">https://kelvaro.org/manual/</a></p>");
-const QString unableToOpen = QStringLiteral("unable to open index.html!: <b>index.html</b> file cannot be opened");
+const QString unableToOpen =
+    QStringLiteral("unable to open index.html!: <b>index.html</b> file cannot be opened");
 
 } // namespace
 
@@ -60,7 +61,8 @@ private slots:
     {
         QDir program(QCoreApplication::applicationDirPath());
         QVERIFY(program.mkpath(QStringLiteral("manual")));
-        const auto removeManual = qScopeGuard([&program]() { QDir(program.filePath("manual")).removeRecursively(); });
+        const auto removeManual =
+            qScopeGuard([&program]() { QDir(program.filePath("manual")).removeRecursively(); });
         const QString manual = program.filePath(QStringLiteral("manual/index.html"));
         QFile file(manual);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -84,10 +86,11 @@ private slots:
         QTest::newRow("cancelled") << true << QStringList{missingHelp, unableToOpen};
         QTest::newRow("folder without index.html")
             << false
-            << QStringList{missingHelp,
-                           "index.html File Not Found!: There is no file called <b>index.html</b> in this "
-                           "folder.<br>Please choose another folder!",
-                           unableToOpen};
+            << QStringList{
+                   missingHelp,
+                   "index.html File Not Found!: There is no file called <b>index.html</b> in this "
+                   "folder.<br>Please choose another folder!",
+                   unableToOpen};
     }
 
     void folderChoiceThatFindsNoManual()
@@ -136,7 +139,9 @@ private slots:
                  QStringLiteral("Kelvaro 0.01A-alpha"));
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("releaseDateLabel"))->text(),
                  QStringLiteral("Released: March 10, 2016"));
-        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("authorLabel"))->text().startsWith("Original Author: "));
+        QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("authorLabel"))
+                    ->text()
+                    .startsWith("Original Author: "));
         const auto *credits = dialog.findChild<QTextEdit *>(QStringLiteral("creditsBox"));
         QVERIFY(credits && credits->isReadOnly());
         QVERIFY(credits->toPlainText().startsWith(QLatin1String("Credits")));

@@ -49,15 +49,32 @@ private slots:
         // A null stored address stores nothing.
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("home page") << "actionHomepage" << "HomePage" << QString() << "https://kelvaro.org/";
-        QTest::newRow("forum") << "actionVisitForum" << "Forum" << QString() << "https://forum.kelvaro.org/";
-        QTest::newRow("bug tracker") << "actionReportBug" << "BugTracker" << QString() << Kelvaro::bugTrackerUrl();
-        QTest::newRow("stored address") << "actionVisitForum" << "Forum" << "http://example.org/talk?x=1"
+        QTest::newRow("home page") << "actionHomepage"
+                                   << "HomePage" << QString() << "https://kelvaro.org/";
+        QTest::newRow("forum") << "actionVisitForum"
+                               << "Forum" << QString() << "https://forum.kelvaro.org/";
+        QTest::newRow("bug tracker") << "actionReportBug"
+                                     << "BugTracker" << QString() << Kelvaro::bugTrackerUrl();
+        QTest::newRow("stored address") << "actionVisitForum"
+                                        << "Forum"
+                                        << "http://example.org/talk?x=1"
                                         << "http://example.org/talk?x=1";
-        QTest::newRow("empty address") << "actionHomepage" << "HomePage" << "" << "";
-        QTest::newRow("local file") << "actionReportBug" << "BugTracker" << "file:///bin/sh" << "";
-        QTest::newRow("mail") << "actionVisitForum" << "Forum" << "mailto:someone@example.org" << "";
-        QTest::newRow("script") << "actionHomepage" << "HomePage" << "javascript:alert(1)" << "";
+        QTest::newRow("empty address") << "actionHomepage"
+                                       << "HomePage"
+                                       << ""
+                                       << "";
+        QTest::newRow("local file") << "actionReportBug"
+                                    << "BugTracker"
+                                    << "file:///bin/sh"
+                                    << "";
+        QTest::newRow("mail") << "actionVisitForum"
+                              << "Forum"
+                              << "mailto:someone@example.org"
+                              << "";
+        QTest::newRow("script") << "actionHomepage"
+                                << "HomePage"
+                                << "javascript:alert(1)"
+                                << "";
     }
 
     void helpPagesOpenInTheBrowser()

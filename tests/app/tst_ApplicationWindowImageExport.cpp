@@ -82,18 +82,36 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
-        QTest::newRow("no suffix") << "plot" << "*.png" << "plot.png" << QByteArray("png");
+        QTest::newRow("no suffix") << "plot"
+                                   << "*.png"
+                                   << "plot.png" << QByteArray("png");
         // A suffix of no format offered is no choice of format: the filter's suffix follows.
-        QTest::newRow("unknown suffix") << "plot.old" << "*.png" << "plot.old.png" << QByteArray("png");
-        QTest::newRow("dotted folder") << "a.b/plot" << "*.png" << "a.b/plot.png" << QByteArray("png");
+        QTest::newRow("unknown suffix") << "plot.old"
+                                        << "*.png"
+                                        << "plot.old.png" << QByteArray("png");
+        QTest::newRow("dotted folder") << "a.b/plot"
+                                       << "*.png"
+                                       << "a.b/plot.png" << QByteArray("png");
         // A suffix of a format offered chooses it, whatever the type box says.
-        QTest::newRow("png typed, bmp selected") << "x.png" << "*.bmp" << "x.png" << QByteArray("png");
-        QTest::newRow("png typed, xbm selected") << "x.png" << "*.xbm" << "x.png" << QByteArray("png");
-        QTest::newRow("capitals typed") << "x.JPG" << "*.bmp" << "x.JPG" << QByteArray("jpeg");
-        QTest::newRow("bmp typed, png selected") << "x.bmp" << "*.png" << "x.bmp" << QByteArray("bmp");
+        QTest::newRow("png typed, bmp selected") << "x.png"
+                                                 << "*.bmp"
+                                                 << "x.png" << QByteArray("png");
+        QTest::newRow("png typed, xbm selected") << "x.png"
+                                                 << "*.xbm"
+                                                 << "x.png" << QByteArray("png");
+        QTest::newRow("capitals typed") << "x.JPG"
+                                        << "*.bmp"
+                                        << "x.JPG" << QByteArray("jpeg");
+        QTest::newRow("bmp typed, png selected") << "x.bmp"
+                                                 << "*.png"
+                                                 << "x.bmp" << QByteArray("bmp");
         // Both tif and tiff occur in the filter text: the first writer format that fits wins.
-        QTest::newRow("tiff") << "plot" << "*.tiff" << "plot.tiff" << QByteArray("tiff");
-        QTest::newRow("jpg") << "plot" << "*.jpg" << "plot.jpg" << QByteArray("jpeg");
+        QTest::newRow("tiff") << "plot"
+                              << "*.tiff"
+                              << "plot.tiff" << QByteArray("tiff");
+        QTest::newRow("jpg") << "plot"
+                             << "*.jpg"
+                             << "plot.jpg" << QByteArray("jpeg");
     }
 
     void nameIsCompletedByTheFilter()
@@ -109,7 +127,8 @@ private slots:
         m_main->exportGraph();
         QVERIFY(answer.answered());
         QVERIFY(recorder.boxes.isEmpty());
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(), typed.contains('/') ? 0 : 1);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 typed.contains('/') ? 0 : 1);
         QImageReader reader(path(written));
         reader.setDecideFormatFromContent(true);
         QCOMPARE(reader.format(), format);
@@ -121,10 +140,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QByteArray>("start");
-        QTest::newRow("pdf, bmp selected") << "x.pdf" << "*.bmp" << QByteArray("%PDF-");
-        QTest::newRow("pdf, xbm selected") << "x.pdf" << "*.xbm" << QByteArray("%PDF-");
-        QTest::newRow("eps, png selected") << "x.eps" << "*.png" << QByteArray("%!PS-Adobe-3.0 EPSF");
-        QTest::newRow("svg, bmp selected") << "x.svg" << "*.bmp" << QByteArray("<?xml");
+        QTest::newRow("pdf, bmp selected") << "x.pdf"
+                                           << "*.bmp" << QByteArray("%PDF-");
+        QTest::newRow("pdf, xbm selected") << "x.pdf"
+                                           << "*.xbm" << QByteArray("%PDF-");
+        QTest::newRow("eps, png selected") << "x.eps"
+                                           << "*.png" << QByteArray("%!PS-Adobe-3.0 EPSF");
+        QTest::newRow("svg, bmp selected") << "x.svg"
+                                           << "*.bmp" << QByteArray("<?xml");
     }
 
     void typedVectorSuffixChoosesTheVectorFormat()
@@ -152,7 +175,8 @@ private slots:
         }
         table->setColPlotDesignation(0, Kelvaro::X);
         table->setColPlotDesignation(1, Kelvaro::Y);
-        MultiLayer *graph = m_main->multilayerPlot(table, QStringList{QStringLiteral("T1_2")}, Graph::Scatter);
+        MultiLayer *graph =
+            m_main->multilayerPlot(table, QStringList{QStringLiteral("T1_2")}, Graph::Scatter);
         QVERIFY(graph);
         QCOMPARE(m_main->imageExportOptions().imageQuality, 100);
         FileDialogAnswer answer(path(QStringLiteral("scatter.png")), QStringLiteral("*.png"));
@@ -162,8 +186,9 @@ private slots:
         QVERIFY(!written.isNull());
         const qint64 raw = qint64(written.width()) * written.height() * 4;
         // Uncompressed it would take the four bytes of every pixel.
-        QVERIFY2(QFileInfo(path(QStringLiteral("scatter.png"))).size() * 10 < raw,
-                 qPrintable(QString::number(QFileInfo(path(QStringLiteral("scatter.png"))).size())));
+        QVERIFY2(
+            QFileInfo(path(QStringLiteral("scatter.png"))).size() * 10 < raw,
+            qPrintable(QString::number(QFileInfo(path(QStringLiteral("scatter.png"))).size())));
     }
 
     void plot3DGoesToEps_data()
@@ -213,7 +238,9 @@ private slots:
         QCOMPARE(m_main->imageExportOptions().imageFileTypeFilter, QStringLiteral("*.eps"));
         FileDialogAnswer next;
         QString filter;
-        next.beforeAnswer = [&filter](QFileDialog *dialog) { filter = dialog->selectedNameFilter(); };
+        next.beforeAnswer = [&filter](QFileDialog *dialog) {
+            filter = dialog->selectedNameFilter();
+        };
         m_main->exportLayer();
         QVERIFY(next.answered());
         QCOMPARE(filter, QStringLiteral("*.eps"));
@@ -234,7 +261,8 @@ private slots:
         QFETCH(int, written);
         QStringList files;
         for (int i = 0; i < 5; ++i) {
-            files << path(m_main->newGraph(QStringLiteral("Graph"))->name() + QStringLiteral(".png"));
+            files << path(m_main->newGraph(QStringLiteral("Graph"))->name()
+                          + QStringLiteral(".png"));
             QVERIFY(fileWritten(files.last(), oldText));
         }
         MessageBoxAnswer questions(answers);
@@ -273,7 +301,8 @@ private slots:
         };
         const QByteArray exported = fileContents(path(graph->name() + QStringLiteral(".eps")));
         QVERIFY(exported.startsWith("%!PS-Adobe"));
-        QCOMPARE(boundingBox(exported), boundingBox(fileContents(path(QStringLiteral("reference.eps")))));
+        QCOMPARE(boundingBox(exported),
+                 boundingBox(fileContents(path(QStringLiteral("reference.eps")))));
     }
 
     void exportAllOfVectorTakesBothKinds()
@@ -304,9 +333,10 @@ private slots:
                                << "<h4>There are no plot layers available in this window!</h4>";
         QTest::newRow("PDF") << "exportPDF" << int(QMessageBox::Warning) << "Warning"
                              << "<h4>There are no plot layers available in this window.</h4>";
-        QTest::newRow("all") << "exportAllGraphs" << int(QMessageBox::Warning) << "Warning"
-                             << "There are no plot layers available in window <b>Empty</b>.<br>Graph window not "
-                                "exported!";
+        QTest::newRow("all")
+            << "exportAllGraphs" << int(QMessageBox::Warning) << "Warning"
+            << "There are no plot layers available in window <b>Empty</b>.<br>Graph window not "
+               "exported!";
     }
 
     void windowWithoutLayersIsNotExported()
@@ -349,7 +379,8 @@ private slots:
         const QString file = folder + QStringLiteral("/plot.png");
         QVERIFY(QDir().mkpath(folder) && fileWritten(file, oldText));
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadUser));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser
+                                                  | QFile::ExeUser));
         MessageBoxRecorder recorder;
         MessageBoxAnswer replace(QStringLiteral("&Yes"));
         FileDialogAnswer answer(file, QStringLiteral("*.png"));

@@ -23,10 +23,10 @@ QStringList submenuTitles(const ApplicationWindow &main)
             main.fitExpMenuID->text(), main.multiPeakMenuID->text()};
 }
 
-const QStringList englishSubmenus = {"&Translate", "&Smooth", "&FFT Filter", "Fit E&xponential Decay",
-                                     "Fit &Multi-Peak"};
-const QStringList germanSubmenus = {"&Verschieben", "&Glätten", "&FFT-Filter", "E&xponentieller Zerfall",
-                                    "&Mehrere Peaks"};
+const QStringList englishSubmenus = {"&Translate", "&Smooth", "&FFT Filter",
+                                     "Fit E&xponential Decay", "Fit &Multi-Peak"};
+const QStringList germanSubmenus = {"&Verschieben", "&Glätten", "&FFT-Filter",
+                                    "E&xponentieller Zerfall", "&Mehrere Peaks"};
 
 QStringList headers(const QTreeWidget &view)
 {
@@ -137,7 +137,8 @@ private slots:
 
         main->switchToLanguage(QStringLiteral("en"));
         QCOMPARE(submenuTitles(*main), englishSubmenus);
-        QCOMPARE(headers(*main->windowListView()), (QStringList{"Name", "Type", "View", "Created", "Label"}));
+        QCOMPARE(headers(*main->windowListView()),
+                 (QStringList{"Name", "Type", "View", "Created", "Label"}));
         QCOMPARE(main->menuBar()->actions().first()->text(), QStringLiteral("&File"));
         QCOMPARE(main->actionDifferentiate->text(), QStringLiteral("&Differentiate"));
         QCOMPARE(toolkitCancel(), QStringLiteral("Cancel"));

@@ -27,8 +27,9 @@
 
 namespace {
 
-const QString noLayers = QStringLiteral("Warning: <h4>There are no plot layers available in this window.</h4>"
-                                        "<p><h4>Please add a layer and try again!</h4>");
+const QString noLayers =
+    QStringLiteral("Warning: <h4>There are no plot layers available in this window.</h4>"
+                   "<p><h4>Please add a layer and try again!</h4>");
 
 } // namespace
 
@@ -46,8 +47,9 @@ private slots:
         m_main->ui()->actionAddText->trigger();
         QVERIFY(question.answered);
         QCOMPARE(question.title, QStringLiteral("Add new layer?"));
-        QCOMPARE(question.buttons, (QStringList{QStringLiteral("On &New Layer"), QStringLiteral("On &Active Layer"),
-                                                QStringLiteral("&Cancel")}));
+        QCOMPARE(question.buttons,
+                 (QStringList{QStringLiteral("On &New Layer"), QStringLiteral("On &Active Layer"),
+                              QStringLiteral("&Cancel")}));
         QCOMPARE(question.defaultButton, QStringLiteral("On &New Layer"));
         QCOMPARE(question.escapeButton, QStringLiteral("&Cancel"));
         QCOMPARE(boxes.texts(), QStringList{noLayers});
@@ -132,9 +134,9 @@ private slots:
         graph.window->setMargins(10, 10, 10, 10);
         graph.window->setSpacing(20, 20);
         m_main->ui()->actionAutomaticLayout->trigger();
-        const QList<int> margins{graph.window->leftMargin(), graph.window->rightMargin(), graph.window->topMargin(),
-                                 graph.window->bottomMargin(), graph.window->rowsSpacing(),
-                                 graph.window->colsSpacing()};
+        const QList<int> margins{graph.window->leftMargin(),  graph.window->rightMargin(),
+                                 graph.window->topMargin(),   graph.window->bottomMargin(),
+                                 graph.window->rowsSpacing(), graph.window->colsSpacing()};
         QCOMPARE(margins, (QList<int>{5, 5, 5, 5, 5, 5}));
     }
 
@@ -148,23 +150,27 @@ private slots:
         m_main->ui()->actionAutomaticLayout->trigger();
         const QRect laidOut = layer->geometry();
         const auto sizes = [layer] {
-            return QList<double>{layer->legend()->font().pointSizeF(), layer->axisFont(QwtPlot::xBottom).pointSizeF(),
+            return QList<double>{layer->legend()->font().pointSizeF(),
+                                 layer->axisFont(QwtPlot::xBottom).pointSizeF(),
                                  layer->axisTitleFont(QwtPlot::yLeft).pointSizeF(),
                                  layer->plotWidget()->title().font().pointSizeF()};
         };
         const QList<double> before = sizes();
 
         // Layer Geometry: twice as high, and the legend grows with the other texts.
-        window->setGraphGeometry(laidOut.x(), laidOut.y(), laidOut.width() * 2, laidOut.height() * 2);
+        window->setGraphGeometry(laidOut.x(), laidOut.y(), laidOut.width() * 2,
+                                 laidOut.height() * 2);
         const QList<double> grown = sizes();
         for (int text = 0; text < before.size(); ++text)
-            QVERIFY2(qAbs(grown.at(text) - 2 * before.at(text)) < 1e-6, qPrintable(QString::number(text)));
+            QVERIFY2(qAbs(grown.at(text) - 2 * before.at(text)) < 1e-6,
+                     qPrintable(QString::number(text)));
 
         m_main->ui()->actionAutomaticLayout->trigger();
         QCOMPARE(layer->geometry(), laidOut);
         const QList<double> back = sizes();
         for (int text = 0; text < before.size(); ++text)
-            QVERIFY2(qAbs(back.at(text) - before.at(text)) < 1e-6, qPrintable(QString::number(text)));
+            QVERIFY2(qAbs(back.at(text) - before.at(text)) < 1e-6,
+                     qPrintable(QString::number(text)));
     }
 
     void imageDialogOffersEveryFormatAndKeepsItsFolder()
@@ -184,7 +190,8 @@ private slots:
             QVERIFY(all.startsWith(QStringLiteral("Images (")));
             QCOMPARE(all.count(QLatin1Char('(')), 1);
             for (const QByteArray &format : formats)
-                QVERIFY(all.contains(QStringLiteral(" *.") + QLatin1String(format) + QLatin1Char(' ')));
+                QVERIFY(
+                    all.contains(QStringLiteral(" *.") + QLatin1String(format) + QLatin1Char(' ')));
             QVERIFY(answer.filters.last().isEmpty());
         }
         QCOMPARE(m_main->imagesDirPath(), folder);
@@ -243,7 +250,8 @@ private slots:
         const MessageBoxRecorder boxes;
         m_main->ui()->actionArrangeLayers->trigger();
         QCOMPARE(boxes.texts(),
-                 QStringList{QStringLiteral("Warning: There are no plot layers available in this window.")});
+                 QStringList{QStringLiteral(
+                     "Warning: There are no plot layers available in this window.")});
     }
 
     void layerDialogShowsTheWindow()

@@ -77,8 +77,9 @@ private slots:
         MainWindowTest::init();
         if (QTest::currentTestFailed())
             return;
-        m_table1 = addTable(QStringLiteral("Table1"),
-                            {{"A", Kelvaro::X}, {"B", Kelvaro::Y}, {"X2", Kelvaro::X}, {"AB", Kelvaro::Y}});
+        m_table1 = addTable(
+            QStringLiteral("Table1"),
+            {{"A", Kelvaro::X}, {"B", Kelvaro::Y}, {"X2", Kelvaro::X}, {"AB", Kelvaro::Y}});
         m_table10 = addTable(QStringLiteral("Table10"), {{"X", Kelvaro::X}, {"A", Kelvaro::Y}});
         QCOMPARE(m_table10->name(), QStringLiteral("Table10"));
 
@@ -106,12 +107,18 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("table");
-        QTest::newRow("full column name") << "Table1_A" << "Table1";
-        QTest::newRow("table name") << "Table1" << "Table1";
-        QTest::newRow("no column name") << "Table1_" << "Table1";
-        QTest::newRow("longer table name") << "Table10_A" << "Table10";
-        QTest::newRow("graph window") << "Graph1" << "";
-        QTest::newRow("unknown") << "Table2_A" << "";
+        QTest::newRow("full column name") << "Table1_A"
+                                          << "Table1";
+        QTest::newRow("table name") << "Table1"
+                                    << "Table1";
+        QTest::newRow("no column name") << "Table1_"
+                                        << "Table1";
+        QTest::newRow("longer table name") << "Table10_A"
+                                           << "Table10";
+        QTest::newRow("graph window") << "Graph1"
+                                      << "";
+        QTest::newRow("unknown") << "Table2_A"
+                                 << "";
     }
 
     void lookUps()
@@ -127,19 +134,21 @@ private slots:
         m_main->newMatrix(QStringLiteral("M"), 2, 2);
         QCOMPARE(m_main->tableList(), (QWidgetList{m_table1, m_table10}));
         QCOMPARE(m_main->matrixNames(), QStringList{"M"});
-        QCOMPARE(m_main->columnsList(Kelvaro::Y), (QStringList{"Table1_B", "Table1_AB", "Table10_A"}));
-        QCOMPARE(m_main->columnsList(Kelvaro::X), (QStringList{"Table1_A", "Table1_X2", "Table10_X"}));
+        QCOMPARE(m_main->columnsList(Kelvaro::Y),
+                 (QStringList{"Table1_B", "Table1_AB", "Table10_A"}));
+        QCOMPARE(m_main->columnsList(Kelvaro::X),
+                 (QStringList{"Table1_A", "Table1_X2", "Table10_X"}));
         QVERIFY(m_main->columnsList(Kelvaro::Z).isEmpty());
-        QCOMPARE(m_main->columnsList(), (QStringList{"Table1_A", "Table1_B", "Table1_X2", "Table1_AB",
-                                                     "Table10_X", "Table10_A"}));
+        QCOMPARE(m_main->columnsList(), (QStringList{"Table1_A", "Table1_B", "Table1_X2",
+                                                     "Table1_AB", "Table10_X", "Table10_A"}));
     }
 
     void columnRenameAndRemovalReachEveryPlot()
     {
         m_table1->setColName(1, QStringLiteral("C"));
         QCOMPARE(associations(m_graph),
-                 (QStringList{"Table1_A(X),Table1_C(Y)", "Table10_X(X),Table10_A(Y)", "Table1_A(X),Table1_C(Y)",
-                              "Table1_X2(X),Table1_AB(Y)"}));
+                 (QStringList{"Table1_A(X),Table1_C(Y)", "Table10_X(X),Table10_A(Y)",
+                              "Table1_A(X),Table1_C(Y)", "Table1_X2(X),Table1_AB(Y)"}));
         QCOMPARE(m_plotOfB->formula(), QStringLiteral("Table1_A(X),Table1_C(Y)"));
 
         m_table1->removeCol({QStringLiteral("Table1_C")});
@@ -154,15 +163,15 @@ private slots:
     void renamesAndRemovalsTakeOnlyWholeNames()
     {
         QVERIFY(m_main->renameWindow(m_table1, QStringLiteral("T1")));
-        QCOMPARE(associations(m_graph),
-                 (QStringList{"T1_A(X),T1_B(Y)", "Table10_X(X),Table10_A(Y)", "T1_A(X),T1_B(Y)",
-                              "T1_X2(X),T1_AB(Y)"}));
+        QCOMPARE(associations(m_graph), (QStringList{"T1_A(X),T1_B(Y)", "Table10_X(X),Table10_A(Y)",
+                                                     "T1_A(X),T1_B(Y)", "T1_X2(X),T1_AB(Y)"}));
         QCOMPARE(m_plotOfB->formula(), QStringLiteral("T1_A(X),T1_B(Y)"));
         QCOMPARE(m_plotOf10->formula(), QStringLiteral("Table10_X(X),Table10_A(Y)"));
 
         // The X column of the curves of B goes, not the column AB.
         m_table1->removeCol({QStringLiteral("T1_A")});
-        QCOMPARE(associations(m_graph), (QStringList{"Table10_X(X),Table10_A(Y)", "T1_X2(X),T1_AB(Y)"}));
+        QCOMPARE(associations(m_graph),
+                 (QStringList{"Table10_X(X),Table10_A(Y)", "T1_X2(X),T1_AB(Y)"}));
         QVERIFY(!m_plotOfB->hasData());
     }
 
@@ -179,7 +188,8 @@ private slots:
         Matrix *matrix = m_main->newMatrix(QStringLiteral("M1"), 2, 2);
         m_main->newMatrix(QStringLiteral("M12"), 2, 2);
         m_plotOf10->addMatrixData(matrix);
-        m_graph->layerAt(1)->restoreSpectrogram(m_main.get(), {QStringLiteral("\t<matrix>M1</matrix>")});
+        m_graph->layerAt(1)->restoreSpectrogram(m_main.get(),
+                                                {QStringLiteral("\t<matrix>M1</matrix>")});
         QVERIFY(m_main->renameWindow(matrix, QStringLiteral("M2")));
         QCOMPARE(m_plotOf10->formula(), QStringLiteral("matrix<M2>"));
         QCOMPARE(m_graph->layerAt(1)->plotItemsList().last(), QStringLiteral("M2"));
@@ -194,8 +204,10 @@ private slots:
 
     void dependencies()
     {
-        QCOMPARE(m_main->dependingPlots(QStringLiteral("Table1")), (QStringList{"Graph1", "Graph2"}));
-        QCOMPARE(m_main->dependingPlots(QStringLiteral("Table10")), (QStringList{"Graph1", "Graph3"}));
+        QCOMPARE(m_main->dependingPlots(QStringLiteral("Table1")),
+                 (QStringList{"Graph1", "Graph2"}));
+        QCOMPARE(m_main->dependingPlots(QStringLiteral("Table10")),
+                 (QStringList{"Graph1", "Graph3"}));
         QCOMPARE(m_main->dependingPlots(QStringLiteral("Table1_A")), QStringList{"Graph2"});
         QCOMPARE(m_main->dependingPlots(QStringLiteral("Table1_AB")), QStringList{"Graph1"});
         QVERIFY(m_main->dependingPlots(QStringLiteral("Table")).isEmpty());
@@ -211,7 +223,7 @@ private slots:
     void deletedTableTakesItsCurvesAndStatistics()
     {
         QPointer<TableStatistics> statistics =
-                m_main->newTableStatistics(m_table1, TableStatistics::Column, {1});
+            m_main->newTableStatistics(m_table1, TableStatistics::Column, {1});
         QVERIFY(statistics);
         QUndoStack *stack = m_main->project()->undoStack();
 

@@ -32,15 +32,18 @@ QStringList barTitles(const ApplicationWindow &main)
 }
 
 //! The commands that need a suitable active window, by object name.
-const QStringList windowCommands = {"actionUndo",          "actionRedo",          "actionPrint",
-                                    "actionPrintAllPlots", "actionExportASCII",   "actionSaveAsTemplate",
-                                    "actionCutSelection",  "actionCopySelection", "actionPasteSelection",
-                                    "actionClearSelection"};
+const QStringList windowCommands = {
+    "actionUndo",           "actionRedo",           "actionPrint",        "actionPrintAllPlots",
+    "actionExportASCII",    "actionSaveAsTemplate", "actionCutSelection", "actionCopySelection",
+    "actionPasteSelection", "actionClearSelection"};
 
 //! The lines of \a note that report the run of a script.
 int runsReported(const Note *note)
 {
-    return note->text().split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("^#> "))).size();
+    return note->text()
+        .split(QLatin1Char('\n'))
+        .filter(QRegularExpression(QStringLiteral("^#> ")))
+        .size();
 }
 
 //! Every shortcut that reaches an object while it lives, swallowed, so that nothing is run: the
@@ -155,14 +158,16 @@ private slots:
 
     void withoutWindowsOnlyTheGeneralMenusShow()
     {
-        QCOMPARE(barTitles(*m_main), (QStringList{"&File", "&Edit", "&View", "Scripting", "&Help"}));
+        QCOMPARE(barTitles(*m_main),
+                 (QStringList{"&File", "&Edit", "&View", "Scripting", "&Help"}));
         for (const QString &name : windowCommands)
             QVERIFY2(!formAction(name)->isEnabled(), qPrintable(name));
         QVERIFY(!m_main->ui()->menuExportGraph->isEnabled());
         QVERIFY(!m_main->ui()->actionEvaluateExpression->isEnabled());
         QVERIFY(m_main->ui()->actionShowConsole->isVisible());
-        for (const QAction *help : {m_main->ui()->actionChooseHelpFolder, m_main->ui()->actionCheckUpdates,
-                                    m_main->ui()->actionDownloadManual})
+        for (const QAction *help :
+             {m_main->ui()->actionChooseHelpFolder, m_main->ui()->actionCheckUpdates,
+              m_main->ui()->actionDownloadManual})
             QVERIFY(!help->isVisible());
     }
 
@@ -174,11 +179,14 @@ private slots:
         QTest::addColumn<QString>("analysis");
         const QStringList general = {"&File", "&Edit", "&View", "Scripting"};
         const QStringList tail = {"&Windows", "&Help"};
-        QTest::newRow("graph") << "graph" << general + QStringList{"Gra&ph", "T&ools", "A&nalysis", "For&mat"} + tail
+        QTest::newRow("graph") << "graph"
+                               << general + QStringList{"Gra&ph", "T&ools", "A&nalysis", "For&mat"}
+                                      + tail
                                << "graph";
         QTest::newRow("3D plot") << "3D plot" << general + QStringList{"For&mat"} + tail << "";
-        QTest::newRow("worksheet") << "worksheet" << general + QStringList{"&Plot", "&Analysis", "&Table"} + tail
-                                   << "worksheet";
+        QTest::newRow("worksheet")
+            << "worksheet" << general + QStringList{"&Plot", "&Analysis", "&Table"} + tail
+            << "worksheet";
         QTest::newRow("matrix") << "matrix" << general + QStringList{"3D &Plot", "&Matrix"} + tail
                                 << "";
         QTest::newRow("note") << "note" << general + tail << "";
@@ -193,8 +201,8 @@ private slots:
         QCOMPARE(m_main->workspace()->activeProjectWindow(), window);
         QCOMPARE(barTitles(*m_main), titles);
         if (!analysis.isEmpty()) {
-            const QMenu *shown =
-                analysis == QLatin1String("graph") ? m_main->analysisMenu : m_main->tableAnalysisMenu;
+            const QMenu *shown = analysis == QLatin1String("graph") ? m_main->analysisMenu
+                                                                    : m_main->tableAnalysisMenu;
             QVERIFY(m_main->menuBar()->actions().contains(shown->menuAction()));
         }
         // Switching back and forth builds the same bar, and no menu fills up.
@@ -207,9 +215,11 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("tail");
-        QTest::newRow("worksheet") << "worksheet" << QStringList{"-", "E&xport ASCII...", "-", "Convert to &Matrix"};
+        QTest::newRow("worksheet")
+            << "worksheet" << QStringList{"-", "E&xport ASCII...", "-", "Convert to &Matrix"};
         QTest::newRow("matrix") << "matrix"
-                                << QStringList{"-", "&Invert", "&Determinant", "-", "&Convert to Table"};
+                                << QStringList{"-", "&Invert", "&Determinant", "-",
+                                               "&Convert to Table"};
     }
 
     void windowMenusAreFilledForTheirWindow()
@@ -230,23 +240,63 @@ private slots:
 
     void fixedMenusInOrder()
     {
-        QCOMPARE(menuEntries(*m_main->analysisMenu),
-                 (QStringList{"&Translate>", "&Vertical", "&Horizontal", "<", "-", "&Differentiate", "&Integrate ...",
-                              "-", "&Smooth>", "&Savitzky-Golay...", "Moving Window &Average...", "&FFT Filter...",
-                              "<", "&FFT Filter>", "&Low Pass...", "&High Pass...", "&Band Pass...", "&Band Block...",
-                              "<", "-", "Inte&rpolate ...", "&FFT...", "-", "&Quick Fit>", "Fit &Linear",
-                              "Fit &Polynomial ...", "-", "Fit E&xponential Decay>", "&First Order ...",
-                              "&Second Order ...", "&Third Order ...", "<", "Fit Exponential Gro&wth ...",
-                              "Fit &Boltzmann (Sigmoidal)", "Fit &Gaussian", "Fit Lorent&zian", "Fit &Multi-Peak>",
-                              "&Gaussian...", "&Lorentzian...", "<", "-", "<", "Fit &Wizard..."}));
+        QCOMPARE(menuEntries(*m_main->analysisMenu), (QStringList{"&Translate>",
+                                                                  "&Vertical",
+                                                                  "&Horizontal",
+                                                                  "<",
+                                                                  "-",
+                                                                  "&Differentiate",
+                                                                  "&Integrate ...",
+                                                                  "-",
+                                                                  "&Smooth>",
+                                                                  "&Savitzky-Golay...",
+                                                                  "Moving Window &Average...",
+                                                                  "&FFT Filter...",
+                                                                  "<",
+                                                                  "&FFT Filter>",
+                                                                  "&Low Pass...",
+                                                                  "&High Pass...",
+                                                                  "&Band Pass...",
+                                                                  "&Band Block...",
+                                                                  "<",
+                                                                  "-",
+                                                                  "Inte&rpolate ...",
+                                                                  "&FFT...",
+                                                                  "-",
+                                                                  "&Quick Fit>",
+                                                                  "Fit &Linear",
+                                                                  "Fit &Polynomial ...",
+                                                                  "-",
+                                                                  "Fit E&xponential Decay>",
+                                                                  "&First Order ...",
+                                                                  "&Second Order ...",
+                                                                  "&Third Order ...",
+                                                                  "<",
+                                                                  "Fit Exponential Gro&wth ...",
+                                                                  "Fit &Boltzmann (Sigmoidal)",
+                                                                  "Fit &Gaussian",
+                                                                  "Fit Lorent&zian",
+                                                                  "Fit &Multi-Peak>",
+                                                                  "&Gaussian...",
+                                                                  "&Lorentzian...",
+                                                                  "<",
+                                                                  "-",
+                                                                  "<",
+                                                                  "Fit &Wizard..."}));
         QCOMPARE(menuEntries(*m_main->tableAnalysisMenu),
-                 (QStringList{"Statistics on &Columns", "Statistics on &Rows", "-", "&FFT...", "-", "Co&rrelate",
-                              "&Autocorrelate", "-", "&Convolute", "&Deconvolute", "-", "Fit &Wizard..."}));
-        const QList<QAction *> tools = {m_main->actionDisableGraphTools, m_main->actionZoomIn,
-                                        m_main->actionZoomOut,           m_main->actionRescaleToShowAll,
-                                        nullptr,                         m_main->actionScreenReader,
-                                        m_main->actionDataReader,        m_main->actionSelectDataRange,
-                                        nullptr,                         m_main->actionMoveDataPoints,
+                 (QStringList{"Statistics on &Columns", "Statistics on &Rows", "-", "&FFT...", "-",
+                              "Co&rrelate", "&Autocorrelate", "-", "&Convolute", "&Deconvolute",
+                              "-", "Fit &Wizard..."}));
+        const QList<QAction *> tools = {m_main->actionDisableGraphTools,
+                                        m_main->actionZoomIn,
+                                        m_main->actionZoomOut,
+                                        m_main->actionRescaleToShowAll,
+                                        nullptr,
+                                        m_main->actionScreenReader,
+                                        m_main->actionDataReader,
+                                        m_main->actionSelectDataRange,
+                                        nullptr,
+                                        m_main->actionMoveDataPoints,
                                         m_main->actionRemoveBadDataPoints};
         const QList<QAction *> entries = m_main->plotDataMenu->actions();
         QCOMPARE(entries.size(), tools.size());
@@ -283,7 +333,8 @@ private slots:
             newWindow(QStringLiteral("graph"));
         newWindow(kind);
         // A 3D plot leaves only its own print commands on.
-        QCOMPARE(m_main->ui()->actionPrintAllPlots->isEnabled(), withGraph && kind != QLatin1String("3D plot"));
+        QCOMPARE(m_main->ui()->actionPrintAllPlots->isEnabled(),
+                 withGraph && kind != QLatin1String("3D plot"));
         QVERIFY(m_main->ui()->actionPrint->isEnabled());
     }
 
@@ -324,7 +375,8 @@ private slots:
         second->setText(QStringLiteral("1+"));
         const Ui_ApplicationWindow *ui = m_main->ui();
         int runs = 0;
-        for (QAction *command : {ui->actionExecute, ui->actionExecuteAll, ui->actionEvaluateExpression}) {
+        for (QAction *command :
+             {ui->actionExecute, ui->actionExecuteAll, ui->actionEvaluateExpression}) {
             QVERIFY2(command->isEnabled(), qPrintable(command->objectName()));
             command->trigger();
             QCOMPARE(runsReported(second), ++runs);

@@ -24,7 +24,8 @@ namespace {
 //! The frame of \a window lies inside the workspace the user sees.
 bool insideWorkspace(ApplicationWindow &main, const MyWidget *window)
 {
-    return window->frame() && main.workspace()->viewport()->rect().contains(window->frame()->geometry());
+    return window->frame()
+           && main.workspace()->viewport()->rect().contains(window->frame()->geometry());
 }
 
 //! The only layer of \a window fills its canvas and is as large as its plot.
@@ -33,7 +34,7 @@ bool layerFillsWindow(const MultiLayer *window)
     const Graph *layer = window->activeGraph();
     const QSize canvas = layer->parentWidget()->size();
     return layer->plotWidget()->size() == layer->size() && layer->width() > 0.9 * canvas.width()
-        && layer->height() > 0.9 * canvas.height();
+           && layer->height() > 0.9 * canvas.height();
 }
 
 } // namespace
@@ -65,9 +66,12 @@ private slots:
     {
         MainWindowTest::init();
         // Squares and square roots, whose statistics have all the digits a double holds.
-        m_table = letteredWorksheet(*m_main, QString(), 12, QStringLiteral("XYY"), [](int row, int column) {
-            return column == 0 ? row + 1.0 : column == 1 ? (row + 1.0) * (row + 1.0) : std::sqrt(row + 1.0);
-        });
+        m_table = letteredWorksheet(*m_main, QString(), 12, QStringLiteral("XYY"),
+                                    [](int row, int column) {
+                                        return column == 0   ? row + 1.0
+                                               : column == 1 ? (row + 1.0) * (row + 1.0)
+                                                             : std::sqrt(row + 1.0);
+                                    });
     }
 
     void cleanup()
@@ -113,7 +117,8 @@ private slots:
         QVERIFY2(made->width() >= 400 && made->height() >= 300,
                  qPrintable(QStringLiteral("%1 x %2").arg(made->width()).arg(made->height())));
         QVERIFY(layerFillsWindow(made));
-        QCOMPARE(made->activeGraph()->plotWidget()->title().font().pointSizeF(), sourceTitle.pointSizeF());
+        QCOMPARE(made->activeGraph()->plotWidget()->title().font().pointSizeF(),
+                 sourceTitle.pointSizeF());
     }
 
     void functionSurfaceOpensBeyondItsTitleBar()
@@ -155,7 +160,8 @@ private slots:
         activate(m_table);
         m_table->setCellsSelected(0, 0, m_table->numRows() - 1, 2);
         (ofColumns ? m_main->actionStatisticsOnColumns : m_main->actionStatisticsOnRows)->trigger();
-        auto *statistics = qobject_cast<TableStatistics *>(m_main->workspace()->activeProjectWindow());
+        auto *statistics =
+            qobject_cast<TableStatistics *>(m_main->workspace()->activeProjectWindow());
         QVERIFY(statistics);
         QCoreApplication::processEvents();
 
@@ -170,7 +176,9 @@ private slots:
                 const QString text = statistics->text(row, column);
                 widest = std::max(widest, metrics.horizontalAdvance(text));
                 QVERIFY2(metrics.horizontalAdvance(text) < statistics->columnWidth(column),
-                         qPrintable(QStringLiteral("%1 in a column of %2").arg(text).arg(statistics->columnWidth(column))));
+                         qPrintable(QStringLiteral("%1 in a column of %2")
+                                        .arg(text)
+                                        .arg(statistics->columnWidth(column))));
             }
         }
         QVERIFY(widest > metrics.horizontalAdvance(QStringLiteral("0.000000")));

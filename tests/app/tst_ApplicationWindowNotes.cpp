@@ -86,8 +86,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("none") << QStringList{} << "Table" << true << "Table1";
         QTest::newRow("counted") << QStringList{"Table1", "Table2"} << "Table" << true << "Table3";
-        QTest::newRow("taken candidate") << QStringList{"Table1", "Table3"} << "Table" << true << "Table4";
-        QTest::newRow("any name with the base counts") << QStringList{"Table1", "TableX"} << "Table" << true << "Table3";
+        QTest::newRow("taken candidate")
+            << QStringList{"Table1", "Table3"} << "Table" << true << "Table4";
+        QTest::newRow("any name with the base counts")
+            << QStringList{"Table1", "TableX"} << "Table" << true << "Table3";
         QTest::newRow("case matters") << QStringList{"table1"} << "Table" << true << "Table1";
         QTest::newRow("without counting, free") << QStringList{"Notes1"} << "Fit" << false << "Fit";
         QTest::newRow("without counting, taken") << QStringList{"Fit1"} << "Fit" << false << "Fit2";
@@ -143,13 +145,18 @@ private slots:
         QTest::addColumn<bool>("active");
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<QString>("line");
-        QTest::newRow("normal, active") << int(MyWidget::Normal) << true << false << "geometry\t10\t20\t400\t300\tactive\n";
-        QTest::newRow("normal") << int(MyWidget::Normal) << false << false << "geometry\t10\t20\t400\t300\t\n";
+        QTest::newRow("normal, active")
+            << int(MyWidget::Normal) << true << false << "geometry\t10\t20\t400\t300\tactive\n";
+        QTest::newRow("normal") << int(MyWidget::Normal) << false << false
+                                << "geometry\t10\t20\t400\t300\t\n";
         QTest::newRow("minimized") << int(MyWidget::Minimized) << false << false
                                    << "geometry\t10\t20\t400\t300\tminimized\t\n";
-        QTest::newRow("hidden, active") << int(MyWidget::Normal) << true << true << "geometry\t10\t20\t400\t300\thidden\n";
-        QTest::newRow("maximized, active") << int(MyWidget::Maximized) << true << false << "geometry\tmaximized\tactive\n";
-        QTest::newRow("maximized") << int(MyWidget::Maximized) << false << false << "geometry\tmaximized\n";
+        QTest::newRow("hidden, active")
+            << int(MyWidget::Normal) << true << true << "geometry\t10\t20\t400\t300\thidden\n";
+        QTest::newRow("maximized, active")
+            << int(MyWidget::Maximized) << true << false << "geometry\tmaximized\tactive\n";
+        QTest::newRow("maximized")
+            << int(MyWidget::Maximized) << false << false << "geometry\tmaximized\n";
     }
 
     void geometryLine()
@@ -169,7 +176,8 @@ private slots:
         QCOMPARE(m_main->windowGeometryInfo(note), line);
 
         Note outside(m_main->scriptingEnv(), QString(), nullptr, QStringLiteral("Outside"));
-        QCOMPARE(m_main->windowGeometryInfo(&outside), QStringLiteral("geometry\t0\t0\t500\t400\t\n"));
+        QCOMPARE(m_main->windowGeometryInfo(&outside),
+                 QStringLiteral("geometry\t0\t0\t500\t400\t\n"));
     }
 
     void restoringAGeometryLine_data()
@@ -183,16 +191,20 @@ private slots:
         QTest::addColumn<QString>("view");
         const QRect untouched(5, 6, 250, 150);
         const QRect read(30, 40, 320, 200);
-        QTest::newRow("maximized, active") << "geometry\tmaximized\tactive" << int(MyWidget::Maximized) << untouched
-                                           << false << true << "Maximized";
-        QTest::newRow("minimized wins over hidden") << "geometry\t30\t40\t320\t200\tminimized\thidden"
-                                                    << int(MyWidget::Minimized) << read << false << false << "Minimized";
-        QTest::newRow("hidden") << "geometry\t30\t40\t320\t200\thidden" << int(MyWidget::Hidden) << read << true
-                                << false << "";
-        QTest::newRow("plain") << "geometry\t30\t40\t320\t200\t" << int(MyWidget::Normal) << read << false << false << "";
-        QTest::newRow("active") << "geometry\t30\t40\t320\t200\tactive" << int(MyWidget::Normal) << read << false
-                                << true << "";
-        QTest::newRow("too short") << "geometry\t30\t40" << int(MyWidget::Normal) << untouched << false << false << "";
+        QTest::newRow("maximized, active")
+            << "geometry\tmaximized\tactive" << int(MyWidget::Maximized) << untouched << false
+            << true << "Maximized";
+        QTest::newRow("minimized wins over hidden")
+            << "geometry\t30\t40\t320\t200\tminimized\thidden" << int(MyWidget::Minimized) << read
+            << false << false << "Minimized";
+        QTest::newRow("hidden") << "geometry\t30\t40\t320\t200\thidden" << int(MyWidget::Hidden)
+                                << read << true << false << "";
+        QTest::newRow("plain") << "geometry\t30\t40\t320\t200\t" << int(MyWidget::Normal) << read
+                               << false << false << "";
+        QTest::newRow("active") << "geometry\t30\t40\t320\t200\tactive" << int(MyWidget::Normal)
+                                << read << false << true << "";
+        QTest::newRow("too short")
+            << "geometry\t30\t40" << int(MyWidget::Normal) << untouched << false << false << "";
     }
 
     void restoringAGeometryLine()
@@ -209,7 +221,10 @@ private slots:
         note->folder()->setActiveWindow(nullptr);
         m_main->savedProject();
         const auto viewColumn = [this, note]() {
-            return m_main->windowListView()->findItems(note->name(), Qt::MatchExactly).value(0)->text(2);
+            return m_main->windowListView()
+                ->findItems(note->name(), Qt::MatchExactly)
+                .value(0)
+                ->text(2);
         };
         if (view.isEmpty())
             view = viewColumn();
@@ -248,7 +263,8 @@ private slots:
     void windowOutsideTheWorkspaceIsWrittenAndReadBackHidden()
     {
         // Owned by the main window, but a window of its own.
-        auto *outside = new Note(m_main->scriptingEnv(), QString(), m_main.get(), QStringLiteral("Outside"), Qt::Window);
+        auto *outside = new Note(m_main->scriptingEnv(), QString(), m_main.get(),
+                                 QStringLiteral("Outside"), Qt::Window);
         m_main->currentFolder()->addWindow(outside);
         m_main->addOutsideWindow(outside);
         QVERIFY(m_main->windowsList().contains(outside));
@@ -289,7 +305,8 @@ private slots:
 
     void headerWithoutDateKeepsTheBirthDate()
     {
-        Note *read = m_main->openNote(m_main.get(), {"Notes9", "geometry\tmaximized", "WindowLabel\t\tnot a number"});
+        Note *read = m_main->openNote(
+            m_main.get(), {"Notes9", "geometry\tmaximized", "WindowLabel\t\tnot a number"});
         QCOMPARE(read->name(), QStringLiteral("Notes9"));
         QVERIFY(!read->birthDate().isEmpty());
         QCOMPARE(read->windowLabel(), QString());

@@ -42,8 +42,7 @@ public:
     using ApplicationWindow::importASCII;
     using ApplicationWindow::loadImage;
 
-    struct Import
-    {
+    struct Import {
         QStringList files;
         int mode;
         QString separator;
@@ -71,9 +70,9 @@ public:
         return ApplicationWindow::loadImage(fileName);
     }
 
-    void importASCII(const QStringList &files, int importMode, const QString &separator, int ignoredLines,
-                     bool renameColumns, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
-                     const QLocale &numericLocale) override
+    void importASCII(const QStringList &files, int importMode, const QString &separator,
+                     int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
+                     bool convertToNumeric, const QLocale &numericLocale) override
     {
         QStringList names;
         for (const QString &file : files)
@@ -82,8 +81,9 @@ public:
         int graphs = 0;
         for (MyWidget *window : windowsList())
             graphs += qobject_cast<MultiLayer *>(window) != nullptr;
-        imports << Import{files,       importMode,     separator,        ignoredLines,  renameColumns,
-                          stripSpaces, simplifySpaces, convertToNumeric, numericLocale, graphs};
+        imports << Import{files,         importMode,  separator,      ignoredLines,
+                          renameColumns, stripSpaces, simplifySpaces, convertToNumeric,
+                          numericLocale, graphs};
     }
 };
 
@@ -185,7 +185,8 @@ private:
         }
         const QString target = path(fileName);
         const int packed = fileName.lastIndexOf(QLatin1String(".gz"), -1, Qt::CaseInsensitive);
-        const QString plain = packed < 0 ? target : path(QStringLiteral("plain-") + fileName.left(packed));
+        const QString plain =
+            packed < 0 ? target : path(QStringLiteral("plain-") + fileName.left(packed));
         source->saveFolder(source->projectFolder(), plain);
         if (packed >= 0) {
             source->compressProjectFile(plain);
@@ -233,12 +234,14 @@ private slots:
         QFETCH(QString, opens);
         WatchedWindow *main = shownWindow();
         QVERIFY(main);
-        const QString file = opens == QLatin1String("project") ? writeProject(fileName) : path(fileName);
+        const QString file =
+            opens == QLatin1String("project") ? writeProject(fileName) : path(fileName);
         if (opens != QLatin1String("project"))
             QVERIFY(writeBytes(file, "1\t2\n"));
         ApplicationWindow *app = main->openKvw(file);
         QCOMPARE(app != nullptr, !opens.startsWith(QLatin1String("plot")));
-        QCOMPARE(main->calls, opens.startsWith(QLatin1String("plot")) ? QStringList{opens} : QStringList());
+        QCOMPARE(main->calls,
+                 opens.startsWith(QLatin1String("plot")) ? QStringList{opens} : QStringList());
         if (opens == QLatin1String("project")) {
             QCOMPARE(app->projectName(), file);
             QVERIFY(app->table(QStringLiteral("Data")));
@@ -269,7 +272,8 @@ private slots:
         const QList<ApplicationWindow *> windows = mainWindows();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows.at(0)->projectName(), file);
-        QCOMPARE(QSettings().value(QStringLiteral("General/Paths/WorkingDir")).toString(), m_dir->path());
+        QCOMPARE(QSettings().value(QStringLiteral("General/Paths/WorkingDir")).toString(),
+                 m_dir->path());
     }
 
     void openCommandRefuses_data()
@@ -283,8 +287,9 @@ private slots:
         QTest::newRow("not a project name") << "notes.txt" << false << "File opening error"
                                             << "The file <b>%1</b> is not a valid project file.";
         // The backup beside it is not offered: the file could not even be unpacked.
-        QTest::newRow("damaged compressed project") << "broken.kvw.gz" << false << "File opening error"
-                                                    << "zlib";
+        QTest::newRow("damaged compressed project")
+            << "broken.kvw.gz" << false << "File opening error"
+            << "zlib";
     }
 
     void openCommandRefuses()
@@ -308,8 +313,9 @@ private slots:
         FileDialogAnswer answer(fileName);
         main->openKvw();
         QVERIFY(answer.answered());
-        QCOMPARE(boxes.texts(), QStringList{title + QStringLiteral(": ")
-                                            + (text.contains(QLatin1String("%1")) ? text.arg(file) : text)});
+        QCOMPARE(boxes.texts(),
+                 QStringList{title + QStringLiteral(": ")
+                             + (text.contains(QLatin1String("%1")) ? text.arg(file) : text)});
         QCOMPARE(boxes.boxes.at(0).parent, main.data());
         QVERIFY(main);
         QCOMPARE(mainWindows().size(), 1);
@@ -322,7 +328,8 @@ private slots:
         QVERIFY(main);
         FileDialogAnswer answer(QStringLiteral("part.kvw"));
         answer.beforeAnswer = [](QFileDialog *dialog) {
-            qobject_cast<OpenProjectDialog *>(dialog)->openModeBox()->setCurrentIndex(OpenProjectDialog::NewFolder);
+            qobject_cast<OpenProjectDialog *>(dialog)->openModeBox()->setCurrentIndex(
+                OpenProjectDialog::NewFolder);
         };
         main->openKvw();
         QVERIFY(answer.answered());
@@ -355,7 +362,8 @@ private slots:
         QVERIFY(!extended);
         main->close();
         QTRY_VERIFY(!main);
-        QCOMPARE(QSettings().value(QStringLiteral("General/Dialogs/ExtendedOpenDialog")), QVariant(false));
+        QCOMPARE(QSettings().value(QStringLiteral("General/Dialogs/ExtendedOpenDialog")),
+                 QVariant(false));
     }
 
     void recentEntries_data()
@@ -386,7 +394,8 @@ private slots:
         QMenu *menu = main->ui()->menuRecentProjects;
         QCOMPARE(menu->actions().size(), 1);
         QString shown = file;
-        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("&1 ") + shown.replace(QLatin1Char('&'), QLatin1String("&&")));
+        QCOMPARE(menu->actions().at(0)->text(),
+                 QStringLiteral("&1 ") + shown.replace(QLatin1Char('&'), QLatin1String("&&")));
 
         MessageBoxRecorder boxes;
         menu->actions().at(0)->trigger();
@@ -401,15 +410,19 @@ private slots:
         QVERIFY(main);
         QCOMPARE(mainWindows().size(), 1);
         if (kind == QLatin1String("current")) {
-            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: The file: <p><b> %1 </b><p> is "
-                                                               "the current file!")
-                                                    .arg(file)});
+            QCOMPARE(
+                boxes.texts(),
+                QStringList{QStringLiteral("File opening error: The file: <p><b> %1 </b><p> is "
+                                           "the current file!")
+                                .arg(file)});
             QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Warning);
             QCOMPARE(main->recentProjects(), QStringList{file});
         } else {
-            QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File Open Error: The file: <b> %1 </b> <p>does not "
-                                                               "exist anymore!<p>It will be removed from the list.")
-                                                    .arg(file)});
+            QCOMPARE(
+                boxes.texts(),
+                QStringList{QStringLiteral("File Open Error: The file: <b> %1 </b> <p>does not "
+                                           "exist anymore!<p>It will be removed from the list.")
+                                .arg(file)});
             QCOMPARE(main->recentProjects(), QStringList());
             QVERIFY(menu->actions().isEmpty());
         }
@@ -436,9 +449,10 @@ private slots:
         main->appendProject(file);
         QCOMPARE(recorder.boxes.size(), boxes);
         if (boxes > 0) {
-            QCOMPARE(recorder.texts().at(0), QStringLiteral("File opening error: The file: <b>%1</b> is not a "
-                                                            "Kelvaro project file!")
-                                                 .arg(file));
+            QCOMPARE(recorder.texts().at(0),
+                     QStringLiteral("File opening error: The file: <b>%1</b> is not a "
+                                    "Kelvaro project file!")
+                         .arg(file));
             QVERIFY(main->recentProjects().isEmpty());
         }
         QCOMPARE(main->projectFolder()->subfolders(), folders);
@@ -639,8 +653,8 @@ private slots:
             data.setImageData(QImage(4, 4, QImage::Format_RGB32));
         else
             data.setText(QStringLiteral("words"));
-        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction | Qt::MoveAction, &data,
+                              Qt::LeftButton, Qt::NoModifier);
         enter.setAccepted(false);
         main->dragEnterEvent(&enter);
         QCOMPARE(enter.isAccepted(), accepted);

@@ -41,7 +41,10 @@ struct OwnActionRow {
     const char *reached;
 };
 
-#define ROW(member, ...) {&W::member, #member, __VA_ARGS__}
+#define ROW(member, ...) \
+    { \
+        &W::member, #member, __VA_ARGS__ \
+    }
 const OwnActionRow ownActions[] = {
     ROW(actionDifferentiate, "&Differentiate", "", "", "", "differentiate"),
     ROW(actionIntegrate, "&Integrate ...", "", "", "", "showIntegrationDialog"),
@@ -69,10 +72,10 @@ const OwnActionRow ownActions[] = {
     ROW(actionFitMultiPeakLorentz, "&Lorentzian...", "", "", "", "fitMultiPeakLorentz"),
     ROW(actionFitWizard, "Fit &Wizard...", "Ctrl+Y", "", "", "showFitDialog"),
 
-    ROW(actionStatisticsOnColumns, "Statistics on &Columns", "", ":/col_stat.xpm", "Selected columns statistics",
-        "showColStatistics"),
-    ROW(actionStatisticsOnRows, "Statistics on &Rows", "", ":/stat_rows.xpm", "Selected rows statistics",
-        "showRowStatistics"),
+    ROW(actionStatisticsOnColumns, "Statistics on &Columns", "", ":/col_stat.xpm",
+        "Selected columns statistics", "showColStatistics"),
+    ROW(actionStatisticsOnRows, "Statistics on &Rows", "", ":/stat_rows.xpm",
+        "Selected rows statistics", "showRowStatistics"),
     ROW(actionCorrelate, "Co&rrelate", "", "", "", "correlate"),
     ROW(actionAutoCorrelate, "&Autocorrelate", "", "", "", "autoCorrelate"),
     ROW(actionConvolute, "&Convolute", "", "", "", "convolute"),
@@ -87,9 +90,11 @@ const OwnActionRow ownActions[] = {
     ROW(actionShowAxisDialog, "&Axes...", "", "", "", "showAxisDialog"),
     ROW(actionShowGridDialog, "&Grid ...", "", "", "", "showGridDialog"),
     ROW(actionShowTitleDialog, "&Title ...", "", "", "", "showTitleDialog"),
-    ROW(actionRescaleToShowAll, "&Rescale to Show All", "Ctrl+Shift+R", ":/unzoom.xpm", "Best fit", "setAutoScale"),
+    ROW(actionRescaleToShowAll, "&Rescale to Show All", "Ctrl+Shift+R", ":/unzoom.xpm", "Best fit",
+        "setAutoScale"),
     ROW(actionLayerGeometry, "&Layer Geometry", "", ":/resize.xpm", "", "showPlotGeometryDialog"),
-    ROW(actionExportPDF, "&Export PDF...", "Ctrl+Alt+P", "application-pdf", "Export to PDF", "exportPDF"),
+    ROW(actionExportPDF, "&Export PDF...", "Ctrl+Alt+P", "application-pdf", "Export to PDF",
+        "exportPDF"),
 
     ROW(actionDuplicateWindow, "&Duplicate", "", ":/duplicate.xpm", "Duplicate window", "clone"),
     ROW(actionRenameWindow, "&Rename Window", "", "", "", "renameActiveWindow"),
@@ -132,19 +137,30 @@ QStringList translatedTexts(const ApplicationWindow *window)
     QStringList texts;
     for (const OwnActionRow &row : ownActions) {
         const QAction *action = window->*row.member;
-        texts << action->text() << action->toolTip() << action->statusTip() << action->shortcut().toString();
+        texts << action->text() << action->toolTip() << action->statusTip()
+              << action->shortcut().toString();
     }
     return texts;
 }
 
 // The entries that a window menu of each kind shares.
-const QStringList windowMenuTail{"&Print...",         "&Duplicate",       "-",
-                                 "&Rename Window",    "Close &Window",    "&Hide Window",
-                                 "&Activate Window",  "Mi&nimize Window", "Ma&ximize Window",
-                                 "Re&size Window...", "-",               "&Properties..."};
+const QStringList windowMenuTail{"&Print...",
+                                 "&Duplicate",
+                                 "-",
+                                 "&Rename Window",
+                                 "Close &Window",
+                                 "&Hide Window",
+                                 "&Activate Window",
+                                 "Mi&nimize Window",
+                                 "Ma&ximize Window",
+                                 "Re&size Window...",
+                                 "-",
+                                 "&Properties..."};
 const QStringList contextMenuTail{"-", "&Rename Window", "&Duplicate", "-"};
-const QStringList graphMenuTail = contextMenuTail + QStringList{"&Copy Page", "E&xport Page", "&Print...", "-", "Close &Window"};
-const QStringList plotMenuTail = contextMenuTail + QStringList{"&Copy Graph", "&Export", "&Print...", "-", "Close &Window"};
+const QStringList graphMenuTail =
+    contextMenuTail + QStringList{"&Copy Page", "E&xport Page", "&Print...", "-", "Close &Window"};
+const QStringList plotMenuTail =
+    contextMenuTail + QStringList{"&Copy Graph", "&Export", "&Print...", "-", "Close &Window"};
 
 } // namespace
 
@@ -204,7 +220,8 @@ private slots:
         const QKeySequence shortcut(QString::fromUtf8(row.shortcut));
         QCOMPARE(shortcut.isEmpty(), !*row.shortcut);
         QCOMPARE(action->shortcut(), shortcut);
-        QCOMPARE(action->toolTip(), *row.toolTip ? QString::fromUtf8(row.toolTip) : QAction(action->text()).toolTip());
+        QCOMPARE(action->toolTip(),
+                 *row.toolTip ? QString::fromUtf8(row.toolTip) : QAction(action->text()).toolTip());
         if (*row.icon)
             QCOMPARE(iconImage(action->icon()), expectedIconImage(QString::fromUtf8(row.icon)));
         else
@@ -232,12 +249,24 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("property");
         QTest::addColumn<QString>("translated");
-        QTest::newRow("text") << "actionFitWizard" << "text" << "Anpassungs&assistent...";
-        QTest::newRow("shortcut") << "actionFitWizard" << "shortcut" << "Ctrl+Shift+Y";
-        QTest::newRow("tool tip") << "actionDuplicateWindow" << "toolTip" << "Fenster verdoppeln";
-        QTest::newRow("untranslated dots") << "actionExportPDF" << "text" << "Als PDF &exportieren...";
-        QTest::newRow("no translation") << "actionDifferentiate" << "text" << "&Differentiate";
-        QTest::newRow("note saving keeps its first text") << "actionSaveNoteAs" << "text" << "Save Note As...";
+        QTest::newRow("text") << "actionFitWizard"
+                              << "text"
+                              << "Anpassungs&assistent...";
+        QTest::newRow("shortcut") << "actionFitWizard"
+                                  << "shortcut"
+                                  << "Ctrl+Shift+Y";
+        QTest::newRow("tool tip") << "actionDuplicateWindow"
+                                  << "toolTip"
+                                  << "Fenster verdoppeln";
+        QTest::newRow("untranslated dots") << "actionExportPDF"
+                                           << "text"
+                                           << "Als PDF &exportieren...";
+        QTest::newRow("no translation") << "actionDifferentiate"
+                                        << "text"
+                                        << "&Differentiate";
+        QTest::newRow("note saving keeps its first text") << "actionSaveNoteAs"
+                                                          << "text"
+                                                          << "Save Note As...";
     }
 
     void retranslationInAnotherLanguage()
@@ -258,7 +287,8 @@ private slots:
         const QAction *translatedAction = ownAction(m_main.get(), action);
         QVERIFY(translatedAction);
         const QVariant value = translatedAction->property(property.toLatin1().constData());
-        QCOMPARE(property == QLatin1String("shortcut") ? value.value<QKeySequence>().toString() : value.toString(),
+        QCOMPARE(property == QLatin1String("shortcut") ? value.value<QKeySequence>().toString()
+                                                       : value.toString(),
                  translated);
         // The form's commands keep the language of the window's construction.
         QCOMPARE(m_main->ui()->actionNewProject->text(), QStringLiteral("&New Project"));
@@ -272,9 +302,12 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("first");
-        QTest::newRow("note") << "Note" << "Save Note As...";
-        QTest::newRow("worksheet") << "Table" << "E&xport ASCII...";
-        QTest::newRow("graph") << "MultiLayer" << "Save As Template...";
+        QTest::newRow("note") << "Note"
+                              << "Save Note As...";
+        QTest::newRow("worksheet") << "Table"
+                                   << "E&xport ASCII...";
+        QTest::newRow("graph") << "MultiLayer"
+                               << "Save As Template...";
     }
 
     void windowMenuOfAWindowRow()
@@ -315,16 +348,18 @@ private slots:
         //! A graph window with a layer, a 3D plot with a formula surface.
         QTest::addColumn<bool>("filled");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("graph without layers") << "MultiLayer" << false << QStringList{"Add &Layer"} + graphMenuTail;
-        QTest::newRow("graph with a layer")
-            << "MultiLayer" << true
-            << QStringList{"Add &Layer", "&Remove Layer", "-", "&Layer Geometry", "Arran&ge Layers..."} +
-                   graphMenuTail;
-        QTest::newRow("empty 3D plot") << "Graph3D" << false
-                                       << QStringList{"3D &Plot>", "&Data Set...", "&Matrix...", "&Surface...", "<"} +
-                                              plotMenuTail;
-        QTest::newRow("formula surface") << "Graph3D" << true
-                                         << QStringList{"&Surface...", "C&lear"} + plotMenuTail;
+        QTest::newRow("graph without layers")
+            << "MultiLayer" << false << QStringList{"Add &Layer"} + graphMenuTail;
+        QTest::newRow("graph with a layer") << "MultiLayer" << true
+                                            << QStringList{"Add &Layer", "&Remove Layer", "-",
+                                                           "&Layer Geometry", "Arran&ge Layers..."}
+                                                   + graphMenuTail;
+        QTest::newRow("empty 3D plot")
+            << "Graph3D" << false
+            << QStringList{"3D &Plot>", "&Data Set...", "&Matrix...", "&Surface...", "<"}
+                   + plotMenuTail;
+        QTest::newRow("formula surface")
+            << "Graph3D" << true << QStringList{"&Surface...", "C&lear"} + plotMenuTail;
         QTest::newRow("worksheet") << "Table" << false << QStringList();
     }
 

@@ -27,8 +27,9 @@ private:
     //! Table1 of five rows: A (X), B (Y), C (Z), with the cells of \a first to \a last selected.
     Table *table(int first = 2, int last = 2)
     {
-        Table *window = letteredWorksheet(*m_main, QString(), 5, QStringLiteral("XYZ"),
-                                          [](int row, int column) { return (column + 1) * (row + 1); });
+        Table *window =
+            letteredWorksheet(*m_main, QString(), 5, QStringLiteral("XYZ"),
+                              [](int row, int column) { return (column + 1) * (row + 1); });
         window->setCellsSelected(0, first, 4, last);
         activate(window);
         m_main->savedProject();
@@ -102,10 +103,12 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("last");
         QTest::addColumn<QString>("message");
-        const QString one = QStringLiteral("Plot error: You must select exactly one column for plotting!");
+        const QString one =
+            QStringLiteral("Plot error: You must select exactly one column for plotting!");
         const QString z = QStringLiteral("Error: Please select a Z column for this operation!");
         QTest::newRow("ribbon on two columns") << "ribbon" << 1 << 2 << one;
-        QTest::newRow("scatter on two columns checks the Z column first") << "scatter" << 1 << 2 << z;
+        QTest::newRow("scatter on two columns checks the Z column first")
+            << "scatter" << 1 << 2 << z;
         QTest::newRow("scatter on the Z column") << "scatter" << 2 << 2 << QString();
         QTest::newRow("ribbon on a Y column") << "ribbon" << 1 << 1 << z;
         QTest::newRow("bars on a Y column") << "bars" << 1 << 1 << z;
@@ -204,12 +207,24 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("formula, free") << "formula" << "Surface" << "Surface";
-        QTest::newRow("formula, taken") << "formula" << "Table1" << "Graph1";
-        QTest::newRow("ribbon, free") << "ribbon" << "Ribbon" << "Ribbon";
-        QTest::newRow("points, taken") << "points" << "Table1" << "Graph1";
-        QTest::newRow("matrix, taken") << "matrix<Matrix1>" << "Table1" << "Table1";
-        QTest::newRow("matrix, bare name") << "Matrix1" << "M" << "M";
+        QTest::newRow("formula, free") << "formula"
+                                       << "Surface"
+                                       << "Surface";
+        QTest::newRow("formula, taken") << "formula"
+                                        << "Table1"
+                                        << "Graph1";
+        QTest::newRow("ribbon, free") << "ribbon"
+                                      << "Ribbon"
+                                      << "Ribbon";
+        QTest::newRow("points, taken") << "points"
+                                       << "Table1"
+                                       << "Graph1";
+        QTest::newRow("matrix, taken") << "matrix<Matrix1>"
+                                       << "Table1"
+                                       << "Table1";
+        QTest::newRow("matrix, bare name") << "Matrix1"
+                                           << "M"
+                                           << "M";
     }
 
     void readerFormsKeepAFreeCaption()
@@ -223,10 +238,11 @@ private slots:
         if (kind == QLatin1String("formula"))
             plot = m_main->newPlot3D(caption, QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
         else if (kind == QLatin1String("ribbon"))
-            plot = m_main->dataPlot3D(caption, QStringLiteral("Table1_A(X),Table1_B(Y)"), 0, 5, 0, 10, 0, 10);
+            plot = m_main->dataPlot3D(caption, QStringLiteral("Table1_A(X),Table1_B(Y)"), 0, 5, 0,
+                                      10, 0, 10);
         else if (kind == QLatin1String("points"))
-            plot = m_main->dataPlotXYZ(caption, QStringLiteral("Table1_A(X),Table1_B(Y),Table1_C(Z)"), 0, 5, 0,
-                                       10, 0, 15);
+            plot = m_main->dataPlotXYZ(
+                caption, QStringLiteral("Table1_A(X),Table1_B(Y),Table1_C(Z)"), 0, 5, 0, 10, 0, 15);
         else
             plot = m_main->openMatrixPlot3D(caption, kind, 0, 5, 0, 4, 0, 10);
         QVERIFY(plot);
@@ -241,11 +257,16 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("source");
-        QTest::newRow("ribbon without the table") << "ribbon" << "Table9_A(X),Table9_B(Y)";
-        QTest::newRow("ribbon without the column") << "ribbon" << "Table1_A(X),Table1_Q(Y)";
-        QTest::newRow("points without the Z column") << "points" << "Table1_A(X),Table1_B(Y),Table1_Q(Z)";
-        QTest::newRow("points without the X column") << "points" << "Table1_Q(X),Table1_B(Y),Table1_C(Z)";
-        QTest::newRow("matrix missing") << "matrix" << "matrix<Matrix7>";
+        QTest::newRow("ribbon without the table") << "ribbon"
+                                                  << "Table9_A(X),Table9_B(Y)";
+        QTest::newRow("ribbon without the column") << "ribbon"
+                                                   << "Table1_A(X),Table1_Q(Y)";
+        QTest::newRow("points without the Z column") << "points"
+                                                     << "Table1_A(X),Table1_B(Y),Table1_Q(Z)";
+        QTest::newRow("points without the X column") << "points"
+                                                     << "Table1_Q(X),Table1_B(Y),Table1_C(Z)";
+        QTest::newRow("matrix missing") << "matrix"
+                                        << "matrix<Matrix7>";
     }
 
     void readerFormsRefuseMissingSources()
@@ -340,11 +361,12 @@ private slots:
     {
         QTest::addColumn<bool>("withTable");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no table") << false
-                                  << "Warning: <h4>There are no tables available in this project.</h4>"
-                                     "<p><h4>Please create a table and try again!</h4>";
-        QTest::newRow("no Z column") << true
-                                     << "Warning: There are no available columns with plot designation set to Z!";
+        QTest::newRow("no table")
+            << false
+            << "Warning: <h4>There are no tables available in this project.</h4>"
+               "<p><h4>Please create a table and try again!</h4>";
+        QTest::newRow("no Z column")
+            << true << "Warning: There are no available columns with plot designation set to Z!";
     }
 
     void dataChoicesRefuseWithoutSources()

@@ -47,8 +47,8 @@ QByteArray bmpHeaders(qint32 width, qint32 height, int pixelBytes)
     const quint32 pixelsAt = 54;
     out.writeRawData("BM", 2);
     out << quint32(pixelsAt + pixelBytes) << quint16(0) << quint16(0) << pixelsAt;
-    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0) << qint32(2835)
-        << qint32(2835) << quint32(0) << quint32(0);
+    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0)
+        << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
     bytes.append(QByteArray(pixelBytes, '\0'));
     return bytes;
 }
@@ -85,8 +85,9 @@ private slots:
         m_main->initMultilayerPlot(empty, QStringLiteral("Graph1"));
         ModalDialogAnswerer unexpected([](QDialog *dialog) { dialog->reject(); });
         m_main->print();
-        QCOMPARE(boxes.texts(),
-                 QStringList{"Warning: <h4>There are no plot layers available in this window.</h4>"});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{"Warning: <h4>There are no plot layers available in this window.</h4>"});
 
         folderWithRow(m_main->currentFolder(), QStringLiteral("sub"));
         m_main->changeFolder(m_main->currentFolder(), true);
@@ -179,12 +180,15 @@ private slots:
         }
         QCOMPARE(m_main->imagesDirPath(), m_dir->path());
         QVERIFY(m_main->importImage(file));
-        QCOMPARE(windowNames(m_main->currentFolder()->windowsList()), (QStringList{"Matrix1", "Matrix2"}));
+        QCOMPARE(windowNames(m_main->currentFolder()->windowsList()),
+                 (QStringList{"Matrix1", "Matrix2"}));
         const QString missing = m_dir->filePath(QStringLiteral("missing.png"));
         MessageBoxRecorder boxes;
         QVERIFY(!m_main->importImage(missing));
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Error importing image: Import of image '%1' failed")
-                                                .arg(missing)});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{
+                QStringLiteral("Error importing image: Import of image '%1' failed").arg(missing)});
     }
 
     void imageTooLargeForAMatrixIsRefusedBeforeDecoding_data()
@@ -193,8 +197,10 @@ private slots:
         QTest::addColumn<int>("height");
         QTest::addColumn<qint64>("budget");
         // 74 bytes each: the headers and a few pixels.
-        QTest::newRow("wider than a matrix may be") << future::Matrix::MaxCount + 1 << 1 << qint64(0);
-        QTest::newRow("higher than a matrix may be") << 1 << future::Matrix::MaxCount + 1 << qint64(0);
+        QTest::newRow("wider than a matrix may be")
+            << future::Matrix::MaxCount + 1 << 1 << qint64(0);
+        QTest::newRow("higher than a matrix may be")
+            << 1 << future::Matrix::MaxCount + 1 << qint64(0);
         // Within the counts, beyond the memory: the budget is made small, so the size is too.
         QTest::newRow("more pixels than the memory holds") << 16777225 << 5 << (qint64(256) << 20);
     }
@@ -217,11 +223,13 @@ private slots:
         MessageBoxRecorder boxes;
         QVERIFY(!m_main->importImage(file));
         QCOMPARE(boxes.texts(),
-                 QStringList{QStringLiteral("Error importing image: The image '%1' of %2 x %3 pixels is too large for "
-                                            "a matrix.")
-                                 .arg(file)
-                                 .arg(width)
-                                 .arg(height)});
+                 QStringList{
+                     QStringLiteral(
+                         "Error importing image: The image '%1' of %2 x %3 pixels is too large for "
+                         "a matrix.")
+                         .arg(file)
+                         .arg(width)
+                         .arg(height)});
         QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
         QCOMPARE(m_main->windowsList().size(), windows);
     }
@@ -230,7 +238,8 @@ private slots:
     {
         Note *note = m_main->newNote();
         note->setText(QStringLiteral("remember"));
-        FileDialogAnswer answer(m_dir->filePath(QStringLiteral("notes")), QStringLiteral("Text (*.txt *.TXT)"));
+        FileDialogAnswer answer(m_dir->filePath(QStringLiteral("notes")),
+                                QStringLiteral("Text (*.txt *.TXT)"));
         m_main->saveNoteAs();
         QVERIFY(answer.answered());
         QFile saved(m_dir->filePath(QStringLiteral("notes.txt")));

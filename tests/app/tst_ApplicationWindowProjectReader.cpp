@@ -36,11 +36,11 @@
 
 namespace {
 
-const QString awkwardNote = QStringLiteral("before\n<log>\n</folder>\n<multiLayer>\n<folder>\tX\nafter");
+const QString awkwardNote =
+    QStringLiteral("before\n<log>\n</folder>\n<multiLayer>\n<folder>\tX\nafter");
 
 //! What the progress dialog of a reading showed as each project window joined its main window.
-struct Sighting
-{
+struct Sighting {
     QString kind;
     QString label;
     int maximum;
@@ -51,7 +51,8 @@ struct Sighting
 class ReadingWatcher : public QObject
 {
 public:
-    ReadingWatcher(QWidget *caller, std::function<void(MyWidget *, QProgressDialog *)> onWindow = {})
+    ReadingWatcher(QWidget *caller,
+                   std::function<void(MyWidget *, QProgressDialog *)> onWindow = {})
         : m_caller(caller), m_onWindow(std::move(onWindow))
     {
         qApp->installEventFilter(this);
@@ -78,8 +79,8 @@ protected:
         if (!progress)
             return false;
         m_seen << window;
-        sightings << Sighting{QString::fromLatin1(window->metaObject()->className()), progress->labelText(),
-                              progress->maximum()};
+        sightings << Sighting{QString::fromLatin1(window->metaObject()->className()),
+                              progress->labelText(), progress->maximum()};
         if (m_onWindow)
             m_onWindow(window, progress);
         return false;
@@ -133,7 +134,8 @@ QString resized(QString text, const QString &tag, const QString &size, const QSt
     const int sizeAt = text.indexOf(size, lengthEnd);
     if (tagAt <= 0 || sizeAt < 0)
         return QString();
-    const int length = text.mid(lengthAt, lengthEnd - lengthAt).toInt() + asked.size() - size.size();
+    const int length =
+        text.mid(lengthAt, lengthEnd - lengthAt).toInt() + asked.size() - size.size();
     text.replace(sizeAt, size.size(), asked);
     text.replace(lengthAt, lengthEnd - lengthAt, QString::number(length));
     return text;
@@ -153,7 +155,8 @@ private:
 
     void add3DPlot(const QString &name)
     {
-        placedWindow(m_main.get(), new Graph3D(), name)->addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
+        placedWindow(m_main.get(), new Graph3D(), name)
+            ->addFunction(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
     }
 
     //! Two worksheets, a statistics table on the first, a graph window and, \a with3D, a 3D
@@ -194,9 +197,13 @@ private:
         for (MyWidget *window : app->windowsList()) {
             QString line = window->name();
             if (auto *table = qobject_cast<Table *>(window))
-                line += QStringLiteral(" %1x%2 %3").arg(table->numRows()).arg(table->numCols()).arg(table->cell(2, 1));
+                line += QStringLiteral(" %1x%2 %3")
+                            .arg(table->numRows())
+                            .arg(table->numCols())
+                            .arg(table->cell(2, 1));
             else if (auto *graph = qobject_cast<MultiLayer *>(window))
-                line += QLatin1Char(' ') + graph->activeGraph()->curvesList().join(QLatin1Char(','));
+                line +=
+                    QLatin1Char(' ') + graph->activeGraph()->curvesList().join(QLatin1Char(','));
             seen << line;
         }
         // Windows are read kind by kind, not in the order they were made.
@@ -218,7 +225,8 @@ private:
         table->setText(0, 0, QStringLiteral("1.5"));
         m_main->newTable(QStringLiteral("Table2"), 2, 2);
         m_main->newMatrix(QStringLiteral("M"), 3, 3);
-        m_main->newNote(QStringLiteral("Remark"))->setText(QStringLiteral("first line\nsecond line"));
+        m_main->newNote(QStringLiteral("Remark"))
+            ->setText(QStringLiteral("first line\nsecond line"));
         graphWindow(m_main.get(), QStringLiteral("Graph1"));
         m_main->updateLog(QStringLiteral("Fit done\n"));
         const QString fileName = path(QStringLiteral("whole.kvw"));
@@ -250,9 +258,10 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("maximum");
         QTest::newRow("as written") << QString() << QString() << 4;
-        QTest::newRow("no scripting line") << QStringLiteral("<scripting-lang>\tmuParser\n") << QString() << 4;
-        QTest::newRow("count not a number") << QStringLiteral("<windows>\t4\n") << QStringLiteral("<windows>\tx\n")
-                                            << 0;
+        QTest::newRow("no scripting line")
+            << QStringLiteral("<scripting-lang>\tmuParser\n") << QString() << 4;
+        QTest::newRow("count not a number")
+            << QStringLiteral("<windows>\t4\n") << QStringLiteral("<windows>\tx\n") << 0;
     }
 
     void headerLines()
@@ -282,10 +291,10 @@ private slots:
             << false
             << QStringList{"Table Window: 1/4", "Table Window: 2/4", "TableStatistics Window: 2/4",
                            "MultiLayer Window: 3/4"};
-        QTest::newRow("and a 3D plot") << true
-                                       << QStringList{"Table Window: 1/5", "Table Window: 2/5",
-                                                      "TableStatistics Window: 2/5", "MultiLayer Window: 3/5",
-                                                      "Graph3D Window: 4/5"};
+        QTest::newRow("and a 3D plot")
+            << true
+            << QStringList{"Table Window: 1/5", "Table Window: 2/5", "TableStatistics Window: 2/5",
+                           "MultiLayer Window: 3/5", "Graph3D Window: 4/5"};
     }
 
     void windowNumbers()
@@ -345,7 +354,9 @@ private slots:
         QVERIFY(!table);
         QCOMPARE(m_main->recentProjects(), recentBefore);
         QSettings settings;
-        QVERIFY(!settings.value(QStringLiteral("General/RecentProjects")).toStringList().contains(fileName));
+        QVERIFY(!settings.value(QStringLiteral("General/RecentProjects"))
+                     .toStringList()
+                     .contains(fileName));
         QCOMPARE(settings.value(QStringLiteral("General/Maximized")).toBool(), true);
     }
 
@@ -401,7 +412,8 @@ private slots:
         Folder *outer = folderWithRow(m_main->projectFolder(), QStringLiteral("Outer"));
         m_main->changeFolder(outer);
         m_main->newMatrix(QStringLiteral("M"), 3, 3);
-        m_main->newNote(QStringLiteral("Remark"))->setText(QStringLiteral("a note\n</note>\nends here"));
+        m_main->newNote(QStringLiteral("Remark"))
+            ->setText(QStringLiteral("a note\n</note>\nends here"));
         Folder *inner = folderWithRow(outer, QStringLiteral("Inner"));
         m_main->changeFolder(inner);
         graphWindow(m_main.get(), QStringLiteral("Plot"));
@@ -469,14 +481,18 @@ private slots:
         QCOMPARE(stack->count(), steps);
         QCOMPARE(stack->index(), steps);
         QCOMPARE(stack->text(steps - 1), last);
-        const QList<MyWidget *> windows = m_main->projectFolder()->folders().value(0)->windowsList();
+        const QList<MyWidget *> windows =
+            m_main->projectFolder()->folders().value(0)->windowsList();
         QCOMPARE(windows.size(), 3);
         const auto appendedContents = [&windows] {
             QStringList seen;
             for (MyWidget *window : windows) {
                 QString line;
                 if (auto *table = qobject_cast<Table *>(window))
-                    line = QStringLiteral("%1x%2 %3").arg(table->numRows()).arg(table->numCols()).arg(table->cell(2, 1));
+                    line = QStringLiteral("%1x%2 %3")
+                               .arg(table->numRows())
+                               .arg(table->numCols())
+                               .arg(table->cell(2, 1));
                 else if (auto *graph = qobject_cast<MultiLayer *>(window))
                     line = graph->activeGraph()->curvesList().join(QLatin1Char(','));
                 seen << line;
@@ -537,35 +553,54 @@ private slots:
         // A cut "after XML" or "after geometry" ends the file after that line of the first
         // worksheet.
         QTest::newRow("cut inside a worksheet")
-            << "cut" << "<table>" << 200 << "it ends inside the section of the window 'Table1', which starts on line %1";
+            << "cut"
+            << "<table>" << 200
+            << "it ends inside the section of the window 'Table1', which starts on line %1";
         QTest::newRow("worksheet cut after its XML line")
-            << "after XML" << "<table>" << 0
+            << "after XML"
+            << "<table>" << 0
             << "it ends inside the section of the window 'Table1', which starts on line %1";
         QTest::newRow("worksheet cut after its geometry line")
-            << "after geometry" << "<table>" << 0
+            << "after geometry"
+            << "<table>" << 0
             << "it ends inside the section of the window 'Table1', which starts on line %1";
         // No name is made up for a window the file ends before naming.
         QTest::newRow("worksheet cut before its name")
-            << "cut" << "<table>" << 0 << "it ends inside the section of a window, which starts on line %1";
+            << "cut"
+            << "<table>" << 0 << "it ends inside the section of a window, which starts on line %1";
         QTest::newRow("graph section cut before its name")
-            << "cut" << "<multiLayer>" << 0 << "it ends inside the section of a window, which starts on line %1";
+            << "cut"
+            << "<multiLayer>" << 0
+            << "it ends inside the section of a window, which starts on line %1";
         QTest::newRow("cut inside a matrix")
-            << "cut" << "<matrix>" << 200 << "it ends inside the section of the window 'M', which starts on line %1";
+            << "cut"
+            << "<matrix>" << 200
+            << "it ends inside the section of the window 'M', which starts on line %1";
         QTest::newRow("cut inside a note")
-            << "cut" << "<note>" << 20 << "it ends inside the section of the window 'Remark', which starts on line %1";
+            << "cut"
+            << "<note>" << 20
+            << "it ends inside the section of the window 'Remark', which starts on line %1";
         QTest::newRow("cut inside the graph section")
-            << "cut" << "<multiLayer>" << 30
+            << "cut"
+            << "<multiLayer>" << 30
             << "it ends inside the section of the window 'Graph1', which starts on line %1";
         // Where no section is cut, the line told is the last one.
-        QTest::newRow("cut between two sections") << "cut" << "<multiLayer>" << -1
-                                                  << "it ends on line %1, after 4 of its 5 windows";
-        QTest::newRow("cut before the log") << "cut" << "<log>" << -1 << "it ends on line %1, before its results log";
-        QTest::newRow("cut inside the log") << "cut" << "<log>" << 4 << "it ends on line %1, before its results log";
+        QTest::newRow("cut between two sections")
+            << "cut"
+            << "<multiLayer>" << -1 << "it ends on line %1, after 4 of its 5 windows";
+        QTest::newRow("cut before the log")
+            << "cut"
+            << "<log>" << -1 << "it ends on line %1, before its results log";
+        QTest::newRow("cut inside the log")
+            << "cut"
+            << "<log>" << 4 << "it ends on line %1, before its results log";
         QTest::newRow("worksheet whose row count is no number")
-            << "spoil" << "<table>" << 8 << "the section of the window 'Table1' on line %1 cannot be read";
+            << "spoil"
+            << "<table>" << 8 << "the section of the window 'Table1' on line %1 cannot be read";
         // The tag that would name the window does not parse.
         QTest::newRow("worksheet that does not parse")
-            << "spoil" << "<table>" << 9 << "the section of a window on line %1 cannot be read";
+            << "spoil"
+            << "<table>" << 9 << "the section of a window on line %1 cannot be read";
     }
 
     void damagedProjectIsToldAndTheCurrentOneKept()
@@ -582,7 +617,8 @@ private slots:
         } else if (damage.startsWith(QLatin1String("after"))) {
             const int lengthAt = tagAt + tag.size() + 1;
             const int xmlAt = text.indexOf(QLatin1Char('\n'), lengthAt) + 1;
-            int end = text.indexOf(QLatin1Char('\n'), xmlAt + text.mid(lengthAt, xmlAt - 1 - lengthAt).toInt());
+            int end = text.indexOf(QLatin1Char('\n'),
+                                   xmlAt + text.mid(lengthAt, xmlAt - 1 - lengthAt).toInt());
             QVERIFY(text.mid(end + 1).startsWith(QLatin1String("geometry\t")));
             if (damage == QLatin1String("after geometry"))
                 end = text.indexOf(QLatin1Char('\n'), end + 1);
@@ -605,10 +641,12 @@ private slots:
         const MessageBoxHook::Request &last = boxes.boxes.constLast();
         QCOMPARE(last.title, QStringLiteral("File opening error"));
         QCOMPARE(last.icon, QMessageBox::Critical);
-        QCOMPARE(last.text, QStringLiteral("The file <b>%1</b> is damaged: %2. It was not opened; the current "
-                                           "project is kept.")
-                                .arg(fileName, told.arg(told.startsWith(QLatin1String("it ends on")) ? lastLine
-                                                                                                      : tagLine)));
+        QCOMPARE(
+            last.text,
+            QStringLiteral("The file <b>%1</b> is damaged: %2. It was not opened; the current "
+                           "project is kept.")
+                .arg(fileName,
+                     told.arg(told.startsWith(QLatin1String("it ends on")) ? lastLine : tagLine)));
         QCOMPARE(last.parent, m_main.get());
         QCOMPARE(mainWindowCount(), 1);
         QCOMPARE(m_main->windowsList(), windows);
@@ -668,7 +706,8 @@ private slots:
         QVERIFY(opened.has_value());
         QCOMPARE(*opened, nullptr);
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.constFirst().startsWith(QStringLiteral("The file <b>%1</b> is damaged: ").arg(fileName)),
+        QVERIFY2(told.constFirst().startsWith(
+                     QStringLiteral("The file <b>%1</b> is damaged: ").arg(fileName)),
                  qPrintable(told.constFirst()));
         QCOMPARE(mainWindowCount(), 1);
         QCOMPARE(m_main->windowsList(), windows);
@@ -699,7 +738,10 @@ private slots:
         MessageBoxRecorder boxes;
         QCOMPARE(open(fileName), nullptr);
         // zlib's own words, which name the file.
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: %1: unexpected end of file").arg(fileName)});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{
+                QStringLiteral("File opening error: %1: unexpected end of file").arg(fileName)});
         QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
         QCOMPARE(mainWindowCount(), 1);
         QCOMPARE(m_main->windowsList(), windows);
@@ -715,21 +757,23 @@ private slots:
         text.replace(rows, 9, QStringLiteral("rows=\"x\""));
         const QString fileName = path(QStringLiteral("damaged.kvw"));
         QVERIFY(writeText(fileName, text));
-        ReadingWatcher watcher(m_main.get(), [](MyWidget *, QProgressDialog *progress) { progress->show(); });
-        struct Shown
-        {
+        ReadingWatcher watcher(m_main.get(),
+                               [](MyWidget *, QProgressDialog *progress) { progress->show(); });
+        struct Shown {
             QString title;
             QWidget *parent;
             bool onProgress;
             bool progressVisible;
         };
         QList<Shown> shown;
-        const MessageBoxHook::Hook before = MessageBoxHook::install([&](const MessageBoxHook::Request &box) {
-            const auto *progress = m_main->findChild<QProgressDialog *>();
-            shown << Shown{box.title, box.parent, qobject_cast<QProgressDialog *>(box.parent) != nullptr,
-                           progress && progress->isVisible()};
-            return QMessageBox::Ok;
-        });
+        const MessageBoxHook::Hook before =
+            MessageBoxHook::install([&](const MessageBoxHook::Request &box) {
+                const auto *progress = m_main->findChild<QProgressDialog *>();
+                shown << Shown{box.title, box.parent,
+                               qobject_cast<QProgressDialog *>(box.parent) != nullptr,
+                               progress && progress->isVisible()};
+                return QMessageBox::Ok;
+            });
         ApplicationWindow *app = open(fileName);
         MessageBoxHook::install(before);
         QCOMPARE(app, nullptr);
@@ -754,8 +798,9 @@ private slots:
         m_main->appendProject(fileName);
         QVERIFY(!boxes.boxes.isEmpty());
         QCOMPARE(boxes.boxes.constLast().title, QStringLiteral("File opening error"));
-        QVERIFY2(boxes.boxes.constLast().text.endsWith(QLatin1String("Nothing of it was appended.")),
-                 qPrintable(boxes.boxes.constLast().text));
+        QVERIFY2(
+            boxes.boxes.constLast().text.endsWith(QLatin1String("Nothing of it was appended.")),
+            qPrintable(boxes.boxes.constLast().text));
         QVERIFY(boxes.boxes.constLast().text.contains(QLatin1String("the window 'Graph1'")));
         QCOMPARE(m_main->projectFolder()->folders().size(), folders);
         QCOMPARE(m_main->windowsList(), windows);
@@ -774,25 +819,38 @@ private slots:
         // at the limit with just enough columns, and four rows with just enough columns.
         const qint64 machine = MemoryBudget::bytes();
         const qint64 rows = Column::MaxRowCount;
-        const qint64 columns = qMin(qint64(future::Table::MaxColumnCount), machine / (8 * rows) + 1);
+        const qint64 columns =
+            qMin(qint64(future::Table::MaxColumnCount), machine / (8 * rows) + 1);
         QTest::newRow("worksheet of 99999999 rows and many columns")
-            << "<table>" << "columns=\"2\" rows=\"3\""
+            << "<table>"
+            << "columns=\"2\" rows=\"3\""
             << QStringLiteral("columns=\"%1\" rows=\"%2\"").arg(columns).arg(rows) << qint64(0)
-            << "invalid row or column count" << "Table1";
+            << "invalid row or column count"
+            << "Table1";
         const qint64 wide = qMin(qint64(future::Matrix::MaxCount) + 1, machine / (4 * 8) + 1);
         QTest::newRow("matrix of four rows and many columns")
-            << "<matrix>" << "columns=\"3\" rows=\"3\"" << QStringLiteral("columns=\"%1\" rows=\"4\"").arg(wide)
-            << qint64(0) << QStringLiteral("a matrix of 4 rows and %1 columns is too large").arg(wide) << "M";
+            << "<matrix>"
+            << "columns=\"3\" rows=\"3\"" << QStringLiteral("columns=\"%1\" rows=\"4\"").arg(wide)
+            << qint64(0)
+            << QStringLiteral("a matrix of 4 rows and %1 columns is too large").arg(wide) << "M";
         // Sizes a large machine allows, tried against a small budget: each is told at once.
         const qint64 small = qint64(256) << 20;
-        QTest::newRow("worksheet of 99999999 rows") << "<table>" << "columns=\"2\" rows=\"3\""
-                                                    << "columns=\"2\" rows=\"99999999\"" << small
-                                                    << "invalid row or column count" << "Table1";
-        QTest::newRow("cell at row 99999999") << "<table>" << "index=\"0\"" << "index=\"99999999\"" << small
-                                              << "invalid or missing row index" << "Table1";
+        QTest::newRow("worksheet of 99999999 rows")
+            << "<table>"
+            << "columns=\"2\" rows=\"3\""
+            << "columns=\"2\" rows=\"99999999\"" << small << "invalid row or column count"
+            << "Table1";
+        QTest::newRow("cell at row 99999999")
+            << "<table>"
+            << "index=\"0\""
+            << "index=\"99999999\"" << small << "invalid or missing row index"
+            << "Table1";
         QTest::newRow("matrix of 4 x 100000000")
-            << "<matrix>" << "columns=\"3\" rows=\"3\"" << "columns=\"100000000\" rows=\"4\"" << small
-            << "a matrix of 4 rows and 100000000 columns is too large" << "M";
+            << "<matrix>"
+            << "columns=\"3\" rows=\"3\""
+            << "columns=\"100000000\" rows=\"4\"" << small
+            << "a matrix of 4 rows and 100000000 columns is too large"
+            << "M";
     }
 
     void sectionBeyondTheMemoryIsRefused()
@@ -810,18 +868,22 @@ private slots:
         QVERIFY(!text.isEmpty());
         const QString fileName = path(QStringLiteral("huge.kvw"));
         QVERIFY(writeText(fileName, text));
-        const int tagLine = text.left(text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1).count('\n') + 1;
+        const int tagLine =
+            text.left(text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1).count('\n')
+            + 1;
         const QList<MyWidget *> windows = m_main->windowsList();
 
         MessageBoxRecorder boxes;
         QCOMPARE(open(fileName), nullptr);
         QCOMPARE(boxes.boxes.size(), 2);
         QVERIFY2(boxes.boxes.at(0).text.contains(told), qPrintable(boxes.boxes.at(0).text));
-        QCOMPARE(boxes.boxes.at(1).text,
-                 QStringLiteral("The file <b>%1</b> is damaged: the section of the window '%2' on line %3 cannot be "
-                                "read. It was not opened; the current project is kept.")
-                     .arg(fileName, window)
-                     .arg(tagLine));
+        QCOMPARE(
+            boxes.boxes.at(1).text,
+            QStringLiteral(
+                "The file <b>%1</b> is damaged: the section of the window '%2' on line %3 cannot be "
+                "read. It was not opened; the current project is kept.")
+                .arg(fileName, window)
+                .arg(tagLine));
         QCOMPARE(mainWindowCount(), 1);
         QCOMPARE(m_main->windowsList(), windows);
     }
@@ -836,10 +898,14 @@ private slots:
         // Several steps of rows, each of which a reading takes in one go; a cancel comes after
         // the first that is told, so the test takes a fraction of the whole load.
         const int rows = 8 * 1024 * 1024 + 1;
-        QTest::newRow("worksheet") << "<table>" << "columns=\"2\" rows=\"2\""
-                                   << QStringLiteral("columns=\"2\" rows=\"%1\"").arg(rows) << "2/5" << rows;
-        QTest::newRow("matrix") << "<matrix>" << "columns=\"3\" rows=\"3\""
-                                << QStringLiteral("columns=\"1\" rows=\"%1\"").arg(rows) << "3/5" << rows;
+        QTest::newRow("worksheet")
+            << "<table>"
+            << "columns=\"2\" rows=\"2\"" << QStringLiteral("columns=\"2\" rows=\"%1\"").arg(rows)
+            << "2/5" << rows;
+        QTest::newRow("matrix") << "<matrix>"
+                                << "columns=\"3\" rows=\"3\""
+                                << QStringLiteral("columns=\"1\" rows=\"%1\"").arg(rows) << "3/5"
+                                << rows;
     }
 
     void longSectionTellsItsProgressAndTakesACancel()
@@ -852,7 +918,8 @@ private slots:
         // The second worksheet grows: the first one is read whole before.
         QString text = damageFixture();
         if (tag == QLatin1String("<table>")) {
-            const int second = text.indexOf(QLatin1String("\n<table>\n"), text.indexOf(QLatin1String("\n<table>\n")) + 1);
+            const int second = text.indexOf(QLatin1String("\n<table>\n"),
+                                            text.indexOf(QLatin1String("\n<table>\n")) + 1);
             text = text.left(second) + resized(text.mid(second), tag, size, asked);
         } else {
             text = resized(text, tag, size, asked);
@@ -870,7 +937,8 @@ private slots:
         connect(&watch, &QTimer::timeout, this, [&] {
             auto *progress = m_main->findChild<QProgressDialog *>();
             const QString label = progress ? progress->labelText() : QString();
-            if (progress && !progress->wasCanceled() && label.startsWith(QStringLiteral("Window: ") + window)
+            if (progress && !progress->wasCanceled()
+                && label.startsWith(QStringLiteral("Window: ") + window)
                 && label.endsWith(QLatin1Char('%'))) {
                 told << label;
                 progress->cancel();
@@ -879,7 +947,8 @@ private slots:
         watch.start();
         int grown = -1;
         ReadingWatcher watcher(m_main.get(), [&](MyWidget *seen, QProgressDialog *) {
-            if (auto *table = qobject_cast<Table *>(seen); table && table->name() == QLatin1String("Table2"))
+            if (auto *table = qobject_cast<Table *>(seen);
+                table && table->name() == QLatin1String("Table2"))
                 grown = table->numRows();
             if (auto *matrix = qobject_cast<Matrix *>(seen))
                 grown = matrix->numRows();
@@ -888,8 +957,9 @@ private slots:
         QCOMPARE(open(fileName), nullptr);
         watch.stop();
         QCOMPARE(told.size(), 1);
-        QVERIFY2(told.constFirst().startsWith(QStringLiteral("Window: ") + window + QLatin1String("  ")),
-                 qPrintable(told.constFirst()));
+        QVERIFY2(
+            told.constFirst().startsWith(QStringLiteral("Window: ") + window + QLatin1String("  ")),
+            qPrintable(told.constFirst()));
         // The cancel stopped the section, not only the reading after it.
         QVERIFY2(grown > 0 && grown < rows, qPrintable(QString::number(grown)));
         QCOMPARE(boxes.texts(), QStringList());
@@ -903,11 +973,14 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("titles");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("no backup") << false << int(QMessageBox::Yes) << QStringList{"File opening error"} << false;
-        QTest::newRow("backup taken") << true << int(QMessageBox::Yes)
-                                      << QStringList{"File opening error", "Opening backup copy"} << true;
-        QTest::newRow("backup refused") << true << int(QMessageBox::No)
-                                        << QStringList{"File opening error", "File opening error"} << false;
+        QTest::newRow("no backup")
+            << false << int(QMessageBox::Yes) << QStringList{"File opening error"} << false;
+        QTest::newRow("backup taken")
+            << true << int(QMessageBox::Yes)
+            << QStringList{"File opening error", "Opening backup copy"} << true;
+        QTest::newRow("backup refused")
+            << true << int(QMessageBox::No)
+            << QStringList{"File opening error", "File opening error"} << false;
     }
 
     void backupQuestion()

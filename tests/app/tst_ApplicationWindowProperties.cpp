@@ -105,7 +105,8 @@ private:
             return QStringLiteral("no such entry");
         QString modal;
         const ModalDialogAnswerer answerer([&modal](QDialog *dialog) {
-            modal = QLatin1String(dialog->metaObject()->className()) + QLatin1Char(' ') + dialog->windowTitle();
+            modal = QLatin1String(dialog->metaObject()->className()) + QLatin1Char(' ')
+                    + dialog->windowTitle();
             dialog->reject();
         });
         action->trigger();
@@ -116,7 +117,8 @@ private:
             return QStringLiteral("%1 boxes").arg(open.size());
         for (const QString &line : open.first()->text().split(QLatin1Char('\n'))) {
             if (line.startsWith(QLatin1String("Type: ")))
-                return QStringLiteral("QMessageBox ") + open.first()->windowTitle() + QStringLiteral(", ") + line;
+                return QStringLiteral("QMessageBox ") + open.first()->windowTitle()
+                       + QStringLiteral(", ") + line;
         }
         return QStringLiteral("QMessageBox without a type");
     }
@@ -163,16 +165,31 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("result");
 
-        QTest::newRow("find") << "project folder" << "&Find..." << "FindDialog Kelvaro - Find";
-        QTest::newRow("find from a subfolder") << "subfolder" << "&Find..." << "FindDialog Kelvaro - Find";
-        QTest::newRow("project properties")
-            << "project folder" << "&Properties..." << "QMessageBox Properties, Type: Project";
-        QTest::newRow("folder properties") << "subfolder" << "&Properties..." << "QMessageBox Properties, Type: Folder";
+        QTest::newRow("find") << "project folder"
+                              << "&Find..."
+                              << "FindDialog Kelvaro - Find";
+        QTest::newRow("find from a subfolder") << "subfolder"
+                                               << "&Find..."
+                                               << "FindDialog Kelvaro - Find";
+        QTest::newRow("project properties") << "project folder"
+                                            << "&Properties..."
+                                            << "QMessageBox Properties, Type: Project";
+        QTest::newRow("folder properties") << "subfolder"
+                                           << "&Properties..."
+                                           << "QMessageBox Properties, Type: Folder";
         QTest::newRow("folder properties of a folder row")
-            << "folder row" << "&Properties..." << "QMessageBox Properties, Type: Folder";
-        QTest::newRow("window properties") << "window row" << "&Properties..." << "QMessageBox Properties, Type: Table";
-        QTest::newRow("resize window") << "window row" << "Re&size Window..." << "ImageDialog Window Geometry";
-        QTest::newRow("window geometry") << "Windows" << "Window &Geometry..." << "ImageDialog Window Geometry";
+            << "folder row"
+            << "&Properties..."
+            << "QMessageBox Properties, Type: Folder";
+        QTest::newRow("window properties") << "window row"
+                                           << "&Properties..."
+                                           << "QMessageBox Properties, Type: Table";
+        QTest::newRow("resize window") << "window row"
+                                       << "Re&size Window..."
+                                       << "ImageDialog Window Geometry";
+        QTest::newRow("window geometry") << "Windows"
+                                         << "Window &Geometry..."
+                                         << "ImageDialog Window Geometry";
     }
 
     void menuEntriesOpenTheirDialogs()
@@ -209,9 +226,10 @@ private slots:
 
     void anUnsavedProjectHasNoFile()
     {
-        QCOMPARE(propertiesText(&ApplicationWindow::folderProperties),
-                 "UNTITLED\n\n\n\n\nType: Project\n\nContents: 0 windows, 0 folders\n\n\n\n\nCreated: " +
-                     root()->birthDate() + "\n\n");
+        QCOMPARE(
+            propertiesText(&ApplicationWindow::folderProperties),
+            "UNTITLED\n\n\n\n\nType: Project\n\nContents: 0 windows, 0 folders\n\n\n\n\nCreated: "
+                + root()->birthDate() + "\n\n");
     }
 
     void aSavedProjectShowsItsFile()
@@ -228,10 +246,13 @@ private slots:
         const QFileInfo file(fileName);
         QVERIFY(file.size() > 0);
         // File systems without birth times count the last change of the file's metadata.
-        const QDateTime created = file.birthTime().isValid() ? file.birthTime() : file.metadataChangeTime();
-        QCOMPARE(text, "UNTITLED\n\n\n\n\nType: Project\n\nPath: " + fileName + "\n\nSize: " +
-                           QString::number(file.size()) + " bytes\n\nContents: 1 windows, 0 folders\n\n\n\n\nCreated: " +
-                           dateText(created) + "\n\nModified: " + dateText(file.lastModified()) + "\n\n");
+        const QDateTime created =
+            file.birthTime().isValid() ? file.birthTime() : file.metadataChangeTime();
+        QCOMPARE(text, "UNTITLED\n\n\n\n\nType: Project\n\nPath: " + fileName
+                           + "\n\nSize: " + QString::number(file.size())
+                           + " bytes\n\nContents: 1 windows, 0 folders\n\n\n\n\nCreated: "
+                           + dateText(created) + "\n\nModified: " + dateText(file.lastModified())
+                           + "\n\n");
         QVERIFY(!dateText(created).isEmpty());
         QVERIFY(!icon.isNull());
     }
@@ -248,18 +269,22 @@ private slots:
         m_main->newNote()->setConfirmClose(false);
 
         tree()->setCurrentItem(root()->folderListItem());
-        QVERIFY(propertiesText(&ApplicationWindow::folderProperties).contains("\nContents: 3 windows, 1 folders\n"));
+        QVERIFY(propertiesText(&ApplicationWindow::folderProperties)
+                    .contains("\nContents: 3 windows, 1 folders\n"));
 
         tree()->setCurrentItem(raw->folderListItem());
         QPixmap icon;
-        QCOMPARE(propertiesText(&ApplicationWindow::folderProperties, &icon),
-                 "raw\n\n\n\n\nType: Folder\n\nPath: /UNTITLED/raw/\n\nContents: 2 windows, 1 folders\n\nCreated: " +
-                     raw->birthDate() + "\n\n");
+        QCOMPARE(
+            propertiesText(&ApplicationWindow::folderProperties, &icon),
+            "raw\n\n\n\n\nType: Folder\n\nPath: /UNTITLED/raw/\n\nContents: 2 windows, 1 folders\n\nCreated: "
+                + raw->birthDate() + "\n\n");
         QCOMPARE(picture(icon),
-                 picture(IconLoader::load(QStringLiteral("folder-open"), IconLoader::Common).pixmap(16, 16)));
+                 picture(IconLoader::load(QStringLiteral("folder-open"), IconLoader::Common)
+                             .pixmap(16, 16)));
 
         tree()->setCurrentItem(empty->folderListItem());
-        QVERIFY(propertiesText(&ApplicationWindow::folderProperties).contains("\nContents: 0 windows, 0 folders\n"));
+        QVERIFY(propertiesText(&ApplicationWindow::folderProperties)
+                    .contains("\nContents: 0 windows, 0 folders\n"));
     }
 
     void windowBoxes_data()
@@ -268,13 +293,27 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("icon");
 
-        QTest::newRow("worksheet") << "Table" << "Table" << "table";
-        QTest::newRow("statistics table") << "TableStatistics" << "Table" << "table";
-        QTest::newRow("matrix") << "Matrix" << "Matrix" << ":/matrix.xpm";
-        QTest::newRow("note") << "Note" << "Note" << ":/note.xpm";
-        QTest::newRow("graph") << "MultiLayer" << "Graph" << ":/graph.xpm";
-        QTest::newRow("3D plot") << "Graph3D" << "3D Graph" << ":/trajectory.xpm";
-        QTest::newRow("other kind") << "MyWidget" << "" << "";
+        QTest::newRow("worksheet") << "Table"
+                                   << "Table"
+                                   << "table";
+        QTest::newRow("statistics table") << "TableStatistics"
+                                          << "Table"
+                                          << "table";
+        QTest::newRow("matrix") << "Matrix"
+                                << "Matrix"
+                                << ":/matrix.xpm";
+        QTest::newRow("note") << "Note"
+                              << "Note"
+                              << ":/note.xpm";
+        QTest::newRow("graph") << "MultiLayer"
+                               << "Graph"
+                               << ":/graph.xpm";
+        QTest::newRow("3D plot") << "Graph3D"
+                                 << "3D Graph"
+                                 << ":/trajectory.xpm";
+        QTest::newRow("other kind") << "MyWidget"
+                                    << ""
+                                    << "";
     }
 
     void windowBoxes()
@@ -312,12 +351,14 @@ private slots:
         QPixmap shownIcon;
         const QString typeLine = type.isEmpty() ? QString() : "Type: " + type + "\n\n";
         QCOMPARE(propertiesText(&ApplicationWindow::windowProperties, &shownIcon),
-                 window->name() + "\n\n\n\n\nLabel: measured\n\n" + typeLine + "Path: /UNTITLED/\n\nCreated: " +
-                     window->birthDate() + "\n\nStatus: " + row(window->name())->text(2) + "\n\n");
+                 window->name() + "\n\n\n\n\nLabel: measured\n\n" + typeLine
+                     + "Path: /UNTITLED/\n\nCreated: " + window->birthDate()
+                     + "\n\nStatus: " + row(window->name())->text(2) + "\n\n");
         if (icon.isEmpty())
             QVERIFY(shownIcon.isNull());
         else if (icon == QLatin1String("table"))
-            QCOMPARE(picture(shownIcon), picture(IconLoader::load(icon, IconLoader::Themed).pixmap(16, 16)));
+            QCOMPARE(picture(shownIcon),
+                     picture(IconLoader::load(icon, IconLoader::Themed).pixmap(16, 16)));
         else
             QCOMPARE(picture(shownIcon), picture(QPixmap(icon)));
         if (standIn)

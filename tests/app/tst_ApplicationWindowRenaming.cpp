@@ -33,7 +33,7 @@ namespace {
 
 const QString chooseAnother = QStringLiteral("<p>Please choose another name!");
 
-template<class Widget>
+template <class Widget>
 Widget *child(QObject *parent, const QString &text = QString())
 {
     for (Widget *widget : parent->findChildren<Widget *>()) {
@@ -71,15 +71,20 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("name");
-        QTest::newRow("underscore") << "my_data" << "" << "my-data";
+        QTest::newRow("underscore") << "my_data"
+                                    << ""
+                                    << "my-data";
         QTest::newRow("blank")
-            << "my data" << "The name you chose is not valid: only letters and digits are allowed!" + chooseAnother
+            << "my data"
+            << "The name you chose is not valid: only letters and digits are allowed!"
+                   + chooseAnother
             << "Notes1";
-        QTest::newRow("taken") << "Other"
-                               << "Name <b>Other</b> already exists!" + chooseAnother
-                                      + "<p>Warning: for internal consistency reasons the underscore character is "
-                                        "replaced with a minus sign."
-                               << "Notes1";
+        QTest::newRow("taken")
+            << "Other"
+            << "Name <b>Other</b> already exists!" + chooseAnother
+                   + "<p>Warning: for internal consistency reasons the underscore character is "
+                     "replaced with a minus sign."
+            << "Notes1";
     }
 
     void renameChecksTheName()
@@ -116,7 +121,8 @@ private slots:
 
         MessageBoxAnswer refused;
         QVERIFY(!m_main->renameWindow(table, QStringLiteral("2")));
-        QCOMPARE(refused.text, "The table name must be different from the names of its columns!" + chooseAnother);
+        QCOMPARE(refused.text,
+                 "The table name must be different from the names of its columns!" + chooseAnother);
         QCOMPARE(table->name(), QStringLiteral("Table1"));
         QCOMPARE(table->windowTitle(), QStringLiteral("Table1"));
         QCOMPARE(stack->count(), steps);
@@ -207,12 +213,22 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("label");
-        QTest::newRow("equals and blanks dropped") << "My = Note\t1" << "first\nsecond\tthird" << ""
-                                                   << "MyNote1" << "first second third";
-        QTest::newRow("underscore") << "my_note" << "" << "For internal consistency reasons the underscore "
-                                                          "character is replaced with a minus sign."
-                                    << "my-note" << "";
-        QTest::newRow("same name, new label") << "Notes1" << "new" << "" << "Notes1" << "new";
+        QTest::newRow("equals and blanks dropped") << "My = Note\t1"
+                                                   << "first\nsecond\tthird"
+                                                   << ""
+                                                   << "MyNote1"
+                                                   << "first second third";
+        QTest::newRow("underscore") << "my_note"
+                                    << ""
+                                    << "For internal consistency reasons the underscore "
+                                       "character is replaced with a minus sign."
+                                    << "my-note"
+                                    << "";
+        QTest::newRow("same name, new label") << "Notes1"
+                                              << "new"
+                                              << ""
+                                              << "Notes1"
+                                              << "new";
     }
 
     void dialogAccepts()
@@ -241,8 +257,10 @@ private slots:
         QCOMPARE(m_note->name(), name);
         QCOMPARE(m_note->windowLabel(), label);
         QCOMPARE(m_note->captionPolicy(), MyWidget::Both);
-        QCOMPARE(m_note->windowTitle(), label.isEmpty() ? name : name + QStringLiteral(" - ") + label);
-        QCOMPARE(m_main->windowListView()->findItems(name, Qt::MatchExactly).value(0)->text(4), label);
+        QCOMPARE(m_note->windowTitle(),
+                 label.isEmpty() ? name : name + QStringLiteral(" - ") + label);
+        QCOMPARE(m_main->windowListView()->findItems(name, Qt::MatchExactly).value(0)->text(4),
+                 label);
         QVERIFY(!m_main->isSaved());
     }
 

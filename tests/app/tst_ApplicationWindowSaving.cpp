@@ -63,7 +63,8 @@ bool isGzip(const QString &fileName)
 
 bool isProjectFile(const QString &fileName)
 {
-    return gunzip(fileName).startsWith((Kelvaro::versionString() + QStringLiteral(" project file\n")).toUtf8());
+    return gunzip(fileName).startsWith(
+        (Kelvaro::versionString() + QStringLiteral(" project file\n")).toUtf8());
 }
 
 QStringList menuTexts(const QMenu *menu)
@@ -160,14 +161,21 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("folderName");
-        QTest::newRow("plain") << "data" << plainFilter << "data.kvw" << "data";
-        QTest::newRow("compressed by the filter") << "data" << compressedFilter << "data.kvw.gz" << "data";
-        QTest::newRow("typed extension wins over the filter") << "data.kvw" << compressedFilter << "data.kvw"
-                                                              << "data";
-        QTest::newRow("typed compressed extension") << "data.kvw.gz" << plainFilter << "data.kvw.gz" << "data";
-        QTest::newRow("another program's extension kept") << "run.opj" << plainFilter << "run.opj.kvw" << "run";
-        QTest::newRow("folder named up to the first dot") << "archive.2020.kvw" << plainFilter
-                                                          << "archive.2020.kvw" << "archive";
+        QTest::newRow("plain") << "data" << plainFilter << "data.kvw"
+                               << "data";
+        QTest::newRow("compressed by the filter") << "data" << compressedFilter << "data.kvw.gz"
+                                                  << "data";
+        QTest::newRow("typed extension wins over the filter")
+            << "data.kvw" << compressedFilter << "data.kvw"
+            << "data";
+        QTest::newRow("typed compressed extension") << "data.kvw.gz" << plainFilter << "data.kvw.gz"
+                                                    << "data";
+        QTest::newRow("another program's extension kept")
+            << "run.opj" << plainFilter << "run.opj.kvw"
+            << "run";
+        QTest::newRow("folder named up to the first dot")
+            << "archive.2020.kvw" << plainFilter << "archive.2020.kvw"
+            << "archive";
     }
 
     void saveAsNames()
@@ -177,7 +185,8 @@ private slots:
         QFETCH(QString, saved);
         QFETCH(QString, folderName);
         const QString fileName = path(saved);
-        openWindow({{QStringLiteral("General/RecentProjects"), QStringList{"/a.kvw", fileName, "/b.kvw", fileName}}});
+        openWindow({{QStringLiteral("General/RecentProjects"),
+                     QStringList{"/a.kvw", fileName, "/b.kvw", fileName}}});
         changeSomething();
 
         FileDialogAnswer answer(typed, filter);
@@ -311,7 +320,8 @@ private slots:
         if (before != id)
             QCOMPARE(timerInterval(m_main.get(), before), -1);
         QCOMPARE(timerInterval(m_main.get(), id), interval);
-        QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(m_main.get()).size(), autoSaving ? 1 : 0);
+        QCOMPARE(QAbstractEventDispatcher::instance()->registeredTimers(m_main.get()).size(),
+                 autoSaving ? 1 : 0);
     }
 
     void storedAutosaveMinutesOutOfRange_data()
@@ -380,8 +390,8 @@ private slots:
         QCOMPARE(abort.boxes.size(), 1);
         QCOMPARE(abort.boxes.first().title, QStringLiteral("File save error"));
         // The box names the project the user saves, not the file in between, and says why.
-        QVERIFY(abort.boxes.first().text.startsWith(QStringLiteral("The file: <br><b>%1</b> cannot be written:<br>")
-                                                        .arg(fileName)));
+        QVERIFY(abort.boxes.first().text.startsWith(
+            QStringLiteral("The file: <br><b>%1</b> cannot be written:<br>").arg(fileName)));
         QVERIFY(!abort.boxes.first().text.endsWith(QLatin1String("<br>")));
         QCOMPARE(m_main->projectName(), fileName);
         QCOMPARE(m_main->windowTitle(), title);
@@ -422,9 +432,10 @@ private slots:
         const QString fileName = path(QStringLiteral("full.kvw"));
         QVERIFY2(boxes.boxes.first().text.contains(QStringLiteral("<em>%1</em>").arg(fileName)),
                  qPrintable(boxes.boxes.first().text));
-        QVERIFY(boxes.boxes.first().text.startsWith(QStringLiteral("<html>%1<br>").arg(QString::fromLocal8Bit(
-            std::strerror(EFBIG)))));
-        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QVERIFY(boxes.boxes.first().text.startsWith(
+            QStringLiteral("<html>%1<br>").arg(QString::fromLocal8Bit(std::strerror(EFBIG)))));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
         QVERIFY(!m_main->isSaved());
     }
 
@@ -434,9 +445,10 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("saved");
         QTest::newRow("extension added") << "data" << plainFilter << "data.kvw";
-        QTest::newRow("compressed filter compresses a typed extension") << "data.kvw" << compressedFilter
-                                                                        << "data.kvw.gz";
-        QTest::newRow("typed compressed extension") << "data.kvw.gz" << plainFilter << "data.kvw.gz";
+        QTest::newRow("compressed filter compresses a typed extension")
+            << "data.kvw" << compressedFilter << "data.kvw.gz";
+        QTest::newRow("typed compressed extension")
+            << "data.kvw.gz" << plainFilter << "data.kvw.gz";
     }
 
     void folderAsProject()
@@ -488,7 +500,8 @@ private slots:
 
         FileDialogAnswer answer(QStringLiteral("new"), plainFilter);
         QVERIFY(m_main->saveProjectAs());
-        QCOMPARE(m_main->recentProjects(), QStringList{path(QStringLiteral("new.kvw"))} + stored.mid(0, 9));
+        QCOMPARE(m_main->recentProjects(),
+                 QStringList{path(QStringLiteral("new.kvw"))} + stored.mid(0, 9));
         QCOMPARE(m_main->ui()->menuRecentProjects->actions().size(), 10);
     }
 };

@@ -32,7 +32,7 @@ template <typename Base>
 class Scripted : public Base, public scripted
 {
 public:
-    Scripted(ScriptingEnv *env, Base *parent) : Base(parent), scripted(env) {}
+    Scripted(ScriptingEnv *env, Base *parent) : Base(parent), scripted(env) { }
 
 protected:
     void customEvent(QEvent *event) override
@@ -46,7 +46,7 @@ protected:
 class FailingEnv : public ScriptingEnv
 {
 public:
-    explicit FailingEnv(ApplicationWindow *parent) : ScriptingEnv(parent, "muParser") {}
+    explicit FailingEnv(ApplicationWindow *parent) : ScriptingEnv(parent, "muParser") { }
     bool initialize() override { return false; }
 };
 
@@ -141,7 +141,8 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(m_main->scriptingEnv(), old);
 
-        const std::unique_ptr<Script> script = m_main->newScript(QStringLiteral("1+2"), m_main.get(), QStringLiteral("x"));
+        const std::unique_ptr<Script> script =
+            m_main->newScript(QStringLiteral("1+2"), m_main.get(), QStringLiteral("x"));
         QVERIFY(script);
         QCOMPARE(script->eval().toDouble(), 3.0);
         MessageBoxRecorder boxes;
@@ -155,7 +156,8 @@ private slots:
         Note *top = autoexecNote(m_main.get(), m_main->projectFolder());
         Note *plain = autoexecNote(m_main.get(), m_main->projectFolder());
         plain->setAutoexec(false);
-        Note *below = autoexecNote(m_main.get(), folderWithRow(m_main->projectFolder(), QStringLiteral("Sub")));
+        Note *below = autoexecNote(m_main.get(),
+                                   folderWithRow(m_main->projectFolder(), QStringLiteral("Sub")));
         MessageBoxRecorder boxes;
 
         m_main->restartScriptingEnv();
@@ -184,8 +186,9 @@ private slots:
         m_main->failing = true;
         MessageBoxRecorder boxes;
         m_main->restartScriptingEnv();
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
-                                    "Scripting Error: Scripting language \"muParser\" failed to initialize.")});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral(
+                     "Scripting Error: Scripting language \"muParser\" failed to initialize.")});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Critical);
         QCOMPARE(m_main->scriptingEnv(), old);
         QCOMPARE(note->text(), QStringLiteral("1+"));
@@ -287,11 +290,13 @@ private slots:
         QUndoStack *stack = m_main->project()->undoStack();
         const int steps = stack->count();
         table->setCellsSelected(0, 1, 2, 1);
-        table->findChild<QTextEdit *>(QStringLiteral("formula_box"))->setPlainText(QStringLiteral("x^2"));
+        table->findChild<QTextEdit *>(QStringLiteral("formula_box"))
+            ->setPlainText(QStringLiteral("x^2"));
         const MessageBoxRecorder boxes;
         emit table->findChild<QPushButton *>(QStringLiteral("set_formula_button"))->pressed();
         QCOMPARE(boxes.texts(),
-                 QStringList{QStringLiteral("Kelvaro - Script Error: Unexpected token \"x\" found at position 0.")});
+                 QStringList{QStringLiteral(
+                     "Kelvaro - Script Error: Unexpected token \"x\" found at position 0.")});
         QCOMPARE(table->cell(2, 1), 6.0);
         QCOMPARE(table->column(1)->formulaAt(0), QString());
         QCOMPARE(stack->count(), steps);

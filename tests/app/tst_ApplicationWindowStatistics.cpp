@@ -69,8 +69,8 @@ private slots:
     void newStatisticsFollowTheirBase()
     {
         Table *base = addTable(*m_main, QStringLiteral("T"), {1, 2, 3, 4});
-        TableStatistics *named = m_main->newTableStatistics(base, TableStatistics::Column, {0},
-                                                            QStringLiteral("S"));
+        TableStatistics *named =
+            m_main->newTableStatistics(base, TableStatistics::Column, {0}, QStringLiteral("S"));
         TableStatistics *unnamed = m_main->newTableStatistics(base, TableStatistics::Row, {1});
         QCOMPARE(named->name(), QStringLiteral("S"));
         QCOMPARE(unnamed->name(), QStringLiteral("T-RowStats"));
@@ -91,7 +91,8 @@ private slots:
     {
         Table *t = addTable(*m_main, QStringLiteral("T"), {1, 2});
         Table *u = addTable(*m_main, QStringLiteral("U"), {3});
-        QPointer<TableStatistics> ofT1 = m_main->newTableStatistics(t, TableStatistics::Column, {0});
+        QPointer<TableStatistics> ofT1 =
+            m_main->newTableStatistics(t, TableStatistics::Column, {0});
         QPointer<TableStatistics> ofT2 = m_main->newTableStatistics(t, TableStatistics::Row, {0});
         QPointer<TableStatistics> ofU = m_main->newTableStatistics(u, TableStatistics::Column, {0});
         QUndoStack *stack = m_main->project()->undoStack();
@@ -138,8 +139,8 @@ private slots:
     void statisticsSectionComesBackOnItsBase()
     {
         Table *base = addTable(*m_main, QStringLiteral("T"), {1, 2, 3});
-        TableStatistics *saved = m_main->newTableStatistics(base, TableStatistics::Row, {0, 2},
-                                                            QStringLiteral("S"));
+        TableStatistics *saved =
+            m_main->newTableStatistics(base, TableStatistics::Row, {0, 2}, QStringLiteral("S"));
         saved->setWindowLabel(QStringLiteral("my label"));
         saved->setCaptionPolicy(MyWidget::Label);
         saved->setBirthDate(QStringLiteral("1/2/20 3:04 PM"));
@@ -156,7 +157,10 @@ private slots:
         QCOMPARE(read->targets(), (QList<int>{0, 2}));
         QCOMPARE(read->birthDate(), saved->birthDate());
         QCOMPARE(other.listViewDate(QStringLiteral("S")), saved->birthDate());
-        QCOMPARE(other.windowListView()->findItems(QStringLiteral("S"), Qt::MatchExactly).value(0)->text(4),
+        QCOMPARE(other.windowListView()
+                     ->findItems(QStringLiteral("S"), Qt::MatchExactly)
+                     .value(0)
+                     ->text(4),
                  QStringLiteral("my label"));
         QCOMPARE(read->windowLabel(), QStringLiteral("my label"));
         QCOMPARE(read->captionPolicy(), MyWidget::Label);
@@ -173,14 +177,16 @@ private slots:
     {
         addTable(*m_main, QStringLiteral("T"), {1});
         const MessageBoxRecorder boxes;
-        const QStringList lines{QStringLiteral("S\tMissing\trow\tdate"), QStringLiteral("Targets\t0")};
+        const QStringList lines{QStringLiteral("S\tMissing\trow\tdate"),
+                                QStringLiteral("Targets\t0")};
         QCOMPARE(m_main->openTableStatisticsKvw(lines), nullptr);
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Project loading partly failed"));
         QCOMPARE(boxes.boxes.first().text,
-                 QStringLiteral("The following problems occured when loading the project file:\n"
-                                "The statistics table 'S' was left out: its table 'Missing' is missing.\n"));
+                 QStringLiteral(
+                     "The following problems occured when loading the project file:\n"
+                     "The statistics table 'S' was left out: its table 'Missing' is missing.\n"));
         QCOMPARE(m_main->openTableStatisticsKvw({QStringLiteral("broken")}), nullptr);
         QCOMPARE(boxes.boxes.size(), 2);
         QVERIFY(boxes.boxes.last().text.contains(QLatin1String("'broken'")));

@@ -20,11 +20,19 @@ namespace {
 using Names = QList<QPair<QString, QString>>;
 
 // The places of some lines in a section, counted from the line after "<SurfacePlot>".
-enum { NameLine = 0, SourceLine = 2, AxesTitlesLine = 7, OptionsLine = 10, ZoomLine = 16, LabelLine = 20 };
+enum {
+    NameLine = 0,
+    SourceLine = 2,
+    AxesTitlesLine = 7,
+    OptionsLine = 10,
+    ZoomLine = 16,
+    LabelLine = 20
+};
 
 //! The lines after "<SurfacePlot>", the closing tag among them, that a plot outside every
 //! main window writes once \a setUp has prepared it.
-QStringList writtenSection(const ApplicationWindow &main, const std::function<void(Graph3D &)> &setUp)
+QStringList writtenSection(const ApplicationWindow &main,
+                           const std::function<void(Graph3D &)> &setUp)
 {
     Graph3D plot(QString(), nullptr, QStringLiteral("Written"));
     plot.resize(500, 400);
@@ -59,7 +67,8 @@ QString shortDate(const QDateTime &time)
 QStringList shortDatesBetween(const QDateTime &first, const QDateTime &last)
 {
     QStringList dates;
-    for (QDateTime time = first.addMSecs(-first.time().msec()); time <= last; time = time.addSecs(1))
+    for (QDateTime time = first.addMSecs(-first.time().msec()); time <= last;
+         time = time.addSecs(1))
         dates << shortDate(time);
     return dates;
 }
@@ -81,7 +90,10 @@ private:
     //! A matrix named as the main window names it; its cells do not matter here.
     Matrix *matrix() { return m_main->newMatrix(4, 5); }
 
-    Graph3D *read(const QStringList &lines) { return m_main->openSurfacePlotKvw(m_main.get(), lines); }
+    Graph3D *read(const QStringList &lines)
+    {
+        return m_main->openSurfacePlotKvw(m_main.get(), lines);
+    }
 
     //! The plot read from the written section with its source text \a source.
     Graph3D *readWithSource(const QString &source)
@@ -96,11 +108,12 @@ private slots:
             plot.setStyle(QStringList{"Style", "frame", "flooriso", "wireframe"});
             plot.setGrid(Qwt3D::LEFT | Qwt3D::FLOOR);
             plot.setTitle(QStringList{"title", "Peaks", "#ff0000", "Sans", "14", "75", "1"});
-            plot.setColors(QStringList{"colors", "#010203", "#040506", "#070809", "#0a0b0c", "#0d0e0f",
-                                       "#101112", "#131415", "#161718", "0.5"});
+            plot.setColors(QStringList{"colors", "#010203", "#040506", "#070809", "#0a0b0c",
+                                       "#0d0e0f", "#101112", "#131415", "#161718", "0.5"});
             plot.setAxesLabels({"ex", "why", "zed"});
             plot.setTicks(QStringList{"tics", "3", "2", "4", "3", "5", "4"});
-            plot.setTickLengths(QStringList{"tickLengths", "0.1", "0.05", "0.2", "0.1", "0.3", "0.15"});
+            plot.setTickLengths(
+                QStringList{"tickLengths", "0.1", "0.05", "0.2", "0.1", "0.3", "0.15"});
             plot.setOptions(true, 2, 20);
             plot.setNumbersFont(QStringList{"numbersFont", "Serif", "9", "50", "0"});
             plot.setXAxisLabelFont(QStringList{"xAxisLabelFont", "Serif", "11", "75", "0"});
@@ -119,7 +132,8 @@ private slots:
         QVERIFY(plot);
         QCOMPARE(plot->name(), QStringLiteral("Written"));
         QVERIFY(plot->userFunction());
-        QStringList readBack = plot->saveToString(m_main->windowGeometryInfo(plot)).split(QLatin1Char('\n'));
+        QStringList readBack =
+            plot->saveToString(m_main->windowGeometryInfo(plot)).split(QLatin1Char('\n'));
         readBack = readBack.mid(1, readBack.size() - 2);
         QCOMPARE(readBack.at(NameLine), written.at(NameLine));
         QCOMPARE(readBack.mid(SourceLine), written.mid(SourceLine));
@@ -138,17 +152,22 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         const QStringList none;
         const QStringList formulaError{"Input function error"};
-        QTest::newRow("ribbon") << "Table1_A(X),Table1_B(Y)" << "Table1_A(X),Table1_B(Y)" << true << false
-                                << none;
+        QTest::newRow("ribbon") << "Table1_A(X),Table1_B(Y)"
+                                << "Table1_A(X),Table1_B(Y)" << true << false << none;
         QTest::newRow("ends with (Y), holds (Z)")
-            << "Table1_A(X),Table1_C(Z),Table1_B(Y)" << "Table1_A(X),Table1_C(Y)" << true << false << none;
-        QTest::newRow("points") << "Table1_A(X),Table1_B(Y),Table1_C(Z)" << "Table1_A(X),Table1_B(Y),Table1_C(Z)"
-                                << true << false << none;
-        QTest::newRow("matrix") << "matrix<Matrix1>" << "matrix<Matrix1>" << false << true << none;
-        QTest::newRow("matrix< without >") << "matrix<m" << "matrix<m" << false << false << formulaError;
-        QTest::newRow("formula") << "sin(x)*y" << "sin(x)*y" << false << false << none;
-        QTest::newRow("lower-case (y)") << "Table1_A(X),Table1_B(y)" << "Table1_A(X),Table1_B(y)" << false
-                                        << false << formulaError;
+            << "Table1_A(X),Table1_C(Z),Table1_B(Y)"
+            << "Table1_A(X),Table1_C(Y)" << true << false << none;
+        QTest::newRow("points") << "Table1_A(X),Table1_B(Y),Table1_C(Z)"
+                                << "Table1_A(X),Table1_B(Y),Table1_C(Z)" << true << false << none;
+        QTest::newRow("matrix") << "matrix<Matrix1>"
+                                << "matrix<Matrix1>" << false << true << none;
+        QTest::newRow("matrix< without >") << "matrix<m"
+                                           << "matrix<m" << false << false << formulaError;
+        QTest::newRow("formula") << "sin(x)*y"
+                                 << "sin(x)*y" << false << false << none;
+        QTest::newRow("lower-case (y)")
+            << "Table1_A(X),Table1_B(y)"
+            << "Table1_A(X),Table1_B(y)" << false << false << formulaError;
     }
 
     void sourceTextChoosesTheCreator()
@@ -178,8 +197,9 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("text");
-        QTest::newRow("matrix") << "matrix<Matrix7>"
-                                << "The 3D plot 'Written' was left out: its matrix 'Matrix7' is missing.";
+        QTest::newRow("matrix")
+            << "matrix<Matrix7>"
+            << "The 3D plot 'Written' was left out: its matrix 'Matrix7' is missing.";
         QTest::newRow("ribbon table")
             << "Table7_A(X),Table7_B(Y)"
             << "The 3D plot 'Written' was left out: its data 'Table7_A(X),Table7_B(Y)' cannot be plotted.";
@@ -225,9 +245,11 @@ private slots:
         const MessageBoxRecorder boxes;
         Graph3D *plot = readWithSource(QStringLiteral("matrix<%1>").arg(empty->name()));
         QVERIFY(plot);
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: The 3D plot '%1' shows nothing: its "
-                                                           "matrix '%2' has no cells.")
-                                                .arg(plot->name(), empty->name())});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{QStringLiteral("File opening error: The 3D plot '%1' shows nothing: its "
+                                       "matrix '%2' has no cells.")
+                            .arg(plot->name(), empty->name())});
     }
 
     void emptyDateIsNow_data()
@@ -245,7 +267,8 @@ private slots:
         const QDateTime after = QDateTime::currentDateTime();
         QVERIFY(plot);
         if (date.isEmpty())
-            QVERIFY2(shortDatesBetween(before, after).contains(plot->birthDate()), qPrintable(plot->birthDate()));
+            QVERIFY2(shortDatesBetween(before, after).contains(plot->birthDate()),
+                     qPrintable(plot->birthDate()));
         else
             QCOMPARE(plot->birthDate(), date);
         QCOMPARE(m_main->listViewDate(plot->name()), plot->birthDate());
@@ -256,9 +279,12 @@ private slots:
         QTest::addColumn<QString>("labelLine");
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("policy");
-        QTest::newRow("empty label") << "WindowLabel\t\t1" << "" << int(MyWidget::Label);
-        QTest::newRow("label and name") << "WindowLabel\tL\t2" << "L" << int(MyWidget::Both);
-        QTest::newRow("no policy") << "WindowLabel\tL" << "L" << int(MyWidget::Name);
+        QTest::newRow("empty label") << "WindowLabel\t\t1"
+                                     << "" << int(MyWidget::Label);
+        QTest::newRow("label and name") << "WindowLabel\tL\t2"
+                                        << "L" << int(MyWidget::Both);
+        QTest::newRow("no policy") << "WindowLabel\tL"
+                                   << "L" << int(MyWidget::Name);
     }
 
     void emptyTextsKeepTheirPlace()
@@ -300,7 +326,8 @@ private slots:
         QStringList lines = writtenSection(*m_main, [](Graph3D &plot) { plot.setZoom(0.5); });
         lines << QStringLiteral("zoom\t3") << QStringLiteral("Orthogonal\t1");
         // In place of the closing tag too.
-        lines.replace(lines.indexOf(QStringLiteral("</SurfacePlot>")), QStringLiteral("LineWidth\t7"));
+        lines.replace(lines.indexOf(QStringLiteral("</SurfacePlot>")),
+                      QStringLiteral("LineWidth\t7"));
         Graph3D *plot = read(lines);
         QVERIFY(plot);
         QCOMPARE(plot->zoom(), 0.5);
@@ -356,12 +383,13 @@ private slots:
         QTest::newRow("Matrix1 became Matrix2")
             << "matrix<Matrix1>" << Names{{"Matrix1", "Matrix2"}} << "Matrix2";
         QTest::newRow("Matrix1 became Matrix2, Matrix2 Matrix3")
-            << "matrix<Matrix1>" << Names{{"Matrix1", "Matrix2"}, {"Matrix2", "Matrix3"}} << "Matrix2";
+            << "matrix<Matrix1>" << Names{{"Matrix1", "Matrix2"}, {"Matrix2", "Matrix3"}}
+            << "Matrix2";
         QTest::newRow("ribbon, Table1 became Table2")
             << "Table1_A(X),Table1_B(Y)" << Names{{"Table1", "Table2"}} << "Table2";
         QTest::newRow("points, Table1 became Table2, Table2 Table3")
-            << "Table1_A(X),Table1_B(Y),Table1_C(Z)" << Names{{"Table1", "Table2"}, {"Table2", "Table3"}}
-            << "Table2";
+            << "Table1_A(X),Table1_B(Y),Table1_C(Z)"
+            << Names{{"Table1", "Table2"}, {"Table2", "Table3"}} << "Table2";
         QTest::newRow("another table renamed")
             << "Table1_A(X),Table1_B(Y)" << Names{{"Table3", "Table2"}} << "Table1";
     }
@@ -379,11 +407,12 @@ private slots:
         m_main->changedWindowNames() = changes;
         Graph3D *plot = readWithSource(source);
         QVERIFY(plot);
-        const MyWidget *source3D = plot->matrix() ? static_cast<MyWidget *>(plot->matrix()) : plot->getTable();
+        const MyWidget *source3D =
+            plot->matrix() ? static_cast<MyWidget *>(plot->matrix()) : plot->getTable();
         QVERIFY(source3D);
         QCOMPARE(source3D->name(), shown);
-        QVERIFY(plot->formula().startsWith(source.startsWith(QLatin1String("matrix")) ? "matrix<" + shown
-                                                                                        : shown + "_"));
+        QVERIFY(plot->formula().startsWith(
+            source.startsWith(QLatin1String("matrix")) ? "matrix<" + shown : shown + "_"));
     }
 
     void renamedMatrixThroughItsCreator()

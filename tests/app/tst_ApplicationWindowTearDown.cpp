@@ -36,7 +36,8 @@ private slots:
             table->setCell(row, 0, row);
             table->setCell(row, 1, row * row);
         }
-        QPointer<MultiLayer> graph = main->multilayerPlot(table, {QStringLiteral("T_2")}, Graph::Line);
+        QPointer<MultiLayer> graph =
+            main->multilayerPlot(table, {QStringLiteral("T_2")}, Graph::Line);
         QVERIFY(graph);
         QPointer<Matrix> matrix = main->newMatrix(QStringLiteral("M"), 2, 2);
 
@@ -54,10 +55,11 @@ private slots:
         const QPointer<future::Matrix> matrixData = matrix->matrix();
         QStringList goneWithData;
         const auto recordGoing = [&](QObject *plot, const char *name, const QObject *data) {
-            connect(plot, &QObject::destroyed, [&goneWithData, name, data = QPointer<const QObject>(data)] {
-                if (data)
-                    goneWithData << QLatin1String(name);
-            });
+            connect(plot, &QObject::destroyed,
+                    [&goneWithData, name, data = QPointer<const QObject>(data)] {
+                        if (data)
+                            goneWithData << QLatin1String(name);
+                    });
         };
         recordGoing(graph, "graph", tableData);
         recordGoing(plots.at(0), "table plot", tableData);

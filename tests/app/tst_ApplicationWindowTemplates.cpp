@@ -106,8 +106,10 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("a name without a dot takes the filter's extension") << "mine" << "mine.vpt";
-        QTest::newRow("a name with a dot stays") << "mine.tpl" << "mine.tpl";
+        QTest::newRow("a name without a dot takes the filter's extension") << "mine"
+                                                                           << "mine.vpt";
+        QTest::newRow("a name with a dot stays") << "mine.tpl"
+                                                 << "mine.tpl";
     }
 
     void savingProposesTheWindowNameInTheTemplatesFolder()
@@ -135,17 +137,24 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("message");
         QTest::newRow("ours") << "t.vtt" << headerLine << QString();
-        QTest::newRow("the older family's") << "t.vtt" << "Trenvik 0.9.8 template file\n" << QString();
+        QTest::newRow("the older family's") << "t.vtt"
+                                            << "Trenvik 0.9.8 template file\n"
+                                            << QString();
         QTest::newRow("extension inside the name") << "x.vtt.bak" << headerLine << QString();
-        QTest::newRow("extension in capitals") << "x.VTT" << headerLine
-                                              << "File opening error: The file: <b>%1</b> is not a Kelvaro "
-                                                 "template file!";
-        QTest::newRow("another program's header") << "t.vtt" << "Othello 1.0 template file\n"
-                                                  << "File opening error: The file: <b> %1 </b> was not created "
-                                                     "using Kelvaro!";
-        QTest::newRow("empty header") << "t.vtt" << "\n"
-                                      << "File opening error: The file: <b> %1 </b> was not created using "
-                                         "Kelvaro!";
+        QTest::newRow("extension in capitals")
+            << "x.VTT" << headerLine
+            << "File opening error: The file: <b>%1</b> is not a Kelvaro "
+               "template file!";
+        QTest::newRow("another program's header")
+            << "t.vtt"
+            << "Othello 1.0 template file\n"
+            << "File opening error: The file: <b> %1 </b> was not created "
+               "using Kelvaro!";
+        QTest::newRow("empty header")
+            << "t.vtt"
+            << "\n"
+            << "File opening error: The file: <b> %1 </b> was not created using "
+               "Kelvaro!";
     }
 
     void headerWordAndExtensionDecideWhatOpens()
@@ -189,8 +198,9 @@ private slots:
         const QList<Table *> tables = windowsOfKind<Table>(*m_main);
         QCOMPARE(tables.size(), 2);
         QCOMPARE(tables.last()->name(), QStringLiteral("Table 2"));
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Renamed Window: The table 'Table1' already exists. "
-                                                           "It has been renamed 'Table 2'.")});
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("Renamed Window: The table 'Table1' already exists. "
+                                            "It has been renamed 'Table 2'.")});
     }
 
     void graphTemplateOpensWithItsLayoutAndLayers_data()
@@ -237,7 +247,8 @@ private slots:
     {
         Table *table = letteredWorksheet(*m_main, QString(), 10, QStringLiteral("XY"),
                                          [](int row, int column) { return row * (column + 1); });
-        MultiLayer *source = m_main->multilayerPlot(table, {table->name() + QStringLiteral("_B")}, Graph::Line, 0, -1);
+        MultiLayer *source = m_main->multilayerPlot(table, {table->name() + QStringLiteral("_B")},
+                                                    Graph::Line, 0, -1);
         source->frame()->resize(640, 480);
         QCoreApplication::processEvents();
         Legend *legend = source->activeGraph()->legend();
@@ -274,7 +285,8 @@ private slots:
         const auto answer = saveTemplate(statistics, QStringLiteral("stats"));
         QVERIFY(answer->answered());
         QCOMPARE(answer->filters, QStringList{tableFilter});
-        QVERIFY(contents(path(QStringLiteral("stats.vtt"))).startsWith(headerLine + QStringLiteral("<table>")));
+        QVERIFY(contents(path(QStringLiteral("stats.vtt")))
+                    .startsWith(headerLine + QStringLiteral("<table>")));
 
         MessageBoxRecorder boxes;
         openTemplate(path(QStringLiteral("stats.vtt")));
@@ -295,23 +307,28 @@ private slots:
 
         MessageBoxRecorder boxes;
         openTemplate(path(QStringLiteral("note.vtt")));
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: The file: <b>%1</b> is no template of "
-                                                           "a table, a matrix, a 2D graph or a 3D plot: its kind '' "
-                                                           "is unknown!")
-                                                .arg(path(QStringLiteral("note.vtt")))});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{QStringLiteral("File opening error: The file: <b>%1</b> is no template of "
+                                       "a table, a matrix, a 2D graph or a 3D plot: its kind '' "
+                                       "is unknown!")
+                            .arg(path(QStringLiteral("note.vtt")))});
         QCOMPARE(windowsOfKind<MyWidget>(*m_main), QList<MyWidget *>{note});
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void unknownKindOfTemplateIsRefused()
     {
-        write(path(QStringLiteral("odd.vpt")), headerLine + QStringLiteral("<graph3D>\t1\t1\ngeometry\t0\t0\t400\t300\t\n"));
+        write(path(QStringLiteral("odd.vpt")),
+              headerLine + QStringLiteral("<graph3D>\t1\t1\ngeometry\t0\t0\t400\t300\t\n"));
         MessageBoxRecorder boxes;
         openTemplate(path(QStringLiteral("odd.vpt")));
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: The file: <b>%1</b> is no template of "
-                                                           "a table, a matrix, a 2D graph or a 3D plot: its kind "
-                                                           "'&lt;graph3D&gt;' is unknown!")
-                                                .arg(path(QStringLiteral("odd.vpt")))});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{QStringLiteral("File opening error: The file: <b>%1</b> is no template of "
+                                       "a table, a matrix, a 2D graph or a 3D plot: its kind "
+                                       "'&lt;graph3D&gt;' is unknown!")
+                            .arg(path(QStringLiteral("odd.vpt")))});
         QVERIFY(windowsOfKind<MyWidget>(*m_main).isEmpty());
     }
 
@@ -383,16 +400,25 @@ private slots:
         QTest::addColumn<QString>("kind");
         const QString geometry = QStringLiteral("geometry\t0\t0\t400\t300\t\n");
         QTest::newRow("table of 2000000000 rows")
-            << "huge.vtt" << "<table>\t2000000000\t2\n" + geometry + "</table>\n" << "table";
+            << "huge.vtt"
+            << "<table>\t2000000000\t2\n" + geometry + "</table>\n"
+            << "table";
         // Rows and columns within their own limits, but cells beyond any machine's memory.
         QTest::newRow("table of 1000000 x 100000")
-            << "wide.vtt" << "<table>\t1000000\t100000\n" + geometry + "</table>\n" << "table";
+            << "wide.vtt"
+            << "<table>\t1000000\t100000\n" + geometry + "</table>\n"
+            << "table";
         QTest::newRow("table beyond what a number of rows holds")
-            << "huger.vtt" << "<table>\t5000000000\t2\n" + geometry + "</table>\n" << "table";
+            << "huger.vtt"
+            << "<table>\t5000000000\t2\n" + geometry + "</table>\n"
+            << "table";
         QTest::newRow("matrix of 2000000000 rows")
-            << "huge.vmt" << "<matrix>\t2000000000\t2000000000\n" + geometry + "</matrix>\n" << "matrix";
-        QTest::newRow("matrix of negative size")
-            << "odd.vmt" << "<matrix>\t-4\t3\n" + geometry + "</matrix>\n" << "matrix";
+            << "huge.vmt"
+            << "<matrix>\t2000000000\t2000000000\n" + geometry + "</matrix>\n"
+            << "matrix";
+        QTest::newRow("matrix of negative size") << "odd.vmt"
+                                                 << "<matrix>\t-4\t3\n" + geometry + "</matrix>\n"
+                                                 << "matrix";
     }
 
     void oversizedSheetIsRefusedWithTheNormalCursor()

@@ -43,7 +43,7 @@ QToolBar *bar(const ApplicationWindow &main, const char *name)
     return main.findChild<QToolBar *>(QLatin1String(name));
 }
 
-const char *const allBars[] = {"file_tools", "edit_tools",        "graph_tools",   "plot_tools",
+const char *const allBars[] = {"file_tools",  "edit_tools",        "graph_tools",   "plot_tools",
                                "table_tools", "matrix_plot_tools", "graph_3D_tools"};
 
 //! The names of the toolbars of \a main that are enabled.
@@ -60,7 +60,8 @@ QStringList enabledBars(const ApplicationWindow &main)
 //! The picture of a toolbar entry: its action's icon, or the icon of the pop-up button it holds.
 QIcon entryIcon(const QToolBar &toolBar, QAction *entry)
 {
-    if (auto *button = qobject_cast<QToolButton *>(toolBar.widgetForAction(entry)); button && button->menu())
+    if (auto *button = qobject_cast<QToolButton *>(toolBar.widgetForAction(entry));
+        button && button->menu())
         return button->icon();
     return entry->icon();
 }
@@ -69,10 +70,13 @@ QIcon entryIcon(const QToolBar &toolBar, QAction *entry)
 QAction *actionNamed(const ApplicationWindow &main, const QString &name)
 {
     using W = ApplicationWindow;
-    const QPair<const char *, QAction *W::*> actions[] = {
-        {"actionStyleWireframe", &W::actionStyleWireframe}, {"actionStylePolygons", &W::actionStylePolygons},
-        {"actionStyleDots", &W::actionStyleDots},           {"actionStyleBars", &W::actionStyleBars},
-        {"actionFloorIsolines", &W::actionFloorIsolines},   {"actionFloorData", &W::actionFloorData}};
+    const QPair<const char *, QAction * W::*> actions[] = {
+        {"actionStyleWireframe", &W::actionStyleWireframe},
+        {"actionStylePolygons", &W::actionStylePolygons},
+        {"actionStyleDots", &W::actionStyleDots},
+        {"actionStyleBars", &W::actionStyleBars},
+        {"actionFloorIsolines", &W::actionFloorIsolines},
+        {"actionFloorData", &W::actionFloorData}};
     for (const auto &action : actions) {
         if (name == QLatin1String(action.first))
             return main.*action.second;
@@ -97,7 +101,11 @@ class tst_ApplicationWindowToolbars : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { m_main = shownMainWindow<CountingMainWindow>(); QVERIFY(m_main); }
+    void init()
+    {
+        m_main = shownMainWindow<CountingMainWindow>();
+        QVERIFY(m_main);
+    }
     void cleanup() { m_main.reset(); }
 
     void windowKindSetsTheToolbars_data()
@@ -105,7 +113,8 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("enabled");
         const QStringList always{"file_tools", "edit_tools"};
-        QTest::newRow("worksheet without matrices") << "Table" << always + QStringList{"plot_tools", "table_tools"};
+        QTest::newRow("worksheet without matrices")
+            << "Table" << always + QStringList{"plot_tools", "table_tools"};
         QTest::newRow("matrix") << "Matrix" << always + QStringList{"matrix_plot_tools"};
         QTest::newRow("note") << "Note" << always;
         QTest::newRow("3D plot without data") << "NOPLOT" << always;
@@ -159,7 +168,8 @@ private slots:
             const QToolBar *toolBar = bar(*m_main, name);
             for (QAction *entry : toolBar->actions()) {
                 if (!entry->isSeparator())
-                    QVERIFY2(!entryIcon(*toolBar, entry).isNull(), qPrintable(name + (" " + entry->text())));
+                    QVERIFY2(!entryIcon(*toolBar, entry).isNull(),
+                             qPrintable(name + (" " + entry->text())));
             }
         }
         for (QAction *tool : m_main->dataToolsGroup->actions())
@@ -170,7 +180,8 @@ private slots:
     {
         m_main->customToolBars(nullptr);
         for (const char *name : allBars) {
-            const bool always = qstrcmp(name, "file_tools") == 0 || qstrcmp(name, "edit_tools") == 0;
+            const bool always =
+                qstrcmp(name, "file_tools") == 0 || qstrcmp(name, "edit_tools") == 0;
             QCOMPARE(bar(*m_main, name)->isEnabled(), always);
         }
     }
@@ -262,17 +273,18 @@ private slots:
         QTest::addColumn<int>("plotStyle");
         QTest::addColumn<int>("pointStyle");
         QTest::addColumn<int>("floorStyle");
-        QTest::newRow("wireframe") << "actionStyleWireframe" << int(Qwt3D::WIREFRAME) << int(Graph3D::NoPoints)
-                                   << int(Qwt3D::NOFLOOR);
-        QTest::newRow("polygons only") << "actionStylePolygons" << int(Qwt3D::FILLED) << int(Graph3D::NoPoints)
-                                       << int(Qwt3D::NOFLOOR);
-        QTest::newRow("dots") << "actionStyleDots" << int(Qwt3D::USER) << int(Graph3D::Dots) << int(Qwt3D::NOFLOOR);
+        QTest::newRow("wireframe") << "actionStyleWireframe" << int(Qwt3D::WIREFRAME)
+                                   << int(Graph3D::NoPoints) << int(Qwt3D::NOFLOOR);
+        QTest::newRow("polygons only") << "actionStylePolygons" << int(Qwt3D::FILLED)
+                                       << int(Graph3D::NoPoints) << int(Qwt3D::NOFLOOR);
+        QTest::newRow("dots") << "actionStyleDots" << int(Qwt3D::USER) << int(Graph3D::Dots)
+                              << int(Qwt3D::NOFLOOR);
         QTest::newRow("bars") << "actionStyleBars" << int(Qwt3D::USER) << int(Graph3D::VerticalBars)
                               << int(Qwt3D::NOFLOOR);
-        QTest::newRow("floor isolines") << "actionFloorIsolines" << int(Qwt3D::FILLEDMESH) << int(Graph3D::NoPoints)
-                                        << int(Qwt3D::FLOORISO);
-        QTest::newRow("floor data") << "actionFloorData" << int(Qwt3D::FILLEDMESH) << int(Graph3D::NoPoints)
-                                    << int(Qwt3D::FLOORDATA);
+        QTest::newRow("floor isolines") << "actionFloorIsolines" << int(Qwt3D::FILLEDMESH)
+                                        << int(Graph3D::NoPoints) << int(Qwt3D::FLOORISO);
+        QTest::newRow("floor data") << "actionFloorData" << int(Qwt3D::FILLEDMESH)
+                                    << int(Graph3D::NoPoints) << int(Qwt3D::FLOORDATA);
     }
 
     void toolbarChangesTheActivePlot()
@@ -318,9 +330,10 @@ private slots:
         plot->setConesMesh();
         m_main->customToolBars(plot);
         QVERIFY(m_main->actionStyleCones->isChecked());
-        for (QAction *other : {m_main->actionStyleWireframe, m_main->actionStyleHiddenLine,
-                               m_main->actionStylePolygons, m_main->actionStyleMeshPolygons,
-                               m_main->actionStyleDots, m_main->actionStyleBars, m_main->actionStyleCrosshairs})
+        for (QAction *other :
+             {m_main->actionStyleWireframe, m_main->actionStyleHiddenLine,
+              m_main->actionStylePolygons, m_main->actionStyleMeshPolygons, m_main->actionStyleDots,
+              m_main->actionStyleBars, m_main->actionStyleCrosshairs})
             QVERIFY2(!other->isChecked(), qPrintable(other->text()));
     }
 
@@ -329,8 +342,8 @@ private slots:
         m_main->custom3DGrids(9);
         QVERIFY(m_main->actionGridLeft->isChecked());
         QVERIFY(m_main->actionGridFloor->isChecked());
-        for (QAction *other : {m_main->actionGridRight, m_main->actionGridCeiling, m_main->actionGridFront,
-                               m_main->actionGridBack})
+        for (QAction *other : {m_main->actionGridRight, m_main->actionGridCeiling,
+                               m_main->actionGridFront, m_main->actionGridBack})
             QVERIFY(!other->isChecked());
     }
 

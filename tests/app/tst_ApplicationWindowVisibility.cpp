@@ -25,8 +25,18 @@
 
 namespace {
 
-const QStringList windowCommands = {"&Cascade", "&Tile", "-", "&Next", "&Previous", "-", "&Rename Window",
-                                    "&Duplicate", "-", "Window &Geometry...", "&Hide Window", "Close &Window"};
+const QStringList windowCommands = {"&Cascade",
+                                    "&Tile",
+                                    "-",
+                                    "&Next",
+                                    "&Previous",
+                                    "-",
+                                    "&Rename Window",
+                                    "&Duplicate",
+                                    "-",
+                                    "Window &Geometry...",
+                                    "&Hide Window",
+                                    "Close &Window"};
 
 } // namespace
 
@@ -50,13 +60,17 @@ private:
     QString view(const MyWidget *window) const
     {
         const QTreeWidgetItem *row =
-            m_main->windowListView()->findItems(window->name(), Qt::MatchExactly | Qt::MatchCaseSensitive).value(0);
+            m_main->windowListView()
+                ->findItems(window->name(), Qt::MatchExactly | Qt::MatchCaseSensitive)
+                .value(0);
         return row ? row->text(2) : QStringLiteral("no row");
     }
 
     QTreeWidgetItem *row(const QString &name) const
     {
-        return m_main->windowListView()->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0);
+        return m_main->windowListView()
+            ->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive)
+            .value(0);
     }
 
     QStringList windowsMenuEntries() const
@@ -289,7 +303,8 @@ private slots:
         note();
         m_main->hideWindow(named);
         QAction action(named->name());
-        connect(&action, &QAction::triggered, m_main.get(), &ApplicationWindow::setActiveWindowFromAction);
+        connect(&action, &QAction::triggered, m_main.get(),
+                &ApplicationWindow::setActiveWindowFromAction);
         action.trigger();
         QCOMPARE(m_main->workspace()->activeProjectWindow(), named);
         QVERIFY(!m_main->hidden(named));
@@ -318,13 +333,15 @@ private slots:
         notes.at(3)->setMinimized();
         m_main->workspace()->setActiveSubWindow(notes.at(0)->frame());
         m_main->savedProject();
-        QList<QMdiSubWindow *> stacked = m_main->workspace()->subWindowList(QMdiArea::StackingOrder);
+        QList<QMdiSubWindow *> stacked =
+            m_main->workspace()->subWindowList(QMdiArea::StackingOrder);
         stacked.removeOne(notes.at(1)->frame());
 
         m_main->cascade();
         for (int i = 0; i < stacked.size(); ++i) {
             auto *window = qobject_cast<Note *>(stacked.at(i)->widget());
-            QCOMPARE(stacked.at(i)->geometry(), QRect(13 * i, 20 * i, 300 + notes.indexOf(window), 200));
+            QCOMPARE(stacked.at(i)->geometry(),
+                     QRect(13 * i, 20 * i, 300 + notes.indexOf(window), 200));
             QCOMPARE(window->status(), MyWidget::Normal);
             QCOMPARE(view(window), QStringLiteral("Normal"));
         }
@@ -396,7 +413,8 @@ private slots:
         for (int i = 0; i < windows; ++i)
             note();
         const QStringList entries = windowsMenuEntries();
-        const QStringList first = {"Notes1", "Notes2", "Notes3", "Notes4", "Notes5", "Notes6", "Notes7", "Notes8"};
+        const QStringList first = {"Notes1", "Notes2", "Notes3", "Notes4",
+                                   "Notes5", "Notes6", "Notes7", "Notes8"};
         QCOMPARE(entries.mid(windowCommands.size() + 1, 8), first);
         QCOMPARE(entries.mid(windowCommands.size() + 9), tail);
     }

@@ -9,7 +9,6 @@
 #include <QTextStream>
 #include <QtTest>
 
-
 namespace {
 
 // Set in the program that the test starts: it runs the real start-up and reports on it.
@@ -44,7 +43,8 @@ void reportOnTheStart()
         }
         for (MyWidget *project : window->windowsList()) {
             if (auto *table = qobject_cast<Table *>(project))
-                out << "table " << table->name() << ' ' << table->numRows() << ' ' << table->numCols() << '\n';
+                out << "table " << table->name() << ' ' << table->numRows() << ' '
+                    << table->numCols() << '\n';
         }
         const ModalDialogAnswerer box([](QDialog *dialog) { dialog->reject(); });
         window->close();

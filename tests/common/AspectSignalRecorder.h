@@ -13,20 +13,24 @@ public:
     explicit AspectSignalRecorder(AbstractAspect *aspect)
     {
         using A = AbstractAspect;
-        connect(aspect, &A::aspectDescriptionAboutToChange, this,
-                [this](const A *a) { log << QStringLiteral("descriptionAboutToChange(%1)").arg(a->name()); });
-        connect(aspect, &A::aspectDescriptionChanged, this,
-                [this](const A *a) { log << QStringLiteral("descriptionChanged(%1)").arg(a->name()); });
+        connect(aspect, &A::aspectDescriptionAboutToChange, this, [this](const A *a) {
+            log << QStringLiteral("descriptionAboutToChange(%1)").arg(a->name());
+        });
+        connect(aspect, &A::aspectDescriptionChanged, this, [this](const A *a) {
+            log << QStringLiteral("descriptionChanged(%1)").arg(a->name());
+        });
         connect(aspect, &A::aspectAboutToBeAdded, this, [this](const A *p, int i) {
             log << QStringLiteral("aboutToBeAdded(%1,%2)").arg(p->name()).arg(i);
         });
-        connect(aspect, qOverload<const A *, int>(&A::aspectAdded), this, [this](const A *p, int i) {
-            log << QStringLiteral("added(%1,%2)").arg(p->name()).arg(i);
-        });
+        connect(aspect, qOverload<const A *, int>(&A::aspectAdded), this,
+                [this](const A *p, int i) {
+                    log << QStringLiteral("added(%1,%2)").arg(p->name()).arg(i);
+                });
         connect(aspect, qOverload<const A *>(&A::aspectAdded), this,
                 [this](const A *a) { log << QStringLiteral("added(%1)").arg(a->name()); });
-        connect(aspect, qOverload<const A *>(&A::aspectAboutToBeRemoved), this,
-                [this](const A *a) { log << QStringLiteral("aboutToBeRemoved(%1)").arg(a->name()); });
+        connect(aspect, qOverload<const A *>(&A::aspectAboutToBeRemoved), this, [this](const A *a) {
+            log << QStringLiteral("aboutToBeRemoved(%1)").arg(a->name());
+        });
         connect(aspect, qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
                 [this](const A *p, int i) {
                     log << QStringLiteral("aboutToBeRemoved(%1,%2)").arg(p->name()).arg(i);

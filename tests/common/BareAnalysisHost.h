@@ -22,7 +22,7 @@ public:
     Matrix *newMatrix(const QString &, int, int) override { return nullptr; }
     Table *table(const QString &) const override { return nullptr; }
     MultiLayer *newGraph(const QString &) override { return nullptr; }
-    void updateLog(const QString &) override {}
+    void updateLog(const QString &) override { }
 
 private:
     FitSettings m_settings;

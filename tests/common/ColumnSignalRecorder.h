@@ -34,8 +34,9 @@ public:
         rows(&C::rowsInserted, "rowsInserted");
         rows(&C::rowsAboutToBeRemoved, "rowsAboutToBeRemoved");
         rows(&C::rowsRemoved, "rowsRemoved");
-        connect(column, &C::aboutToBeReplaced, this,
-                [this](const C *, const C *replacement) { log << QStringLiteral("aboutToBeReplaced(%1)").arg(replacement->name()); });
+        connect(column, &C::aboutToBeReplaced, this, [this](const C *, const C *replacement) {
+            log << QStringLiteral("aboutToBeReplaced(%1)").arg(replacement->name());
+        });
     }
 
     QStringList log;

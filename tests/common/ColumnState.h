@@ -27,7 +27,8 @@ inline QString columnState(const AbstractColumn &column)
     QStringList formulas;
     for (const Interval<int> &interval : column.formulaIntervals())
         formulas << intervalText(interval) + QLatin1Char('=') + column.formulaAt(interval.start());
-    return QStringLiteral("mode %1, designation %2, rows %3 [%4], invalid [%5], masked [%6], formulas [%7]")
+    return QStringLiteral(
+               "mode %1, designation %2, rows %3 [%4], invalid [%5], masked [%6], formulas [%7]")
         .arg(column.columnMode())
         .arg(column.plotDesignation())
         .arg(column.rowCount())

@@ -11,7 +11,9 @@
 // writes to: a storage as the undo commands see it. The filters it made and that no column
 // took as children go with it.
 struct ColumnStorage {
-    explicit ColumnStorage(Kelvaro::ColumnMode mode) : owner(QStringLiteral("c"), mode), d(&owner, mode) {}
+    explicit ColumnStorage(Kelvaro::ColumnMode mode)
+        : owner(QStringLiteral("c"), mode), d(&owner, mode)
+    { }
     ~ColumnStorage()
     {
         for (AbstractSimpleFilter *filter : {d.inputFilter(), d.outputFilter()}) {

@@ -20,7 +20,8 @@ inline PlotCurve *curveThrough(const QVector<QPointF> &points, int type = 0)
 }
 
 // A line curve titled \a title through \a points, drawn in \a layer.
-inline PlotCurve *plotCurveThrough(Graph *layer, const QVector<QPointF> &points, const QString &title)
+inline PlotCurve *plotCurveThrough(Graph *layer, const QVector<QPointF> &points,
+                                   const QString &title)
 {
     PlotCurve *curve = curveThrough(points);
     curve->setTitle(title);

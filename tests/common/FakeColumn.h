@@ -15,17 +15,16 @@ class FakeColumn : public AbstractColumn
 public:
     explicit FakeColumn(const QStringList &texts, const QString &name = QStringLiteral("texts"))
         : AbstractColumn(name), m_mode(Kelvaro::Text), m_texts(texts)
-    {
-    }
-    explicit FakeColumn(const QVector<double> &values, const QString &name = QStringLiteral("values"))
+    { }
+    explicit FakeColumn(const QVector<double> &values,
+                        const QString &name = QStringLiteral("values"))
         : AbstractColumn(name), m_mode(Kelvaro::Numeric), m_values(values)
-    {
-    }
-    explicit FakeColumn(const QList<QDateTime> &dateTimes, Kelvaro::ColumnMode mode = Kelvaro::DateTime,
+    { }
+    explicit FakeColumn(const QList<QDateTime> &dateTimes,
+                        Kelvaro::ColumnMode mode = Kelvaro::DateTime,
                         const QString &name = QStringLiteral("dates"))
         : AbstractColumn(name), m_mode(mode), m_dateTimes(dateTimes)
-    {
-    }
+    { }
 
     Kelvaro::ColumnDataType dataType() const override
     {
@@ -52,7 +51,10 @@ public:
     }
     Kelvaro::PlotDesignation plotDesignation() const override { return m_designation; }
 
-    bool isInvalidAt(int row) const override { return AbstractColumn::isInvalidAt(row) || m_invalid.isSet(row); }
+    bool isInvalidAt(int row) const override
+    {
+        return AbstractColumn::isInvalidAt(row) || m_invalid.isSet(row);
+    }
     bool isInvalid(const Interval<int> &i) const override
     {
         return AbstractColumn::isInvalid(i) || m_invalid.isSet(i);

@@ -20,8 +20,7 @@ class FileDialogAnswer
 public:
     explicit FileDialogAnswer(const QString &file = QString(), const QString &filter = QString())
         : m_answerer([this, file, filter](QDialog *dialog) { answer(dialog, file, filter); })
-    {
-    }
+    { }
 
     bool answered() const { return m_answerer.seen(); }
 

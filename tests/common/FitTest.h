@@ -53,7 +53,10 @@ protected:
     }
 
     // The line y = 2x + 1 through x = 1, 2, 3 in the layer, titled Line1.
-    void plotExactLine() { plotCurveThrough(m_layer, {{1, 3}, {2, 5}, {3, 7}}, QStringLiteral("Line1")); }
+    void plotExactLine()
+    {
+        plotCurveThrough(m_layer, {{1, 3}, {2, 5}, {3, 7}}, QStringLiteral("Line1"));
+    }
 
     // A worksheet Errors of one column e holding \a values.
     void errorColumn(const Values &values)

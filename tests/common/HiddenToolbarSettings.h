@@ -9,8 +9,8 @@ inline void storeToolbarsHidden()
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("View"));
-    for (const char *key : {"FileToolbar", "EditToolbar", "GraphToolbar", "PlotToolbar", "TableToolbar",
-                            "MatrixPlotToolbar", "3DSurfacePlotToolbar"})
+    for (const char *key : {"FileToolbar", "EditToolbar", "GraphToolbar", "PlotToolbar",
+                            "TableToolbar", "MatrixPlotToolbar", "3DSurfacePlotToolbar"})
         settings.setValue(QLatin1String(key), false);
 }
 

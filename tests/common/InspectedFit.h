@@ -16,7 +16,10 @@ public:
     using Model::Model;
 
     double chi2() const { return this->chiSquare; }
-    double covarianceAt(size_t i, size_t j) const { return gsl_matrix_get(this->covariance.get(), i, j); }
+    double covarianceAt(size_t i, size_t j) const
+    {
+        return gsl_matrix_get(this->covariance.get(), i, j);
+    }
     QString model() const { return this->formula; }
     QStringList names() const { return this->parameterNames; }
     QStringList explanations() const { return this->parameterExplanations; }

@@ -30,8 +30,8 @@ inline Kelvaro::PlotDesignation letteredDesignation(QChar letter)
 //! and designated as their letters say (see letteredDesignation()); cell (row, column) holds
 //! \a value(row, column).
 template <class Value>
-Table *letteredWorksheet(ApplicationWindow &main, const QString &name, int rows, const QString &designations,
-                         Value value)
+Table *letteredWorksheet(ApplicationWindow &main, const QString &name, int rows,
+                         const QString &designations, Value value)
 {
     Table *table = main.newTable(rows, designations.size(), name);
     for (int column = 0; column < designations.size(); ++column) {

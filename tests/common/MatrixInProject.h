@@ -20,8 +20,7 @@ struct MatrixInProject {
     // A rectangle of cells: top row, left column, bottom row, right column.
     using Rect = QVector<int>;
 
-    MatrixInProject(int rows, int columns,
-                    const std::function<void(future::Matrix &)> &before = {})
+    MatrixInProject(int rows, int columns, const std::function<void(future::Matrix &)> &before = {})
         : matrix(new future::Matrix(rows, columns, QStringLiteral("M")))
     {
         if (before)

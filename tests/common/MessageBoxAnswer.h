@@ -14,7 +14,9 @@
 class MessageBoxAnswer : public QObject
 {
 public:
-    explicit MessageBoxAnswer(const QString &button = QString()) : MessageBoxAnswer(QStringList{button}) {}
+    explicit MessageBoxAnswer(const QString &button = QString())
+        : MessageBoxAnswer(QStringList{button})
+    { }
     explicit MessageBoxAnswer(const QStringList &buttons) : m_buttons(buttons)
     {
         QTimer::singleShot(0, this, &MessageBoxAnswer::answer);

@@ -14,15 +14,13 @@ class MessageBoxRecorder
 public:
     explicit MessageBoxRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok)
         : MessageBoxRecorder(QList<QMessageBox::StandardButton>{answer})
-    {
-    }
+    { }
     explicit MessageBoxRecorder(const QList<QMessageBox::StandardButton> &answers)
         : m_before(MessageBoxHook::install([this, answers](const MessageBoxHook::Request &box) {
               boxes << box;
               return answers.value(boxes.size() - 1, answers.last());
           }))
-    {
-    }
+    { }
     ~MessageBoxRecorder() { MessageBoxHook::install(m_before); }
     MessageBoxRecorder(const MessageBoxRecorder &) = delete;
     MessageBoxRecorder &operator=(const MessageBoxRecorder &) = delete;

@@ -16,8 +16,7 @@ class ModalDialogAnswerer : public QObject
 public:
     using Answer = std::function<void(QDialog *)>;
 
-    explicit ModalDialogAnswerer(Answer answer = {})
-        : answer(std::move(answer))
+    explicit ModalDialogAnswerer(Answer answer = {}) : answer(std::move(answer))
     {
         connect(&poll, &QTimer::timeout, this, [this] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());

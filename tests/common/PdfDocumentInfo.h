@@ -32,11 +32,11 @@ public:
         if (trailer < 0)
             return QString();
         const auto ref = QRegularExpression(QStringLiteral("/Info\\s+(\\d+)\\s+(\\d+)\\s+R"))
-                                 .match(QString::fromLatin1(m_data.mid(trailer)));
+                             .match(QString::fromLatin1(m_data.mid(trailer)));
         if (!ref.hasMatch())
             return QString();
-        const QByteArray dictionary = object(ref.captured(1).toLatin1() + ' '
-                                             + ref.captured(2).toLatin1());
+        const QByteArray dictionary =
+            object(ref.captured(1).toLatin1() + ' ' + ref.captured(2).toLatin1());
         const int at = dictionary.indexOf('/' + key);
         if (at < 0)
             return QString();
@@ -75,7 +75,7 @@ public:
             return QSizeF();
         const int end = m_data.indexOf(']', start);
         const QList<QByteArray> box =
-                m_data.mid(start + key.size(), end - start - key.size()).simplified().split(' ');
+            m_data.mid(start + key.size(), end - start - key.size()).simplified().split(' ');
         return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble()) : QSizeF();
     }
 
@@ -101,7 +101,8 @@ private:
                 if (next >= '0' && next <= '7') {
                     int code = 0;
                     int digits = 0;
-                    while (digits < 3 && i < data.size() && data.at(i) >= '0' && data.at(i) <= '7') {
+                    while (digits < 3 && i < data.size() && data.at(i) >= '0'
+                           && data.at(i) <= '7') {
                         code = code * 8 + (data.at(i++) - '0');
                         ++digits;
                     }

@@ -11,7 +11,8 @@
 //! \a window, named \a name, in the workspace and the current folder of \a main with its
 //! explorer row, made the active window as a window-creation command leaves it.
 template <class Window>
-Window *placedWindow(ApplicationWindow *main, Window *window, const QString &name = QStringLiteral("Graph1"))
+Window *placedWindow(ApplicationWindow *main, Window *window,
+                     const QString &name = QStringLiteral("Graph1"))
 {
     window->setName(name);
     main->currentFolder()->addWindow(window);

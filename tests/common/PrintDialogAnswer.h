@@ -15,18 +15,17 @@ class PrintDialogAnswer
 public:
     explicit PrintDialogAnswer(const QString &pdf)
         : m_answerer([pdf](QDialog *dialog) {
-            auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-            auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
-            if (!qobject_cast<QPrintDialog *>(dialog) || !printers || !file) {
-                dialog->reject();
-                QFAIL("the modal dialog is no print dialog with a file printer");
-            }
-            printers->setCurrentIndex(printers->count() - 1);
-            file->setText(pdf);
-            dialog->accept();
-        })
-    {
-    }
+              auto *printers = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
+              auto *file = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+              if (!qobject_cast<QPrintDialog *>(dialog) || !printers || !file) {
+                  dialog->reject();
+                  QFAIL("the modal dialog is no print dialog with a file printer");
+              }
+              printers->setCurrentIndex(printers->count() - 1);
+              file->setText(pdf);
+              dialog->accept();
+          })
+    { }
 
     bool answered() const { return m_answerer.seen(); }
 

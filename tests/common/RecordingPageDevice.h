@@ -24,8 +24,7 @@ public:
     QT_WARNING_DISABLE_DEPRECATED
     RecordingPageDevice(int width, int height, int dpi)
         : m_engine(std::make_unique<Engine>(this)), m_width(width), m_height(height), m_dpi(dpi)
-    {
-    }
+    { }
     QT_WARNING_POP
 
     bool newPage() override
@@ -53,7 +52,7 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        explicit Engine(RecordingPageDevice *device) : m_device(device) {}
+        explicit Engine(RecordingPageDevice *device) : m_device(device) { }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState &state) override
@@ -61,9 +60,9 @@ private:
             if (state.state() & QPaintEngine::DirtyPen)
                 m_pen = state.pen();
         }
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
         // The base class answers each polygon form with the other.
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override { }
         void drawLines(const QLineF *lines, int count) override
         {
             for (int i = 0; i < count; ++i)

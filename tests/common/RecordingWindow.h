@@ -17,7 +17,10 @@ public:
     QStringList calls;
 
 #define RECORDED(slot) \
-    void slot() override { calls << QStringLiteral(#slot); }
+    void slot() override \
+    { \
+        calls << QStringLiteral(#slot); \
+    }
     RECORDED(newKvw)
     RECORDED(addText)
     RECORDED(openKvw)
@@ -187,10 +190,14 @@ public:
     }
 
 private:
-    void selectPlotType(int type) override { calls << QStringLiteral("selectPlotType(%1)").arg(type); }
+    void selectPlotType(int type) override
+    {
+        calls << QStringLiteral("selectPlotType(%1)").arg(type);
+    }
     void lockToolbars(bool lock) override
     {
-        calls << QStringLiteral("lockToolbars(%1)").arg(lock ? QStringLiteral("true") : QStringLiteral("false"));
+        calls << QStringLiteral("lockToolbars(%1)")
+                     .arg(lock ? QStringLiteral("true") : QStringLiteral("false"));
     }
 };
 

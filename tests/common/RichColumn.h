@@ -11,7 +11,8 @@ const QDateTime sampleTime(QDate(2016, 2, 3), QTime(14, 5, 9, 7));
 
 // A column in the given mode with something of everything a column keeps: cells of all
 // kinds, an invalid row, masks, formulas, a designation, a comment and a display format.
-inline std::unique_ptr<Column> richColumn(Kelvaro::ColumnMode mode, const QString &name = QStringLiteral("rich"))
+inline std::unique_ptr<Column> richColumn(Kelvaro::ColumnMode mode,
+                                          const QString &name = QStringLiteral("rich"))
 {
     auto column = std::make_unique<Column>(name, mode);
     switch (column->dataType()) {
@@ -24,9 +25,11 @@ inline std::unique_ptr<Column> richColumn(Kelvaro::ColumnMode mode, const QStrin
         column->replaceTexts(0, {"a", "b & <c>", QString(), "line\nbreak", "  spaced  "});
         break;
     case Kelvaro::TypeQDateTime:
-        column->replaceDateTimes(0, {sampleTime, QDateTime(), sampleTime.addMSecs(1), sampleTime.addDays(-400),
+        column->replaceDateTimes(0, {sampleTime, QDateTime(), sampleTime.addMSecs(1),
+                                     sampleTime.addDays(-400),
                                      QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
-        static_cast<DateTime2StringFilter *>(column->outputFilter())->setFormat(QStringLiteral("dd.MM.yyyy"));
+        static_cast<DateTime2StringFilter *>(column->outputFilter())
+            ->setFormat(QStringLiteral("dd.MM.yyyy"));
         break;
     }
     column->setInvalid(Interval<int>(3, 3));

@@ -35,8 +35,7 @@ public:
 
     ShapeRecorder(int width, int height)
         : m_engine(std::make_unique<Engine>(this)), m_width(width), m_height(height)
-    {
-    }
+    { }
 
     QPaintEngine *paintEngine() const override { return m_engine.get(); }
 
@@ -77,10 +76,10 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        explicit Engine(ShapeRecorder *device) : QPaintEngine(AllFeatures), m_device(device) {}
+        explicit Engine(ShapeRecorder *device) : QPaintEngine(AllFeatures), m_device(device) { }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
+        void updateState(const QPaintEngineState &) override { }
         void drawPixmap(const QRectF &rect, const QPixmap &, const QRectF &) override
         {
             m_device->pixmaps << painter()->transform().mapRect(rect);
@@ -124,8 +123,8 @@ private:
         {
             const QTransform transform = painter()->transform();
             const double rotation = std::atan2(transform.m12(), transform.m11()) * 180.0 / M_PI;
-            m_device->shapes.append({transform.map(points), closed, painter()->pen(),
-                                     painter()->brush(), rotation});
+            m_device->shapes.append(
+                {transform.map(points), closed, painter()->pen(), painter()->brush(), rotation});
         }
 
         ShapeRecorder *m_device;

@@ -11,8 +11,7 @@
 class StraightLineFit : public Fit
 {
 public:
-    StraightLineFit(AnalysisHost *host, Graph *layer, const QString &name)
-        : Fit(host, layer, name)
+    StraightLineFit(AnalysisHost *host, Graph *layer, const QString &name) : Fit(host, layer, name)
     {
         functionF = residuals;
         functionDf = jacobian;
@@ -53,7 +52,8 @@ private:
         return GSL_SUCCESS;
     }
 
-    static int residualsAndJacobian(const gsl_vector *params, void *data, gsl_vector *f, gsl_matrix *J)
+    static int residualsAndJacobian(const gsl_vector *params, void *data, gsl_vector *f,
+                                    gsl_matrix *J)
     {
         evaluate(params, data, f, J);
         return GSL_SUCCESS;

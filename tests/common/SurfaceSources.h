@@ -21,8 +21,8 @@ using Columns = QVector<QVector<double>>;
 // given, cell by cell; a NaN cell is left without a value.
 struct Worksheet {
     explicit Worksheet(const Columns &columns)
-        : window(new Table(new MuParserScripting(nullptr), columns.first().size(),
-                           columns.size(), QString()))
+        : window(new Table(new MuParserScripting(nullptr), columns.first().size(), columns.size(),
+                           QString()))
     {
         window->setName(QStringLiteral("T"));
         const Kelvaro::PlotDesignation designations[] = {Kelvaro::X, Kelvaro::Y, Kelvaro::Z,

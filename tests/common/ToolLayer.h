@@ -17,8 +17,7 @@
 // main window, a change of a column's cells reloads the layer's curves of that column. The
 // undo stack counts from the filled worksheet on.
 struct ToolLayer {
-    explicit ToolLayer(const QList<QVector<double>> &columns)
-        : table(new NumbersTable(columns))
+    explicit ToolLayer(const QList<QVector<double>> &columns) : table(new NumbersTable(columns))
     {
         table->stack()->clear();
         layer.enableAutoscaling(false);

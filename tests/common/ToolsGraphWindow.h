@@ -12,7 +12,8 @@
 #include <QString>
 
 //! A registered graph window of \a main without layers, made the active window.
-inline MultiLayer *activeGraphWindow(ApplicationWindow *main, const QString &name = QStringLiteral("Graph1"))
+inline MultiLayer *activeGraphWindow(ApplicationWindow *main,
+                                     const QString &name = QStringLiteral("Graph1"))
 {
     auto *window = new MultiLayer(QString());
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -44,14 +44,22 @@ private slots:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("wanted");
         QTest::addColumn<QString>("unique");
-        QTest::newRow("free name kept") << QStringList{"Column 1"} << "Data5" << "Data5";
-        QTest::newRow("number counts up") << QStringList{"Column 1"} << "Column 1" << "Column 2";
-        QTest::newRow("skips taken") << QStringList{"Column 1", "Column 2"} << "Column 1" << "Column 3";
-        QTest::newRow("blank inserted") << QStringList{"Table12"} << "Table12" << "Table 13";
-        QTest::newRow("digits only") << QStringList{"7"} << "7" << "8";
-        QTest::newRow("no digits") << QStringList{"Table"} << "Table" << "Table 1";
-        QTest::newRow("trailing blank kept") << QStringList{"A "} << "A " << "A 1";
-        QTest::newRow("case sensitive") << QStringList{"table"} << "Table" << "Table";
+        QTest::newRow("free name kept") << QStringList{"Column 1"} << "Data5"
+                                        << "Data5";
+        QTest::newRow("number counts up") << QStringList{"Column 1"} << "Column 1"
+                                          << "Column 2";
+        QTest::newRow("skips taken") << QStringList{"Column 1", "Column 2"} << "Column 1"
+                                     << "Column 3";
+        QTest::newRow("blank inserted") << QStringList{"Table12"} << "Table12"
+                                        << "Table 13";
+        QTest::newRow("digits only") << QStringList{"7"} << "7"
+                                     << "8";
+        QTest::newRow("no digits") << QStringList{"Table"} << "Table"
+                                   << "Table 1";
+        QTest::newRow("trailing blank kept") << QStringList{"A "} << "A "
+                                             << "A 1";
+        QTest::newRow("case sensitive") << QStringList{"table"} << "Table"
+                                        << "Table";
     }
 
     void uniqueNames()
@@ -116,7 +124,8 @@ private slots:
         b->setName(QStringLiteral("A"));
         QCOMPARE(b->name(), QStringLiteral("A 1"));
         QCOMPARE(recorder.status.last(),
-                 QStringLiteral("Intended name \"A\" diverted to \"A 1\" in order to avoid name collision."));
+                 QStringLiteral(
+                     "Intended name \"A\" diverted to \"A 1\" in order to avoid name collision."));
 
         // Equal to the current name only after stripping: the aspect itself counts as a sibling.
         a->setName(QStringLiteral("A\t"));
@@ -138,8 +147,9 @@ private slots:
                          [&]() { QCOMPARE(second->name(), QStringLiteral("Column 2")); });
         project.addChild(second);
         QCOMPARE(childNames(&project), (QStringList{"Column 1", "Column 2"}));
-        QCOMPARE(recorder.status,
-                 QStringList{"Renaming \"Column 1\" to \"Column 2\" in order to avoid name collision."});
+        QCOMPARE(
+            recorder.status,
+            QStringList{"Renaming \"Column 1\" to \"Column 2\" in order to avoid name collision."});
         project.undoStack()->undo();
         QCOMPARE(project.childCount(), 1);
     }
@@ -149,12 +159,24 @@ private slots:
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("default, no comment") << "%n%C{ - }%c" << "" << "T";
-        QTest::newRow("default, comment") << "%n%C{ - }%c" << "x" << "T - x";
-        QTest::newRow("percent") << "%%n" << "" << "%n";
-        QTest::newRow("comment not expanded again") << "%c!" << "%n" << "%n!";
-        QTest::newRow("unclosed conditional") << "%n%C{ - " << "x" << "T - ";
-        QTest::newRow("unknown escape kept") << "%q%n" << "" << "%qT";
+        QTest::newRow("default, no comment") << "%n%C{ - }%c"
+                                             << ""
+                                             << "T";
+        QTest::newRow("default, comment") << "%n%C{ - }%c"
+                                          << "x"
+                                          << "T - x";
+        QTest::newRow("percent") << "%%n"
+                                 << ""
+                                 << "%n";
+        QTest::newRow("comment not expanded again") << "%c!"
+                                                    << "%n"
+                                                    << "%n!";
+        QTest::newRow("unclosed conditional") << "%n%C{ - "
+                                              << "x"
+                                              << "T - ";
+        QTest::newRow("unknown escape kept") << "%q%n"
+                                             << ""
+                                             << "%qT";
     }
 
     void caption()
@@ -197,13 +219,15 @@ private slots:
                                 << QStringList{"aboutToBeRemoved(T,0)", "aboutToBeRemoved(a)",
                                                "removed(T,0)"};
         QTest::newRow("move") << "move"
-                              << QStringList{"aboutToBeRemoved(T,0)", "aboutToBeRemoved(a)",
-                                             "removed(T,0)", "aboutToBeAdded(T,1)", "added(T,1)",
-                                             "added(a)"};
-        QTest::newRow("reparent") << "reparent"
-                                  << QStringList{"aboutToBeRemoved(T,0)", "aboutToBeRemoved(a)",
-                                                 "removed(T,0)", "aboutToBeAdded(U,0)",
-                                                 "added(U,0)", "added(a)"};
+                              << QStringList{
+                                     "aboutToBeRemoved(T,0)", "aboutToBeRemoved(a)", "removed(T,0)",
+                                     "aboutToBeAdded(T,1)",   "added(T,1)",          "added(a)"};
+        QTest::newRow("reparent") << "reparent" << QStringList{"aboutToBeRemoved(T,0)",
+                                                               "aboutToBeRemoved(a)",
+                                                               "removed(T,0)",
+                                                               "aboutToBeAdded(U,0)",
+                                                               "added(U,0)",
+                                                               "added(a)"};
         QTest::newRow("rename grandchild")
             << "rename" << QStringList{"descriptionAboutToChange(a)", "descriptionChanged(r)"};
     }

@@ -20,7 +20,7 @@ class TestPart : public AbstractPart
     Q_OBJECT
 
 public:
-    explicit TestPart(const QString &name) : AbstractPart(name), m_view(new QWidget) {}
+    explicit TestPart(const QString &name) : AbstractPart(name), m_view(new QWidget) { }
     ~TestPart() override { delete m_view; }
 
     QWidget *view() const override { return m_view; }
@@ -155,8 +155,10 @@ private slots:
         QTest::addColumn<QString>("state");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("normal") << "normal" << QStringList{"&Remove", "Mi&nimize", "Ma&ximize"};
-        QTest::newRow("maximized") << "maximized" << QStringList{"&Remove", "&Restore", "Mi&nimize"};
-        QTest::newRow("minimized") << "minimized" << QStringList{"&Remove", "&Restore", "Ma&ximize"};
+        QTest::newRow("maximized")
+            << "maximized" << QStringList{"&Remove", "&Restore", "Mi&nimize"};
+        QTest::newRow("minimized")
+            << "minimized" << QStringList{"&Remove", "&Restore", "Ma&ximize"};
     }
 
     void contextMenuFollowsState()

@@ -29,9 +29,12 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("later");
         QTest::addColumn<Keys>("shared");
-        QTest::newRow("later has another") << "Alt+Q" << "Ctrl+F" << Keys{QKeySequence("Alt+Q")};
-        QTest::newRow("later has none") << "Alt+Q" << "" << Keys{QKeySequence("Alt+Q")};
-        QTest::newRow("first has none") << "" << "Ctrl+F" << Keys{};
+        QTest::newRow("later has another") << "Alt+Q"
+                                           << "Ctrl+F" << Keys{QKeySequence("Alt+Q")};
+        QTest::newRow("later has none") << "Alt+Q"
+                                        << "" << Keys{QKeySequence("Alt+Q")};
+        QTest::newRow("first has none") << ""
+                                        << "Ctrl+F" << Keys{};
     }
 
     void firstRegistrationSetsShortcuts()
@@ -71,7 +74,8 @@ private slots:
         b->setText(QStringLiteral("Copy, last"));
         manager.removeAction(b.get());
         b->setText(QStringLiteral("later text"));
-        QCOMPARE(manager.displayText(QStringLiteral("copy_selection")), QStringLiteral("Copy, last"));
+        QCOMPARE(manager.displayText(QStringLiteral("copy_selection")),
+                 QStringLiteral("Copy, last"));
     }
 
     void destroyedActionsLeaveEveryList()

@@ -41,16 +41,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("columns");
-        QTest::newRow("tabs keep empty fields")
-            << "a\t\tb\n\tc" << QStringList{"a||b", "|c"} << 3;
+        QTest::newRow("tabs keep empty fields") << "a\t\tb\n\tc" << QStringList{"a||b", "|c"} << 3;
         QTest::newRow("tabs keep blanks inside and around cells")
             << "a b\t c \n\t" << QStringList{"a b| c ", "|"} << 2;
         QTest::newRow("one line break after the last row is dropped")
-            << "1\t2\r\n3\t4\r\n" << QStringList{"1|2", "3|4"} << 2;
+            << "1\t2\r\n3\t4\r\n"
+            << QStringList{"1|2", "3|4"} << 2;
         QTest::newRow("every kind of line break")
             << "1\t2\r3\t4\n5\t6" << QStringList{"1|2", "3|4", "5|6"} << 2;
         QTest::newRow("without tabs runs of blanks separate")
-            << "  1 2   3\n4 5\n\n 6  \n" << QStringList{"1|2|3", "4|5", "", "6"} << 3;
+            << "  1 2   3\n4 5\n\n 6  \n"
+            << QStringList{"1|2|3", "4|5", "", "6"} << 3;
         QTest::newRow("one cell") << "x" << QStringList{"x"} << 1;
     }
 
@@ -115,12 +116,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("value");
-        QTest::newRow("C") << "C" << "2.5" << true << 2.5;
-        QTest::newRow("default locale first") << "de_DE" << "1,5" << true << 1.5;
-        QTest::newRow("then C") << "de_DE" << "2.5" << true << 2.5;
-        QTest::newRow("grouped in the default locale") << "de_DE" << "1.234,5" << true << 1234.5;
-        QTest::newRow("no number") << "de_DE" << "abc" << false << 0.0;
-        QTest::newRow("empty") << "C" << "" << false << 0.0;
+        QTest::newRow("C") << "C"
+                           << "2.5" << true << 2.5;
+        QTest::newRow("default locale first") << "de_DE"
+                                              << "1,5" << true << 1.5;
+        QTest::newRow("then C") << "de_DE"
+                                << "2.5" << true << 2.5;
+        QTest::newRow("grouped in the default locale") << "de_DE"
+                                                       << "1.234,5" << true << 1234.5;
+        QTest::newRow("no number") << "de_DE"
+                                   << "abc" << false << 0.0;
+        QTest::newRow("empty") << "C"
+                               << "" << false << 0.0;
     }
 
     void readNumber()

@@ -21,12 +21,18 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("enumName");
         QTest::addColumn<QString>("key");
-        QTest::newRow("Y") << 2 << "PlotDesignation" << "Y";
-        QTest::newRow("yErr") << 5 << "PlotDesignation" << "yErr";
-        QTest::newRow("DateTime") << 6 << "ColumnMode" << "DateTime";
-        QTest::newRow("unused mode") << 3 << "ColumnMode" << "";
-        QTest::newRow("TypeQDateTime") << 3 << "ColumnDataType" << "TypeQDateTime";
-        QTest::newRow("unknown enum") << 1 << "Mode" << "invalid";
+        QTest::newRow("Y") << 2 << "PlotDesignation"
+                           << "Y";
+        QTest::newRow("yErr") << 5 << "PlotDesignation"
+                              << "yErr";
+        QTest::newRow("DateTime") << 6 << "ColumnMode"
+                                  << "DateTime";
+        QTest::newRow("unused mode") << 3 << "ColumnMode"
+                                     << "";
+        QTest::newRow("TypeQDateTime") << 3 << "ColumnDataType"
+                                       << "TypeQDateTime";
+        QTest::newRow("unknown enum") << 1 << "Mode"
+                                      << "invalid";
     }
 
     void enumValueToKey()
@@ -42,12 +48,18 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("enumName");
         QTest::addColumn<int>("value");
-        QTest::newRow("xErr") << "xErr" << "PlotDesignation" << 4;
-        QTest::newRow("case matters") << "xerr" << "PlotDesignation" << -1;
-        QTest::newRow("scoped key refused") << "Kelvaro::xErr" << "PlotDesignation" << -1;
-        QTest::newRow("key of another enum") << "Text" << "ColumnDataType" << -1;
-        QTest::newRow("Month") << "Month" << "ColumnMode" << 4;
-        QTest::newRow("unknown enum") << "X" << "Designation" << -1;
+        QTest::newRow("xErr") << "xErr"
+                              << "PlotDesignation" << 4;
+        QTest::newRow("case matters") << "xerr"
+                                      << "PlotDesignation" << -1;
+        QTest::newRow("scoped key refused") << "Kelvaro::xErr"
+                                            << "PlotDesignation" << -1;
+        QTest::newRow("key of another enum") << "Text"
+                                             << "ColumnDataType" << -1;
+        QTest::newRow("Month") << "Month"
+                               << "ColumnMode" << 4;
+        QTest::newRow("unknown enum") << "X"
+                                      << "Designation" << -1;
     }
 
     void enumKeyToValue()

@@ -14,9 +14,11 @@ private slots:
         QTest::addColumn<qint64>("rowBytes");
         QTest::addColumn<qint64>("columnBytes");
         QTest::newRow("one column") << qint64(1) << qint64(8) << qint64(16) << qint64(96);
-        QTest::newRow("many costly columns") << qint64(1000) << qint64(8) << qint64(16) << qint64(20 * 1024);
+        QTest::newRow("many costly columns")
+            << qint64(1000) << qint64(8) << qint64(16) << qint64(20 * 1024);
         QTest::newRow("no columns") << qint64(0) << qint64(8) << qint64(16) << qint64(20 * 1024);
-        QTest::newRow("rows that cost nothing alone") << qint64(3) << qint64(8) << qint64(0) << qint64(0);
+        QTest::newRow("rows that cost nothing alone")
+            << qint64(3) << qint64(8) << qint64(0) << qint64(0);
     }
 
     void mostRowsIsTheLastSizeAllowed()

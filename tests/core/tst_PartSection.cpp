@@ -60,7 +60,8 @@ private slots:
         QCOMPARE(xml, element);
         QVERIFY(xml.startsWith(QStringLiteral("<table ")));
         QVERIFY(xml.endsWith(QStringLiteral("</table>")));
-        QCOMPARE(section.mid(countEnd + 1 + length), QStringLiteral("\ngeometry\tmaximized\n\n</table>\n"));
+        QCOMPARE(section.mid(countEnd + 1 + length),
+                 QStringLiteral("\ngeometry\tmaximized\n\n</table>\n"));
         // Every "é" counts once although the file holds two bytes for it.
         QVERIFY(xml.toUtf8().size() > length);
     }
@@ -73,7 +74,8 @@ private slots:
         QVERIFY(written);
         QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
         QVERIFY(!bytes.contains("<?xml"));
-        QCOMPARE(QString::fromUtf8(bytes), PartSection::toString(QStringLiteral("table"), *table, geometry));
+        QCOMPARE(QString::fromUtf8(bytes),
+                 PartSection::toString(QStringLiteral("table"), *table, geometry));
     }
 
     void withoutTemporaryFileTheSectionIsBuiltInMemory()
@@ -86,7 +88,8 @@ private slots:
         const QByteArray bytes = writtenSection(*table, &written);
         qputenv("TMPDIR", tmp);
         QVERIFY(written);
-        QCOMPARE(QString::fromUtf8(bytes), PartSection::toString(QStringLiteral("table"), *table, geometry));
+        QCOMPARE(QString::fromUtf8(bytes),
+                 PartSection::toString(QStringLiteral("table"), *table, geometry));
     }
 
     void failedTemporaryWriteIsAnError()

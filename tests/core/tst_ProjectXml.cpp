@@ -29,7 +29,8 @@ class PartMaker : public QObject, public XmlElementAspectMaker
 public:
     bool acceptsElement(const QString &elementName) const override
     {
-        return elementName == QLatin1String("plugged_part") || elementName == QLatin1String("broken_part");
+        return elementName == QLatin1String("plugged_part")
+               || elementName == QLatin1String("broken_part");
     }
 
     AbstractAspect *makeAspect(XmlStreamReader *reader) override
@@ -46,8 +47,9 @@ public:
 QString treeText(const AbstractAspect *aspect, int depth = 0)
 {
     QString text = QStringLiteral("%1%2 '%3' comment '%4' caption '%5' created %6")
-                       .arg(QString(depth * 2, QLatin1Char(' ')), QLatin1String(aspect->metaObject()->className()),
-                            aspect->name(), aspect->comment(), aspect->captionSpec(),
+                       .arg(QString(depth * 2, QLatin1Char(' ')),
+                            QLatin1String(aspect->metaObject()->className()), aspect->name(),
+                            aspect->comment(), aspect->captionSpec(),
                             aspect->creationTime().toString(Qt::ISODateWithMs));
     if (auto column = qobject_cast<const AbstractColumn *>(aspect))
         return text + QLatin1Char(' ') + columnState(*column) + QLatin1Char('\n');
@@ -59,9 +61,10 @@ QString treeText(const AbstractAspect *aspect, int depth = 0)
 
 QString wrapped(const QString &children)
 {
-    return QStringLiteral("<?xml version=\"1.0\"?>\n<Kelvaro_project version=\"1\"><project_root>"
-                          "<folder creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"P\">%1"
-                          "</folder></project_root></Kelvaro_project>")
+    return QStringLiteral(
+               "<?xml version=\"1.0\"?>\n<Kelvaro_project version=\"1\"><project_root>"
+               "<folder creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"P\">%1"
+               "</folder></project_root></Kelvaro_project>")
         .arg(children);
 }
 
@@ -72,8 +75,8 @@ const QString goodColumn = QStringLiteral(
 // Matches an error or warning text of the reader and gives its message alone.
 QString messageOf(const QString &text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^XML reader (?:error|warning): line \\d+, column \\d+: (.*?)(?: \\(loading failed\\))?$"));
+    static const QRegularExpression form(QStringLiteral(
+        "^XML reader (?:error|warning): line \\d+, column \\d+: (.*?)(?: \\(loading failed\\))?$"));
     const QRegularExpressionMatch match = form.match(text);
     return match.hasMatch() ? match.captured(1) : QStringLiteral("unformatted: ") + text;
 }
@@ -133,19 +136,22 @@ private slots:
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QStringList>("warnings");
         QTest::addColumn<QString>("tree");
-        QTest::newRow("empty child aspect") << wrapped("<child_aspect/><child_aspect></child_aspect>")
-                                            << QStringList() << "";
+        QTest::newRow("empty child aspect")
+            << wrapped("<child_aspect/><child_aspect></child_aspect>") << QStringList() << "";
         QTest::newRow("element without a reader")
-            << wrapped("<child_aspect><graph name=\"g\"><layer/></graph></child_aspect><child_aspect>" + goodColumn
-                       + "</child_aspect>")
+            << wrapped(
+                   "<child_aspect><graph name=\"g\"><layer/></graph></child_aspect><child_aspect>"
+                   + goodColumn + "</child_aspect>")
             << QStringList{"no plugin to load element 'graph' found"} << "c";
-        QTest::newRow("element a plug-in makes")
-            << wrapped("<child_aspect><plugged_part name=\"made\"><x/></plugged_part></child_aspect>")
-            << QStringList() << "made";
-        QTest::newRow("unknown elements") << QString(wrapped("<extra/>")).replace("<project_root>", "<note/><project_root>")
-                                          << QStringList{"unknown element 'note'", "unknown element 'extra'"} << "";
-        QTest::newRow("another version") << QString(wrapped("")).replace("version=\"1\">", "version=\"2\">")
-                                         << QStringList() << "";
+        QTest::newRow("element a plug-in makes") << wrapped(
+            "<child_aspect><plugged_part name=\"made\"><x/></plugged_part></child_aspect>")
+                                                 << QStringList() << "made";
+        QTest::newRow("unknown elements")
+            << QString(wrapped("<extra/>")).replace("<project_root>", "<note/><project_root>")
+            << QStringList{"unknown element 'note'", "unknown element 'extra'"} << "";
+        QTest::newRow("another version")
+            << QString(wrapped("")).replace("version=\"1\">", "version=\"2\">") << QStringList()
+            << "";
     }
 
     void lenientDocuments()
@@ -171,23 +177,29 @@ private slots:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no document") << "" << "no valid XML document found";
-        QTest::newRow("another root") << "<foo/>" << "no Kelvaro_project element found";
+        QTest::newRow("no document") << ""
+                                     << "no valid XML document found";
+        QTest::newRow("another root") << "<foo/>"
+                                      << "no Kelvaro_project element found";
         QTest::newRow("root without folder")
             << "<Kelvaro_project><project_root><column/></project_root></Kelvaro_project>"
             << "no folder element found";
-        QTest::newRow("plug-in makes nothing") << wrapped("<child_aspect><broken_part/></child_aspect>")
-                                               << "creation of aspect from element 'broken_part' failed";
-        QTest::newRow("column fails") << wrapped("<child_aspect><column name=\"c\"/></child_aspect>")
-                                      << "column type missing";
-        QTest::newRow("nested folder fails")
-            << wrapped("<child_aspect><folder name=\"f\"><child_aspect><column type=\"TypeDouble\"/>"
-                       "</child_aspect></folder></child_aspect>")
-            << "column mode missing";
-        QTest::newRow("document ends") << "<Kelvaro_project><project_root>" << "unexpected end of document";
-        QTest::newRow("document without its last '>'") << wrapped("").chopped(1) << "Premature end of document.";
-        QTest::newRow("tags do not match") << wrapped("<child_aspect></folder>")
-                                           << "Opening and ending tag mismatch.";
+        QTest::newRow("plug-in makes nothing")
+            << wrapped("<child_aspect><broken_part/></child_aspect>")
+            << "creation of aspect from element 'broken_part' failed";
+        QTest::newRow("column fails")
+            << wrapped("<child_aspect><column name=\"c\"/></child_aspect>")
+            << "column type missing";
+        QTest::newRow("nested folder fails") << wrapped(
+            "<child_aspect><folder name=\"f\"><child_aspect><column type=\"TypeDouble\"/>"
+            "</child_aspect></folder></child_aspect>")
+                                             << "column mode missing";
+        QTest::newRow("document ends") << "<Kelvaro_project><project_root>"
+                                       << "unexpected end of document";
+        QTest::newRow("document without its last '>'")
+            << wrapped("").chopped(1) << "Premature end of document.";
+        QTest::newRow("tags do not match")
+            << wrapped("<child_aspect></folder>") << "Opening and ending tag mismatch.";
     }
 
     void loadErrors()
@@ -205,15 +217,19 @@ private slots:
         Project project;
         XmlStreamReader reader(QStringLiteral("<?xml version=\"1.0\"?>\n<foo/>"));
         QVERIFY(!project.load(&reader));
-        QCOMPARE(reader.errorString(),
-                 QStringLiteral("XML reader error: line 2, column 6: no Kelvaro_project element found (loading failed)"));
+        QCOMPARE(
+            reader.errorString(),
+            QStringLiteral(
+                "XML reader error: line 2, column 6: no Kelvaro_project element found (loading failed)"));
     }
 
     void failedLoadLeavesTheProjectAsItWas_data()
     {
         QTest::addColumn<QString>("xml");
-        QTest::newRow("a column fails") << wrapped("<child_aspect>" + goodColumn + "</child_aspect>"
-                                                   "<child_aspect><column name=\"bad\"/></child_aspect>");
+        QTest::newRow("a column fails")
+            << wrapped("<child_aspect>" + goodColumn
+                       + "</child_aspect>"
+                         "<child_aspect><column name=\"bad\"/></child_aspect>");
         QTest::newRow("document without its last '>'")
             << wrapped("<child_aspect>" + goodColumn + "</child_aspect>").chopped(1);
     }
@@ -252,9 +268,10 @@ private slots:
     {
         Project project;
         AspectSignalRecorder recorder(&project);
-        const QString folder = QStringLiteral("<folder creation_time=\"2016-03-02 14:05:09:007\" name=\"F\"/>");
-        XmlStreamReader reader(wrapped("<child_aspect>" + folder + "</child_aspect><child_aspect>" + folder
-                                       + "</child_aspect>"));
+        const QString folder =
+            QStringLiteral("<folder creation_time=\"2016-03-02 14:05:09:007\" name=\"F\"/>");
+        XmlStreamReader reader(wrapped("<child_aspect>" + folder + "</child_aspect><child_aspect>"
+                                       + folder + "</child_aspect>"));
         QVERIFY(project.load(&reader));
         QCOMPARE(project.child(0)->name(), QStringLiteral("F"));
         QCOMPARE(project.child(1)->name(), QStringLiteral("F 1"));

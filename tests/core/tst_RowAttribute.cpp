@@ -41,7 +41,8 @@ QString runFormulaSteps(const QString &steps)
     }
     QStringList parts;
     for (int k = 0; k < formulas.intervals().size(); ++k)
-        parts << intervalText(formulas.intervals().at(k)) + QLatin1Char('=') + formulas.values().at(k);
+        parts << intervalText(formulas.intervals().at(k)) + QLatin1Char('=')
+                     + formulas.values().at(k);
     return parts.join(QStringLiteral(", "));
 }
 
@@ -56,21 +57,36 @@ private slots:
     {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("intervals");
-        QTest::newRow("enclosed member kept") << "+3..5; +0..10" << "3..5, 0..10";
-        QTest::newRow("covered add changes nothing") << "+0..5; +2..3" << "0..5";
-        QTest::newRow("add joins touching") << "+0..2; +6..8; +3..5" << "0..8";
-        QTest::newRow("unset splits") << "+0..9; -3..4" << "5..9, 0..2";
-        QTest::newRow("remove inside") << "+0..9; del 3,2" << "0..7";
-        QTest::newRow("remove inside, second member") << "+0..9; +20..30; del 3,2" << "18..28, 0..7";
-        QTest::newRow("remove across ends") << "+0..9; +20..30; del 8,14" << "0..16";
-        QTest::newRow("remove a whole member") << "+3..4; +8..9; del 3,2" << "6..7";
-        QTest::newRow("remove before members") << "+10..12; +20..22; del 0,5" << "15..17, 5..7";
-        QTest::newRow("remove after members") << "+0..2; del 5,3" << "0..2";
-        QTest::newRow("remove rejoins an enclosed member") << "+2..2; +4..4; +0..10; del 3,1" << "0..9";
-        QTest::newRow("insert at start") << "+3..7; ins 3,2" << "5..9";
-        QTest::newRow("insert inside") << "+3..7; ins 5,2" << "7..9, 3..4";
-        QTest::newRow("insert after") << "+3..7; ins 8,2" << "3..7";
-        QTest::newRow("remove nothing") << "+0..2; +5..6; del 3,0" << "0..2, 5..6";
+        QTest::newRow("enclosed member kept") << "+3..5; +0..10"
+                                              << "3..5, 0..10";
+        QTest::newRow("covered add changes nothing") << "+0..5; +2..3"
+                                                     << "0..5";
+        QTest::newRow("add joins touching") << "+0..2; +6..8; +3..5"
+                                            << "0..8";
+        QTest::newRow("unset splits") << "+0..9; -3..4"
+                                      << "5..9, 0..2";
+        QTest::newRow("remove inside") << "+0..9; del 3,2"
+                                       << "0..7";
+        QTest::newRow("remove inside, second member") << "+0..9; +20..30; del 3,2"
+                                                      << "18..28, 0..7";
+        QTest::newRow("remove across ends") << "+0..9; +20..30; del 8,14"
+                                            << "0..16";
+        QTest::newRow("remove a whole member") << "+3..4; +8..9; del 3,2"
+                                               << "6..7";
+        QTest::newRow("remove before members") << "+10..12; +20..22; del 0,5"
+                                               << "15..17, 5..7";
+        QTest::newRow("remove after members") << "+0..2; del 5,3"
+                                              << "0..2";
+        QTest::newRow("remove rejoins an enclosed member") << "+2..2; +4..4; +0..10; del 3,1"
+                                                           << "0..9";
+        QTest::newRow("insert at start") << "+3..7; ins 3,2"
+                                         << "5..9";
+        QTest::newRow("insert inside") << "+3..7; ins 5,2"
+                                       << "7..9, 3..4";
+        QTest::newRow("insert after") << "+3..7; ins 8,2"
+                                      << "3..7";
+        QTest::newRow("remove nothing") << "+0..2; +5..6; del 3,0"
+                                        << "0..2, 5..6";
     }
 
     void rowSets()
@@ -136,7 +152,8 @@ private slots:
             }
             }
             for (int r = 0; r < 140; ++r)
-                QVERIFY2(set.isSet(r) == rows.contains(r), qPrintable(QStringLiteral("step %1 row %2").arg(step).arg(r)));
+                QVERIFY2(set.isSet(r) == rows.contains(r),
+                         qPrintable(QStringLiteral("step %1 row %2").arg(step).arg(r)));
         }
     }
 
@@ -144,16 +161,25 @@ private slots:
     {
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("result");
-        QTest::newRow("remove keeps different values apart") << "0..9=f; 20..30=g; del 3,2" << "0..7=f, 18..28=g";
-        QTest::newRow("remove rejoins equal values") << "0..4=f; 5..9=g; 10..14=f; del 5,5" << "0..9=f";
-        QTest::newRow("set splits the member it lands in") << "0..9=f; 3..4=g" << "5..9=f, 0..2=f, 3..4=g";
-        QTest::newRow("set joins the first equal neighbour") << "0..2=f; 5..9=f; 3..4=f" << "0..4=f, 5..9=f";
-        QTest::newRow("set replaces") << "0..9=f; 0..9=g" << "0..9=g";
-        QTest::newRow("insert splits") << "0..9=f; ins 5,2" << "7..11=f, 0..4=f";
-        QTest::newRow("insert at start moves") << "3..4=f; ins 3,1" << "4..5=f";
-        QTest::newRow("remove across members") << "0..4=f; 5..9=g; 10..14=h; del 3,9" << "0..2=f, 3..5=h";
+        QTest::newRow("remove keeps different values apart") << "0..9=f; 20..30=g; del 3,2"
+                                                             << "0..7=f, 18..28=g";
+        QTest::newRow("remove rejoins equal values") << "0..4=f; 5..9=g; 10..14=f; del 5,5"
+                                                     << "0..9=f";
+        QTest::newRow("set splits the member it lands in") << "0..9=f; 3..4=g"
+                                                           << "5..9=f, 0..2=f, 3..4=g";
+        QTest::newRow("set joins the first equal neighbour") << "0..2=f; 5..9=f; 3..4=f"
+                                                             << "0..4=f, 5..9=f";
+        QTest::newRow("set replaces") << "0..9=f; 0..9=g"
+                                      << "0..9=g";
+        QTest::newRow("insert splits") << "0..9=f; ins 5,2"
+                                       << "7..11=f, 0..4=f";
+        QTest::newRow("insert at start moves") << "3..4=f; ins 3,1"
+                                               << "4..5=f";
+        QTest::newRow("remove across members") << "0..4=f; 5..9=g; 10..14=h; del 3,9"
+                                               << "0..2=f, 3..5=h";
         QTest::newRow("remove before a member reaching the largest row")
-            << "10..2147483647=f; 0..4=g; del 0,5" << "5..2147483642=f";
+            << "10..2147483647=f; 0..4=g; del 0,5"
+            << "5..2147483642=f";
     }
 
     void formulas()

@@ -11,7 +11,7 @@ namespace {
 class BasicAspect : public AbstractAspect
 {
 public:
-    explicit BasicAspect(const QString &name = QString()) : AbstractAspect(name) {}
+    explicit BasicAspect(const QString &name = QString()) : AbstractAspect(name) { }
 
     void save(QXmlStreamWriter *writer) const override
     {
@@ -59,15 +59,33 @@ private slots:
         QTest::addColumn<QString>("comment");
         QTest::addColumn<QString>("storedName");
         QTest::addColumn<QString>("storedComment");
-        QTest::newRow("line break") << "T" << "a\nb" << "T" << "a\nb";
-        QTest::newRow("windows path") << "T" << "C:\\new\\table" << "T" << "C:\\new\\table";
-        QTest::newRow("backslash before line break") << "T" << "x\\\ny" << "T" << "x\\\ny";
-        QTest::newRow("trailing backslash") << "T" << "end\\" << "T" << "end\\";
+        QTest::newRow("line break") << "T"
+                                    << "a\nb"
+                                    << "T"
+                                    << "a\nb";
+        QTest::newRow("windows path") << "T"
+                                      << "C:\\new\\table"
+                                      << "T"
+                                      << "C:\\new\\table";
+        QTest::newRow("backslash before line break") << "T"
+                                                     << "x\\\ny"
+                                                     << "T"
+                                                     << "x\\\ny";
+        QTest::newRow("trailing backslash") << "T"
+                                            << "end\\"
+                                            << "T"
+                                            << "end\\";
         QTest::newRow("control characters dropped")
-            << QString::fromUtf8("N\x01m") << QString::fromUtf8("a\x02\tb\x1f")
-            << "Nm" << "a\tb";
-        QTest::newRow("carriage return") << "T" << "a\r\nb\rc" << "T" << "a\r\nb\rc";
-        QTest::newRow("cdata terminator") << "T" << "x]]>y" << "T" << "x]]>y";
+            << QString::fromUtf8("N\x01m") << QString::fromUtf8("a\x02\tb\x1f") << "Nm"
+            << "a\tb";
+        QTest::newRow("carriage return") << "T"
+                                         << "a\r\nb\rc"
+                                         << "T"
+                                         << "a\r\nb\rc";
+        QTest::newRow("cdata terminator") << "T"
+                                          << "x]]>y"
+                                          << "T"
+                                          << "x]]>y";
         QTest::newRow("non-latin") << QString::fromUtf8("Tabelle Ä") << QString::fromUtf8("é ✓")
                                    << QString::fromUtf8("Tabelle Ä") << QString::fromUtf8("é ✓");
     }
@@ -117,11 +135,13 @@ private slots:
         QTest::newRow("clean") << "<basic name=\"T\" creation_time=\"2016-31-12 10:00:00:000\"/>"
                                << "T" << QStringList();
         QTest::newRow("empty time")
-            << "<basic name=\"T\" creation_time=\"\"/>" << "T"
+            << "<basic name=\"T\" creation_time=\"\"/>"
+            << "T"
             << QStringList{"XML reader warning: line 1, column 34: "
                            "Invalid creation time for 'T'. Using current time."};
         QTest::newRow("missing name")
-            << "<basic creation_time=\"2016-31-12 10:00:00:000\"/>" << "1"
+            << "<basic creation_time=\"2016-31-12 10:00:00:000\"/>"
+            << "1"
             << QStringList{"XML reader warning: line 1, column 48: XML read error: "
                            "aspect name missing or empty (non-critical)"};
         QTest::newRow("unknown element")
@@ -152,14 +172,17 @@ private slots:
         QVERIFY(reader.skipToNextTag());
         QVERIFY(!reader.skipToNextTag());
         QVERIFY(reader.hasError());
-        QVERIFY2(reader.errorString().startsWith(QLatin1String("XML reader error: line 2, column ")),
-                 qPrintable(reader.errorString()));
-        QVERIFY(reader.errorString().endsWith(QLatin1String("unexpected end of document (loading failed)")));
+        QVERIFY2(
+            reader.errorString().startsWith(QLatin1String("XML reader error: line 2, column ")),
+            qPrintable(reader.errorString()));
+        QVERIFY(reader.errorString().endsWith(
+            QLatin1String("unexpected end of document (loading failed)")));
 
         XmlStreamReader custom(QStringLiteral("<a/>"));
         custom.skipToNextTag();
         custom.raiseError(QStringLiteral("bad"));
-        QCOMPARE(custom.errorString(), QStringLiteral("XML reader error: line 1, column 4: bad (loading failed)"));
+        QCOMPARE(custom.errorString(),
+                 QStringLiteral("XML reader error: line 1, column 4: bad (loading failed)"));
     }
 
     // Every loader reads the errors of the parser itself through the reader.
@@ -167,9 +190,15 @@ private slots:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("error");
-        QTest::newRow("not well formed") << "<a>\n <1/></a>" << "XML reader error: line 2, column 3: Unexpected '[0-9]'. (loading failed)";
-        QTest::newRow("cut short") << "<a><b/>" << "XML reader error: line 1, column 7: Premature end of document. (loading failed)";
-        QTest::newRow("tags do not match") << "<a>\n</b>" << "XML reader error: line 2, column 4: Opening and ending tag mismatch. (loading failed)";
+        QTest::newRow("not well formed")
+            << "<a>\n <1/></a>"
+            << "XML reader error: line 2, column 3: Unexpected '[0-9]'. (loading failed)";
+        QTest::newRow("cut short")
+            << "<a><b/>"
+            << "XML reader error: line 1, column 7: Premature end of document. (loading failed)";
+        QTest::newRow("tags do not match")
+            << "<a>\n</b>"
+            << "XML reader error: line 2, column 4: Opening and ending tag mismatch. (loading failed)";
     }
 
     void parserErrorsNameTheirPlace()

@@ -29,10 +29,15 @@ namespace {
 //! Table1 of four rows: A (X) and B to H, numbers all.
 struct Worksheet : NumbersTable {
     Worksheet()
-        : NumbersTable({{1, 2, 3, 4}, {2, 4, 6, 8}, {3, 6, 9, 12}, {1, 1, 2, 2}, {0.1, 0.2, 0.3, 0.4},
-                        {2, 3, 4, 5}, {1, 2, 1, 2}, {5, 6, 7, 8}})
-    {
-    }
+        : NumbersTable({{1, 2, 3, 4},
+                        {2, 4, 6, 8},
+                        {3, 6, 9, 12},
+                        {1, 1, 2, 2},
+                        {0.1, 0.2, 0.3, 0.4},
+                        {2, 3, 4, 5},
+                        {1, 2, 1, 2},
+                        {5, 6, 7, 8}})
+    { }
 };
 
 //! A layer of Table1 (or the worksheet given): B and C over A, X error bars of E on B, vectors
@@ -46,11 +51,15 @@ struct CurvesLayer {
         layer.addErrorBars(t + "A", t + "B", table, t + "E", 0);
         layer.plotVectorCurve(table, {t + "A", t + "D", t + "F", t + "G"}, Graph::VectXYXY);
         layer.plotVectorCurve(table, {t + "A", t + "D", t + "F", t + "G"}, Graph::VectXYAM);
-        layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {QStringLiteral("x")}, QStringLiteral("x"), {0, 1}, 3);
+        layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {QStringLiteral("x")},
+                               QStringLiteral("x"), {0, 1}, 3);
     }
 
     DataCurve *curve(int index) const { return dynamic_cast<DataCurve *>(layer.curve(index)); }
-    QwtErrorPlotCurve *errorBars() const { return dynamic_cast<QwtErrorPlotCurve *>(layer.curve(2)); }
+    QwtErrorPlotCurve *errorBars() const
+    {
+        return dynamic_cast<QwtErrorPlotCurve *>(layer.curve(2));
+    }
 
     Graph layer;
 };
@@ -110,7 +119,8 @@ void press(QCheckBox *box)
 
 void doubleClick(QCheckBox *box)
 {
-    QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonDblClick, QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
     QCoreApplication::sendEvent(box, &event);
 }
 
@@ -157,7 +167,8 @@ private slots:
     {
         const AssociationsDialog &dialog = dialogOn(&m_curves->layer);
         QCOMPARE(rowTexts(dialog), layerRows);
-        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("tableName"))->text(), QStringLiteral("Table1"));
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("tableName"))->text(),
+                 QStringLiteral("Table1"));
         QCOMPARE(grid(dialog)->rowCount(), 8);
         QCOMPARE(grid(dialog)->item(7, 0)->text(), QStringLiteral("H"));
         QCOMPARE(grid(dialog)->item(7, 0)->flags(), Qt::ItemFlags(Qt::ItemIsEnabled));
@@ -216,14 +227,14 @@ private slots:
         QTest::addColumn<QStringList>("headers");
         QTest::addColumn<bool>("hidden");
         QTest::addColumn<QStringList>("checked");
-        QTest::newRow("error bars") << 3 << 2 << QStringList{"xErr", "yErr"} << false
-                                    << QStringList{"A", "B", "E", "-"};
-        QTest::newRow("end points") << 0 << 3 << QStringList{"xEnd", "yEnd"} << false
-                                    << QStringList{"A", "D", "F", "G"};
-        QTest::newRow("angles and magnitudes") << 0 << 4 << QStringList{"Angle", "Magn."} << false
-                                               << QStringList{"A", "D", "F", "G"};
+        QTest::newRow("error bars")
+            << 3 << 2 << QStringList{"xErr", "yErr"} << false << QStringList{"A", "B", "E", "-"};
+        QTest::newRow("end points")
+            << 0 << 3 << QStringList{"xEnd", "yEnd"} << false << QStringList{"A", "D", "F", "G"};
+        QTest::newRow("angles and magnitudes")
+            << 0 << 4 << QStringList{"Angle", "Magn."} << false << QStringList{"A", "D", "F", "G"};
         QTest::newRow("a data curve keeps the headers before")
-                << 4 << 1 << QStringList{"Angle", "Magn."} << true << QStringList{"A", "C", "-", "-"};
+            << 4 << 1 << QStringList{"Angle", "Magn."} << true << QStringList{"A", "C", "-", "-"};
     }
 
     void headersFollowTheRowsKind()
@@ -254,20 +265,20 @@ private slots:
         QTest::addColumn<int>("changes");
 
         QTest::newRow("yErr of another column turns the bars vertical")
-                << "F" << 4 << false << "Table1: A(X),B(Y),F(yErr)" << QStringList{"A", "B", "-", "F"} << 0 << false
-                << "Table1_F" << 1;
+            << "F" << 4 << false << "Table1: A(X),B(Y),F(yErr)" << QStringList{"A", "B", "-", "F"}
+            << 0 << false << "Table1_F" << 1;
         QTest::newRow("the Y of another curve moves the bars to it")
-                << "C" << 2 << false << "Table1: A(X),C(Y),E(xErr)" << QStringList{"A", "C", "E", "-"} << 1 << true
-                << "Table1_E" << 1;
+            << "C" << 2 << false << "Table1: A(X),C(Y),E(xErr)" << QStringList{"A", "C", "E", "-"}
+            << 1 << true << "Table1_E" << 1;
         QTest::newRow("columns of no curve leave the bars")
-                << "D" << 2 << false << "Table1: A(X),D(Y),E(xErr)" << QStringList{"A", "D", "E", "-"} << 0 << true
-                << "Table1_E" << 0;
+            << "D" << 2 << false << "Table1: A(X),D(Y),E(xErr)" << QStringList{"A", "D", "E", "-"}
+            << 0 << true << "Table1_E" << 0;
         QTest::newRow("a checked box stays checked")
-                << "E" << 3 << false << "Table1: A(X),B(Y),E(xErr)" << QStringList{"A", "B", "E", "-"} << 0 << true
-                << "Table1_E" << 0;
+            << "E" << 3 << false << "Table1: A(X),B(Y),E(xErr)" << QStringList{"A", "B", "E", "-"}
+            << 0 << true << "Table1_E" << 0;
         QTest::newRow("a double click changes nothing")
-                << "F" << 4 << true << "Table1: A(X),B(Y),E(xErr)" << QStringList{"A", "B", "E", "-"} << 0 << true
-                << "Table1_E" << 0;
+            << "F" << 4 << true << "Table1: A(X),B(Y),E(xErr)" << QStringList{"A", "B", "E", "-"}
+            << 0 << true << "Table1_E" << 0;
     }
 
     void pressesOnAnErrorBarsRow()
@@ -305,8 +316,8 @@ private slots:
     {
         AssociationsDialog &dialog = dialogOn(&m_curves->layer, 0);
         press(check(dialog, QStringLiteral("D"), 1));
-        QCOMPARE(rowTexts(dialog).mid(0, 3),
-                 (QStringList{"Table1: D(X),B(Y)", "Table1: A(X),C(Y)", "Table1: D(X),B(Y),E(xErr)"}));
+        QCOMPARE(rowTexts(dialog).mid(0, 3), (QStringList{"Table1: D(X),B(Y)", "Table1: A(X),C(Y)",
+                                                          "Table1: D(X),B(Y),E(xErr)"}));
         pressButton(dialog, "buttonOk");
         QCOMPARE(m_curves->curve(0)->plotAssociation(), QStringLiteral("Table1_D(X),Table1_B(Y)"));
         QCOMPARE(m_curves->errorBars()->masterCurve(), m_curves->curve(0));
@@ -323,13 +334,17 @@ private slots:
         both.layer.insertCurve(other.window, "MyTable1_A", "MyTable1_B", Graph::Line);
         both.layer.addErrorBars("MyTable1_A", "MyTable1_B", other.window, "MyTable1_E", 1);
         AssociationsDialog &dialog = dialogOn(&both.layer, 0, {m_table->window, other.window});
-        QCOMPARE(rowTexts(dialog).mid(5), (QStringList{"MyTable1: A(X),B(Y)", "MyTable1: A(X),B(Y),E(yErr)"}));
+        QCOMPARE(rowTexts(dialog).mid(5),
+                 (QStringList{"MyTable1: A(X),B(Y)", "MyTable1: A(X),B(Y),E(yErr)"}));
         press(check(dialog, QStringLiteral("D"), 1));
-        QCOMPARE(rowTexts(dialog).mid(5), (QStringList{"MyTable1: A(X),B(Y)", "MyTable1: A(X),B(Y),E(yErr)"}));
+        QCOMPARE(rowTexts(dialog).mid(5),
+                 (QStringList{"MyTable1: A(X),B(Y)", "MyTable1: A(X),B(Y),E(yErr)"}));
         pressButton(dialog, "buttonOk");
-        const auto *bars = dynamic_cast<const QwtErrorPlotCurve *>(both.layer.curve(both.layer.curves() - 1));
+        const auto *bars =
+            dynamic_cast<const QwtErrorPlotCurve *>(both.layer.curve(both.layer.curves() - 1));
         QVERIFY(bars);
-        QCOMPARE(bars->plotAssociation(), QStringLiteral("MyTable1_A(X),MyTable1_B(Y),MyTable1_E(yErr)"));
+        QCOMPARE(bars->plotAssociation(),
+                 QStringLiteral("MyTable1_A(X),MyTable1_B(Y),MyTable1_E(yErr)"));
     }
 
     void vectorEndsFollowTheirChecks_data()
@@ -338,10 +353,10 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("association");
-        QTest::newRow("end x")
-                << 3 << 3 << "Table1: A(X),D(Y),H(X),G(Y)" << "Table1_A(X),Table1_D(Y),Table1_H(X),Table1_G(Y)";
-        QTest::newRow("magnitude")
-                << 4 << 4 << "Table1: A(X),D(Y),F(A),H(M)" << "Table1_A(X),Table1_D(Y),Table1_F(A),Table1_H(M)";
+        QTest::newRow("end x") << 3 << 3 << "Table1: A(X),D(Y),H(X),G(Y)"
+                               << "Table1_A(X),Table1_D(Y),Table1_H(X),Table1_G(Y)";
+        QTest::newRow("magnitude") << 4 << 4 << "Table1: A(X),D(Y),F(A),H(M)"
+                                   << "Table1_A(X),Table1_D(Y),Table1_F(A),Table1_H(M)";
         QTest::newRow("start y") << 3 << 2 << "Table1: A(X),H(Y),F(X),G(Y)"
                                  << "Table1_A(X),Table1_H(Y),Table1_F(X),Table1_G(Y)";
     }
@@ -403,13 +418,15 @@ private slots:
             seen << QString::number(curveList(*dialog)->currentRow());
         });
         // The curve goes by its place among all items of the layer.
-        graph.curves->addFunctionCurve(main.get(), FunctionCurve::Normal, {QStringLiteral("x")}, QStringLiteral("x"),
-                                       {0, 1}, 3);
-        graph.curves->insertCurve(graph.table, QStringLiteral("Table1_B"), QStringLiteral("Table1_C"), Graph::Line);
+        graph.curves->addFunctionCurve(main.get(), FunctionCurve::Normal, {QStringLiteral("x")},
+                                       QStringLiteral("x"), {0, 1}, 3);
+        graph.curves->insertCurve(graph.table, QStringLiteral("Table1_B"),
+                                  QStringLiteral("Table1_C"), Graph::Line);
         main->showPlotAssociations(3);
         QVERIFY(answer.seen());
         QVERIFY(onTop);
-        QCOMPARE(seen, (QStringList{"Table1: A(X),B(Y)", "Table1: A(X),C(Y)", "Table1: B(X),C(Y)", "2"}));
+        QCOMPARE(seen,
+                 (QStringList{"Table1: A(X),B(Y)", "Table1: A(X),C(Y)", "Table1: B(X),C(Y)", "2"}));
         // Gone once closed.
         QVERIFY(main->findChildren<AssociationsDialog *>().isEmpty());
         main->savedProject();

@@ -62,12 +62,15 @@ const Trigger triggers[] = {
      [](ApplicationWindow *, MultiLayer *window) { emit window->showAxisDialog(0); }, "Axis", 0},
     {"axis properties of the left axis",
      [](ApplicationWindow *, MultiLayer *window) { emit window->showAxisDialog(2); }, "Axis", 1},
-    {"Format > Scales", [](ApplicationWindow *main, MultiLayer *) { main->actionShowScaleDialog->trigger(); },
-     "Scale", 0},
-    {"Format > Axes", [](ApplicationWindow *main, MultiLayer *) { main->actionShowAxisDialog->trigger(); },
-     "Axis", 0},
-    {"Format > Grid", [](ApplicationWindow *main, MultiLayer *) { main->actionShowGridDialog->trigger(); },
-     "Grid", 0},
+    {"Format > Scales",
+     [](ApplicationWindow *main, MultiLayer *) { main->actionShowScaleDialog->trigger(); }, "Scale",
+     0},
+    {"Format > Axes",
+     [](ApplicationWindow *main, MultiLayer *) { main->actionShowAxisDialog->trigger(); }, "Axis",
+     0},
+    {"Format > Grid",
+     [](ApplicationWindow *main, MultiLayer *) { main->actionShowGridDialog->trigger(); }, "Grid",
+     0},
 };
 
 template <class Widget>
@@ -100,9 +103,9 @@ void showPage(const AxesDialog *dialog, const QString &page)
 //! The list of the Scale, Axis or Grid page.
 QListWidget *pageList(const AxesDialog *dialog, const QString &page)
 {
-    const char *name = page == QLatin1String("Scale") ? "scaleAxesList"
-            : page == QLatin1String("Axis")            ? "axesList"
-                                                        : "gridList";
+    const char *name = page == QLatin1String("Scale")  ? "scaleAxesList"
+                       : page == QLatin1String("Axis") ? "axesList"
+                                                       : "gridList";
     return control<QListWidget>(dialog, name);
 }
 
@@ -130,8 +133,9 @@ struct ScaleState {
     }
     bool operator==(const ScaleState &other) const
     {
-        return lower == other.lower && upper == other.upper && step == other.step && majors == other.majors
-                && minors == other.minors && inverted == other.inverted && logarithmic == other.logarithmic;
+        return lower == other.lower && upper == other.upper && step == other.step
+               && majors == other.majors && minors == other.minors && inverted == other.inverted
+               && logarithmic == other.logarithmic;
     }
 
     double lower;
@@ -171,13 +175,12 @@ struct AxisState {
           precision(layer->plotWidget()->axisLabelPrecision(axis)),
           majorTicks(layer->plotWidget()->getMajorTicksType().value(axis)),
           baseline(layer->axesBaseline().value(axis))
-    {
-    }
+    { }
     bool operator==(const AxisState &other) const
     {
         return shown == other.shown && type == other.type && formatInfo == other.formatInfo
-                && formula == other.formula && format == other.format && precision == other.precision
-                && majorTicks == other.majorTicks && baseline == other.baseline;
+               && formula == other.formula && format == other.format && precision == other.precision
+               && majorTicks == other.majorTicks && baseline == other.baseline;
     }
 
     bool shown;
@@ -213,9 +216,15 @@ private:
 
     //! The dialog of the fixture layer as a double click on the axis at scale \a position
     //! opens it, active.
-    AxesDialog *openOnScalePage(int position = 0) { return active(m_main->showScalePageFromAxisDialog(position)); }
+    AxesDialog *openOnScalePage(int position = 0)
+    {
+        return active(m_main->showScalePageFromAxisDialog(position));
+    }
     //! The same for the axis's properties.
-    AxesDialog *openOnAxisPage(int position = 0) { return active(m_main->showAxisPageFromAxisDialog(position)); }
+    AxesDialog *openOnAxisPage(int position = 0)
+    {
+        return active(m_main->showAxisPageFromAxisDialog(position));
+    }
 
     static AxesDialog *active(QDialog *opened)
     {
@@ -298,8 +307,9 @@ private slots:
         // The graph window's own requests and double clicks do not come from a 3D plot.
         for (int index = 0; index < int(std::size(triggers)); ++index) {
             if (QByteArray(triggers[index].name).startsWith("Format"))
-                QTest::newRow(triggers[index].name) << index
-                                                << (triggers[index].page == QLatin1String("Axis") ? "&Axis" : "&Scale");
+                QTest::newRow(triggers[index].name)
+                    << index
+                    << (triggers[index].page == QLatin1String("Axis") ? "&Axis" : "&Scale");
         }
     }
 
@@ -365,18 +375,26 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("step 0") << QByteArray("stepEdit") << "0" << "Step input error"
+        QTest::newRow("step 0") << QByteArray("stepEdit") << "0"
+                                << "Step input error"
                                 << "Please enter a positive step value!";
-        QTest::newRow("negative step") << QByteArray("stepEdit") << "-2" << "Step input error"
+        QTest::newRow("negative step") << QByteArray("stepEdit") << "-2"
+                                       << "Step input error"
                                        << "Please enter a positive step value!";
-        QTest::newRow("step of no number") << QByteArray("stepEdit") << "sqrt(-1)" << "Step input error"
+        QTest::newRow("step of no number") << QByteArray("stepEdit") << "sqrt(-1)"
+                                           << "Step input error"
                                            << "Please enter a positive step value!";
-        QTest::newRow("unknown step") << QByteArray("stepEdit") << "s" << "Step input error" << QString();
-        QTest::newRow("incomplete start") << QByteArray("fromEdit") << "1+" << "Start limit error" << QString();
-        QTest::newRow("unknown end") << QByteArray("toEdit") << "ten" << "End limit error" << QString();
-        QTest::newRow("to below from") << QByteArray("toEdit") << "0.5" << "Input error"
+        QTest::newRow("unknown step") << QByteArray("stepEdit") << "s"
+                                      << "Step input error" << QString();
+        QTest::newRow("incomplete start") << QByteArray("fromEdit") << "1+"
+                                          << "Start limit error" << QString();
+        QTest::newRow("unknown end") << QByteArray("toEdit") << "ten"
+                                     << "End limit error" << QString();
+        QTest::newRow("to below from") << QByteArray("toEdit") << "0.5"
+                                       << "Input error"
                                        << "Please enter scale limits that satisfy: from < to!";
-        QTest::newRow("to at from") << QByteArray("toEdit") << "1" << "Input error"
+        QTest::newRow("to at from") << QByteArray("toEdit") << "1"
+                                    << "Input error"
                                     << "Please enter scale limits that satisfy: from < to!";
     }
 
@@ -417,11 +435,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("message");
-        QTest::newRow("from 0") << QByteArray("fromEdit") << "0" << "Start limit error"
+        QTest::newRow("from 0") << QByteArray("fromEdit") << "0"
+                                << "Start limit error"
                                 << "The From value of a logarithmic scale must be above 0!";
-        QTest::newRow("from below 0") << QByteArray("fromEdit") << "-3" << "Start limit error"
+        QTest::newRow("from below 0") << QByteArray("fromEdit") << "-3"
+                                      << "Start limit error"
                                       << "The From value of a logarithmic scale must be above 0!";
-        QTest::newRow("to below 0") << QByteArray("toEdit") << "-1" << "End limit error"
+        QTest::newRow("to below 0") << QByteArray("toEdit") << "-1"
+                                    << "End limit error"
                                     << "The To value of a logarithmic scale must be above 0!";
     }
 
@@ -448,9 +469,11 @@ private slots:
     void turnedLogarithmicTheScaleShowsThePositiveData()
     {
         const double x[] = {-2, -1, 0, 0.5, 10, 100};
-        Table *table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 6, QStringLiteral("XY"),
-                                         [&x](int row, int column) { return column == 0 ? x[row] : row + 1.0; });
-        QVERIFY(m_layer->insertCurve(table, QStringLiteral("Table1_A"), QStringLiteral("Table1_B"), Graph::LineSymbols));
+        Table *table = letteredWorksheet(
+            *m_main, QStringLiteral("Table1"), 6, QStringLiteral("XY"),
+            [&x](int row, int column) { return column == 0 ? x[row] : row + 1.0; });
+        QVERIFY(m_layer->insertCurve(table, QStringLiteral("Table1_A"), QStringLiteral("Table1_B"),
+                                     Graph::LineSymbols));
         m_layer->setScale(QwtPlot::xBottom, -5, 105);
         m_main->workspace()->setActiveSubWindow(m_window->frame());
         AxesDialog *dialog = openOnScalePage();
@@ -463,8 +486,10 @@ private slots:
         const ScaleState scale(m_layer, QwtPlot::xBottom);
         QVERIFY(scale.logarithmic);
         QVERIFY2(scale.lower > 0 && scale.lower <= 0.5, qPrintable(QString::number(scale.lower)));
-        QVERIFY2(scale.upper >= 100 && scale.upper < 1000, qPrintable(QString::number(scale.upper)));
-        QCOMPARE(control<QLineEdit>(dialog, "fromEdit")->text(), QString::number(scale.lower, 'g', 6));
+        QVERIFY2(scale.upper >= 100 && scale.upper < 1000,
+                 qPrintable(QString::number(scale.upper)));
+        QCOMPARE(control<QLineEdit>(dialog, "fromEdit")->text(),
+                 QString::number(scale.lower, 'g', 6));
     }
 
     void okAppliesEveryChangedPage()
@@ -528,7 +553,8 @@ private slots:
         const QStringList timeUnits{"millisec.", "sec.", "min.", "hours"};
         const QStringList dateUnits{"days", "weeks"};
         QTest::newRow("numbers") << int(Graph::Numeric) << "2.5" << -1 << 2.5 << QStringList();
-        QTest::newRow("time in milliseconds") << int(Graph::Time) << "250" << 0 << 250.0 << timeUnits;
+        QTest::newRow("time in milliseconds")
+            << int(Graph::Time) << "250" << 0 << 250.0 << timeUnits;
         QTest::newRow("time in seconds") << int(Graph::Time) << "3" << 1 << 3000.0 << timeUnits;
         QTest::newRow("time in minutes") << int(Graph::Time) << "2" << 2 << 120000.0 << timeUnits;
         QTest::newRow("time in hours") << int(Graph::Time) << "1" << 3 << 3600000.0 << timeUnits;
@@ -545,7 +571,8 @@ private slots:
         QFETCH(QStringList, units);
         if (labelType != Graph::Numeric)
             m_layer->setLabelsDateTimeFormat(QwtPlot::xBottom, labelType,
-                                             labelType == Graph::Time ? "00:00:00;hh:mm" : "2000-01-01;yyyy-MM-dd");
+                                             labelType == Graph::Time ? "00:00:00;hh:mm"
+                                                                      : "2000-01-01;yyyy-MM-dd");
         AxesDialog *dialog = openOnScalePage();
         QVERIFY(dialog);
         auto *unitBox = control<QComboBox>(dialog, "stepUnitBox");
@@ -709,7 +736,8 @@ private slots:
         QVERIFY(!angle->isEnabled());
         QCOMPARE(angle->value(), 0);
         QCOMPARE(control<QTextEdit>(dialog, "titleEdit")->toPlainText(), QStringLiteral("Height"));
-        QCOMPARE(control<QComboBox>(dialog, "labelTypeBox")->currentText(), QStringLiteral("Numeric"));
+        QCOMPARE(control<QComboBox>(dialog, "labelTypeBox")->currentText(),
+                 QStringLiteral("Numeric"));
         dialog->setCurrentScale(0);
         QVERIFY(angle->isEnabled());
         QCOMPARE(angle->value(), 30);
@@ -723,9 +751,9 @@ private slots:
         QVERIFY(show->isChecked());
         show->click();
         QVERIFY(!m_layer->plotWidget()->axisEnabled(QwtPlot::yLeft));
-        for (const char *name : {"titleEdit", "titleGroup", "axisColorButton", "labelsColorButton", "axisFontButton",
-                                 "showLabelsGroup", "majorTicksTypeBox", "minorTicksTypeBox", "labelTypeBox",
-                                 "standoffBox"})
+        for (const char *name : {"titleEdit", "titleGroup", "axisColorButton", "labelsColorButton",
+                                 "axisFontButton", "showLabelsGroup", "majorTicksTypeBox",
+                                 "minorTicksTypeBox", "labelTypeBox", "standoffBox"})
             QVERIFY2(!control<QWidget>(dialog, name)->isEnabled(), name);
         // Shown again for another row and back, the axis keeps what the box said.
         dialog->setCurrentScale(0);
@@ -801,22 +829,31 @@ private slots:
         const QDate today = QDate::currentDate();
         const QLocale locale = QLocale::system();
         QTest::newRow("time with its own pattern")
-                << int(Graph::Time) << "00:00:00;hh:mm" << QString() << 14 << "hh:mm" << "hhmmss" << "hh:mm";
+            << int(Graph::Time) << "00:00:00;hh:mm" << QString() << 14 << "hh:mm"
+            << "hhmmss"
+            << "hh:mm";
         QTest::newRow("date and time chosen")
-                << int(Graph::Numeric) << QString() << "Date & Time" << 81 << "yyyy-MM-dd hh" << "yyyyMMdd hhmmss"
-                << "yyyy-MM-dd hh";
-        QTest::newRow("date chosen") << int(Graph::Numeric) << QString() << "Date" << 4 << "yyyy-MM-dd"
-                                     << "dd/MM/yyyy" << "yyyy-MM-dd";
+            << int(Graph::Numeric) << QString() << "Date & Time" << 81 << "yyyy-MM-dd hh"
+            << "yyyyMMdd hhmmss"
+            << "yyyy-MM-dd hh";
+        QTest::newRow("date chosen")
+            << int(Graph::Numeric) << QString() << "Date" << 4 << "yyyy-MM-dd"
+            << "dd/MM/yyyy"
+            << "yyyy-MM-dd";
         QTest::newRow("month by its long name")
-                << int(Graph::Month) << "1" << QString() << 3 << locale.monthName(today.month(), QLocale::ShortFormat)
-                << locale.monthName(today.month(), QLocale::ShortFormat).left(1)
-                << locale.monthName(today.month(), QLocale::LongFormat);
-        QTest::newRow("weekday chosen") << int(Graph::Numeric) << QString() << "Day of the week" << 3
-                                        << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat)
-                                        << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat).left(1)
-                                        << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat);
-        QTest::newRow("numbers") << int(Graph::Numeric) << QString() << QString() << 4 << "Automatic"
-                                 << "Scientific: 10^2" << "Automatic";
+            << int(Graph::Month) << "1" << QString() << 3
+            << locale.monthName(today.month(), QLocale::ShortFormat)
+            << locale.monthName(today.month(), QLocale::ShortFormat).left(1)
+            << locale.monthName(today.month(), QLocale::LongFormat);
+        QTest::newRow("weekday chosen")
+            << int(Graph::Numeric) << QString() << "Day of the week" << 3
+            << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat)
+            << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat).left(1)
+            << locale.dayName(today.dayOfWeek(), QLocale::ShortFormat);
+        QTest::newRow("numbers") << int(Graph::Numeric) << QString() << QString() << 4
+                                 << "Automatic"
+                                 << "Scientific: 10^2"
+                                 << "Automatic";
     }
 
     void labelFormats()
@@ -842,7 +879,8 @@ private slots:
         QCOMPARE(format->itemText(0), first);
         QCOMPARE(format->itemText(count - 1), last);
         QCOMPARE(format->currentText(), current);
-        QCOMPARE(control<QSpinBox>(dialog, "precisionBox")->isVisible(), type == Graph::Numeric && chosenType.isEmpty());
+        QCOMPARE(control<QSpinBox>(dialog, "precisionBox")->isVisible(),
+                 type == Graph::Numeric && chosenType.isEmpty());
     }
 
     void dateWithoutOriginGetsTheMadeUpOne()
@@ -901,7 +939,7 @@ private slots:
         QCOMPARE(boxes.boxes.first().title, QStringLiteral("Formula input error"));
         QCOMPARE(boxes.boxes.first().parent, dialog);
         QVERIFY(boxes.boxes.first().text.endsWith(
-                "\nValid variables are 'x' for Top/Bottom axes and 'y' for Left/Right axes!"));
+            "\nValid variables are 'x' for Top/Bottom axes and 'y' for Left/Right axes!"));
         QTRY_COMPARE(QApplication::focusWidget(), edit);
         QVERIFY(AxisState(m_layer, axis) == before);
     }

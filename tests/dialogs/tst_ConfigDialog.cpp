@@ -100,8 +100,9 @@ private slots:
         // German, and one for English that must not rename it.
         QVERIFY(QDir(m_folder.path()).mkdir(QStringLiteral("translations")));
         for (const QString &code : {QStringLiteral("de"), QStringLiteral("en")})
-            QVERIFY(QFile::copy(QStringLiteral(TEST_TRANSLATIONS_DIR "/tst_ConfigDialog_%1.qm").arg(code),
-                                path(QStringLiteral("translations/Kelvaro_%1.qm").arg(code))));
+            QVERIFY(QFile::copy(
+                QStringLiteral(TEST_TRANSLATIONS_DIR "/tst_ConfigDialog_%1.qm").arg(code),
+                path(QStringLiteral("translations/Kelvaro_%1.qm").arg(code))));
         m_startDir = QDir::currentPath();
         QDir::setCurrent(m_folder.path());
         m_styleName = QApplication::style()->objectName();
@@ -138,7 +139,8 @@ private slots:
             modal = qobject_cast<ConfigDialog *>(dialog) && dialog->isModal();
             dialog->findChild<QSpinBox *>(QStringLiteral("autoSaveMinutes"))->setValue(42);
             buttonWithText(dialog, QStringLiteral("&OK"))->click();
-            settingsAnswerer = std::make_unique<ModalDialogAnswerer>([](QDialog *next) { next->reject(); });
+            settingsAnswerer =
+                std::make_unique<ModalDialogAnswerer>([](QDialog *next) { next->reject(); });
         });
         m_main->ui()->actionPreferences->trigger();
 
@@ -165,23 +167,23 @@ private slots:
             QApplication::setStyle(style);
             main.changeAppStyle(QStringLiteral("plain"));
         }) << "Style" << -1 << "";
-        QTest::newRow("unregistered scripting language")
-            << Setup([](ApplicationWindow &main) { main.setDefaultScriptingLang(QStringLiteral("Python")); })
-            << "Default scripting language" << -1 << "";
-        QTest::newRow("numeric format x")
-            << Setup([](ApplicationWindow &main) { main.setDefaultNumericFormat(QLatin1Char('x')); })
-            << "Default numeric format" << -1 << "";
+        QTest::newRow("unregistered scripting language") << Setup([](ApplicationWindow &main) {
+            main.setDefaultScriptingLang(QStringLiteral("Python"));
+        }) << "Default scripting language" << -1 << "";
+        QTest::newRow("numeric format x") << Setup(
+            [](ApplicationWindow &main) { main.setDefaultNumericFormat(QLatin1Char('x')); })
+                                          << "Default numeric format" << -1 << "";
         QTest::newRow("curve style of no item") << Setup([](ApplicationWindow &main) {
             Plot2DSettings plot = main.plot2DSettings();
             plot.defaultCurveStyle = Graph::Pie;
             main.setPlot2DSettings(plot);
         }) << "Default curve style" << 0 << " Line";
-        QTest::newRow("separator ;")
-            << Setup([](ApplicationWindow &main) { main.setAsciiColumnSeparator(QStringLiteral(";")); })
-            << "Default Column Separator" << 6 << ";";
-        QTest::newRow("separator ,")
-            << Setup([](ApplicationWindow &main) { main.setAsciiColumnSeparator(QStringLiteral(",")); })
-            << "Default Column Separator" << 7 << ",";
+        QTest::newRow("separator ;") << Setup(
+            [](ApplicationWindow &main) { main.setAsciiColumnSeparator(QStringLiteral(";")); })
+                                     << "Default Column Separator" << 6 << ";";
+        QTest::newRow("separator ,") << Setup(
+            [](ApplicationWindow &main) { main.setAsciiColumnSeparator(QStringLiteral(",")); })
+                                     << "Default Column Separator" << 7 << ",";
     }
 
     void initialStates()
@@ -218,16 +220,21 @@ private slots:
 
         auto *scaleFonts = controlWithText<QCheckBox>(dialog, QStringLiteral("Scale &Fonts"));
         QVERIFY(!scaleFonts->isEnabled());
-        controlWithText<QCheckBox>(dialog, QStringLiteral("Do not &resize layers when window size changes"))->click();
+        controlWithText<QCheckBox>(dialog,
+                                   QStringLiteral("Do not &resize layers when window size changes"))
+            ->click();
         QVERIFY(scaleFonts->isEnabled());
 
         auto *points = dialog->findChild<QSpinBox *>(QStringLiteral("points"));
-        QVERIFY(controlWithText<QRadioButton>(dialog, QStringLiteral("Same X as Fitting Data"))->isChecked());
+        QVERIFY(controlWithText<QRadioButton>(dialog, QStringLiteral("Same X as Fitting Data"))
+                    ->isChecked());
         QVERIFY(points->isHidden());
-        controlWithText<QRadioButton>(dialog, QStringLiteral("Uniform X Function"))->setChecked(true);
+        controlWithText<QRadioButton>(dialog, QStringLiteral("Uniform X Function"))
+            ->setChecked(true);
         QVERIFY(!points->isHidden());
 
-        QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("resolution"))->text(), QStringLiteral("1 (all data shown)"));
+        QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("resolution"))->text(),
+                 QStringLiteral("1 (all data shown)"));
         delete dialog;
     }
 
@@ -239,7 +246,8 @@ private slots:
 
         dialog->apply();
         QCOMPARE(m_main->asciiImportOptions().columnSeparator, QStringLiteral(" \t"));
-        QCOMPARE(QSettings().value(QStringLiteral("ImportASCII/ColumnSeparator")).toString(), QStringLiteral("\\s\\t"));
+        QCOMPARE(QSettings().value(QStringLiteral("ImportASCII/ColumnSeparator")).toString(),
+                 QStringLiteral("\\s\\t"));
         delete dialog;
     }
 
@@ -247,10 +255,13 @@ private slots:
     {
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("button");
-        QTest::newRow(". with Apply") << "." << "&Apply";
-        QTest::newRow("- with OK") << "-" << "&OK";
+        QTest::newRow(". with Apply") << "."
+                                      << "&Apply";
+        QTest::newRow("- with OK") << "-"
+                                   << "&OK";
         // Only the word TAB is read in any letter case: "space" stays, with its "e".
-        QTest::newRow("space in lower case with OK") << "space" << "&OK";
+        QTest::newRow("space in lower case with OK") << "space"
+                                                     << "&OK";
     }
 
     void refusedSeparatorKeepsTheDialogOpenAndAppliesNothing()
@@ -262,7 +273,8 @@ private slots:
         const QStringList storedBefore = QSettings().allKeys();
         const QPointer<ConfigDialog> dialog = shownDialog();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        dialog->findChild<QSpinBox *>(QStringLiteral("autoSaveMinutes"))->setValue(minutesBefore + 1);
+        dialog->findChild<QSpinBox *>(QStringLiteral("autoSaveMinutes"))
+            ->setValue(minutesBefore + 1);
         // The user typed it on the Tables page, then went on to the General page.
         separatorBox(dialog)->setEditText(separator);
         dialog->setCurrentPage(0);
@@ -270,8 +282,10 @@ private slots:
         MessageBoxRecorder boxes;
         buttonWithText(dialog, button)->click();
 
-        QCOMPARE(boxes.texts(), QStringList{QStringLiteral(
-                                    "Import options error: The separator must not contain the following characters: 0-9eE.+-")});
+        QCOMPARE(
+            boxes.texts(),
+            QStringList{QStringLiteral(
+                "Import options error: The separator must not contain the following characters: 0-9eE.+-")});
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
@@ -300,7 +314,8 @@ private slots:
     {
         const QPointer<ConfigDialog> dialog = shownDialog();
         auto *majorTicks = labelledControl<QComboBox>(dialog, QStringLiteral("Major Ticks"));
-        auto *curveStyle = labelledControl<QComboBox>(dialog, QStringLiteral("Default curve style"));
+        auto *curveStyle =
+            labelledControl<QComboBox>(dialog, QStringLiteral("Default curve style"));
         auto *format = labelledControl<QComboBox>(dialog, QStringLiteral("Default numeric format"));
         auto *decimal = labelledControl<QComboBox>(dialog, QStringLiteral("Decimal Separators"));
         auto *separator = separatorBox(dialog);
@@ -321,7 +336,8 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i)
             QCOMPARE(boxes.at(i)->currentIndex(), before.at(i));
         QCOMPARE(separator->currentText(), separator->itemText(0));
-        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("pageHeader"))->text(), QStringLiteral("Allgemein"));
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("pageHeader"))->text(),
+                 QStringLiteral("Allgemein"));
         delete dialog;
     }
 
@@ -332,10 +348,13 @@ private slots:
         QTest::addColumn<QString>("style");
         QTest::addColumn<int>("storedSize");
         QTest::addColumn<int>("storedStyle");
-        QTest::newRow("symbol size 8") << 8 << 4 << " Line + Symbol" << 9 << int(Graph::LineSymbols);
+        QTest::newRow("symbol size 8")
+            << 8 << 4 << " Line + Symbol" << 9 << int(Graph::LineSymbols);
         QTest::newRow("area") << 7 << 3 << " Area" << 7 << int(Graph::Area);
-        QTest::newRow("vertical bars") << 7 << 3 << " Vertical Bars" << 7 << int(Graph::VerticalBars);
-        QTest::newRow("vertical steps") << 7 << 3 << " Vertical steps" << 7 << int(Graph::VerticalSteps);
+        QTest::newRow("vertical bars")
+            << 7 << 3 << " Vertical Bars" << 7 << int(Graph::VerticalBars);
+        QTest::newRow("vertical steps")
+            << 7 << 3 << " Vertical steps" << 7 << int(Graph::VerticalSteps);
     }
 
     void storedCurveValues()
@@ -349,7 +368,8 @@ private slots:
         plot.defaultSymbolSize = symbolSize;
         m_main->setPlot2DSettings(plot);
         const QPointer<ConfigDialog> dialog = shownDialog();
-        QCOMPARE(labelledControl<QSpinBox>(dialog, QStringLiteral("Symbol size"))->value(), shownSize);
+        QCOMPARE(labelledControl<QSpinBox>(dialog, QStringLiteral("Symbol size"))->value(),
+                 shownSize);
         auto *styles = labelledControl<QComboBox>(dialog, QStringLiteral("Default curve style"));
         styles->setCurrentIndex(styles->findText(style));
 
@@ -365,8 +385,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("written");
         // Colour names are read as SVG names: "darkGray" is lighter than "gray".
-        QTest::newRow("darkGray") << "darkGray" << "#a9a9a9";
-        QTest::newRow("gray") << "gray" << "#808080";
+        QTest::newRow("darkGray") << "darkGray"
+                                  << "#a9a9a9";
+        QTest::newRow("gray") << "gray"
+                              << "#808080";
     }
 
     void pickedDataMaxColourIsWrittenAsHexEvenWhenUnchanged()
@@ -396,7 +418,8 @@ private slots:
                  palette.color(QPalette::Base));
         QCOMPARE(labelledControl<ColorButton>(dialog, QStringLiteral("Text"))->color(),
                  palette.color(QPalette::Text));
-        QCOMPARE(labelledControl<ColorButton>(dialog, QStringLiteral("Labels"))->color(), QColor(Qt::black));
+        QCOMPARE(labelledControl<ColorButton>(dialog, QStringLiteral("Labels"))->color(),
+                 QColor(Qt::black));
         delete dialog;
         // Never chosen, the background is not written, and an invalid one stored before goes.
         QSettings().setValue(QStringLiteral("Tables/Colors/Background"), QColor());
@@ -427,14 +450,17 @@ private slots:
     {
         QFETCH(bool, scale);
         QFETCH(bool, cropMarks);
-        QList<MultiLayer *> graphs{m_main->newGraph(QStringLiteral("Graph")), m_main->newGraph(QStringLiteral("Graph"))};
+        QList<MultiLayer *> graphs{m_main->newGraph(QStringLiteral("Graph")),
+                                   m_main->newGraph(QStringLiteral("Graph"))};
         for (MultiLayer *graph : graphs) {
             graph->setScaleLayersOnPrint(!scale);
             graph->printCropmarks(!cropMarks);
         }
         const QPointer<ConfigDialog> dialog = shownDialog();
-        controlWithText<QCheckBox>(dialog, QStringLiteral("&Scale layers to paper size"))->setChecked(scale);
-        controlWithText<QCheckBox>(dialog, QStringLiteral("Print Crop &Marks"))->setChecked(cropMarks);
+        controlWithText<QCheckBox>(dialog, QStringLiteral("&Scale layers to paper size"))
+            ->setChecked(scale);
+        controlWithText<QCheckBox>(dialog, QStringLiteral("Print Crop &Marks"))
+            ->setChecked(cropMarks);
 
         buttonWithText(dialog, QStringLiteral("&Apply"))->click();
         for (const MultiLayer *graph : graphs) {
@@ -453,7 +479,8 @@ private slots:
         // The stored locale is the system's, C, with group separators.
         QTest::newRow("entry of the default locale") << 1 << false << QStringList();
         QTest::newRow("German") << 2 << false << QStringList{QStringLiteral("de_DE 1.000,5")};
-        QTest::newRow("without group separators") << 1 << true << QStringList{QStringLiteral("C 1000.5")};
+        QTest::newRow("without group separators")
+            << 1 << true << QStringList{QStringLiteral("C 1000.5")};
     }
 
     void defaultLocaleIsSetOnlyWhenItChanges()

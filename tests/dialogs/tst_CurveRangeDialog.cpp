@@ -54,7 +54,10 @@ private:
     MultiLayer *m_graph = nullptr;
 
     Graph *layer() const { return m_graph->activeGraph(); }
-    DataCurve *dataCurve(int index) const { return dynamic_cast<DataCurve *>(layer()->curve(index)); }
+    DataCurve *dataCurve(int index) const
+    {
+        return dynamic_cast<DataCurve *>(layer()->curve(index));
+    }
     void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
 
     //! The worksheet Data of 30 rows, x and two Y columns, plotted whole in one graph window.

@@ -130,7 +130,10 @@ private:
 
     void activate(MyWidget *window) { m_main->workspace()->setActiveSubWindow(window->frame()); }
     //! The Y columns of Table1, as the dialog offers them.
-    static QStringList allColumns() { return {"Table1_B", "Table1_C", "Table1_D", "Table1_E", "Table1_F", "Table1_G"}; }
+    static QStringList allColumns()
+    {
+        return {"Table1_B", "Table1_C", "Table1_D", "Table1_E", "Table1_F", "Table1_G"};
+    }
 
     QList<CurvesDialog *> dialogs() const { return m_main->findChildren<CurvesDialog *>(); }
 
@@ -147,7 +150,8 @@ private:
     }
 
     //! Plots \a names with "+" in the style of the curve style box's entry \a style.
-    void plotWithPlus(CurvesDialog *dialog, const QStringList &names, const QString &style = QString())
+    void plotWithPlus(CurvesDialog *dialog, const QStringList &names,
+                      const QString &style = QString())
     {
         if (!style.isEmpty()) {
             auto *styles = control<QComboBox>(dialog, "curveStyleBox");
@@ -161,9 +165,10 @@ private:
     //! The layer also shows error bars of E on B, a function curve and a colour map.
     void addItemsOfEveryKind()
     {
-        QVERIFY(m_layer->addErrorBars(QStringLiteral("Table1_B"), m_table, QStringLiteral("Table1_E")));
-        QVERIFY(m_layer->addFunctionCurve(m_main.get(), FunctionCurve::Normal, {QStringLiteral("x")},
-                                          QStringLiteral("x"), {0, 1}, 10));
+        QVERIFY(
+            m_layer->addErrorBars(QStringLiteral("Table1_B"), m_table, QStringLiteral("Table1_E")));
+        QVERIFY(m_layer->addFunctionCurve(m_main.get(), FunctionCurve::Normal,
+                                          {QStringLiteral("x")}, QStringLiteral("x"), {0, 1}, 10));
         Matrix *matrix = m_main->newMatrix(QStringLiteral("Matrix1"), 3, 3);
         for (int cell = 0; cell < 9; ++cell)
             matrix->setCell(cell / 3, cell % 3, cell);
@@ -177,11 +182,13 @@ private slots:
     {
         m_main = shownMainWindow<CurvesWindow>();
         QVERIFY(m_main);
-        m_table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 30, QStringLiteral("XYYYYYY"),
-                                    [](int row, int column) { return row * 10.0 + column; });
+        m_table =
+            letteredWorksheet(*m_main, QStringLiteral("Table1"), 30, QStringLiteral("XYYYYYY"),
+                              [](int row, int column) { return row * 10.0 + column; });
         m_table->column(5)->clear();
         m_table->column(6)->clear();
-        m_window = m_main->multilayerPlot(m_table, {QStringLiteral("Table1_B")}, Graph::LineSymbols);
+        m_window =
+            m_main->multilayerPlot(m_table, {QStringLiteral("Table1_B")}, Graph::LineSymbols);
         m_layer = m_window->activeGraph();
         activate(m_window);
         QCOMPARE(m_layer->plotItemsList(), QStringList{"Table1_B"});
@@ -200,8 +207,8 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("Graph menu") << "menu" << QStringList{"Table1_B"};
         QTest::newRow("layer button menu") << "button menu" << QStringList{"Table1_B"};
-        QTest::newRow("double click on the second layer's button") << "double click"
-                                                                   << QStringList{"Table1_C"};
+        QTest::newRow("double click on the second layer's button")
+            << "double click" << QStringList{"Table1_C"};
     }
 
     void userPathsOpenOneDialog()
@@ -212,20 +219,23 @@ private slots:
         QVERIFY(second->insertCurve(m_table, QStringLiteral("Table1_C"), Graph::Line));
         m_window->setActiveGraph(m_layer);
         const QMap<QString, std::function<void()>> paths{
-                {"menu", [this] { m_main->ui()->actionAddRemoveCurve->trigger(); }},
-                {"button menu",
-                 [this] {
-                     const std::unique_ptr<QMenu> menu = m_main->layerButtonContextMenu();
-                     QVERIFY(menu->actions().contains(m_main->ui()->actionAddRemoveCurve));
-                     m_main->ui()->actionAddRemoveCurve->trigger();
-                 }},
-                {"double click", [this] {
-                     const QList<LayerButton *> buttons = m_window->findChildren<LayerButton *>();
-                     QCOMPARE(buttons.size(), 2);
-                     // The first click of the two makes its layer active.
-                     QTest::mouseClick(buttons.at(1), Qt::LeftButton);
-                     QTest::mouseDClick(buttons.at(1), Qt::LeftButton);
-                 }}};
+            {"menu",
+             [this] {
+                 m_main->ui()->actionAddRemoveCurve->trigger();
+             }},
+            {"button menu",
+             [this] {
+                 const std::unique_ptr<QMenu> menu = m_main->layerButtonContextMenu();
+                 QVERIFY(menu->actions().contains(m_main->ui()->actionAddRemoveCurve));
+                 m_main->ui()->actionAddRemoveCurve->trigger();
+             }},
+            {"double click", [this] {
+                 const QList<LayerButton *> buttons = m_window->findChildren<LayerButton *>();
+                 QCOMPARE(buttons.size(), 2);
+                 // The first click of the two makes its layer active.
+                 QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+                 QTest::mouseDClick(buttons.at(1), Qt::LeftButton);
+             }}};
         CurvesDialog *dialog = opened(paths.value(path));
         QVERIFY(dialog);
         QCOMPARE(dialog->parentWidget(), m_main.get());
@@ -242,10 +252,11 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("boxes");
         QTest::newRow("graph window without layers")
-                << "empty"
-                << QStringList{"Error: <h4>There are no plot layers available in this window.</h4>"
-                               "<p><h4>Please add a layer and try again!</h4>"};
-        QTest::newRow("pie layer") << "pie" << QStringList{"Error: This functionality is not available for pie plots!"};
+            << "empty"
+            << QStringList{"Error: <h4>There are no plot layers available in this window.</h4>"
+                           "<p><h4>Please add a layer and try again!</h4>"};
+        QTest::newRow("pie layer")
+            << "pie" << QStringList{"Error: This functionality is not available for pie plots!"};
         QTest::newRow("worksheet") << "worksheet" << QStringList();
     }
 
@@ -291,7 +302,8 @@ private slots:
         QCOMPARE(texts(available(dialog)), entries);
         QCOMPARE(control<QComboBox>(dialog, "matrixStyleBox")->isVisibleTo(dialog), withMatrix);
         // The user's default style, line and symbols, is the style of new curves.
-        QCOMPARE(control<QComboBox>(dialog, "curveStyleBox")->currentText(), QStringLiteral(" Line + Symbol"));
+        QCOMPARE(control<QComboBox>(dialog, "curveStyleBox")->currentText(),
+                 QStringLiteral(" Line + Symbol"));
         // Nothing is selected yet.
         QVERIFY(!button(dialog, "addButton")->isEnabled());
         QVERIFY(!button(dialog, "removeButton")->isEnabled());
@@ -308,7 +320,8 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("folder with the worksheet and a matrix") << "" << allColumns() + QStringList{"Matrix1"};
+        QTest::newRow("folder with the worksheet and a matrix")
+            << "" << allColumns() + QStringList{"Matrix1"};
         QTest::newRow("folder with a matrix only") << "Other" << QStringList{"Matrix2"};
         QTest::newRow("folder without windows") << "Empty" << QStringList();
     }
@@ -386,19 +399,22 @@ private slots:
         QTest::addColumn<int>("connectCode");
         const int none = -1;
         QTest::newRow("vertical bars: filled, black outline, no symbol")
-                << " Vertical Bars" << int(Graph::VerticalBars) << true << true << false << none;
-        QTest::newRow("horizontal bars") << " Horizontal Bars" << int(Graph::HorizontalBars) << true << true
-                                         << false << none;
-        QTest::newRow("spline keeps the symbol") << " Spline" << int(Graph::Spline) << false << false << true << 5;
-        QTest::newRow("line without symbol") << " Line" << int(Graph::Line) << false << false << false << 1;
-        QTest::newRow("scatter") << " Scatter" << int(Graph::Scatter) << false << false << true << 0;
+            << " Vertical Bars" << int(Graph::VerticalBars) << true << true << false << none;
+        QTest::newRow("horizontal bars")
+            << " Horizontal Bars" << int(Graph::HorizontalBars) << true << true << false << none;
+        QTest::newRow("spline keeps the symbol")
+            << " Spline" << int(Graph::Spline) << false << false << true << 5;
+        QTest::newRow("line without symbol")
+            << " Line" << int(Graph::Line) << false << false << false << 1;
+        QTest::newRow("scatter") << " Scatter" << int(Graph::Scatter) << false << false << true
+                                 << 0;
         QTest::newRow("area") << " Area" << int(Graph::Area) << true << false << false << 1;
-        QTest::newRow("drop lines") << " Vertical drop lines" << int(Graph::VerticalDropLines) << false << false
-                                    << true << 2;
-        QTest::newRow("horizontal steps") << " Horizontal steps" << int(Graph::HorizontalSteps) << false << false
-                                          << false << 3;
-        QTest::newRow("vertical steps") << " Vertical steps" << int(Graph::VerticalSteps) << false << false
-                                        << false << 6;
+        QTest::newRow("drop lines") << " Vertical drop lines" << int(Graph::VerticalDropLines)
+                                    << false << false << true << 2;
+        QTest::newRow("horizontal steps")
+            << " Horizontal steps" << int(Graph::HorizontalSteps) << false << false << false << 3;
+        QTest::newRow("vertical steps")
+            << " Vertical steps" << int(Graph::VerticalSteps) << false << false << false << 6;
     }
 
     void styles()
@@ -525,9 +541,11 @@ private slots:
         QTest::addColumn<QString>("call");
         QTest::addColumn<bool>("staysOpen");
         QTest::newRow("associations of the error bars")
-                << QByteArray("associationsButton") << 1 << "showPlotAssociations(1)" << false;
-        QTest::newRow("function") << QByteArray("editFunctionButton") << 2 << "showFunctionDialog(2)" << false;
-        QTest::newRow("range") << QByteArray("editRangeButton") << 0 << "showCurveRangeDialog(0)" << true;
+            << QByteArray("associationsButton") << 1 << "showPlotAssociations(1)" << false;
+        QTest::newRow("function") << QByteArray("editFunctionButton") << 2
+                                  << "showFunctionDialog(2)" << false;
+        QTest::newRow("range") << QByteArray("editRangeButton") << 0 << "showCurveRangeDialog(0)"
+                               << true;
     }
 
     void sideButtonsHandTheItemOn()
@@ -554,7 +572,8 @@ private slots:
         QTest::addColumn<QStringList>("plotted");
         QTest::newRow("Delete") << int(Qt::Key_Delete) << QStringList{"Table1_C"};
         QTest::newRow("minus") << int(Qt::Key_Minus) << QStringList{"Table1_C"};
-        QTest::newRow("plus") << int(Qt::Key_Plus) << QStringList{"Table1_B", "Table1_C", "Table1_D"};
+        QTest::newRow("plus") << int(Qt::Key_Plus)
+                              << QStringList{"Table1_B", "Table1_C", "Table1_D"};
     }
 
     void keysRemoveAndAdd()
@@ -579,16 +598,18 @@ private slots:
         QTest::addColumn<QStringList>("selection");
         QTest::addColumn<bool>("overCurrent");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("one column") << QByteArray("availableList") << QStringList{"Table1_C"} << true
-                                    << QStringList{"&Plot"};
-        QTest::newRow("two columns") << QByteArray("availableList") << QStringList{"Table1_C", "Table1_D"} << true
-                                     << QStringList{"&Plot Selection"};
+        QTest::newRow("one column") << QByteArray("availableList") << QStringList{"Table1_C"}
+                                    << true << QStringList{"&Plot"};
+        QTest::newRow("two columns")
+            << QByteArray("availableList") << QStringList{"Table1_C", "Table1_D"} << true
+            << QStringList{"&Plot Selection"};
         QTest::newRow("one curve") << QByteArray("contentsList") << QStringList{"Table1_B"} << true
                                    << QStringList{"&Delete Curve"};
-        QTest::newRow("two curves") << QByteArray("contentsList") << QStringList{"Table1_B", "Table1_E"} << true
-                                    << QStringList{"&Delete Selection"};
-        QTest::newRow("off the current curve") << QByteArray("contentsList") << QStringList{"Table1_B"} << false
-                                               << QStringList();
+        QTest::newRow("two curves")
+            << QByteArray("contentsList") << QStringList{"Table1_B", "Table1_E"} << true
+            << QStringList{"&Delete Selection"};
+        QTest::newRow("off the current curve")
+            << QByteArray("contentsList") << QStringList{"Table1_B"} << false << QStringList();
     }
 
     void listMenus()
@@ -607,7 +628,8 @@ private slots:
         QCursor::setPos(widget->viewport()->mapToGlobal(where));
         QTRY_COMPARE(QCursor::pos(), widget->viewport()->mapToGlobal(where));
         const PopupMenuCatcher catcher;
-        QContextMenuEvent event(QContextMenuEvent::Mouse, where, widget->viewport()->mapToGlobal(where));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where,
+                                widget->viewport()->mapToGlobal(where));
         QApplication::sendEvent(widget->viewport(), &event);
         QCOMPARE(catcher.entries(), entries);
     }
@@ -638,7 +660,8 @@ private slots:
         QCursor::setPos(widget->viewport()->mapToGlobal(where));
         QTRY_COMPARE(QCursor::pos(), widget->viewport()->mapToGlobal(where));
         const PopupMenuCatcher catcher(entry);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, where, widget->viewport()->mapToGlobal(where));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, where,
+                                widget->viewport()->mapToGlobal(where));
         QApplication::sendEvent(widget->viewport(), &event);
         QCOMPARE(m_layer->plotItemsList(), plotted);
     }
@@ -689,7 +712,8 @@ private slots:
         QSettings settings;
         settings.setValue(QStringLiteral("General/Dialogs/AddRemoveCurves/Width"), 640);
         settings.setValue(QStringLiteral("General/Dialogs/AddRemoveCurves/Height"), 480);
-        settings.setValue(QStringLiteral("General/Dialogs/AddRemoveCurves/ShowCurrentFolder"), true);
+        settings.setValue(QStringLiteral("General/Dialogs/AddRemoveCurves/ShowCurrentFolder"),
+                          true);
         QPointer<ApplicationWindow> other = new ApplicationWindow;
         QCOMPARE(other->addRemoveCurvesSize, QSize(640, 480));
         QVERIFY(other->addRemoveCurvesCurrentFolder);
@@ -698,9 +722,13 @@ private slots:
         other->savedProject();
         other->close();
         QTRY_VERIFY(!other);
-        QCOMPARE(settings.value(QStringLiteral("General/Dialogs/AddRemoveCurves/Width")).toInt(), 820);
-        QCOMPARE(settings.value(QStringLiteral("General/Dialogs/AddRemoveCurves/Height")).toInt(), 510);
-        QCOMPARE(settings.value(QStringLiteral("General/Dialogs/AddRemoveCurves/ShowCurrentFolder")).toBool(), false);
+        QCOMPARE(settings.value(QStringLiteral("General/Dialogs/AddRemoveCurves/Width")).toInt(),
+                 820);
+        QCOMPARE(settings.value(QStringLiteral("General/Dialogs/AddRemoveCurves/Height")).toInt(),
+                 510);
+        QCOMPARE(settings.value(QStringLiteral("General/Dialogs/AddRemoveCurves/ShowCurrentFolder"))
+                     .toBool(),
+                 false);
     }
 };
 

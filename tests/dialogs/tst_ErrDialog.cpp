@@ -126,19 +126,27 @@ private slots:
         QTest::addColumn<QVariantList>("sent");
 
         QTest::newRow("the curve's own worksheet")
-                << "Table2_B" << "" << false << "Table2" << QStringList{"A", "B"}
-                << QVariantList{"Table2_B", "Table2_A", 1};
+            << "Table2_B"
+            << "" << false << "Table2" << QStringList{"A", "B"}
+            << QVariantList{"Table2_B", "Table2_A", 1};
         QTest::newRow("a formula's curve opens on the first worksheet")
-                << "y=x" << "" << true << "Table1" << QStringList{"A", "B", "C"} << QVariantList{"y=x", "Table1_A", 0};
+            << "y=x"
+            << "" << true << "Table1" << QStringList{"A", "B", "C"}
+            << QVariantList{"y=x", "Table1_A", 0};
         QTest::newRow("a curve of no worksheet sends no column")
-                << "Other_B" << "" << false << "" << QStringList() << QVariantList{"Other_B", "_", 1};
+            << "Other_B"
+            << "" << false << "" << QStringList() << QVariantList{"Other_B", "_", 1};
         QTest::newRow("a worksheet goes by its whole name with case")
-                << "table1_B" << "" << false << "" << QStringList() << QVariantList{"table1_B", "_", 1};
-        QTest::newRow("percent of x") << "Table1_B" << "Percent of data (%)" << true << "Table1"
-                                      << QStringList{"A", "B", "C"} << QVariantList{"Table1_B", 0, "5", 0};
+            << "table1_B"
+            << "" << false << "" << QStringList() << QVariantList{"table1_B", "_", 1};
+        QTest::newRow("percent of x")
+            << "Table1_B"
+            << "Percent of data (%)" << true << "Table1" << QStringList{"A", "B", "C"}
+            << QVariantList{"Table1_B", 0, "5", 0};
         QTest::newRow("standard deviation sends the percent text too")
-                << "Table1_B" << "Standard Deviation of Data" << false << "Table1" << QStringList{"A", "B", "C"}
-                << QVariantList{"Table1_B", 1, "5", 1};
+            << "Table1_B"
+            << "Standard Deviation of Data" << false << "Table1" << QStringList{"A", "B", "C"}
+            << QVariantList{"Table1_B", 1, "5", 1};
     }
 
     void addSendsWhatIsChosen()
@@ -186,7 +194,8 @@ private slots:
 
     void onlyAChosenWorksheetChangesTheColumns()
     {
-        const std::unique_ptr<ErrDialog> dialog = dialogFor({QStringLiteral("Table1_B"), QStringLiteral("Table2_B")});
+        const std::unique_ptr<ErrDialog> dialog =
+            dialogFor({QStringLiteral("Table1_B"), QStringLiteral("Table2_B")});
         choose(box(*dialog, "curves"), 1);
         QCOMPARE(box(*dialog, "tables")->currentText(), QStringLiteral("Table1"));
         QCOMPARE(items(box(*dialog, "columns")), (QStringList{"A", "B", "C"}));

@@ -70,19 +70,21 @@ private slots:
         QVERIFY(dialog.isSizeGripEnabled());
         QVERIFY(!tableBox(dialog)->isEditable());
         QVERIFY(separatorBox(dialog)->isEditable());
-        QCOMPARE(entries(separatorBox(dialog)), (QStringList{"TAB", "SPACE", ";TAB", ",TAB", ";SPACE", ",SPACE", ";",
-                                                            ","}));
+        QCOMPARE(entries(separatorBox(dialog)),
+                 (QStringList{"TAB", "SPACE", ";TAB", ",TAB", ";SPACE", ",SPACE", ";", ","}));
         QVERIFY(part<QCheckBox>(dialog, "namesBox")->isChecked());
-        QCOMPARE(part<QCheckBox>(dialog, "namesBox")->text(), QStringLiteral("Include Column &Names"));
+        QCOMPARE(part<QCheckBox>(dialog, "namesBox")->text(),
+                 QStringLiteral("Include Column &Names"));
         QVERIFY(!part<QCheckBox>(dialog, "selectionBox")->isChecked());
-        QCOMPARE(part<QCheckBox>(dialog, "selectionBox")->text(), QStringLiteral("Export &Selection"));
+        QCOMPARE(part<QCheckBox>(dialog, "selectionBox")->text(),
+                 QStringLiteral("Export &Selection"));
         QVERIFY(!part<QCheckBox>(dialog, "allBox")->isChecked());
         QVERIFY(part<QPushButton>(dialog, "okButton")->isDefault());
         QCOMPARE(separatorBox(dialog)->toolTip(), rules);
         QCOMPARE(separatorBox(dialog)->whatsThis(), rules);
         const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
-        const auto separatorLabel =
-            std::find_if(labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Separator"; });
+        const auto separatorLabel = std::find_if(
+            labels.begin(), labels.end(), [](QLabel *l) { return l->text() == "Separator"; });
         QVERIFY(separatorLabel != labels.end());
         QCOMPARE((*separatorLabel)->toolTip(), rules);
     }
@@ -141,13 +143,20 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("separator");
-        QTest::newRow("TAB entry") << "TAB" << "\t";
-        QTest::newRow("tab in lower case") << "tab" << "\t";
-        QTest::newRow("SPACE entry") << ";SPACE" << "; ";
-        QTest::newRow("bar and TAB code") << "|\\t" << "|\t";
-        QTest::newRow("space code") << "\\s;\\s" << " ; ";
-        QTest::newRow("word and codes") << "Tab\\s\\t" << "\t \t";
-        QTest::newRow("plain text") << "|" << "|";
+        QTest::newRow("TAB entry") << "TAB"
+                                   << "\t";
+        QTest::newRow("tab in lower case") << "tab"
+                                           << "\t";
+        QTest::newRow("SPACE entry") << ";SPACE"
+                                     << "; ";
+        QTest::newRow("bar and TAB code") << "|\\t"
+                                          << "|\t";
+        QTest::newRow("space code") << "\\s;\\s"
+                                    << " ; ";
+        QTest::newRow("word and codes") << "Tab\\s\\t"
+                                        << "\t \t";
+        QTest::newRow("plain text") << "|"
+                                    << "|";
     }
 
     void okHandsOnTheResolvedSeparator()
@@ -186,8 +195,9 @@ private slots:
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().icon, QMessageBox::Warning);
         QVERIFY(!boxes.boxes.first().parent);
-        QCOMPARE(boxes.texts().first(), QStringLiteral("Import options error: The separator must not contain the "
-                                                       "following characters: 0-9eE.+-"));
+        QCOMPARE(boxes.texts().first(),
+                 QStringLiteral("Import options error: The separator must not contain the "
+                                "following characters: 0-9eE.+-"));
     }
 
     void allTablesDisableTheTableBoxAndGoOutTogether()
@@ -215,7 +225,8 @@ private slots:
         dialog->show();
         QPointer<ExportDialog> guard(dialog);
         bool hiddenDuringExport = false;
-        connect(dialog, &ExportDialog::exportTable, this, [&] { hiddenDuringExport = !dialog->isVisible(); });
+        connect(dialog, &ExportDialog::exportTable, this,
+                [&] { hiddenDuringExport = !dialog->isVisible(); });
         part<QPushButton>(*dialog, "okButton")->click();
         QVERIFY(hiddenDuringExport);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));

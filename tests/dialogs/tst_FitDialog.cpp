@@ -117,7 +117,8 @@ QStringList texts(const QListWidget *list)
 }
 
 //! Types a user function into the fields and saves it.
-void save(const FitDialog *dialog, const QString &name, const QString &parameters, const QString &expression)
+void save(const FitDialog *dialog, const QString &name, const QString &parameters,
+          const QString &expression)
 {
     nameField(dialog)->setText(name);
     parameterField(dialog)->setText(parameters);
@@ -147,7 +148,8 @@ QString pluginFile(const QString &name)
 bool copyPlugins(const QString &folder, const QStringList &names)
 {
     for (const QString &name : names) {
-        if (!QFile::copy(pluginFile(name), folder + QStringLiteral("/") + name + QStringLiteral(".so")))
+        if (!QFile::copy(pluginFile(name),
+                         folder + QStringLiteral("/") + name + QStringLiteral(".so")))
             return false;
     }
     return true;
@@ -223,7 +225,8 @@ private:
 
     MultiLayer *lineGraph(Table *table) const
     {
-        MultiLayer *graph = m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::Line);
+        MultiLayer *graph =
+            m_main->multilayerPlot(table, {QStringLiteral("Table1_B")}, Graph::Line);
         m_main->workspace()->setActiveSubWindow(graph->frame());
         return graph;
     }
@@ -253,7 +256,8 @@ private:
     //! The fit the wizard keeps, a child of the main window; null before a fit.
     Fit *keptFit() const
     {
-        const QList<Fit *> fits = m_main->findChildren<Fit *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<Fit *> fits =
+            m_main->findChildren<Fit *>(QString(), Qt::FindDirectChildrenOnly);
         return fits.isEmpty() ? nullptr : fits.last();
     }
 
@@ -280,10 +284,12 @@ private slots:
         QTest::addColumn<QString>("warning");
         QTest::addColumn<int>("graphs");
         QTest::newRow("graph of one curve") << "graph" << true << "" << 1;
-        QTest::newRow("worksheet with one Y column selected") << "selected worksheet" << true << "" << 1;
+        QTest::newRow("worksheet with one Y column selected")
+            << "selected worksheet" << true << "" << 1;
         QTest::newRow("layer of one-point curves")
             << "one-point graph" << false
-            << "Error: There are no curves with more than two points on this plot. Operation aborted!" << 1;
+            << "Error: There are no curves with more than two points on this plot. Operation aborted!"
+            << 1;
         QTest::newRow("worksheet with nothing to plot selected")
             << "worksheet" << false << "Error: Please select a column to plot!" << 0;
     }
@@ -374,7 +380,8 @@ private slots:
     {
         const auto dialog = wizard();
         QCOMPARE(categories(dialog.get())->currentItem()->text(), QStringLiteral("Basic"));
-        QCOMPARE(texts(categories(dialog.get())), QStringList({"User defined", "Built-in", "Basic", "Plugins"}));
+        QCOMPARE(texts(categories(dialog.get())),
+                 QStringList({"User defined", "Built-in", "Basic", "Plugins"}));
         QCOMPARE(texts(functions(dialog.get())), MyParser::functionsList());
         QCOMPARE(functions(dialog.get())->currentRow(), 0);
         QCOMPARE(explanation(dialog.get()), MyParser::explainFunction(0));
@@ -441,19 +448,36 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const QString builtIn = QStringLiteral("Error: function name: <p><b>Gauss</b> is a built-in function "
-                                               "name<p>You must choose another name for your function!");
-        QTest::newRow("built-in name") << "Gauss" << "a, b" << "a*x" << builtIn << "editBox";
-        QTest::newRow("built-in name among blanks") << " Gauss " << "a, b" << "a*x" << builtIn << "editBox";
+        const QString builtIn =
+            QStringLiteral("Error: function name: <p><b>Gauss</b> is a built-in function "
+                           "name<p>You must choose another name for your function!");
+        QTest::newRow("built-in name") << "Gauss"
+                                       << "a, b"
+                                       << "a*x" << builtIn << "editBox";
+        QTest::newRow("built-in name among blanks") << " Gauss "
+                                                    << "a, b"
+                                                    << "a*x" << builtIn << "editBox";
         QTest::newRow("name in its own expression")
-            << "a" << "a, b" << "a/x" << "Input function error: You can't define functions recursevely!"
+            << "a"
+            << "a, b"
+            << "a/x"
+            << "Input function error: You can't define functions recursevely!"
             << "editBox";
         QTest::newRow("separators and blanks for parameters")
-            << "f" << ",; " << "x" << "Input function error: Please enter at least one parameter name!"
+            << "f"
+            << ",; "
+            << "x"
+            << "Input function error: Please enter at least one parameter name!"
             << "boxParam";
-        QTest::newRow("empty expression") << "f" << "a" << " \n "
-                                          << "Input function error: Please enter a valid function!" << "editBox";
-        QTest::newRow("empty name") << "" << "a" << "a*x" << "Input function error: Please enter a function name!"
+        QTest::newRow("empty expression") << "f"
+                                          << "a"
+                                          << " \n "
+                                          << "Input function error: Please enter a valid function!"
+                                          << "editBox";
+        QTest::newRow("empty name") << ""
+                                    << "a"
+                                    << "a*x"
+                                    << "Input function error: Please enter a function name!"
                                     << "boxName";
     }
 
@@ -537,12 +561,12 @@ private slots:
         QTest::newRow("polynomial of order 3")
             << 8 << 3 << "Polynomial Order" << PolynomialFit::generateFormula(3)
             << PolynomialFit::generateParameterList(3).join(", ");
-        QTest::newRow("two Gauss peaks") << 6 << 2 << "Peaks"
-                                         << MultiPeakFit::generateFormula(2, MultiPeakFit::Gauss)
-                                         << MultiPeakFit::generateParameterList(2).join(", ");
-        QTest::newRow("three Lorentz peaks") << 7 << 3 << "Peaks"
-                                             << MultiPeakFit::generateFormula(3, MultiPeakFit::Lorentz)
-                                             << MultiPeakFit::generateParameterList(3).join(", ");
+        QTest::newRow("two Gauss peaks")
+            << 6 << 2 << "Peaks" << MultiPeakFit::generateFormula(2, MultiPeakFit::Gauss)
+            << MultiPeakFit::generateParameterList(2).join(", ");
+        QTest::newRow("three Lorentz peaks")
+            << 7 << 3 << "Peaks" << MultiPeakFit::generateFormula(3, MultiPeakFit::Lorentz)
+            << MultiPeakFit::generateParameterList(3).join(", ");
     }
 
     void builtInFunctionsFollowTheOrder()
@@ -552,8 +576,8 @@ private slots:
         const auto dialog = wizard();
         categories(dialog.get())->setCurrentRow(BuiltIn);
         QCOMPARE(texts(functions(dialog.get())),
-                 QStringList({"Boltzmann", "ExpGrowth", "ExpDecay1", "ExpDecay2", "ExpDecay3", "GaussAmp", "Gauss",
-                              "Lorentz", "Polynomial"}));
+                 QStringList({"Boltzmann", "ExpGrowth", "ExpDecay1", "ExpDecay2", "ExpDecay3",
+                              "GaussAmp", "Gauss", "Lorentz", "Polynomial"}));
         use(dialog.get(), row);
         order(dialog.get())->setValue(chosenOrder);
         QVERIFY(order(dialog.get())->isVisibleTo(dialog.get()));
@@ -579,10 +603,14 @@ private slots:
         //! Selected from this position to the end; -1 for no selection, the cursor at the end.
         QTest::addColumn<int>("selectedFrom");
         QTest::addColumn<QString>("result");
-        QTest::newRow("selection wrapped in the call") << int(Basic) << "sin()" << "2/x" << 0 << "sin(2/x)";
-        QTest::newRow("selection inside the expression") << int(Basic) << "sqrt()" << "1+x" << 2 << "1+sqrt(x)";
-        QTest::newRow("empty call without a selection") << int(Basic) << "abs()" << "1+" << -1 << "1+abs()";
-        QTest::newRow("built-in formula whole") << int(BuiltIn) << "ExpGrowth" << "1+" << -1 << "1+y0+A*exp(x/t)";
+        QTest::newRow("selection wrapped in the call") << int(Basic) << "sin()"
+                                                       << "2/x" << 0 << "sin(2/x)";
+        QTest::newRow("selection inside the expression") << int(Basic) << "sqrt()"
+                                                         << "1+x" << 2 << "1+sqrt(x)";
+        QTest::newRow("empty call without a selection") << int(Basic) << "abs()"
+                                                        << "1+" << -1 << "1+abs()";
+        QTest::newRow("built-in formula whole") << int(BuiltIn) << "ExpGrowth"
+                                                << "1+" << -1 << "1+y0+A*exp(x/t)";
     }
 
     void addingAnExpression()
@@ -593,7 +621,8 @@ private slots:
         QFETCH(int, selectedFrom);
         const auto dialog = wizard();
         categories(dialog.get())->setCurrentRow(category);
-        const QList<QListWidgetItem *> found = functions(dialog.get())->findItems(function, Qt::MatchExactly);
+        const QList<QListWidgetItem *> found =
+            functions(dialog.get())->findItems(function, Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         functions(dialog.get())->setCurrentItem(found.first());
         QPlainTextEdit *edit = editor(dialog.get());
@@ -626,7 +655,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("libraries");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("only a library without parameters") << QStringList{"no_parameters"} << QStringList();
+        QTest::newRow("only a library without parameters")
+            << QStringList{"no_parameters"} << QStringList();
         QTest::newRow("only a library without a name") << QStringList{"no_name"} << QStringList();
         QTest::newRow("a complete library") << QStringList{"complete"} << QStringList{"Line"};
         QTest::newRow("complete among incomplete ones")
@@ -700,7 +730,8 @@ private slots:
 
     void pluginsFolderIsBesideTheProgram()
     {
-        const QString programPlugins = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fitPlugins"));
+        const QString programPlugins =
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("fitPlugins"));
         QCOMPARE(m_main->fitPluginsFolder(), programPlugins);
 
         // Neither the folder the program runs in nor a stored folder takes its place.
@@ -721,7 +752,8 @@ private slots:
         const QPointer<ApplicationWindow> closing(m_main.release());
         QVERIFY(closing->close());
         QTRY_VERIFY(closing.isNull());
-        QCOMPARE(QSettings().value(QStringLiteral("General/Paths/FitPlugins")).toString(), elsewhere.path());
+        QCOMPARE(QSettings().value(QStringLiteral("General/Paths/FitPlugins")).toString(),
+                 elsewhere.path());
         m_main = shownMainWindow();
         QVERIFY(QDir::setCurrent(before));
         QCOMPARE(m_main->fitPluginsFolder(), programPlugins);
@@ -734,8 +766,8 @@ private slots:
         QTest::addColumn<QString>("parameters");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<bool>("constants");
-        QTest::newRow("basic expression") << int(Basic) << false << " a,  b;c ;; d" << QStringList{"a", "b", "c", "d"}
-                                          << true;
+        QTest::newRow("basic expression")
+            << int(Basic) << false << " a,  b;c ;; d" << QStringList{"a", "b", "c", "d"} << true;
         QTest::newRow("built-in function unchanged")
             << int(BuiltIn) << true << "" << QStringList{"A1", "A2", "x0", "dx"} << false;
         QTest::newRow("built-in function edited")
@@ -772,13 +804,15 @@ private slots:
         }
         QCOMPARE(!table->isColumnHidden(2), constants);
         if (unchanged) {
-            QCOMPARE(part<QLabel>(dialog.get(), "lblFunction")->text(), QStringLiteral("Boltzmann (x, A1, A2, x0, dx)"));
+            QCOMPARE(part<QLabel>(dialog.get(), "lblFunction")->text(),
+                     QStringLiteral("Boltzmann (x, A1, A2, x0, dx)"));
             QCOMPARE(part<QTextEdit>(dialog.get(), "boxFunction")->toPlainText(),
                      QStringLiteral("(A1-A2)/(1+exp((x-x0)/dx))+A2"));
         } else {
             QCOMPARE(part<QLabel>(dialog.get(), "lblFunction")->text(),
                      QStringLiteral("user1 (x, ") + parameters.simplified() + QLatin1Char(')'));
-            QCOMPARE(part<QTextEdit>(dialog.get(), "boxFunction")->toPlainText(), QStringLiteral("a*x + b"));
+            QCOMPARE(part<QTextEdit>(dialog.get(), "boxFunction")->toPlainText(),
+                     QStringLiteral("a*x + b"));
         }
     }
 
@@ -823,7 +857,8 @@ private slots:
 
         click(dialog.get(), "btnBack2");
         QCOMPARE(part<QStackedWidget>(dialog.get(), "pages")->currentIndex(), 1);
-        QCOMPARE(part<QTableWidget>(dialog.get(), "boxParams")->item(0, 1)->text(), QLocale().toString(1.0, 'f', 3));
+        QCOMPARE(part<QTableWidget>(dialog.get(), "boxParams")->item(0, 1)->text(),
+                 QLocale().toString(1.0, 'f', 3));
     }
 
     void wizardFitsFromTheMenuAndMakesItsTables()
@@ -859,7 +894,8 @@ private slots:
         for (const Table *table : windowsOfKind<Table>(*m_main))
             names << table->name();
         QVERIFY(names.contains(QStringLiteral("Parameters")));
-        const QStringList numbered = names.filter(QRegularExpression(QStringLiteral("^Parameters\\d+$")));
+        const QStringList numbered =
+            names.filter(QRegularExpression(QStringLiteral("^Parameters\\d+$")));
         QCOMPARE(numbered.size(), 1);
     }
 
@@ -870,23 +906,39 @@ private slots:
         //! The box as title ": " text.
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        const QString limits = QStringLiteral("Input error: Please enter x limits that satisfy: from < end!");
-        const QString tolerance
-                = QStringLiteral("Tolerance input error: The tolerance value must be positive and less than 1!");
-        QTest::newRow("start equal to end") << "boxFrom" << "19" << limits << "boxTo";
-        QTest::newRow("start above end") << "boxFrom" << "20" << limits << "boxTo";
+        const QString limits =
+            QStringLiteral("Input error: Please enter x limits that satisfy: from < end!");
+        const QString tolerance = QStringLiteral(
+            "Tolerance input error: The tolerance value must be positive and less than 1!");
+        QTest::newRow("start equal to end") << "boxFrom"
+                                            << "19" << limits << "boxTo";
+        QTest::newRow("start above end") << "boxFrom"
+                                         << "20" << limits << "boxTo";
         QTest::newRow("empty value cell")
-            << "value 1" << "" << "Input error: Please enter initial guesses for your parameters!" << "boxParams";
+            << "value 1"
+            << ""
+            << "Input error: Please enter initial guesses for your parameters!"
+            << "boxParams";
         QTest::newRow("value the parser refuses")
-            << "value 0" << "2*" << "Start limit error: " + parserMessage("2*") << "boxParams";
+            << "value 0"
+            << "2*"
+            << "Start limit error: " + parserMessage("2*") << "boxParams";
         QTest::newRow("upper limit the parser refuses")
-            << "boxTo" << "2*" << "End limit error: " + parserMessage("2*") << "boxTo";
+            << "boxTo"
+            << "2*"
+            << "End limit error: " + parserMessage("2*") << "boxTo";
         QTest::newRow("lower limit the parser refuses")
-            << "boxFrom" << "(1" << "Start limit error: " + parserMessage("(1") << "boxFrom";
-        QTest::newRow("tolerance of 1") << "boxTolerance" << "1" << tolerance << "boxTolerance";
-        QTest::newRow("negative tolerance") << "boxTolerance" << "-0.1" << tolerance << "boxTolerance";
+            << "boxFrom"
+            << "(1"
+            << "Start limit error: " + parserMessage("(1") << "boxFrom";
+        QTest::newRow("tolerance of 1") << "boxTolerance"
+                                        << "1" << tolerance << "boxTolerance";
+        QTest::newRow("negative tolerance") << "boxTolerance"
+                                            << "-0.1" << tolerance << "boxTolerance";
         QTest::newRow("tolerance the parser refuses")
-            << "boxTolerance" << "2*" << "Tolerance input error: " + parserMessage("2*") << "boxTolerance";
+            << "boxTolerance"
+            << "2*"
+            << "Tolerance input error: " + parserMessage("2*") << "boxTolerance";
     }
 
     void refusedFieldsStartNoFit()
@@ -939,11 +991,14 @@ private slots:
         QTest::addColumn<QString>("formula");
         QTest::addColumn<int>("freeParameters");
         QTest::newRow("user function used twice")
-            << "a, b" << "line+0*line" << QList<int>() << "line=a*x+b\nline+0*line" << 2;
+            << "a, b"
+            << "line+0*line" << QList<int>() << "line=a*x+b\nline+0*line" << 2;
         QTest::newRow("user function used once, another not")
-            << "a, b" << "line" << QList<int>() << "line=a*x+b\nline" << 2;
+            << "a, b"
+            << "line" << QList<int>() << "line=a*x+b\nline" << 2;
         QTest::newRow("constant parameter first")
-            << "a, c, b" << "a*x+b+c" << QList<int>{1} << "c=2.5\na*x+b+c" << 2;
+            << "a, c, b"
+            << "a*x+b+c" << QList<int>{1} << "c=2.5\na*x+b+c" << 2;
     }
 
     void modelTextDefinesWhatTheExpressionUses()
@@ -955,7 +1010,8 @@ private slots:
         QFETCH(int, freeParameters);
         const MultiLayer *graph = lineGraph(20);
         const auto dialog = wizardOn(graph);
-        dialog->addUserFunctions({QStringLiteral("line(x, a, b)=a*x+b"), QStringLiteral("unused(x, k)=k*x")});
+        dialog->addUserFunctions(
+            {QStringLiteral("line(x, a, b)=a*x+b"), QStringLiteral("unused(x, k)=k*x")});
         fitPageOf(dialog.get(), parameters, expression);
         for (int row : constant) {
             valueCell(dialog.get(), row)->setText(QLocale().toString(2.5));
@@ -967,7 +1023,8 @@ private slots:
 
         const Fit *fit = keptFit();
         QVERIFY(fit);
-        QVERIFY(fit->legendInfo().contains(QStringLiteral("Function: ") + formula + QStringLiteral("\n\n")));
+        QVERIFY(fit->legendInfo().contains(QStringLiteral("Function: ") + formula
+                                           + QStringLiteral("\n\n")));
         QCOMPARE(int(fit->initialValues().size()), freeParameters);
         QCOMPARE(graph->activeGraph()->fitCurvesList().size(), 1);
         for (int row : constant)
@@ -1014,33 +1071,42 @@ private slots:
         QTest::addColumn<QVector<double>>("y");
         QTest::addColumn<QVector<double>>("fitted");
         // Noisy data made by numpy at x = 0, 0.25, ..., 10, fitted by scipy's curve_fit.
-        QTest::newRow("Gauss")
-            << 6
-            << QVector<double>{0.5612, 0.4233, 0.5126, 0.483,  0.4866, 0.4943, 0.4421, 0.5012, 0.4968, 0.6572, 0.6386,
-                               0.7636, 1.0088, 1.365,  1.8418, 2.4214, 2.9822, 3.3499, 3.5287, 3.351,  2.9685, 2.4795,
-                               1.8899, 1.3699, 1.0118, 0.7904, 0.6899, 0.5494, 0.5154, 0.5382, 0.4761, 0.492,  0.5267,
-                               0.5175, 0.5028, 0.5201, 0.4152, 0.5306, 0.4712, 0.4499, 0.5083}
-            << QVector<double>{6.040077033188578, 4.506115604723139, 1.6009656504541974, 0.4966412669571809};
-        QTest::newRow("Lorentz")
-            << 7
-            << QVector<double>{0.5312, 0.4977, 0.4798, 0.5141, 0.513,  0.5584, 0.5405, 0.526,  0.5561, 0.5197, 0.5019,
-                               0.5519, 0.5578, 0.5414, 0.5342, 0.5778, 0.5143, 0.6361, 0.6696, 0.6689, 0.8292, 1.0076,
-                               1.5093, 2.4255, 3.4726, 2.5078, 1.5213, 0.9718, 0.8125, 0.7279, 0.6366, 0.6631, 0.5534,
-                               0.5815, 0.5262, 0.59,   0.5396, 0.5232, 0.4782, 0.5764, 0.5454}
-            << QVector<double>{3.2695288748256472, 6.005931913773968, 0.6993347398631271, 0.49992702602725053};
+        QTest::newRow("Gauss") << 6
+                               << QVector<double>{0.5612, 0.4233, 0.5126, 0.483,  0.4866, 0.4943,
+                                                  0.4421, 0.5012, 0.4968, 0.6572, 0.6386, 0.7636,
+                                                  1.0088, 1.365,  1.8418, 2.4214, 2.9822, 3.3499,
+                                                  3.5287, 3.351,  2.9685, 2.4795, 1.8899, 1.3699,
+                                                  1.0118, 0.7904, 0.6899, 0.5494, 0.5154, 0.5382,
+                                                  0.4761, 0.492,  0.5267, 0.5175, 0.5028, 0.5201,
+                                                  0.4152, 0.5306, 0.4712, 0.4499, 0.5083}
+                               << QVector<double>{6.040077033188578, 4.506115604723139,
+                                                  1.6009656504541974, 0.4966412669571809};
+        QTest::newRow("Lorentz") << 7
+                                 << QVector<double>{0.5312, 0.4977, 0.4798, 0.5141, 0.513,  0.5584,
+                                                    0.5405, 0.526,  0.5561, 0.5197, 0.5019, 0.5519,
+                                                    0.5578, 0.5414, 0.5342, 0.5778, 0.5143, 0.6361,
+                                                    0.6696, 0.6689, 0.8292, 1.0076, 1.5093, 2.4255,
+                                                    3.4726, 2.5078, 1.5213, 0.9718, 0.8125, 0.7279,
+                                                    0.6366, 0.6631, 0.5534, 0.5815, 0.5262, 0.59,
+                                                    0.5396, 0.5232, 0.4782, 0.5764, 0.5454}
+                                 << QVector<double>{3.2695288748256472, 6.005931913773968,
+                                                    0.6993347398631271, 0.49992702602725053};
         QTest::newRow("Boltzmann")
-            << 0
-            << QVector<double>{0.3188, 0.3277, 0.3135, 0.2958, 0.2954, 0.299,  0.3471, 0.2967, 0.3222, 0.3383, 0.363,
-                               0.388,  0.3745, 0.3944, 0.4661, 0.537,  0.5852, 0.6436, 0.7147, 0.8209, 0.9149, 1.049,
-                               1.1341, 1.27,   1.378,  1.4959, 1.5835, 1.7117, 1.7599, 1.8172, 1.793,  1.8642, 1.8883,
-                               1.9342, 1.8959, 1.9788, 1.9872, 1.948,  1.9607, 1.969,  1.9895}
-            << QVector<double>{0.3008095052953953, 1.988219366309138, 5.471025688157581, 0.8759259113947301};
+            << 0 << QVector<double>{0.3188, 0.3277, 0.3135, 0.2958, 0.2954, 0.299,  0.3471,
+                                    0.2967, 0.3222, 0.3383, 0.363,  0.388,  0.3745, 0.3944,
+                                    0.4661, 0.537,  0.5852, 0.6436, 0.7147, 0.8209, 0.9149,
+                                    1.049,  1.1341, 1.27,   1.378,  1.4959, 1.5835, 1.7117,
+                                    1.7599, 1.8172, 1.793,  1.8642, 1.8883, 1.9342, 1.8959,
+                                    1.9788, 1.9872, 1.948,  1.9607, 1.969,  1.9895}
+            << QVector<double>{0.3008095052953953, 1.988219366309138, 5.471025688157581,
+                               0.8759259113947301};
         QTest::newRow("ExpDecay1")
-            << 2
-            << QVector<double>{4.5128, 4.1453, 3.7438, 3.4418, 3.1401, 2.9113, 2.6559, 2.4566, 2.2168, 2.0626, 1.8952,
-                               1.8019, 1.6592, 1.5265, 1.4214, 1.3481, 1.2415, 1.1622, 1.123,  1.102,  0.9931, 0.9377,
-                               0.881,  0.8377, 0.8388, 0.8129, 0.7668, 0.7469, 0.7188, 0.6978, 0.6452, 0.6492, 0.6449,
-                               0.6129, 0.6063, 0.588,  0.5874, 0.6018, 0.5682, 0.5657, 0.5783}
+            << 2 << QVector<double>{4.5128, 4.1453, 3.7438, 3.4418, 3.1401, 2.9113, 2.6559,
+                                    2.4566, 2.2168, 2.0626, 1.8952, 1.8019, 1.6592, 1.5265,
+                                    1.4214, 1.3481, 1.2415, 1.1622, 1.123,  1.102,  0.9931,
+                                    0.9377, 0.881,  0.8377, 0.8388, 0.8129, 0.7668, 0.7469,
+                                    0.7188, 0.6978, 0.6452, 0.6492, 0.6449, 0.6129, 0.6063,
+                                    0.588,  0.5874, 0.6018, 0.5682, 0.5657, 0.5783}
             << QVector<double>{4.0258482091075924, 2.398230525784136, 0.49624890738709315};
     }
 
@@ -1071,7 +1137,8 @@ private slots:
         if (name == QLatin1String("ExpDecay1"))
             start[1] = 1.0 / start[1];
         for (int index = 0; index < fitted.size(); ++index)
-            QCOMPARE(QLocale().toDouble(valueCell(dialog.get(), index)->text()), start[size_t(index)]);
+            QCOMPARE(QLocale().toDouble(valueCell(dialog.get(), index)->text()),
+                     start[size_t(index)]);
 
         const MessageBoxRecorder boxes;
         click(dialog.get(), "buttonOk");
@@ -1151,15 +1218,15 @@ private slots:
         QTest::addColumn<QString>("range");
         const double twoPi = 2 * M_PI;
         QTest::newRow("curve's limits, decimal comma")
-            << QVector<double>{0.1234564, 1, 2, 3, twoPi} << "comma" << "curve" << 15
-            << "0,1234564 6,28318530717959";
+            << QVector<double>{0.1234564, 1, 2, 3, twoPi} << "comma"
+            << "curve" << 15 << "0,1234564 6,28318530717959";
         QTest::newRow("range selector's limits, decimal comma")
-            << QVector<double>{0.1234564, 1, 2, 3, twoPi, 7} << "comma" << "selector" << 15
-            << "6,28318530717959 7";
-        QTest::newRow("2*pi as upper limit")
-            << QVector<double>{0, 1, 2, 3, 4, 5, 6, twoPi, 7} << "" << "0 2*pi" << 15 << "0 6.28318530717959";
-        QTest::newRow("a number read unrounded")
-            << QVector<double>{0.11, 0.1234564, 1, 2, 3} << "" << "0.1234564 3" << 0 << "0.1234564 3";
+            << QVector<double>{0.1234564, 1, 2, 3, twoPi, 7} << "comma"
+            << "selector" << 15 << "6,28318530717959 7";
+        QTest::newRow("2*pi as upper limit") << QVector<double>{0, 1, 2, 3, 4, 5, 6, twoPi, 7} << ""
+                                             << "0 2*pi" << 15 << "0 6.28318530717959";
+        QTest::newRow("a number read unrounded") << QVector<double>{0.11, 0.1234564, 1, 2, 3} << ""
+                                                 << "0.1234564 3" << 0 << "0.1234564 3";
     }
 
     void limitsAreReadAtFullPrecision()

@@ -57,7 +57,8 @@ struct PageNames {
     const char *from;
     const char *to;
 };
-const PageNames pages[3] = {{"boxFrom", "boxTo"}, {"boxParametricFrom", "boxParametricTo"}, {"boxPolarFrom", "boxPolarTo"}};
+const PageNames pages[3] = {
+    {"boxFrom", "boxTo"}, {"boxParametricFrom", "boxParametricTo"}, {"boxPolarFrom", "boxPolarTo"}};
 
 //! Formulas of every page that evaluate over any range.
 void fillFormulas(FunctionDialog *dialog)
@@ -107,8 +108,8 @@ private:
         Graph *layer = window->addLayer();
         if (parametric)
             layer->addFunctionCurve(m_main.get(), FunctionCurve::Parametric,
-                                    {QStringLiteral("cos(m)"), QStringLiteral("sin(m)")}, QStringLiteral("m"),
-                                    {0.0, 2 * M_PI}, 50);
+                                    {QStringLiteral("cos(m)"), QStringLiteral("sin(m)")},
+                                    QStringLiteral("m"), {0.0, 2 * M_PI}, 50);
         else
             layer->addFunctionCurve(m_main.get(), FunctionCurve::Normal, {QStringLiteral("x*x")},
                                     QStringLiteral("x"), {0.0, 1.0}, 10);
@@ -142,17 +143,28 @@ private slots:
         QTest::addColumn<QStringList>("messages");
 
         QTest::newRow("new function plot, no window active")
-                << "actionNewFunctionPlot" << -1 << "Add function curve" << "" << "window" << QStringList();
+            << "actionNewFunctionPlot" << -1 << "Add function curve"
+            << ""
+            << "window" << QStringList();
         QTest::newRow("new function plot over a graph")
-                << "actionNewFunctionPlot" << 1 << "Add function curve" << "" << "window" << QStringList();
+            << "actionNewFunctionPlot" << 1 << "Add function curve"
+            << ""
+            << "window" << QStringList();
         QTest::newRow("add function to the active layer")
-                << "actionAddFunctionCurve" << 1 << "Add function curve" << "" << "layer" << QStringList();
+            << "actionAddFunctionCurve" << 1 << "Add function curve"
+            << ""
+            << "layer" << QStringList();
         QTest::newRow("add function without layers")
-                << "actionAddFunctionCurve" << 0 << "" << "" << "" << QStringList{QStringLiteral(
-                           "Warning: <h4>There are no plot layers available in this window.</h4><p><h4>Please "
-                           "add a layer and try again!</h4>")};
+            << "actionAddFunctionCurve" << 0 << ""
+            << ""
+            << ""
+            << QStringList{QStringLiteral(
+                   "Warning: <h4>There are no plot layers available in this window.</h4><p><h4>Please "
+                   "add a layer and try again!</h4>")};
         QTest::newRow("edit function of a function curve")
-                << "actionEditFunction" << 1 << "Edit function" << "x*x" << "edited" << QStringList();
+            << "actionEditFunction" << 1 << "Edit function"
+            << "x*x"
+            << "edited" << QStringList();
     }
 
     void menuPathsOpenTheDialogForTheirTarget()
@@ -169,8 +181,9 @@ private slots:
         else if (layers == 1)
             layer = layerWithFunction();
         // The form's commands go by their object names; the curve menu's own by member.
-        QAction *action = path == QLatin1String("actionEditFunction") ? m_main->actionEditFunction
-                                                                      : m_main->findChild<QAction *>(path);
+        QAction *action = path == QLatin1String("actionEditFunction")
+                              ? m_main->actionEditFunction
+                              : m_main->findChild<QAction *>(path);
         QVERIFY(action);
         if (layer)
             m_main->actionEditFunction->setData(layer->curveKey(0));
@@ -190,16 +203,19 @@ private slots:
         QCOMPARE(dialog->windowTitle(), title);
         QCOMPARE(formulaText(dialog), formula);
 
-        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))->setPlainText(QStringLiteral("2*x"));
+        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))
+            ->setPlainText(QStringLiteral("2*x"));
         QVERIFY(dialog->apply());
         QVERIFY(boxes.boxes.isEmpty());
-        QCOMPARE(windowsOfKind<MultiLayer>(*m_main).size(), windows + (target == QLatin1String("window") ? 1 : 0));
+        QCOMPARE(windowsOfKind<MultiLayer>(*m_main).size(),
+                 windows + (target == QLatin1String("window") ? 1 : 0));
         if (layer) {
             QCOMPARE(layer->curves(), target == QLatin1String("layer") ? 2 : 1);
             const auto *edited = dynamic_cast<const FunctionCurve *>(layer->curve(0));
             QVERIFY(edited);
             QCOMPARE(edited->formulas(),
-                     QStringList{target == QLatin1String("edited") ? QStringLiteral("2*x") : QStringLiteral("x*x")});
+                     QStringList{target == QLatin1String("edited") ? QStringLiteral("2*x")
+                                                                   : QStringLiteral("x*x")});
         }
     }
 
@@ -216,20 +232,38 @@ private slots:
         QTest::addColumn<double>("end");
 
         const QString xOrder = QStringLiteral("Please enter x limits that satisfy: from < end!");
-        const QString parameterOrder = QStringLiteral("Please enter parameter limits that satisfy: from < end!");
-        QTest::newRow("equal x limits") << 0 << "1" << "1" << "Input error" << xOrder << "boxTo" << 0.0 << 0.0;
+        const QString parameterOrder =
+            QStringLiteral("Please enter parameter limits that satisfy: from < end!");
+        QTest::newRow("equal x limits") << 0 << "1"
+                                        << "1"
+                                        << "Input error" << xOrder << "boxTo" << 0.0 << 0.0;
         QTest::newRow("reversed parameter limits")
-                << 1 << "2" << "1" << "Input error" << parameterOrder << "boxParametricTo" << 0.0 << 0.0;
+            << 1 << "2"
+            << "1"
+            << "Input error" << parameterOrder << "boxParametricTo" << 0.0 << 0.0;
         QTest::newRow("equal polar limits")
-                << 2 << "1" << "1" << "Input error" << parameterOrder << "boxPolarTo" << 0.0 << 0.0;
-        QTest::newRow("pi in any case") << 0 << "PI" << "2*Pi" << "" << "" << "" << M_PI << 2 * M_PI;
-        QTest::newRow("constant expressions")
-                << 1 << "-sqrt(4)" << "pi/2" << "" << "" << "" << -2.0 << M_PI / 2;
+            << 2 << "1"
+            << "1"
+            << "Input error" << parameterOrder << "boxPolarTo" << 0.0 << 0.0;
+        QTest::newRow("pi in any case") << 0 << "PI"
+                                        << "2*Pi"
+                                        << ""
+                                        << ""
+                                        << "" << M_PI << 2 * M_PI;
+        QTest::newRow("constant expressions") << 1 << "-sqrt(4)"
+                                              << "pi/2"
+                                              << ""
+                                              << ""
+                                              << "" << -2.0 << M_PI / 2;
         QTest::newRow("the parameter in a limit")
-                << 2 << "t" << "pi" << "Start limit error" << parserMessage(QStringLiteral("t")) << "boxPolarFrom"
-                << 0.0 << 0.0;
-        QTest::newRow("an unfinished end") << 0 << "0" << "1+" << "End limit error" << parserMessage(QStringLiteral("1+"))
-                                           << "boxTo" << 0.0 << 0.0;
+            << 2 << "t"
+            << "pi"
+            << "Start limit error" << parserMessage(QStringLiteral("t")) << "boxPolarFrom" << 0.0
+            << 0.0;
+        QTest::newRow("an unfinished end")
+            << 0 << "0"
+            << "1+"
+            << "End limit error" << parserMessage(QStringLiteral("1+")) << "boxTo" << 0.0 << 0.0;
     }
 
     void limitsAreConstantExpressionsInOrder()
@@ -285,7 +319,8 @@ private slots:
         m_main->addFunctionCurve();
         QPointer<FunctionDialog> dialog = openedDialog();
         QVERIFY(dialog);
-        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))->setPlainText(QStringLiteral("x+"));
+        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))
+            ->setPlainText(QStringLiteral("x+"));
         control<QLineEdit>(dialog, QStringLiteral("boxFrom"))->setFocus();
         press(dialog, "buttonOk");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -305,8 +340,9 @@ private slots:
         QCOMPARE(windows.size(), 2);
         for (const MultiLayer *window : windows) {
             QCOMPARE(window->activeGraph()->curves(), 1);
-            QCOMPARE(dynamic_cast<const FunctionCurve *>(window->activeGraph()->curve(0))->formulas(),
-                     QStringList{QStringLiteral("x*x")});
+            QCOMPARE(
+                dynamic_cast<const FunctionCurve *>(window->activeGraph()->curve(0))->formulas(),
+                QStringList{QStringLiteral("x*x")});
         }
     }
 
@@ -324,8 +360,10 @@ private slots:
         QCOMPARE(m_main->thetaFunctions(), QStringList{QStringLiteral("t")});
 
         FunctionDialog *next = m_main->functionDialog();
-        QCOMPARE(control<QComboBox>(next, QStringLiteral("boxX"))->currentText(), QStringLiteral("cos(m)"));
-        QCOMPARE(control<QComboBox>(next, QStringLiteral("boxTheta"))->currentText(), QStringLiteral("t"));
+        QCOMPARE(control<QComboBox>(next, QStringLiteral("boxX"))->currentText(),
+                 QStringLiteral("cos(m)"));
+        QCOMPARE(control<QComboBox>(next, QStringLiteral("boxTheta"))->currentText(),
+                 QStringLiteral("t"));
     }
 
     void clearingEmptiesThePageShown_data()
@@ -348,7 +386,8 @@ private slots:
         m_main->updateFunctionLists(1, {QStringLiteral("cos(m)"), QStringLiteral("sin(m)")});
         m_main->updateFunctionLists(2, {QStringLiteral("1"), QStringLiteral("t")});
         FunctionDialog *dialog = m_main->functionDialog();
-        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))->setPlainText(QStringLiteral("x"));
+        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))
+            ->setPlainText(QStringLiteral("x"));
         choosePage(dialog, page);
         auto *clear = control<QPushButton>(dialog, QStringLiteral("buttonClear"));
         QCOMPARE(clear->text(), button);
@@ -361,7 +400,8 @@ private slots:
         QCOMPARE(formulaText(dialog).isEmpty(), page == 0);
         for (const char *box : {"boxX", "boxY"}) {
             QCOMPARE(control<QComboBox>(dialog, QLatin1String(box))->count(), page == 1 ? 0 : 1);
-            QCOMPARE(control<QComboBox>(dialog, QLatin1String(box))->currentText().isEmpty(), page == 1);
+            QCOMPARE(control<QComboBox>(dialog, QLatin1String(box))->currentText().isEmpty(),
+                     page == 1);
         }
         for (const char *box : {"boxR", "boxTheta"})
             QCOMPARE(control<QComboBox>(dialog, QLatin1String(box))->count(), page == 2 ? 0 : 1);
@@ -382,15 +422,18 @@ private slots:
         QCOMPARE(dialog->curveToModify(), 0);
         QCOMPARE(control<QComboBox>(dialog, QStringLiteral("boxType"))->currentIndex(), 1);
         QCOMPARE(dialog->findChild<QStackedWidget *>()->currentIndex(), 1);
-        QCOMPARE(control<QPushButton>(dialog, QStringLiteral("buttonClear"))->text(), QStringLiteral("Clear list"));
+        QCOMPARE(control<QPushButton>(dialog, QStringLiteral("buttonClear"))->text(),
+                 QStringLiteral("Clear list"));
         auto *x = control<QComboBox>(dialog, QStringLiteral("boxX"));
         auto *y = control<QComboBox>(dialog, QStringLiteral("boxY"));
         QCOMPARE(x->currentText(), QStringLiteral("cos(m)"));
         QCOMPARE(x->currentIndex(), x->findText(QStringLiteral("cos(m)")));
         QCOMPARE(y->currentText(), QStringLiteral("sin(m)"));
         QCOMPARE(y->findText(QStringLiteral("sin(m)")), -1);
-        QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("boxParametricParameter"))->text(), QStringLiteral("m"));
-        QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("boxParametricFrom"))->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("boxParametricParameter"))->text(),
+                 QStringLiteral("m"));
+        QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("boxParametricFrom"))->text(),
+                 QStringLiteral("0"));
         QCOMPARE(control<QLineEdit>(dialog, QStringLiteral("boxParametricTo"))->text(),
                  QStringLiteral("6.28318530717959"));
         QCOMPARE(control<QSpinBox>(dialog, QStringLiteral("boxParametricPoints"))->value(), 50);
@@ -422,7 +465,8 @@ private slots:
         QCOMPARE(dialog->curveToModify(), -1);
         QCOMPARE(formulaText(dialog), QString());
 
-        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))->setPlainText(QStringLiteral("x"));
+        control<QTextEdit>(dialog, QStringLiteral("boxFunction"))
+            ->setPlainText(QStringLiteral("x"));
         QVERIFY(dialog->apply());
         QCOMPARE(layer->curves(), 3);
         QCOMPARE(layer->curve(0)->title().text(), title);

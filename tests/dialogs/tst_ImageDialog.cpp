@@ -24,8 +24,7 @@ public:
 // The dialog as its openers leave it: deleted on close, filled with an origin and a size.
 struct OpenedDialog {
     explicit OpenedDialog(const QSize &size, const QPoint &origin = QPoint(10, 20))
-        : dialog(new ImageDialog),
-          sent(dialog, &ImageDialog::setGeometry)
+        : dialog(new ImageDialog), sent(dialog, &ImageDialog::setGeometry)
     {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setOrigin(origin);
@@ -34,7 +33,10 @@ struct OpenedDialog {
     }
     ~OpenedDialog() { delete dialog; }
 
-    QSpinBox *box(const char *name) const { return dialog->findChild<QSpinBox *>(QLatin1String(name)); }
+    QSpinBox *box(const char *name) const
+    {
+        return dialog->findChild<QSpinBox *>(QLatin1String(name));
+    }
     QSpinBox *width() const { return box("widthBox"); }
     QSpinBox *height() const { return box("heightBox"); }
     QCheckBox *keepRatio() const { return dialog->findChild<QCheckBox *>(); }
@@ -52,7 +54,8 @@ struct OpenedDialog {
     {
         QList<QList<int>> result;
         for (const QList<QVariant> &signal : sent)
-            result << QList<int>{signal[0].toInt(), signal[1].toInt(), signal[2].toInt(), signal[3].toInt()};
+            result << QList<int>{signal[0].toInt(), signal[1].toInt(), signal[2].toInt(),
+                                 signal[3].toInt()};
         return result;
     }
 
@@ -94,20 +97,28 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QSize>("shown");
 
-        QTest::newRow("wider, the height truncated") << QSize(400, 300) << true << "width" << 401 << QSize(401, 300);
-        QTest::newRow("higher, the width truncated") << QSize(400, 300) << true << "height" << 301 << QSize(401, 301);
+        QTest::newRow("wider, the height truncated")
+            << QSize(400, 300) << true << "width" << 401 << QSize(401, 300);
+        QTest::newRow("higher, the width truncated")
+            << QSize(400, 300) << true << "height" << 301 << QSize(401, 301);
         QTest::newRow("a large size keeps its own ratio")
             << QSize(3000, 1500) << true << "width" << 1000 << QSize(1000, 500);
         QTest::newRow("a large size, the other side bounded")
             << QSize(3000, 1000) << true << "height" << 800 << QSize(2000, 800);
         QTest::newRow("a tiny ratio, bounded at 2000")
             << QSize(1, 2000000000) << true << "width" << 5 << QSize(5, 2000);
-        QTest::newRow("zero height, the width follows to 0") << QSize(400, 0) << true << "height" << 50 << QSize(0, 50);
-        QTest::newRow("zero height, the height stays 0") << QSize(400, 0) << true << "width" << 300 << QSize(300, 0);
-        QTest::newRow("zero width, the height follows to 0") << QSize(0, 300) << true << "width" << 70 << QSize(70, 0);
-        QTest::newRow("nothing at all, the height stays 0") << QSize(0, 0) << true << "width" << 70 << QSize(70, 0);
-        QTest::newRow("unlinked, the width alone") << QSize(400, 300) << false << "width" << 100 << QSize(100, 300);
-        QTest::newRow("unlinked, the height alone") << QSize(400, 300) << false << "height" << 7 << QSize(400, 7);
+        QTest::newRow("zero height, the width follows to 0")
+            << QSize(400, 0) << true << "height" << 50 << QSize(0, 50);
+        QTest::newRow("zero height, the height stays 0")
+            << QSize(400, 0) << true << "width" << 300 << QSize(300, 0);
+        QTest::newRow("zero width, the height follows to 0")
+            << QSize(0, 300) << true << "width" << 70 << QSize(70, 0);
+        QTest::newRow("nothing at all, the height stays 0")
+            << QSize(0, 0) << true << "width" << 70 << QSize(70, 0);
+        QTest::newRow("unlinked, the width alone")
+            << QSize(400, 300) << false << "width" << 100 << QSize(100, 300);
+        QTest::newRow("unlinked, the height alone")
+            << QSize(400, 300) << false << "height" << 7 << QSize(400, 7);
     }
 
     void linkedSizes()
@@ -164,7 +175,8 @@ private slots:
         QTest::newRow("apply twice") << QStringList{"buttonApply", "buttonApply"} << 2 << true;
         QTest::newRow("ok after apply") << QStringList{"buttonApply", "buttonOk"} << 2 << false;
         QTest::newRow("ok") << QStringList{"buttonOk"} << 1 << false;
-        QTest::newRow("cancel after apply") << QStringList{"buttonApply", "buttonCancel"} << 1 << false;
+        QTest::newRow("cancel after apply")
+            << QStringList{"buttonApply", "buttonCancel"} << 1 << false;
     }
 
     void buttonsSendTheRectangle()
@@ -189,7 +201,8 @@ private slots:
         QTest::addColumn<QString>("shown");
 
         QTest::newRow("its own title") << QString() << "Image Geometry";
-        QTest::newRow("the opener's title") << "Layer Geometry" << "Layer Geometry";
+        QTest::newRow("the opener's title") << "Layer Geometry"
+                                            << "Layer Geometry";
     }
 
     void aRunDialogShowsTheRectangleAndSendsItsOwn()
@@ -211,7 +224,8 @@ private slots:
             dialog->findChild<QPushButton *>(QStringLiteral("buttonApply"))->click();
             dialog->findChild<QPushButton *>(QStringLiteral("buttonOk"))->click();
         });
-        ImageDialog::run(&parent, QRect(10, 20, 120, 80), &receiver, &RectangleReceiver::take, title);
+        ImageDialog::run(&parent, QRect(10, 20, 120, 80), &receiver, &RectangleReceiver::take,
+                         title);
         QVERIFY(answerer.seen());
         QCOMPARE(seenTitle, shown);
         QCOMPARE(seenFields, (QList<int>{10, 20, 120, 80}));

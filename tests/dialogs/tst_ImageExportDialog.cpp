@@ -67,13 +67,19 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("page");
-        QTest::newRow("eps") << "*.eps" << "*.eps" << vectorPage;
-        QTest::newRow("ps") << "*.ps" << "*.ps" << vectorPage;
-        QTest::newRow("pdf") << "*.pdf" << "*.pdf" << vectorPage;
-        QTest::newRow("png") << "*.png" << "*.png" << rasterPage;
-        QTest::newRow("jpg") << "*.jpg" << "*.jpg" << rasterPage;
+        QTest::newRow("eps") << "*.eps"
+                             << "*.eps" << vectorPage;
+        QTest::newRow("ps") << "*.ps"
+                            << "*.ps" << vectorPage;
+        QTest::newRow("pdf") << "*.pdf"
+                             << "*.pdf" << vectorPage;
+        QTest::newRow("png") << "*.png"
+                             << "*.png" << rasterPage;
+        QTest::newRow("jpg") << "*.jpg"
+                             << "*.jpg" << rasterPage;
         // The settings' default names no filter: the first stays selected.
-        QTest::newRow("stored default") << ".png" << "*.bmp" << rasterPage;
+        QTest::newRow("stored default") << ".png"
+                                        << "*.bmp" << rasterPage;
     }
 
     void pageFollowsTheFilter()

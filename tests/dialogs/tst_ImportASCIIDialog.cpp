@@ -115,11 +115,12 @@ void TestImportASCIIDialog::panelShowsAndGivesBackTheOptions()
 {
     ImportASCIIDialog dialog(true);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Import ASCII File(s)"));
-    QCOMPARE(dialog.nameFilters(),
-             QStringList({QStringLiteral("All files (*)"), QStringLiteral("Text files (*.TXT *.txt)"),
-                          QStringLiteral("Data files (*.DAT *.dat)"),
-                          QStringLiteral("Comma Separated Values (*.CSV *.csv)"),
-                          QStringLiteral("Tab Separated Values (*.TSV *.tsv)")}));
+    QCOMPARE(
+        dialog.nameFilters(),
+        QStringList({QStringLiteral("All files (*)"), QStringLiteral("Text files (*.TXT *.txt)"),
+                     QStringLiteral("Data files (*.DAT *.dat)"),
+                     QStringLiteral("Comma Separated Values (*.CSV *.csv)"),
+                     QStringLiteral("Tab Separated Values (*.TSV *.tsv)")}));
     QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
     QCOMPARE(part<QSpinBox>(dialog, "ignoredLinesBox")->suffix(), QStringLiteral(" lines"));
     QCOMPARE(part<QSpinBox>(dialog, "ignoredLinesBox")->maximum(), 10000);
@@ -240,7 +241,8 @@ void TestImportASCIIDialog::helpShowsInABox()
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Help"));
     QCOMPARE(boxes.boxes.at(0).parent, &dialog);
-    QVERIFY(boxes.boxes.at(0).text.startsWith(QStringLiteral("The column separator can be customized.")));
+    QVERIFY(boxes.boxes.at(0).text.startsWith(
+        QStringLiteral("The column separator can be customized.")));
 }
 
 QTEST_MAIN(TestImportASCIIDialog)

@@ -16,16 +16,14 @@
 namespace {
 
 // The main window's part: it records the layers it was asked to give the graph defaults.
-struct PreferencesParent : QWidget, GraphPreferences
-{
+struct PreferencesParent : QWidget, GraphPreferences {
     void setPreferences(Graph *layer) override { layers << layer; }
     QList<Graph *> layers;
 };
 
 // A shown graph window of 600 x 500 with \a count layers, and its dialog, as the main window
 // opens it: a child of the main window that deletes itself once closed.
-struct Arrangement
-{
+struct Arrangement {
     explicit Arrangement(int count)
     {
         window.resize(600, 500);
@@ -40,12 +38,18 @@ struct Arrangement
         dialog->show();
     }
 
-    QSpinBox *box(const char *name) const { return dialog->findChild<QSpinBox *>(QLatin1String(name)); }
+    QSpinBox *box(const char *name) const
+    {
+        return dialog->findChild<QSpinBox *>(QLatin1String(name));
+    }
     QComboBox *combo(const char *name) const
     {
         return dialog->findChild<QComboBox *>(QLatin1String(name));
     }
-    QCheckBox *autoLayout() const { return dialog->findChild<QCheckBox *>(QStringLiteral("fitBox")); }
+    QCheckBox *autoLayout() const
+    {
+        return dialog->findChild<QCheckBox *>(QStringLiteral("fitBox"));
+    }
     QGroupBox *group(const QString &title) const
     {
         for (QGroupBox *group : dialog->findChildren<QGroupBox *>())
@@ -67,7 +71,7 @@ struct Arrangement
     // Margins left, right, top, bottom, then the row and the column gap.
     QList<int> spacing() const
     {
-        return {window.leftMargin(), window.rightMargin(), window.topMargin(),
+        return {window.leftMargin(),   window.rightMargin(), window.topMargin(),
                 window.bottomMargin(), window.rowsSpacing(), window.colsSpacing()};
     }
     // Form values that differ from the window's own.
@@ -140,11 +144,17 @@ private slots:
         a.window.setAlignement(2, 1);
         a.dialog->setMultiLayer(&a.window);
         QCOMPARE(a.dialog->windowTitle(), QStringLiteral("Arrange Layers"));
-        const QList<QPair<const char *, int>> shown = {
-                {"boxLayers", 3},       {"boxX", 3},           {"boxY", 1},
-                {"boxCanvasWidth", 250}, {"boxCanvasHeight", 150}, {"boxColsGap", 22},
-                {"boxRowsGap", 21},     {"boxLeftSpace", 11},  {"boxRightSpace", 12},
-                {"boxTopSpace", 13},    {"boxBottomSpace", 14}};
+        const QList<QPair<const char *, int>> shown = {{"boxLayers", 3},
+                                                       {"boxX", 3},
+                                                       {"boxY", 1},
+                                                       {"boxCanvasWidth", 250},
+                                                       {"boxCanvasHeight", 150},
+                                                       {"boxColsGap", 22},
+                                                       {"boxRowsGap", 21},
+                                                       {"boxLeftSpace", 11},
+                                                       {"boxRightSpace", 12},
+                                                       {"boxTopSpace", 13},
+                                                       {"boxBottomSpace", 14}};
         for (const auto &[name, value] : shown)
             QVERIFY2(a.box(name)->value() == value, name);
         QCOMPARE(a.combo("alignHorBox")->currentText(), QStringLiteral("Right"));
@@ -202,8 +212,9 @@ private slots:
         QVERIFY(question.answered);
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.title, QStringLiteral("Delete Layers?"));
-        QCOMPARE(question.text, QStringLiteral("You are about to delete 2 existing layers.\n"
-                                               "Are you sure you want to continue this operation?"));
+        QCOMPARE(question.text,
+                 QStringLiteral("You are about to delete 2 existing layers.\n"
+                                "Are you sure you want to continue this operation?"));
         QCOMPARE(question.buttons, (QStringList{"&Continue", "&Cancel"}));
         QCOMPARE(question.defaultButton, QStringLiteral("&Continue"));
         QCOMPARE(question.escapeButton, QStringLiteral("&Cancel"));
@@ -278,7 +289,8 @@ private slots:
         QCOMPARE(a.window.layerCanvasSize(), QSize(200, 150));
         QCOMPARE(a.box("boxCanvasWidth")->value(), 200);
         // The window fits around the layers, keeping the right and bottom margins.
-        const QRect layers = a.window.layerAt(1)->geometry().united(a.window.layerAt(2)->geometry());
+        const QRect layers =
+            a.window.layerAt(1)->geometry().united(a.window.layerAt(2)->geometry());
         QCOMPARE(a.window.size(), layers.size() + QSize(5, 5 + 20));
     }
 
@@ -290,15 +302,15 @@ private slots:
         QTest::addColumn<QString>("report");
         QTest::addColumn<QString>("focus");
         QTest::newRow("columns")
-                << 4 << 4
-                << "Columns input error: The number of columns you've entered is greater than the "
-                   "number of graphs (3)!"
-                << "boxX";
+            << 4 << 4
+            << "Columns input error: The number of columns you've entered is greater than the "
+               "number of graphs (3)!"
+            << "boxX";
         QTest::newRow("rows")
-                << 3 << 4
-                << "Rows input error: The number of rows you've entered is greater than the number "
-                   "of graphs (3)!"
-                << "boxY";
+            << 3 << 4
+            << "Rows input error: The number of rows you've entered is greater than the number "
+               "of graphs (3)!"
+            << "boxY";
     }
 
     void tooLargeGridIsReported()

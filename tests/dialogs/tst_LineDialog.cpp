@@ -23,9 +23,9 @@ class DefaultsKeeper : public QWidget, public MarkerDefaultsHost
 public:
     QList<QVariantList> lines;
 
-    void setLegendDefaultSettings(int, const QFont &, const QColor &, const QColor &) override {}
-    void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength, int headAngle,
-                                 bool fillHead) override
+    void setLegendDefaultSettings(int, const QFont &, const QColor &, const QColor &) override { }
+    void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength,
+                                 int headAngle, bool fillHead) override
     {
         lines << QVariantList{width, color, int(style), headLength, headAngle, fillHead};
     }
@@ -94,7 +94,10 @@ struct OpenedDialog {
         for (int i = 0; i < texts.size(); ++i)
             points().at(i)->setText(texts.at(i));
     }
-    void press(const QString &button) const { QTest::mouseClick(buttonWithText(dialog, button), Qt::LeftButton); }
+    void press(const QString &button) const
+    {
+        QTest::mouseClick(buttonWithText(dialog, button), Qt::LeftButton);
+    }
 
     LaidOutLayer fixture;
     ArrowMarker *line = nullptr;
@@ -175,7 +178,8 @@ private slots:
         opened.width()->setEditText(QStringLiteral("6"));
         MessageBoxRecorder boxes;
         opened.press(QStringLiteral("&Ok"));
-        QCOMPARE(boxes.texts(), QStringList{"Input error: Please enter a number for Y of the Start Point!"});
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Input error: Please enter a number for Y of the Start Point!"});
         QVERIFY(!opened.dialog.isNull());
         QCOMPARE(opened.tabs()->currentIndex(), 2);
         // The pages before it were applied; the refused one moved nothing.
@@ -237,10 +241,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("kept");
 
-        QTest::newRow("angle 90") << "Angle" << "90" << 9;
-        QTest::newRow("angle 85") << "Angle" << "85" << 85;
-        QTest::newRow("length 100") << "Length" << "100" << 10;
-        QTest::newRow("length 99") << "Length" << "99" << 99;
+        QTest::newRow("angle 90") << "Angle"
+                                  << "90" << 9;
+        QTest::newRow("angle 85") << "Angle"
+                                  << "85" << 85;
+        QTest::newRow("length 100") << "Length"
+                                    << "100" << 10;
+        QTest::newRow("length 99") << "Length"
+                                   << "99" << 99;
     }
 
     void headValuesBeyondTheirBoundsCannotBeTyped()
@@ -276,7 +284,8 @@ private slots:
         opened.headAngle()->setValue(45);
         opened.showPage(1);
         opened.press(QStringLiteral("Set &Default"));
-        QCOMPARE(keeper.lines, (QList<QVariantList>{{3, QColor(Qt::red), int(Qt::DashLine), 12, 45, true}}));
+        QCOMPARE(keeper.lines,
+                 (QList<QVariantList>{{3, QColor(Qt::red), int(Qt::DashLine), 12, 45, true}}));
         // The line itself waits for Apply.
         QCOMPARE(opened.line->color(), QColor(Qt::green));
         QCOMPARE(opened.line->headAngle(), 30);
@@ -288,9 +297,10 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("shown");
 
-        QTest::newRow("scale") << 0 << QStringList{"2", "3", "7", "9"} << QStringList{"2", "3", "7", "9"};
-        QTest::newRow("scale, decimal commas")
-            << 0 << QStringList{"2,5", "3.5", "7", "9,25"} << QStringList{"2.5", "3.5", "7", "9.25"};
+        QTest::newRow("scale") << 0 << QStringList{"2", "3", "7", "9"}
+                               << QStringList{"2", "3", "7", "9"};
+        QTest::newRow("scale, decimal commas") << 0 << QStringList{"2,5", "3.5", "7", "9,25"}
+                                               << QStringList{"2.5", "3.5", "7", "9.25"};
         QTest::newRow("pixels") << 1 << QStringList{"100", "50", "300", "200"}
                                 << QStringList{"100", "50", "300", "200"};
     }
@@ -318,14 +328,18 @@ private slots:
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("scale, a word") << 0 << QStringList{"abc", "3", "7", "9"}
-                                       << "Input error: Please enter a number for X of the Start Point!";
-        QTest::newRow("scale, empty") << 0 << QStringList{"2", "", "7", "9"}
-                                      << "Input error: Please enter a number for Y of the Start Point!";
-        QTest::newRow("scale, blank end") << 0 << QStringList{"2", "3", " ", "9"}
-                                          << "Input error: Please enter a number for X of the End Point!";
-        QTest::newRow("pixels, a fraction") << 1 << QStringList{"100", "50", "300", "200.5"}
-                                            << "Input error: Please enter a whole number of pixels for Y of the End Point!";
+        QTest::newRow("scale, a word")
+            << 0 << QStringList{"abc", "3", "7", "9"}
+            << "Input error: Please enter a number for X of the Start Point!";
+        QTest::newRow("scale, empty")
+            << 0 << QStringList{"2", "", "7", "9"}
+            << "Input error: Please enter a number for Y of the Start Point!";
+        QTest::newRow("scale, blank end")
+            << 0 << QStringList{"2", "3", " ", "9"}
+            << "Input error: Please enter a number for X of the End Point!";
+        QTest::newRow("pixels, a fraction")
+            << 1 << QStringList{"100", "50", "300", "200.5"}
+            << "Input error: Please enter a whole number of pixels for Y of the End Point!";
     }
 
     void pointsThatAreNoNumberAreRefused()
@@ -356,8 +370,9 @@ private slots:
         emit opened.unit()->activated(1);
         const QPoint start = opened.line->startPoint();
         const QPoint end = opened.line->endPoint();
-        QCOMPARE(opened.pointTexts(), (QStringList{QString::number(start.x()), QString::number(start.y()),
-                                                   QString::number(end.x()), QString::number(end.y())}));
+        QCOMPARE(opened.pointTexts(),
+                 (QStringList{QString::number(start.x()), QString::number(start.y()),
+                              QString::number(end.x()), QString::number(end.y())}));
         opened.unit()->setCurrentIndex(0);
         emit opened.unit()->activated(0);
         QCOMPARE(opened.pointTexts(), (QStringList{"1", "2", "5", "8"}));

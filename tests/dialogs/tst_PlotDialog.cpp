@@ -101,11 +101,13 @@ private slots:
         const auto cell = [](int row, int column) {
             return std::vector<double>{row + 1.0, (row + 1) * 2.0, 5.0 - row}.at(column);
         };
-        m_table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 4, QStringLiteral("XYY"), cell);
+        m_table =
+            letteredWorksheet(*m_main, QStringLiteral("Table1"), 4, QStringLiteral("XYY"), cell);
         m_window = m_main->multilayerPlot(m_table, {QStringLiteral("Table1_B")}, Graph::Line);
         m_curves = m_window->activeGraph();
         QCOMPARE(m_curves->curves(), 1);
-        QVERIFY(m_curves->insertCurvesList(m_table, {QStringLiteral("Table1_C")}, Graph::VerticalBars, 1, 7));
+        QVERIFY(m_curves->insertCurvesList(m_table, {QStringLiteral("Table1_C")},
+                                           Graph::VerticalBars, 1, 7));
 
         Matrix *matrix = m_main->newMatrix(QStringLiteral("Matrix1"), 3, 3);
         for (int cell = 0; cell < 9; ++cell)
@@ -144,34 +146,40 @@ private slots:
         QFETCH(QString, path);
         QFETCH(int, currentItem);
         const QMap<QString, std::function<void()>> paths{
-                {"double click",
-                 [this] {
-                     // The second point of the line, where a user double-clicks it.
-                     QWidget *canvas = m_curves->plotWidget()->canvas();
-                     const QPoint point(qRound(m_curves->plotWidget()->transform(QwtPlot::xBottom, 2)),
-                                        qRound(m_curves->plotWidget()->transform(QwtPlot::yLeft, 4)));
-                     QTest::mouseDClick(canvas, Qt::LeftButton, {}, point);
-                 }},
-                {"curve menu",
-                 [this] {
-                     const std::unique_ptr<QMenu> menu = m_main->curveContextMenu(m_curves->curveKey(LineCurve));
-                     for (QAction *action : menu->actions())
-                         if (action->text() == QStringLiteral("&Plot details..."))
-                             action->trigger();
-                 }},
-                {"bars menu",
-                 [this] {
-                     // The menu's first entry, the curve's title, opens the same details.
-                     m_main->curveContextMenu(m_curves->curveKey(BarCurve))->actions().first()->trigger();
-                 }},
-                {"layer menu",
-                 [this] {
-                     const std::unique_ptr<QMenu> menu = m_main->graphContextMenu();
-                     for (QAction *action : menu->actions())
-                         if (action->text() == QStringLiteral("P&roperties..."))
-                             action->trigger();
-                 }},
-                {"format menu", [this] { m_main->actionShowPlotDialog->trigger(); }}};
+            {"double click",
+             [this] {
+                 // The second point of the line, where a user double-clicks it.
+                 QWidget *canvas = m_curves->plotWidget()->canvas();
+                 const QPoint point(qRound(m_curves->plotWidget()->transform(QwtPlot::xBottom, 2)),
+                                    qRound(m_curves->plotWidget()->transform(QwtPlot::yLeft, 4)));
+                 QTest::mouseDClick(canvas, Qt::LeftButton, {}, point);
+             }},
+            {"curve menu",
+             [this] {
+                 const std::unique_ptr<QMenu> menu =
+                     m_main->curveContextMenu(m_curves->curveKey(LineCurve));
+                 for (QAction *action : menu->actions())
+                     if (action->text() == QStringLiteral("&Plot details..."))
+                         action->trigger();
+             }},
+            {"bars menu",
+             [this] {
+                 // The menu's first entry, the curve's title, opens the same details.
+                 m_main->curveContextMenu(m_curves->curveKey(BarCurve))
+                     ->actions()
+                     .first()
+                     ->trigger();
+             }},
+            {"layer menu",
+             [this] {
+                 const std::unique_ptr<QMenu> menu = m_main->graphContextMenu();
+                 for (QAction *action : menu->actions())
+                     if (action->text() == QStringLiteral("P&roperties..."))
+                         action->trigger();
+             }},
+            {"format menu", [this] {
+                 m_main->actionShowPlotDialog->trigger();
+             }}};
         PlotDialog *dialog = opened(paths.value(path));
         QVERIFY(dialog);
         QCOMPARE(dialog->parentWidget(), m_main.get());
@@ -179,7 +187,8 @@ private slots:
         QTreeWidgetItem *current = tree(dialog)->currentItem();
         QCOMPARE(current, node(dialog, 1, currentItem));
         if (currentItem >= 0)
-            QCOMPARE(static_cast<CurveTreeItem *>(current)->plotItem(), m_curves->plotItem(currentItem));
+            QCOMPARE(static_cast<CurveTreeItem *>(current)->plotItem(),
+                     m_curves->plotItem(currentItem));
         // The tree: the window, its three layers, and the items of each.
         QCOMPARE(tree(dialog)->topLevelItem(0)->text(0), m_window->name());
         QCOMPARE(node(dialog, 1)->text(0), QStringLiteral("Layer1"));
@@ -239,15 +248,20 @@ private slots:
         QTest::addColumn<QStringList>("pages");
         QTest::addColumn<QString>("current");
         QTest::addColumn<QString>("plotTypes");
-        QTest::newRow("window") << 0 << -1 << QStringList{"Print", "Fonts"} << "Print" << "";
-        QTest::newRow("layer") << 1 << -1 << QStringList{"Layer"} << "Layer" << "";
+        QTest::newRow("window") << 0 << -1 << QStringList{"Print", "Fonts"} << "Print"
+                                << "";
+        QTest::newRow("layer") << 1 << -1 << QStringList{"Layer"} << "Layer"
+                               << "";
         QTest::newRow("line") << 1 << int(LineCurve) << QStringList{"Axes", "Line"} << "Line"
                               << "Line,Scatter,Line + Symbol";
-        QTest::newRow("bars") << 1 << int(BarCurve) << QStringList{"Axes", "Pattern", "Spacing"} << "Pattern"
+        QTest::newRow("bars") << 1 << int(BarCurve) << QStringList{"Axes", "Pattern", "Spacing"}
+                              << "Pattern"
                               << "Vertical Bars";
-        QTest::newRow("pie") << 2 << 0 << QStringList{"Pie"} << "Pie" << "Pie";
-        QTest::newRow("spectrogram") << 3 << 0 << QStringList{"Axes", "Colors / Contour"} << "Colors / Contour"
-                                     << "Contour / Image";
+        QTest::newRow("pie") << 2 << 0 << QStringList{"Pie"} << "Pie"
+                             << "Pie";
+        QTest::newRow("spectrogram")
+            << 3 << 0 << QStringList{"Axes", "Colors / Contour"} << "Colors / Contour"
+            << "Contour / Image";
     }
 
     void nodesShowTheirPages()
@@ -262,7 +276,8 @@ private slots:
         // From another node of each kind, so that every node loads its pages afresh.
         select(dialog, 2, 0);
         select(dialog, 1);
-        tree(dialog)->setCurrentItem(layer == 0 ? tree(dialog)->topLevelItem(0) : node(dialog, layer, item));
+        tree(dialog)->setCurrentItem(layer == 0 ? tree(dialog)->topLevelItem(0)
+                                                : node(dialog, layer, item));
         QCOMPARE(tabTexts(dialog), pages);
         QCOMPARE(currentTab(dialog), current);
         if (!plotTypes.isEmpty()) {
@@ -277,7 +292,8 @@ private slots:
 
     void noLineMakesAScatterCurve()
     {
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
         control(dialog, "boxConnect")->setCurrentIndex(0);
         click(dialog, "btnApply");
@@ -312,7 +328,8 @@ private slots:
         QFETCH(int, entry);
         QFETCH(int, style);
         QFETCH(int, recorded);
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
         // A spline first: the entry must change its drawing.
         control(dialog, "boxConnect")->setCurrentIndex(5);
@@ -332,7 +349,8 @@ private slots:
 
     void barsHandNoConnection()
     {
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(BarCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(BarCurve)); });
         QVERIFY(dialog);
         QComboBox *connect = control(dialog, "boxConnect");
         QVERIFY(!connect->isEnabled());
@@ -356,7 +374,8 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::newRow("width 0") << QPen(Qt::red, 0, Qt::DashLine) << 1 << int(Qt::DashLine);
         QTest::newRow("no pen") << QPen(Qt::NoPen) << 1 << int(Qt::SolidLine);
-        QTest::newRow("own dashes") << QPen(Qt::blue, 3, Qt::CustomDashLine) << 3 << int(Qt::SolidLine);
+        QTest::newRow("own dashes")
+            << QPen(Qt::blue, 3, Qt::CustomDashLine) << 3 << int(Qt::SolidLine);
     }
 
     void penStylesAndWidths()
@@ -365,7 +384,8 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, style);
         m_curves->setCurvePen(LineCurve, pen);
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
         QCOMPARE(control<QSpinBox>(dialog, "boxLineWidth")->value(), width);
         click(dialog, "btnApply");
@@ -427,7 +447,8 @@ private slots:
         auto *button = control<ColorButton>(dialog, "boxBorderColor");
         const QColor before = m_curves->plotWidget()->frameColor();
         QCOMPARE(button->color(), before);
-        const QColor chosen = newColor ? QColor(before == Qt::darkMagenta ? Qt::darkCyan : Qt::darkMagenta) : before;
+        const QColor chosen =
+            newColor ? QColor(before == Qt::darkMagenta ? Qt::darkCyan : Qt::darkMagenta) : before;
         const QSignalSpy modified(m_window, &MultiLayer::modifiedWindow);
         const ModalDialogAnswerer answerer([chosen](QDialog *shown) {
             if (auto *colors = qobject_cast<QColorDialog *>(shown))
@@ -455,7 +476,8 @@ private slots:
         QVERIFY(m_window->printCropmarksEnabled());
 
         QFont title(QStringLiteral("Serif"), 31);
-        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont, m_main->plotLegendFont);
+        dialog->initFonts(title, m_main->plotAxesFont, m_main->plotNumbersFont,
+                          m_main->plotLegendFont);
         tabs(dialog)->setCurrentIndex(1);
         click(dialog, "btnApply");
         QCOMPARE(m_map->plotWidget()->title().font().pointSize(), 31);
@@ -479,8 +501,10 @@ private slots:
     void symbolSizeIsHalfTheWidth()
     {
         m_curves->setCurveType(LineCurve, Graph::LineSymbols);
-        m_curves->setCurveSymbol(LineCurve, QwtSymbol(QwtSymbol::Rect, QBrush(), QPen(Qt::black), QSize(10, 10)));
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        m_curves->setCurveSymbol(
+            LineCurve, QwtSymbol(QwtSymbol::Rect, QBrush(), QPen(Qt::black), QSize(10, 10)));
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
         QCOMPARE(control<QSpinBox>(dialog, "boxSymbolSize")->value(), 5);
         QVERIFY(!control<QCheckBox>(dialog, "boxFillSymbol")->isChecked());
@@ -501,14 +525,19 @@ private slots:
     {
         QFETCH(QString, lastPage);
         m_curves->setCurveType(LineCurve, Graph::LineSymbols);
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
         QCOMPARE(tabTexts(dialog), (QStringList{"Axes", "Line", "Symbol"}));
         const QString firstPage = lastPage == QLatin1String("Line") ? "Symbol" : "Line";
         tabs(dialog)->setCurrentIndex(tabTexts(dialog).indexOf(firstPage));
-        control<QSpinBox>(dialog, firstPage == QLatin1String("Line") ? "boxLineWidth" : "boxSymbolSize")->setValue(4);
+        control<QSpinBox>(dialog,
+                          firstPage == QLatin1String("Line") ? "boxLineWidth" : "boxSymbolSize")
+            ->setValue(4);
         tabs(dialog)->setCurrentIndex(tabTexts(dialog).indexOf(lastPage));
-        control<QSpinBox>(dialog, lastPage == QLatin1String("Line") ? "boxLineWidth" : "boxSymbolSize")->setValue(4);
+        control<QSpinBox>(dialog,
+                          lastPage == QLatin1String("Line") ? "boxLineWidth" : "boxSymbolSize")
+            ->setValue(4);
         click(dialog, "btnOk");
         QVERIFY(!dialog->isVisible());
         QCOMPARE(line()->pen().width(), 4);
@@ -518,7 +547,8 @@ private slots:
     void applyKeepsToTheCurrentPage()
     {
         m_curves->setCurveType(LineCurve, Graph::LineSymbols);
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
         const QSize symbol = line()->symbol()->size();
         control<QSpinBox>(dialog, "boxSymbolSize")->setValue(12);
@@ -534,7 +564,8 @@ private slots:
 
     void anotherCurveTakesTheEditsToTheCurveBefore()
     {
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
         control<QSpinBox>(dialog, "boxLineWidth")->setValue(6);
         select(dialog, 1, BarCurve);
@@ -577,17 +608,20 @@ private slots:
 
     void removedCurveLeavesTheTree()
     {
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(LineCurve)); });
         QVERIFY(dialog);
         m_curves->removeCurve(LineCurve);
         QVERIFY(!dialog->acceptParams());
         QCOMPARE(node(dialog, 1)->childCount(), 1);
-        QCOMPARE(static_cast<CurveTreeItem *>(node(dialog, 1, 0))->plotItem(), m_curves->plotItem(0));
+        QCOMPARE(static_cast<CurveTreeItem *>(node(dialog, 1, 0))->plotItem(),
+                 m_curves->plotItem(0));
     }
 
     void removedCurveNodeGoesOnItsOwn()
     {
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(BarCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(BarCurve)); });
         QVERIFY(dialog);
         m_curves->removeCurve(BarCurve);
         QTRY_COMPARE(node(dialog, 1)->childCount(), 1);
@@ -597,7 +631,8 @@ private slots:
 
     void deleteKeyRemovesTheCurve()
     {
-        PlotDialog *dialog = opened([this] { m_main->showPlotDialog(m_curves->curveKey(BarCurve)); });
+        PlotDialog *dialog =
+            opened([this] { m_main->showPlotDialog(m_curves->curveKey(BarCurve)); });
         QVERIFY(dialog);
         QShortcut *deleteKey = dialog->findChild<QShortcut *>();
         QCOMPARE(deleteKey->key(), QKeySequence(QKeySequence::Delete));

@@ -57,7 +57,10 @@ private:
 
     Graph *layer(Layer number) const { return m_window->layerAt(number); }
     BoxCurve *box() const { return dynamic_cast<BoxCurve *>(layer(Boxes)->plotItem(0)); }
-    QwtHistogram *histogram() const { return dynamic_cast<QwtHistogram *>(layer(Histograms)->plotItem(0)); }
+    QwtHistogram *histogram() const
+    {
+        return dynamic_cast<QwtHistogram *>(layer(Histograms)->plotItem(0));
+    }
 
     //! The dialog of the first item of \a number, opened as a double click on it opens it.
     PlotDialog *openedOn(Layer number, int item = 0)
@@ -135,8 +138,11 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         // Table1: A (X), B, C, D: the points, the errors and the vectors' ends.
-        const auto cell = [](int row, int column) { return column == 0 ? row : (row % 5) + column; };
-        m_table = letteredWorksheet(*m_main, QStringLiteral("Table1"), 10, QStringLiteral("XYYY"), cell);
+        const auto cell = [](int row, int column) {
+            return column == 0 ? row : (row % 5) + column;
+        };
+        m_table =
+            letteredWorksheet(*m_main, QStringLiteral("Table1"), 10, QStringLiteral("XYYY"), cell);
         Table *other = m_main->newTable(2, 2, QStringLiteral("Table10"));
         other->setColName(0, QStringLiteral("X"));
         Matrix *matrix = m_main->newMatrix(QStringLiteral("Matrix1"), 3, 3);
@@ -148,11 +154,13 @@ private slots:
         QVERIFY(m_window->addLayer()->plotHistogram(m_table, {QStringLiteral("Table1_B")}));
         Graph *errors = m_window->addLayer();
         QVERIFY(errors->insertCurve(m_table, QStringLiteral("Table1_B"), Graph::Line));
-        QVERIFY(errors->addErrorBars(QStringLiteral("Table1_B"), m_table, QStringLiteral("Table1_C")));
+        QVERIFY(
+            errors->addErrorBars(QStringLiteral("Table1_B"), m_table, QStringLiteral("Table1_C")));
         m_window->addLayer()->plotVectorCurve(
-                m_table, {QStringLiteral("Table1_A"), QStringLiteral("Table1_B"), QStringLiteral("Table1_C"),
-                          QStringLiteral("Table1_D")},
-                Graph::VectXYAM);
+            m_table,
+            {QStringLiteral("Table1_A"), QStringLiteral("Table1_B"), QStringLiteral("Table1_C"),
+             QStringLiteral("Table1_D")},
+            Graph::VectXYAM);
         m_window->addLayer()->plotSpectrogram(matrix, Graph::ColorMap);
         m_window->arrangeLayers(true, false);
         QCOMPARE(layer(Map)->curveType(0), int(Graph::ColorMap));
@@ -169,7 +177,8 @@ private slots:
         PlotDialog *dialog = doubleClickedOn(Histograms);
         QVERIFY(dialog);
         const auto *tree = dialog->findChild<QTreeWidget *>();
-        QCOMPARE(static_cast<const CurveTreeItem *>(tree->currentItem())->plotItem(), layer(Histograms)->plotItem(0));
+        QCOMPARE(static_cast<const CurveTreeItem *>(tree->currentItem())->plotItem(),
+                 layer(Histograms)->plotItem(0));
         QCOMPARE(currentTab(dialog), QStringLiteral("Histogram Data"));
         QCOMPARE(control<QLineEdit>(dialog, "histogramEndBox")->text(),
                  QString::number(histogram()->end(), 'g', 6));
@@ -182,12 +191,15 @@ private slots:
         QTest::addColumn<bool>("range");
         QTest::addColumn<bool>("percentage");
         QTest::addColumn<bool>("coefficient");
-        QTest::newRow("maximum to minimum") << 1 << int(BoxCurve::MinToMax) << true << false << false;
-        QTest::newRow("deviation") << 2 << int(BoxCurve::StandardDeviation) << true << false << true;
+        QTest::newRow("maximum to minimum")
+            << 1 << int(BoxCurve::MinToMax) << true << false << false;
+        QTest::newRow("deviation")
+            << 2 << int(BoxCurve::StandardDeviation) << true << false << true;
         QTest::newRow("constant") << 4 << int(BoxCurve::UserPercentile) << true << true << false;
         QTest::newRow("no box") << 0 << int(BoxCurve::UserPercentile) << false << false << false;
         // This box has a range of its own, whatever the type asked for.
-        QTest::newRow("percentile box") << 3 << int(BoxCurve::Percentile10To90) << false << false << false;
+        QTest::newRow("percentile box")
+            << 3 << int(BoxCurve::Percentile10To90) << false << false << false;
     }
 
     void boxRows()
@@ -258,8 +270,10 @@ private slots:
         QTest::newRow("two decimal points") << "1.2.3" << 0.0 << "Start limit error";
         QTest::newRow("empty") << "" << 0.0 << "Input error: Please enter a valid start limit!";
         QTest::newRow("more bins than a histogram holds")
-                << "-1e7" << 0.0 << "Bin size input error: Please enter a bin size that makes at most a million bins!";
-        QTest::newRow("begin at the end") << "9" << 0.0 << "Input error: Please enter limits that satisfy: begin < end!";
+            << "-1e7" << 0.0
+            << "Bin size input error: Please enter a bin size that makes at most a million bins!";
+        QTest::newRow("begin at the end")
+            << "9" << 0.0 << "Input error: Please enter limits that satisfy: begin < end!";
     }
 
     void histogramLimits()
@@ -315,7 +329,8 @@ private slots:
             QCOMPARE(bins->column(0)->valueAt(0), histogram()->sample(0).x());
         }
         QCOMPARE(undo->count(), steps + 2);
-        QVERIFY(m_main->resultsLog().contains(QStringLiteral("Histogram and Probabilities for Table1_B")));
+        QVERIFY(m_main->resultsLog().contains(
+            QStringLiteral("Histogram and Probabilities for Table1_B")));
         QVERIFY(m_main->resultsLog().contains(QStringLiteral("Bins = 10")));
     }
 
@@ -326,8 +341,12 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<bool>("position");
-        QTest::newRow("angle and magnitude") << 1 << "Vector Data" << "Angle" << "Magnitude" << true;
-        QTest::newRow("end points") << 0 << "End Point" << "X End" << "Y End" << false;
+        QTest::newRow("angle and magnitude") << 1 << "Vector Data"
+                                             << "Angle"
+                                             << "Magnitude" << true;
+        QTest::newRow("end points") << 0 << "End Point"
+                                    << "X End"
+                                    << "Y End" << false;
     }
 
     void vectorEnds()

@@ -53,13 +53,14 @@ void press(const QWidget *wizard, const char *name)
 void giveColumns(const QWidget *wizard, const QString &steps)
 {
     const QMap<QString, const char *> buttons{{"X", "xButton"},
-                                             {"Y", "yButton"},
-                                             {"Z", "zButton"},
-                                             {"xErr", "xErrButton"},
-                                             {"yErr", "yErrButton"}};
+                                              {"Y", "yButton"},
+                                              {"Z", "zButton"},
+                                              {"xErr", "xErrButton"},
+                                              {"yErr", "yErrButton"}};
     for (const QString &step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString column = step.section(QLatin1Char(':'), 1);
-        const QList<QListWidgetItem *> found = columnsList(wizard)->findItems(column, Qt::MatchExactly);
+        const QList<QListWidgetItem *> found =
+            columnsList(wizard)->findItems(column, Qt::MatchExactly);
         QVERIFY2(!found.isEmpty(), qPrintable(column));
         columnsList(wizard)->setCurrentItem(found.first());
         press(wizard, buttons.value(step.section(QLatin1Char(':'), 0, 0)));
@@ -156,8 +157,9 @@ private slots:
         const ModalDialogAnswerer answerer([](QDialog *dialog) { dialog->reject(); });
         empty->ui()->actionPlotWizard->trigger();
         QVERIFY(!answerer.seen());
-        QCOMPARE(recorder.texts(), QStringList{"Warning: <h4>There are no tables available in this project.</h4>"
-                                               "<p><h4>Please create a table and try again!</h4>"});
+        QCOMPARE(recorder.texts(),
+                 QStringList{"Warning: <h4>There are no tables available in this project.</h4>"
+                             "<p><h4>Please create a table and try again!</h4>"});
         QCOMPARE(recorder.boxes.first().parent, empty.get());
     }
 
@@ -198,22 +200,44 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("X, Y, Y error") << "X:A Y:B yErr:C" << "" << "T1: A(X), B(Y), C(yErr)";
-        QTest::newRow("X, Y, X error") << "X:A Y:B xErr:C" << "" << "T1: A(X), B(Y), C(xErr)";
-        QTest::newRow("X, Z, Y") << "X:A Z:C Y:B" << "" << "T1: A(X), C(Z), B(Y)";
-        QTest::newRow("Y first") << "Y:B" << "You must define a X column first!" << "T1: ";
-        QTest::newRow("Z first") << "Z:B" << "You must define a X column first!" << "T1: ";
-        QTest::newRow("error first") << "yErr:B" << "You must define a X column first!" << "T1: ";
-        QTest::newRow("X twice") << "X:A X:B" << "You have already defined a X column!" << "T1: A(X)";
-        QTest::newRow("Y twice") << "X:A Y:B Y:C" << "You have already defined a Y column!" << "T1: A(X), B(Y)";
-        QTest::newRow("Z twice") << "X:A Z:B Z:C" << "You have already defined a Z column!" << "T1: A(X), B(Z)";
-        QTest::newRow("error without Y") << "X:A xErr:B" << "You must define a Y column first!" << "T1: A(X)";
+        QTest::newRow("X, Y, Y error") << "X:A Y:B yErr:C"
+                                       << ""
+                                       << "T1: A(X), B(Y), C(yErr)";
+        QTest::newRow("X, Y, X error") << "X:A Y:B xErr:C"
+                                       << ""
+                                       << "T1: A(X), B(Y), C(xErr)";
+        QTest::newRow("X, Z, Y") << "X:A Z:C Y:B"
+                                 << ""
+                                 << "T1: A(X), C(Z), B(Y)";
+        QTest::newRow("Y first") << "Y:B"
+                                 << "You must define a X column first!"
+                                 << "T1: ";
+        QTest::newRow("Z first") << "Z:B"
+                                 << "You must define a X column first!"
+                                 << "T1: ";
+        QTest::newRow("error first") << "yErr:B"
+                                     << "You must define a X column first!"
+                                     << "T1: ";
+        QTest::newRow("X twice") << "X:A X:B"
+                                 << "You have already defined a X column!"
+                                 << "T1: A(X)";
+        QTest::newRow("Y twice") << "X:A Y:B Y:C"
+                                 << "You have already defined a Y column!"
+                                 << "T1: A(X), B(Y)";
+        QTest::newRow("Z twice") << "X:A Z:B Z:C"
+                                 << "You have already defined a Z column!"
+                                 << "T1: A(X), B(Z)";
+        QTest::newRow("error without Y") << "X:A xErr:B"
+                                         << "You must define a Y column first!"
+                                         << "T1: A(X)";
         QTest::newRow("second error") << "X:A Y:B yErr:C xErr:D"
                                       << "You have already defined an error-bars column!"
                                       << "T1: A(X), B(Y), C(yErr)";
-        QTest::newRow("Z after an error") << "X:A Y:B yErr:C Z:D" << "This kind of curve is not handled by Kelvaro!"
+        QTest::newRow("Z after an error") << "X:A Y:B yErr:C Z:D"
+                                          << "This kind of curve is not handled by Kelvaro!"
                                           << "T1: A(X), B(Y), C(yErr)";
-        QTest::newRow("error after Z") << "X:A Y:B Z:C yErr:D" << "This kind of curve is not handled by Kelvaro!"
+        QTest::newRow("error after Z") << "X:A Y:B Z:C yErr:D"
+                                       << "This kind of curve is not handled by Kelvaro!"
                                        << "T1: A(X), B(Y), C(Z)";
     }
 
@@ -226,7 +250,8 @@ private slots:
         press(wizard.get(), "newCurveButton");
         const MessageBoxRecorder recorder;
         giveColumns(wizard.get(), steps);
-        QCOMPARE(recorder.texts(), refusal.isEmpty() ? QStringList() : QStringList{"Error: " + refusal});
+        QCOMPARE(recorder.texts(),
+                 refusal.isEmpty() ? QStringList() : QStringList{"Error: " + refusal});
         if (!refusal.isEmpty())
             QCOMPARE(recorder.boxes.first().parent, wizard.get());
         QCOMPARE(texts(curvesList(wizard.get())), QStringList{entry});
@@ -258,7 +283,8 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QString>("named");
         QTest::newRow("X only") << QStringList{"X:A"} << "T1: A(X)";
-        QTest::newRow("X only after a complete entry") << QStringList{"X:A Y:B", "X:C Z:D", "X:A"} << "T1: A(X)";
+        QTest::newRow("X only after a complete entry")
+            << QStringList{"X:A Y:B", "X:C Z:D", "X:A"} << "T1: A(X)";
         QTest::newRow("no column yet") << QStringList{"X:A Y:B", ""} << "T1: ";
     }
 
@@ -271,7 +297,9 @@ private slots:
         const QSignalSpy plotted(wizard.get(), &PlotWizard::plot);
         const MessageBoxRecorder recorder;
         press(wizard.get(), "plotButton");
-        QCOMPARE(recorder.texts(), QStringList{"Error: Please define a Y column for the following curve:\n\n" + named});
+        QCOMPARE(
+            recorder.texts(),
+            QStringList{"Error: Please define a Y column for the following curve:\n\n" + named});
         QCOMPARE(recorder.boxes.first().icon, QMessageBox::Critical);
         QVERIFY(plotted.isEmpty());
         QVERIFY(plots3D(*m_main).isEmpty());
@@ -283,13 +311,13 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("curves");
         QTest::newRow("error bars alone: their curve, then they")
-                << QStringList{"X:A Y:B yErr:C"}
-                << QStringList{"T1: A(X), B(Y)", "T1: A(X), B(Y), C(yErr)"};
+            << QStringList{"X:A Y:B yErr:C"}
+            << QStringList{"T1: A(X), B(Y)", "T1: A(X), B(Y), C(yErr)"};
         QTest::newRow("the same entry twice, once")
-                << QStringList{"X:A Y:B", "X:A Y:B"} << QStringList{"T1: A(X), B(Y)"};
+            << QStringList{"X:A Y:B", "X:A Y:B"} << QStringList{"T1: A(X), B(Y)"};
         QTest::newRow("curves last first, error bars last")
-                << QStringList{"X:A Y:B", "X:A Y:C", "X:A Y:C xErr:D"}
-                << QStringList{"T1: A(X), C(Y)", "T1: A(X), B(Y)", "T1: A(X), C(Y), D(xErr)"};
+            << QStringList{"X:A Y:B", "X:A Y:C", "X:A Y:C xErr:D"}
+            << QStringList{"T1: A(X), C(Y)", "T1: A(X), B(Y)", "T1: A(X), C(Y), D(xErr)"};
         QTest::newRow("3D entries only") << QStringList{"X:A Y:B Z:C", "X:A Z:D"} << QStringList();
     }
 
@@ -329,10 +357,11 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QStringList>("sources");
         QTest::newRow("X, Z, Y: each column in its role")
-                << QStringList{"X:A Z:C Y:B"} << QStringList{"T1_A(X),T1_B(Y),T1_C(Z)"};
-        QTest::newRow("ribbon of X and Z") << QStringList{"X:A Z:D"} << QStringList{"T1_A(X),T1_D(Y)"};
+            << QStringList{"X:A Z:C Y:B"} << QStringList{"T1_A(X),T1_B(Y),T1_C(Z)"};
+        QTest::newRow("ribbon of X and Z")
+            << QStringList{"X:A Z:D"} << QStringList{"T1_A(X),T1_D(Y)"};
         QTest::newRow("the same entry twice, once")
-                << QStringList{"X:A Y:B Z:C", "X:A Y:B Z:C"} << QStringList{"T1_A(X),T1_B(Y),T1_C(Z)"};
+            << QStringList{"X:A Y:B Z:C", "X:A Y:B Z:C"} << QStringList{"T1_A(X),T1_B(Y),T1_C(Z)"};
     }
 
     void threeDimensionalPlots()

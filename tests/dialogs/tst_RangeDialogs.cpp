@@ -114,7 +114,8 @@ const Command decaySecond{&W::actionFitExpDecay2, "ExpDecayDialog", "Exponential
 const Command decayThird{&W::actionFitExpDecay3, "ExpDecayDialog", "Exponential Fit of", "&Fit"};
 const Command growthFit{&W::actionFitExpGrowth, "ExpDecayDialog", "Exponential Fit of", "&Fit"};
 const Command integration{&W::actionIntegrate, "IntDialog", "Integration of", "&Integrate"};
-const Command interpolation{&W::actionInterpolate, "InterpolationDialog", "Make curve from", "&Make"};
+const Command interpolation{&W::actionInterpolate, "InterpolationDialog", "Make curve from",
+                            "&Make"};
 const Command savitzkyGolay{&W::actionSmoothSavGol, "SmoothCurveDialog", "Curve", "&Smooth"};
 const Command movingAverage{&W::actionSmoothAverage, "SmoothCurveDialog", "Curve", "&Smooth"};
 const Command lowPass{&W::actionLowPassFilter, "FilterDialog", "Filter curve: ", "&Filter"};
@@ -145,10 +146,14 @@ QVector<double> yValues(const QwtPlotCurve *curve)
 const Command *commandOfType(int type)
 {
     switch (type) {
-    case -1: return &growthFit;
-    case 1: return &decayFirst;
-    case 2: return &decaySecond;
-    default: return &decayThird;
+    case -1:
+        return &growthFit;
+    case 1:
+        return &decayFirst;
+    case 2:
+        return &decaySecond;
+    default:
+        return &decayThird;
     }
 }
 
@@ -185,7 +190,8 @@ private:
         auto *growthColumn = new Column(QStringLiteral("growth"), growths);
         decayColumn->setPlotDesignation(Kelvaro::Y);
         growthColumn->setPlotDesignation(Kelvaro::Y);
-        m_table = m_main->newTable(QStringLiteral("Data"), QString(), {xColumn, decayColumn, growthColumn});
+        m_table = m_main->newTable(QStringLiteral("Data"), QString(),
+                                   {xColumn, decayColumn, growthColumn});
         m_graph = m_main->multilayerPlot(m_table, {"Data_decay", "Data_growth"}, Graph::Line);
         QVERIFY(m_graph);
 
@@ -196,7 +202,8 @@ private:
         Table *back = m_main->newTable(QStringLiteral("Back"), QString(), {backX, backY});
         QVERIFY(layer()->insertCurve(back, "Back_x", "Back_y", Graph::Line));
         m_main->workspace()->setActiveSubWindow(m_graph->frame());
-        QCOMPARE(layer()->analysableCurvesList(), (QStringList{"Data_decay", "Data_growth", "Back_y"}));
+        QCOMPARE(layer()->analysableCurvesList(),
+                 (QStringList{"Data_decay", "Data_growth", "Back_y"}));
     }
 
     //! Triggers the command and gives the dialog it opened, with its curve \a curve chosen as
@@ -226,9 +233,9 @@ private:
     static QStringList decayFields(const QDialog *dialog)
     {
         QStringList texts;
-        for (const char *label : {"Growth time", "Decay time", "First decay time (t1)", "Amplitude",
-                                  "Second decay time (t2)", "Third decay time (t3)", "Y Offset",
-                                  "Initial time"}) {
+        for (const char *label :
+             {"Growth time", "Decay time", "First decay time (t1)", "Amplitude",
+              "Second decay time (t2)", "Third decay time (t3)", "Y Offset", "Initial time"}) {
             if (auto *edit = field<QLineEdit>(dialog, QLatin1String(label)))
                 texts << edit->text();
         }
@@ -327,8 +334,9 @@ private slots:
     {
         m_main->workspace()->setActiveSubWindow(m_table->frame());
         MessageBoxRecorder boxes;
-        for (const Command *command : {&polynomial, &decayFirst, &decaySecond, &decayThird, &growthFit, &integration,
-                                       &interpolation, &savitzkyGolay, &movingAverage, &lowPass, &bandPass})
+        for (const Command *command :
+             {&polynomial, &decayFirst, &decaySecond, &decayThird, &growthFit, &integration,
+              &interpolation, &savitzkyGolay, &movingAverage, &lowPass, &bandPass})
             (m_main.get()->*command->action)->trigger();
         QVERIFY(analysisDialogs(*m_main).isEmpty());
         QCOMPARE(boxes.texts(), QStringList());
@@ -350,7 +358,7 @@ private slots:
             (m_main.get()->*command->action)->trigger();
         QVERIFY(analysisDialogs(*m_main).isEmpty());
         const QString warning = QStringLiteral(
-                "Error: There are no curves with more than two points on this plot. Operation aborted!");
+            "Error: There are no curves with more than two points on this plot. Operation aborted!");
         QCOMPARE(boxes.texts(), (QStringList{warning, warning, warning, warning}));
     }
 
@@ -376,8 +384,10 @@ private slots:
 
         MessageBoxRecorder boxes;
         press(dialog, QLatin1String(command->run));
-        QCOMPARE(boxes.texts(), QStringList{title + ": The curve <b> Data_growth </b> doesn't exist anymore! "
-                                                    "Operation aborted!"});
+        QCOMPARE(boxes.texts(),
+                 QStringList{title
+                             + ": The curve <b> Data_growth </b> doesn't exist anymore! "
+                               "Operation aborted!"});
         QCOMPARE(items(field<QComboBox>(dialog, QLatin1String(command->curveLabel))),
                  (QStringList{"Data_decay", "Back_y"}));
         QCOMPARE(layer()->curves(), curves);
@@ -452,7 +462,8 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList());
         QCOMPARE(layer()->curves(), curves + 1);
         const QString range = QStringLiteral("From x = %1 to x = %2\n")
-                                      .arg(QLocale().toString(firstX, 'g', 15), QLocale().toString(xAt(points - 1), 'g', 15));
+                                  .arg(QLocale().toString(firstX, 'g', 15),
+                                       QLocale().toString(xAt(points - 1), 'g', 15));
         QVERIFY2(m_main->resultsLog().contains(range), qPrintable(m_main->resultsLog()));
     }
 
@@ -465,12 +476,16 @@ private slots:
         QTest::addColumn<double>("amplitude");
 
         const double lastX = xAt(points - 1);
-        QTest::newRow("decay, rising x") << 1 << "Data_decay" << "0.1234564" << decay(lastX)
-                                         << decay(firstX) - decay(lastX);
-        QTest::newRow("growth, rising x") << -1 << "Data_growth" << "0.1234564" << growth(firstX)
-                                          << growth(lastX) - growth(firstX);
-        QTest::newRow("decay, falling x") << 1 << "Back_y" << "1" << 1.0 << 8.0;
-        QTest::newRow("two exponentials") << 2 << "Back_y" << "1" << 1.0 << 0.0;
+        QTest::newRow("decay, rising x")
+            << 1 << "Data_decay"
+            << "0.1234564" << decay(lastX) << decay(firstX) - decay(lastX);
+        QTest::newRow("growth, rising x")
+            << -1 << "Data_growth"
+            << "0.1234564" << growth(firstX) << growth(lastX) - growth(firstX);
+        QTest::newRow("decay, falling x") << 1 << "Back_y"
+                                          << "1" << 1.0 << 8.0;
+        QTest::newRow("two exponentials") << 2 << "Back_y"
+                                          << "1" << 1.0 << 0.0;
     }
 
     void choosingACurveFillsTheGuesses()
@@ -501,9 +516,10 @@ private slots:
         QTest::newRow("one") << 1 << QStringList{"Decay time", "Amplitude"} << QStringList();
         QTest::newRow("two") << 2 << QStringList{"First decay time (t1)", "Second decay time (t2)"}
                              << QStringList{"Third decay time (t3)"};
-        QTest::newRow("three")
-                << 3 << QStringList{"First decay time (t1)", "Second decay time (t2)", "Third decay time (t3)"}
-                << QStringList();
+        QTest::newRow("three") << 3
+                               << QStringList{"First decay time (t1)", "Second decay time (t2)",
+                                              "Third decay time (t3)"}
+                               << QStringList();
     }
 
     void rowsFollowTheNumberOfExponentials()
@@ -517,10 +533,12 @@ private slots:
         QStringList visible;
         QStringList invisible;
         for (const QLabel *label : dialog->findChildren<QLabel *>()) {
-            if (!qobject_cast<QLineEdit *>(label->buddy()) || label->text() == QLatin1String("Y Offset")
+            if (!qobject_cast<QLineEdit *>(label->buddy())
+                || label->text() == QLatin1String("Y Offset")
                 || label->text() == QLatin1String("Initial time"))
                 continue;
-            (label->isVisible() && label->buddy()->isVisible() ? visible : invisible) << label->text();
+            (label->isVisible() && label->buddy()->isVisible() ? visible : invisible)
+                << label->text();
         }
         QCOMPARE(visible, shown);
         QCOMPARE(invisible, hidden);
@@ -533,8 +551,10 @@ private slots:
         QTest::addColumn<QString>("timeLabel");
         QTest::addColumn<double>("fittedTime");
 
-        QTest::newRow("decay") << 1 << "Data_decay" << "Decay time" << 0.5;
-        QTest::newRow("growth") << -1 << "Data_growth" << "Growth time" << 0.8;
+        QTest::newRow("decay") << 1 << "Data_decay"
+                               << "Decay time" << 0.5;
+        QTest::newRow("growth") << -1 << "Data_growth"
+                                << "Growth time" << 0.8;
     }
 
     void fitsStartFromTheGuessesAsRates()
@@ -575,7 +595,8 @@ private slots:
         MessageBoxRecorder boxes;
         press(dialog, QStringLiteral("&Fit"));
         // The fit ran and reported, drawing nothing.
-        QVERIFY2(m_main->resultsLog().contains(QStringLiteral("Status = ")), qPrintable(m_main->resultsLog()));
+        QVERIFY2(m_main->resultsLog().contains(QStringLiteral("Status = ")),
+                 qPrintable(m_main->resultsLog()));
         QVERIFY(!m_main->resultsLog().contains(QStringLiteral("Status = success")));
         QCOMPARE(decayFields(dialog), before);
         QCOMPARE(layer()->curves(), curves);
@@ -641,24 +662,35 @@ private slots:
 
         const QString lastX = CurveAnalysisDialog::limitText(xAt(points - 1));
         // The fields as the dialog fills them: the curve's own x range.
-        QTest::newRow("written limits") << QString() << QString() << QString() << "0.1234564" << lastX
-                                        << "Points: 20 from x = 0.123456 to x = 2.02346";
+        QTest::newRow("written limits") << QString() << QString() << QString() << "0.1234564"
+                                        << lastX << "Points: 20 from x = 0.123456 to x = 2.02346";
         QTest::newRow("quarter of pi") << "pi/4" << QString() << QString() << "pi/4" << lastX
                                        << "Points: 13 from x = 0.823456 to x = 2.02346";
-        QTest::newRow("blank before min") << " min" << QString() << "Start limit error" << "" << lastX << "";
-        QTest::newRow("malformed end") << QString() << "2*" << "End limit error" << "0.1234564" << "" << "";
-        QTest::newRow("MIN is the first x") << "MIN" << QString() << "" << "0.1234564" << lastX << "";
+        QTest::newRow("blank before min") << " min" << QString() << "Start limit error"
+                                          << "" << lastX << "";
+        QTest::newRow("malformed end") << QString() << "2*"
+                                       << "End limit error"
+                                       << "0.1234564"
+                                       << ""
+                                       << "";
+        QTest::newRow("MIN is the first x") << "MIN" << QString() << ""
+                                            << "0.1234564" << lastX << "";
         QTest::newRow("Max is the last x") << "Max" << QString() << "" << lastX << lastX << "";
         QTest::newRow("end beyond the curve")
-                << QString() << "100" << "" << "0.1234564" << lastX << "Points: 20 from x = 0.123456";
-        QTest::newRow("start below the curve")
-                << "0.1" << QString() << "Input error" << "" << lastX << "";
-        QTest::newRow("start beyond the curve")
-                << "100" << QString() << "Input error" << "" << lastX << "";
-        QTest::newRow("start not a number")
-                << "sqrt(-1)" << QString() << "Input error" << "" << lastX << "";
-        QTest::newRow("end below the curve")
-                << QString() << "0" << "Input error" << "0.1234564" << "" << "";
+            << QString() << "100"
+            << ""
+            << "0.1234564" << lastX << "Points: 20 from x = 0.123456";
+        QTest::newRow("start below the curve") << "0.1" << QString() << "Input error"
+                                               << "" << lastX << "";
+        QTest::newRow("start beyond the curve") << "100" << QString() << "Input error"
+                                                << "" << lastX << "";
+        QTest::newRow("start not a number") << "sqrt(-1)" << QString() << "Input error"
+                                            << "" << lastX << "";
+        QTest::newRow("end below the curve") << QString() << "0"
+                                             << "Input error"
+                                             << "0.1234564"
+                                             << ""
+                                             << "";
     }
 
     void integrationLimits()
@@ -697,10 +729,13 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
 
-        QTest::newRow("polynomial fit") << &polynomial << "Fit curve Xmin" << "Fit curve Xmax";
+        QTest::newRow("polynomial fit") << &polynomial << "Fit curve Xmin"
+                                        << "Fit curve Xmax";
         QTest::newRow("decay") << &decayFirst << "Initial time" << QString();
-        QTest::newRow("integration") << &integration << "Lower limit" << "Upper limit";
-        QTest::newRow("interpolation") << &interpolation << "From Xmin" << "To Xmax";
+        QTest::newRow("integration") << &integration << "Lower limit"
+                                     << "Upper limit";
+        QTest::newRow("interpolation") << &interpolation << "From Xmin"
+                                       << "To Xmax";
     }
 
     void theRangeSelectorFillsTheLimits()
@@ -714,7 +749,8 @@ private slots:
         (m_main.get()->*command->action)->trigger();
         QDialog *dialog = openDialog(*m_main, QLatin1String(command->dialog));
         QVERIFY(dialog);
-        QCOMPARE(field<QComboBox>(dialog, QLatin1String(command->curveLabel))->currentText(), selected);
+        QCOMPARE(field<QComboBox>(dialog, QLatin1String(command->curveLabel))->currentText(),
+                 selected);
 
         emit layer()->dataRangeChanged();
         QCOMPARE(field<QLineEdit>(dialog, from)->text(),
@@ -732,13 +768,16 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("modal");
 
-        QTest::newRow("interpolation on a graph") << &interpolation << false << "InterpolationDialog" << 0 << false;
-        QTest::newRow("moving average on a graph") << &movingAverage << false << "SmoothCurveDialog" << 3 << true;
+        QTest::newRow("interpolation on a graph")
+            << &interpolation << false << "InterpolationDialog" << 0 << false;
+        QTest::newRow("moving average on a graph")
+            << &movingAverage << false << "SmoothCurveDialog" << 3 << true;
         QTest::newRow("band pass on a graph") << &bandPass << false << "FilterDialog" << 3 << true;
         QTest::newRow("FFT on a graph") << &fourier << false << "FFTDialog" << 0 << true;
         QTest::newRow("FFT on a worksheet") << &fourier << true << "FFTDialog" << 1 << true;
         QTest::newRow("interpolation on a worksheet") << &interpolation << true << "" << 0 << false;
-        QTest::newRow("moving average on a worksheet") << &movingAverage << true << "" << 0 << false;
+        QTest::newRow("moving average on a worksheet")
+            << &movingAverage << true << "" << 0 << false;
         QTest::newRow("band pass on a worksheet") << &bandPass << true << "" << 0 << false;
     }
 
@@ -790,12 +829,18 @@ private slots:
 
         const double lastX = xAt(points - 1);
         // The spline starts at the first point of the curve from the lower limit on.
-        QTest::newRow("decimal comma") << "1,5" << QString() << QString() << false << xAt(14) << lastX;
-        QTest::newRow("half of pi") << "pi/2" << QString() << QString() << false << xAt(15) << lastX;
-        QTest::newRow("equal limits") << "1" << "1" << "Input error: Please enter x limits that satisfy: from < to!"
-                                      << true << 0.0 << 0.0;
-        QTest::newRow("malformed start") << "2*" << QString() << "Start limit error" << false << 0.0 << 0.0;
-        QTest::newRow("the curve's own range") << QString() << QString() << QString() << false << firstX << lastX;
+        QTest::newRow("decimal comma")
+            << "1,5" << QString() << QString() << false << xAt(14) << lastX;
+        QTest::newRow("half of pi")
+            << "pi/2" << QString() << QString() << false << xAt(15) << lastX;
+        QTest::newRow("equal limits")
+            << "1"
+            << "1"
+            << "Input error: Please enter x limits that satisfy: from < to!" << true << 0.0 << 0.0;
+        QTest::newRow("malformed start")
+            << "2*" << QString() << "Start limit error" << false << 0.0 << 0.0;
+        QTest::newRow("the curve's own range")
+            << QString() << QString() << QString() << false << firstX << lastX;
     }
 
     void interpolationLimits()
@@ -822,7 +867,9 @@ private slots:
         QVERIFY(dialog->isVisible());
         if (!box.isEmpty()) {
             QCOMPARE(boxes.boxes.size(), 1);
-            QCOMPARE(box.contains(QLatin1String(": ")) ? boxes.texts().first() : boxes.boxes.first().title, box);
+            QCOMPARE(box.contains(QLatin1String(": ")) ? boxes.texts().first()
+                                                       : boxes.boxes.first().title,
+                     box);
             QCOMPARE(dialog->focusWidget(), focusOnTo ? toField : fromField);
             QCOMPARE(layer()->curves(), curves);
             return;
@@ -862,7 +909,10 @@ private slots:
             auto *rightBox = field<QSpinBox>(dialog, QStringLiteral("Points to the Right"));
             if (!orderBox || !leftBox || !rightBox)
                 return;
-            opened << QStringLiteral("%1 %2 %3").arg(orderBox->value()).arg(leftBox->value()).arg(rightBox->value());
+            opened << QStringLiteral("%1 %2 %3")
+                          .arg(orderBox->value())
+                          .arg(leftBox->value())
+                          .arg(rightBox->value());
             leftBox->setValue(left);
             rightBox->setValue(right);
             orderBox->setValue(order);
@@ -872,7 +922,8 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList());
 
         const int curves = layer()->curves();
-        SmoothFilter expected(m_main.get(), layer(), QStringLiteral("Data_decay"), SmoothFilter::SavitzkyGolay);
+        SmoothFilter expected(m_main.get(), layer(), QStringLiteral("Data_decay"),
+                              SmoothFilter::SavitzkyGolay);
         expected.setSmoothPoints(right, left);
         expected.setPolynomOrder(order);
         QVERIFY(expected.run());
@@ -897,8 +948,9 @@ private slots:
         }));
         QCOMPARE(boxes.boxes.size(), 1);
         QCOMPARE(boxes.boxes.first().text,
-                 QStringLiteral("The polynomial order must be lower than the number of left points plus the "
-                                "number of right points!"));
+                 QStringLiteral(
+                     "The polynomial order must be lower than the number of left points plus the "
+                     "number of right points!"));
         QCOMPARE(layer()->curves(), curves);
     }
 
@@ -935,11 +987,14 @@ private slots:
         QTest::addColumn<bool>("focusOnHigh");
 
         QTest::newRow("decimal comma") << &lowPass << "2,5" << QString() << QString() << false;
-        QTest::newRow("negative") << &lowPass << "-1" << QString()
-                                  << "Frequency input error: Please enter positive frequency values!" << false;
+        QTest::newRow("negative")
+            << &lowPass << "-1" << QString()
+            << "Frequency input error: Please enter positive frequency values!" << false;
         QTest::newRow("equal band limits")
-                << &bandPass << "1" << "1"
-                << "Frequency input error: Please enter frequency limits that satisfy: Low < High !" << true;
+            << &bandPass << "1"
+            << "1"
+            << "Frequency input error: Please enter frequency limits that satisfy: Low < High !"
+            << true;
     }
 
     void filterFrequencies()
@@ -954,8 +1009,9 @@ private slots:
         bool stayed = false;
         MessageBoxRecorder boxes;
         QVERIFY(runModal(*command, [&](QDialog *dialog) {
-            auto *lowField = field<QLineEdit>(dialog, high.isNull() ? QStringLiteral("Frequency cutoff (Hz)")
-                                                                    : QStringLiteral("Low Frequency (Hz)"));
+            auto *lowField =
+                field<QLineEdit>(dialog, high.isNull() ? QStringLiteral("Frequency cutoff (Hz)")
+                                                       : QStringLiteral("Low Frequency (Hz)"));
             auto *highField = field<QLineEdit>(dialog, QStringLiteral("High Frequency (Hz)"));
             if (!lowField || high.isNull() != !highField)
                 return;
@@ -1034,7 +1090,8 @@ private slots:
         QCOMPARE(current, QString());
         // The blank entry is one of its own: every column can still be chosen.
         QCOMPARE(reals, (QStringList{"", "Data_x", "Data_decay", "Data_growth"}));
-        QCOMPARE(boxes.texts(), QStringList{"Error: Please choose a column for the real part of the data!"});
+        QCOMPARE(boxes.texts(),
+                 QStringList{"Error: Please choose a column for the real part of the data!"});
         QVERIFY(stayed);
     }
 
@@ -1043,7 +1100,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
 
-        const QString noScale = QStringLiteral("The sampling interval must be a finite number other than 0!");
+        const QString noScale =
+            QStringLiteral("The sampling interval must be a finite number other than 0!");
         // An empty message: the parser's own.
         QTest::newRow("malformed") << "1/" << QString();
         QTest::newRow("zero") << "0" << noScale;

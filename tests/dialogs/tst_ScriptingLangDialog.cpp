@@ -81,8 +81,7 @@ private slots:
             const QPoint item = list->visualItemRect(list->item(0)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item);
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item);
-        }
-        else
+        } else
             button(*dialog, QStringLiteral("OK"))->click();
         QVERIFY(!dialog->isVisible());
         QCOMPARE(m_main->scriptingEnv(), env.data());

@@ -14,7 +14,8 @@
 
 namespace {
 
-const char *const limitNames[6] = {"boxXFrom", "boxXTo", "boxYFrom", "boxYTo", "boxZFrom", "boxZTo"};
+const char *const limitNames[6] = {"boxXFrom", "boxXTo",   "boxYFrom",
+                                   "boxYTo",   "boxZFrom", "boxZTo"};
 
 QComboBox *functionBox(const SurfaceDialog *dialog)
 {
@@ -60,24 +61,34 @@ private slots:
         QTest::addColumn<double>("xTo");
         const QStringList box = {"-1", "1", "-1", "1", "-1", "1"};
         const QString fromBeforeEnd = QStringLiteral("Input error");
-        QTest::newRow("accepted") << QStringList({"0", "2*pi", "-1", "1", "-1", "1"})
-                                  << "sin(x)*y" << "" << "" << 2 * M_PI;
+        QTest::newRow("accepted") << QStringList({"0", "2*pi", "-1", "1", "-1", "1"}) << "sin(x)*y"
+                                  << ""
+                                  << "" << 2 * M_PI;
         QTest::newRow("empty x range") << QStringList({"1", "1", "-1", "1", "-1", "1"})
                                        << "sin(x)*y" << fromBeforeEnd << "boxXTo" << 0.0;
-        QTest::newRow("only z reversed") << QStringList({"-1", "1", "-1", "1", "2", "1"})
-                                         << "x" << fromBeforeEnd << "boxXTo" << 0.0;
+        QTest::newRow("only z reversed") << QStringList({"-1", "1", "-1", "1", "2", "1"}) << "x"
+                                         << fromBeforeEnd << "boxXTo" << 0.0;
         QTest::newRow("faulty y end, faulty z start after it")
-            << QStringList({"-1", "1", "-1", "1+", "1+", "1"}) << "x" << "Y End limit error"
+            << QStringList({"-1", "1", "-1", "1+", "1+", "1"}) << "x"
+            << "Y End limit error"
             << "boxYTo" << 0.0;
-        QTest::newRow("upper-case constant") << QStringList({"0", "PI", "-1", "1", "-1", "1"})
-                                             << "x" << "" << "" << M_PI;
+        QTest::newRow("upper-case constant")
+            << QStringList({"0", "PI", "-1", "1", "-1", "1"}) << "x"
+            << ""
+            << "" << M_PI;
         QTest::newRow("limits read in lower case")
-            << QStringList({"0", "SQRT(4)", "-1", "1", "-1", "1"}) << "x" << "" << "" << 2.0;
-        QTest::newRow("formula kept as typed")
-            << box << "SIN(x)" << "Input function error" << "boxFunction" << 0.0;
-        QTest::newRow("division by zero") << box << "x/0" << "" << "" << 1.0;
-        QTest::newRow("unbalanced parenthesis")
-            << box << "sin(x" << "Input function error" << "boxFunction" << 0.0;
+            << QStringList({"0", "SQRT(4)", "-1", "1", "-1", "1"}) << "x"
+            << ""
+            << "" << 2.0;
+        QTest::newRow("formula kept as typed") << box << "SIN(x)"
+                                               << "Input function error"
+                                               << "boxFunction" << 0.0;
+        QTest::newRow("division by zero") << box << "x/0"
+                                          << ""
+                                          << "" << 1.0;
+        QTest::newRow("unbalanced parenthesis") << box << "sin(x"
+                                                << "Input function error"
+                                                << "boxFunction" << 0.0;
     }
 
     void acceptChecksLimitsThenFormula()
@@ -90,7 +101,8 @@ private slots:
         MessageBoxRecorder recorder;
         QPointer<SurfaceDialog> dialog = newDialog();
         for (int index = 0; index < 6; ++index)
-            dialog->findChild<QLineEdit *>(QLatin1String(limitNames[index]))->setText(limits[index]);
+            dialog->findChild<QLineEdit *>(QLatin1String(limitNames[index]))
+                ->setText(limits[index]);
         dialog->setFunction(formula);
         QSignalSpy options(dialog.data(), &SurfaceDialog::options);
         QSignalSpy toolBar(dialog.data(), &SurfaceDialog::custom3DToolBar);
@@ -182,9 +194,12 @@ private slots:
         MessageBoxRecorder recorder;
         QPointer<SurfaceDialog> dialog = newDialog();
         dialog->setLimits(-2.5, 2.5, -1, 1, -0.5, 0.5);
-        QCOMPARE(dialog->findChild<QLineEdit *>(QLatin1String(limitNames[0]))->text(), QStringLiteral("-2,5"));
-        dialog->findChild<QLineEdit *>(QLatin1String(limitNames[1]))->setText(QStringLiteral("3,25"));
-        dialog->findChild<QLineEdit *>(QLatin1String(limitNames[5]))->setText(QStringLiteral("2*pi"));
+        QCOMPARE(dialog->findChild<QLineEdit *>(QLatin1String(limitNames[0]))->text(),
+                 QStringLiteral("-2,5"));
+        dialog->findChild<QLineEdit *>(QLatin1String(limitNames[1]))
+            ->setText(QStringLiteral("3,25"));
+        dialog->findChild<QLineEdit *>(QLatin1String(limitNames[5]))
+            ->setText(QStringLiteral("2*pi"));
         dialog->setFunction(QStringLiteral("x*y"));
         QSignalSpy options(dialog.data(), &SurfaceDialog::options);
         dialog->accept();

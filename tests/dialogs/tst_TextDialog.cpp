@@ -26,7 +26,7 @@ public:
     {
         texts << QVariantList{frameStyle, font, textColor, backgroundColor};
     }
-    void setArrowDefaultSettings(int, const QColor &, Qt::PenStyle, int, int, bool) override {}
+    void setArrowDefaultSettings(int, const QColor &, Qt::PenStyle, int, int, bool) override { }
 };
 
 // A dialog as its openers leave it: deleted on close, filled through its setters, shown.
@@ -51,13 +51,22 @@ struct OpenedDialog {
     }
     ~OpenedDialog() { delete dialog; }
 
-    QSpinBox *opacity() const { return labelledControl<QSpinBox>(dialog, QStringLiteral("Opacity")); }
+    QSpinBox *opacity() const
+    {
+        return labelledControl<QSpinBox>(dialog, QStringLiteral("Opacity"));
+    }
     ColorButton *background() const
     {
         return labelledControl<ColorButton>(dialog, QStringLiteral("Background color"));
     }
-    QComboBox *alignment() const { return labelledControl<QComboBox>(dialog, QStringLiteral("Alignment")); }
-    void press(const QString &button) const { QTest::mouseClick(buttonWithText(dialog, button), Qt::LeftButton); }
+    QComboBox *alignment() const
+    {
+        return labelledControl<QComboBox>(dialog, QStringLiteral("Alignment"));
+    }
+    void press(const QString &button) const
+    {
+        QTest::mouseClick(buttonWithText(dialog, button), Qt::LeftButton);
+    }
     //! Everything the dialog sent so far.
     int sent() const
     {
@@ -85,10 +94,12 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QStringList>("buttons");
 
-        QTest::newRow("text marker") << int(TextDialog::TextMarker)
-                                     << QStringList{"Text Color", "Font", "Frame", "Opacity", "Background color"}
-                                     << QStringList{"&OK", "&Apply", "&Cancel", "Set As &Default"};
-        QTest::newRow("title") << int(TextDialog::AxisTitle) << QStringList{"Text Color", "Font", "Alignment"}
+        QTest::newRow("text marker")
+            << int(TextDialog::TextMarker)
+            << QStringList{"Text Color", "Font", "Frame", "Opacity", "Background color"}
+            << QStringList{"&OK", "&Apply", "&Cancel", "Set As &Default"};
+        QTest::newRow("title") << int(TextDialog::AxisTitle)
+                               << QStringList{"Text Color", "Font", "Alignment"}
                                << QStringList{"&OK", "&Apply", "&Cancel"};
     }
 
@@ -231,7 +242,8 @@ private slots:
         QTest::addColumn<bool>("open");
 
         QTest::newRow("apply twice") << QStringList{"&Apply", "&Apply"} << 2 << true;
-        QTest::newRow("apply twice, then OK") << QStringList{"&Apply", "&Apply", "&OK"} << 3 << false;
+        QTest::newRow("apply twice, then OK")
+            << QStringList{"&Apply", "&Apply", "&OK"} << 3 << false;
         QTest::newRow("cancel") << QStringList{"&Cancel"} << 0 << false;
         QTest::newRow("apply, then cancel") << QStringList{"&Apply", "&Cancel"} << 1 << false;
     }
@@ -275,7 +287,9 @@ private slots:
                 accepted ? fonts->accept() : fonts->reject();
             });
             opened.press(QStringLiteral("&Font"));
-            [&] { QVERIFY(answerer.seen()); }();
+            [&] {
+                QVERIFY(answerer.seen());
+            }();
             return chosen;
         };
         const QString other = QFontInfo(QFont(QStringLiteral("Serif"))).family();

@@ -45,7 +45,7 @@ struct Window {
         for (int k = 0; k < values.size(); ++k)
             window->setCell(k / window->numCols(), k % window->numCols(), values[k]);
     }
-    template<typename T>
+    template <typename T>
     T *widget(const char *name) const
     {
         return window->findChild<T *>(QLatin1String(name));
@@ -84,9 +84,9 @@ private slots:
         QCOMPARE(window->numCols(), columns);
         QCOMPARE(window->textFormat(), QChar('f'));
         QCOMPARE(window->precision(), 6);
-        QCOMPARE((QVector<double>{window->xStart(), window->xEnd(), window->yStart(),
-                                  window->yEnd()}),
-                 (QVector<double>{1, 10, 1, 10}));
+        QCOMPARE(
+            (QVector<double>{window->xStart(), window->xEnd(), window->yStart(), window->yEnd()}),
+            (QVector<double>{1, 10, 1, 10}));
         QCOMPARE(window->boundingRect(), QRectF(1, 1, 9, 9));
         QCOMPARE(window->matrix()->view(), window);
         // The label names the part; the object name follows the part's next rename.
@@ -137,11 +137,15 @@ private slots:
         QTest::addColumn<int>("policy");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("title");
-        QTest::newRow("name") << int(MyWidget::Name) << "%n" << "M";
-        QTest::newRow("label") << int(MyWidget::Label) << "%c" << "L";
-        QTest::newRow("both") << int(MyWidget::Both) << "%n%C{ - }%c" << "M - L";
+        QTest::newRow("name") << int(MyWidget::Name) << "%n"
+                              << "M";
+        QTest::newRow("label") << int(MyWidget::Label) << "%c"
+                               << "L";
+        QTest::newRow("both") << int(MyWidget::Both) << "%n%C{ - }%c"
+                              << "M - L";
         // An unknown policy is kept but changes neither the caption template nor the title.
-        QTest::newRow("unknown") << 5 << "%c" << "L";
+        QTest::newRow("unknown") << 5 << "%c"
+                                 << "L";
     }
 
     void captionPolicy()
@@ -252,17 +256,17 @@ private slots:
         QTest::addColumn<Values>("expected"); // row by row
 
         const Values rising{1, 10, 0, 1};
-        QTest::newRow("x over four columns") << 3 << 4 << rising << "x"
-                                             << Values{1, 4, 7, 10, 1, 4, 7, 10, 1, 4, 7, 10};
-        QTest::newRow("y over three rows") << 3 << 4 << rising << "y"
-                                           << Values{0, 0, 0, 0, 0.5, 0.5, 0.5, 0.5, 1, 1, 1, 1};
+        QTest::newRow("x over four columns")
+            << 3 << 4 << rising << "x" << Values{1, 4, 7, 10, 1, 4, 7, 10, 1, 4, 7, 10};
+        QTest::newRow("y over three rows")
+            << 3 << 4 << rising << "y" << Values{0, 0, 0, 0, 0.5, 0.5, 0.5, 0.5, 1, 1, 1, 1};
         QTest::newRow("x falling") << 1 << 4 << Values{10, 1, 0, 1} << "x" << Values{10, 7, 4, 1};
         QTest::newRow("y falling") << 3 << 1 << Values{0, 1, 1, -1} << "y" << Values{1, 0, -1};
         QTest::newRow("one column gives x start") << 2 << 1 << rising << "x" << Values{1, 1};
-        QTest::newRow("one row gives y start") << 1 << 2 << Values{0, 1, 7, 9} << "y"
-                                               << Values{7, 7};
-        QTest::newRow("row and column numbers") << 2 << 3 << rising << "i * 10 + j"
-                                                << Values{11, 12, 13, 21, 22, 23};
+        QTest::newRow("one row gives y start")
+            << 1 << 2 << Values{0, 1, 7, 9} << "y" << Values{7, 7};
+        QTest::newRow("row and column numbers")
+            << 2 << 3 << rising << "i * 10 + j" << Values{11, 12, 13, 21, 22, 23};
         QTest::newRow("row and col") << 2 << 2 << rising << "row - col" << Values{0, -1, 1, 0};
     }
 
@@ -287,8 +291,8 @@ private slots:
         QTest::addColumn<Values>("expected");
         // The matrix is 2 x 2 with 1, 2 / 3, 4.
         QTest::newRow("each cell once") << "cell(i, j) + 1" << Values{2, 3, 4, 5};
-        QTest::newRow("the row above as it was") << "i > 1 ? cell(i - 1, j) : 10 * j"
-                                                 << Values{10, 20, 1, 2};
+        QTest::newRow("the row above as it was")
+            << "i > 1 ? cell(i - 1, j) : 10 * j" << Values{10, 20, 1, 2};
     }
 
     void formulaReadsTheCellsBeforeTheRun()
@@ -404,9 +408,12 @@ private slots:
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("scriptName"); // empty: no script runs
-        QTest::newRow("does not parse") << 1 << 0 << "1 +" << "<M_1_0>";
-        QTest::newRow("no such cell") << 0 << 1 << "cell(3, 1)" << "<M_0_1>";
-        QTest::newRow("outside the matrix") << 2 << 0 << "1" << "";
+        QTest::newRow("does not parse") << 1 << 0 << "1 +"
+                                        << "<M_1_0>";
+        QTest::newRow("no such cell") << 0 << 1 << "cell(3, 1)"
+                                      << "<M_0_1>";
+        QTest::newRow("outside the matrix") << 2 << 0 << "1"
+                                            << "";
     }
 
     void failingCellTextKeepsTheCell()

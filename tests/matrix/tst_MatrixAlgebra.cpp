@@ -76,8 +76,10 @@ private slots:
     {
         QTest::addColumn<bool>("inverting");
         QTest::addColumn<QString>("message");
-        QTest::newRow("determinant") << false << QStringLiteral("Calculation failed, the matrix is not square!");
-        QTest::newRow("inverse") << true << QStringLiteral("Inversion failed, the matrix is not square!");
+        QTest::newRow("determinant")
+            << false << QStringLiteral("Calculation failed, the matrix is not square!");
+        QTest::newRow("inverse") << true
+                                 << QStringLiteral("Inversion failed, the matrix is not square!");
     }
 
     void notSquareIsRefused()

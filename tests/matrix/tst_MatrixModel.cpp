@@ -64,26 +64,25 @@ private slots:
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("one column: x start, no step") << 2 << 1 << QVector<double>{2.5, 7, 0, 1}
-                                                     << int(Qt::Horizontal)
-                                                     << QStringList{"1 (2.500000)"};
-        QTest::newRow("columns step evenly") << 1 << 3 << QVector<double>{0, 1, 0, 1}
-                                             << int(Qt::Horizontal)
-                                             << QStringList{"1 (0.000000)", "2 (0.500000)",
-                                                            "3 (1.000000)"};
+        QTest::newRow("one column: x start, no step")
+            << 2 << 1 << QVector<double>{2.5, 7, 0, 1} << int(Qt::Horizontal)
+            << QStringList{"1 (2.500000)"};
+        QTest::newRow("columns step evenly")
+            << 1 << 3 << QVector<double>{0, 1, 0, 1} << int(Qt::Horizontal)
+            << QStringList{"1 (0.000000)", "2 (0.500000)", "3 (1.000000)"};
         QStringList descending;
         QStringList ascending;
         for (int row = 0; row < 10; ++row) {
             descending << QStringLiteral("%1 (%2.000000)").arg(row + 1).arg(10 - row);
             ascending << QStringLiteral("%1 (%2.000000)").arg(row + 1).arg(row + 1);
         }
-        QTest::newRow("descending y") << 10 << 1 << QVector<double>{0, 1, 10, 1}
-                                      << int(Qt::Vertical) << descending;
-        QTest::newRow("ascending y") << 10 << 1 << QVector<double>{0, 1, 1, 10}
-                                     << int(Qt::Vertical) << ascending;
+        QTest::newRow("descending y")
+            << 10 << 1 << QVector<double>{0, 1, 10, 1} << int(Qt::Vertical) << descending;
+        QTest::newRow("ascending y")
+            << 10 << 1 << QVector<double>{0, 1, 1, 10} << int(Qt::Vertical) << ascending;
         const QStringList five{"1 (5.000000)", "2 (5.000000)", "3 (5.000000)"};
-        QTest::newRow("equal y ends") << 3 << 1 << QVector<double>{0, 1, 5, 5} << int(Qt::Vertical)
-                                      << five;
+        QTest::newRow("equal y ends")
+            << 3 << 1 << QVector<double>{0, 1, 5, 5} << int(Qt::Vertical) << five;
         QTest::newRow("y ends apart by rounding noise")
             << 3 << 1 << QVector<double>{0, 1, 5, 5 + 1e-12} << int(Qt::Vertical) << five;
         QTest::newRow("one row: y start") << 1 << 2 << QVector<double>{0, 1, -3, 4}
@@ -150,7 +149,8 @@ private slots:
         matrix.setXEnd(4);
         QStringList coordinatesChange;
         for (int coordinate = 0; coordinate < 4; ++coordinate)
-            coordinatesChange << "header(H,0,2)" << "header(V,0,1)";
+            coordinatesChange << "header(H,0,2)"
+                              << "header(V,0,1)";
         QCOMPARE(log, coordinatesChange);
         log.clear();
         matrix.setCell(1, 2, 7);
@@ -173,8 +173,7 @@ private slots:
         }
         QVERIFY(!model.data(cell, Qt::DecorationRole).isValid());
         QVERIFY(!model.data(QModelIndex()).isValid());
-        QCOMPARE(model.flags(cell),
-                 Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
+        QCOMPARE(model.flags(cell), Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled);
         QCOMPARE(model.flags(QModelIndex()), Qt::ItemIsEnabled);
     }
 
@@ -263,9 +262,9 @@ private slots:
         table.setModel(&model);
         const auto sameShape = [&] {
             return table.horizontalHeader()->count() == matrix.columnCount()
-                && table.verticalHeader()->count() == matrix.rowCount()
-                && model.columnCount() == matrix.columnCount()
-                && model.rowCount() == matrix.rowCount();
+                   && table.verticalHeader()->count() == matrix.rowCount()
+                   && model.columnCount() == matrix.columnCount()
+                   && model.rowCount() == matrix.rowCount();
         };
 
         matrix.insertColumns(1, 2);

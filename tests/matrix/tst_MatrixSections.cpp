@@ -16,8 +16,7 @@ struct Window {
     Window(int rows, int columns)
         : window(new Matrix(new MuParserScripting(nullptr), rows, columns, QStringLiteral("M"))),
           part(window->matrix())
-    {
-    }
+    { }
 
     Matrix *window;
     std::unique_ptr<future::Matrix> part;
@@ -47,7 +46,8 @@ private slots:
         QVERIFY(xml.endsWith(QStringLiteral("</matrix>")));
         // The count is of UTF-16 code units, not of the bytes a file would hold.
         QVERIFY(xml.toUtf8().size() > count);
-        QCOMPARE(section.mid(countEnd + 1 + count), QStringLiteral("\n") + geometry + QStringLiteral("\n</matrix>\n"));
+        QCOMPARE(section.mid(countEnd + 1 + count),
+                 QStringLiteral("\n") + geometry + QStringLiteral("\n</matrix>\n"));
 
         future::Matrix reread(0, 0, QStringLiteral("r"));
         XmlStreamReader reader(xml);
@@ -59,10 +59,11 @@ private slots:
     void templateOfNewWindow()
     {
         Window w(2, 3);
-        const QStringList lines = w.window->saveAsTemplate(QStringLiteral("G\n")).split(QLatin1Char('\n'));
-        QCOMPARE(lines, QStringList({"<matrix>\t2\t3", "G", "ColWidth\t120", "<formula>", "",
-                                     "</formula>", "TextFormat\tf\t6", "Coordinates\t1\t10\t1\t10",
-                                     "</matrix>", ""}));
+        const QStringList lines =
+            w.window->saveAsTemplate(QStringLiteral("G\n")).split(QLatin1Char('\n'));
+        QCOMPARE(lines,
+                 QStringList({"<matrix>\t2\t3", "G", "ColWidth\t120", "<formula>", "", "</formula>",
+                              "TextFormat\tf\t6", "Coordinates\t1\t10\t1\t10", "</matrix>", ""}));
     }
 
     void templateCoordinatesHaveFifteenDigits()
@@ -115,9 +116,12 @@ private slots:
         QTest::addColumn<int>("columns");
         QTest::addColumn<QString>("text");
         QTest::newRow("one row")
-            << 1 << 2 << QStringLiteral("<data>\n0\t1.0000000000000000e+00\t-2.5000000000000000e+00\n</data>\n");
+            << 1 << 2
+            << QStringLiteral(
+                   "<data>\n0\t1.0000000000000000e+00\t-2.5000000000000000e+00\n</data>\n");
         QTest::newRow("no rows") << 0 << 2 << QStringLiteral("<data>\n</data>\n");
-        QTest::newRow("rows without columns") << 2 << 0 << QStringLiteral("<data>\n0\n1\n</data>\n");
+        QTest::newRow("rows without columns")
+            << 2 << 0 << QStringLiteral("<data>\n0\n1\n</data>\n");
     }
 
     void dataBlock()

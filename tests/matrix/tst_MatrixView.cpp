@@ -63,8 +63,8 @@ private slots:
             texts << formats->itemText(item);
             characters += formats->itemData(item).toChar();
         }
-        QCOMPARE(texts, (QStringList{"Decimal", "Scientific (e)", "Scientific (E)",
-                                     "Automatic (e)", "Automatic (E)"}));
+        QCOMPARE(texts, (QStringList{"Decimal", "Scientific (e)", "Scientific (E)", "Automatic (e)",
+                                     "Automatic (E)"}));
         QCOMPARE(characters, QStringLiteral("feEgG"));
     }
 
@@ -192,10 +192,10 @@ private slots:
         const int defaultSize = columns ? 120 : 20;
         for (int section = 0; section < 6; ++section) {
             const int expected = section == 1 || section == 5 ? defaultSize : size;
-            const int shown = columns ? bound.view->columnWidth(section)
-                                      : bound.view->rowHeight(section);
-            const int stored = columns ? bound.matrix->columnWidth(section)
-                                       : bound.matrix->rowHeight(section);
+            const int shown =
+                columns ? bound.view->columnWidth(section) : bound.view->rowHeight(section);
+            const int stored =
+                columns ? bound.matrix->columnWidth(section) : bound.matrix->rowHeight(section);
             QCOMPARE(shown, expected);
             QCOMPARE(stored, expected);
         }

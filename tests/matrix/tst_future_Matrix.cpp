@@ -117,7 +117,7 @@ QList<int> rowHeights(const future::Matrix &matrix)
 bool sameBits(const QVector<double> &a, const QVector<double> &b)
 {
     return a.size() == b.size()
-        && std::memcmp(a.constData(), b.constData(), a.size() * sizeof(double)) == 0;
+           && std::memcmp(a.constData(), b.constData(), a.size() * sizeof(double)) == 0;
 }
 
 using Change = std::function<void(future::Matrix &)>;
@@ -294,10 +294,9 @@ private slots:
         QCOMPARE(dump(matrix), QStringLiteral("1 4; 2 5; 3 6"));
         QCOMPARE(matrix.cell(2, 1), 6.0);
         // The shape changes by shrinking first: it never passes through a padded square.
-        QCOMPARE(log.take(),
-                 QStringList({"columnsAboutToBeRemoved(2,1)", "columnsRemoved(2,1)",
-                              "rowsAboutToBeInserted(2,1)", "rowsInserted(2,1)",
-                              "dataChanged(0,0,2,1)"}));
+        QCOMPARE(log.take(), QStringList({"columnsAboutToBeRemoved(2,1)", "columnsRemoved(2,1)",
+                                          "rowsAboutToBeInserted(2,1)", "rowsInserted(2,1)",
+                                          "dataChanged(0,0,2,1)"}));
         // Section sizes stay where they are; new sections get the defaults.
         QCOMPARE(columnWidths(matrix), QList<int>({50, 51}));
         QCOMPARE(rowHeights(matrix), QList<int>({20, 33, 20}));

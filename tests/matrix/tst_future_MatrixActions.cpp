@@ -57,29 +57,53 @@ private slots:
         QTest::addColumn<MenuBuilder>("build");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("cells") << poppedUp(&MatrixView::cellContextMenuRequested)
-                               << QStringList{"Cu&t", "&Copy", "Past&e", "Clea&r", "-",
-                                              "Hide Controls", "-", "Select All", "Clear Matrix", "-",
-                                              "Assign &Formula", "Recalculate", "-",
-                                              "Set Display &Format", "-", "&Go to Cell", "-"};
-        QTest::newRow("column header")
-            << poppedUp(&MatrixView::columnContextMenuRequested)
-            << QStringList{"&Insert Empty Columns", "Remo&ve Columns", "Clea&r Columns", "-",
-                           "Set &Coordinates"};
-        QTest::newRow("row header")
-            << poppedUp(&MatrixView::rowContextMenuRequested)
-            << QStringList{"&Insert Empty Rows", "Remo&ve Rows", "Clea&r Rows", "-",
-                           "Set &Coordinates"};
-        QTest::newRow("project menu")
-            << MenuBuilder([](MatrixInProject &m) {
-                   QMenu menu;
-                   const bool filled = m.matrix->fillProjectMenu(&menu);
-                   return QStringList{menu.title(), filled ? "filled" : "empty"} + menuEntries(menu);
-               })
-            << QStringList{"&Matrix", "filled", "Hide Controls", "-", "Set &Coordinates",
-                           "&Dimensions", "Set Display &Format", "-", "Assign &Formula",
-                           "Recalculate", "-", "Clear Matrix", "&Transpose",
-                           "Mirror &Horizontally", "Mirror &Vertically", "-", "&Import Image", "-",
-                           "&Go to Cell"};
+                               << QStringList{"Cu&t",
+                                              "&Copy",
+                                              "Past&e",
+                                              "Clea&r",
+                                              "-",
+                                              "Hide Controls",
+                                              "-",
+                                              "Select All",
+                                              "Clear Matrix",
+                                              "-",
+                                              "Assign &Formula",
+                                              "Recalculate",
+                                              "-",
+                                              "Set Display &Format",
+                                              "-",
+                                              "&Go to Cell",
+                                              "-"};
+        QTest::newRow("column header") << poppedUp(&MatrixView::columnContextMenuRequested)
+                                       << QStringList{"&Insert Empty Columns", "Remo&ve Columns",
+                                                      "Clea&r Columns", "-", "Set &Coordinates"};
+        QTest::newRow("row header") << poppedUp(&MatrixView::rowContextMenuRequested)
+                                    << QStringList{"&Insert Empty Rows", "Remo&ve Rows",
+                                                   "Clea&r Rows", "-", "Set &Coordinates"};
+        QTest::newRow("project menu") << MenuBuilder([](MatrixInProject &m) {
+            QMenu menu;
+            const bool filled = m.matrix->fillProjectMenu(&menu);
+            return QStringList{menu.title(), filled ? "filled" : "empty"} + menuEntries(menu);
+        })
+                                      << QStringList{"&Matrix",
+                                                     "filled",
+                                                     "Hide Controls",
+                                                     "-",
+                                                     "Set &Coordinates",
+                                                     "&Dimensions",
+                                                     "Set Display &Format",
+                                                     "-",
+                                                     "Assign &Formula",
+                                                     "Recalculate",
+                                                     "-",
+                                                     "Clear Matrix",
+                                                     "&Transpose",
+                                                     "Mirror &Horizontally",
+                                                     "Mirror &Vertically",
+                                                     "-",
+                                                     "&Import Image",
+                                                     "-",
+                                                     "&Go to Cell"};
         QTest::newRow("part in the tree") << MenuBuilder([](MatrixInProject &m) {
             const std::unique_ptr<QMenu> menu(m.matrix->createContextMenu());
             return menuEntries(*menu).mid(menuEntries(*menu).size() - 2);

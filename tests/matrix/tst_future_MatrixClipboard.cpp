@@ -41,16 +41,14 @@ private slots:
         QTest::addColumn<char>("format");
         QTest::addColumn<QVector<Rect>>("selection");
         QTest::addColumn<QString>("text");
-        QTest::newRow("two rows")
-            << twoByTwo << 'f' << QVector<Rect>{{0, 0, 1, 1}}
-            << QStringLiteral("1.0000000000000000\t2.0000000000000000\n"
-                              "3.0000000000000000\t4.0000000000000000");
+        QTest::newRow("two rows") << twoByTwo << 'f' << QVector<Rect>{{0, 0, 1, 1}}
+                                  << QStringLiteral("1.0000000000000000\t2.0000000000000000\n"
+                                                    "3.0000000000000000\t4.0000000000000000");
         QTest::newRow("gap in a row")
             << Rows{{1, 2, 3}} << 'f' << QVector<Rect>{{0, 0, 0, 0}, {0, 2, 0, 2}}
             << QStringLiteral("1.0000000000000000\t\t3.0000000000000000");
-        QTest::newRow("exponent format")
-            << Rows{{-0.5}} << 'e' << QVector<Rect>{{0, 0, 0, 0}}
-            << QStringLiteral("-5.0000000000000000e-01");
+        QTest::newRow("exponent format") << Rows{{-0.5}} << 'e' << QVector<Rect>{{0, 0, 0, 0}}
+                                         << QStringLiteral("-5.0000000000000000e-01");
         // Sixteen places after the point would write 0.
         QTest::newRow("too small for sixteen places")
             << Rows{{1e-20}} << 'f' << QVector<Rect>{{0, 0, 0, 0}}
@@ -79,9 +77,8 @@ private slots:
         QTest::newRow("C") << QLocale::c() << 'f' << QStringLiteral("1234.5000000000000000\t");
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << 'f'
                                 << QStringLiteral("1.234,5000000000000000\t");
-        QTest::newRow("English, general format")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << 'g'
-            << QStringLiteral("1,234.5\t");
+        QTest::newRow("English, general format") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                                 << 'g' << QStringLiteral("1,234.5\t");
     }
 
     void copyAndPasteBringBackEveryBit()

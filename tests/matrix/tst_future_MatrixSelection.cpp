@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QtTest>
 
-
 namespace {
 
 using Rect = MatrixInProject::Rect;
@@ -60,19 +59,30 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("undoText");
-        QTest::newRow("insert empty columns") << true << "insert" << "1 0 0 2 3 4 0 5 6"
+        QTest::newRow("insert empty columns") << true << "insert"
+                                              << "1 0 0 2 3 4 0 5 6"
                                               << "M: insert empty column(s)";
-        QTest::newRow("insert empty rows") << false << "insert" << "1 0 0 2 3 4 0 5 6"
+        QTest::newRow("insert empty rows") << false << "insert"
+                                           << "1 0 0 2 3 4 0 5 6"
                                            << "M: insert empty rows(s)";
-        QTest::newRow("remove columns") << true << "remove" << "1 4 6"
+        QTest::newRow("remove columns") << true << "remove"
+                                        << "1 4 6"
                                         << "M: remove selected column(s)";
-        QTest::newRow("remove rows") << false << "remove" << "1 4 6" << "M: remove selected rows(s)";
-        QTest::newRow("clear columns") << true << "clear" << "1 0 0 4 0 6"
+        QTest::newRow("remove rows") << false << "remove"
+                                     << "1 4 6"
+                                     << "M: remove selected rows(s)";
+        QTest::newRow("clear columns") << true << "clear"
+                                       << "1 0 0 4 0 6"
                                        << "M: clear selected column(s)";
-        QTest::newRow("clear rows") << false << "clear" << "1 0 0 4 0 6"
+        QTest::newRow("clear rows") << false << "clear"
+                                    << "1 0 0 4 0 6"
                                     << "M: clear selected rows(s)";
-        QTest::newRow("add columns") << true << "add" << "1 2 3 4 5 6 0 0 0" << "M: add 3 column(s)";
-        QTest::newRow("add rows") << false << "add" << "1 2 3 4 5 6 0 0 0" << "M: add 3 rows(s)";
+        QTest::newRow("add columns") << true << "add"
+                                     << "1 2 3 4 5 6 0 0 0"
+                                     << "M: add 3 column(s)";
+        QTest::newRow("add rows") << false << "add"
+                                  << "1 2 3 4 5 6 0 0 0"
+                                  << "M: add 3 rows(s)";
     }
 
     void structureCommands()
@@ -86,19 +96,25 @@ private slots:
         for (int k = 0; k < 6; ++k)
             (columns ? cells[0][k] : cells[k][0]) = k + 1;
         m.fill(cells);
-        const auto cell = [columns](int k) { return columns ? Rect{0, k, 0, k} : Rect{k, 0, k, 0}; };
+        const auto cell = [columns](int k) {
+            return columns ? Rect{0, k, 0, k} : Rect{k, 0, k, 0};
+        };
         m.select({cell(1), cell(2), cell(4)});
 
         future::Matrix &matrix = *m.matrix;
-        const QMap<QString, void (future::Matrix::*)()> commands = columns
-            ? QMap<QString, void (future::Matrix::*)()>{{"insert", &future::Matrix::insertEmptyColumns},
-                                                       {"remove", &future::Matrix::removeSelectedColumns},
-                                                       {"clear", &future::Matrix::clearSelectedColumns},
-                                                       {"add", &future::Matrix::addColumns}}
-            : QMap<QString, void (future::Matrix::*)()>{{"insert", &future::Matrix::insertEmptyRows},
-                                                       {"remove", &future::Matrix::removeSelectedRows},
-                                                       {"clear", &future::Matrix::clearSelectedRows},
-                                                       {"add", &future::Matrix::addRows}};
+        const QMap<QString, void (future::Matrix::*)()> commands =
+            columns
+                ? QMap<QString,
+                       void (future::Matrix::*)()>{{"insert", &future::Matrix::insertEmptyColumns},
+                                                   {"remove",
+                                                    &future::Matrix::removeSelectedColumns},
+                                                   {"clear", &future::Matrix::clearSelectedColumns},
+                                                   {"add", &future::Matrix::addColumns}}
+                : QMap<QString, void (future::Matrix::*)()>{
+                    {"insert", &future::Matrix::insertEmptyRows},
+                    {"remove", &future::Matrix::removeSelectedRows},
+                    {"clear", &future::Matrix::clearSelectedRows},
+                    {"add", &future::Matrix::addRows}};
         (matrix.*commands.value(command))();
 
         QStringList values;
@@ -109,8 +125,8 @@ private slots:
         QCOMPARE(m.stack()->count(), 1);
         QCOMPARE(m.stack()->text(0), undoText);
         m.stack()->undo();
-        QCOMPARE(m.cells(), columns ? QStringLiteral("1 2 3 4 5 6")
-                                    : QStringLiteral("1; 2; 3; 4; 5; 6"));
+        QCOMPARE(m.cells(),
+                 columns ? QStringLiteral("1 2 3 4 5 6") : QStringLiteral("1; 2; 3; 4; 5; 6"));
     }
 
     void clearingRowsAndColumnsTakesWholeSections()
@@ -138,13 +154,12 @@ private slots:
     {
         MatrixInProject m(2, 2);
         m.fill(twoByTwo);
-        for (auto command : {&future::Matrix::cutSelection, &future::Matrix::clearSelectedCells,
-                             &future::Matrix::insertEmptyColumns, &future::Matrix::insertEmptyRows,
-                             &future::Matrix::removeSelectedColumns,
-                             &future::Matrix::removeSelectedRows,
-                             &future::Matrix::clearSelectedColumns,
-                             &future::Matrix::clearSelectedRows, &future::Matrix::addColumns,
-                             &future::Matrix::addRows})
+        for (auto command :
+             {&future::Matrix::cutSelection, &future::Matrix::clearSelectedCells,
+              &future::Matrix::insertEmptyColumns, &future::Matrix::insertEmptyRows,
+              &future::Matrix::removeSelectedColumns, &future::Matrix::removeSelectedRows,
+              &future::Matrix::clearSelectedColumns, &future::Matrix::clearSelectedRows,
+              &future::Matrix::addColumns, &future::Matrix::addRows})
             (m.matrix->*command)();
         QCOMPARE(m.stack()->count(), 0);
         QCOMPARE(m.cells(), QStringLiteral("1 2; 3 4"));
@@ -184,7 +199,8 @@ private slots:
         {
             const IntDialogAnswers dialogs({5});
             m.matrix->dimensionsDialog();
-            QCOMPARE(dialogs.labels, QStringList({"Enter number of columns", "Enter number of rows"}));
+            QCOMPARE(dialogs.labels,
+                     QStringList({"Enter number of columns", "Enter number of rows"}));
             // Bounded by what memory holds, so that no answer is refused afterwards: columns
             // with at least one row, rows with the columns just given.
             const qint64 columns = dialogs.maximums.at(0);
@@ -204,7 +220,6 @@ private slots:
         QCOMPARE(m.matrix->columnCount(), 5);
         QCOMPARE(m.stack()->count(), 1);
     }
-
 };
 
 QTEST_MAIN(TestFutureMatrixSelection)

@@ -77,9 +77,9 @@ private slots:
         ActionManager *manager = future::Matrix::actionManager();
         QCOMPARE(manager->registeredNames().size(), 26);
         QCOMPARE(manager->displayText(name), text);
-        QCOMPARE(manager->shortcutsFor(name),
-                 shortcut.isEmpty() ? QList<QKeySequence>()
-                                    : QList<QKeySequence>{QKeySequence(shortcut)});
+        QCOMPARE(manager->shortcutsFor(name), shortcut.isEmpty()
+                                                  ? QList<QKeySequence>()
+                                                  : QList<QKeySequence>{QKeySequence(shortcut)});
         const QList<QAction *> actions = m.matrix->findChildren<QAction *>();
         const auto action = std::find_if(actions.cbegin(), actions.cend(),
                                          [&text](const QAction *a) { return a->text() == text; });
@@ -97,12 +97,30 @@ private slots:
             texts << action->text();
             QCOMPARE(action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
         }
-        QCOMPARE(texts, QStringList({"Cu&t", "&Copy", "Past&e", "Assign &Formula", "Set &Coordinates",
-                                     "Set Display &Format", "Clea&r", "Recalculate", "Hide Controls",
-                                     "Select All", "Clear Matrix", "&Transpose", "Mirror &Horizontally",
-                                     "Mirror &Vertically", "&Go to Cell", "&Dimensions", "&Import Image",
-                                     "&Insert Empty Columns", "Remo&ve Columns", "Clea&r Columns",
-                                     "&Insert Empty Rows", "Remo&ve Rows", "Clea&r Rows", "&Add Columns",
+        QCOMPARE(texts, QStringList({"Cu&t",
+                                     "&Copy",
+                                     "Past&e",
+                                     "Assign &Formula",
+                                     "Set &Coordinates",
+                                     "Set Display &Format",
+                                     "Clea&r",
+                                     "Recalculate",
+                                     "Hide Controls",
+                                     "Select All",
+                                     "Clear Matrix",
+                                     "&Transpose",
+                                     "Mirror &Horizontally",
+                                     "Mirror &Vertically",
+                                     "&Go to Cell",
+                                     "&Dimensions",
+                                     "&Import Image",
+                                     "&Insert Empty Columns",
+                                     "Remo&ve Columns",
+                                     "Clea&r Columns",
+                                     "&Insert Empty Rows",
+                                     "Remo&ve Rows",
+                                     "Clea&r Rows",
+                                     "&Add Columns",
                                      "&Add Rows"}));
     }
 

@@ -50,19 +50,20 @@ private slots:
         const future::Matrix matrix(2, 2, QStringLiteral("m"));
         const QString xml = savedXml(matrix);
         const QString zero = QStringLiteral("0.0000000000000000e+00");
-        const QString body = QStringLiteral("columns=\"2\" rows=\"2\"><comment><![CDATA[]]></comment>"
-                                            "<formula></formula>"
-                                            "<display numeric_format=\"f\" displayed_digits=\"6\"/>"
-                                            "<coordinates x_start=\"0\" x_end=\"1\" y_start=\"0\" y_end=\"1\"/>"
-                                            "<cell row=\"0\" column=\"0\">%1</cell>"
-                                            "<cell row=\"1\" column=\"0\">%1</cell>"
-                                            "<cell row=\"0\" column=\"1\">%1</cell>"
-                                            "<cell row=\"1\" column=\"1\">%1</cell>"
-                                            "<column_width column=\"0\">120</column_width>"
-                                            "<column_width column=\"1\">120</column_width>"
-                                            "<row_height row=\"0\">20</row_height>"
-                                            "<row_height row=\"1\">20</row_height></matrix>")
-                                 .arg(zero);
+        const QString body =
+            QStringLiteral("columns=\"2\" rows=\"2\"><comment><![CDATA[]]></comment>"
+                           "<formula></formula>"
+                           "<display numeric_format=\"f\" displayed_digits=\"6\"/>"
+                           "<coordinates x_start=\"0\" x_end=\"1\" y_start=\"0\" y_end=\"1\"/>"
+                           "<cell row=\"0\" column=\"0\">%1</cell>"
+                           "<cell row=\"1\" column=\"0\">%1</cell>"
+                           "<cell row=\"0\" column=\"1\">%1</cell>"
+                           "<cell row=\"1\" column=\"1\">%1</cell>"
+                           "<column_width column=\"0\">120</column_width>"
+                           "<column_width column=\"1\">120</column_width>"
+                           "<row_height row=\"0\">20</row_height>"
+                           "<row_height row=\"1\">20</row_height></matrix>")
+                .arg(zero);
         QVERIFY2(xml.contains(QStringLiteral(" name=\"m\" ") + body), qPrintable(xml));
     }
 
@@ -91,9 +92,12 @@ private slots:
     void roundTripIsExact()
     {
         future::Matrix source(3, 2, QStringLiteral("source"));
-        const double values[] = {1.0 / 3.0, -2.5e-300, std::numeric_limits<double>::max(),
+        const double values[] = {1.0 / 3.0,
+                                 -2.5e-300,
+                                 std::numeric_limits<double>::max(),
                                  std::numeric_limits<double>::denorm_min(),
-                                 -std::numeric_limits<double>::infinity(), 0.1};
+                                 -std::numeric_limits<double>::infinity(),
+                                 0.1};
         QVector<QVector<double>> columns{{values[0], values[1], values[2]},
                                          {values[3], values[4], values[5]}};
         source.setCells(0, 0, columns);
@@ -186,7 +190,8 @@ private slots:
         QCOMPARE(target->cell(39, 29), 1.5);
         QCOMPARE(changes.count(), 0);
         // The size, the sizes' reset and attributes, and the cells: far from one per cell.
-        QVERIFY2(project.undoStack()->count() < 20, qPrintable(QString::number(project.undoStack()->count())));
+        QVERIFY2(project.undoStack()->count() < 20,
+                 qPrintable(QString::number(project.undoStack()->count())));
         while (project.undoStack()->canUndo())
             project.undoStack()->undo();
         QCOMPARE(target->rowCount(), 0);
@@ -235,39 +240,39 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("other element")
             << QStringLiteral("<column name=\"m\"/>") << QStringLiteral("no matrix element found");
-        QTest::newRow("no row count")
-            << matrixElement(QString(), QStringLiteral("columns=\"2\""))
-            << QStringLiteral("invalid row or column count");
+        QTest::newRow("no row count") << matrixElement(QString(), QStringLiteral("columns=\"2\""))
+                                      << QStringLiteral("invalid row or column count");
         QTest::newRow("column count not a number")
             << matrixElement(QString(), QStringLiteral("columns=\"two\" rows=\"3\""))
             << QStringLiteral("invalid row or column count");
         QTest::newRow("too large to allocate")
-            << matrixElement(QString(), QStringLiteral("columns=\"2000000000\" rows=\"2000000000\""))
+            << matrixElement(QString(),
+                             QStringLiteral("columns=\"2000000000\" rows=\"2000000000\""))
             << QStringLiteral("a matrix of 2000000000 rows and 2000000000 columns is too large");
         QTest::newRow("two format characters")
-            << matrixElement(QStringLiteral("<display numeric_format=\"fe\" displayed_digits=\"6\"/>"))
+            << matrixElement(
+                   QStringLiteral("<display numeric_format=\"fe\" displayed_digits=\"6\"/>"))
             << QStringLiteral("invalid or missing numeric format");
-        QTest::newRow("empty format")
-            << matrixElement(QStringLiteral("<display numeric_format=\"\" displayed_digits=\"6\"/>"))
-            << QStringLiteral("invalid or missing numeric format");
+        QTest::newRow("empty format") << matrixElement(
+            QStringLiteral("<display numeric_format=\"\" displayed_digits=\"6\"/>"))
+                                      << QStringLiteral("invalid or missing numeric format");
         QTest::newRow("no digits")
             << matrixElement(QStringLiteral("<display numeric_format=\"f\"/>"))
             << QStringLiteral("invalid or missing number of displayed digits");
-        QTest::newRow("x start")
-            << matrixElement(QStringLiteral("<coordinates x_end=\"1\" y_start=\"0\" y_end=\"1\"/>"))
-            << QStringLiteral("invalid x start value");
-        QTest::newRow("x end")
-            << matrixElement(QStringLiteral("<coordinates x_start=\"0\" x_end=\"a\" y_start=\"0\" y_end=\"1\"/>"))
-            << QStringLiteral("invalid x end value");
-        QTest::newRow("y start")
-            << matrixElement(QStringLiteral("<coordinates x_start=\"0\" x_end=\"1\" y_end=\"1\"/>"))
-            << QStringLiteral("invalid y start value");
-        QTest::newRow("y end")
-            << matrixElement(QStringLiteral("<coordinates x_start=\"0\" x_end=\"1\" y_start=\"0\" y_end=\"1,5\"/>"))
-            << QStringLiteral("invalid y end value");
-        QTest::newRow("cell row")
-            << matrixElement(QStringLiteral("<cell column=\"0\">1</cell>"))
-            << QStringLiteral("invalid or missing row index");
+        QTest::newRow("x start") << matrixElement(
+            QStringLiteral("<coordinates x_end=\"1\" y_start=\"0\" y_end=\"1\"/>"))
+                                 << QStringLiteral("invalid x start value");
+        QTest::newRow("x end") << matrixElement(
+            QStringLiteral("<coordinates x_start=\"0\" x_end=\"a\" y_start=\"0\" y_end=\"1\"/>"))
+                               << QStringLiteral("invalid x end value");
+        QTest::newRow("y start") << matrixElement(
+            QStringLiteral("<coordinates x_start=\"0\" x_end=\"1\" y_end=\"1\"/>"))
+                                 << QStringLiteral("invalid y start value");
+        QTest::newRow("y end") << matrixElement(
+            QStringLiteral("<coordinates x_start=\"0\" x_end=\"1\" y_start=\"0\" y_end=\"1,5\"/>"))
+                               << QStringLiteral("invalid y end value");
+        QTest::newRow("cell row") << matrixElement(QStringLiteral("<cell column=\"0\">1</cell>"))
+                                  << QStringLiteral("invalid or missing row index");
         QTest::newRow("cell column")
             << matrixElement(QStringLiteral("<cell row=\"0\" column=\"x\">1</cell>"))
             << QStringLiteral("invalid or missing column index");
@@ -287,8 +292,10 @@ private slots:
             << matrixElement(QStringLiteral("<column_width column=\"0\">wide</column_width>"))
             << QStringLiteral("invalid column width");
         QTest::newRow("cut short")
-            << QStringLiteral("<matrix name=\"m\" columns=\"1\" rows=\"1\"><cell row=\"0\" column=\"0\">1</cell>")
-            << QStringLiteral("XML reader error: line 1, column 71: Premature end of document. (loading failed)");
+            << QStringLiteral(
+                   "<matrix name=\"m\" columns=\"1\" rows=\"1\"><cell row=\"0\" column=\"0\">1</cell>")
+            << QStringLiteral(
+                   "XML reader error: line 1, column 71: Premature end of document. (loading failed)");
     }
 
     void loadErrors()

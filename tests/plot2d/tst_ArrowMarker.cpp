@@ -57,8 +57,8 @@ struct PlacedLine {
         const int before = passedOn.types.size();
         // A move reports the buttons held, a release none.
         const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : button;
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
-                                                                         : Qt::MouseButtons(button);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
         QMouseEvent event(type, position, changed, held, Qt::NoModifier);
         QCoreApplication::sendEvent(canvas(), &event);
         return passedOn.types.size() == before;
@@ -109,8 +109,8 @@ double distanceFromLine(const QPointF &a, const QPointF &b, const QPointF &p)
 {
     const QPointF along = b - a;
     const QPointF across = p - a;
-    return std::fabs(along.x() * across.y() - along.y() * across.x()) /
-           std::hypot(along.x(), along.y());
+    return std::fabs(along.x() * across.y() - along.y() * across.x())
+           / std::hypot(along.x(), along.y());
 }
 
 } // namespace
@@ -182,16 +182,16 @@ private slots:
         QTest::addColumn<QPoint>("inside");
         QTest::addColumn<QPoint>("outside");
 
-        QTest::newRow("end above start") << QPoint(100, 150) << QPoint(100, 50) << false
-                                         << QPoint(98, 53) << QPoint(98, 47);
-        QTest::newRow("end below start") << QPoint(100, 50) << QPoint(100, 150) << false
-                                         << QPoint(98, 147) << QPoint(98, 153);
-        QTest::newRow("start head, end below") << QPoint(100, 50) << QPoint(100, 150) << true
-                                               << QPoint(98, 53) << QPoint(98, 47);
-        QTest::newRow("rising to the right") << QPoint(50, 150) << QPoint(150, 50) << false
-                                             << QPoint(149, 53) << QPoint(152, 48);
-        QTest::newRow("zero length") << QPoint(100, 100) << QPoint(100, 100) << false
-                                     << QPoint(98, 97) << QPoint(98, 103);
+        QTest::newRow("end above start")
+            << QPoint(100, 150) << QPoint(100, 50) << false << QPoint(98, 53) << QPoint(98, 47);
+        QTest::newRow("end below start")
+            << QPoint(100, 50) << QPoint(100, 150) << false << QPoint(98, 147) << QPoint(98, 153);
+        QTest::newRow("start head, end below")
+            << QPoint(100, 50) << QPoint(100, 150) << true << QPoint(98, 53) << QPoint(98, 47);
+        QTest::newRow("rising to the right")
+            << QPoint(50, 150) << QPoint(150, 50) << false << QPoint(149, 53) << QPoint(152, 48);
+        QTest::newRow("zero length")
+            << QPoint(100, 100) << QPoint(100, 100) << false << QPoint(98, 97) << QPoint(98, 103);
     }
 
     void headsPointAwayFromTheLine()
@@ -255,7 +255,7 @@ private slots:
         placed.line->setEndPointCoord(8, 2);
         QCOMPARE(placed.line->startPoint(), QPoint(120, 80));
         const QPoint expectedEnd(qRound(placed.plot.transform(QwtPlot::xBottom, 8)),
-                           qRound(placed.plot.transform(QwtPlot::yLeft, 2)));
+                                 qRound(placed.plot.transform(QwtPlot::yLeft, 2)));
         QCOMPARE(placed.line->endPoint(), expectedEnd);
 
         // The scale rectangle starts at the corner leftmost and highest on screen.

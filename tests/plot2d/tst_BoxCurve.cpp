@@ -107,12 +107,11 @@ private slots:
         QCOMPARE(rects.size(), 1);
         QCOMPARE(rects.first(), boxOutline(box.y(7), box.y(3)));
         const QList<QLineF> lines = box.device->lineSegments();
-        QCOMPARE(lines.mid(0, 5),
-                 (QList<QLineF>{{184, qreal(box.y(1.4)), 216, qreal(box.y(1.4))},
-                                {184, qreal(box.y(8.6)), 216, qreal(box.y(8.6))},
-                                {200, qreal(box.y(8.6)), 200, qreal(box.y(7))},
-                                {200, qreal(box.y(1.4)), 200, qreal(box.y(3))},
-                                {120, qreal(box.y(5)), 280, qreal(box.y(5))}}));
+        QCOMPARE(lines.mid(0, 5), (QList<QLineF>{{184, qreal(box.y(1.4)), 216, qreal(box.y(1.4))},
+                                                 {184, qreal(box.y(8.6)), 216, qreal(box.y(8.6))},
+                                                 {200, qreal(box.y(8.6)), 200, qreal(box.y(7))},
+                                                 {200, qreal(box.y(1.4)), 200, qreal(box.y(3))},
+                                                 {120, qreal(box.y(5)), 280, qreal(box.y(5))}}));
         // Crosses at 1 and 9, a square at the mean, no percentile 1 and 99 markers.
         QCOMPARE(lines.size(), 9);
         QVERIFY(within1Pixel(lines.at(5).center(), QPointF(200, box.y(1))));
@@ -130,20 +129,20 @@ private slots:
         QTest::addColumn<double>("upper");
 
         const double sd = std::sqrt(7.5);
-        QTest::newRow("smallest to largest") << int(BoxCurve::MinToMax) << 3.0 << 100.0 << 1.0
-                                             << 9.0;
+        QTest::newRow("smallest to largest")
+            << int(BoxCurve::MinToMax) << 3.0 << 100.0 << 1.0 << 9.0;
         QTest::newRow("two standard deviations")
-                << int(BoxCurve::StandardDeviation) << 2.0 << 2.0 << 5 - 2 * sd << 5 + 2 * sd;
-        QTest::newRow("one standard error") << int(BoxCurve::StandardError) << 1.0 << 1.0
-                                            << 5 - sd / 3 << 5 + sd / 3;
-        QTest::newRow("percentiles 10 and 90") << int(BoxCurve::Percentile10To90) << 3.0
-                                               << 90.0 << 1.8 << 8.2;
-        QTest::newRow("user percentile") << int(BoxCurve::UserPercentile) << 60.0 << 60.0
-                                         << 4.2 << 5.8;
-        QTest::newRow("no range is a user percentile") << int(BoxCurve::NoRange) << 50.0
-                                                       << 50.0 << 5.0 << 5.0;
+            << int(BoxCurve::StandardDeviation) << 2.0 << 2.0 << 5 - 2 * sd << 5 + 2 * sd;
+        QTest::newRow("one standard error")
+            << int(BoxCurve::StandardError) << 1.0 << 1.0 << 5 - sd / 3 << 5 + sd / 3;
+        QTest::newRow("percentiles 10 and 90")
+            << int(BoxCurve::Percentile10To90) << 3.0 << 90.0 << 1.8 << 8.2;
+        QTest::newRow("user percentile")
+            << int(BoxCurve::UserPercentile) << 60.0 << 60.0 << 4.2 << 5.8;
+        QTest::newRow("no range is a user percentile")
+            << int(BoxCurve::NoRange) << 50.0 << 50.0 << 5.0 << 5.0;
         QTest::newRow("percentiles beyond the values hold at the ends")
-                << int(BoxCurve::UserPercentile) << 150.0 << 150.0 << 1.0 << 9.0;
+            << int(BoxCurve::UserPercentile) << 150.0 << 150.0 << 1.0 << 9.0;
     }
 
     void ranges()
@@ -214,11 +213,11 @@ private slots:
         QTest::newRow("diamond") << int(BoxCurve::Diamond) << oneToNine() << 4 << 5;
         QTest::newRow("percentile box") << int(BoxCurve::PercentileBox) << oneToNine() << 8 << 5;
         QTest::newRow("notch") << int(BoxCurve::Notch) << oneToNine() << 10 << 4;
-        QTest::newRow("notch of five values") << int(BoxCurve::Notch)
-                                              << QVector<double>{1, 2, 3, 4, 5} << 10 << 4;
+        QTest::newRow("notch of five values")
+            << int(BoxCurve::Notch) << QVector<double>{1, 2, 3, 4, 5} << 10 << 4;
         // Stems of no length are left out.
-        QTest::newRow("notch of one value") << int(BoxCurve::Notch) << QVector<double>{4} << 10
-                                            << 2;
+        QTest::newRow("notch of one value")
+            << int(BoxCurve::Notch) << QVector<double>{4} << 10 << 2;
     }
 
     void polygonStyles()

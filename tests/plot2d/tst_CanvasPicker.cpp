@@ -26,15 +26,19 @@ struct PickedLayer : LaidOutLayer {
     {
         text = addText(2, 8);
         otherText = addText(6, 8);
-        layer.addArrow(QStringList{"<line>", "2", "3", "8", "3", "2", "#000000", "SolidLine",
-                                   "1", "0", "4", "45", "1"});
+        layer.addArrow(QStringList{"<line>", "2", "3", "8", "3", "2", "#000000", "SolidLine", "1",
+                                   "0", "4", "45", "1"});
         line = layer.lineMarkerKeys().last();
 
         layer.resize(500, 400);
         layer.show();
         QVERIFY(QTest::qWaitForWindowExposed(&layer));
 
-        const auto record = [this](const QString &name) { return [this, name] { emitted << name; }; };
+        const auto record = [this](const QString &name) {
+            return [this, name] {
+                emitted << name;
+            };
+        };
         QObject::connect(&layer, &Graph::selectedGraph, record(QStringLiteral("selectedGraph")));
         QObject::connect(&layer, &Graph::showMarkerPopupMenu, record(QStringLiteral("markerMenu")));
         QObject::connect(&layer, &Graph::viewTextDialog, record(QStringLiteral("textDialog")));
@@ -45,9 +49,8 @@ struct PickedLayer : LaidOutLayer {
         QObject::connect(&layer, &Graph::drawLineEnded, [this](bool ended) {
             emitted << QStringLiteral("drawLineEnded(%1)").arg(ended);
         });
-        QObject::connect(&layer, &Graph::showPlotDialog, [this](int key) {
-            emitted << QStringLiteral("plotDialog(%1)").arg(key);
-        });
+        QObject::connect(&layer, &Graph::showPlotDialog,
+                         [this](int key) { emitted << QStringLiteral("plotDialog(%1)").arg(key); });
     }
 
     int addText(double x, double y)
@@ -148,9 +151,9 @@ private slots:
         QTest::addColumn<QStringList>("emitted");
 
         QTest::newRow("plain: kept, the layer activated")
-                << Qt::KeyboardModifiers() << false << QStringList{"selectedGraph"};
+            << Qt::KeyboardModifiers() << false << QStringList{"selectedGraph"};
         QTest::newRow("Shift: passed on, the layer left as it is")
-                << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << QStringList();
+            << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << QStringList();
     }
 
     void clickOnEmptyCanvasDeselects()
@@ -232,17 +235,17 @@ private slots:
         QTest::addColumn<QString>("dialog");
 
         // The curve runs through (1, 1) and (9, 1).
-        QTest::newRow("9 px from a point: its curve") << "" << QPointF(9, 1) << QPoint(9, 0)
-                                                      << "plotDialog(1)";
-        QTest::newRow("10 px from every point: none") << "" << QPointF(9, 1) << QPoint(10, 0)
-                                                      << "plotDialog(-1)";
-        QTest::newRow("a pie: its curve anywhere") << "pie" << QPointF(5, 5) << QPoint()
-                                                   << "plotDialog(1)";
+        QTest::newRow("9 px from a point: its curve")
+            << "" << QPointF(9, 1) << QPoint(9, 0) << "plotDialog(1)";
+        QTest::newRow("10 px from every point: none")
+            << "" << QPointF(9, 1) << QPoint(10, 0) << "plotDialog(-1)";
+        QTest::newRow("a pie: its curve anywhere")
+            << "pie" << QPointF(5, 5) << QPoint() << "plotDialog(1)";
         QTest::newRow("on the selected text") << "text" << QPointF() << QPoint() << "textDialog";
-        QTest::newRow("on the selected line") << "line" << QPointF(5, 3) << QPoint()
-                                              << "lineDialog";
-        QTest::newRow("on the selected picture") << "picture" << QPointF() << QPoint()
-                                                 << "imageDialog";
+        QTest::newRow("on the selected line")
+            << "line" << QPointF(5, 3) << QPoint() << "lineDialog";
+        QTest::newRow("on the selected picture")
+            << "picture" << QPointF() << QPoint() << "imageDialog";
     }
 
     void doubleClickAsksForADialog()
@@ -285,10 +288,10 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("dialogs");
 
-        QTest::newRow("Return on a text") << "text" << int(Qt::Key_Return)
-                                          << QStringList{"textDialog"};
-        QTest::newRow("Enter on a line") << "line" << int(Qt::Key_Enter)
-                                         << QStringList{"lineDialog"};
+        QTest::newRow("Return on a text")
+            << "text" << int(Qt::Key_Return) << QStringList{"textDialog"};
+        QTest::newRow("Enter on a line")
+            << "line" << int(Qt::Key_Enter) << QStringList{"lineDialog"};
         QTest::newRow("Return on nothing") << "" << int(Qt::Key_Return) << QStringList();
         QTest::newRow("Space on a text") << "text" << int(Qt::Key_Space) << QStringList();
     }
@@ -349,8 +352,7 @@ private slots:
         QCOMPARE(line->hasEndArrow(), arrow);
         QVERIFY(!line->hasStartArrow());
         QVERIFY(!layer.drawLineActive());
-        QCOMPARE(fixture.emitted,
-                 QStringList({"selectedGraph", "drawLineEnded(1)", "modified"}));
+        QCOMPARE(fixture.emitted, QStringList({"selectedGraph", "drawLineEnded(1)", "modified"}));
         // The preview has gone: the line drawn shows in its own colour.
         QCOMPARE(QColor(fixture.pixel(middle)), QColor(Qt::red));
     }

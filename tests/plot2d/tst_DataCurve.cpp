@@ -126,8 +126,8 @@ private slots:
     {
         NumbersTable table({count(0, 2), count(0, 2)});
         Graph layer;
-        auto *curve = new DataCurve(table.window, QStringLiteral("Table1_A"),
-                                    QStringLiteral("Table1_Z"));
+        auto *curve =
+            new DataCurve(table.window, QStringLiteral("Table1_A"), QStringLiteral("Table1_Z"));
         layer.insertPlotItem(curve, Graph::Line);
         QVERIFY(!curve->loadData());
         QCOMPARE(layer.curves(), 0);
@@ -177,18 +177,19 @@ private slots:
         DataCurve *curve = curveOn(layer, table.window);
         QCOMPARE(xs(curve), QVector<double>{date.toJulianDay() + offset});
         QCOMPARE(layer.axesType().at(QwtPlot::xBottom), int(Graph::DateTime));
-        const QString format = qobject_cast<DateTime2StringFilter *>(dates->outputFilter())->format();
+        const QString format =
+            qobject_cast<DateTime2StringFilter *>(dates->outputFilter())->format();
         QVERIFY(layer.axisFormatInfo(QwtPlot::xBottom).endsWith(QLatin1Char(';') + format));
         QVERIFY(dynamic_cast<const DateTimeScaleDraw *>(
-                layer.plotWidget()->axisScaleDraw(QwtPlot::xBottom)));
+            layer.plotWidget()->axisScaleDraw(QwtPlot::xBottom)));
     }
 
     void horizontalBarsLayTheYColumnAlongX()
     {
         NumbersTable table({{1, 2}, {10, 20}});
         Graph layer;
-        auto *curve = new DataCurve(table.window, QStringLiteral("Table1_A"),
-                                    QStringLiteral("Table1_B"));
+        auto *curve =
+            new DataCurve(table.window, QStringLiteral("Table1_A"), QStringLiteral("Table1_B"));
         curve->setType(Graph::HorizontalBars);
         layer.insertPlotItem(curve, Graph::HorizontalBars);
         QVERIFY(curve->loadData());
@@ -200,8 +201,10 @@ private slots:
         QTest::addColumn<QString>("xColumn");
         QTest::addColumn<QString>("association");
 
-        QTest::newRow("two columns") << "Table1_A" << "Table1_A(X),Table1_B(Y)";
-        QTest::newRow("one column, as a pie") << "" << "Table1_B";
+        QTest::newRow("two columns") << "Table1_A"
+                                     << "Table1_A(X),Table1_B(Y)";
+        QTest::newRow("one column, as a pie") << ""
+                                              << "Table1_B";
     }
 
     void plotAssociation()
@@ -220,21 +223,25 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
 
-        QTest::newRow("table renamed")
-                << "Table1" << "Data" << true << QStringList{"Table1_A", "Table1_B"}
-                << QStringList{"Data_A", "Data_B"};
+        QTest::newRow("table renamed") << "Table1"
+                                       << "Data" << true << QStringList{"Table1_A", "Table1_B"}
+                                       << QStringList{"Data_A", "Data_B"};
         QTest::newRow("other table with the same start")
-                << "Table1" << "Data" << true << QStringList{"Table10_A", "Table10_B"}
-                << QStringList{"Table10_A", "Table10_B"};
+            << "Table1"
+            << "Data" << true << QStringList{"Table10_A", "Table10_B"}
+            << QStringList{"Table10_A", "Table10_B"};
         QTest::newRow("column names with underscores")
-                << "Table1" << "Data" << true << QStringList{"Table1_x_1", "Table1_y_1"}
-                << QStringList{"Data_x_1", "Data_y_1"};
+            << "Table1"
+            << "Data" << true << QStringList{"Table1_x_1", "Table1_y_1"}
+            << QStringList{"Data_x_1", "Data_y_1"};
         QTest::newRow("X column renamed")
-                << "Table1_A" << "Table1_X" << false << QStringList{"Table1_A", "Table1_B"}
-                << QStringList{"Table1_X", "Table1_B"};
+            << "Table1_A"
+            << "Table1_X" << false << QStringList{"Table1_A", "Table1_B"}
+            << QStringList{"Table1_X", "Table1_B"};
         QTest::newRow("curve over another column")
-                << "Table1_A" << "Table1_X" << false << QStringList{"Table1_C", "Table1_B"}
-                << QStringList{"Table1_C", "Table1_B"};
+            << "Table1_A"
+            << "Table1_X" << false << QStringList{"Table1_C", "Table1_B"}
+            << QStringList{"Table1_C", "Table1_B"};
     }
 
     void namesFollowRenames()
@@ -319,8 +326,7 @@ private slots:
         QVERIFY(errorBars->isVisible());
 
         curve->setRowRange(1, 2);
-        QCOMPARE((QVector<int>{errorBars->startRow(), errorBars->endRow()}),
-                 (QVector<int>{1, 2}));
+        QCOMPARE((QVector<int>{errorBars->startRow(), errorBars->endRow()}), (QVector<int>{1, 2}));
 
         QwtErrorPlotCurve unattached(table.window, QStringLiteral("Table1_C"));
         curve->removeErrorBars(nullptr);
@@ -337,8 +343,8 @@ private slots:
     {
         NumbersTable table({{1}, {10}});
         Plot plot;
-        auto *curve = new DataCurve(table.window, QStringLiteral("Table1_A"),
-                                    QStringLiteral("Table1_Z"));
+        auto *curve =
+            new DataCurve(table.window, QStringLiteral("Table1_A"), QStringLiteral("Table1_Z"));
         plot.insertCurve(curve);
         QVERIFY(!curve->loadData());
         QCOMPARE(curve->plot(), &plot);

@@ -112,8 +112,9 @@ private slots:
         QCOMPARE(tool->selectedCurve(), fixture.layer.curve(0));
         QCOMPARE(tool->selectedPoint(), 1);
         const Table *table = fixture.table->window;
-        QCOMPARE(status.last().first().toString(),
-                 QStringLiteral("Table1_B[4]: x=%1; y=%2").arg(table->text(3, 0), table->text(3, 1)));
+        QCOMPARE(
+            status.last().first().toString(),
+            QStringLiteral("Table1_B[4]: x=%1; y=%2").arg(table->text(3, 0), table->text(3, 1)));
 
         // Farther than 4 pixels from every point.
         fixture.click(fixture.at(4, 4) + QPoint(5, 0));
@@ -125,8 +126,8 @@ private slots:
         TemporarySettings settings;
         QSettings().setValue(QStringLiteral("General/DecimalDigits"), 3);
         ReaderLayer fixture;
-        QVERIFY(fixture.layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {"x/3"}, "x",
-                                               {0, 1}, 3, "F1"));
+        QVERIFY(fixture.layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {"x/3"}, "x", {0, 1},
+                                               3, "F1"));
         DataPickerTool *tool = fixture.start(DataPickerTool::Display);
         tool->setSelection(fixture.layer.curve(1), 1);
         QCOMPARE(fixture.status.last(), QStringLiteral("F1[2]: x=0.5; y=0.167"));
@@ -137,8 +138,9 @@ private slots:
         ReaderLayer fixture;
         DataPickerTool *tool = fixture.start(DataPickerTool::Display);
         QList<QPair<QwtPlotCurve *, int>> selected;
-        connect(tool, &DataPickerTool::selected,
-                [&selected](QwtPlotCurve *curve, int point) { selected.append({curve, point}); });
+        connect(tool, &DataPickerTool::selected, [&selected](QwtPlotCurve *curve, int point) {
+            selected.append({curve, point});
+        });
 
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QVERIFY(tool->eventFilter(fixture.canvas(), &enter));
@@ -159,11 +161,12 @@ private slots:
                                   Graph::LineSymbols);
         DataPickerTool *tool = fixture.start(DataPickerTool::Display);
         QStringList walk;
-        for (const int key : {Qt::Key_Right, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Plus,
-                              Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
+        for (const int key : {Qt::Key_Right, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Plus, Qt::Key_Up,
+                              Qt::Key_Up, Qt::Key_Down}) {
             fixture.key(key);
-            walk << QStringLiteral("%1:%2").arg(tool->selectedCurve()->title().text())
-                            .arg(tool->selectedPoint());
+            walk << QStringLiteral("%1:%2")
+                        .arg(tool->selectedCurve()->title().text())
+                        .arg(tool->selectedPoint());
         }
         QCOMPARE(walk, QStringList({"Table1_B:0", "Table1_B:2", "Table1_B:0", "Table1_B:1",
                                     "Table1_C:1", "Table1_B:1", "Table1_C:1"}));
@@ -213,7 +216,8 @@ private slots:
             QCOMPARE(fixture.cell(1, 1), 4.0);
         QCOMPARE(fixture.undoStack()->count(), int(xMoves) + int(yMoves));
         // The curve read its columns again.
-        QCOMPARE(fixture.layer.curve(0)->sample(1), QPointF(fixture.cell(0, 1), fixture.cell(1, 1)));
+        QCOMPARE(fixture.layer.curve(0)->sample(1),
+                 QPointF(fixture.cell(0, 1), fixture.cell(1, 1)));
     }
 
     void clickInMoveModeWritesNothing()
@@ -335,16 +339,20 @@ private slots:
         QTest::addColumn<bool>("function");
         QTest::addColumn<QString>("box");
 
-        QTest::newRow("moving a function") << int(DataPickerTool::Move) << true
-                << "Move point error: Sorry, but moving points of a function is not possible.";
-        QTest::newRow("removing from a function") << int(DataPickerTool::Remove) << true
-                << "Remove point error: Sorry, but removing points of a function is not possible.";
-        QTest::newRow("moving text") << int(DataPickerTool::Move) << false
-                << "Warning: This operation cannot be performed on curves plotted from columns "
-                   "having a non-numerical format.";
-        QTest::newRow("removing text") << int(DataPickerTool::Remove) << false
-                << "Warning: This operation cannot be performed on curves plotted from columns "
-                   "having a non-numerical format.";
+        QTest::newRow("moving a function")
+            << int(DataPickerTool::Move) << true
+            << "Move point error: Sorry, but moving points of a function is not possible.";
+        QTest::newRow("removing from a function")
+            << int(DataPickerTool::Remove) << true
+            << "Remove point error: Sorry, but removing points of a function is not possible.";
+        QTest::newRow("moving text")
+            << int(DataPickerTool::Move) << false
+            << "Warning: This operation cannot be performed on curves plotted from columns "
+               "having a non-numerical format.";
+        QTest::newRow("removing text")
+            << int(DataPickerTool::Remove) << false
+            << "Warning: This operation cannot be performed on curves plotted from columns "
+               "having a non-numerical format.";
     }
 
     // The texts of column C are plotted at their row numbers 1 to 3.

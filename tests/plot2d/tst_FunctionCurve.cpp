@@ -99,14 +99,15 @@ private slots:
         QTest::addColumn<QString>("variable");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("plain function") << int(FunctionCurve::Normal) << QStringList{"x*"}
-                                        << "x" << "F1:0\n\n";
-        QTest::newRow("refused variable name") << int(FunctionCurve::Normal)
-                                               << QStringList{"x"} << "x y" << "F1:0\n\n";
+        QTest::newRow("plain function") << int(FunctionCurve::Normal) << QStringList{"x*"} << "x"
+                                        << "F1:0\n\n";
+        QTest::newRow("refused variable name")
+            << int(FunctionCurve::Normal) << QStringList{"x"} << "x y"
+            << "F1:0\n\n";
         QTest::newRow("parametric, second formula")
-                << int(FunctionCurve::Parametric) << QStringList{"x", "x*"} << "x" << QString();
-        QTest::newRow("polar, one formula") << int(FunctionCurve::Polar) << QStringList{"1"}
-                                            << "x" << QString();
+            << int(FunctionCurve::Parametric) << QStringList{"x", "x*"} << "x" << QString();
+        QTest::newRow("polar, one formula")
+            << int(FunctionCurve::Polar) << QStringList{"1"} << "x" << QString();
         QTest::newRow("unknown type") << 3 << QStringList{"x", "x"} << "x" << QString();
     }
 
@@ -152,9 +153,9 @@ private slots:
 
         QTest::newRow("normal") << int(FunctionCurve::Normal) << QStringList{"sin(t)"}
                                 << "F1: sin(t)";
-        QTest::newRow("parametric") << int(FunctionCurve::Parametric)
-                                    << QStringList{"cos(t)", "sin(t)"}
-                                    << "F1: X(t)=cos(t), Y(t)=sin(t)";
+        QTest::newRow("parametric")
+            << int(FunctionCurve::Parametric) << QStringList{"cos(t)", "sin(t)"}
+            << "F1: X(t)=cos(t), Y(t)=sin(t)";
         QTest::newRow("polar") << int(FunctionCurve::Polar) << QStringList{"1", "t"}
                                << "F1: R(t)=1, Theta(t)=t";
     }

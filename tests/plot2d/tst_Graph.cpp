@@ -25,7 +25,7 @@ namespace {
 class ProbeTool : public PlotToolInterface
 {
 public:
-    ProbeTool(Graph *graph, bool *deleted) : PlotToolInterface(graph), m_deleted(deleted) {}
+    ProbeTool(Graph *graph, bool *deleted) : PlotToolInterface(graph), m_deleted(deleted) { }
     ~ProbeTool() override { *m_deleted = true; }
     int rtti() const override { return ScreenPicker; }
 
@@ -34,8 +34,7 @@ private:
 };
 
 // A layer shown on a window canvas, as a graph window holds it.
-struct ShownLayer
-{
+struct ShownLayer {
     ShownLayer()
     {
         window.setObjectName(QStringLiteral("Graph1"));
@@ -216,8 +215,8 @@ private slots:
         graph.drawCanvasFrame(false, 4);
         QVERIFY(!graph.framed());
 
-        graph.drawCanvasFrame({QStringLiteral("CanvasFrame"), QStringLiteral("3"),
-                               QStringLiteral("#00ff00")});
+        graph.drawCanvasFrame(
+            {QStringLiteral("CanvasFrame"), QStringLiteral("3"), QStringLiteral("#00ff00")});
         QCOMPARE(graph.canvasFrameWidth(), 3);
         QCOMPARE(graph.canvasFrameColor(), QColor(Qt::green));
         graph.drawCanvasFrame({QStringLiteral("CanvasFrame"), QStringLiteral("1")});
@@ -384,8 +383,8 @@ private slots:
         QSignalSpy dialog(&graph, dialogSignal.constData());
         const PopupMenuCatcher catcher(QStringLiteral("&Properties..."));
         graph.showAxisTitleMenu(alignment);
-        QCOMPARE(catcher.entries(), (QStringList{"&Cut", "&Copy", "&Delete", "-",
-                                                 "&Properties..."}));
+        QCOMPARE(catcher.entries(),
+                 (QStringList{"&Cut", "&Copy", "&Delete", "-", "&Properties..."}));
         QCOMPARE(dialog.count(), 1);
     }
 
@@ -407,9 +406,12 @@ private slots:
         QTest::addColumn<int>("alignment");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("properties of the top axis") << 1 << "&Properties..." << "dialog 1";
-        QTest::newRow("scale of the right axis") << 3 << "&Scale..." << "scale 3";
-        QTest::newRow("hide the bottom axis") << 0 << "&Hide axis" << "modified";
+        QTest::newRow("properties of the top axis") << 1 << "&Properties..."
+                                                    << "dialog 1";
+        QTest::newRow("scale of the right axis") << 3 << "&Scale..."
+                                                 << "scale 3";
+        QTest::newRow("hide the bottom axis") << 0 << "&Hide axis"
+                                              << "modified";
     }
 
     void axisMenu()

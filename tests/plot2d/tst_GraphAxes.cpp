@@ -73,8 +73,7 @@ QMap<int, QString> labelsUpTo4(const Plot *plot, int axis)
     return labels;
 }
 
-struct TickLengths
-{
+struct TickLengths {
     bool ticksOn;
     double minor, medium, major;
     bool operator==(const TickLengths &o) const
@@ -92,10 +91,10 @@ TickLengths tickLengths(const Plot *plot, int axis)
 }
 
 // A worksheet T with a text column "label" whose second row is empty, and columns X, Y, Y.
-struct LabelTable : TableWindow
-{
-    LabelTable() : TableWindow({QStringLiteral("label"), QStringLiteral("x"),
-                                QStringLiteral("y1"), QStringLiteral("y2")})
+struct LabelTable : TableWindow {
+    LabelTable()
+        : TableWindow({QStringLiteral("label"), QStringLiteral("x"), QStringLiteral("y1"),
+                       QStringLiteral("y2")})
     {
         window->setColumnType(0, Kelvaro::Text);
         window->setText(0, 0, QStringLiteral("first"));
@@ -411,7 +410,7 @@ private slots:
         QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Critical);
         QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("Internal Error"));
         QVERIFY(boxes.boxes.at(0).text.startsWith(
-                "<html>Failed to set axis labels on Graph Layer1. Maybe you're trying"));
+            "<html>Failed to set axis labels on Graph Layer1. Maybe you're trying"));
         QVERIFY(boxes.boxes.at(0).text.endsWith("</a></html>"));
 
         QCOMPARE(plot->axisScaleDraw(QwtPlot::xBottom), draw);
@@ -456,16 +455,18 @@ private slots:
         QTest::addColumn<QString>("origin");
         QTest::newRow("time from noon") << 4 << ";hh:mm:ss" << 90000.0 << "12:01:30"
                                         << "12:00:00.000";
-        QTest::newRow("time from an origin")
-                << 4 << "08:30:00;hh:mm" << 3600000.0 << "09:30" << "08:30:00.000";
+        QTest::newRow("time from an origin") << 4 << "08:30:00;hh:mm" << 3600000.0 << "09:30"
+                                             << "08:30:00.000";
         // The stored origin pattern reads its letters Y, D and S literally, so an ISO date
         // is no origin and the values count as Julian days.
         QTest::newRow("date, ISO origin kept as written")
-                << 5 << "2020-01-01;yyyy-MM-dd" << double(QDate(2000, 1, 1).toJulianDay())
-                << "2000-01-01" << "";
+            << 5 << "2020-01-01;yyyy-MM-dd" << double(QDate(2000, 1, 1).toJulianDay())
+            << "2000-01-01"
+            << "";
         QTest::newRow("date and time")
-                << 22 << ";yyyy-MM-dd hh:mm" << double(QDate(2000, 1, 1).toJulianDay())
-                << "2000-01-01 12:00" << "";
+            << 22 << ";yyyy-MM-dd hh:mm" << double(QDate(2000, 1, 1).toJulianDay())
+            << "2000-01-01 12:00"
+            << "";
     }
 
     void dateAndTimeLabels()

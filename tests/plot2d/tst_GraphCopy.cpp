@@ -44,14 +44,13 @@ private slots:
                 QVERIFY(layer.insertCurvesList(table, names, style, 1, 7));
             });
         };
-        QTest::newRow("line and symbols")
-                << columns(Graph::LineSymbols, {"Table1_B", "Table1_C"});
+        QTest::newRow("line and symbols") << columns(Graph::LineSymbols, {"Table1_B", "Table1_C"});
         QTest::newRow("vertical bars") << columns(Graph::VerticalBars, {"Table1_B"});
         QTest::newRow("horizontal bars") << columns(Graph::HorizontalBars, {"Table1_B"});
         QTest::newRow("histogram") << columns(Graph::Histogram, {"Table1_B"});
         QTest::newRow("boxes") << columns(Graph::Box, {"Table1_B", "Table1_C"});
-        QTest::newRow("vectors")
-                << columns(Graph::VectXYXY, {"Table1_A", "Table1_B", "Table1_C", "Table1_D"});
+        QTest::newRow("vectors") << columns(Graph::VectXYXY,
+                                            {"Table1_A", "Table1_B", "Table1_C", "Table1_D"});
         QTest::newRow("pie") << columns(Graph::Pie, {"Table1_B"});
     }
 
@@ -144,8 +143,8 @@ private slots:
             const QwtScaleDiv &copied = copy.plotWidget()->axisScaleDiv(axis);
             QCOMPARE(copied.lowerBound(), original.lowerBound());
             QCOMPARE(copied.upperBound(), original.upperBound());
-            for (const auto kind : {QwtScaleDiv::MajorTick, QwtScaleDiv::MediumTick,
-                                    QwtScaleDiv::MinorTick})
+            for (const auto kind :
+                 {QwtScaleDiv::MajorTick, QwtScaleDiv::MediumTick, QwtScaleDiv::MinorTick})
                 QCOMPARE(copied.ticks(kind), original.ticks(kind));
             QCOMPARE(copy.plotWidget()->axisMaxMajor(axis), source.plot()->axisMaxMajor(axis));
             QCOMPARE(copy.plotWidget()->axisMaxMinor(axis), source.plot()->axisMaxMinor(axis));
@@ -156,7 +155,7 @@ private slots:
         QVERIFY(dynamic_cast<const QwtLogScaleEngine *>(left));
         QVERIFY(left->testAttribute(QwtScaleEngine::Inverted));
         QVERIFY(dynamic_cast<const QwtLinearScaleEngine *>(
-                copy.plotWidget()->axisScaleEngine(QwtPlot::xBottom)));
+            copy.plotWidget()->axisScaleEngine(QwtPlot::xBottom)));
     }
 
     void textLabelsOfAColumnSurvive()
@@ -190,8 +189,8 @@ private slots:
         source.setLabelsDayFormat(QwtPlot::xTop, ScaleDraw::Full);
         source.setAxesColors({"#ff0000", "#00ff00", "#0000ff", "#000000"});
         source.drawAxesBackbones(false);
-        source.setMajorTicksType(QList<int>{ScaleDraw::In, ScaleDraw::Out, ScaleDraw::InOut,
-                                            ScaleDraw::NoTicks});
+        source.setMajorTicksType(
+            QList<int>{ScaleDraw::In, ScaleDraw::Out, ScaleDraw::InOut, ScaleDraw::NoTicks});
         source.changeTicksLength(3, 12);
         source.setAxisLabelRotation(QwtPlot::xBottom, 45);
         source.drawCanvasFrame(true, 3, Qt::blue);

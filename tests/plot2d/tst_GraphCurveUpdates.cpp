@@ -61,24 +61,25 @@ private slots:
         QTest::addColumn<int>("recorded");
         QTest::addColumn<bool>("sameCurve");
 
-        QTest::newRow("line to bars") << int(Graph::Line) << int(Graph::VerticalBars)
-                                      << int(Graph::VerticalBars) << false;
+        QTest::newRow("line to bars")
+            << int(Graph::Line) << int(Graph::VerticalBars) << int(Graph::VerticalBars) << false;
         QTest::newRow("bars to horizontal bars")
-                << int(Graph::VerticalBars) << int(Graph::HorizontalBars)
-                << int(Graph::HorizontalBars) << false;
-        QTest::newRow("horizontal bars to a line") << int(Graph::HorizontalBars) << int(Graph::Line)
-                                                   << int(Graph::Line) << false;
-        QTest::newRow("line to symbols") << int(Graph::Line) << int(Graph::Scatter)
-                                         << int(Graph::Scatter) << true;
-        QTest::newRow("area to steps") << int(Graph::Area) << int(Graph::VerticalSteps)
-                                       << int(Graph::VerticalSteps) << true;
-        QTest::newRow("to a pie") << int(Graph::Line) << int(Graph::Pie) << int(Graph::Line) << true;
-        QTest::newRow("to a histogram") << int(Graph::Line) << int(Graph::Histogram)
-                                        << int(Graph::Line) << true;
+            << int(Graph::VerticalBars) << int(Graph::HorizontalBars) << int(Graph::HorizontalBars)
+            << false;
+        QTest::newRow("horizontal bars to a line")
+            << int(Graph::HorizontalBars) << int(Graph::Line) << int(Graph::Line) << false;
+        QTest::newRow("line to symbols")
+            << int(Graph::Line) << int(Graph::Scatter) << int(Graph::Scatter) << true;
+        QTest::newRow("area to steps")
+            << int(Graph::Area) << int(Graph::VerticalSteps) << int(Graph::VerticalSteps) << true;
+        QTest::newRow("to a pie") << int(Graph::Line) << int(Graph::Pie) << int(Graph::Line)
+                                  << true;
+        QTest::newRow("to a histogram")
+            << int(Graph::Line) << int(Graph::Histogram) << int(Graph::Line) << true;
         QTest::newRow("to a box") << int(Graph::VerticalBars) << int(Graph::Box)
                                   << int(Graph::VerticalBars) << true;
-        QTest::newRow("to error bars") << int(Graph::Line) << int(Graph::ErrorBars)
-                                       << int(Graph::Line) << true;
+        QTest::newRow("to error bars")
+            << int(Graph::Line) << int(Graph::ErrorBars) << int(Graph::Line) << true;
         QTest::newRow("out of range") << int(Graph::Line) << 25 << int(Graph::Line) << true;
         QTest::newRow("negative") << int(Graph::Line) << -1 << int(Graph::Line) << true;
     }
@@ -112,7 +113,8 @@ private slots:
         QCOMPARE(converted->plotAssociation(), QStringLiteral("Table1_A(X),Table1_B(Y)"));
         QCOMPARE(converted->dataSize(), size_t(3));
         const auto *bars = dynamic_cast<const QwtBarCurve *>(converted);
-        QCOMPARE(bars != nullptr, recorded == Graph::VerticalBars || recorded == Graph::HorizontalBars);
+        QCOMPARE(bars != nullptr,
+                 recorded == Graph::VerticalBars || recorded == Graph::HorizontalBars);
         if (bars)
             QCOMPARE(bars->type(), recorded);
         // The other curve keeps its place.
@@ -127,14 +129,15 @@ private slots:
         QTest::addColumn<bool>("fitted");
         QTest::addColumn<bool>("inverted");
 
-        QTest::newRow("spline to line") << int(Graph::Spline) << int(Graph::Line)
-                                        << int(QwtPlotCurve::Lines) << false << false;
-        QTest::newRow("rising steps to steps") << int(Graph::VerticalSteps) << int(Graph::HorizontalSteps)
-                                               << int(QwtPlotCurve::Steps) << false << false;
+        QTest::newRow("spline to line")
+            << int(Graph::Spline) << int(Graph::Line) << int(QwtPlotCurve::Lines) << false << false;
+        QTest::newRow("rising steps to steps")
+            << int(Graph::VerticalSteps) << int(Graph::HorizontalSteps) << int(QwtPlotCurve::Steps)
+            << false << false;
         QTest::newRow("spline to rising steps") << int(Graph::Spline) << int(Graph::VerticalSteps)
                                                 << int(QwtPlotCurve::Steps) << false << true;
-        QTest::newRow("line to spline") << int(Graph::Line) << int(Graph::Spline)
-                                        << int(QwtPlotCurve::Lines) << true << false;
+        QTest::newRow("line to spline")
+            << int(Graph::Line) << int(Graph::Spline) << int(QwtPlotCurve::Lines) << true << false;
     }
 
     void convertedCurvesDropTheDrawingOfTheirOldType()
@@ -235,10 +238,11 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QList<int>>("allowed");
 
-        const QList<int> lines{Graph::Line, Graph::Scatter, Graph::LineSymbols,
-                               Graph::VerticalBars, Graph::Area, Graph::VerticalDropLines,
-                               Graph::Spline, Graph::HorizontalSteps, Graph::HorizontalBars,
-                               Graph::VerticalSteps};
+        const QList<int> lines{Graph::Line,           Graph::Scatter,
+                               Graph::LineSymbols,    Graph::VerticalBars,
+                               Graph::Area,           Graph::VerticalDropLines,
+                               Graph::Spline,         Graph::HorizontalSteps,
+                               Graph::HorizontalBars, Graph::VerticalSteps};
         QTest::newRow("data curve") << int(Graph::Line) << lines;
         QTest::newRow("bars") << int(Graph::HorizontalBars) << lines;
         QTest::newRow("histogram") << int(Graph::Histogram) << QList<int>();
@@ -268,7 +272,8 @@ private slots:
             break;
         case Graph::ErrorBars:
             layer.insertCurve(table->window, QStringLiteral("Table1_B"), Graph::Line);
-            layer.addErrorBars(QStringLiteral("Table1_B"), table->window, QStringLiteral("Table1_D"));
+            layer.addErrorBars(QStringLiteral("Table1_B"), table->window,
+                               QStringLiteral("Table1_D"));
             break;
         case Graph::Function:
             layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {"x"}, "x", {0, 1}, 3);
@@ -336,10 +341,10 @@ private slots:
         QTest::newRow("line on numbers") << int(Graph::Line) << -1 << false;
         QTest::newRow("line on texts") << int(Graph::Line) << int(QwtPlot::yLeft) << true;
         QTest::newRow("line, texts on the other axis")
-                << int(Graph::Line) << int(QwtPlot::xBottom) << false;
+            << int(Graph::Line) << int(QwtPlot::xBottom) << false;
         QTest::newRow("horizontal bars on numbers") << int(Graph::HorizontalBars) << -1 << false;
         QTest::newRow("horizontal bars on texts")
-                << int(Graph::HorizontalBars) << int(QwtPlot::xBottom) << true;
+            << int(Graph::HorizontalBars) << int(QwtPlot::xBottom) << true;
     }
 
     void columnsThatNoLongerFitTheirAxis()
@@ -418,8 +423,8 @@ private slots:
         layer.updateCurvesOfColumns(fixture.table->window, {"Table1_C", "Table1_B", "Table1_D"});
         QCOMPARE(layer.curve(layer.curveIndex(QStringLiteral("Table1_B")))->sample(0).y(), 11.0);
         QCOMPARE(layer.curve(layer.curveIndex(QStringLiteral("Table1_C")))->sample(0).y(), 55.0);
-        const auto *errorBars =
-            dynamic_cast<const QwtErrorPlotCurve *>(layer.curve(layer.curveIndex(QStringLiteral("Table1_D"))));
+        const auto *errorBars = dynamic_cast<const QwtErrorPlotCurve *>(
+            layer.curve(layer.curveIndex(QStringLiteral("Table1_D"))));
         QVERIFY(errorBars);
         QCOMPARE(errorBars->errorValue(0), 4.0);
     }
@@ -447,16 +452,20 @@ private slots:
         QTest::addColumn<bool>("table");
         QTest::addColumn<QString>("renamed");
 
-        QTest::newRow("worksheet c keeps the curve codes")
-                << "\\c{1}c_A\n\\c{2}c_B\n" << "c" << "d" << true << "\\c{1}d_A\n\\c{2}d_B";
-        QTest::newRow("worksheet T, not TX")
-                << "\\c{1}T_A\n\\c{2}TX_B\n" << "T" << "U" << true << "\\c{1}U_A\n\\c{2}TX_B";
+        QTest::newRow("worksheet c keeps the curve codes") << "\\c{1}c_A\n\\c{2}c_B\n"
+                                                           << "c"
+                                                           << "d" << true << "\\c{1}d_A\n\\c{2}d_B";
+        QTest::newRow("worksheet T, not TX") << "\\c{1}T_A\n\\c{2}TX_B\n"
+                                             << "T"
+                                             << "U" << true << "\\c{1}U_A\n\\c{2}TX_B";
         QTest::newRow("Table1, not Table10, and no empty lines")
-                << "\\c{1}Table1_A\n\n\\c{2}Table10_A\n" << "Table1" << "Data" << true
-                << "\\c{1}Data_A\n\\c{2}Table10_A";
+            << "\\c{1}Table1_A\n\n\\c{2}Table10_A\n"
+            << "Table1"
+            << "Data" << true << "\\c{1}Data_A\n\\c{2}Table10_A";
         QTest::newRow("column, not a longer one")
-                << "\\c{1}Table1_A\n\\c{2}Table1_AB\n" << "Table1_A" << "Table1_X" << false
-                << "\\c{1}Table1_X\n\\c{2}Table1_AB";
+            << "\\c{1}Table1_A\n\\c{2}Table1_AB\n"
+            << "Table1_A"
+            << "Table1_X" << false << "\\c{1}Table1_X\n\\c{2}Table1_AB";
     }
 
     void legendFollowsWholeNames()
@@ -494,11 +503,12 @@ private slots:
 
         QTest::newRow("three points") << QVector<double>{1, 2, 3} << true << QStringList();
         QTest::newRow("two points")
-                << QVector<double>{1, 2, empty} << false
-                << QStringList{"Error: There are no curves with more than two points on this "
-                               "plot. Operation aborted!"};
+            << QVector<double>{1, 2, empty} << false
+            << QStringList{"Error: There are no curves with more than two points on this "
+                           "plot. Operation aborted!"};
         QTest::newRow("no curve") << QVector<double>() << false
-                                  << QStringList{"Warning: There are no curves available on this plot!"};
+                                  << QStringList{
+                                         "Warning: There are no curves available on this plot!"};
     }
 
     void analysesNeedMoreThanTwoPoints()
@@ -530,9 +540,9 @@ private slots:
                              << QStringList{"Warning: The column <b>Table1_B</b> is empty and "
                                             "will not be added to the plot!"};
         QTest::newRow("several")
-                << QStringList{"Table1_B", "Table1_C"}
-                << QStringList{"Warning: The columns: <p><b>Table1_B</b></p><p><b>Table1_C</b></p>"
-                               "are empty and will not be added to the plot!"};
+            << QStringList{"Table1_B", "Table1_C"}
+            << QStringList{"Warning: The columns: <p><b>Table1_B</b></p><p><b>Table1_C</b></p>"
+                           "are empty and will not be added to the plot!"};
     }
 
     void emptyColumnsAreReported()

@@ -265,25 +265,26 @@ private slots:
                                 << int(Graph::Spline) << 5 << QStringLiteral("7\t5");
         // Only the codes of splines and steps change the recorded type.
         QTest::newRow("spline, then straight lines")
-                << QList<int>{5, 1} << int(QwtPlotCurve::Lines) << false << false
-                << int(Graph::Spline) << 1 << QStringLiteral("0\t1");
+            << QList<int>{5, 1} << int(QwtPlotCurve::Lines) << false << false << int(Graph::Spline)
+            << 1 << QStringLiteral("0\t1");
         QTest::newRow("spline, then sticks")
-                << QList<int>{5, 2} << int(QwtPlotCurve::Sticks) << true << false
-                << int(Graph::Spline) << 2 << QStringLiteral("0\t2");
+            << QList<int>{5, 2} << int(QwtPlotCurve::Sticks) << true << false << int(Graph::Spline)
+            << 2 << QStringLiteral("0\t2");
         QTest::newRow("spline, then steps")
-                << QList<int>{5, 3} << int(QwtPlotCurve::Steps) << true << false
-                << int(Graph::HorizontalSteps) << 3 << QStringLiteral("8\t3");
-        QTest::newRow("steps rising first") << QList<int>{6} << int(QwtPlotCurve::Steps) << false
-                                            << true << int(Graph::VerticalSteps) << 6 << QStringLiteral("15\t6");
+            << QList<int>{5, 3} << int(QwtPlotCurve::Steps) << true << false
+            << int(Graph::HorizontalSteps) << 3 << QStringLiteral("8\t3");
+        QTest::newRow("steps rising first")
+            << QList<int>{6} << int(QwtPlotCurve::Steps) << false << true
+            << int(Graph::VerticalSteps) << 6 << QStringLiteral("15\t6");
         QTest::newRow("steps, after rising first")
-                << QList<int>{6, 3} << int(QwtPlotCurve::Steps) << false << false
-                << int(Graph::HorizontalSteps) << 3 << QStringLiteral("8\t3");
+            << QList<int>{6, 3} << int(QwtPlotCurve::Steps) << false << false
+            << int(Graph::HorizontalSteps) << 3 << QStringLiteral("8\t3");
         QTest::newRow("steps rising first, then dots")
-                << QList<int>{6, 4} << int(QwtPlotCurve::Dots) << false << true
-                << int(Graph::VerticalSteps) << 4 << QStringLiteral("0\t4");
+            << QList<int>{6, 4} << int(QwtPlotCurve::Dots) << false << true
+            << int(Graph::VerticalSteps) << 4 << QStringLiteral("0\t4");
         QTest::newRow("steps, then none")
-                << QList<int>{3, 0} << int(QwtPlotCurve::NoCurve) << false << false
-                << int(Graph::HorizontalSteps) << 0 << QStringLiteral("8\t0");
+            << QList<int>{3, 0} << int(QwtPlotCurve::NoCurve) << false << false
+            << int(Graph::HorizontalSteps) << 0 << QStringLiteral("8\t0");
         QTest::newRow("none") << QList<int>{0} << int(QwtPlotCurve::NoCurve) << false << false
                               << int(Graph::Line) << 0 << QStringLiteral("0\t0");
         QTest::newRow("sticks") << QList<int>{2} << int(QwtPlotCurve::Sticks) << false << false
@@ -367,11 +368,14 @@ private slots:
         // filledArea, areaColor, areaStyle, lineColor, symbolStyle, connectType; the layer
         // holds one black curve with symbol 1, so the next guess is colour 1, symbol 2.
         QTest::newRow("line") << int(Graph::Line) << QList<int>{0, 0, 0, 1, 0, 1};
-        QTest::newRow("line and symbols") << int(Graph::LineSymbols) << QList<int>{0, 0, 0, 1, 2, 1};
-        QTest::newRow("drop lines") << int(Graph::VerticalDropLines) << QList<int>{0, 0, 0, 1, 2, 2};
+        QTest::newRow("line and symbols")
+            << int(Graph::LineSymbols) << QList<int>{0, 0, 0, 1, 2, 1};
+        QTest::newRow("drop lines")
+            << int(Graph::VerticalDropLines) << QList<int>{0, 0, 0, 1, 2, 2};
         QTest::newRow("spline") << int(Graph::Spline) << QList<int>{0, 0, 0, 1, 2, 5};
         QTest::newRow("steps") << int(Graph::HorizontalSteps) << QList<int>{0, 0, 0, 1, 0, 3};
-        QTest::newRow("vertical steps") << int(Graph::VerticalSteps) << QList<int>{0, 0, 0, 1, 0, 3};
+        QTest::newRow("vertical steps")
+            << int(Graph::VerticalSteps) << QList<int>{0, 0, 0, 1, 0, 3};
         QTest::newRow("area") << int(Graph::Area) << QList<int>{1, 1, 0, 1, 0, 1};
         QTest::newRow("histogram") << int(Graph::Histogram) << QList<int>{1, 2, 4, 2, 0, 1};
         QTest::newRow("bars") << int(Graph::VerticalBars) << QList<int>{1, 2, 0, 0, 0, 1};
@@ -482,8 +486,10 @@ private slots:
         QTest::newRow("X column, not a longer one") << "Table1_A" << QStringList{"Table1_AB"};
         QTest::newRow("X column of one curve") << "Table1_E" << QStringList{"Table1_B", "Table1_D"};
         QTest::newRow("error column") << "Table1_D" << QStringList{"Table1_AB", "Table1_B"};
-        QTest::newRow("table name only") << "Table1" << QStringList{"Table1_AB", "Table1_B", "Table1_D"};
-        QTest::newRow("unknown column") << "Table1_F" << QStringList{"Table1_AB", "Table1_B", "Table1_D"};
+        QTest::newRow("table name only")
+            << "Table1" << QStringList{"Table1_AB", "Table1_B", "Table1_D"};
+        QTest::newRow("unknown column")
+            << "Table1_F" << QStringList{"Table1_AB", "Table1_B", "Table1_D"};
     }
 
     void removedColumnsTakeTheirCurves()
@@ -496,8 +502,8 @@ private slots:
         Graph layer;
         QVERIFY(layer.insertCurve(table.window, QStringLiteral("Table1_B"), Graph::Line));
         errorBarsOn(layer, static_cast<DataCurve *>(layer.curve(0)));
-        QVERIFY(layer.insertCurve(table.window, QStringLiteral("Table1_E"), QStringLiteral("Table1_AB"),
-                                  Graph::Line));
+        QVERIFY(layer.insertCurve(table.window, QStringLiteral("Table1_E"),
+                                  QStringLiteral("Table1_AB"), Graph::Line));
 
         layer.removeCurves(name);
         QStringList titles = layer.plotItemsList();
@@ -512,21 +518,24 @@ private slots:
         QTest::addColumn<bool>("table");
         QTest::addColumn<QStringList>("associations");
         QTest::newRow("worksheet")
-                << "Table1" << "T1" << true
-                << QStringList{"T1_A(X),T1_B(Y)", "T1_A(X),T1_C(Y)",
-                               "T1_A(X),T1_B(Y),T1_D(yErr)"};
-        QTest::newRow("X column")
-                << "Table1_A" << "Table1_X" << false
-                << QStringList{"Table1_X(X),Table1_B(Y)", "Table1_X(X),Table1_C(Y)",
-                               "Table1_X(X),Table1_B(Y),Table1_D(yErr)"};
+            << "Table1"
+            << "T1" << true
+            << QStringList{"T1_A(X),T1_B(Y)", "T1_A(X),T1_C(Y)", "T1_A(X),T1_B(Y),T1_D(yErr)"};
+        QTest::newRow("X column") << "Table1_A"
+                                  << "Table1_X" << false
+                                  << QStringList{"Table1_X(X),Table1_B(Y)",
+                                                 "Table1_X(X),Table1_C(Y)",
+                                                 "Table1_X(X),Table1_B(Y),Table1_D(yErr)"};
         QTest::newRow("error column")
-                << "Table1_D" << "Table1_E" << false
-                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)",
-                               "Table1_A(X),Table1_B(Y),Table1_E(yErr)"};
+            << "Table1_D"
+            << "Table1_E" << false
+            << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)",
+                           "Table1_A(X),Table1_B(Y),Table1_E(yErr)"};
         QTest::newRow("other worksheet")
-                << "Table" << "T" << true
-                << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)",
-                               "Table1_A(X),Table1_B(Y),Table1_D(yErr)"};
+            << "Table"
+            << "T" << true
+            << QStringList{"Table1_A(X),Table1_B(Y)", "Table1_A(X),Table1_C(Y)",
+                           "Table1_A(X),Table1_B(Y),Table1_D(yErr)"};
     }
 
     void curvesFollowRenames()

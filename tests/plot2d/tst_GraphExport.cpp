@@ -28,7 +28,8 @@ QRectF postScriptBoundingBox(const QString &fileName)
     if (start < 0)
         return QRectF();
     const int end = text.indexOf('\n', start);
-    const QList<QByteArray> box = text.mid(start + key.size(), end - start - key.size()).simplified().split(' ');
+    const QList<QByteArray> box =
+        text.mid(start + key.size(), end - start - key.size()).simplified().split(' ');
     if (box.size() != 4)
         return QRectF();
     return QRectF(QPointF(box[0].toDouble(), box[1].toDouble()),
@@ -39,7 +40,7 @@ QRectF postScriptBoundingBox(const QString &fileName)
 bool aboutTheSize(const QRectF &box, const QSizeF &size)
 {
     return qAbs(box.left()) <= 0.5 && qAbs(box.top()) <= 0.5
-            && qAbs(box.right() - size.width()) <= 0.5 && qAbs(box.bottom() - size.height()) <= 0.5;
+           && qAbs(box.right() - size.width()) <= 0.5 && qAbs(box.bottom() - size.height()) <= 0.5;
 }
 
 // A 500 x 400 layer whose plot is red with no frame, on a canvas of white.
@@ -95,15 +96,18 @@ private slots:
         MessageBoxRecorder boxes;
         QVERIFY(plot.layer.exportToFile(fileName));
         QCOMPARE(boxes.texts(), QStringList());
-        QVERIFY2(fileContents(fileName).startsWith(start), fileContents(fileName).left(40).constData());
+        QVERIFY2(fileContents(fileName).startsWith(start),
+                 fileContents(fileName).left(40).constData());
         if (start.startsWith("%PDF")) {
             QCOMPARE(PdfDocumentInfo(fileName).pageSize(), QSizeF(500, 400));
             QCOMPARE(PdfDocumentInfo(fileName).info("Creator"), QStringLiteral("Kelvaro"));
         } else {
             const QRectF box = postScriptBoundingBox(fileName);
-            QVERIFY2(aboutTheSize(box, QSizeF(500, 400)),
-                     qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.left()).arg(box.top())
-                                        .arg(box.right()).arg(box.bottom())));
+            QVERIFY2(aboutTheSize(box, QSizeF(500, 400)), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                                         .arg(box.left())
+                                                                         .arg(box.top())
+                                                                         .arg(box.right())
+                                                                         .arg(box.bottom())));
         }
     }
 
@@ -156,8 +160,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        const QString unhandled = QStringLiteral("Error: File format not handled, operation aborted!");
-        QTest::newRow("empty") << "" << "Error: Please provide a valid file name!";
+        const QString unhandled =
+            QStringLiteral("Error: File format not handled, operation aborted!");
+        QTest::newRow("empty") << ""
+                               << "Error: Please provide a valid file name!";
         QTest::newRow("capitals") << "plot.PNG" << unhandled;
         QTest::newRow("gif, which nothing writes") << "plot.gif" << unhandled;
         QTest::newRow("no extension") << "plot" << unhandled;
@@ -287,12 +293,13 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("place");
         const int width = qRound(500.0 / 400 * 827) - 2 * 78;
-        QTest::newRow("scaled") << true << QSize(500, 400) << QRect((1169 - width + 1) / 2, 78, width, 827 - 156);
-        QTest::newRow("at its size") << false << QSize(500, 400)
-                                     << QRect((1169 - 500) / 2, (827 - 400) / 2, 500, 400);
+        QTest::newRow("scaled") << true << QSize(500, 400)
+                                << QRect((1169 - width + 1) / 2, 78, width, 827 - 156);
+        QTest::newRow("at its size")
+            << false << QSize(500, 400) << QRect((1169 - 500) / 2, (827 - 400) / 2, 500, 400);
         // Twice as wide as the sheet: at half its size, whole, in the middle.
-        QTest::newRow("larger than the page") << false << QSize(2338, 500)
-                                              << QRect(0, (827 - 250) / 2, 1169, 250);
+        QTest::newRow("larger than the page")
+            << false << QSize(2338, 500) << QRect(0, (827 - 250) / 2, 1169, 250);
     }
 
     void printedPlace()
@@ -311,7 +318,8 @@ private slots:
         QCOMPARE(QColor(page.pixel(place.topLeft() + QPoint(2, 2))), QColor(Qt::red));
         QCOMPARE(QColor(page.pixel(place.bottomRight() - QPoint(2, 2))), QColor(Qt::red));
         // Outside the plot the sheet stays white, where there is sheet.
-        for (const QPoint &outside : {place.topLeft() - QPoint(3, 3), place.bottomRight() + QPoint(4, 4)}) {
+        for (const QPoint &outside :
+             {place.topLeft() - QPoint(3, 3), place.bottomRight() + QPoint(4, 4)}) {
             if (page.rect().contains(outside))
                 QCOMPARE(QColor(page.pixel(outside)), QColor(Qt::white));
         }

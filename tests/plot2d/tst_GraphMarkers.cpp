@@ -66,8 +66,8 @@ private slots:
     {
         IconLoader::init();
         QVERIFY(m_folder.isValid());
-        for (const QSize &size : {QSize(30, 20), QSize(2000, 20), QSize(30, 2000),
-                                  QSize(2000, 2000)}) {
+        for (const QSize &size :
+             {QSize(30, 20), QSize(2000, 20), QSize(30, 2000), QSize(2000, 2000)}) {
             QImage picture(size, QImage::Format_RGB32);
             picture.fill(Qt::red);
             QVERIFY(picture.save(pictureFile(size)));
@@ -122,8 +122,7 @@ private slots:
         auto *function = new FunctionCurve(nullptr, FunctionCurve::Normal, QStringLiteral("F1"));
         function->setFormulas({QStringLiteral("x")});
         layer.insertPlotItem(function, Graph::Line);
-        QCOMPARE(layer.legendText(),
-                 QStringLiteral("\\c{1}one\n\\c{3}three\n\\c{4}F1: x\n"));
+        QCOMPARE(layer.legendText(), QStringLiteral("\\c{1}one\n\\c{3}three\n\\c{4}F1: x\n"));
     }
 
     void removedCurveRenumbersTheLaterOnes()

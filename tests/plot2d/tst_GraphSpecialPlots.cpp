@@ -81,13 +81,13 @@ private slots:
         QTest::addColumn<QVector<double>>("values");
         QTest::addColumn<QStringList>("labels");
 
-        QTest::newRow("two values") << QStringList{"1", "3"} << QVector<double>{1, 3}
-                                    << QStringList{"25%", "75%"};
+        QTest::newRow("two values")
+            << QStringList{"1", "3"} << QVector<double>{1, 3} << QStringList{"25%", "75%"};
         QTest::newRow("one value, two digits")
-                << QStringList{"7"} << QVector<double>{7} << QStringList{"1e+02%"};
+            << QStringList{"7"} << QVector<double>{7} << QStringList{"1e+02%"};
         QTest::newRow("texts that are no numbers are skipped")
-                << QStringList{"1", "many", "", "3"} << QVector<double>{1, 3}
-                << QStringList{"25%", "75%"};
+            << QStringList{"1", "many", "", "3"} << QVector<double>{1, 3}
+            << QStringList{"25%", "75%"};
     }
 
     void pieSlicesAreLabelledWithTheirShares()
@@ -250,8 +250,20 @@ private slots:
         while (fields.size() < 16)
             fields << "0";
         // Markers of the maximum, 99 %, mean, 1 % and minimum; box style, width, ranges.
-        fields << "1" << "2" << "3" << "4" << "5" << "2" << "60" << "1" << "2" << "7" << "1"
-               << "1" << "2" << "0";
+        fields << "1"
+               << "2"
+               << "3"
+               << "4"
+               << "5"
+               << "2"
+               << "60"
+               << "1"
+               << "2"
+               << "7"
+               << "1"
+               << "1"
+               << "2"
+               << "0";
         Graph layer;
         layer.openBoxDiagram(table.window, fields);
         const auto *box = dynamic_cast<const BoxCurve *>(layer.curve(0));
@@ -358,8 +370,8 @@ private slots:
         NumbersTable table({{1, 2, 3}, {10, 20, 30}, {empty, empty, empty}});
         Graph layer;
         layer.insertCurve(table.window, QStringLiteral("Table1_B"), Graph::Line);
-        QVERIFY(layer.addErrorBars(QStringLiteral("Table1_A"), QStringLiteral("Table1_B"), table.window,
-                                   QStringLiteral("Table1_C")));
+        QVERIFY(layer.addErrorBars(QStringLiteral("Table1_A"), QStringLiteral("Table1_B"),
+                                   table.window, QStringLiteral("Table1_C")));
         QCOMPARE(layer.curves(), 2);
         QCOMPARE(layer.curve(1)->dataSize(), size_t(0));
         QCOMPARE(static_cast<const DataCurve *>(layer.curve(0))->errorBarsList().size(), 1);
@@ -486,11 +498,13 @@ private slots:
         const QwtSeriesData<QPointF> *points = function->data();
         const int key = layer.curveKey(0);
         QSignalSpy modified(&layer, &Graph::modifiedGraph);
-        QVERIFY(layer.modifyFunctionCurve(nullptr, 0, FunctionCurve::Normal, {"x"}, "x", {0, 1}, 3));
+        QVERIFY(
+            layer.modifyFunctionCurve(nullptr, 0, FunctionCurve::Normal, {"x"}, "x", {0, 1}, 3));
         QCOMPARE(function->data(), points);
         QCOMPARE(modified.count(), 0);
 
-        QVERIFY(layer.modifyFunctionCurve(nullptr, 0, FunctionCurve::Normal, {"3*x"}, "x", {0, 1}, 2));
+        QVERIFY(
+            layer.modifyFunctionCurve(nullptr, 0, FunctionCurve::Normal, {"3*x"}, "x", {0, 1}, 2));
         QCOMPARE(curvePoints(*function), (QVector<QPointF>{{0, 0}, {1, 3}}));
         QVERIFY(layer.legend()->text().contains(QLatin1String("\\c{1}F1: 3*x")));
         QCOMPARE(layer.curveKey(0), key);
@@ -507,7 +521,8 @@ private slots:
 
         NumbersTable table({{1, 2}, {3, 4}});
         layer.insertCurve(table.window, QStringLiteral("Table1_B"), Graph::Line);
-        QVERIFY(!layer.modifyFunctionCurve(nullptr, 1, FunctionCurve::Normal, {"x"}, "x", {0, 1}, 3));
+        QVERIFY(
+            !layer.modifyFunctionCurve(nullptr, 1, FunctionCurve::Normal, {"x"}, "x", {0, 1}, 3));
     }
 
     void fitCurvesLeaveTogether()
@@ -535,7 +550,7 @@ private slots:
         QList<std::shared_ptr<Column>> columns;
         connect(&layer,
                 QOverload<const QString &, const QString &, const QList<Column *> &>::of(
-                        &Graph::createTable),
+                    &Graph::createTable),
                 this, [&](const QString &name, const QString &label, const QList<Column *> &made) {
                     caption = name;
                     legend = label;
@@ -569,10 +584,10 @@ private slots:
         QTest::addColumn<int>("policy");
         QTest::addColumn<bool>("colorBar");
 
-        QTest::newRow("colour map") << int(Graph::ColorMap) << true << true
-                                    << int(Spectrogram::Default) << true;
-        QTest::newRow("grey scale") << int(Graph::GrayMap) << true << false
-                                    << int(Spectrogram::GrayScale) << true;
+        QTest::newRow("colour map")
+            << int(Graph::ColorMap) << true << true << int(Spectrogram::Default) << true;
+        QTest::newRow("grey scale")
+            << int(Graph::GrayMap) << true << false << int(Spectrogram::GrayScale) << true;
         QTest::newRow("contours") << int(Graph::ContourMap) << false << true
                                   << int(Spectrogram::Default) << false;
     }

@@ -85,7 +85,8 @@ private slots:
         QTest::newRow("axes of the wrong direction keep theirs")
             << "grid\t0\t0\t0\t0\t#0000ff\t0\t0\t#a0a0a4\t2\t0\t#0000ff\t0\t0\t#a0a0a4\t2\t0\t0\t0\t1\t3"
             << defaultLine;
-        QTest::newRow("too short: ignored") << "grid\t1\t1\t1\t1\t1\t1\t2\t3\t2\t1\t1" << defaultLine;
+        QTest::newRow("too short: ignored")
+            << "grid\t1\t1\t1\t1\t1\t1\t2\t3\t2\t1\t1" << defaultLine;
     }
 
     void loadAndSave()

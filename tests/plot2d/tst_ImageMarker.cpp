@@ -55,8 +55,8 @@ private slots:
 
         QTest::newRow("its own suffix") << "picture.png" << true << pictureSize;
         // bmp comes before png among the formats, and reads nothing of a png.
-        QTest::newRow("an earlier format in a folder name") << "a.bmp.d/b.png" << true
-                                                            << QSize(0, 0);
+        QTest::newRow("an earlier format in a folder name")
+            << "a.bmp.d/b.png" << true << QSize(0, 0);
         QTest::newRow("an upper-case suffix") << "graph.PNG" << false << QSize(-1, -1);
     }
 

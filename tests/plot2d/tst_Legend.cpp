@@ -25,10 +25,8 @@ const QColor symbolColor(Qt::blue);
 // A layer over 0..10 on both axes once fixScales() has run, over a worksheet of
 // \a columns, whose text markers get a pinned font and no frame.
 struct LegendFixture {
-    explicit LegendFixture(const QList<QVector<double>> &columns)
-        : table(new NumbersTable(columns))
-    {
-    }
+    explicit LegendFixture(const QList<QVector<double>> &columns) : table(new NumbersTable(columns))
+    { }
 
     void fixScales()
     {
@@ -75,14 +73,13 @@ struct LegendFixture {
 // A red line curve of column B (no symbol) and a scatter curve of column C with blue square
 // symbols, and a text marker.
 struct LegendLayer : LegendFixture {
-    explicit LegendLayer(int symbolSize = 9)
-        : LegendFixture({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}})
+    explicit LegendLayer(int symbolSize = 9) : LegendFixture({{1, 2, 3}, {10, 20, 30}, {5, 6, 7}})
     {
         layer.insertCurvesList(table->window, {"Table1_B"}, Graph::Line, 1, symbolSize);
         layer.insertCurvesList(table->window, {"Table1_C"}, Graph::Scatter, 1, symbolSize);
         layer.setCurvePen(0, QPen(lineColor, 1));
-        layer.setCurveSymbol(1, QwtSymbol(QwtSymbol::Rect, QBrush(symbolColor),
-                                          QPen(symbolColor), QSize(symbolSize, symbolSize)));
+        layer.setCurveSymbol(1, QwtSymbol(QwtSymbol::Rect, QBrush(symbolColor), QPen(symbolColor),
+                                          QSize(symbolSize, symbolSize)));
         fixScales();
         legend = pinnedLegend(QString());
     }
@@ -94,7 +91,7 @@ struct LegendLayer : LegendFixture {
 };
 
 // The bounding rectangle of the pixels within \a area that pass \a test.
-template<typename Test>
+template <typename Test>
 QRect inkWhere(const QImage &image, const QRect &area, Test test)
 {
     QRect ink;
@@ -183,10 +180,10 @@ private slots:
 
         const int textLeft = left + samples + 30;
         const int width = fixture.legend->rect().width();
-        const QRect firstText = darkInk(image, QRect(topLeft.x(), topLeft.y() + 5, width,
-                                                     data.height()));
-        const QRect secondText = darkInk(image, QRect(topLeft.x(), topLeft.y() + 5 + data.height(),
-                                                      width, fit.height()));
+        const QRect firstText =
+            darkInk(image, QRect(topLeft.x(), topLeft.y() + 5, width, data.height()));
+        const QRect secondText = darkInk(
+            image, QRect(topLeft.x(), topLeft.y() + 5 + data.height(), width, fit.height()));
         for (const QRect &ink : {firstText, secondText}) {
             QVERIFY2(ink.left() >= textLeft && ink.left() <= textLeft + 3,
                      qPrintable(QString::number(ink.left())));
@@ -230,8 +227,7 @@ private slots:
             QCOMPARE(QColor(image.pixel(box.bottomRight())), QColor(Qt::red));
             QCOMPARE(QColor(image.pixel(box.bottomRight() + QPoint(1, 1))), QColor(Qt::white));
             const int lineHeight = 2 * (centre - 25);
-            QCOMPARE(QColor(image.pixel(box.center() + QPoint(0, lineHeight))),
-                     ColorBox::color(4));
+            QCOMPARE(QColor(image.pixel(box.center() + QPoint(0, lineHeight))), ColorBox::color(4));
         }
     }
 
@@ -253,8 +249,8 @@ private slots:
         vectors->setColor(Qt::blue);
         vectors->fillArrowHead(filled);
         // The start points' symbols do not show in the sample.
-        vectors->setSymbol(new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::red), QPen(Qt::red),
-                                         QSize(9, 9)));
+        vectors->setSymbol(
+            new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::red), QPen(Qt::red), QSize(9, 9)));
         fixture.layer.insertPlotItem(vectors, Graph::VectXYXY);
         QVERIFY(vectors->loadData());
         const QString first = QStringLiteral("\\c{1}Vectors");
@@ -303,17 +299,28 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("curve code") << "\\c{1}Data" << "Data";
-        QTest::newRow("parentheses") << "\\l(2)Fit" << "Fit";
-        QTest::newRow("pie slice") << "\\p{3} 3" << " 3";
-        QTest::newRow("missing curve keeps its code cut") << "\\c{7}Gone" << "Gone";
-        QTest::newRow("title") << "%(2) fitted" << "Table1_C fitted";
-        QTest::newRow("second title stays") << "%(2) and %(1)" << "Table1_C and %(1)";
-        QTest::newRow("title after code") << "\\c{1}%(1)" << "Table1_B";
-        QTest::newRow("title of no curve") << "%(3) x" << "%(3) x";
-        QTest::newRow("title of curve 0") << "%(0) x" << "%(0) x";
-        QTest::newRow("unclosed title") << "%(2 x" << "%(2 x";
-        QTest::newRow("plain") << "a) b}" << "a) b}";
+        QTest::newRow("curve code") << "\\c{1}Data"
+                                    << "Data";
+        QTest::newRow("parentheses") << "\\l(2)Fit"
+                                     << "Fit";
+        QTest::newRow("pie slice") << "\\p{3} 3"
+                                   << " 3";
+        QTest::newRow("missing curve keeps its code cut") << "\\c{7}Gone"
+                                                          << "Gone";
+        QTest::newRow("title") << "%(2) fitted"
+                               << "Table1_C fitted";
+        QTest::newRow("second title stays") << "%(2) and %(1)"
+                                            << "Table1_C and %(1)";
+        QTest::newRow("title after code") << "\\c{1}%(1)"
+                                          << "Table1_B";
+        QTest::newRow("title of no curve") << "%(3) x"
+                                           << "%(3) x";
+        QTest::newRow("title of curve 0") << "%(0) x"
+                                          << "%(0) x";
+        QTest::newRow("unclosed title") << "%(2 x"
+                                        << "%(2 x";
+        QTest::newRow("plain") << "a) b}"
+                               << "a) b}";
     }
 
     void displayText()
@@ -358,8 +365,9 @@ private slots:
             QCOMPARE(anyInk(image), box.adjusted(0, 0, shadow, shadow));
         QCOMPARE(QColor(image.pixel(box.left() + 1, box.top() + 1)),
                  QColor(filled ? Qt::yellow : Qt::white));
-        QCOMPARE(QColor(image.pixel(box.left(), box.center().y())),
-                 QColor(outlined ? Qt::black : filled ? Qt::yellow : Qt::white));
+        QCOMPARE(QColor(image.pixel(box.left(), box.center().y())), QColor(outlined ? Qt::black
+                                                                           : filled ? Qt::yellow
+                                                                                    : Qt::white));
         if (shadow) {
             QCOMPARE(QColor(image.pixel(box.right() + 4, box.top() + 4)), QColor(Qt::white));
             QCOMPARE(QColor(image.pixel(box.right() + 4, box.top() + 5)), QColor(Qt::black));
@@ -383,8 +391,7 @@ private slots:
 
         QTest::newRow("opaque black") << QList<QColor>{Qt::black} << QColor(Qt::white);
         QTest::newRow("red") << QList<QColor>{Qt::red} << QColor(Qt::red);
-        QTest::newRow("black after red") << QList<QColor>{Qt::red, Qt::black}
-                                         << QColor(Qt::black);
+        QTest::newRow("black after red") << QList<QColor>{Qt::red, Qt::black} << QColor(Qt::black);
     }
 
     // Stored files keep "no fill" as opaque black, the colour of a fresh marker's empty brush.

@@ -62,10 +62,10 @@ private slots:
         QTest::newRow("centre") << Rows{{1, 0, 2}, {0, notANumber, 0}, {3, 0, 4}}
                                 << Rows{{1, 0, 2}, {0, 2.5, 0}, {3, 0, 4}};
         QTest::newRow("corner, outside counting as 0")
-                << Rows{{inf, 0, 0}, {0, 4, 0}, {0, 0, 0}} << Rows{{1, 0, 0}, {0, 4, 0}, {0, 0, 0}};
+            << Rows{{inf, 0, 0}, {0, 4, 0}, {0, 0, 0}} << Rows{{1, 0, 0}, {0, 4, 0}, {0, 0, 0}};
         QTest::newRow("neighbours not finite either")
-                << Rows{{notANumber, 0, -inf}, {0, notANumber, 0}, {inf, 0, notANumber}}
-                << Rows{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+            << Rows{{notANumber, 0, -inf}, {0, notANumber, 0}, {inf, 0, notANumber}}
+            << Rows{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
     }
 
     void nonFiniteCellsTakeTheMeanOfTheirDiagonals()

@@ -19,8 +19,7 @@
 namespace {
 
 // A shown graph window of 600 x 500 with \a count default layers.
-struct Window
-{
+struct Window {
     explicit Window(int count = 0)
     {
         window.resize(600, 500);
@@ -30,7 +29,10 @@ struct Window
             window.addLayer();
     }
 
-    QWidget *canvas() const { return window.findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly); }
+    QWidget *canvas() const
+    {
+        return window.findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    }
     Graph *layer(int number) const { return window.layerAt(number); }
 
     // The texts of the buttons still in the row, from left to right.
@@ -103,7 +105,8 @@ private slots:
         QTest::addColumn<QRect>("asked");
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("no size: the default") << QRect(0, 0, 0, 0) << QRect(0, 0, 500, 400);
-        QTest::newRow("one size 0: both as given") << QRect(10, 10, 0, 300) << QRect(10, 10, 0, 300);
+        QTest::newRow("one size 0: both as given")
+            << QRect(10, 10, 0, 300) << QRect(10, 10, 0, 300);
         QTest::newRow("a size") << QRect(20, 30, 200, 100) << QRect(20, 30, 200, 100);
     }
 
@@ -179,7 +182,8 @@ private slots:
         QTest::addColumn<int>("modified");
         QTest::newRow("the same") << 2 << 1 << 2 << QStringList{"1*", "2"} << 0;
         QTest::newRow("none") << 3 << 1 << 0 << QStringList{} << 0;
-        QTest::newRow("more: the last new one active") << 1 << 1 << 3 << QStringList{"1", "2", "3*"} << 1;
+        QTest::newRow("more: the last new one active")
+            << 1 << 1 << 3 << QStringList{"1", "2", "3*"} << 1;
         QTest::newRow("fewer, the active one kept") << 3 << 1 << 2 << QStringList{"1*", "2"} << 1;
         QTest::newRow("fewer, the active one gone") << 3 << 3 << 2 << QStringList{"1", "2*"} << 1;
     }
@@ -199,7 +203,8 @@ private slots:
         QCOMPARE(w.window.layers(), n);
         QCOMPARE(w.buttonTexts(), buttons);
         QCOMPARE(modifiedPlot.count(), modified);
-        QCOMPARE(w.canvas()->findChildren<Graph *>(QString(), Qt::FindDirectChildrenOnly).size(), n);
+        QCOMPARE(w.canvas()->findChildren<Graph *>(QString(), Qt::FindDirectChildrenOnly).size(),
+                 n);
         if (n == 0)
             QVERIFY(!w.window.activeGraph());
         else
@@ -227,7 +232,8 @@ private slots:
         w.window.confirmRemoveLayer();
         QVERIFY(box.answered);
         QCOMPARE(box.title, QStringLiteral("Guess best layout?"));
-        QCOMPARE(box.text, QStringLiteral("Do you want Kelvaro to rearrange the remaining layers?"));
+        QCOMPARE(box.text,
+                 QStringLiteral("Do you want Kelvaro to rearrange the remaining layers?"));
         QCOMPARE(box.icon, QMessageBox::Information);
         QCOMPARE(box.buttons, (QStringList{"&Yes", "&No", "&Cancel"}));
         QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
@@ -412,7 +418,8 @@ private slots:
         QTimer closer;
         connect(&closer, &QTimer::timeout, [&menus] {
             if (auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-                const bool axis = popup->actions().value(0) && popup->actions().value(0)->text() == "&Rescale to show all";
+                const bool axis = popup->actions().value(0)
+                                  && popup->actions().value(0)->text() == "&Rescale to show all";
                 ++menus[axis ? "axis" : "title"];
                 popup->close();
             }
@@ -422,7 +429,8 @@ private slots:
         connect(&w.window, &MultiLayer::showGraphContextMenu, [&menus] { ++menus["layer"]; });
         connect(&w.window, &MultiLayer::showWindowContextMenu, [&menus] { ++menus["window"]; });
         connect(&w.window, &MultiLayer::showCurveContextMenu, [&menus] { ++menus["curve"]; });
-        connect(&w.window, &MultiLayer::showLayerButtonContextMenu, [&menus] { ++menus["button"]; });
+        connect(&w.window, &MultiLayer::showLayerButtonContextMenu,
+                [&menus] { ++menus["button"]; });
 
         // Through the window, as the system delivers a click: the press, then the request for
         // a context menu that the toolkit makes of it.
@@ -458,13 +466,19 @@ private slots:
         const QPoint inside(100, 100);
         QTest::newRow("Alt widens") << int(Qt::AltModifier) << 0 << up << inside << QSize(205, 150);
         // As X11 delivers the wheel turned with Alt.
-        QTest::newRow("Alt, turned sideways") << int(Qt::AltModifier) << 0 << QPoint(120, 0) << inside << QSize(205, 150);
-        QTest::newRow("Ctrl lowers") << int(Qt::ControlModifier) << 0 << down << inside << QSize(200, 145);
-        QTest::newRow("Shift grows") << int(Qt::ShiftModifier) << 0 << up << inside << QSize(205, 155);
-        QTest::newRow("Ctrl and Shift") << int(Qt::ControlModifier | Qt::ShiftModifier) << 0 << up << inside << QSize(200, 150);
-        QTest::newRow("Shift with a button held") << int(Qt::ShiftModifier) << int(Qt::LeftButton) << up << inside << QSize(200, 150);
+        QTest::newRow("Alt, turned sideways")
+            << int(Qt::AltModifier) << 0 << QPoint(120, 0) << inside << QSize(205, 150);
+        QTest::newRow("Ctrl lowers")
+            << int(Qt::ControlModifier) << 0 << down << inside << QSize(200, 145);
+        QTest::newRow("Shift grows")
+            << int(Qt::ShiftModifier) << 0 << up << inside << QSize(205, 155);
+        QTest::newRow("Ctrl and Shift")
+            << int(Qt::ControlModifier | Qt::ShiftModifier) << 0 << up << inside << QSize(200, 150);
+        QTest::newRow("Shift with a button held")
+            << int(Qt::ShiftModifier) << int(Qt::LeftButton) << up << inside << QSize(200, 150);
         QTest::newRow("no key") << 0 << 0 << up << inside << QSize(200, 150);
-        QTest::newRow("on the edge") << int(Qt::ShiftModifier) << 0 << up << QPoint(50, 100) << QSize(200, 150);
+        QTest::newRow("on the edge")
+            << int(Qt::ShiftModifier) << 0 << up << QPoint(50, 100) << QSize(200, 150);
     }
 
     void resizingALayerWithTheWheel()
@@ -545,10 +559,12 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("cols");
-        const int grid[][2] = {{1, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 2}, {2, 3}, {2, 3}, {2, 4}, {2, 4},
-                               {2, 5}, {2, 5}, {3, 6}, {3, 6}, {3, 7}, {3, 7}, {4, 8}, {4, 8}};
+        const int grid[][2] = {{1, 1}, {1, 1}, {1, 2}, {2, 2}, {2, 2}, {2, 3},
+                               {2, 3}, {2, 4}, {2, 4}, {2, 5}, {2, 5}, {3, 6},
+                               {3, 6}, {3, 7}, {3, 7}, {4, 8}, {4, 8}};
         for (int n = 0; n <= 16; ++n)
-            QTest::newRow(qPrintable(QStringLiteral("%1 layers").arg(n))) << n << grid[n][0] << grid[n][1];
+            QTest::newRow(qPrintable(QStringLiteral("%1 layers").arg(n)))
+                << n << grid[n][0] << grid[n][1];
     }
 
     void bestLayout()
@@ -594,7 +610,8 @@ private slots:
         const int cols = w.window.getCols();
         QCOMPARE(QSize(cols, w.window.getRows()), count > 2 ? QSize(2, 2) : QSize(2, 1));
         const auto canvas = [&w](int n) {
-            return w.layer(n)->plotWidget()->plotLayout()->canvasRect().toRect().translated(w.layer(n)->pos());
+            return w.layer(n)->plotWidget()->plotLayout()->canvasRect().toRect().translated(
+                w.layer(n)->pos());
         };
         const auto edge = [&](int n, int alignment, bool across) {
             const QRect layer = w.layer(n)->geometry();
@@ -725,7 +742,8 @@ private slots:
             }
         }
         QCOMPARE(w.layer(1)->plotWidget()->title().text(), QStringLiteral("Title"));
-        QCOMPARE(w.layer(1)->plotWidget()->axisTitle(QwtPlot::xBottom).text(), QStringLiteral("X Axis Title"));
+        QCOMPARE(w.layer(1)->plotWidget()->axisTitle(QwtPlot::xBottom).text(),
+                 QStringLiteral("X Axis Title"));
         QCOMPARE(w.layer(2)->textMarker(w.layer(2)->textMarkerKeys().first())->font().toString(),
                  legend.toString());
     }
@@ -734,17 +752,28 @@ private slots:
     {
         QTest::addColumn<QByteArray>("layerSignal");
         QTest::addColumn<QByteArray>("windowSignal");
-        QTest::newRow("line dialog") << QByteArray("viewLineDialog") << QByteArray("showLineDialog");
-        QTest::newRow("layer menu") << QByteArray("showContextMenu") << QByteArray("showGraphContextMenu");
-        QTest::newRow("button menu") << QByteArray("showLayerButtonContextMenu") << QByteArray("showLayerButtonContextMenu");
-        QTest::newRow("bottom title") << QByteArray("xAxisTitleDblClicked") << QByteArray("showXAxisTitleDialog");
-        QTest::newRow("left title") << QByteArray("yAxisTitleDblClicked") << QByteArray("showYAxisTitleDialog");
-        QTest::newRow("top title") << QByteArray("topAxisTitleDblClicked") << QByteArray("showTopAxisTitleDialog");
-        QTest::newRow("right title") << QByteArray("rightAxisTitleDblClicked") << QByteArray("showRightAxisTitleDialog");
-        QTest::newRow("marker menu") << QByteArray("showMarkerPopupMenu") << QByteArray("showMarkerPopupMenu");
-        QTest::newRow("image dialog") << QByteArray("viewImageDialog") << QByteArray("showImageDialog");
-        QTest::newRow("title dialog") << QByteArray("viewTitleDialog") << QByteArray("viewTitleDialog");
-        QTest::newRow("text dialog") << QByteArray("viewTextDialog") << QByteArray("showTextDialog");
+        QTest::newRow("line dialog")
+            << QByteArray("viewLineDialog") << QByteArray("showLineDialog");
+        QTest::newRow("layer menu")
+            << QByteArray("showContextMenu") << QByteArray("showGraphContextMenu");
+        QTest::newRow("button menu")
+            << QByteArray("showLayerButtonContextMenu") << QByteArray("showLayerButtonContextMenu");
+        QTest::newRow("bottom title")
+            << QByteArray("xAxisTitleDblClicked") << QByteArray("showXAxisTitleDialog");
+        QTest::newRow("left title")
+            << QByteArray("yAxisTitleDblClicked") << QByteArray("showYAxisTitleDialog");
+        QTest::newRow("top title")
+            << QByteArray("topAxisTitleDblClicked") << QByteArray("showTopAxisTitleDialog");
+        QTest::newRow("right title")
+            << QByteArray("rightAxisTitleDblClicked") << QByteArray("showRightAxisTitleDialog");
+        QTest::newRow("marker menu")
+            << QByteArray("showMarkerPopupMenu") << QByteArray("showMarkerPopupMenu");
+        QTest::newRow("image dialog")
+            << QByteArray("viewImageDialog") << QByteArray("showImageDialog");
+        QTest::newRow("title dialog")
+            << QByteArray("viewTitleDialog") << QByteArray("viewTitleDialog");
+        QTest::newRow("text dialog")
+            << QByteArray("viewTextDialog") << QByteArray("showTextDialog");
         QTest::newRow("changed") << QByteArray("modifiedGraph") << QByteArray("modifiedPlot");
         QTest::newRow("text drawn") << QByteArray("drawTextOff") << QByteArray("drawTextOff");
     }
@@ -867,7 +896,8 @@ private slots:
         QVERIFY(copy.layerAt(1)->autoscaleFonts());
         QCOMPARE(copy.layerAt(1)->plotWidget()->margin(), 7);
         QCOMPARE(QSize(copy.colsSpacing(), copy.rowsSpacing()), QSize(12, 11));
-        QCOMPARE(QList<int>({copy.leftMargin(), copy.rightMargin(), copy.topMargin(), copy.bottomMargin()}),
+        QCOMPARE(QList<int>({copy.leftMargin(), copy.rightMargin(), copy.topMargin(),
+                             copy.bottomMargin()}),
                  QList<int>({1, 2, 3, 4}));
         QCOMPARE(QSize(copy.horizontalAlignement(), copy.verticalAlignement()), QSize(2, 1));
         QCOMPARE(QSize(copy.getCols(), copy.getRows()), QSize(1, 1));
@@ -883,7 +913,8 @@ private slots:
         QCOMPARE(window.size(), QSize(500, 400));
         QVERIFY(window.isEmpty());
         QVERIFY(!window.activeGraph());
-        QCOMPARE(MultiLayer(QString(), nullptr, QStringLiteral("Graph1")).name(), QStringLiteral("Graph1"));
+        QCOMPARE(MultiLayer(QString(), nullptr, QStringLiteral("Graph1")).name(),
+                 QStringLiteral("Graph1"));
     }
 };
 

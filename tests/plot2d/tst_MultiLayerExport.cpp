@@ -38,8 +38,8 @@ struct Window {
     // A red layer without a frame, on a white canvas.
     Graph *addRedLayer(const QRect &geometry)
     {
-        Graph *layer = window.addLayer(geometry.x(), geometry.y(), geometry.width(),
-                                       geometry.height());
+        Graph *layer =
+            window.addLayer(geometry.x(), geometry.y(), geometry.width(), geometry.height());
         layer->setFrame(0);
         layer->setBackgroundColor(Qt::red);
         layer->setCanvasBackground(Qt::white);
@@ -129,9 +129,10 @@ private slots:
         QVERIFY(!w.window.exportToFile(QString()));
         QVERIFY(!w.window.exportVector(QString()));
         QVERIFY(!w.window.exportToFile(folder->filePath(QStringLiteral("all.PNG"))));
-        QCOMPARE(boxes.texts(), (QStringList{"Error: Please provide a valid file name!",
-                                             "Error: Please provide a valid file name!",
-                                             "Error: File format not handled, operation aborted!"}));
+        QCOMPARE(boxes.texts(),
+                 (QStringList{"Error: Please provide a valid file name!",
+                              "Error: Please provide a valid file name!",
+                              "Error: File format not handled, operation aborted!"}));
         // Only the export by name asks without the window.
         QCOMPARE(boxes.boxes.at(0).parent, nullptr);
         QCOMPARE(boxes.boxes.at(1).parent, &w.window);

@@ -32,11 +32,11 @@ private slots:
     void windowWithoutLayersWritesItsHeaderOnly()
     {
         Window w;
-        QCOMPARE(lines(w.window.saveToString(geometry)),
-                 (QStringList{"<multiLayer>", "Graph1\t1\t1\t1/2/24 10:00",
-                              "geometry\t0\t0\t500\t400\t", "WindowLabel\t\t2",
-                              "Margins\t5\t5\t5\t5", "Spacing\t5\t5", "LayerCanvasSize\t400\t300",
-                              "Alignement\t0\t0", "</multiLayer>", ""}));
+        QCOMPARE(
+            lines(w.window.saveToString(geometry)),
+            (QStringList{"<multiLayer>", "Graph1\t1\t1\t1/2/24 10:00", "geometry\t0\t0\t500\t400\t",
+                         "WindowLabel\t\t2", "Margins\t5\t5\t5\t5", "Spacing\t5\t5",
+                         "LayerCanvasSize\t400\t300", "Alignement\t0\t0", "</multiLayer>", ""}));
     }
 
     void sectionHoldsTheWindowsLayout()
@@ -51,11 +51,11 @@ private slots:
         w.window.setLayerCanvasSize(320, 240);
         w.window.setAlignement(1, 2);
         // Columns before rows in the section, rows first in the template.
-        QCOMPARE(lines(w.window.saveToString(geometry)),
-                 (QStringList{"<multiLayer>", "Graph1\t3\t2\t1/2/24 10:00",
-                              "geometry\t0\t0\t500\t400\t", "WindowLabel\ta label\t1",
-                              "Margins\t1\t2\t3\t4", "Spacing\t6\t7", "LayerCanvasSize\t320\t240",
-                              "Alignement\t1\t2", "</multiLayer>", ""}));
+        QCOMPARE(
+            lines(w.window.saveToString(geometry)),
+            (QStringList{"<multiLayer>", "Graph1\t3\t2\t1/2/24 10:00", "geometry\t0\t0\t500\t400\t",
+                         "WindowLabel\ta label\t1", "Margins\t1\t2\t3\t4", "Spacing\t6\t7",
+                         "LayerCanvasSize\t320\t240", "Alignement\t1\t2", "</multiLayer>", ""}));
         QCOMPARE(lines(w.window.saveAsTemplate(geometry)),
                  (QStringList{"<multiLayer>\t2\t3", "geometry\t0\t0\t500\t400\t",
                               "Margins\t1\t2\t3\t4", "Spacing\t6\t7", "LayerCanvasSize\t320\t240",
@@ -72,12 +72,12 @@ private slots:
         const QString header = section.left(section.indexOf(QStringLiteral("<graph>")));
         QCOMPARE(lines(header).size(), 9);
         QCOMPARE(section, header + first->saveToString(false) + second->saveToString(false)
-                                  + QStringLiteral("</multiLayer>\n"));
+                              + QStringLiteral("</multiLayer>\n"));
 
         const QString body = w.window.saveAsTemplate(geometry);
         const QString templateHeader = body.left(body.indexOf(QStringLiteral("<graph>")));
         QCOMPARE(body, templateHeader + first->saveToString(true) + second->saveToString(true)
-                               + QStringLiteral("</multiLayer>\n"));
+                           + QStringLiteral("</multiLayer>\n"));
     }
 };
 

@@ -52,7 +52,7 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        explicit Engine(RectRecorder *device) : QPaintEngine(AllFeatures), m_device(device) {}
+        explicit Engine(RectRecorder *device) : QPaintEngine(AllFeatures), m_device(device) { }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState &state) override
@@ -70,7 +70,7 @@ private:
             for (int i = 0; i < count; ++i)
                 m_device->rects.append({rects[i], m_pen});
         }
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override { }
         Type type() const override { return User; }
 
     private:
@@ -82,8 +82,7 @@ private:
 };
 
 // A laid-out plot with both shown axes from 0 to 10.
-struct LaidOutPlot
-{
+struct LaidOutPlot {
     LaidOutPlot()
     {
         plot.resize(500, 400);

@@ -49,7 +49,8 @@ QImage drawn(const QwtPlotCurve &curve, const QwtScaleMap &xMap, const QwtScaleM
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, curve.testRenderHint(QwtPlotItem::RenderAntialiased));
+    painter.setRenderHint(QPainter::Antialiasing,
+                          curve.testRenderHint(QwtPlotItem::RenderAntialiased));
     curve.draw(&painter, xMap, yMap, QRectF(image.rect()));
     return image;
 }
@@ -99,8 +100,8 @@ private slots:
         layOut(plot);
         std::unique_ptr<PlotCurve> curve(curveThrough(twoPoints));
         if (symbolStyle != -2)
-            curve->setSymbol(new QwtSymbol(QwtSymbol::Style(symbolStyle), QBrush(), QPen(),
-                                           QSize(7, 7)));
+            curve->setSymbol(
+                new QwtSymbol(QwtSymbol::Style(symbolStyle), QBrush(), QPen(), QSize(7, 7)));
         if (onPlot)
             plot.insertCurve(curve.get());
         QCOMPARE(curve->boundingRect(), QRectF(2, 3, 4, 5));
@@ -206,7 +207,8 @@ private slots:
         const QVector<double> y{1, logY ? -5.0 : 2.0, logY ? 0.0 : 3.0, 10};
         const auto symbolCurve = [](QwtPlotCurve &curve) {
             curve.setStyle(QwtPlotCurve::NoCurve);
-            curve.setSymbol(new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::red), QPen(Qt::red), QSize(7, 7)));
+            curve.setSymbol(
+                new QwtSymbol(QwtSymbol::Rect, QBrush(Qt::red), QPen(Qt::red), QSize(7, 7)));
         };
         PlotCurve curve;
         curve.setSamples(x, y);
@@ -243,8 +245,10 @@ private slots:
         plot.setAxisAutoScale(QwtPlot::yLeft);
         plot.updateAxes();
         const QwtScaleDiv &division = plot.axisScaleDiv(QwtPlot::yLeft);
-        QVERIFY2(division.lowerBound() > 0 && division.lowerBound() <= 0.5, qPrintable(QString::number(division.lowerBound())));
-        QVERIFY2(division.upperBound() >= 200 && division.upperBound() <= 1000, qPrintable(QString::number(division.upperBound())));
+        QVERIFY2(division.lowerBound() > 0 && division.lowerBound() <= 0.5,
+                 qPrintable(QString::number(division.lowerBound())));
+        QVERIFY2(division.upperBound() >= 200 && division.upperBound() <= 1000,
+                 qPrintable(QString::number(division.upperBound())));
         // On a linear scale every point counts.
         plot.setAxisScaleEngine(QwtPlot::yLeft, new QwtLinearScaleEngine);
         QCOMPARE(curve->boundingRect(), QRectF(QPointF(1, -3), QPointF(4, 200)));

@@ -139,8 +139,8 @@ private slots:
         // Right of left and, on the upward y axis, bottom above top.
         placed.marker->setBoundingRect(8, 2, 4, 6);
         const QRect pixels = placed.marker->rect();
-        QCOMPARE(pixels.topLeft(), QPoint(qRound(placed.xMap().transform(8)),
-                                          qRound(placed.yMap().transform(2))));
+        QCOMPARE(pixels.topLeft(),
+                 QPoint(qRound(placed.xMap().transform(8)), qRound(placed.yMap().transform(2))));
         QCOMPARE(pixels.width(), qAbs(qRound(placed.xMap().transform(4)) - pixels.left()));
         QVERIFY(pixels.width() > 0);
         QVERIFY(pixels.height() > 0);

@@ -70,33 +70,31 @@ private slots:
         const QVector<double> steps{1, 2, 3};
         const int vertical = QwtBarCurve::Vertical;
         QTest::newRow("without gap bars touch, centred")
-                << vertical << steps << steps << 0 << 0
-                << QList<QRectF>{bar(220, 160, 260, 200), bar(260, 120, 300, 200),
-                                 bar(300, 80, 340, 200)};
+            << vertical << steps << steps << 0 << 0
+            << QList<QRectF>{bar(220, 160, 260, 200), bar(260, 120, 300, 200),
+                             bar(300, 80, 340, 200)};
         QTest::newRow("a gap is split on both sides")
-                << vertical << steps << steps << 20 << 0
-                << QList<QRectF>{bar(224, 160, 256, 200), bar(264, 120, 296, 200),
-                                 bar(304, 80, 336, 200)};
+            << vertical << steps << steps << 20 << 0
+            << QList<QRectF>{bar(224, 160, 256, 200), bar(264, 120, 296, 200),
+                             bar(304, 80, 336, 200)};
         QTest::newRow("offset 50 puts the left edge on the point")
-                << vertical << steps << steps << 0 << 50
-                << QList<QRectF>{bar(240, 160, 280, 200), bar(280, 120, 320, 200),
-                                 bar(320, 80, 360, 200)};
+            << vertical << steps << steps << 0 << 50
+            << QList<QRectF>{bar(240, 160, 280, 200), bar(280, 120, 320, 200),
+                             bar(320, 80, 360, 200)};
         QTest::newRow("offset -50 puts the right edge on the point")
-                << vertical << steps << steps << 0 << -50
-                << QList<QRectF>{bar(200, 160, 240, 200), bar(240, 120, 280, 200),
-                                 bar(280, 80, 320, 200)};
+            << vertical << steps << steps << 0 << -50
+            << QList<QRectF>{bar(200, 160, 240, 200), bar(240, 120, 280, 200),
+                             bar(280, 80, 320, 200)};
         QTest::newRow("uneven spacing takes the smallest distance")
-                << vertical << QVector<double>{1, 2, 2.5, 5} << QVector<double>{1, 1, 1, 1}
-                << 0 << 0
-                << QList<QRectF>{bar(230, 160, 250, 200), bar(270, 160, 290, 200),
-                                 bar(290, 160, 310, 200), bar(390, 160, 410, 200)};
+            << vertical << QVector<double>{1, 2, 2.5, 5} << QVector<double>{1, 1, 1, 1} << 0 << 0
+            << QList<QRectF>{bar(230, 160, 250, 200), bar(270, 160, 290, 200),
+                             bar(290, 160, 310, 200), bar(390, 160, 410, 200)};
         QTest::newRow("zero stands, a negative value hangs one pixel short")
-                << vertical << QVector<double>{1, 2} << QVector<double>{0, -1} << 0 << 0
-                << QList<QRectF>{bar(220, 200, 260, 200), bar(260, 200, 300, 239)};
+            << vertical << QVector<double>{1, 2} << QVector<double>{0, -1} << 0 << 0
+            << QList<QRectF>{bar(220, 200, 260, 200), bar(260, 200, 300, 239)};
         QTest::newRow("horizontal bars end one pixel before their end or the zero line")
-                << int(QwtBarCurve::Horizontal) << QVector<double>{1, 2}
-                << QVector<double>{-2, 3} << 0 << 0
-                << QList<QRectF>{bar(120, 140, 199, 180), bar(200, 100, 319, 140)};
+            << int(QwtBarCurve::Horizontal) << QVector<double>{1, 2} << QVector<double>{-2, 3} << 0
+            << 0 << QList<QRectF>{bar(120, 140, 199, 180), bar(200, 100, 319, 140)};
     }
 
     void barsAsDrawn()

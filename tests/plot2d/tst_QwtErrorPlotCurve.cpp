@@ -116,27 +116,30 @@ private slots:
 
         // The point is at pixel (200, 200); caps are 10 pixels long.
         QTest::newRow("stops at the edge of a 7-pixel symbol")
-                << 1 << false << true << 7 << 1.0 << true
-                << QList<QLineF>{{195, 160, 205, 160}, {195, 240, 205, 240},
-                                 {200, 197, 200, 160}, {200, 203, 200, 240}};
+            << 1 << false << true << 7 << 1.0 << true
+            << QList<QLineF>{{195, 160, 205, 160},
+                             {195, 240, 205, 240},
+                             {200, 197, 200, 160},
+                             {200, 203, 200, 240}};
         QTest::newRow("shorter than the symbol: only the caps")
-                << 1 << false << true << 7 << 0.05 << true
-                << QList<QLineF>{{195, 198, 205, 198}, {195, 202, 205, 202}};
+            << 1 << false << true << 7 << 0.05 << true
+            << QList<QLineF>{{195, 198, 205, 198}, {195, 202, 205, 202}};
         QTest::newRow("through the symbol")
-                << 1 << true << true << 7 << 1.0 << true
-                << QList<QLineF>{{195, 160, 205, 160}, {195, 240, 205, 240},
-                                 {200, 240, 200, 160}};
+            << 1 << true << true << 7 << 1.0 << true
+            << QList<QLineF>{{195, 160, 205, 160}, {195, 240, 205, 240}, {200, 240, 200, 160}};
         QTest::newRow("plus side only, through the symbol")
-                << 1 << true << false << 7 << 1.0 << true
-                << QList<QLineF>{{195, 160, 205, 160}, {200, 200, 200, 160}};
-        QTest::newRow("inverted axis")
-                << 1 << false << true << 7 << 1.0 << false
-                << QList<QLineF>{{195, 240, 205, 240}, {195, 160, 205, 160},
-                                 {200, 203, 200, 240}, {200, 197, 200, 160}};
-        QTest::newRow("errors of X")
-                << 0 << false << true << 0 << 1.0 << true
-                << QList<QLineF>{{240, 195, 240, 205}, {160, 195, 160, 205},
-                                 {200, 200, 240, 200}, {200, 200, 160, 200}};
+            << 1 << true << false << 7 << 1.0 << true
+            << QList<QLineF>{{195, 160, 205, 160}, {200, 200, 200, 160}};
+        QTest::newRow("inverted axis") << 1 << false << true << 7 << 1.0 << false
+                                       << QList<QLineF>{{195, 240, 205, 240},
+                                                        {195, 160, 205, 160},
+                                                        {200, 203, 200, 240},
+                                                        {200, 197, 200, 160}};
+        QTest::newRow("errors of X") << 0 << false << true << 0 << 1.0 << true
+                                     << QList<QLineF>{{240, 195, 240, 205},
+                                                      {160, 195, 160, 205},
+                                                      {200, 200, 240, 200},
+                                                      {200, 200, 160, 200}};
     }
 
     void barsAsDrawn()
@@ -151,8 +154,8 @@ private slots:
 
         Master master({0}, {0}, {error});
         if (symbolSize > 0)
-            master.curve.setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(), QPen(),
-                                                 QSize(symbolSize, symbolSize)));
+            master.curve.setSymbol(
+                new QwtSymbol(QwtSymbol::Ellipse, QBrush(), QPen(), QSize(symbolSize, symbolSize)));
         QwtErrorPlotCurve errorBars(direction, master.table->window, QStringLiteral("Table1_C"));
         errorBars.setMasterCurve(&master.curve);
         errorBars.drawThroughSymbol(through);

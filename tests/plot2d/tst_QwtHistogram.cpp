@@ -29,8 +29,7 @@ struct Histogram {
     explicit Histogram(const QVector<double> &values)
         : table(std::make_unique<NumbersTable>(QList<QVector<double>>{values})),
           curve(table->window, QStringLiteral("Table1_A"))
-    {
-    }
+    { }
 
     std::unique_ptr<NumbersTable> table;
     QwtHistogram curve;
@@ -57,21 +56,20 @@ private slots:
 
         // A largest value on the end is counted in the last bin, as numpy.histogram(values,
         // bins=10, range=(begin, end)) counts it.
-        QTest::newRow("whole numbers") << QVector<double>{1, 2, 3, 4}
-                                       << QVector<double>{1, 4, 0.3}
+        QTest::newRow("whole numbers") << QVector<double>{1, 2, 3, 4} << QVector<double>{1, 4, 0.3}
                                        << QVector<double>{1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
         QTest::newRow("1 to 5, four of each")
-                << QVector<double>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5}
-                << QVector<double>{1, 5, 0.4} << QVector<double>{4, 0, 4, 0, 0, 4, 0, 4, 0, 4};
-        QTest::newRow("equal values inside a unit") << QVector<double>{2.5, 2.5, 2.5}
-                                                    << QVector<double>{2, 3, 0.1}
-                                                    << QVector<double>{0, 0, 0, 0, 0, 3, 0, 0, 0, 0};
+            << QVector<double>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5}
+            << QVector<double>{1, 5, 0.4} << QVector<double>{4, 0, 4, 0, 0, 4, 0, 4, 0, 4};
+        QTest::newRow("equal values inside a unit")
+            << QVector<double>{2.5, 2.5, 2.5} << QVector<double>{2, 3, 0.1}
+            << QVector<double>{0, 0, 0, 0, 0, 3, 0, 0, 0, 0};
         QTest::newRow("equal whole numbers span one unit")
-                << QVector<double>{3, 3, 3} << QVector<double>{3, 4, 0.1}
-                << QVector<double>{3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+            << QVector<double>{3, 3, 3} << QVector<double>{3, 4, 0.1}
+            << QVector<double>{3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         QTest::newRow("empty cells are left out")
-                << QVector<double>{empty, 0.5, empty, 1.5} << QVector<double>{0, 2, 0.2}
-                << QVector<double>{0, 0, 1, 0, 0, 0, 0, 1, 0, 0};
+            << QVector<double>{empty, 0.5, empty, 1.5} << QVector<double>{0, 2, 0.2}
+            << QVector<double>{0, 0, 1, 0, 0, 0, 0, 1, 0, 0};
     }
 
     void automaticBinning()
@@ -100,11 +98,11 @@ private slots:
         QTest::newRow("automatic binning") << QVector<double>{1, 2, 3, 4} << true
                                            << QVector<double>{2.5, 1.1180339887498949, 1, 4};
         QTest::newRow("1 to 5, four of each")
-                << QVector<double>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5} << true
-                << QVector<double>{3, 1.4142135623730951, 1, 5};
+            << QVector<double>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5} << true
+            << QVector<double>{3, 1.4142135623730951, 1, 5};
         QTest::newRow("values outside the user's bins")
-                << QVector<double>{0, 1.9, 10, 11.9, 12, -0.1} << false
-                << QVector<double>{5.9499999999999993, 5.4285510651247133, -0.1, 12};
+            << QVector<double>{0, 1.9, 10, 11.9, 12, -0.1} << false
+            << QVector<double>{5.9499999999999993, 5.4285510651247133, -0.1, 12};
     }
 
     void statisticsOfTheData()
@@ -249,12 +247,12 @@ private slots:
 
         // Pixel 200 is 0, 40 pixels a unit; the counts go up from pixel 200.
         QTest::newRow("half the gap and the offset move them right")
-                << QVector<double>{0.5, 1.5, 1.5, 2.5} << 2.0 << 20 << 25
-                << QList<QRectF>{QRectF(212, 160, 32, 40), QRectF(252, 120, 32, 80),
-                                 QRectF(292, 160, 32, 40)};
+            << QVector<double>{0.5, 1.5, 1.5, 2.5} << 2.0 << 20 << 25
+            << QList<QRectF>{QRectF(212, 160, 32, 40), QRectF(252, 120, 32, 80),
+                             QRectF(292, 160, 32, 40)};
         QTest::newRow("one bin is as wide as the bin size")
-                << QVector<double>{0.2, 0.7} << 0.5 << 0 << 0
-                << QList<QRectF>{QRectF(200, 120, 40, 80)};
+            << QVector<double>{0.2, 0.7} << 0.5 << 0 << 0
+            << QList<QRectF>{QRectF(200, 120, 40, 80)};
     }
 
     void barsStartAtTheLowerEdges()

@@ -78,10 +78,10 @@ private slots:
         // top left.
         QTest::addColumn<QVector<int>>("quadrants");
 
-        QTest::newRow("quarter, quarter, half") << QVector<double>{1, 1, 2} << 23
-                                                << QVector<int>{23, 0, 1, 1};
-        QTest::newRow("a zero takes a colour") << QVector<double>{1, 0, 1} << 1
-                                               << QVector<int>{1, 1, 3, 3};
+        QTest::newRow("quarter, quarter, half")
+            << QVector<double>{1, 1, 2} << 23 << QVector<int>{23, 0, 1, 1};
+        QTest::newRow("a zero takes a colour")
+            << QVector<double>{1, 0, 1} << 1 << QVector<int>{1, 1, 3, 3};
     }
 
     void slicesRunClockwiseFromTwelve()
@@ -96,8 +96,7 @@ private slots:
         const QPoint centre(99, 99);
         const QPoint probes[] = {{30, -30}, {30, 30}, {-30, 30}, {-30, -30}};
         for (int q = 0; q < 4; ++q) {
-            QCOMPARE(QColor(image.pixel(centre + probes[q])),
-                     ColorBox::color(quadrants.at(q)));
+            QCOMPARE(QColor(image.pixel(centre + probes[q])), ColorBox::color(quadrants.at(q)));
         }
     }
 
@@ -131,7 +130,8 @@ private slots:
         QTest::newRow("400 by 300") << QRect(0, 0, 400, 300) << 100 << QPoint(199, 149) << 120;
         QTest::newRow("radius 50") << QRect(0, 0, 400, 300) << 50 << QPoint(199, 149) << 60;
         QTest::newRow("radius 60") << QRect(0, 0, 400, 300) << 60 << QPoint(199, 149) << 72;
-        QTest::newRow("radius 150 stays on the canvas") << QRect(0, 0, 400, 300) << 150 << QPoint(199, 149) << 149;
+        QTest::newRow("radius 150 stays on the canvas")
+            << QRect(0, 0, 400, 300) << 150 << QPoint(199, 149) << 149;
         // An export draws the canvas elsewhere on its page.
         QTest::newRow("moved canvas") << QRect(100, 50, 400, 300) << 100 << QPoint(299, 199) << 120;
     }
@@ -159,12 +159,12 @@ private slots:
         QTest::addColumn<int>("endRow");
         QTest::addColumn<QVector<double>>("values");
 
-        QTest::newRow("empty cells") << QVector<double>{1, empty, 3} << QString() << 0 << -1
-                                     << QVector<double>{1, 3};
+        QTest::newRow("empty cells")
+            << QVector<double>{1, empty, 3} << QString() << 0 << -1 << QVector<double>{1, 3};
         QTest::newRow("texts") << QVector<double>{0, 0, 0} << "2;x;4.5" << 0 << -1
                                << QVector<double>{2, 4.5};
-        QTest::newRow("rows past the end") << QVector<double>{1, 2, 3} << QString() << 1 << 99
-                                           << QVector<double>{2, 3};
+        QTest::newRow("rows past the end")
+            << QVector<double>{1, 2, 3} << QString() << 1 << 99 << QVector<double>{2, 3};
         QTest::newRow("no row") << QVector<double>{1, 2, 3} << QString() << 2 << 1
                                 << QVector<double>();
     }

@@ -23,7 +23,7 @@ public:
 
 // Table1 with A (X) = 1, 2, 3, B = 2, 4, 6, C = 1, 1, 1 and D = 3, 5, 7.
 struct SelectorLayer : ToolLayer {
-    SelectorLayer() : ToolLayer({{1, 2, 3}, {2, 4, 6}, {1, 1, 1}, {3, 5, 7}}) {}
+    SelectorLayer() : ToolLayer({{1, 2, 3}, {2, 4, 6}, {1, 1, 1}, {3, 5, 7}}) { }
 
     void insert(const QString &column)
     {
@@ -39,11 +39,14 @@ struct SelectorLayer : ToolLayer {
         QObject::connect(&layer, &Graph::dataRangeChanged, [this] { ++changes; });
         return tool;
     }
-    QString selectedTitle() const { return layer.rangeSelectorTool()->selectedCurve()->title().text(); }
+    QString selectedTitle() const
+    {
+        return layer.rangeSelectorTool()->selectedCurve()->title().text();
+    }
     QString cells(int row, int column) const
     {
-        return QStringLiteral("x=%1; y=%2").arg(table->window->text(row, 0),
-                                                table->window->text(row, column));
+        return QStringLiteral("x=%1; y=%2")
+            .arg(table->window->text(row, 0), table->window->text(row, column));
     }
 
     QStringList status;
@@ -117,13 +120,13 @@ private slots:
 
         QTest::newRow("Right swaps") << int(Qt::Key_Right) << 0 << 2 << 0 << 0 << "Right";
         QTest::newRow("minus swaps") << int(Qt::Key_Minus) << 0 << 2 << 0 << 0 << "Right";
-        QTest::newRow("Ctrl+Right steps") << int(Qt::Key_Right) << int(Qt::ControlModifier) << 1
-                                          << 2 << 1 << "Left";
-        QTest::newRow("Ctrl+Left wraps") << int(Qt::Key_Left) << int(Qt::ControlModifier) << 2
-                                         << 2 << 1 << "Left";
+        QTest::newRow("Ctrl+Right steps")
+            << int(Qt::Key_Right) << int(Qt::ControlModifier) << 1 << 2 << 1 << "Left";
+        QTest::newRow("Ctrl+Left wraps")
+            << int(Qt::Key_Left) << int(Qt::ControlModifier) << 2 << 2 << 1 << "Left";
         QTest::newRow("Ctrl+Shift+plus steps")
-                << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 2
-                << 1 << "Left";
+            << int(Qt::Key_Plus) << int(Qt::ControlModifier | Qt::ShiftModifier) << 1 << 2 << 1
+            << "Left";
     }
 
     void keysMoveOrSwapTheCursors()
@@ -146,7 +149,7 @@ private slots:
         QCOMPARE(tool->inactiveMarker().value(), fixture.layer.curve(0)->sample(inactive));
         QCOMPARE(fixture.changes, changes);
         QCOMPARE(fixture.status.last(), side + QStringLiteral(" <=> Table1_B[%1]: ").arg(active + 1)
-                                                + fixture.cells(active, 1));
+                                            + fixture.cells(active, 1));
     }
 
     void ctrlRightOnTheLastPointWrapsToTheFirst()
@@ -175,11 +178,12 @@ private slots:
     void functionPointsShowFifteenDigits()
     {
         SelectorLayer fixture;
-        QVERIFY(fixture.layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {"x/3"}, "x",
-                                               {0, 1}, 3, "F1"));
+        QVERIFY(fixture.layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {"x/3"}, "x", {0, 1},
+                                               3, "F1"));
         fixture.start();
         fixture.key(Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE(fixture.status.last(), QStringLiteral("Left <=> F1[2]: x=0.5; y=0.166666666666667"));
+        QCOMPARE(fixture.status.last(),
+                 QStringLiteral("Left <=> F1[2]: x=0.5; y=0.166666666666667"));
     }
 
     // The selector starts on P, active cursor at its smallest x; a click on a point of the
@@ -219,7 +223,8 @@ private slots:
         double end = 0;
         QCOMPARE(fixture.layer.range(0, &start, &end), qAbs(clicked - inactive));
         QCOMPARE(start, qMin(point.x(), fixture.layer.curve(0)->sample(inactive).x()));
-        QCOMPARE(fixture.layer.selectedXEndValue(), qMax(point.x(), fixture.layer.curve(0)->sample(inactive).x()));
+        QCOMPARE(fixture.layer.selectedXEndValue(),
+                 qMax(point.x(), fixture.layer.curve(0)->sample(inactive).x()));
         QCOMPARE(fixture.layer.selectedCurveIndex(), 0);
     }
 
@@ -289,9 +294,9 @@ private slots:
             fixture.layer.addErrorBars(QStringLiteral("Table1_B"), fixture.table->window,
                                        QStringLiteral("Table1_C"));
         else
-            plotCurveThrough(&fixture.layer, middle == QLatin1String("curve")
-                                     ? QVector<QPointF>{{1, 1}, {2, 2}}
-                                     : QVector<QPointF>{},
+            plotCurveThrough(&fixture.layer,
+                             middle == QLatin1String("curve") ? QVector<QPointF>{{1, 1}, {2, 2}}
+                                                              : QVector<QPointF>{},
                              QStringLiteral("P"));
         fixture.insert(QStringLiteral("Table1_D"));
         RangeSelectorTool *tool = fixture.start();

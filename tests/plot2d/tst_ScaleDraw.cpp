@@ -74,7 +74,8 @@ private slots:
         QTest::newRow("formula in x") << "x*1000" << 'g' << 4 << 0.5 << "500";
         QTest::newRow("formula in y") << "y/2" << 'g' << 4 << 4.0 << "2";
         QTest::newRow("formula in y holding an x") << "exp(y)" << 'g' << 4 << 0.0 << "1";
-        QTest::newRow("formula in y with a function named with an x") << "max(y,1)" << 'g' << 4 << 4.0 << "4";
+        QTest::newRow("formula in y with a function named with an x")
+            << "max(y,1)" << 'g' << 4 << 4.0 << "4";
         QTest::newRow("formula in x and y") << "x+y" << 'g' << 4 << 10.0 << "0";
         QTest::newRow("constant formula") << "3+4" << 'g' << 4 << 10.0 << "7";
         QTest::newRow("formula that does not parse") << "x+" << 'g' << 4 << 10.0 << "0";
@@ -108,12 +109,18 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("weekday");
         QTest::addColumn<QString>("month");
-        QTest::newRow("0 is the last") << 0.0 << "Sunday" << "December";
-        QTest::newRow("1 is the first") << 1.0 << "Monday" << "January";
-        QTest::newRow("7") << 7.0 << "Sunday" << "July";
-        QTest::newRow("-1 counts back") << -1.0 << "Saturday" << "November";
-        QTest::newRow("8 wraps") << 8.0 << "Monday" << "August";
-        QTest::newRow("fractions truncate") << 2.9 << "Tuesday" << "February";
+        QTest::newRow("0 is the last") << 0.0 << "Sunday"
+                                       << "December";
+        QTest::newRow("1 is the first") << 1.0 << "Monday"
+                                        << "January";
+        QTest::newRow("7") << 7.0 << "Sunday"
+                           << "July";
+        QTest::newRow("-1 counts back") << -1.0 << "Saturday"
+                                        << "November";
+        QTest::newRow("8 wraps") << 8.0 << "Monday"
+                                 << "August";
+        QTest::newRow("fractions truncate") << 2.9 << "Tuesday"
+                                            << "February";
     }
 
     void weekdayAndMonthNames()
@@ -130,9 +137,12 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<QString>("weekday");
         QTest::addColumn<QString>("month");
-        QTest::newRow("abbreviated") << int(ScaleDraw::Abbreviated) << "Tue" << "Feb";
-        QTest::newRow("first letter") << int(ScaleDraw::FirstLetter) << "T" << "F";
-        QTest::newRow("unknown style") << 7 << "" << "";
+        QTest::newRow("abbreviated") << int(ScaleDraw::Abbreviated) << "Tue"
+                                     << "Feb";
+        QTest::newRow("first letter") << int(ScaleDraw::FirstLetter) << "T"
+                                      << "F";
+        QTest::newRow("unknown style") << 7 << ""
+                                       << "";
     }
 
     void nameStyles()
@@ -181,8 +191,7 @@ private slots:
         QTest::newRow("three quarters later") << j2000 + 0.75 << "2000-01-02 06:00:00.000";
         QTest::newRow("half a day later") << j2000 + 0.5 << "2000-01-02 00:00:00.000";
         QTest::newRow("a whole minute") << j2000 + 1.0 / 1440 << "2000-01-01 12:01:00.000";
-        QTest::newRow("a hair before midnight")
-            << j2000 + 0.5 - 1e-10 << "2000-01-02 00:00:00.000";
+        QTest::newRow("a hair before midnight") << j2000 + 0.5 - 1e-10 << "2000-01-02 00:00:00.000";
     }
 
     void dateTimeLabels()
@@ -329,7 +338,8 @@ private slots:
         QCOMPARE(copy.scaleDiv(), source.scaleDiv());
         const QwtTransform *transformation = copy.scaleMap().transformation();
         QVERIFY(transformation && transformation != source.scaleMap().transformation());
-        QCOMPARE(transformation->transform(100), source.scaleMap().transformation()->transform(100));
+        QCOMPARE(transformation->transform(100),
+                 source.scaleMap().transformation()->transform(100));
         // A fresh label cache: the copy labels with its own formula.
         QCOMPARE(source.label(3).text(), QStringLiteral("6.00"));
         QCOMPARE(copy.label(3).text(), QStringLiteral("1.50"));

@@ -13,8 +13,7 @@ namespace {
 enum Region { Title, Labels, Backbone };
 
 // A shown plot with all four axes; the right axis has no title.
-struct PickedPlot
-{
+struct PickedPlot {
     PickedPlot()
     {
         plot.enableAxis(QwtPlot::xTop);
@@ -25,7 +24,9 @@ struct PickedPlot
         QVERIFY(QTest::qWaitForWindowExposed(&plot));
 
         const auto record = [this](const QString &text) {
-            return [this, text] { emitted << text; };
+            return [this, text] {
+                emitted << text;
+            };
         };
         const auto recordAxis = [this](const QString &name) {
             return [this, name](int alignment) {
@@ -64,9 +65,9 @@ struct PickedPlot
 QPoint pointIn(const QwtScaleWidget *scale, Region region)
 {
     const int depth = scale->alignment() == QwtScaleDraw::LeftScale
-                    || scale->alignment() == QwtScaleDraw::RightScale
-            ? scale->width()
-            : scale->height();
+                              || scale->alignment() == QwtScaleDraw::RightScale
+                          ? scale->width()
+                          : scale->height();
     const int ticks = int(scale->scaleDraw()->tickLength(QwtScaleDiv::MajorTick));
     const int d = region == Backbone ? 1 : region == Labels ? ticks + 6 : depth - 3;
     const int w = scale->width();
@@ -122,14 +123,14 @@ private slots:
             << 2 << int(Title) << press << int(Qt::LeftButton) << false << 1 << clicked << false
             << "title";
         QTest::newRow("a second press keeps the frame")
-            << 2 << int(Title) << press << int(Qt::LeftButton) << false << 2
-            << (clicked + clicked) << false << "title";
+            << 2 << int(Title) << press << int(Qt::LeftButton) << false << 2 << (clicked + clicked)
+            << false << "title";
         QTest::newRow("left press on the labels selects them unframed")
             << 2 << int(Labels) << press << int(Qt::LeftButton) << false << 1 << clicked << false
             << "labels";
         QTest::newRow("left press on the backbone selects nothing and goes on")
-            << 2 << int(Backbone) << press << int(Qt::LeftButton) << false << 1 << clicked
-            << true << "none";
+            << 2 << int(Backbone) << press << int(Qt::LeftButton) << false << 1 << clicked << true
+            << "none";
         QTest::newRow("shift press on a title selects it and goes on")
             << 2 << int(Title) << press << int(Qt::LeftButton) << true << 1 << clicked << true
             << "title";
@@ -192,8 +193,7 @@ private slots:
         PickedPlot picked;
         QwtScaleWidget *left = picked.scale(2);
         QwtScaleWidget *bottom = picked.scale(0);
-        send(left, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier,
-             pointIn(left, Title));
+        send(left, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, pointIn(left, Title));
         QVERIFY(framed(left));
 
         send(bottom, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier,
@@ -212,8 +212,7 @@ private slots:
         QSignalSpy selected(&graph, &Graph::selectedGraph);
 
         QwtScaleWidget *left = graph.plotWidget()->axisWidget(QwtPlot::yLeft);
-        send(left, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier,
-             pointIn(left, Title));
+        send(left, QEvent::MouseButtonPress, Qt::LeftButton, Qt::NoModifier, pointIn(left, Title));
 
         QCOMPARE(selected.count(), 1);
         QCOMPARE(selected.at(0).at(0).value<Graph *>(), &graph);

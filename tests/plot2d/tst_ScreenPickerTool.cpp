@@ -49,7 +49,8 @@ private slots:
         QLabel line;
         auto *tool = new ScreenPickerTool(&fixture.layer, &line, SLOT(setText(const QString &)));
         fixture.layer.setActiveTool(tool);
-        QCOMPARE(line.text(), QStringLiteral("Click on plot or move cursor to display coordinates!"));
+        QCOMPARE(line.text(),
+                 QStringLiteral("Click on plot or move cursor to display coordinates!"));
         QCOMPARE(tool->rtti(), int(PlotToolInterface::ScreenPicker));
         QCOMPARE(fixture.canvas()->cursor().shape(), Qt::BitmapCursor);
         QSignalSpy selected(tool, qOverload<const QPointF &>(&QwtPlotPicker::selected));

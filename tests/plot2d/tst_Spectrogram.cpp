@@ -21,7 +21,7 @@ using Rows = QVector<QVector<double>>;
 
 // Finds the one matrix window of a test under the name "M".
 struct OneMatrix : MatrixLookup {
-    explicit OneMatrix(Matrix *matrix) : window(matrix) {}
+    explicit OneMatrix(Matrix *matrix) : window(matrix) { }
     Matrix *matrix(const QString &name) const override
     {
         return name == QLatin1String("M") ? window : nullptr;
@@ -31,10 +31,7 @@ struct OneMatrix : MatrixLookup {
 
 // A layer showing a spectrogram of a 2 x 2 matrix of 1 to 4 over x and y from 0 to 2.
 struct Layer {
-    Layer()
-    {
-        layer.insertPlotItem(spectrogram, Graph::ColorMap);
-    }
+    Layer() { layer.insertPlotItem(spectrogram, Graph::ColorMap); }
 
     QwtPlot *plot() const { return layer.plotWidget(); }
     QwtScaleWidget *scale(int axis) const { return plot()->axisWidget(axis); }
@@ -77,7 +74,7 @@ QStringList joined(const QList<QStringList> &parts)
 QString block(const QStringList &lines)
 {
     return QStringLiteral("<spectrogram>\n") + lines.join(QLatin1Char('\n'))
-            + QStringLiteral("\n</spectrogram>\n");
+           + QStringLiteral("\n</spectrogram>\n");
 }
 
 const QStringList defaultBlock{"\t<matrix>M</matrix>", "\t<ColorPolicy>1</ColorPolicy>",
@@ -136,8 +133,7 @@ private slots:
         QTest::newRow("one band") << Rows{{0, 10}} << 1 << QList<double>{};
         QTest::newRow("five bands") << Rows{{0, 10}} << 5 << QList<double>{2, 4, 6, 8};
         QTest::newRow("ten bands of 0 to 1")
-                << Rows{{0, 1}} << 10
-                << QList<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
+            << Rows{{0, 1}} << 10 << QList<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9};
         QTest::newRow("no bands") << Rows{{0, 10}} << 0 << QList<double>{};
         QTest::newRow("negative") << Rows{{0, 10}} << -3 << QList<double>{};
         QTest::newRow("flat range") << Rows{{3, 3}} << 5 << QList<double>{};
@@ -178,15 +174,26 @@ private slots:
         item->showColorScale(QwtPlot::yRight);
         item->setColorBarWidth(20);
         item->setVisible(false);
-        QCOMPARE(item->saveToString(),
-                 block({"\t<matrix>M</matrix>", "\t<ColorMap>", "\t\t<Mode>0</Mode>",
-                        "\t\t<MinColor>#000000</MinColor>", "\t\t<MaxColor>#ffffff</MaxColor>",
-                        "\t\t<ColorStops>1</ColorStops>", "\t\t<Stop>0.5\t#ff0000</Stop>",
-                        "\t</ColorMap>", "\t<Image>1</Image>", "\t<ContourLines>1</ContourLines>",
-                        "\t\t<Levels>5</Levels>", "\t\t<DefaultPen>1</DefaultPen>",
-                        "\t\t\t<PenColor>#00ff00</PenColor>", "\t\t\t<PenWidth>2</PenWidth>",
-                        "\t\t\t<PenStyle>1</PenStyle>", "\t<ColorBar>", "\t\t<axis>1</axis>",
-                        "\t\t<width>20</width>", "\t</ColorBar>", "\t<Visible>0</Visible>"}));
+        QCOMPARE(item->saveToString(), block({"\t<matrix>M</matrix>",
+                                              "\t<ColorMap>",
+                                              "\t\t<Mode>0</Mode>",
+                                              "\t\t<MinColor>#000000</MinColor>",
+                                              "\t\t<MaxColor>#ffffff</MaxColor>",
+                                              "\t\t<ColorStops>1</ColorStops>",
+                                              "\t\t<Stop>0.5\t#ff0000</Stop>",
+                                              "\t</ColorMap>",
+                                              "\t<Image>1</Image>",
+                                              "\t<ContourLines>1</ContourLines>",
+                                              "\t\t<Levels>5</Levels>",
+                                              "\t\t<DefaultPen>1</DefaultPen>",
+                                              "\t\t\t<PenColor>#00ff00</PenColor>",
+                                              "\t\t\t<PenWidth>2</PenWidth>",
+                                              "\t\t\t<PenStyle>1</PenStyle>",
+                                              "\t<ColorBar>",
+                                              "\t\t<axis>1</axis>",
+                                              "\t\t<width>20</width>",
+                                              "\t</ColorBar>",
+                                              "\t<Visible>0</Visible>"}));
     }
 
     void blockReadsBackAsItWasWritten_data()
@@ -197,9 +204,9 @@ private slots:
         QTest::addColumn<bool>("colorBar");
         QTest::newRow("default map") << int(Spectrogram::Default) << false << QPen() << false;
         QTest::newRow("grey, contours without pen")
-                << int(Spectrogram::GrayScale) << true << QPen(Qt::NoPen) << false;
+            << int(Spectrogram::GrayScale) << true << QPen(Qt::NoPen) << false;
         QTest::newRow("custom, dotted contours, colour bar")
-                << int(Spectrogram::Custom) << true << QPen(Qt::red, 3, Qt::DotLine) << true;
+            << int(Spectrogram::Custom) << true << QPen(Qt::red, 3, Qt::DotLine) << true;
     }
 
     void blockReadsBackAsItWasWritten()
@@ -238,67 +245,78 @@ private slots:
         QTest::addColumn<QStringList>("saved");
         const QString matrix = QStringLiteral("\t<matrix>M</matrix>");
         const QStringList contours{"\t<Image>1</Image>", "\t<ContourLines>1</ContourLines>"};
-        const QStringList pen{"\t\t<DefaultPen>1</DefaultPen>", "\t\t\t<PenColor>#000000</PenColor>",
-                              "\t\t\t<PenWidth>1</PenWidth>", "\t\t\t<PenStyle>0</PenStyle>"};
+        const QStringList pen{"\t\t<DefaultPen>1</DefaultPen>",
+                              "\t\t\t<PenColor>#000000</PenColor>", "\t\t\t<PenWidth>1</PenWidth>",
+                              "\t\t\t<PenStyle>0</PenStyle>"};
         const QStringList noPen{"\t\t<DefaultPen>0</DefaultPen>"};
         const QString visible = QStringLiteral("\t<Visible>1</Visible>");
         const QString defaultPolicy = QStringLiteral("\t<ColorPolicy>1</ColorPolicy>");
 
         QTest::newRow("levels below one")
-                << joined({{matrix}, contours, {"\t\t<Levels>-1</Levels>"}, noPen, {visible}})
-                << joined({{matrix, defaultPolicy}, contours, {"\t\t<Levels>1</Levels>"}, noPen,
-                           {visible}});
+            << joined({{matrix}, contours, {"\t\t<Levels>-1</Levels>"}, noPen, {visible}})
+            << joined({{matrix, defaultPolicy},
+                       contours,
+                       {"\t\t<Levels>1</Levels>"},
+                       noPen,
+                       {visible}});
         QTest::newRow("levels not a number")
-                << joined({{matrix}, contours, {"\t\t<Levels>many</Levels>"}, noPen})
-                << joined({{matrix, defaultPolicy}, contours, {"\t\t<Levels>1</Levels>"}, noPen,
-                           {visible}});
-        QTest::newRow("pen style unknown")
-                << joined({{matrix}, contours, {"\t\t<Levels>3</Levels>"}, pen.mid(0, 3),
-                           {"\t\t\t<PenStyle>9</PenStyle>"}})
-                << joined({{matrix, defaultPolicy}, contours, {"\t\t<Levels>3</Levels>"}, noPen,
-                           {visible}});
+            << joined({{matrix}, contours, {"\t\t<Levels>many</Levels>"}, noPen})
+            << joined({{matrix, defaultPolicy},
+                       contours,
+                       {"\t\t<Levels>1</Levels>"},
+                       noPen,
+                       {visible}});
+        QTest::newRow("pen style unknown") << joined({{matrix},
+                                                      contours,
+                                                      {"\t\t<Levels>3</Levels>"},
+                                                      pen.mid(0, 3),
+                                                      {"\t\t\t<PenStyle>9</PenStyle>"}})
+                                           << joined({{matrix, defaultPolicy},
+                                                      contours,
+                                                      {"\t\t<Levels>3</Levels>"},
+                                                      noPen,
+                                                      {visible}});
         QTest::newRow("contour part cut short")
-                << joined({{matrix}, contours, {"\t\t<Levels>3</Levels>"}})
-                << joined({{matrix, defaultPolicy}, contours, {"\t\t<Levels>3</Levels>"}, pen,
-                           {visible}});
+            << joined({{matrix}, contours, {"\t\t<Levels>3</Levels>"}})
+            << joined(
+                   {{matrix, defaultPolicy}, contours, {"\t\t<Levels>3</Levels>"}, pen, {visible}});
         QTest::newRow("map cut short")
-                << QStringList{matrix, "\t<ColorMap>", "\t\t<Mode>1</Mode>"} << defaultBlock;
+            << QStringList{matrix, "\t<ColorMap>", "\t\t<Mode>1</Mode>"} << defaultBlock;
         QTest::newRow("map with fewer stops than it counts")
-                << QStringList{matrix,
-                               "\t<ColorMap>",
-                               "\t\t<Mode>1</Mode>",
-                               "\t\t<MinColor>#000000</MinColor>",
-                               "\t\t<MaxColor>#ffffff</MaxColor>",
-                               "\t\t<ColorStops>3</ColorStops>",
-                               "\t\t<Stop>0.5\t#ff0000</Stop>"}
-                << defaultBlock;
-        QTest::newRow("stop without a colour")
-                << QStringList{matrix,
-                               "\t<ColorMap>",
-                               "\t\t<Mode>1</Mode>",
-                               "\t\t<MinColor>#000000</MinColor>",
-                               "\t\t<MaxColor>#ffffff</MaxColor>",
-                               "\t\t<ColorStops>1</ColorStops>",
-                               "\t\t<Stop>0.5</Stop>",
-                               "\t</ColorMap>",
-                               "\t<Image>0</Image>"}
-                << QStringList{matrix,
-                               "\t<ColorMap>",
-                               "\t\t<Mode>1</Mode>",
-                               "\t\t<MinColor>#000000</MinColor>",
-                               "\t\t<MaxColor>#ffffff</MaxColor>",
-                               "\t\t<ColorStops>0</ColorStops>",
-                               "\t</ColorMap>",
-                               "\t<Image>0</Image>",
-                               "\t<ContourLines>0</ContourLines>",
-                               visible};
+            << QStringList{matrix,
+                           "\t<ColorMap>",
+                           "\t\t<Mode>1</Mode>",
+                           "\t\t<MinColor>#000000</MinColor>",
+                           "\t\t<MaxColor>#ffffff</MaxColor>",
+                           "\t\t<ColorStops>3</ColorStops>",
+                           "\t\t<Stop>0.5\t#ff0000</Stop>"}
+            << defaultBlock;
+        QTest::newRow("stop without a colour") << QStringList{matrix,
+                                                              "\t<ColorMap>",
+                                                              "\t\t<Mode>1</Mode>",
+                                                              "\t\t<MinColor>#000000</MinColor>",
+                                                              "\t\t<MaxColor>#ffffff</MaxColor>",
+                                                              "\t\t<ColorStops>1</ColorStops>",
+                                                              "\t\t<Stop>0.5</Stop>",
+                                                              "\t</ColorMap>",
+                                                              "\t<Image>0</Image>"}
+                                               << QStringList{matrix,
+                                                              "\t<ColorMap>",
+                                                              "\t\t<Mode>1</Mode>",
+                                                              "\t\t<MinColor>#000000</MinColor>",
+                                                              "\t\t<MaxColor>#ffffff</MaxColor>",
+                                                              "\t\t<ColorStops>0</ColorStops>",
+                                                              "\t</ColorMap>",
+                                                              "\t<Image>0</Image>",
+                                                              "\t<ContourLines>0</ContourLines>",
+                                                              visible};
         QTest::newRow("colour bar cut short")
-                << QStringList{matrix, "\t<ColorBar>", "\t\t<axis>1</axis>"} << defaultBlock;
+            << QStringList{matrix, "\t<ColorBar>", "\t\t<axis>1</axis>"} << defaultBlock;
         QTest::newRow("unknown lines and a policy out of range")
-                << QStringList{matrix, "\t<ColorPolicy>7</ColorPolicy>", "\t<Shade>1</Shade>",
-                               "\t<Visible>0</Visible>"}
-                << QStringList{matrix, defaultPolicy, "\t<Image>1</Image>",
-                               "\t<ContourLines>0</ContourLines>", "\t<Visible>0</Visible>"};
+            << QStringList{matrix, "\t<ColorPolicy>7</ColorPolicy>", "\t<Shade>1</Shade>",
+                           "\t<Visible>0</Visible>"}
+            << QStringList{matrix, defaultPolicy, "\t<Image>1</Image>",
+                           "\t<ContourLines>0</ContourLines>", "\t<Visible>0</Visible>"};
     }
 
     void damagedBlocksKeepWhatTheyHold()
@@ -330,9 +348,9 @@ private slots:
     void colourBarOfTheFileGoesToItsAxisOnly()
     {
         Layer fixture;
-        Spectrogram *restored = fixture.restored({"\t<matrix>M</matrix>", "\t<ColorBar>",
-                                                  "\t\t<axis>2</axis>", "\t\t<width>30</width>",
-                                                  "\t</ColorBar>", "\t<Visible>1</Visible>"});
+        Spectrogram *restored =
+            fixture.restored({"\t<matrix>M</matrix>", "\t<ColorBar>", "\t\t<axis>2</axis>",
+                              "\t\t<width>30</width>", "\t</ColorBar>", "\t<Visible>1</Visible>"});
         const QwtScaleWidget *bottom = fixture.target.plotWidget()->axisWidget(QwtPlot::xBottom);
         QVERIFY(bottom->isColorBarEnabled());
         QCOMPARE(bottom->colorBarWidth(), 30);
@@ -404,13 +422,13 @@ private slots:
         QTest::addColumn<double>("pixel");
         QTest::addColumn<Rows>("image");
         QTest::newRow("one pixel per cell")
-                << Rows{{1, 2}, {3, 4}} << 2 << 1.0 << Rows{{3, 4}, {1, 2}};
+            << Rows{{1, 2}, {3, 4}} << 2 << 1.0 << Rows{{3, 4}, {1, 2}};
         QTest::newRow("device pixels smaller than cells")
-                << Rows{{1, 2}, {3, 4}} << 4 << 0.0
-                << Rows{{3, 3, 4, 4}, {3, 3, 4, 4}, {1, 1, 2, 2}, {1, 1, 2, 2}};
+            << Rows{{1, 2}, {3, 4}} << 4 << 0.0
+            << Rows{{3, 3, 4, 4}, {3, 3, 4, 4}, {1, 1, 2, 2}, {1, 1, 2, 2}};
         QTest::newRow("device pixels larger than cells")
-                << Rows{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}} << 2
-                << 0.0 << Rows{{13, 16}, {1, 4}};
+            << Rows{{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}} << 2 << 0.0
+            << Rows{{13, 16}, {1, 4}};
     }
 
     void imageDrawsRowZeroAtTheBottom()
@@ -434,8 +452,8 @@ private slots:
         yMap.setPaintInterval(size, 0);
         yMap.setScaleInterval(0, 2);
         const QImage drawn = item.renderImage(
-                item.imageMap(Qt::Horizontal, xMap, area, imageSize, pixel),
-                item.imageMap(Qt::Vertical, yMap, area, imageSize, pixel), area, imageSize);
+            item.imageMap(Qt::Horizontal, xMap, area, imageSize, pixel),
+            item.imageMap(Qt::Vertical, yMap, area, imageSize, pixel), area, imageSize);
         QCOMPARE(drawn.size(), imageSize);
 
         // Grey levels stand for the values.
@@ -443,7 +461,8 @@ private slots:
         Rows values(size);
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const double value = range.minValue() + qGray(drawn.pixel(x, y)) / 255.0 * range.width();
+                const double value =
+                    range.minValue() + qGray(drawn.pixel(x, y)) / 255.0 * range.width();
                 values[y] << std::round(value);
             }
         }
@@ -456,8 +475,8 @@ private slots:
         QTest::addColumn<QSize>("pixels");
         QTest::addColumn<QSize>("raster");
         QTest::newRow("whole matrix") << QRectF(0, 0, 2, 2) << QSize(700, 500) << QSize(2, 2);
-        QTest::newRow("part of a cell") << QRectF(0.5, 0.5, 0.25, 1) << QSize(700, 500)
-                                        << QSize(1, 1);
+        QTest::newRow("part of a cell")
+            << QRectF(0.5, 0.5, 0.25, 1) << QSize(700, 500) << QSize(1, 1);
         QTest::newRow("few pixels") << QRectF(0, 0, 2, 2) << QSize(2, 2) << QSize(1, 1);
     }
 
@@ -527,7 +546,8 @@ private slots:
 
         fixture.layer.zoom(true);
         QStringList zoomers;
-        for (const QwtPlotZoomer *zoomer : fixture.plot()->canvas()->findChildren<QwtPlotZoomer *>())
+        for (const QwtPlotZoomer *zoomer :
+             fixture.plot()->canvas()->findChildren<QwtPlotZoomer *>())
             zoomers << QStringLiteral("%1 %2").arg(zoomer->xAxis()).arg(zoomer->isEnabled());
         zoomers.sort();
         QCOMPARE(zoomers, (QStringList{"2 1", "3 0"}));

@@ -11,8 +11,7 @@
 namespace {
 
 // A shown plot with a title, its picker's signals kept in order.
-struct PickedTitle
-{
+struct PickedTitle {
     PickedTitle()
     {
         plot.setTitle(QStringLiteral("Heading"));
@@ -20,7 +19,11 @@ struct PickedTitle
         plot.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plot));
 
-        const auto record = [this](const QString &name) { return [this, name] { emitted << name; }; };
+        const auto record = [this](const QString &name) {
+            return [this, name] {
+                emitted << name;
+            };
+        };
         QObject::connect(&picker, &TitlePicker::clicked, record(QStringLiteral("clicked")));
         QObject::connect(&picker, &TitlePicker::doubleClicked,
                          record(QStringLiteral("doubleClicked")));
@@ -52,14 +55,13 @@ private slots:
         QTest::addColumn<QStringList>("emitted");
         QTest::addColumn<bool>("passedOn");
 
-        QTest::newRow("left") << int(Qt::LeftButton) << Qt::KeyboardModifiers() << QStringList{"clicked"}
-                              << false;
-        QTest::newRow("right: then the menu")
-                << int(Qt::RightButton) << Qt::KeyboardModifiers()
-                << QStringList{"clicked", "showTitleMenu"} << false;
-        QTest::newRow("Shift: passed on") << int(Qt::LeftButton)
-                                          << Qt::KeyboardModifiers(Qt::ShiftModifier)
-                                          << QStringList{"clicked"} << true;
+        QTest::newRow("left") << int(Qt::LeftButton) << Qt::KeyboardModifiers()
+                              << QStringList{"clicked"} << false;
+        QTest::newRow("right: then the menu") << int(Qt::RightButton) << Qt::KeyboardModifiers()
+                                              << QStringList{"clicked", "showTitleMenu"} << false;
+        QTest::newRow("Shift: passed on")
+            << int(Qt::LeftButton) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+            << QStringList{"clicked"} << true;
     }
 
     void pressOnTheTitle()

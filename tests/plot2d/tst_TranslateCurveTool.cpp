@@ -74,8 +74,7 @@ private slots:
                                                {0, 1}, 11, "F1"));
         auto *curve = dynamic_cast<FunctionCurve *>(fixture.layer.curve(0));
         const QPointF point = curve->sample(3);
-        translate(fixture.layer, TranslateCurveTool::Vertical, 0, 3,
-                  point + QPointF(0.3, offset));
+        translate(fixture.layer, TranslateCurveTool::Vertical, 0, 3, point + QPointF(0.3, offset));
         QCOMPARE(curve->formulas(), QStringList{formula});
         QCOMPARE(curve->dataSize(), size_t(11));
         QCOMPARE(curve->sample(3).y(), point.y() + offset);
@@ -86,8 +85,8 @@ private slots:
     {
         MessageBoxRecorder boxes;
         ToolLayer fixture({{1}, {1}});
-        QVERIFY(fixture.layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {"x"}, "x",
-                                               {0, 1}, 3, "F1"));
+        QVERIFY(fixture.layer.addFunctionCurve(nullptr, FunctionCurve::Normal, {"x"}, "x", {0, 1},
+                                               3, "F1"));
         translate(fixture.layer, TranslateCurveTool::Horizontal, 0, 0, QPointF(2, 0));
         QCOMPARE(boxes.texts(),
                  QStringList{"Warning: This operation cannot be performed on function curves."});
@@ -102,10 +101,8 @@ private slots:
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("moved");
-        QTest::newRow("vertical") << int(TranslateCurveTool::Vertical) << 1
-                                  << "1 12 nan 14 15 6";
-        QTest::newRow("horizontal") << int(TranslateCurveTool::Horizontal) << 0
-                                    << "0 11 2 13 14 5";
+        QTest::newRow("vertical") << int(TranslateCurveTool::Vertical) << 1 << "1 12 nan 14 15 6";
+        QTest::newRow("horizontal") << int(TranslateCurveTool::Horizontal) << 0 << "0 11 2 13 14 5";
     }
 
     void dataCurveMovesOnlyItsOwnRows()
@@ -117,11 +114,11 @@ private slots:
         fixture.layer.insertCurve(fixture.table->window, QStringLiteral("Table1_A"),
                                   QStringLiteral("Table1_B"), Graph::Scatter, 1, 4);
         const QVector<double> before = cells(fixture.column(column));
-        translate(fixture.layer, TranslateCurveTool::Direction(direction), 0, 0,
-                  QPointF(11, 12));
+        translate(fixture.layer, TranslateCurveTool::Direction(direction), 0, 0, QPointF(11, 12));
         QCOMPARE(text(cells(fixture.column(column))), moved);
         // The curve reloaded from the moved cells.
-        QCOMPARE(fixture.layer.curve(0)->sample(0), QPointF(direction ? 11 : 1, direction ? 2 : 12));
+        QCOMPARE(fixture.layer.curve(0)->sample(0),
+                 QPointF(direction ? 11 : 1, direction ? 2 : 12));
         QCOMPARE(fixture.undoStack()->count(), 1);
         fixture.undoStack()->undo();
         QCOMPARE(text(cells(fixture.column(column))), text(before));

@@ -29,10 +29,9 @@ QwtScaleMap axisMap(bool vertical)
 // A curve of the columns A to D of \a table, drawn as arrows only.
 std::unique_ptr<VectorCurve> vectorsOf(const NumbersTable &table, VectorCurve::VectorStyle style)
 {
-    auto curve = std::make_unique<VectorCurve>(style, table.window, QStringLiteral("Table1_A"),
-                                               QStringLiteral("Table1_B"),
-                                               QStringLiteral("Table1_C"),
-                                               QStringLiteral("Table1_D"));
+    auto curve = std::make_unique<VectorCurve>(
+        style, table.window, QStringLiteral("Table1_A"), QStringLiteral("Table1_B"),
+        QStringLiteral("Table1_C"), QStringLiteral("Table1_D"));
     curve->setStyle(QwtPlotCurve::NoCurve);
     return curve;
 }
@@ -49,7 +48,7 @@ bool near(const QRectF &a, const QRectF &b)
 {
     const double tolerance = 1e-9;
     return qAbs(a.left() - b.left()) < tolerance && qAbs(a.top() - b.top()) < tolerance
-            && qAbs(a.right() - b.right()) < tolerance && qAbs(a.bottom() - b.bottom()) < tolerance;
+           && qAbs(a.right() - b.right()) < tolerance && qAbs(a.bottom() - b.bottom()) < tolerance;
 }
 
 } // namespace
@@ -77,28 +76,25 @@ private slots:
 
         const int xyxy = VectorCurve::XYXY;
         const int xyam = VectorCurve::XYAM;
-        QTest::newRow("end point up right") << xyxy << QVector<double>{0, 0, 1, 1} << 0
-                                            << QPoint(0, 100) << QPoint(10, 90) << -45.0
-                                            << QRectF(0, 0, 1, 1);
-        QTest::newRow("vertical up") << xyxy << QVector<double>{1, 0, 1, 1} << 0
-                                     << QPoint(10, 100) << QPoint(10, 90) << -90.0
-                                     << QRectF(1, 0, 0, 1);
-        QTest::newRow("vertical down") << xyxy << QVector<double>{1, 1, 1, 0} << 0
-                                       << QPoint(10, 90) << QPoint(10, 100) << -270.0
-                                       << QRectF(1, 0, 0, 1);
-        QTest::newRow("angle a quarter turn") << xyam << QVector<double>{1, 1, M_PI / 2, 1} << 0
-                                              << QPoint(10, 90) << QPoint(10, 80) << -90.0
-                                              << QRectF(1, 1, std::cos(M_PI / 2), 1);
+        QTest::newRow("end point up right")
+            << xyxy << QVector<double>{0, 0, 1, 1} << 0 << QPoint(0, 100) << QPoint(10, 90) << -45.0
+            << QRectF(0, 0, 1, 1);
+        QTest::newRow("vertical up") << xyxy << QVector<double>{1, 0, 1, 1} << 0 << QPoint(10, 100)
+                                     << QPoint(10, 90) << -90.0 << QRectF(1, 0, 0, 1);
+        QTest::newRow("vertical down") << xyxy << QVector<double>{1, 1, 1, 0} << 0 << QPoint(10, 90)
+                                       << QPoint(10, 100) << -270.0 << QRectF(1, 0, 0, 1);
+        QTest::newRow("angle a quarter turn")
+            << xyam << QVector<double>{1, 1, M_PI / 2, 1} << 0 << QPoint(10, 90) << QPoint(10, 80)
+            << -90.0 << QRectF(1, 1, std::cos(M_PI / 2), 1);
         QTest::newRow("tail") << xyam << QVector<double>{1, 1, 0, 2} << int(VectorCurve::Tail)
                               << QPoint(10, 90) << QPoint(30, 90) << 0.0 << QRectF(1, 1, 2, 0);
-        QTest::newRow("middle") << xyam << QVector<double>{1, 1, 0, 2}
-                                << int(VectorCurve::Middle) << QPoint(0, 90) << QPoint(20, 90)
-                                << 0.0 << QRectF(0, 1, 2, 0);
+        QTest::newRow("middle") << xyam << QVector<double>{1, 1, 0, 2} << int(VectorCurve::Middle)
+                                << QPoint(0, 90) << QPoint(20, 90) << 0.0 << QRectF(0, 1, 2, 0);
         QTest::newRow("head") << xyam << QVector<double>{1, 1, 0, 2} << int(VectorCurve::Head)
                               << QPoint(-10, 90) << QPoint(10, 90) << 0.0 << QRectF(-1, 1, 2, 0);
         QTest::newRow("unknown position stands on the tail")
-                << xyam << QVector<double>{1, 1, 0, 2} << 7 << QPoint(10, 90) << QPoint(30, 90)
-                << 0.0 << QRectF(1, 1, 2, 0);
+            << xyam << QVector<double>{1, 1, 0, 2} << 7 << QPoint(10, 90) << QPoint(30, 90) << 0.0
+            << QRectF(1, 1, 2, 0);
     }
 
     // The line runs from start to end and the head's tip sits on the end, turned along it.
@@ -234,19 +230,20 @@ private slots:
         QTest::addColumn<QString>("after");
 
         const QString amBefore = "Table1_A(X),Table1_B(Y),Table1_C(A),Table1_D(M)";
-        QTest::newRow("worksheet, angles") << int(VectorCurve::XYAM) << "Table1" << "Data"
-                                           << true << amBefore
-                                           << "Data_A(X),Data_B(Y),Data_C(A),Data_D(M)";
-        QTest::newRow("angle column") << int(VectorCurve::XYAM) << "Table1_C" << "Table1_Z"
-                                      << false << amBefore
-                                      << "Table1_A(X),Table1_B(Y),Table1_Z(A),Table1_D(M)";
+        QTest::newRow("worksheet, angles")
+            << int(VectorCurve::XYAM) << "Table1"
+            << "Data" << true << amBefore << "Data_A(X),Data_B(Y),Data_C(A),Data_D(M)";
+        QTest::newRow("angle column")
+            << int(VectorCurve::XYAM) << "Table1_C"
+            << "Table1_Z" << false << amBefore << "Table1_A(X),Table1_B(Y),Table1_Z(A),Table1_D(M)";
         QTest::newRow("worksheet, end points")
-                << int(VectorCurve::XYXY) << "Table1" << "Data" << true
-                << "Table1_A(X),Table1_B(Y),Table1_C(X),Table1_D(Y)"
-                << "Data_A(X),Data_B(Y),Data_C(X),Data_D(Y)";
-        QTest::newRow("other worksheet") << int(VectorCurve::XYXY) << "Table" << "Data" << true
-                                         << "Table1_A(X),Table1_B(Y),Table1_C(X),Table1_D(Y)"
-                                         << "Table1_A(X),Table1_B(Y),Table1_C(X),Table1_D(Y)";
+            << int(VectorCurve::XYXY) << "Table1"
+            << "Data" << true << "Table1_A(X),Table1_B(Y),Table1_C(X),Table1_D(Y)"
+            << "Data_A(X),Data_B(Y),Data_C(X),Data_D(Y)";
+        QTest::newRow("other worksheet")
+            << int(VectorCurve::XYXY) << "Table"
+            << "Data" << true << "Table1_A(X),Table1_B(Y),Table1_C(X),Table1_D(Y)"
+            << "Table1_A(X),Table1_B(Y),Table1_C(X),Table1_D(Y)";
     }
 
     void associationFollowsRenames()
@@ -260,8 +257,8 @@ private slots:
 
         NumbersTable table({{0}, {0}, {1}, {1}});
         const auto curve = vectorsOf(table, VectorCurve::VectorStyle(style));
-        QCOMPARE(curve->type(), style == VectorCurve::XYAM ? int(Graph::VectXYAM)
-                                                           : int(Graph::VectXYXY));
+        QCOMPARE(curve->type(),
+                 style == VectorCurve::XYAM ? int(Graph::VectXYAM) : int(Graph::VectXYXY));
         QCOMPARE(curve->plotAssociation(), before);
         curve->updateColumnNames(oldName, newName, tableName);
         QCOMPARE(curve->plotAssociation(), after);

@@ -116,12 +116,10 @@ private slots:
         QTest::addColumn<QVector<double>>("scales");
         QTest::addColumn<double>("xTicks");
         QTest::addColumn<double>("otherTicks");
-        QTest::newRow("x 0-10, y 0-2, z 0-1")
-            << "x*y/20" << QVector<double>{0, 10, 0, 2, 0, 1} << QVector<double>{0.1, 0.5, 1}
-            << 0.2 << 1.0;
-        QTest::newRow("x*y over the unit box")
-            << "x*y" << QVector<double>{-1, 1, -1, 1, -1, 1} << QVector<double>{0.5, 0.5, 0.5}
-            << 0.2 << 0.2;
+        QTest::newRow("x 0-10, y 0-2, z 0-1") << "x*y/20" << QVector<double>{0, 10, 0, 2, 0, 1}
+                                              << QVector<double>{0.1, 0.5, 1} << 0.2 << 1.0;
+        QTest::newRow("x*y over the unit box") << "x*y" << QVector<double>{-1, 1, -1, 1, -1, 1}
+                                               << QVector<double>{0.5, 0.5, 0.5} << 0.2 << 0.2;
     }
 
     void bestLayoutFitsTheDataBox()

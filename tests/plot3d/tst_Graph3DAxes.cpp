@@ -48,9 +48,8 @@ private slots:
         const QStringList six = {"3", "4", "6", "2", "8", "1"};
         QTest::newRow("project line") << (QStringList("tics") + six) << six;
         QTest::newRow("six counts") << six << six;
-        QTest::newRow("no major ticks")
-            << QStringList({"tics", "0", "4", "6", "0", "8", "1"})
-            << QStringList({"1", "4", "6", "1", "8", "1"});
+        QTest::newRow("no major ticks") << QStringList({"tics", "0", "4", "6", "0", "8", "1"})
+                                        << QStringList({"1", "4", "6", "1", "8", "1"});
     }
 
     void ticksFromAProjectLineOrTheirOwnList()
@@ -83,8 +82,7 @@ private slots:
         QFETCH(QStringList, lengths);
         Graph3D graph;
         graph.setTickLengths(lengths);
-        QCOMPARE(graph.axisTickLengths(),
-                 QStringList({"0.5", "0.3", "2", "1.2", "0.25", "0.125"}));
+        QCOMPARE(graph.axisTickLengths(), QStringList({"0.5", "0.3", "2", "1.2", "0.25", "0.125"}));
         double major = 0;
         double minor = 0;
         axisOf(&graph, Qwt3D::Y2).ticLength(major, minor);
@@ -152,9 +150,8 @@ private slots:
         QCOMPARE(hull.minVertex.y, 2.0);
         QCOMPARE(hull.maxVertex.y, 5.0);
         QCOMPARE(hull.maxVertex.z, 500.0);
-        QCOMPARE(graph.scaleLimits(),
-                 QStringList({"1", "100", "5", "9", "1", "2", "5", "1", "3", "0", "1", "1000",
-                              "5", "5", "0"}));
+        QCOMPARE(graph.scaleLimits(), QStringList({"1", "100", "5", "9", "1", "2", "5", "1", "3",
+                                                   "0", "1", "1000", "5", "5", "0"}));
         QCOMPARE(graph.axesLabels(), QStringList({"X axis", "Y axis", "Z axis"}));
         QCOMPARE(axisOf(&graph, Qwt3D::Y3).majors(), 1);
 

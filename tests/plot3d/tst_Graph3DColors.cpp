@@ -228,11 +228,10 @@ private slots:
         QTest::addColumn<double>("alpha");
         QTest::addColumn<bool>("map");
         QTest::addColumn<int>("entries");
-        QTest::newRow("seven fields") << QStringList() << QColor(Qt::red) << QColor(Qt::blue)
-                                      << 1.0 << false << -1;
-        QTest::newRow("ten fields") << QStringList{"#00ff00", "#000000", "0.5"}
-                                    << QColor(Qt::green) << QColor(Qt::black) << 0.5 << false
-                                    << 255;
+        QTest::newRow("seven fields")
+            << QStringList() << QColor(Qt::red) << QColor(Qt::blue) << 1.0 << false << -1;
+        QTest::newRow("ten fields") << QStringList{"#00ff00", "#000000", "0.5"} << QColor(Qt::green)
+                                    << QColor(Qt::black) << 0.5 << false << 255;
         QTest::newRow("eleven fields") << QStringList{"#00ff00", "#000000", "0.5", "map"}
                                        << QColor(Qt::red) << QColor(Qt::blue) << 0.5 << true << 3;
     }
@@ -253,9 +252,9 @@ private slots:
         const Qwt3D::Color *before = tableOf(graph);
         QSignalSpy modified(&graph, &Graph3D::modified);
 
-        graph.setColors(QStringList{"colors", "#ff0000", "#00ff00", "#0000ff", "#ffff00",
-                                    "#00ffff", "#ff00ff"}
-                        + extra);
+        graph.setColors(
+            QStringList{"colors", "#ff0000", "#00ff00", "#0000ff", "#ffff00", "#00ffff", "#ff00ff"}
+            + extra);
         QCOMPARE(graph.meshColor(), QColor(Qt::red));
         QCOMPARE(graph.axesColor(), QColor(Qt::green));
         QCOMPARE(graph.numColor(), QColor(Qt::blue));
@@ -284,8 +283,8 @@ private slots:
     void unchangedDataColorsStillTakeTheAlphaOfAProjectLine()
     {
         Graph3D graph;
-        graph.setColors(QStringList{"colors", "#000000", "#000000", "#000000", "#000000",
-                                    "#ffffff", "#000000", "#ff0000", "#0000ff", "0.5"});
+        graph.setColors(QStringList{"colors", "#000000", "#000000", "#000000", "#000000", "#ffffff",
+                                    "#000000", "#ff0000", "#0000ff", "0.5"});
         const QVector<double> alphas = alphasOf(graph);
         QVERIFY(!alphas.isEmpty());
         QCOMPARE(alphas, QVector<double>(alphas.size(), 0.5));
@@ -370,8 +369,8 @@ private slots:
         QTest::addColumn<int>("distance");
         QTest::newRow("legend on") << QStringList{"options", "1", "2", "5"} << true << 2 << 5;
         QTest::newRow("legend off") << QStringList{"options", "0", "1", "0"} << false << 1 << 0;
-        QTest::newRow("only 1 shows it") << QStringList{"options", "2", "3", "1"} << false << 3
-                                         << 1;
+        QTest::newRow("only 1 shows it")
+            << QStringList{"options", "2", "3", "1"} << false << 3 << 1;
     }
 
     void optionsFromAProjectLine()
@@ -422,10 +421,10 @@ private slots:
     {
         QTest::addColumn<QVector<double>>("angles");
         QTest::addColumn<QVector<double>>("turned");
-        QTest::newRow("past a full turn") << QVector<double>{359, 0, 15}
-                                          << QVector<double>{0, 1, 16};
-        QTest::newRow("fractions and negatives") << QVector<double>{-30.5, 90.7, -1}
-                                                 << QVector<double>{-29, 91, 0};
+        QTest::newRow("past a full turn")
+            << QVector<double>{359, 0, 15} << QVector<double>{0, 1, 16};
+        QTest::newRow("fractions and negatives")
+            << QVector<double>{-30.5, 90.7, -1} << QVector<double>{-29, 91, 0};
     }
 
     void rotateTurnsOneWholeDegree()
@@ -456,10 +455,10 @@ private slots:
         QTest::addColumn<Change>("change");
         QTest::addColumn<bool>("changes");
         QTest::newRow("new zoom") << Change([](Graph3D &g) { g.updateZoom(2); }) << true;
-        QTest::newRow("present zoom") << Change([](Graph3D &g) { g.updateZoom(g.zoom()); })
-                                      << false;
-        QTest::newRow("new scaling") << Change([](Graph3D &g) { g.updateScaling(1, 2, 1); })
-                                     << true;
+        QTest::newRow("present zoom")
+            << Change([](Graph3D &g) { g.updateZoom(g.zoom()); }) << false;
+        QTest::newRow("new scaling")
+            << Change([](Graph3D &g) { g.updateScaling(1, 2, 1); }) << true;
         QTest::newRow("present scaling")
             << Change([](Graph3D &g) { g.updateScaling(g.xScale(), g.yScale(), g.zScale()); })
             << false;
@@ -526,8 +525,7 @@ private slots:
         QCOMPARE(alphasOf(copy).first(), map ? 1.0 : 0.5);
         QCOMPARE((QList<QColor>{copy.meshColor(), copy.axesColor(), copy.numColor(),
                                 copy.labelColor(), copy.bgColor(), copy.gridColor()}),
-                 (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::gray,
-                                Qt::magenta}));
+                 (QList<QColor>{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::gray, Qt::magenta}));
         QCOMPARE(copy.axesLabels(), source.axesLabels());
         QCOMPARE(copy.scaleTicks(), source.scaleTicks());
         QCOMPARE(copy.axisTickLengths(), source.axisTickLengths());

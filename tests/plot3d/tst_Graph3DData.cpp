@@ -147,11 +147,21 @@ private slots:
         Table *t = sheet.window;
         Graph3D graph;
         switch (form) {
-        case 0: graph.addData(t, QStringLiteral("B")); break;
-        case 1: graph.addData(t, QStringLiteral("A"), QStringLiteral("T_B")); break;
-        case 2: graph.addData(t, 0, 1, 2, 0); break;
-        case 3: graph.addData(t, 0, 1, 2, 0, 9, 0, 9, 0, 9); break;
-        case 4: graph.insertNewData(t, QStringLiteral("C")); break;
+        case 0:
+            graph.addData(t, QStringLiteral("B"));
+            break;
+        case 1:
+            graph.addData(t, QStringLiteral("A"), QStringLiteral("T_B"));
+            break;
+        case 2:
+            graph.addData(t, 0, 1, 2, 0);
+            break;
+        case 3:
+            graph.addData(t, 0, 1, 2, 0, 9, 0, 9, 0, 9);
+            break;
+        case 4:
+            graph.insertNewData(t, QStringLiteral("C"));
+            break;
         case 5:
             graph.addData(t, 0, 1, 2, 0);
             graph.changeDataColumn(t, QStringLiteral("D"));
@@ -259,10 +269,18 @@ private slots:
         Table *t = sheet.window;
         Graph3D graph;
         switch (form) {
-        case 0: graph.addData(t, 0, 1); break;
-        case 1: graph.addData(t, QStringLiteral("A"), QStringLiteral("B"), 0, 1, 0, 1, 0, 1); break;
-        case 2: graph.addData(t, 0, 1, 2, 0); break;
-        case 3: graph.addData(t, 0, 1, 2, 0, 1, 0, 1, 0, 1); break;
+        case 0:
+            graph.addData(t, 0, 1);
+            break;
+        case 1:
+            graph.addData(t, QStringLiteral("A"), QStringLiteral("B"), 0, 1, 0, 1, 0, 1);
+            break;
+        case 2:
+            graph.addData(t, 0, 1, 2, 0);
+            break;
+        case 3:
+            graph.addData(t, 0, 1, 2, 0, 1, 0, 1, 0, 1);
+            break;
         }
         QVERIFY(graph.hasData());
         const Vertices vertices = drawnVertices(graph);
@@ -532,8 +550,8 @@ private slots:
             << QVector<double>{0, 3, 4} << QVector<double>{0.5, 2.5} << QVector<double>{1, 2}
             << QVector<int>{1, 2};
         QTest::newRow("wider, nothing beyond")
-            << QVector<double>{0, 3, 4} << QVector<double>{-1.5, 5} << QVector<double>{-1, 0, 1, 2, 3, 4, 5}
-            << QVector<int>{-1, 0, 1, 2, 3, -1, -1};
+            << QVector<double>{0, 3, 4} << QVector<double>{-1.5, 5}
+            << QVector<double>{-1, 0, 1, 2, 3, 4, 5} << QVector<int>{-1, 0, 1, 2, 3, -1, -1};
         QTest::newRow("no cell within: both ends, nearest cells")
             << QVector<double>{0, 3, 4} << QVector<double>{1.2, 1.4} << QVector<double>{1.2, 1.4}
             << QVector<int>{1, 1};

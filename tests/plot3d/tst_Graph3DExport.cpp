@@ -87,8 +87,8 @@ struct VectorStrokes {
 };
 
 //! Checks that \a recorder saw one box, without a parent and with an OK button.
-void verifyOneBox(const MessageBoxRecorder &recorder, QMessageBox::Icon icon,
-                  const QString &title, const QString &text)
+void verifyOneBox(const MessageBoxRecorder &recorder, QMessageBox::Icon icon, const QString &title,
+                  const QString &text)
 {
     QCOMPARE(recorder.boxes.size(), 1);
     const MessageBoxHook::Request &box = recorder.boxes.first();
@@ -220,7 +220,8 @@ private slots:
         QCOMPARE(errorOf(plot.graph, file, format), QString());
         const VectorStrokes strokes(contents(file), "0 1 0", colourOp, lineOps, patchOps);
         // Every piece of the mesh over the formula's 41 x 31 points, not only its border.
-        QVERIFY2(strokes.linePieces >= 41 * 30 + 31 * 40, qPrintable(QString::number(strokes.linePieces)));
+        QVERIFY2(strokes.linePieces >= 41 * 30 + 31 * 40,
+                 qPrintable(QString::number(strokes.linePieces)));
         QVERIFY2(strokes.patches >= leastPatches, qPrintable(QString::number(strokes.patches)));
     }
 
@@ -236,9 +237,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << "surface.pdf" << "surface.pdf";
-        QTest::newRow("brackets") << "a) >> (b.pdf" << "a >> b.pdf";
-        QTest::newRow("backslash") << "c\\.pdf" << "c.pdf";
+        QTest::newRow("plain") << "surface.pdf"
+                               << "surface.pdf";
+        QTest::newRow("brackets") << "a) >> (b.pdf"
+                                  << "a >> b.pdf";
+        QTest::newRow("backslash") << "c\\.pdf"
+                                   << "c.pdf";
     }
 
     void fileNameCannotBreakTheFilesHeader()
@@ -282,9 +286,12 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("file");
-        QTest::newRow("svg, which the library could write") << "svg" << "plot.svg";
-        QTest::newRow("unknown format") << "wmf" << "plot.wmf";
-        QTest::newRow("folder that does not exist") << "eps" << "none/plot.eps";
+        QTest::newRow("svg, which the library could write") << "svg"
+                                                            << "plot.svg";
+        QTest::newRow("unknown format") << "wmf"
+                                        << "plot.wmf";
+        QTest::newRow("folder that does not exist") << "eps"
+                                                    << "none/plot.eps";
     }
 
     void otherVectorFormatsAreRefused()

@@ -38,7 +38,9 @@ QString colorMapFile(const QTemporaryDir &dir, const QString &name)
 std::unique_ptr<Graph3D> restored(const QString &section, Table *table)
 {
     const QStringList lines = section.split('\n');
-    const auto fields = [&lines](int line) { return lines.value(line).split('\t'); };
+    const auto fields = [&lines](int line) {
+        return lines.value(line).split('\t');
+    };
     const auto numbers = [&fields](int line) {
         QVector<double> values;
         for (const QString &field : fields(line).mid(1))
@@ -133,12 +135,13 @@ private slots:
         const auto formula = [](Graph3D &g) {
             g.addFunction(QStringLiteral("sin(x)*cos(y)"), -1, 1, -1, 1, -1, 1);
         };
-        const auto nothing = [](Graph3D &) {};
+        const auto nothing = [](Graph3D &) {
+        };
 
         QTest::newRow("opening tag") << Setup(nothing) << 0 << "<SurfacePlot>";
         QTest::newRow("name and birth date")
-            << Setup([](Graph3D &g) { g.setBirthDate(QStringLiteral("5/4/21 9:30 AM")); })
-            << 1 << "Graph1\t5/4/21 9:30 AM";
+            << Setup([](Graph3D &g) { g.setBirthDate(QStringLiteral("5/4/21 9:30 AM")); }) << 1
+            << "Graph1\t5/4/21 9:30 AM";
         QTest::newRow("geometry as given") << Setup(nothing) << 2 << geometry.trimmed();
         QTest::newRow("formula source")
             << Setup(formula) << 3 << "SurfaceFunction\tsin(x)*cos(y)\t-1\t1\t-1\t1\t-1\t1";
@@ -152,21 +155,22 @@ private slots:
                               << "Style\tbox\tnofloor\tbars\t0.007";
         QTest::newRow("dots") << Setup([](Graph3D &g) { g.updatePoints(2.5, true); }) << 4
                               << "Style\tbox\tnofloor\tpoints\t2.5\t1";
-        QTest::newRow("cones")
-            << Setup([](Graph3D &g) { g.setFloorData(); g.setConesMesh(); }) << 4
-            << "Style\tbox\tfloordata\tcones\t0.5\t32";
-        QTest::newRow("cross hairs")
-            << Setup([](Graph3D &g) { g.setNoAxes(); g.updateCross(0.05, 3, false, true); })
-            << 4 << "Style\tnocoord\tnofloor\tcross\t0.05\t3\t0\t1";
-        QTest::newRow("hidden lines")
-            << Setup([](Graph3D &g) { g.setFramed(); g.setHiddenLineGrid(); }) << 4
-            << "Style\tframe\tnofloor\thiddenline";
-        QTest::newRow("no plot")
-            << Setup([](Graph3D &g) {
-                   g.setFloorIsolines();
-                   surfaceOf(g)->setPlotStyle(Qwt3D::NOPLOT);
-               })
-            << 4 << "Style\tbox\tflooriso\tflooriso";
+        QTest::newRow("cones") << Setup([](Graph3D &g) {
+            g.setFloorData();
+            g.setConesMesh();
+        }) << 4 << "Style\tbox\tfloordata\tcones\t0.5\t32";
+        QTest::newRow("cross hairs") << Setup([](Graph3D &g) {
+            g.setNoAxes();
+            g.updateCross(0.05, 3, false, true);
+        }) << 4 << "Style\tnocoord\tnofloor\tcross\t0.05\t3\t0\t1";
+        QTest::newRow("hidden lines") << Setup([](Graph3D &g) {
+            g.setFramed();
+            g.setHiddenLineGrid();
+        }) << 4 << "Style\tframe\tnofloor\thiddenline";
+        QTest::newRow("no plot") << Setup([](Graph3D &g) {
+            g.setFloorIsolines();
+            surfaceOf(g)->setPlotStyle(Qwt3D::NOPLOT);
+        }) << 4 << "Style\tbox\tflooriso\tflooriso";
         QTest::newRow("points code")
             << Setup([](Graph3D &g) { surfaceOf(g)->setPlotStyle(Qwt3D::POINTS); }) << 4
             << "Style\tbox\tnofloor\tnofloor";
@@ -174,10 +178,9 @@ private slots:
             << Setup([](Graph3D &g) { surfaceOf(g)->setPlotStyle(Qwt3D::Dot(2, false)); }) << 4
             << "Style\tbox\tnofloor\tnofloor";
         QTest::newRow("grid sides")
-            << Setup([](Graph3D &g) { g.setGrid(Qwt3D::CEIL | Qwt3D::BACK); }) << 5
-            << "grids\t36";
-        QTest::newRow("empty title") << Setup(nothing) << 6
-                                     << "title\t\t#000000\tTimes New Roman\t14\t75\t0";
+            << Setup([](Graph3D &g) { g.setGrid(Qwt3D::CEIL | Qwt3D::BACK); }) << 5 << "grids\t36";
+        QTest::newRow("empty title")
+            << Setup(nothing) << 6 << "title\t\t#000000\tTimes New Roman\t14\t75\t0";
         QTest::newRow("colours without a map")
             << Setup([](Graph3D &g) { g.setDataColors(Qt::green, Qt::yellow); }) << 7
             << "colors\t#000000\t#000000\t#000000\t#000000\t#ffffff\t#000000\t#00ff00\t#ffff00"
@@ -189,8 +192,8 @@ private slots:
         QTest::newRow("rotation") << Setup(nothing) << 16 << "rotation\t30\t0\t15";
         QTest::newRow("shift") << Setup(nothing) << 19 << "shift\t0.15\t0\t0";
         QTest::newRow("empty window label") << Setup(nothing) << 21 << "WindowLabel\t\t2";
-        QTest::newRow("orthogonal") << Setup([](Graph3D &g) { g.setOrtho(); }) << 22
-                                    << "Orthogonal\t1";
+        QTest::newRow("orthogonal")
+            << Setup([](Graph3D &g) { g.setOrtho(); }) << 22 << "Orthogonal\t1";
         QTest::newRow("closing tag") << Setup(nothing) << 23 << "</SurfacePlot>";
     }
 

@@ -169,19 +169,19 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::addColumn<Graph3D::PointStyle>("marker");
         QTest::addColumn<QVector<double>>("options");
-        const Change none = [](Graph3D &) {};
+        const Change none = [](Graph3D &) {
+        };
         QTest::newRow("1 wireframe") << none << 1 << 1 << Graph3D::NoPoints << QVector<double>();
         QTest::newRow("3 polygons") << none << 3 << 3 << Graph3D::NoPoints << QVector<double>();
         QTest::newRow("5 small smoothed dots")
-            << Change([](Graph3D &g) { g.setPointOptions(3, false); }) << 5 << 6
-            << Graph3D::Dots << QVector<double>{0.5, 1};
+            << Change([](Graph3D &g) { g.setPointOptions(3, false); }) << 5 << 6 << Graph3D::Dots
+            << QVector<double>{0.5, 1};
         QTest::newRow("6 bars") << none << 6 << 6 << Graph3D::VerticalBars
                                 << QVector<double>{0.007};
         QTest::newRow("6 on dots keeps them")
-            << Change(&Graph3D::setPointsMesh) << 6 << 6 << Graph3D::Dots
-            << QVector<double>{5, 0};
-        QTest::newRow("unknown code") << Change(&Graph3D::setNoGrid) << 9 << 3
-                                      << Graph3D::NoPoints << QVector<double>();
+            << Change(&Graph3D::setPointsMesh) << 6 << 6 << Graph3D::Dots << QVector<double>{5, 0};
+        QTest::newRow("unknown code")
+            << Change(&Graph3D::setNoGrid) << 9 << 3 << Graph3D::NoPoints << QVector<double>();
     }
 
     void matrixPlotCodes()
@@ -212,20 +212,20 @@ private slots:
         QTest::newRow("cones") << "Style\tbox\tfloordata\tcones\t0.25\t16" << Qwt3D::BOX
                                << Qwt3D::FLOORDATA << 6 << Graph3D::Cones
                                << QVector<double>{0.25, 16};
-        QTest::newRow("unsmoothed dots") << "Style\tframe\tflooriso\tpoints\t3\t0" << Qwt3D::FRAME
-                                         << Qwt3D::FLOORISO << 6 << Graph3D::Dots
-                                         << QVector<double>{3, 0};
+        QTest::newRow("unsmoothed dots")
+            << "Style\tframe\tflooriso\tpoints\t3\t0" << Qwt3D::FRAME << Qwt3D::FLOORISO << 6
+            << Graph3D::Dots << QVector<double>{3, 0};
         QTest::newRow("boxed cross hairs")
             << "Style\tnocoord\tnofloor\tcross\t0.1\t3\t0\t1" << Qwt3D::NOCOORD << Qwt3D::NOFLOOR
             << 6 << Graph3D::HairCross << QVector<double>{0.1, 3, 0, 1};
         QTest::newRow("bars") << "Style\tbox\tnofloor\tbars\t0.02" << Qwt3D::BOX << Qwt3D::NOFLOOR
                               << 6 << Graph3D::VerticalBars << QVector<double>{0.02};
-        QTest::newRow("hidden line") << "Style\tframe\tnofloor\thiddenline" << Qwt3D::FRAME
-                                     << Qwt3D::NOFLOOR << 2 << Graph3D::NoPoints
-                                     << QVector<double>();
-        QTest::newRow("unknown words") << "Style\tround\twavy\tblobs" << Qwt3D::BOX
-                                       << Qwt3D::NOFLOOR << 4 << Graph3D::NoPoints
-                                       << QVector<double>();
+        QTest::newRow("hidden line")
+            << "Style\tframe\tnofloor\thiddenline" << Qwt3D::FRAME << Qwt3D::NOFLOOR << 2
+            << Graph3D::NoPoints << QVector<double>();
+        QTest::newRow("unknown words")
+            << "Style\tround\twavy\tblobs" << Qwt3D::BOX << Qwt3D::NOFLOOR << 4 << Graph3D::NoPoints
+            << QVector<double>();
         QTest::newRow("numbers that do not parse")
             << "Style\tbox\tnofloor\tcones\tbig\tmany" << Qwt3D::BOX << Qwt3D::NOFLOOR << 6
             << Graph3D::Cones << QVector<double>{0, 0};
@@ -271,8 +271,8 @@ private slots:
         QTest::newRow("dots") << Change([](Graph3D &g) { g.updatePoints(2, true); })
                               << Graph3D::Dots << QVector<double>{2, 1};
         QTest::newRow("cross hairs")
-            << Change([](Graph3D &g) { g.updateCross(0.1, 4, false, true); })
-            << Graph3D::HairCross << QVector<double>{0.1, 4, 0, 1};
+            << Change([](Graph3D &g) { g.updateCross(0.1, 4, false, true); }) << Graph3D::HairCross
+            << QVector<double>{0.1, 4, 0, 1};
         QTest::newRow("cones") << Change([](Graph3D &g) { g.updateCones(0.3, 8); })
                                << Graph3D::Cones << QVector<double>{0.3, 8};
     }

@@ -189,9 +189,12 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("sourceButton");
-        QTest::newRow("formula: no source button") << "formula" << "";
-        QTest::newRow("matrix") << "matrix" << "&Matrix";
-        QTest::newRow("worksheet columns") << "worksheet" << "&Worksheet";
+        QTest::newRow("formula: no source button") << "formula"
+                                                   << "";
+        QTest::newRow("matrix") << "matrix"
+                                << "&Matrix";
+        QTest::newRow("worksheet columns") << "worksheet"
+                                           << "&Worksheet";
     }
 
     void doubleClickRunsTheOptionsFilledFromThePlot()
@@ -275,24 +278,24 @@ private slots:
                 part<QLineEdit>(&d, box)->setText(text);
             });
         };
-        QTest::newRow("logarithmic z over negative heights")
-            << "" << SetUp([](Plot3DDialog &d) {
-                   part<QListWidget>(&d, "scaleAxes")->setCurrentRow(2);
-                   part<QComboBox>(&d, "boxType")->setCurrentIndex(1);
-               })
-            << "Input error: A logarithmic scale needs limits greater than 0!" << "boxFrom";
-        QTest::newRow("logarithmic x from 0")
-            << "" << SetUp([](Plot3DDialog &d) {
-                   part<QLineEdit>(&d, "boxFrom")->setText("0");
-                   part<QComboBox>(&d, "boxType")->setCurrentIndex(1);
-               })
-            << "Input error: A logarithmic scale needs limits greater than 0!" << "boxFrom";
+        QTest::newRow("logarithmic z over negative heights") << "" << SetUp([](Plot3DDialog &d) {
+            part<QListWidget>(&d, "scaleAxes")->setCurrentRow(2);
+            part<QComboBox>(&d, "boxType")->setCurrentIndex(1);
+        }) << "Input error: A logarithmic scale needs limits greater than 0!"
+                                                             << "boxFrom";
+        QTest::newRow("logarithmic x from 0") << "" << SetUp([](Plot3DDialog &d) {
+            part<QLineEdit>(&d, "boxFrom")->setText("0");
+            part<QComboBox>(&d, "boxType")->setCurrentIndex(1);
+        }) << "Input error: A logarithmic scale needs limits greater than 0!"
+                                              << "boxFrom";
         QTest::newRow("major tick length abc")
             << "" << typed("&Axis", "boxMajorLength", "abc")
-            << "Input error: Please enter a number for the major ticks length!" << "boxMajorLength";
+            << "Input error: Please enter a number for the major ticks length!"
+            << "boxMajorLength";
         QTest::newRow("empty minor tick length")
             << "" << typed("&Axis", "boxMinorLength", "")
-            << "Input error: Please enter a number for the minor ticks length!" << "boxMinorLength";
+            << "Input error: Please enter a number for the minor ticks length!"
+            << "boxMinorLength";
         QTest::newRow("bar width abc") << "bars" << typed("Bars", "boxBarsWidth", "abc")
                                        << "Input error: Please enter a number for the bar width!"
                                        << "boxBarsWidth";
@@ -388,29 +391,24 @@ private slots:
             << SetUp([](Plot3DDialog &d) { d.setScaling(1, 1, 1); }) << axisZooms << 100.0;
         QTest::newRow("zoom 1.5 is 150 %")
             << SetUp([](Plot3DDialog &d) { d.setZoom(1.5); }) << QStringList{"boxZoom"} << 150.0;
-        QTest::newRow("transparency 0.5")
-            << SetUp([](Plot3DDialog &d) { d.setTransparency(0.5); }) << QStringList{"boxOpacity"}
-            << 50.0;
+        QTest::newRow("transparency 0.5") << SetUp([](Plot3DDialog &d) { d.setTransparency(0.5); })
+                                          << QStringList{"boxOpacity"} << 50.0;
         QTest::newRow("transparency never set")
             << SetUp([](Plot3DDialog &) {}) << QStringList{"boxOpacity"} << 0.0;
         QTest::newRow("line width truncated")
             << SetUp([](Plot3DDialog &d) { d.setMeshLineWidth(2.9); })
             << QStringList{"boxLineWidth"} << 2.0;
-        QTest::newRow("tick count 120")
-            << SetUp([](Plot3DDialog &d) {
-                   d.setScales({"0", "1", "120", "3", "0", "0", "1", "5", "5", "0", "0", "1", "5",
-                                "5", "0"});
-               })
-            << QStringList{"boxMajors"} << 99.0;
-        QTest::newRow("resolution 150")
-            << SetUp([](Plot3DDialog &d) { d.setResolution(150); })
-            << QStringList{"boxResolution"} << 100.0;
-        QTest::newRow("cone quality 50")
-            << SetUp([](Plot3DDialog &d) {
-                   d.initPointsOptionsStack();
-                   d.showConesTab(0.5, 50);
-               })
-            << QStringList{"boxConeQuality"} << 40.0;
+        QTest::newRow("tick count 120") << SetUp([](Plot3DDialog &d) {
+            d.setScales(
+                {"0", "1", "120", "3", "0", "0", "1", "5", "5", "0", "0", "1", "5", "5", "0"});
+        }) << QStringList{"boxMajors"} << 99.0;
+        QTest::newRow("resolution 150") << SetUp([](Plot3DDialog &d) { d.setResolution(150); })
+                                        << QStringList{"boxResolution"} << 100.0;
+        QTest::newRow("cone quality 50") << SetUp([](Plot3DDialog &d) {
+            d.initPointsOptionsStack();
+            d.showConesTab(0.5, 50);
+        }) << QStringList{"boxConeQuality"}
+                                         << 40.0;
     }
 
     void setUpValuesShowClampedByTheBoxes()
@@ -455,14 +453,22 @@ private slots:
         QTest::addColumn<bool>("legendOption");
         QTest::addColumn<bool>("axisTab");
         QTest::addColumn<int>("pointStyle");
-        QTest::newRow("filled mesh") << "filled mesh" << "" << true << true << true << -1;
-        QTest::newRow("polygons without mesh") << "polygons" << "" << false << true << true << -1;
-        QTest::newRow("wireframe") << "wireframe" << "" << true << false << true << -1;
-        QTest::newRow("dots") << "dots" << "Points" << false << true << true << 0;
-        QTest::newRow("cross hair") << "cross hair" << "Points" << false << true << true << 1;
-        QTest::newRow("cones") << "cones" << "Points" << false << true << true << 2;
-        QTest::newRow("bars keep the mesh options") << "bars" << "Bars" << true << true << true << -1;
-        QTest::newRow("no axes") << "no axes" << "" << true << true << false << -1;
+        QTest::newRow("filled mesh") << "filled mesh"
+                                     << "" << true << true << true << -1;
+        QTest::newRow("polygons without mesh") << "polygons"
+                                               << "" << false << true << true << -1;
+        QTest::newRow("wireframe") << "wireframe"
+                                   << "" << true << false << true << -1;
+        QTest::newRow("dots") << "dots"
+                              << "Points" << false << true << true << 0;
+        QTest::newRow("cross hair") << "cross hair"
+                                    << "Points" << false << true << true << 1;
+        QTest::newRow("cones") << "cones"
+                               << "Points" << false << true << true << 2;
+        QTest::newRow("bars keep the mesh options") << "bars"
+                                                    << "Bars" << true << true << true << -1;
+        QTest::newRow("no axes") << "no axes"
+                                 << "" << true << true << false << -1;
     }
 
     void plotStylesChooseThePagesAndOptions()
@@ -485,12 +491,14 @@ private slots:
 
         QTabWidget *tabs = tabsOf(dialog);
         QCOMPARE(tabs->count(), optionalPage.isEmpty() ? 5 : 6);
-        QCOMPARE(tabs->tabText(4), optionalPage.isEmpty() ? QStringLiteral("&General") : optionalPage);
+        QCOMPARE(tabs->tabText(4),
+                 optionalPage.isEmpty() ? QStringLiteral("&General") : optionalPage);
         QCOMPARE(part(dialog, "boxLineWidth")->isEnabled(), meshOptions);
         QCOMPARE(part(dialog, "buttonMeshColor")->isEnabled(), meshOptions);
         QCOMPARE(part(dialog, "boxLegend")->isEnabled(), legendOption);
         QCOMPARE(tabs->isTabEnabled(1), axisTab);
-        for (const char *name : {"ticksGroup", "coordinateColors", "boxDistance", "buttonNumbersFont"})
+        for (const char *name :
+             {"ticksGroup", "coordinateColors", "boxDistance", "buttonNumbersFont"})
             QCOMPARE(part(dialog, name)->isEnabled(), axisTab);
         if (pointStyle >= 0)
             QCOMPARE(part<QComboBox>(dialog, "boxPointStyle")->currentIndex(), pointStyle);
@@ -526,9 +534,13 @@ private slots:
         QTest::addColumn<QString>("axisTitle");
         const QString alpha(QChar(0x03B1));
         for (const char *other : {"&Scale", "&Colors", "&General", "Points", "Bars"})
-            QTest::newRow(other) << other << "T" << "X";
-        QTest::newRow("title") << "&Title" << "T" + alpha << "X";
-        QTest::newRow("axis, opened on the title page") << "&Axis" << "T" << "X" + alpha;
+            QTest::newRow(other) << other << "T"
+                                 << "X";
+        QTest::newRow("title") << "&Title"
+                               << "T" + alpha << "X";
+        QTest::newRow("axis, opened on the title page") << "&Axis"
+                                                        << "T"
+                                                        << "X" + alpha;
     }
 
     void greekLettersGoToTheTitleOfThePageCurrentWhenChosen()
@@ -612,14 +624,22 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("sent");
         const QString order = "Input error: Please enter scale limits that satisfy: from < to!";
-        QTest::newRow("equal limits") << "0" << "0" << order << "boxTo" << QStringList();
-        QTest::newRow("reversed limits") << "3" << "-3" << order << "boxTo" << QStringList();
-        QTest::newRow("upper-case constant, rounded")
-            << "2*PI" << "10" << "" << "" << QStringList{"6.28319", "10"};
+        QTest::newRow("equal limits") << "0"
+                                      << "0" << order << "boxTo" << QStringList();
+        QTest::newRow("reversed limits") << "3"
+                                         << "-3" << order << "boxTo" << QStringList();
+        QTest::newRow("upper-case constant, rounded") << "2*PI"
+                                                      << "10"
+                                                      << ""
+                                                      << "" << QStringList{"6.28319", "10"};
         QTest::newRow("empty start")
-            << "" << "10" << "Start limit error: " + parserMessage("") << "boxFrom" << QStringList();
+            << ""
+            << "10"
+            << "Start limit error: " + parserMessage("") << "boxFrom" << QStringList();
         QTest::newRow("faulty end")
-            << "1" << "1+" << "End limit error: " + parserMessage("1+") << "boxTo" << QStringList();
+            << "1"
+            << "1+"
+            << "End limit error: " + parserMessage("1+") << "boxTo" << QStringList();
     }
 
     void scaleLimitsAreCheckedBeforeTheyAreSent()
@@ -697,7 +717,8 @@ private slots:
     void okSendsOnlyTheCurrentPage()
     {
         Plot3DDialog dialog;
-        dialog.setColors(Qt::black, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white, Qt::black);
+        dialog.setColors(Qt::black, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white,
+                         Qt::black);
         const SentSignals log(&dialog);
         const ModalDialogAnswerer red([](QDialog *chooser) {
             qobject_cast<QColorDialog *>(chooser)->setCurrentColor(Qt::red);
@@ -716,7 +737,8 @@ private slots:
     void okSendsEveryPageTheUserChanged()
     {
         Plot3DDialog dialog;
-        dialog.setColors(Qt::black, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white, Qt::black);
+        dialog.setColors(Qt::black, Qt::black, Qt::black, Qt::black, Qt::black, Qt::white,
+                         Qt::black);
         dialog.setTitle("T");
         dialog.show();
         const SentSignals log(&dialog);
@@ -792,9 +814,9 @@ private slots:
         QTest::newRow("orthogonal")
             << SetUp([](Plot3DDialog &d) { part<QCheckBox>(&d, "boxOrtho")->click(); })
             << "setOrtho" << QVariant(true);
-        QTest::newRow("legend")
-            << SetUp([](Plot3DDialog &d) { part<QCheckBox>(&d, "boxLegend")->click(); })
-            << "showColorLegend" << QVariant(true);
+        QTest::newRow("legend") << SetUp([](Plot3DDialog &d) {
+            part<QCheckBox>(&d, "boxLegend")->click();
+        }) << "showColorLegend" << QVariant(true);
         QTest::newRow("line width")
             << SetUp([](Plot3DDialog &d) { part<QSpinBox>(&d, "boxLineWidth")->setValue(3); })
             << "updateMeshLineWidth" << QVariant(3);

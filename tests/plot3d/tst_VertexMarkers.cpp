@@ -119,8 +119,8 @@ bool near(double a, double b)
 
 bool sameColor(const Qwt3D::RGBA &a, const Qwt3D::RGBA &b)
 {
-    return std::fabs(a.r - b.r) < 1e-2 && std::fabs(a.g - b.g) < 1e-2
-           && std::fabs(a.b - b.b) < 1e-2 && std::fabs(a.a - b.a) < 1e-2;
+    return std::fabs(a.r - b.r) < 1e-2 && std::fabs(a.g - b.g) < 1e-2 && std::fabs(a.b - b.b) < 1e-2
+           && std::fabs(a.a - b.a) < 1e-2;
 }
 
 Qwt3D::SurfacePlot *surfaceOf(const Graph3D &graph)
@@ -194,8 +194,8 @@ private slots:
         graph.addFunction(QStringLiteral("x"), 0, 60, 0, 80, 0, 60);
         Bar bar(0.007);
         bar.assign(*surfaceOf(graph));
-        const auto zSpan = record(surfaceOf(graph), bar, Qwt3D::Triple(30, 40, -5))
-                               .span(&Qwt3D::Triple::z);
+        const auto zSpan =
+            record(surfaceOf(graph), bar, Qwt3D::Triple(30, 40, -5)).span(&Qwt3D::Triple::z);
         QVERIFY(near(zSpan.first, -5));
         QVERIFY(near(zSpan.second, 0));
     }

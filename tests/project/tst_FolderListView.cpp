@@ -25,8 +25,8 @@ namespace {
 // QTest moves the real pointer for a widget; a drag follows the events the view is sent.
 void moveMouse(QWidget *viewport, const QPoint &pos)
 {
-    QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
 }
 
@@ -136,17 +136,22 @@ private slots:
         QTest::addColumn<bool>("allSelected");
         QTest::newRow("F2 renames") << "window" << int(Qt::Key_F2) << 0 << "renameItem" << false;
         QTest::newRow("F2 without current row") << "" << int(Qt::Key_F2) << 0 << "" << false;
-        QTest::newRow("F7 adds a folder") << "window" << int(Qt::Key_F7) << 0 << "addFolderItem" << false;
-        QTest::newRow("F8 deletes") << "folder" << int(Qt::Key_F8) << 0 << "deleteSelection" << false;
+        QTest::newRow("F7 adds a folder")
+            << "window" << int(Qt::Key_F7) << 0 << "addFolderItem" << false;
+        QTest::newRow("F8 deletes")
+            << "folder" << int(Qt::Key_F8) << 0 << "deleteSelection" << false;
         QTest::newRow("Return on a folder row opens it")
             << "folder" << int(Qt::Key_Return) << 0 << "itemDoubleClicked" << false;
         QTest::newRow("keypad Enter on a folder row opens it")
-            << "folder" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "itemDoubleClicked" << false;
+            << "folder" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "itemDoubleClicked"
+            << false;
         QTest::newRow("Return on a window row does not open it")
             << "window" << int(Qt::Key_Return) << 0 << "" << false;
-        QTest::newRow("Ctrl+A selects all") << "window" << int(Qt::Key_A) << int(Qt::ControlModifier) << "" << true;
+        QTest::newRow("Ctrl+A selects all")
+            << "window" << int(Qt::Key_A) << int(Qt::ControlModifier) << "" << true;
         QTest::newRow("Ctrl+Shift+A does not")
-            << "window" << int(Qt::Key_A) << int(Qt::ControlModifier | Qt::ShiftModifier) << "" << false;
+            << "window" << int(Qt::Key_A) << int(Qt::ControlModifier | Qt::ShiftModifier) << ""
+            << false;
     }
 
     void keys()
@@ -158,7 +163,8 @@ private slots:
         QFETCH(bool, allSelected);
         showViews();
         FolderListView *view = m_list.get();
-        QTreeWidgetItem *item = current == QLatin1String("folder") ? static_cast<QTreeWidgetItem *>(m_folderRow)
+        QTreeWidgetItem *item = current == QLatin1String("folder")
+                                    ? static_cast<QTreeWidgetItem *>(m_folderRow)
                                 : current == QLatin1String("window") ? m_firstRow
                                                                      : nullptr;
         view->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
@@ -247,7 +253,8 @@ private slots:
         QTest::keyClick(editor, Qt::Key(key));
         QTRY_VERIFY(!m_tree->isRenaming());
         QCOMPARE(abandoned.count(), 1);
-        QCOMPARE(abandoned.first().first().value<QTreeWidgetItem *>(), static_cast<QTreeWidgetItem *>(m_dataItem));
+        QCOMPARE(abandoned.first().first().value<QTreeWidgetItem *>(),
+                 static_cast<QTreeWidgetItem *>(m_dataItem));
         QVERIFY(renamed.isEmpty());
         QCOMPARE(m_dataItem->text(0), QStringLiteral("data"));
     }
@@ -304,7 +311,8 @@ private slots:
         moveMouse(viewport, at + QPoint(distance, 0));
         QCOMPARE(dragged.count(), drags);
         if (drags)
-            QCOMPARE(dragged.first().first().value<QList<QTreeWidgetItem *>>(), QList<QTreeWidgetItem *>{m_dataItem});
+            QCOMPARE(dragged.first().first().value<QList<QTreeWidgetItem *>>(),
+                     QList<QTreeWidgetItem *>{m_dataItem});
         // A press on the handle folds the row instead.
         QCOMPARE(m_dataItem->isExpanded(), press == QLatin1String("text"));
     }
@@ -351,9 +359,10 @@ private slots:
         QFETCH(QString, target);
         QFETCH(bool, accepted);
         showViews();
-        const QPoint at = target == QLatin1String("folder")   ? m_list->visualItemRect(m_folderRow).center()
-                          : target == QLatin1String("window") ? m_list->visualItemRect(m_secondRow).center()
-                                                              : QPoint(20, m_list->viewport()->height() - 5);
+        const QPoint at =
+            target == QLatin1String("folder")   ? m_list->visualItemRect(m_folderRow).center()
+            : target == QLatin1String("window") ? m_list->visualItemRect(m_secondRow).center()
+                                                : QPoint(20, m_list->viewport()->height() - 5);
         QSignalSpy dropped(m_list.get(), &FolderListView::dropItems);
         QMimeData data;
         QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -376,7 +385,8 @@ private slots:
             QApplication::sendEvent(viewport, &request);
         }
         QCOMPARE(spy.count(), 2);
-        QCOMPARE(spy.at(0).at(0).value<QTreeWidgetItem *>(), static_cast<QTreeWidgetItem *>(m_secondRow));
+        QCOMPARE(spy.at(0).at(0).value<QTreeWidgetItem *>(),
+                 static_cast<QTreeWidgetItem *>(m_secondRow));
         QCOMPARE(spy.at(0).at(1).toPoint(), viewport->mapToGlobal(onRow));
         QCOMPARE(spy.at(1).at(0).value<QTreeWidgetItem *>(), nullptr);
         QCOMPARE(spy.at(1).at(1).toPoint(), viewport->mapToGlobal(offRows));

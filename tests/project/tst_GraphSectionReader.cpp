@@ -58,7 +58,7 @@ QStringList linesWithKey(const QString &section, const QString &key)
 QStringList section(const QStringList &body)
 {
     return QStringList{QStringLiteral("ggeometry\t0\t0\t400\t300")} + body
-            + QStringList{QStringLiteral("</graph>")};
+           + QStringList{QStringLiteral("</graph>")};
 }
 
 //! The fixtures spell a line with "|" for each tab.
@@ -99,25 +99,24 @@ QString describe(const Graph *layer, int index)
 
     const auto *curve = static_cast<const QwtPlotCurve *>(item);
     words << QStringLiteral("colour %1 pen %2/%3")
-                     .arg(ColorBox::colorIndex(curve->pen().color()))
-                     .arg(curve->pen().width())
-                     .arg(curve->symbol() ? curve->symbol()->pen().width() : -1);
+                 .arg(ColorBox::colorIndex(curve->pen().color()))
+                 .arg(curve->pen().width())
+                 .arg(curve->symbol() ? curve->symbol()->pen().width() : -1);
     if (const auto *bars = dynamic_cast<const QwtBarCurve *>(item))
         words << QStringLiteral("gap %1/%2").arg(bars->gap()).arg(bars->offset());
     if (const auto *histogram = dynamic_cast<const QwtHistogram *>(item)) {
-        words << (histogram->autoBinning()
-                          ? QStringLiteral("binned automatically")
-                          : QStringLiteral("binned by %1 from %2 to %3")
-                                    .arg(histogram->binSize())
-                                    .arg(histogram->begin())
-                                    .arg(histogram->end()))
+        words << (histogram->autoBinning() ? QStringLiteral("binned automatically")
+                                           : QStringLiteral("binned by %1 from %2 to %3")
+                                                 .arg(histogram->binSize())
+                                                 .arg(histogram->begin())
+                                                 .arg(histogram->end()))
               << QStringLiteral("into %1").arg(histogram->dataSize());
     }
     if (const auto *vectors = dynamic_cast<const VectorCurve *>(item))
         words << QStringLiteral("arrows %1 at %2 to %3 %4")
-                         .arg(vectors->color().name())
-                         .arg(vectors->position())
-                         .arg(vectors->endXColumnName(), vectors->endYColumnName());
+                     .arg(vectors->color().name())
+                     .arg(vectors->position())
+                     .arg(vectors->endXColumnName(), vectors->endYColumnName());
     if (const auto *function = dynamic_cast<const FunctionCurve *>(item))
         words << QStringLiteral("formula") << function->formulas();
     return words.join(QLatin1Char(' '));
@@ -157,10 +156,7 @@ private:
     }
 
     //! A new layer of a new graph window, with a legend, as the user makes it.
-    Graph *newLayer()
-    {
-        return m_main->newGraph(QStringLiteral("Graph"))->activeGraph();
-    }
+    Graph *newLayer() { return m_main->newGraph(QStringLiteral("Graph"))->activeGraph(); }
 
     //! A layer read from \a lines into a fresh graph window.
     Graph *read(const QStringList &lines)
@@ -197,13 +193,15 @@ private:
             const CurveLayout look = layer->initCurveLayout(type, 1);
             layer->updateCurveLayout(layer->curves() - 1, &look);
         }
-        layer->addErrorBars(x, y, m_table, QStringLiteral("Table1_C"), 1, 2, 6, Qt::red, true,
-                            true, false);
+        layer->addErrorBars(x, y, m_table, QStringLiteral("Table1_C"), 1, 2, 6, Qt::red, true, true,
+                            false);
         layer->plotHistogram(m_table, {y});
         layer->plotBoxDiagram(m_table, {QStringLiteral("Table1_C")});
-        layer->plotVectorCurve(m_table, {x, y, QStringLiteral("Table1_C"), QStringLiteral("Table1_D")},
+        layer->plotVectorCurve(m_table,
+                               {x, y, QStringLiteral("Table1_C"), QStringLiteral("Table1_D")},
                                Graph::VectXYXY);
-        layer->plotVectorCurve(m_table, {x, y, QStringLiteral("Table1_C"), QStringLiteral("Table1_D")},
+        layer->plotVectorCurve(m_table,
+                               {x, y, QStringLiteral("Table1_C"), QStringLiteral("Table1_D")},
                                Graph::VectXYAM);
         layer->updateVectorsLayout(layer->curves() - 1, Qt::blue, 2, 7, 30, false, 1);
         layer->addFunctionCurve(m_main.get(), 0, {QStringLiteral("x*x")}, QStringLiteral("x"),
@@ -224,8 +222,8 @@ private:
         layer->legend()->setText(QStringLiteral("the legend"));
         layer->addArrow(QStringList{QStringLiteral("<line>"), "0.5", "2", "1.5", "20", "2",
                                     "#ff0000", "DashLine", "1", "0", "6", "30", "1"});
-        layer->insertImageMarker({QStringLiteral("<image>"), pictureFile(), "0.2", "500", "0.8",
-                                  "50"});
+        layer->insertImageMarker(
+            {QStringLiteral("<image>"), pictureFile(), "0.2", "500", "0.8", "50"});
         return layer;
     }
 
@@ -263,8 +261,8 @@ private slots:
     void aPieLayerReadsBackAsWritten()
     {
         Graph *layer = newLayer();
-        layer->plotPie(m_table, QStringLiteral("Table1_B"), QPen(Qt::blue, 2, Qt::DotLine), 3,
-                       80, 4, 1, 3, false);
+        layer->plotPie(m_table, QStringLiteral("Table1_B"), QPen(Qt::blue, 2, Qt::DotLine), 3, 80,
+                       4, 1, 3, false);
         const QString text = layer->saveToString();
         QCOMPARE(linesWithKey(text, QStringLiteral("PieCurve")),
                  QStringList{"PieCurve\tTable1_B\t2\t#0000ff\tDotLine\t3\t80\t4\t1\t3\t0"});
@@ -285,8 +283,8 @@ private slots:
     void aTemplateKeepsScalesAndMarkersOnly()
     {
         const QString text = layerOfEveryKind()->saveToString(true);
-        for (const char *key : {"curve", "FunctionCurve", "ErrorBars", "PieCurve",
-                                   "<formula>", "<spectrogram>"})
+        for (const char *key :
+             {"curve", "FunctionCurve", "ErrorBars", "PieCurve", "<formula>", "<spectrogram>"})
             QVERIFY2(linesWithKey(text, QString::fromLatin1(key)).isEmpty(), key);
         QCOMPARE(linesWithKey(text, QStringLiteral("scale")).size(), 4);
         QCOMPARE(linesWithKey(text, QStringLiteral("<AxisFormula pos=\"1\">")).size(), 1);
@@ -361,9 +359,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("read");
-        QTest::newRow("blank lines around") << "\n\nmiddle\n\n" << "middle";
-        QTest::newRow("a tab makes two lines") << "left\tright" << "left\nright";
-        QTest::newRow("blank lines inside stay") << "one\n\ntwo" << "one\n\ntwo";
+        QTest::newRow("blank lines around") << "\n\nmiddle\n\n"
+                                            << "middle";
+        QTest::newRow("a tab makes two lines") << "left\tright"
+                                               << "left\nright";
+        QTest::newRow("blank lines inside stay") << "one\n\ntwo"
+                                                 << "one\n\ntwo";
     }
 
     void textLinesAreFieldsOfTheirLine()
@@ -385,112 +386,118 @@ private slots:
         const QString curve = QStringLiteral("curve|Table1_A|Table1_B|");
         const QString second = QStringLiteral("curve|Table1_A|Table1_C|0") + lineCurveFields(5);
         const QString secondItem = QStringLiteral("Table1_C 0 colour 5 pen 1/1");
-        const QString function = QStringLiteral("FunctionCurve|0,F1,x,0,2|11|||0|1|3|0|1|7|0|0|0|0|0|0");
+        const QString function =
+            QStringLiteral("FunctionCurve|0,F1,x,0,2|11|||0|1|3|0|1|7|0|0|0|0|0|0");
         const QStringList square{QStringLiteral("<formula>"), QStringLiteral("x*x"),
                                  QStringLiteral("</formula>")};
 
-        QTest::newRow("a line curve")
-                << QStringList{curve + "0" + lineCurveFields(3)}
-                << QStringList{"Table1_B 0 colour 3 pen 1/1"} << 1;
+        QTest::newRow("a line curve") << QStringList{curve + "0" + lineCurveFields(3)}
+                                      << QStringList{"Table1_B 0 colour 3 pen 1/1"} << 1;
         QTest::newRow("14 fields once the empty ones are gone")
-                << QStringList{curve + "0|1|3||0|1|7|0|0|0||0|0|", second}
-                << QStringList{secondItem} << 1;
+            << QStringList{curve + "0|1|3||0|1|7|0|0|0||0|0|", second} << QStringList{secondItem}
+            << 1;
         QTest::newRow("a missing worksheet leaves its place to the next line")
-                << QStringList{"curve|Gone_A|Gone_B|0" + lineCurveFields(3), second}
-                << QStringList{secondItem} << 1;
+            << QStringList{"curve|Gone_A|Gone_B|0" + lineCurveFields(3), second}
+            << QStringList{secondItem} << 1;
         QTest::newRow("symbols with a pen of their own")
-                << QStringList{curve + "1|0|3|0|2|7|1|0|0|0|0|0|4|3|1|0|4|1"}
-                << QStringList{"Table1_B 1 top right colour 3 pen 2/4"} << 1;
+            << QStringList{curve + "1|0|3|0|2|7|1|0|0|0|0|0|4|3|1|0|4|1"}
+            << QStringList{"Table1_B 1 top right colour 3 pen 2/4"} << 1;
         QTest::newRow("axes that do not fit the direction stay")
-                << QStringList{curve + "0|1|3|0|1|7|0|0|0|0|0|0|1|0|3|0|4|1"}
-                << QStringList{"Table1_B 0 colour 3 pen 1/1"} << 1;
+            << QStringList{curve + "0|1|3|0|1|7|0|0|0|0|0|0|1|0|3|0|4|1"}
+            << QStringList{"Table1_B 0 colour 3 pen 1/1"} << 1;
         QTest::newRow("a hidden curve")
-                << QStringList{curve + "0|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|4|0"}
-                << QStringList{"Table1_B 0 hidden colour 3 pen 1/1"} << 1;
+            << QStringList{curve + "0|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|4|0"}
+            << QStringList{"Table1_B 0 hidden colour 3 pen 1/1"} << 1;
 
         QTest::newRow("vectors of 21 fields are a plain curve")
-                << QStringList{curve + "11|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|4|1"}
-                << QStringList{"Table1_B 11 colour 3 pen 1/1"} << 1;
+            << QStringList{curve + "11|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|4|1"}
+            << QStringList{"Table1_B 11 colour 3 pen 1/1"} << 1;
         QTest::newRow("vectors of 22 fields end on the columns f20 and f21")
-                << QStringList{curve + "11|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D"}
-                << QStringList{"Table1_B 11 hidden colour 3 pen 1/1 arrows #ff0000 at 0 to "
-                               "Table1_C Table1_D"}
-                << 1;
+            << QStringList{curve + "11|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D"}
+            << QStringList{"Table1_B 11 hidden colour 3 pen 1/1 arrows #ff0000 at 0 to "
+                           "Table1_C Table1_D"}
+            << 1;
         QTest::newRow("angles and magnitudes of 22 fields keep the arrows of a new curve")
-                << QStringList{curve + "14|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D"}
-                << QStringList{"Table1_B 14 hidden colour 3 pen 1/1 arrows #000000 at 0 to "
-                               "Table1_C Table1_D"}
-                << 1;
+            << QStringList{curve + "14|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D"}
+            << QStringList{"Table1_B 14 hidden colour 3 pen 1/1 arrows #000000 at 0 to "
+                           "Table1_C Table1_D"}
+            << 1;
         QTest::newRow("angles and magnitudes of 23 fields stand where f22 says")
-                << QStringList{curve + "14|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D|2"}
-                << QStringList{"Table1_B 14 right colour 3 pen 1/1 arrows #ff0000 at 2 to "
-                               "Table1_C Table1_D"}
-                << 1;
+            << QStringList{curve + "14|1|3|0|1|7|0|0|0|0|0|0|#ff0000|2|7|30|1|Table1_C|Table1_D|2"}
+            << QStringList{"Table1_B 14 right colour 3 pen 1/1 arrows #ff0000 at 2 to "
+                           "Table1_C Table1_D"}
+            << 1;
 
         QTest::newRow("a histogram of 19 fields is no histogram")
-                << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|2|0|0|4", second}
-                << QStringList{secondItem} << 1;
+            << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|2|0|0|4", second}
+            << QStringList{secondItem} << 1;
         QTest::newRow("a histogram of 20 fields bins automatically")
-                << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|2|0|0|4|1"}
-                << QStringList{"Table1_B 9 colour 3 pen 1/1 gap 2/0 binned automatically into 10"}
-                << 1;
+            << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|2|0|0|4|1"}
+            << QStringList{"Table1_B 9 colour 3 pen 1/1 gap 2/0 binned automatically into 10"} << 1;
         QTest::newRow("a histogram of 21 fields bins as f17 to f20 say")
-                << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|10|2|0|1|4|9"}
-                << QStringList{"Table1_B 9 colour 3 pen 1/1 gap 10/2 binned by 1 from 4 to 9 into 6"}
-                << 1;
+            << QStringList{curve + "9|1|3|0|1|7|0|0|0|0|0|0|10|2|0|1|4|9"}
+            << QStringList{"Table1_B 9 colour 3 pen 1/1 gap 10/2 binned by 1 from 4 to 9 into 6"}
+            << 1;
 
         QTest::newRow("bars of 16 fields keep the gap of new bars")
-                << QStringList{curve + "3|1|3|0|2|7|0|0|2|0|0|4|1"}
-                << QStringList{"Table1_B 3 colour 3 pen 2/2 gap 0/0"} << 1;
+            << QStringList{curve + "3|1|3|0|2|7|0|0|2|0|0|4|1"}
+            << QStringList{"Table1_B 3 colour 3 pen 2/2 gap 0/0"} << 1;
         QTest::newRow("bars of 17 fields take gap f15 and offset f16, not a symbol pen")
-                << QStringList{curve + "3|1|3|0|2|7|0|0|0|2|0|0|20|5"}
-                << QStringList{"Table1_B 3 colour 3 pen 2/2 gap 20/5"} << 1;
+            << QStringList{curve + "3|1|3|0|2|7|0|0|0|2|0|0|20|5"}
+            << QStringList{"Table1_B 3 colour 3 pen 2/2 gap 20/5"} << 1;
 
         QTest::newRow("a function of one formula, then an ordinary line")
-                << QStringList{function + "|1|2|0|0|10|1"} + square + QStringList{second}
-                << QStringList{"F1 0 colour 3 pen 1/1 formula x*x\n", secondItem} << 2;
+            << QStringList{function + "|1|2|0|0|10|1"} + square + QStringList{second}
+            << QStringList{"F1 0 colour 3 pen 1/1 formula x*x\n", secondItem} << 2;
         QTest::newRow("a hidden function on the right axis")
-                << QStringList{function + "|1|2|1|0|10|0"} + square
-                << QStringList{"F1 0 right hidden colour 3 pen 1/1 formula x*x\n"} << 1;
+            << QStringList{function + "|1|2|1|0|10|0"} + square
+            << QStringList{"F1 0 right hidden colour 3 pen 1/1 formula x*x\n"} << 1;
         QTest::newRow("a function without axes is shown")
-                << QStringList{function} + square
-                << QStringList{"F1 0 colour 3 pen 1/1 formula x*x\n"} << 1;
+            << QStringList{function} + square << QStringList{"F1 0 colour 3 pen 1/1 formula x*x\n"}
+            << 1;
         QTest::newRow("a parametric function of two formulas")
-                << QStringList{"FunctionCurve|1,F1,t,0,1|11|||0|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|10|1",
-                               "<formula>", "t", "</formula>", "<formula>", "2*t", "</formula>"}
-                << QStringList{"F1 0 colour 3 pen 1/1 formula t\n 2*t\n"} << 1;
+            << QStringList{"FunctionCurve|1,F1,t,0,1|11|||0|1|3|0|1|7|0|0|0|0|0|0|1|2|0|0|10|1",
+                           "<formula>",
+                           "t",
+                           "</formula>",
+                           "<formula>",
+                           "2*t",
+                           "</formula>"}
+            << QStringList{"F1 0 colour 3 pen 1/1 formula t\n 2*t\n"} << 1;
         QTest::newRow("a function that does not evaluate")
-                << QStringList{function, "<formula>", "x*", "</formula>", second}
-                << QStringList{secondItem} << 1;
+            << QStringList{function, "<formula>", "x*", "</formula>", second}
+            << QStringList{secondItem} << 1;
 
         QTest::newRow("a hidden pie leaves the index")
-                << QStringList{"PieCurve|Table1_B|2|#0000ff|DotLine|3|80|4|1|3|0"}
-                << QStringList{"Table1_B 5 hidden"} << 0;
+            << QStringList{"PieCurve|Table1_B|2|#0000ff|DotLine|3|80|4|1|3|0"}
+            << QStringList{"Table1_B 5 hidden"} << 0;
         QTest::newRow("a pie of a missing worksheet")
-                << QStringList{"PieCurve|Gone_B|2|#0000ff|DotLine|3|80|4|1|3|1"} << QStringList{}
-                << 0;
+            << QStringList{"PieCurve|Gone_B|2|#0000ff|DotLine|3|80|4|1|3|1"} << QStringList{} << 0;
 
         QTest::newRow("error bars on their curve")
-                << QStringList{curve + "0" + lineCurveFields(3),
-                               "ErrorBars|1|Table1_A|Table1_B|Table1_C|1|8|#000000|1|1|1", second}
-                << QStringList{"Table1_B 0 colour 3 pen 1/1", "Table1_C 12 on Table1_B", secondItem}
-                << 3;
+            << QStringList{curve + "0" + lineCurveFields(3),
+                           "ErrorBars|1|Table1_A|Table1_B|Table1_C|1|8|#000000|1|1|1", second}
+            << QStringList{"Table1_B 0 colour 3 pen 1/1", "Table1_C 12 on Table1_B", secondItem}
+            << 3;
         QTest::newRow("error bars of a missing error worksheet")
-                << QStringList{curve + "0" + lineCurveFields(3),
-                               "ErrorBars|1|Table1_A|Table1_B|Gone_C|1|8|#000000|1|1|1", second}
-                << QStringList{"Table1_B 0 colour 3 pen 1/1", secondItem} << 2;
+            << QStringList{curve + "0" + lineCurveFields(3),
+                           "ErrorBars|1|Table1_A|Table1_B|Gone_C|1|8|#000000|1|1|1", second}
+            << QStringList{"Table1_B 0 colour 3 pen 1/1", secondItem} << 2;
         QTest::newRow("error bars without their curve")
-                << QStringList{"ErrorBars|1|Table1_A|Table1_D|Table1_C|1|8|#000000|1|1|1", second}
-                << QStringList{secondItem} << 1;
+            << QStringList{"ErrorBars|1|Table1_A|Table1_D|Table1_C|1|8|#000000|1|1|1", second}
+            << QStringList{secondItem} << 1;
 
         QTest::newRow("a spectrogram")
-                << QStringList{"<spectrogram>", "|<matrix>Matrix1</matrix>", "</spectrogram>", second}
-                << QStringList{"Matrix1 16", secondItem} << 2;
+            << QStringList{"<spectrogram>", "|<matrix>Matrix1</matrix>", "</spectrogram>", second}
+            << QStringList{"Matrix1 16", secondItem} << 2;
         QTest::newRow("a spectrogram of a missing matrix")
-                << QStringList{curve + "0" + lineCurveFields(3),
-                               "ErrorBars|1|Table1_A|Table1_B|Gone_C|1|8|#000000|1|1|1",
-                               "<spectrogram>", "|<matrix>Gone</matrix>", "</spectrogram>", second}
-                << QStringList{"Table1_B 0 colour 3 pen 1/1", secondItem} << 2;
+            << QStringList{curve + "0" + lineCurveFields(3),
+                           "ErrorBars|1|Table1_A|Table1_B|Gone_C|1|8|#000000|1|1|1",
+                           "<spectrogram>",
+                           "|<matrix>Gone</matrix>",
+                           "</spectrogram>",
+                           second}
+            << QStringList{"Table1_B 0 colour 3 pen 1/1", secondItem} << 2;
     }
 
     void curveLinesMakeTheirItems()
@@ -500,8 +507,8 @@ private slots:
         QFETCH(int, index);
         MessageBoxRecorder boxes;
         GraphSectionReader reader(m_main.get(), true);
-        const Graph *layer = reader.read(m_main->newGraph(QStringLiteral("Read")),
-                                         section(tabbed(lines)));
+        const Graph *layer =
+            reader.read(m_main->newGraph(QStringLiteral("Read")), section(tabbed(lines)));
         QVERIFY(layer);
         QStringList made;
         for (int i = 0; i < layer->curves(); ++i)
@@ -537,8 +544,8 @@ private slots:
         QVERIFY(given);
         QVERIFY(given != m_table);
         QCOMPARE(m_main->givenWindowName(QStringLiteral("Table1")), given->name());
-        const Graph *read = m_main->openGraphKvw(m_main.get(), m_main->newGraph(QStringLiteral("Read")),
-                                                 graphLines);
+        const Graph *read = m_main->openGraphKvw(
+            m_main.get(), m_main->newGraph(QStringLiteral("Read")), graphLines);
         QCOMPARE(read->curves(), 2);
         const auto *errorBars = dynamic_cast<const QwtErrorPlotCurve *>(read->curve(1));
         QVERIFY(errorBars);
@@ -552,7 +559,8 @@ private slots:
     void aDateAxisWithoutOriginReadsBackWithout()
     {
         Graph *layer = newLayer();
-        layer->setLabelsDateTimeFormat(QwtPlot::xBottom, Graph::Date, QStringLiteral(";dd.MM.yyyy"));
+        layer->setLabelsDateTimeFormat(QwtPlot::xBottom, Graph::Date,
+                                       QStringLiteral(";dd.MM.yyyy"));
         const QString text = layer->saveToString();
         QCOMPARE(linesWithKey(text, QStringLiteral("AxisType")),
                  QStringList{"AxisType\t0\t0\t5;;dd.MM.yyyy\t0\t"});
@@ -572,7 +580,8 @@ private slots:
         bottom.setStrikeOut(true);
         layer->setAxisTitleFont(QwtPlot::xBottom, bottom);
         const QString text = layer->saveToString();
-        QCOMPARE(linesWithKey(text, QStringLiteral("TicksLength")), QStringList{"TicksLength\t3\t11"});
+        QCOMPARE(linesWithKey(text, QStringLiteral("TicksLength")),
+                 QStringList{"TicksLength\t3\t11"});
         QCOMPARE(linesWithKey(text, QStringLiteral("ScaleFont2")).value(0).section('\t', 1),
                  QStringLiteral("Serif\t17\t%1\t1\t0\t1").arg(int(QFont::Bold)));
 
@@ -590,10 +599,10 @@ private slots:
         // Added as the reader adds its layers: a project's layer takes none of the user's defaults.
         const Graph *fresh = m_main->newGraph(QStringLiteral("Plain"))->addLayer();
         const Graph *layer = read(section(
-                {QStringLiteral("Nonsense\t1\t2"), QStringLiteral("Margin"),
-                 QStringLiteral("scale\t0\t1\t2"), QStringLiteral("PlotTitle\tonly"),
-                 QStringLiteral("<Antialiasing>0"), QStringLiteral("curve\tTable1_A\tTable1_B\t0"),
-                 QStringLiteral("<text>\t1\t2\tno closing tag"), QStringLiteral("<formula>")}));
+            {QStringLiteral("Nonsense\t1\t2"), QStringLiteral("Margin"),
+             QStringLiteral("scale\t0\t1\t2"), QStringLiteral("PlotTitle\tonly"),
+             QStringLiteral("<Antialiasing>0"), QStringLiteral("curve\tTable1_A\tTable1_B\t0"),
+             QStringLiteral("<text>\t1\t2\tno closing tag"), QStringLiteral("<formula>")}));
         QVERIFY(layer);
         QCOMPARE(layer->plotWidget()->margin(), fresh->plotWidget()->margin());
         QCOMPARE(layer->plotWidget()->title().text(), fresh->plotWidget()->title().text());
@@ -618,8 +627,8 @@ private slots:
 
         MultiLayer *window = m_main->newGraph(QStringLiteral("Read"));
         const Graph *layer = reading->openGraphKvw(
-                m_main.get(), window, {QStringLiteral("ggeometry\t12\t34\t321\t234"),
-                                       QStringLiteral("</graph>")});
+            m_main.get(), window,
+            {QStringLiteral("ggeometry\t12\t34\t321\t234"), QStringLiteral("</graph>")});
         QVERIFY(layer);
         QCOMPARE(layer->geometry(), QRect(12, 34, 321, 234));
         QCOMPARE(layer->curves(), 0);
@@ -628,9 +637,8 @@ private slots:
         QVERIFY(!layer->ignoresResizeEvents());
         QVERIFY(!layer->signalsBlocked());
 
-        const Graph *other = reading->openGraphKvw(reading.get(),
-                                                   reading->newGraph(QStringLiteral("Read")),
-                                                   section({}));
+        const Graph *other = reading->openGraphKvw(
+            reading.get(), reading->newGraph(QStringLiteral("Read")), section({}));
         QVERIFY(!other->autoscaleFonts());
         QVERIFY(other->ignoresResizeEvents());
     }
@@ -648,8 +656,8 @@ private slots:
     {
         QFETCH(QString, fields);
         QFETCH(int, alpha);
-        const Graph *layer = read(section(tabbed({"Background|" + fields,
-                                                  "CanvasBackground|" + fields})));
+        const Graph *layer =
+            read(section(tabbed({"Background|" + fields, "CanvasBackground|" + fields})));
         const QColor background = layer->plotWidget()->palette().color(QPalette::Window);
         QCOMPARE(background.name(), QStringLiteral("#ff0000"));
         QCOMPARE(background.alpha(), alpha);
@@ -661,8 +669,8 @@ private slots:
     void perAxisLinesReachTheirAxes()
     {
         const Graph *fresh = read(section({}));
-        const Graph *layer = read(section(tabbed({"AxesTitles|Under|Beside",
-                                                  "LabelsRotation|30|60"})));
+        const Graph *layer =
+            read(section(tabbed({"AxesTitles|Under|Beside", "LabelsRotation|30|60"})));
         QCOMPARE(layer->axisTitle(QwtPlot::xBottom), QStringLiteral("Under"));
         QCOMPARE(layer->axisTitle(QwtPlot::yLeft), QStringLiteral("Beside"));
         for (int axis : {QwtPlot::xTop, QwtPlot::yRight})
@@ -674,8 +682,8 @@ private slots:
 
         // The label types are listed by axis id: left, right, bottom, top.
         const Graph *days = read(section(tabbed({"AxisType|0|0|2;1|0;5"})));
-        QCOMPARE(days->axesType(), (QList<int>{Graph::Numeric, Graph::Numeric, Graph::Day,
-                                               Graph::Numeric}));
+        QCOMPARE(days->axesType(),
+                 (QList<int>{Graph::Numeric, Graph::Numeric, Graph::Day, Graph::Numeric}));
     }
 
     void linesThatAreNotReadLeaveTheLayerAsNew_data()
@@ -683,23 +691,21 @@ private slots:
         const QString font = QStringLiteral("|Sans|10|50|0|0|0|#000000|1|0|#ffffff|255|");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("antialiasing without its closing tag")
-                << section(tabbed({"<Antialiasing>1"}));
+            << section(tabbed({"<Antialiasing>1"}));
         QTest::newRow("antialiasing with text after its closing tag")
-                << section(tabbed({"<Antialiasing>1</Antialiasing> "}));
+            << section(tabbed({"<Antialiasing>1</Antialiasing> "}));
         QTest::newRow("a legend without its closing tag")
-                << section(tabbed({"<legend>|1|2" + font + "legend"}));
+            << section(tabbed({"<legend>|1|2" + font + "legend"}));
         QTest::newRow("a text without its closing tag")
-                << section(tabbed({"<text>|1|2" + font + "text"}));
+            << section(tabbed({"<text>|1|2" + font + "text"}));
         QTest::newRow("a line without its closing tag")
-                << section(tabbed({"<line>|0|1|2|3|2|#ff0000|DotLine|1|0|6|30|1"}));
+            << section(tabbed({"<line>|0|1|2|3|2|#ff0000|DotLine|1|0|6|30|1"}));
         QTest::newRow("label types of four fields") << section(tabbed({"AxisType|2;1|2;1|2;1"}));
         QTest::newRow("numeric label types") << section(tabbed({"AxisType|0|0|0;1|0"}));
-        QTest::newRow("label types without their parts")
-                << section(tabbed({"AxisType|2|3|1|6"}));
-        QTest::newRow("label types with an empty part")
-                << section(tabbed({"AxisType|1;|2;|;3|;"}));
+        QTest::newRow("label types without their parts") << section(tabbed({"AxisType|2|3|1|6"}));
+        QTest::newRow("label types with an empty part") << section(tabbed({"AxisType|1;|2;|;3|;"}));
         QTest::newRow("the last line, whatever it holds")
-                << tabbed({"ggeometry|0|0|400|300", "Margin|9"});
+            << tabbed({"ggeometry|0|0|400|300", "Margin|9"});
     }
 
     void linesThatAreNotReadLeaveTheLayerAsNew()
@@ -715,15 +721,17 @@ private slots:
 
     void olderKeysAreRead()
     {
-        const QString font = QStringLiteral("\tSans\t10\t50\t0\t0\t0\t#000000\t1\t0\t#ffffff\t255\t");
-        const Graph *layer = read(section(
-                {QStringLiteral("EnabledAxes\t1\t1\t1\t1\t"),
-                 QStringLiteral("EnabledTicks\t1\t-1\t0\t-1"),
-                 QStringLiteral("AxesFormulas\tx+1\t\t2*x\t"),
-                 QStringLiteral("Legend\t1\t2") + font + QStringLiteral("legend"),
-                 QStringLiteral("textMarker\t1\t2") + font + QStringLiteral("text"),
-                 QStringLiteral("lineMarker\t0\t1\t2\t3\t2\t#ff0000\tDotLine\t1\t0"),
-                 QStringLiteral("ImageMarker\t") + pictureFile() + QStringLiteral("\t0\t1\t2\t0</image>")}));
+        const QString font =
+            QStringLiteral("\tSans\t10\t50\t0\t0\t0\t#000000\t1\t0\t#ffffff\t255\t");
+        const Graph *layer =
+            read(section({QStringLiteral("EnabledAxes\t1\t1\t1\t1\t"),
+                          QStringLiteral("EnabledTicks\t1\t-1\t0\t-1"),
+                          QStringLiteral("AxesFormulas\tx+1\t\t2*x\t"),
+                          QStringLiteral("Legend\t1\t2") + font + QStringLiteral("legend"),
+                          QStringLiteral("textMarker\t1\t2") + font + QStringLiteral("text"),
+                          QStringLiteral("lineMarker\t0\t1\t2\t3\t2\t#ff0000\tDotLine\t1\t0"),
+                          QStringLiteral("ImageMarker\t") + pictureFile()
+                              + QStringLiteral("\t0\t1\t2\t0</image>")}));
 
         const QList<int> insideAndOut{1, 3, 0, 3};
         QCOMPARE(layer->plotWidget()->getMajorTicksType(), insideAndOut);
@@ -742,11 +750,12 @@ private slots:
     {
         Table *renamed = columnsAToD(QStringLiteral("Table2"));
         m_main->changedWindowNames() << qMakePair(QStringLiteral("Old"), QStringLiteral("Table2"));
-        const QString layout = QStringLiteral("\t0\t1\t0\t0\t1\t7\t0\t0\t0\t0\t0\t0\t1\t2\t0\t0\t4\t1");
-        const Graph *layer = read(section(
-                {QStringLiteral("curve\tOld_A\tOld_B") + layout,
-                 QStringLiteral("ErrorBars\t1\tOld_A\tOld_B\tOld_C\t1\t8\t#000000\t1\t1\t1"),
-                 QStringLiteral("AxisType\t0\t0\t1;Old_D\t0\t")}));
+        const QString layout =
+            QStringLiteral("\t0\t1\t0\t0\t1\t7\t0\t0\t0\t0\t0\t0\t1\t2\t0\t0\t4\t1");
+        const Graph *layer = read(
+            section({QStringLiteral("curve\tOld_A\tOld_B") + layout,
+                     QStringLiteral("ErrorBars\t1\tOld_A\tOld_B\tOld_C\t1\t8\t#000000\t1\t1\t1"),
+                     QStringLiteral("AxisType\t0\t0\t1;Old_D\t0\t")}));
 
         QCOMPARE(layer->curves(), 2);
         const auto *curve = dynamic_cast<const DataCurve *>(layer->curve(0));
@@ -765,8 +774,8 @@ private slots:
         QTest::newRow("dash") << int(Qt::DashLine) << "DashLine" << int(Qt::DashLine);
         QTest::newRow("dot") << int(Qt::DotLine) << "DotLine" << int(Qt::DotLine);
         QTest::newRow("dash-dot") << int(Qt::DashDotLine) << "DashDotLine" << int(Qt::DashDotLine);
-        QTest::newRow("dash-dot-dot") << int(Qt::DashDotDotLine) << "DashDotDotLine"
-                                      << int(Qt::DashDotDotLine);
+        QTest::newRow("dash-dot-dot")
+            << int(Qt::DashDotDotLine) << "DashDotDotLine" << int(Qt::DashDotDotLine);
         QTest::newRow("no pen") << int(Qt::NoPen) << "SolidLine" << int(Qt::SolidLine);
         QTest::newRow("custom") << int(Qt::CustomDashLine) << "SolidLine" << int(Qt::SolidLine);
     }

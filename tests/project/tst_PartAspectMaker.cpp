@@ -20,8 +20,9 @@ QString outline(const AbstractAspect *aspect, int depth = 0)
     QString text;
     for (int i = 0; i < aspect->childCount(); ++i) {
         const AbstractAspect *child = aspect->child(i);
-        text += QString(depth * 2, QLatin1Char(' ')) + QLatin1String(child->metaObject()->className())
-                + QLatin1Char(' ') + child->name() + QLatin1Char('\n');
+        text += QString(depth * 2, QLatin1Char(' '))
+                + QLatin1String(child->metaObject()->className()) + QLatin1Char(' ') + child->name()
+                + QLatin1Char('\n');
         if (!qobject_cast<const Column *>(child))
             text += outline(child, depth + 1);
     }
@@ -89,9 +90,11 @@ private slots:
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<QString>("error");
-        QTest::newRow("worksheet") << "<table name=\"T\" columns=\"1\" rows=\"-1\"/>" << "invalid row or column count";
-        QTest::newRow("matrix") << "<matrix name=\"M\" columns=\"1\" rows=\"1\"><display numeric_format=\"\"/></matrix>"
-                                << "invalid or missing numeric format";
+        QTest::newRow("worksheet") << "<table name=\"T\" columns=\"1\" rows=\"-1\"/>"
+                                   << "invalid row or column count";
+        QTest::newRow("matrix")
+            << "<matrix name=\"M\" columns=\"1\" rows=\"1\"><display numeric_format=\"\"/></matrix>"
+            << "invalid or missing numeric format";
     }
 
     void brokenPartFailsWithItsOwnError()
@@ -101,10 +104,11 @@ private slots:
         Project project;
         project.addChild(new future::Folder(QStringLiteral("keep")));
         project.undoStack()->clear();
-        XmlStreamReader reader(QStringLiteral("<Kelvaro_project version=\"1\"><project_root>"
-                                              "<folder name=\"P\"><child_aspect>%1</child_aspect></folder>"
-                                              "</project_root></Kelvaro_project>")
-                                   .arg(part));
+        XmlStreamReader reader(
+            QStringLiteral("<Kelvaro_project version=\"1\"><project_root>"
+                           "<folder name=\"P\"><child_aspect>%1</child_aspect></folder>"
+                           "</project_root></Kelvaro_project>")
+                .arg(part));
         QVERIFY(!project.load(&reader));
         QCOMPARE(messageOf(reader.errorString()), error);
         QCOMPARE(outline(&project), QStringLiteral("future::Folder keep\n"));

@@ -18,8 +18,8 @@ struct TwoGraphs {
     {
         other.window->setName(QStringLiteral("Table10"));
         for (auto [window, source] : {std::pair{&first, &table}, std::pair{&second, &other}})
-            window->addLayer()->insertCurve(source->window, QStringLiteral("%1_B").arg(source->window->name()),
-                                            Graph::Line);
+            window->addLayer()->insertCurve(
+                source->window, QStringLiteral("%1_B").arg(source->window->name()), Graph::Line);
         index.addWindow(&first);
         index.addWindow(&second);
     }
@@ -69,9 +69,11 @@ private slots:
         QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Table1_C")).isEmpty());
         Graph *layer = graphs.second.addLayer();
         layer->insertCurve(graphs.table.window, QStringLiteral("Table1_C"), Graph::Line);
-        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_C")), Windows{&graphs.second});
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_C")),
+                 Windows{&graphs.second});
 
-        graphs.first.layerAt(1)->updateCurveNames(QStringLiteral("Table1"), QStringLiteral("T1"), true);
+        graphs.first.layerAt(1)->updateCurveNames(QStringLiteral("Table1"), QStringLiteral("T1"),
+                                                  true);
         QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("T1_B")), Windows{&graphs.first});
         QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")).isEmpty());
 
@@ -85,14 +87,17 @@ private slots:
     void removedCurvesAndLayersAreNoLongerFound()
     {
         TwoGraphs graphs;
-        graphs.second.addLayer()->insertCurve(graphs.table.window, QStringLiteral("Table1_C"), Graph::Line);
+        graphs.second.addLayer()->insertCurve(graphs.table.window, QStringLiteral("Table1_C"),
+                                              Graph::Line);
         QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_A")).size(), 2);
         graphs.first.layerAt(1)->removeCurve(0);
-        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_A")), Windows{&graphs.second});
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_A")),
+                 Windows{&graphs.second});
         // The active layer, the one added last, goes.
         graphs.second.removeLayer();
         QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Table1_A")).isEmpty());
-        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table10_B")), Windows{&graphs.second});
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table10_B")),
+                 Windows{&graphs.second});
     }
 
     void windowsThatGoAreForgotten()
@@ -104,13 +109,15 @@ private slots:
         graphs.index.addWindow(gone.get());
         QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")).size(), 2);
         gone.reset();
-        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")), Windows{&graphs.first});
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")),
+                 Windows{&graphs.first});
 
         graphs.index.removeWindow(&graphs.first);
         QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")).isEmpty());
         QCOMPARE(graphs.index.graphWindows(), Windows{&graphs.second});
         // Removed windows tell the index nothing any more.
-        graphs.first.layerAt(1)->insertCurve(graphs.table.window, QStringLiteral("Table1_C"), Graph::Line);
+        graphs.first.layerAt(1)->insertCurve(graphs.table.window, QStringLiteral("Table1_C"),
+                                             Graph::Line);
         QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Table1_C")).isEmpty());
     }
 

@@ -119,7 +119,10 @@ private:
     }
 
     //! The section of the worksheet \a window as m_main writes it, whatever geometry it has.
-    static QString sameGeometrySection(MyWidget *window) { return window->saveToString(QStringLiteral("g\n")); }
+    static QString sameGeometrySection(MyWidget *window)
+    {
+        return window->saveToString(QStringLiteral("g\n"));
+    }
 
 private slots:
     void init()
@@ -162,9 +165,11 @@ private slots:
         const QStringList plain = linesBetweenTags(tableSection(*m_source, saved));
         const int commentAt = plain.at(1).indexOf(QLatin1String("[x]")) + 1;
         if (length > 0)
-            saved->table()->setComment(QString(1 + length - plain.first().toInt(), QLatin1Char('x')));
+            saved->table()->setComment(
+                QString(1 + length - plain.first().toInt(), QLatin1Char('x')));
         if (surrogateAcrossPieces)
-            saved->table()->setComment(QString(1023 - commentAt, QLatin1Char('x')) + QStringLiteral("𝛼"));
+            saved->table()->setComment(QString(1023 - commentAt, QLatin1Char('x'))
+                                       + QStringLiteral("𝛼"));
         const QString section = tableSection(*m_source, saved);
         if (length > 0)
             QCOMPARE(linesBetweenTags(section).first().toInt(), length);
@@ -221,24 +226,28 @@ private slots:
         QTest::addColumn<bool>("inMemory");
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<bool>("restOfFileRead");
-        const QString good = QStringLiteral("<table name=\"A\" creation_time=\"2020-02-01 03:04:05:006\" "
-                                            "caption_spec=\"\" rows=\"1\" columns=\"0\"></table>");
+        const QString good =
+            QStringLiteral("<table name=\"A\" creation_time=\"2020-02-01 03:04:05:006\" "
+                           "caption_spec=\"\" rows=\"1\" columns=\"0\"></table>");
         const QString error = tableError;
         for (const bool inMemory : {false, true}) {
             const char *where = inMemory ? "in memory" : "through a file";
-            QTest::addRow("cut XML, %s", where) << QString() << good.chopped(8) << inMemory
-                                                << QStringList{error} << true;
-            QTest::addRow("no XML, %s", where) << "0" << QString() << inMemory << QStringList{error} << true;
-            QTest::addRow("length no number, %s", where) << "x" << QString() << inMemory
-                                                         << QStringList{error} << true;
-            QTest::addRow("negative length, %s", where) << "-5" << QString() << inMemory
-                                                        << QStringList{error} << true;
-            QTest::addRow("length beyond the file, %s", where) << "1000000000" << good << inMemory
-                                                               << QStringList{error} << false;
+            QTest::addRow("cut XML, %s", where)
+                << QString() << good.chopped(8) << inMemory << QStringList{error} << true;
+            QTest::addRow("no XML, %s", where)
+                << "0" << QString() << inMemory << QStringList{error} << true;
+            QTest::addRow("length no number, %s", where)
+                << "x" << QString() << inMemory << QStringList{error} << true;
+            QTest::addRow("negative length, %s", where)
+                << "-5" << QString() << inMemory << QStringList{error} << true;
+            QTest::addRow("length beyond the file, %s", where)
+                << "1000000000" << good << inMemory << QStringList{error} << false;
         }
-        QTest::newRow("another element") << QString() << "<matrix/>" << false << QStringList{error} << true;
-        QTest::newRow("warnings only") << QString() << QString(good).replace("2020-02-01 03:04:05:006", "never")
-                                       << false << QStringList{partlyFailed} << true;
+        QTest::newRow("another element")
+            << QString() << "<matrix/>" << false << QStringList{error} << true;
+        QTest::newRow("warnings only")
+            << QString() << QString(good).replace("2020-02-01 03:04:05:006", "never") << false
+            << QStringList{partlyFailed} << true;
     }
 
     void damagedTableSections()
@@ -284,7 +293,8 @@ private slots:
         saved->setFormula(QStringLiteral("i\n+j\n\n*2"));
         saved->setWindowLabel(QStringLiteral("Größe 𝛼"));
         saved->setMaximized();
-        const QStringList lines = linesBetweenTags(saved->saveToString(m_source->windowGeometryInfo(saved)));
+        const QStringList lines =
+            linesBetweenTags(saved->saveToString(m_source->windowGeometryInfo(saved)));
         QCOMPARE(lines.size(), 7);
 
         const MessageBoxRecorder boxes;
@@ -300,7 +310,8 @@ private slots:
     void damagedMatrixSections_data()
     {
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("cut XML") << QStringList{"20", "<matrix name=\"M\" rows", "geometry\tmaximized"};
+        QTest::newRow("cut XML") << QStringList{"20", "<matrix name=\"M\" rows",
+                                                "geometry\tmaximized"};
         QTest::newRow("no XML") << QStringList{"0"};
         QTest::newRow("nothing") << QStringList{};
     }
@@ -322,7 +333,8 @@ private slots:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QString>("given");
         const QString freshName = QStringLiteral("^[A-Za-z0-9-]+$");
-        QTest::newRow("breaks the rule") << "../x" << false << QStringList{partlyFailed} << freshName;
+        QTest::newRow("breaks the rule")
+            << "../x" << false << QStringList{partlyFailed} << freshName;
         QTest::newRow("underscore") << "a_b" << false << QStringList{} << freshName;
         // A worksheet under a taken name is named by the project's own rule.
         QTest::newRow("taken") << "T" << true << QStringList{"Renamed Window"} << "^T 1$";
@@ -337,7 +349,8 @@ private slots:
         if (takenByAPart)
             m_main->newTable(name, 1, 1);
         QString xml = linesBetweenTags(tableSection(*m_source, sourceTable())).at(1);
-        xml.replace(QStringLiteral("name=\"T\""), QStringLiteral("name=\"%1\"").arg(name.toHtmlEscaped()));
+        xml.replace(QStringLiteral("name=\"T\""),
+                    QStringLiteral("name=\"%1\"").arg(name.toHtmlEscaped()));
         const MessageBoxRecorder recorder;
         ProjectText text(tableText(xml));
         const Table *read = m_main->openTableKvw(m_main.get(), text.stream);
@@ -348,8 +361,10 @@ private slots:
         QCOMPARE(m_main->changedWindowNames(), (Names{{name, read->name()}}));
 
         m_main->changedWindowNames().clear();
-        const QString matrixXml = QStringLiteral("<matrix name=\"%1\" rows=\"0\" columns=\"0\"/>").arg(name);
-        const Matrix *matrix = m_main->openMatrixKvw(m_main.get(), {QString::number(matrixXml.size()), matrixXml});
+        const QString matrixXml =
+            QStringLiteral("<matrix name=\"%1\" rows=\"0\" columns=\"0\"/>").arg(name);
+        const Matrix *matrix =
+            m_main->openMatrixKvw(m_main.get(), {QString::number(matrixXml.size()), matrixXml});
         QVERIFY(matrix->name() != name);
         QCOMPARE(m_main->changedWindowNames(), (Names{{name, matrix->name()}}));
     }
@@ -362,16 +377,20 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("policy");
         const QString geometry = QStringLiteral("geometry\t10\t20\t300\t200\t");
-        QTest::newRow("name only") << QStringList{"Memo", geometry, "WindowLabel\t\t1"} << "Memo" << QString()
-                                   << QString() << int(MyWidget::Label);
-        QTest::newRow("name and date") << QStringList{"Memo\tday one", geometry, "WindowLabel\tmy label\t0"}
-                                       << "Memo" << "day one" << "my label" << int(MyWidget::Name);
-        QTest::newRow("empty fields dropped") << QStringList{"\tMemo\t\tday one", geometry, "WindowLabel\t\t2"}
-                                              << "Memo" << "day one" << QString() << int(MyWidget::Both);
-        QTest::newRow("three fields give no date") << QStringList{"Memo\tday one\tx", geometry, "WindowLabel\t\t0"}
-                                                   << "Memo" << QString() << QString() << int(MyWidget::Name);
-        QTest::newRow("header only") << QStringList{"Memo"} << "Memo" << QString() << QString()
-                                     << int(MyWidget::Both);
+        QTest::newRow("name only") << QStringList{"Memo", geometry, "WindowLabel\t\t1"} << "Memo"
+                                   << QString() << QString() << int(MyWidget::Label);
+        QTest::newRow("name and date")
+            << QStringList{"Memo\tday one", geometry, "WindowLabel\tmy label\t0"} << "Memo"
+            << "day one"
+            << "my label" << int(MyWidget::Name);
+        QTest::newRow("empty fields dropped")
+            << QStringList{"\tMemo\t\tday one", geometry, "WindowLabel\t\t2"} << "Memo"
+            << "day one" << QString() << int(MyWidget::Both);
+        QTest::newRow("three fields give no date")
+            << QStringList{"Memo\tday one\tx", geometry, "WindowLabel\t\t0"} << "Memo" << QString()
+            << QString() << int(MyWidget::Name);
+        QTest::newRow("header only")
+            << QStringList{"Memo"} << "Memo" << QString() << QString() << int(MyWidget::Both);
     }
 
     void noteLines()
@@ -385,13 +404,15 @@ private slots:
         QCOMPARE(note->name(), name);
         // Without a date the note keeps the time it was made, in the explorer too.
         if (date.isNull())
-            QVERIFY(QLocale::system().toDateTime(note->birthDate(), QLocale::ShortFormat).isValid());
+            QVERIFY(
+                QLocale::system().toDateTime(note->birthDate(), QLocale::ShortFormat).isValid());
         else
             QCOMPARE(note->birthDate(), date);
         QCOMPARE(m_main->listViewDate(name), note->birthDate());
         QCOMPARE(note->windowLabel(), label);
         QCOMPARE(int(note->captionPolicy()), policy);
-        QCOMPARE(m_main->windowListView()->findItems(name, Qt::MatchExactly).value(0)->text(4), label);
+        QCOMPARE(m_main->windowListView()->findItems(name, Qt::MatchExactly).value(0)->text(4),
+                 label);
         if (lines.size() > 1)
             QCOMPARE(note->frame()->geometry(), QRect(10, 20, 300, 200));
     }

@@ -30,11 +30,15 @@ private:
     //! The first lines of every project of the main window, for \a windows windows.
     QString header(int windows) const
     {
-        return Kelvaro::versionString() + QStringLiteral(" project file\n<scripting-lang>\tmuParser\n<windows>\t")
+        return Kelvaro::versionString()
+               + QStringLiteral(" project file\n<scripting-lang>\tmuParser\n<windows>\t")
                + QString::number(windows) + QLatin1Char('\n');
     }
 
-    QString sectionOf(MyWidget *window) const { return window->saveToString(m_main->windowGeometryInfo(window)); }
+    QString sectionOf(MyWidget *window) const
+    {
+        return window->saveToString(m_main->windowGeometryInfo(window));
+    }
 
     Note *noteIn(Folder *folder, const QString &name)
     {
@@ -61,7 +65,8 @@ private slots:
     void emptyProjectIsFiveLines()
     {
         QVERIFY(m_main->saveFolder(m_main->projectFolder(), m_fileName));
-        QCOMPARE(QString::fromUtf8(fileContents(m_fileName)), header(0) + QStringLiteral("<log>\n</log>"));
+        QCOMPARE(QString::fromUtf8(fileContents(m_fileName)),
+                 header(0) + QStringLiteral("<log>\n</log>"));
         QVERIFY(!QFile::exists(m_fileName + QLatin1String(".new")));
         QVERIFY(!QFile::exists(m_fileName + QLatin1Char('~')));
         QVERIFY(!QApplication::overrideCursor());
@@ -80,24 +85,29 @@ private slots:
         // The sections carry the geometry of the moment they are written.
         m_main->changeFolder(sub);
         const QString folderTail = QStringLiteral("\t\tcurrent\n");
-        const QString body = sectionOf(top) + QStringLiteral("<folder>\tsub\t") + sub->birthDate() + folderTail
-                             + sectionOf(inSub) + QStringLiteral("<folder>\tdeep\t") + deep->birthDate()
-                             + QStringLiteral("\tread\n") + sectionOf(inDeep) + QStringLiteral("</folder>\n</folder>\n")
-                             + QStringLiteral("<folder>\tother\t") + other->birthDate() + QStringLiteral("\t\n</folder>\n");
+        const QString body = sectionOf(top) + QStringLiteral("<folder>\tsub\t") + sub->birthDate()
+                             + folderTail + sectionOf(inSub) + QStringLiteral("<folder>\tdeep\t")
+                             + deep->birthDate() + QStringLiteral("\tread\n") + sectionOf(inDeep)
+                             + QStringLiteral("</folder>\n</folder>\n")
+                             + QStringLiteral("<folder>\tother\t") + other->birthDate()
+                             + QStringLiteral("\t\n</folder>\n");
         QVERIFY(m_main->saveFolder(root, m_fileName));
-        QCOMPARE(QString::fromUtf8(fileContents(m_fileName)), header(3) + body + QStringLiteral("<log>\n</log>"));
+        QCOMPARE(QString::fromUtf8(fileContents(m_fileName)),
+                 header(3) + body + QStringLiteral("<log>\n</log>"));
 
         // The folder saved has no line of its own, so the current folder is flagged nowhere.
         QVERIFY(m_main->saveFolder(sub, m_fileName));
         QCOMPARE(QString::fromUtf8(fileContents(m_fileName)),
-                 header(2) + sectionOf(inSub) + QStringLiteral("<folder>\tdeep\t") + deep->birthDate()
-                     + QStringLiteral("\tread\n") + sectionOf(inDeep) + QStringLiteral("</folder>\n<log>\n</log>"));
+                 header(2) + sectionOf(inSub) + QStringLiteral("<folder>\tdeep\t")
+                     + deep->birthDate() + QStringLiteral("\tread\n") + sectionOf(inDeep)
+                     + QStringLiteral("</folder>\n<log>\n</log>"));
     }
 
     void eachKindOfWindowWritesItsOwnSection()
     {
         Table *table = m_main->newTable();
-        TableStatistics *statistics = m_main->newTableStatistics(table, TableStatistics::Column, {0});
+        TableStatistics *statistics =
+            m_main->newTableStatistics(table, TableStatistics::Column, {0});
         auto *plot = new Graph3D(QString(), m_main.get(), QStringLiteral("Graph1"), Qt::Window);
         m_main->currentFolder()->addWindow(plot);
         QVERIFY(m_main->saveFolder(m_main->projectFolder(), m_fileName));
@@ -136,7 +146,8 @@ private slots:
         const QString newName = m_fileName + QLatin1String(".new");
         QVERIFY(QDir().mkdir(newName));
         {
-            MessageBoxRecorder recorder({QMessageBox::Retry, QMessageBox::Retry, QMessageBox::Abort});
+            MessageBoxRecorder recorder(
+                {QMessageBox::Retry, QMessageBox::Retry, QMessageBox::Abort});
             QVERIFY(!m_main->saveFolder(m_main->projectFolder(), m_fileName));
             QCOMPARE(recorder.boxes.size(), 3);
             const MessageBoxHook::Request &box = recorder.boxes.first();
@@ -176,10 +187,12 @@ private slots:
         QCOMPARE(recorder.boxes.size(), 1);
         const MessageBoxHook::Request &box = recorder.boxes.first();
         QCOMPARE(box.title, QStringLiteral("Error writing data to disk"));
-        QCOMPARE(box.text, QStringLiteral("<html>No space left on device<br><br>The project could not be written to "
-                                          "<em>%1</em>. \t\t\t\t\tIf there already was a version of this project "
-                                          "on disk, it has not been touched.</html>")
-                               .arg(m_fileName));
+        QCOMPARE(box.text,
+                 QStringLiteral(
+                     "<html>No space left on device<br><br>The project could not be written to "
+                     "<em>%1</em>. \t\t\t\t\tIf there already was a version of this project "
+                     "on disk, it has not been touched.</html>")
+                     .arg(m_fileName));
         // Nothing of the new text stays behind.
         QVERIFY(!QFileInfo(newName).isSymLink());
         QVERIFY(!QFile::exists(newName));
@@ -204,10 +217,12 @@ private slots:
         const MessageBoxHook::Request &box = recorder.boxes.first();
         QCOMPARE(box.title, QStringLiteral("Error renaming backup files"));
         const QString newName = m_fileName + QLatin1String(".new");
-        QVERIFY2(box.text.contains(QStringLiteral("<br><br>Data was written to <em>%1</em>, but saving the original "
-                                                  "file as <em>%2</em>\t\t\t\t\tand moving the new file to <em>%3</em> "
-                                                  "failed.")
-                                       .arg(newName, backup, m_fileName)),
+        QVERIFY2(box.text.contains(
+                     QStringLiteral(
+                         "<br><br>Data was written to <em>%1</em>, but saving the original "
+                         "file as <em>%2</em>\t\t\t\t\tand moving the new file to <em>%3</em> "
+                         "failed.")
+                         .arg(newName, backup, m_fileName)),
                  qPrintable(box.text));
         QVERIFY(box.text.endsWith(QLatin1String("</a>.</html>")));
         QCOMPARE(fileContents(m_fileName), QByteArray("old"));

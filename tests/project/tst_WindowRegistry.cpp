@@ -12,12 +12,15 @@
 namespace {
 
 const QString chooseAnother = QStringLiteral("<p>Please choose another name!");
-const QString invalid = QStringLiteral("The name you chose is not valid: only letters and digits are allowed!") + chooseAnother;
+const QString invalid =
+    QStringLiteral("The name you chose is not valid: only letters and digits are allowed!")
+    + chooseAnother;
 
 QString taken(const QString &name)
 {
     return QStringLiteral("Name <b>%1</b> already exists!").arg(name) + chooseAnother
-           + QStringLiteral("<p>Warning: for internal consistency reasons the underscore character is replaced with a minus sign.");
+           + QStringLiteral(
+               "<p>Warning: for internal consistency reasons the underscore character is replaced with a minus sign.");
 }
 
 } // namespace
@@ -65,7 +68,8 @@ private slots:
         addWindow(QStringLiteral("root1"), root);
         addWindow(QStringLiteral("a1"), a);
         addWindow(QStringLiteral("root2"), root);
-        QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"root1", "root2", "a1", "deep1", "b1"}));
+        QCOMPARE(windowNames(m_registry->windowsList()),
+                 (QStringList{"root1", "root2", "a1", "deep1", "b1"}));
     }
 
     void hiddenWindowsAreListedOnce()
@@ -79,13 +83,16 @@ private slots:
             m_registry->addHidden(window);
         QVERIFY(m_registry->isHidden(filed));
 
-        QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"Table1", "Table2", "Loose"}));
-        QCOMPARE(m_registry->makeUniqueWindowName(QStringLiteral("Table")), QStringLiteral("Table3"));
+        QCOMPARE(windowNames(m_registry->windowsList()),
+                 (QStringList{"Table1", "Table2", "Loose"}));
+        QCOMPARE(m_registry->makeUniqueWindowName(QStringLiteral("Table")),
+                 QStringLiteral("Table3"));
         QCOMPARE(m_registry->window(QStringLiteral("Loose")), loose);
 
         // A folder that is gone is never read: its windows still count as unfiled.
         delete sub;
-        QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"Table1", "Table2", "Loose"}));
+        QCOMPARE(windowNames(m_registry->windowsList()),
+                 (QStringList{"Table1", "Table2", "Loose"}));
         m_registry->removeHidden(filed);
         QVERIFY(!m_registry->isHidden(filed));
         QCOMPARE(windowNames(m_registry->windowsList()), (QStringList{"Table1", "Loose"}));
@@ -109,7 +116,8 @@ private slots:
 
     void lookUpByExactName()
     {
-        auto *deep = new Folder(new Folder(m_registry->projectFolder(), QStringLiteral("a")), QStringLiteral("b"));
+        auto *deep = new Folder(new Folder(m_registry->projectFolder(), QStringLiteral("a")),
+                                QStringLiteral("b"));
         MyWidget *window = addWindow(QStringLiteral("Table1"), deep);
         QCOMPARE(m_registry->window(QStringLiteral("Table1")), window);
         QCOMPARE(m_registry->window(QStringLiteral("table1")), nullptr);
@@ -123,12 +131,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("name");
-        QTest::newRow("minus sign") << "my-data" << "" << "my-data";
-        QTest::newRow("underscore") << "my_data" << "" << "my-data";
-        QTest::newRow("letters of any script") << QStringLiteral("Daten\u00e9\u03b1") << "" << QStringLiteral("Daten\u00e9\u03b1");
-        QTest::newRow("combining mark") << QStringLiteral("e\u0301") << "" << QStringLiteral("e\u0301");
-        QTest::newRow("digits only") << "2024" << "" << "2024";
-        QTest::newRow("empty") << "" << "Please enter a valid name!" << "";
+        QTest::newRow("minus sign") << "my-data"
+                                    << ""
+                                    << "my-data";
+        QTest::newRow("underscore") << "my_data"
+                                    << ""
+                                    << "my-data";
+        QTest::newRow("letters of any script")
+            << QStringLiteral("Daten\u00e9\u03b1") << "" << QStringLiteral("Daten\u00e9\u03b1");
+        QTest::newRow("combining mark")
+            << QStringLiteral("e\u0301") << "" << QStringLiteral("e\u0301");
+        QTest::newRow("digits only") << "2024"
+                                     << ""
+                                     << "2024";
+        QTest::newRow("empty") << ""
+                               << "Please enter a valid name!"
+                               << "";
         QTest::newRow("blank") << "my data" << invalid << "";
         QTest::newRow("dot") << "a.b" << invalid << "";
         QTest::newRow("taken") << "Other" << taken("Other") << "";
@@ -143,7 +161,8 @@ private slots:
         QFETCH(QString, name);
         MyWidget *window = addWindow(QStringLiteral("Table1"), m_registry->projectFolder());
         addWindow(QStringLiteral("Other"), m_registry->projectFolder());
-        addWindow(QStringLiteral("Other-1"), new Folder(m_registry->projectFolder(), QStringLiteral("sub")));
+        addWindow(QStringLiteral("Other-1"),
+                  new Folder(m_registry->projectFolder(), QStringLiteral("sub")));
         QString newName;
         QCOMPARE(m_registry->renameRefusal(window, text, &newName), refusal);
         QCOMPARE(newName, name);
@@ -154,7 +173,8 @@ private slots:
         TableWindow table({QStringLiteral("x"), QStringLiteral("y-1")});
         m_registry->projectFolder()->addWindow(table.window);
         const QString refusal =
-            QStringLiteral("The table name must be different from the names of its columns!") + chooseAnother;
+            QStringLiteral("The table name must be different from the names of its columns!")
+            + chooseAnother;
         QString newName;
         QCOMPARE(m_registry->renameRefusal(table.window, QStringLiteral("x"), &newName), refusal);
         QCOMPARE(m_registry->renameRefusal(table.window, QStringLiteral("y_1"), &newName), refusal);

@@ -68,7 +68,8 @@ private slots:
         QTest::newRow("down with nothing stepped over") << abc << "D" << QStringList{""};
         QTest::newRow("empty history") << QStringList{} << "UD" << QStringList{"typed", ""};
         QTest::newRow("recalled command entered again")
-            << QStringList{"a", "b", "c", "U", "U", "b"} << "UUUU" << QStringList{"b", "c", "b", "a"};
+            << QStringList{"a", "b", "c", "U", "U", "b"} << "UUUU"
+            << QStringList{"b", "c", "b", "a"};
     }
 
     void browsingTheHistory()

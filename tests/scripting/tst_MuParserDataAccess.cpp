@@ -31,7 +31,7 @@ public:
 };
 
 //! The message of the parser error that \a call raises; "no error" when it raises none.
-template<class Call>
+template <class Call>
 QString messageOf(Call call)
 {
     try {
@@ -48,8 +48,8 @@ QString messageOf(Call call)
 QString resolved(const QObject *context, const QString &path)
 {
     Column *column = nullptr;
-    const QString message
-        = messageOf([&]() { column = MuParserDataAccess::resolveColumnPath(context, path); });
+    const QString message =
+        messageOf([&]() { column = MuParserDataAccess::resolveColumnPath(context, path); });
     return column ? column->parentAspect()->name() + QStringLiteral(": ") + column->name()
                   : message;
 }
@@ -63,8 +63,7 @@ QString outcome(MuParserScript &script)
         return QString::number(result.toDouble());
     if (result.type() == QVariant::String && result.toString().isEmpty() && errors.isEmpty())
         return QStringLiteral("empty");
-    return errors.isEmpty() ? QStringLiteral("no message")
-                            : errors.first().first().toString();
+    return errors.isEmpty() ? QStringLiteral("no message") : errors.first().first().toString();
 }
 
 //! What \a script gives for the rows 1 to 5 as outcome() tells it, evaluated one row at a time
@@ -77,7 +76,8 @@ QStringList rowOutcomes(MuParserScript &script, bool asRun)
         for (int row = 1; row <= rows; ++row) {
             script.setDouble(row, "i");
             outcomes << outcome(script);
-            if (outcomes.last() != QLatin1String("empty") && outcomes.last().contains(QLatin1Char(' ')))
+            if (outcomes.last() != QLatin1String("empty")
+                && outcomes.last().contains(QLatin1Char(' ')))
                 break;
         }
         return outcomes;
@@ -87,9 +87,9 @@ QStringList rowOutcomes(MuParserScript &script, bool asRun)
     const bool evaluated = script.evalRows(Interval<int>(0, rows - 1), values);
     for (int k = 0; evaluated && k < rows; ++k) {
         const QVariant other = values.others.value(k);
-        outcomes << (!other.isValid() ? QString::number(values.numbers.at(k))
-                                      : other.toString().isEmpty() ? QStringLiteral("empty")
-                                                                   : other.toString());
+        outcomes << (!other.isValid()             ? QString::number(values.numbers.at(k))
+                     : other.toString().isEmpty() ? QStringLiteral("empty")
+                                                  : other.toString());
     }
     if (!errors.isEmpty())
         outcomes << errors.first().first().toString();
@@ -191,10 +191,10 @@ private slots:
         QTest::newRow("-0.5") << -0.5 << 0;
         QTest::newRow("-2.5") << -2.5 << -2;
         QTest::newRow("-2.6") << -2.6 << -3;
-        QTest::newRow("largest int") << double(std::numeric_limits<int>::max())
-                                     << std::numeric_limits<int>::max();
-        QTest::newRow("smallest int") << double(std::numeric_limits<int>::min())
-                                      << std::numeric_limits<int>::min();
+        QTest::newRow("largest int")
+            << double(std::numeric_limits<int>::max()) << std::numeric_limits<int>::max();
+        QTest::newRow("smallest int")
+            << double(std::numeric_limits<int>::min()) << std::numeric_limits<int>::min();
     }
 
     void roundsHalvesUpwards()
@@ -243,9 +243,8 @@ private slots:
         FakeColumn column(QVector<double>{1.5, 2.5, 3.5});
         column.setInvalid(Interval<int>(1, 1));
         QString value;
-        const QString message = messageOf([&]() {
-            value = QString::number(MuParserDataAccess::cellValue(&column, row));
-        });
+        const QString message = messageOf(
+            [&]() { value = QString::number(MuParserDataAccess::cellValue(&column, row)); });
         QCOMPARE(message == QLatin1String("no error") ? value : message, result);
     }
 
@@ -257,29 +256,50 @@ private slots:
             QStringLiteral("Accessing table values is not (yet) supported in this context.");
         QTest::newRow("plain name outside a worksheet") << "B" << notSupported;
         QTest::newRow("escaped slash is a plain name") << "a\\/b" << notSupported;
-        QTest::newRow("table anywhere: root") << "T/B" << "T: B";
-        QTest::newRow("table anywhere: subfolder") << "V/B" << "V: B";
-        QTest::newRow("table nowhere") << "X/B" << "Couldn't find a table named /X.";
-        QTest::newRow("window that is no table") << "N2/B" << "Couldn't find a table named /N2.";
-        QTest::newRow("no such column") << "U/Q" << "There's no column named Q in table /U!";
-        QTest::newRow("columns match case") << "U/c" << "There's no column named c in table /U!";
-        QTest::newRow("escaped slash in a table name") << "a\\/b/B" << "a/b: B";
-        QTest::newRow("escaped backslash in a table name") << "c\\\\d/B" << "c\\d: B";
-        QTest::newRow("unescaped slash starts a folder")
-            << "a/b/B" << "Couldn't find a table named a/b.";
-        QTest::newRow("from the root") << "/T/B" << "T: B";
-        QTest::newRow("root does not descend") << "/U/B" << "Couldn't find a table named /U.";
-        QTest::newRow("root and folders") << "/F/G/V/B" << "V: B";
-        QTest::newRow("own folder") << "../U/B" << "U: B";
-        QTest::newRow("own folder does not descend") << "../V/B" << "Couldn't find a table named ../V.";
-        QTest::newRow("parent folder") << "../../T/B" << "T: B";
-        QTest::newRow("down again") << "../G/V/B" << "V: B";
-        QTest::newRow("up and down inside a path") << "/F/G/../G/V/B" << "V: B";
-        QTest::newRow("above the root") << "../../../T/B" << "Couldn't find a table named ../T.";
-        QTest::newRow("missing folder") << "/F/X/V/B" << "Couldn't find a table named X/V.";
-        QTest::newRow("folders match case") << "/f/U/B" << "Couldn't find a table named f/U.";
-        QTest::newRow("empty folder name matches none") << "/F//V/B" << "Couldn't find a table named /V.";
-        QTest::newRow("relative start") << "F/U/B" << "Couldn't find a table named F/U.";
+        QTest::newRow("table anywhere: root") << "T/B"
+                                              << "T: B";
+        QTest::newRow("table anywhere: subfolder") << "V/B"
+                                                   << "V: B";
+        QTest::newRow("table nowhere") << "X/B"
+                                       << "Couldn't find a table named /X.";
+        QTest::newRow("window that is no table") << "N2/B"
+                                                 << "Couldn't find a table named /N2.";
+        QTest::newRow("no such column") << "U/Q"
+                                        << "There's no column named Q in table /U!";
+        QTest::newRow("columns match case") << "U/c"
+                                            << "There's no column named c in table /U!";
+        QTest::newRow("escaped slash in a table name") << "a\\/b/B"
+                                                       << "a/b: B";
+        QTest::newRow("escaped backslash in a table name") << "c\\\\d/B"
+                                                           << "c\\d: B";
+        QTest::newRow("unescaped slash starts a folder") << "a/b/B"
+                                                         << "Couldn't find a table named a/b.";
+        QTest::newRow("from the root") << "/T/B"
+                                       << "T: B";
+        QTest::newRow("root does not descend") << "/U/B"
+                                               << "Couldn't find a table named /U.";
+        QTest::newRow("root and folders") << "/F/G/V/B"
+                                          << "V: B";
+        QTest::newRow("own folder") << "../U/B"
+                                    << "U: B";
+        QTest::newRow("own folder does not descend") << "../V/B"
+                                                     << "Couldn't find a table named ../V.";
+        QTest::newRow("parent folder") << "../../T/B"
+                                       << "T: B";
+        QTest::newRow("down again") << "../G/V/B"
+                                    << "V: B";
+        QTest::newRow("up and down inside a path") << "/F/G/../G/V/B"
+                                                   << "V: B";
+        QTest::newRow("above the root") << "../../../T/B"
+                                        << "Couldn't find a table named ../T.";
+        QTest::newRow("missing folder") << "/F/X/V/B"
+                                        << "Couldn't find a table named X/V.";
+        QTest::newRow("folders match case") << "/f/U/B"
+                                            << "Couldn't find a table named f/U.";
+        QTest::newRow("empty folder name matches none") << "/F//V/B"
+                                                        << "Couldn't find a table named /V.";
+        QTest::newRow("relative start") << "F/U/B"
+                                        << "Couldn't find a table named F/U.";
     }
 
     void pathMessages()
@@ -293,12 +313,17 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("found");
-        QTest::newRow("plain name") << "A" << "T: A";
-        QTest::newRow("escaped slash") << "a\\/b" << "T: a/b";
-        QTest::newRow("unescaped slash names a table") << "a/b" << "a: b";
-        QTest::newRow("no such column") << "Q" << "There's no column named Q in table /T!";
+        QTest::newRow("plain name") << "A"
+                                    << "T: A";
+        QTest::newRow("escaped slash") << "a\\/b"
+                                       << "T: a/b";
+        QTest::newRow("unescaped slash names a table") << "a/b"
+                                                       << "a: b";
+        QTest::newRow("no such column") << "Q"
+                                        << "There's no column named Q in table /T!";
         QTest::newRow("full names are no plain names")
-            << "T_A" << "There's no column named T_A in table /T!";
+            << "T_A"
+            << "There's no column named T_A in table /T!";
     }
 
     void plainNamesReadTheContextWorksheet()
@@ -349,8 +374,8 @@ private slots:
         const double unset = std::numeric_limits<double>::quiet_NaN();
         QTest::newRow("quoted name") << "col(\"A\")" << 2.0 << "2";
         QTest::newRow("bare name") << "col(A) + col(B)" << 3.0 << "33";
-        QTest::newRow("two columns") << "col(\"A\")*2+sin(col(\"B\"))" << 1.0
-                                     << QString::number(2 + std::sin(10.0));
+        QTest::newRow("two columns")
+            << "col(\"A\")*2+sin(col(\"B\"))" << 1.0 << QString::number(2 + std::sin(10.0));
         QTest::newRow("row rounded") << "col(A)" << 2.5 << "3";
         QTest::newRow("empty cell") << "col(B)" << 2.0 << "empty";
         QTest::newRow("empty cell in a sum") << "1 + col(B)" << 2.0 << "empty";
@@ -365,8 +390,8 @@ private slots:
         // A worksheet formula refuses a name without a value, where the column would read NaN.
         QTest::newRow("column by a name without value")
             << "col(x)" << 1.0 << "Unexpected token \"x\" found at position 8.";
-        QTest::newRow("no such name") << "col(\"Q\")" << 1.0
-                                      << "There's no column named Q in table /T!";
+        QTest::newRow("no such name")
+            << "col(\"Q\")" << 1.0 << "There's no column named Q in table /T!";
         QTest::newRow("slash in a column name") << "col(\"a/b\")" << 1.0 << "100";
         QTest::newRow("name and row") << "col(A, 3)" << 1.0 << "3";
         QTest::newRow("number and row") << "col(2, i + 2)" << 1.0 << "30";
@@ -375,26 +400,27 @@ private slots:
         QTest::newRow("empty cell by number") << "cell(2, 2)" << 1.0 << "empty";
         QTest::newRow("cell after the last row") << "cell(1, 4)" << 1.0 << "empty";
         QTest::newRow("cell before the first row") << "cell(\"A\", -1)" << 1.0 << "empty";
-        QTest::newRow("cell of column 0") << "cell(0, 1)" << 1.0 << "There's no column 0 in table T!";
+        QTest::newRow("cell of column 0")
+            << "cell(0, 1)" << 1.0 << "There's no column 0 in table T!";
         QTest::newRow("cell path") << "cell(\"a/b\", 1)" << 1.0 << "7";
         QTest::newRow("cell path into a folder") << "cell(\"../F/U/D\", 1)" << 1.0 << "8";
-        QTest::newRow("cell path, own folder only") << "cell(\"../U/D\", 1)" << 1.0
-                                                    << "Couldn't find a table named ../U.";
+        QTest::newRow("cell path, own folder only")
+            << "cell(\"../U/D\", 1)" << 1.0 << "Couldn't find a table named ../U.";
         QTest::newRow("cell path from the root") << "cell(\"/F/U/C\", 2)" << 1.0 << "6";
-        QTest::newRow("cell path, no table") << "cell(\"X/A\", 1)" << 1.0
-                                             << "Couldn't find a table named /X.";
+        QTest::newRow("cell path, no table")
+            << "cell(\"X/A\", 1)" << 1.0 << "Couldn't find a table named /X.";
         QTest::newRow("tablecol by names") << "tablecol(\"U\",\"C\")" << 2.0 << "6";
         QTest::newRow("tablecol by number") << "tablecol(\"U\", 2)" << 1.0 << "8";
         QTest::newRow("tablecol empty cell") << "tablecol(\"U\", 2)" << 2.0 << "empty";
         QTest::newRow("tablecol after the last row") << "tablecol(\"U\", 1)" << 3.0 << "empty";
-        QTest::newRow("tablecol, no table") << "tablecol(\"X\", 1)" << 1.0
-                                            << "Couldn't find a table named X.";
-        QTest::newRow("tablecol, no table by names") << "tablecol(\"X\",\"C\")" << 1.0
-                                                     << "Couldn't find a table named /X.";
-        QTest::newRow("tablecol, no column") << "tablecol(\"U\", 4)" << 1.0
-                                             << "There's no column 4 in table U!";
-        QTest::newRow("tablecol, no column by name") << "tablecol(\"U\",\"Q\")" << 1.0
-                                                     << "There's no column named Q in table /U!";
+        QTest::newRow("tablecol, no table")
+            << "tablecol(\"X\", 1)" << 1.0 << "Couldn't find a table named X.";
+        QTest::newRow("tablecol, no table by names")
+            << "tablecol(\"X\",\"C\")" << 1.0 << "Couldn't find a table named /X.";
+        QTest::newRow("tablecol, no column")
+            << "tablecol(\"U\", 4)" << 1.0 << "There's no column 4 in table U!";
+        QTest::newRow("tablecol, no column by name")
+            << "tablecol(\"U\",\"Q\")" << 1.0 << "There's no column named Q in table /U!";
         QTest::newRow("a blank hides the quote of a tablecol name")
             << "tablecol(\"U\", \"C\")" << 1.0
             << "String value used where a numerical argument is expected.";

@@ -49,8 +49,8 @@ private slots:
         QTest::newRow("first cell") << "cell(1, 1)" << 11.0;
         QTest::newRow("last cell") << "cell(2, 3)" << 23.0;
         QTest::newRow("halves round upwards") << "cell(1.5, 2.49)" << 22.0;
-        QTest::newRow("row and column variables") << "i = 2; j = 1; cell(i, j) + cell(1, j + 2)"
-                                                  << 34.0;
+        QTest::newRow("row and column variables")
+            << "i = 2; j = 1; cell(i, j) + cell(1, j + 2)" << 34.0;
     }
 
     void readsCells()
@@ -64,10 +64,14 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("row 0") << "cell(0, 1)" << "There's no row 0 in matrix M!";
-        QTest::newRow("row beyond") << "cell(3, 1)" << "There's no row 3 in matrix M!";
-        QTest::newRow("column 0") << "cell(1, 0)" << "There's no column 0 in matrix M!";
-        QTest::newRow("column beyond") << "cell(2, 4)" << "There's no column 4 in matrix M!";
+        QTest::newRow("row 0") << "cell(0, 1)"
+                               << "There's no row 0 in matrix M!";
+        QTest::newRow("row beyond") << "cell(3, 1)"
+                                    << "There's no row 3 in matrix M!";
+        QTest::newRow("column 0") << "cell(1, 0)"
+                                  << "There's no column 0 in matrix M!";
+        QTest::newRow("column beyond") << "cell(2, 4)"
+                                       << "There's no column 4 in matrix M!";
     }
 
     void cellsOutsideAreErrors()

@@ -229,9 +229,13 @@ private slots:
         const QMetaObject &meta = MuParserScript::staticMetaObject;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
             signatures << QString::fromLatin1(meta.method(i).methodSignature());
-        const QStringList expected{"compile(bool)", "compile()", "eval()", "exec()",
+        const QStringList expected{"compile(bool)",
+                                   "compile()",
+                                   "eval()",
+                                   "exec()",
                                    "setQObject(QObject*,const char*)",
-                                   "setDouble(double,const char*)", "setInt(int,const char*)"};
+                                   "setDouble(double,const char*)",
+                                   "setInt(int,const char*)"};
         QCOMPARE(signatures, expected);
     }
 };

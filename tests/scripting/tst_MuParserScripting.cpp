@@ -67,8 +67,8 @@ private slots:
     {
         QPointer<ScriptingEnv> env = new MuParserScripting(nullptr);
         QObject context;
-        Script *script = env->newScript(QStringLiteral("x = 3\nx^2"), &context,
-                                        QStringLiteral("<T>"));
+        Script *script =
+            env->newScript(QStringLiteral("x = 3\nx^2"), &context, QStringLiteral("<T>"));
         QVERIFY(qobject_cast<MuParserScript *>(script));
         QVERIFY(!script->parent());
         QCOMPARE(script->environment(), env.data());

@@ -17,8 +17,8 @@ private slots:
 
         int index = 0;
         auto add = [&index](const char *insertion, const char *help) {
-            QTest::newRow(insertion) << index++ << QString::fromLatin1(insertion)
-                                     << QString::fromLatin1(help);
+            QTest::newRow(insertion)
+                << index++ << QString::fromLatin1(insertion) << QString::fromLatin1(help);
         };
         add("abs()", "abs(x):\n Absolute value of x.");
         add("acos()", "acos(x):\n Inverse cos function.");
@@ -54,9 +54,8 @@ private slots:
         add("erfz()", "erfz(x):\n The Gaussian probability density function Z(x).");
         add("erfq()", "erfq(x):\n The upper tail of the Gaussian probability function Q(x).");
         add("exp()", "exp(x):\n Exponential function: e raised to the power of x.");
-        add("gamma()",
-            "gamma(x):\n Computes the Gamma function, subject to x not being a negative "
-            "integer.");
+        add("gamma()", "gamma(x):\n Computes the Gamma function, subject to x not being a negative "
+                       "integer.");
         add("gammaln()",
             "gammaln(x):\n Computes the logarithm of the Gamma function, subject to x not a "
             "being negative integer. For x<0, log(|Gamma(x)|) is returned.");

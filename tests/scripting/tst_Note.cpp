@@ -48,16 +48,18 @@ private slots:
         note->setBirthDate(QStringLiteral("1/2/24 10:00 AM"));
         note->setText(QStringLiteral("  x=1\n\n"));
         QCOMPARE(note->saveToString(QStringLiteral("geometry\tmaximized\n")),
-                 QStringLiteral("<note>\nNotes1\t1/2/24 10:00 AM\ngeometry\tmaximized\nWindowLabel\t\t2\n"
-                                "AutoExec\t0\n<content>\nx=1\n</content>\n</note>\n"));
+                 QStringLiteral(
+                     "<note>\nNotes1\t1/2/24 10:00 AM\ngeometry\tmaximized\nWindowLabel\t\t2\n"
+                     "AutoExec\t0\n<content>\nx=1\n</content>\n</note>\n"));
 
         note->setText(QString());
         note->setWindowLabel(QStringLiteral("my label"));
         note->setCaptionPolicy(MyWidget::Label);
         note->setAutoexec(true);
         QCOMPARE(note->saveToString(QStringLiteral("geometry\t0\t0\t500\t400\t\n")),
-                 QStringLiteral("<note>\nNotes1\t1/2/24 10:00 AM\ngeometry\t0\t0\t500\t400\t\n"
-                                "WindowLabel\tmy label\t1\nAutoExec\t1\n<content>\n\n</content>\n</note>\n"));
+                 QStringLiteral(
+                     "<note>\nNotes1\t1/2/24 10:00 AM\ngeometry\t0\t0\t500\t400\t\n"
+                     "WindowLabel\tmy label\t1\nAutoExec\t1\n<content>\n\n</content>\n</note>\n"));
     }
 
     void restoreReadsTheBody_data()
@@ -65,14 +67,18 @@ private slots:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("autoexec");
         QTest::addColumn<QString>("text");
-        QTest::newRow("auto-executed") << QStringList{"AutoExec\t1", "<content>", "a", "", "b", "</content>"}
-                                       << true << "a\n\nb\n";
-        QTest::newRow("only 1 switches it on") << QStringList{"AutoExec\ttrue", "<content>", "a", "</content>"}
-                                               << false << "a\n";
-        QTest::newRow("no value") << QStringList{"AutoExec", "<content>", "a", "</content>"} << false << "a\n";
-        QTest::newRow("no AutoExec line") << QStringList{"<content>", "a", "</content>"} << false << "a\n";
+        QTest::newRow("auto-executed")
+            << QStringList{"AutoExec\t1", "<content>", "a", "", "b", "</content>"} << true
+            << "a\n\nb\n";
+        QTest::newRow("only 1 switches it on")
+            << QStringList{"AutoExec\ttrue", "<content>", "a", "</content>"} << false << "a\n";
+        QTest::newRow("no value") << QStringList{"AutoExec", "<content>", "a", "</content>"}
+                                  << false << "a\n";
+        QTest::newRow("no AutoExec line")
+            << QStringList{"<content>", "a", "</content>"} << false << "a\n";
         QTest::newRow("no content line") << QStringList{"x=1", "y=2"} << false << "x=1\ny=2\n";
-        QTest::newRow("after the content") << QStringList{"<content>", "a", "</content>", "b"} << false << "a\n";
+        QTest::newRow("after the content")
+            << QStringList{"<content>", "a", "</content>", "b"} << false << "a\n";
         QTest::newRow("empty body") << QStringList{} << false << "";
     }
 
@@ -92,11 +98,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("stored");
         QTest::newRow("ordinary") << "a = 1\n\n  b\t= 2" << QStringList{"a = 1", "", "  b\t= 2"};
-        QTest::newRow("end lines") << "</note>\nx\n</content>" << QStringList{"\\</note>", "x", "\\</content>"};
-        QTest::newRow("escaped look-alikes") << "\\</note>\n\\\\</content>\n\\x"
-                                             << QStringList{"\\\\</note>", "\\\\\\</content>", "\\x"};
-        QTest::newRow("near misses") << "x\n </note>\n</note> \n<note>\n</notes>\ny"
-                                     << QStringList{"x", " </note>", "</note> ", "<note>", "</notes>", "y"};
+        QTest::newRow("end lines")
+            << "</note>\nx\n</content>" << QStringList{"\\</note>", "x", "\\</content>"};
+        QTest::newRow("escaped look-alikes")
+            << "\\</note>\n\\\\</content>\n\\x"
+            << QStringList{"\\\\</note>", "\\\\\\</content>", "\\x"};
+        QTest::newRow("near misses")
+            << "x\n </note>\n</note> \n<note>\n</notes>\ny"
+            << QStringList{"x", " </note>", "</note> ", "<note>", "</notes>", "y"};
         QTest::newRow("markup") << "<b>bold</b> & <i>" << QStringList{"<b>bold</b> & <i>"};
     }
 
@@ -113,7 +122,8 @@ private slots:
         auto read = makeNote();
         read->restore(lines);
         QCOMPARE(read->text(), text + QLatin1Char('\n'));
-        QCOMPARE(read->saveToString(QStringLiteral("geometry\tmaximized\n")).section(QLatin1Char('\n'), 2),
+        QCOMPARE(read->saveToString(QStringLiteral("geometry\tmaximized\n"))
+                     .section(QLatin1Char('\n'), 2),
                  section.section(QLatin1Char('\n'), 2));
     }
 
@@ -123,8 +133,10 @@ private slots:
         const QColor plain = note->textWidget()->palette().color(QPalette::Base);
         note->setAutoexec(true);
         QVERIFY(note->autoexec());
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            QCOMPARE(note->textWidget()->palette().color(group, QPalette::Base), QColor(255, 239, 185));
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(note->textWidget()->palette().color(group, QPalette::Base),
+                     QColor(255, 239, 185));
         note->setAutoexec(false);
         QVERIFY(!note->autoexec());
         QCOMPARE(note->textWidget()->palette().color(QPalette::Base), plain);

@@ -61,10 +61,16 @@ private slots:
         const QMetaObject &meta = Script::staticMetaObject;
         for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
             signatures << QString::fromLatin1(meta.method(i).methodSignature());
-        const QStringList expected{"codeChanged()", "error(QString,QString,int)",
-                                   "print(QString)", "compile(bool)", "compile()", "eval()",
-                                   "exec()", "setQObject(const QObject*,const char*)",
-                                   "setInt(int,const char*)", "setDouble(double,const char*)"};
+        const QStringList expected{"codeChanged()",
+                                   "error(QString,QString,int)",
+                                   "print(QString)",
+                                   "compile(bool)",
+                                   "compile()",
+                                   "eval()",
+                                   "exec()",
+                                   "setQObject(const QObject*,const char*)",
+                                   "setInt(int,const char*)",
+                                   "setDouble(double,const char*)"};
         QCOMPARE(signatures, expected);
     }
 

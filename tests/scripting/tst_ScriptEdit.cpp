@@ -62,15 +62,17 @@ class FakeScripting : public ScriptingEnv
 public:
     explicit FakeScripting(const QStringList &functions = QStringList())
         : ScriptingEnv(nullptr, "Fake"), functions(functions)
-    {
-    }
+    { }
 
     Script *newScript(const QString &code, QObject *context, const QString &name) override
     {
         return new FakeScript(this, code, context, name);
     }
     QStringList mathFunctions() const override { return functions; }
-    QString mathFunctionDoc(const QString &name) const override { return QStringLiteral("help on ") + name; }
+    QString mathFunctionDoc(const QString &name) const override
+    {
+        return QStringLiteral("help on ") + name;
+    }
     QStringList fileExtensions() const override { return {QStringLiteral("fk")}; }
 
     QStringList functions;
@@ -82,7 +84,8 @@ const QColor failure(255, 128, 128);
 QColor background(const ScriptEdit &edit, int block)
 {
     const QTextBlockFormat format = edit.document()->findBlockByNumber(block).blockFormat();
-    return format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color() : QColor();
+    return format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color()
+                                                            : QColor();
 }
 
 void placeCursor(ScriptEdit &edit, int position, int anchor = -1)
@@ -105,7 +108,8 @@ QString outline(const QMenu *menu)
     QStringList entries;
     for (const QAction *action : menu->actions()) {
         if (action->menu())
-            entries << action->text() + QLatin1Char('[') + outline(action->menu()) + QLatin1Char(']');
+            entries << action->text() + QLatin1Char('[') + outline(action->menu())
+                           + QLatin1Char(']');
         else if (!action->isSeparator())
             entries << action->text();
     }
@@ -182,7 +186,8 @@ private:
 
     static std::unique_ptr<ScriptEdit> muParserEdit(const QString &text)
     {
-        auto edit = std::make_unique<ScriptEdit>(new MuParserScripting(nullptr), nullptr, QStringLiteral("Notes1"));
+        auto edit = std::make_unique<ScriptEdit>(new MuParserScripting(nullptr), nullptr,
+                                                 QStringLiteral("Notes1"));
         edit->setPlainText(text);
         return edit;
     }
@@ -199,7 +204,8 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::newRow("15 digits") << "0.1+0.2" << 0 << -1 << "0.1+0.2\n#> 0.3\n" << 15;
         QTest::newRow("current line") << "1\n2+3\n7" << 3 << -1 << "1\n2+3\n#> 5\n\n7" << 11;
-        QTest::newRow("two selected lines") << "a=2\na*3\nx" << 7 << 0 << "a=2\na*3\n#> 6\n\nx" << 13;
+        QTest::newRow("two selected lines")
+            << "a=2\na*3\nx" << 7 << 0 << "a=2\na*3\n#> 6\n\nx" << 13;
         QTest::newRow("selection within a line") << "12+1+1" << 6 << 3 << "12+1+1\n#> 2\n" << 12;
     }
 
@@ -217,7 +223,9 @@ private slots:
         QCOMPARE(edit->textCursor().position(), cursor);
         QVERIFY(!edit->textCursor().hasSelection());
         // The code turns green, the value and the lines below keep the plain background.
-        const int firstCode = edit->document()->findBlock(qMin(position, anchor < 0 ? position : anchor)).blockNumber();
+        const int firstCode = edit->document()
+                                  ->findBlock(qMin(position, anchor < 0 ? position : anchor))
+                                  .blockNumber();
         QCOMPARE(background(*edit, firstCode), success);
         QCOMPARE(background(*edit, edit->textCursor().blockNumber() - 1), QColor());
         QCOMPARE(background(*edit, edit->textCursor().blockNumber()), QColor());
@@ -239,7 +247,8 @@ private slots:
         auto edit = muParserEdit(QStringLiteral("1+\n5"));
         edit->evaluate();
         const QString message = selection(*edit);
-        QVERIFY2(message.startsWith(QLatin1String("\n#> ")) && message.size() > 4, qPrintable(message));
+        QVERIFY2(message.startsWith(QLatin1String("\n#> ")) && message.size() > 4,
+                 qPrintable(message));
         QVERIFY(!message.mid(1).contains(QLatin1Char('\n')));
         QCOMPARE(edit->toPlainText(), QStringLiteral("1+") + message + QStringLiteral("\n5"));
         QCOMPARE(background(*edit, 0), failure);
@@ -315,8 +324,10 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("next");
-        QTest::newRow("blanks and a tab") << "  \tx=1" << "  \t";
-        QTest::newRow("no indentation") << "x=1" << "";
+        QTest::newRow("blanks and a tab") << "  \tx=1"
+                                          << "  \t";
+        QTest::newRow("no indentation") << "x=1"
+                                        << "";
     }
 
     void returnCarriesTheIndentationOver()
@@ -360,7 +371,8 @@ private slots:
             << QStringList{"abs", "acos", "bessel_j0", "ceil", "cos"} << false
             << "&Functions[a[abs acos] bessel_j0 c[ceil cos]]";
         QTest::newRow("all initials differ, in a note")
-            << QStringList{"abs", "bessel_j0", "cos"} << true << "Auto&exec &Functions[abs bessel_j0 cos]";
+            << QStringList{"abs", "bessel_j0", "cos"} << true
+            << "Auto&exec &Functions[abs bessel_j0 cos]";
     }
 
     void contextMenuOffersCommandsAndFunctions()
@@ -404,11 +416,14 @@ private slots:
             }
             menu->close();
         });
-        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  edit->mapToGlobal(QPoint(5, 5)));
         QCoreApplication::sendEvent(edit->viewport(), &request);
 
-        const QStringList commands{"&Print", "&Import", "&Export", "E&xecute", "Execute &All", "&Evaluate Expression"};
-        QVERIFY2(shown.contains(commands.join(QLatin1Char(' ')) + QLatin1Char(' ') + outline), qPrintable(shown));
+        const QStringList commands{"&Print",   "&Import",      "&Export",
+                                   "E&xecute", "Execute &All", "&Evaluate Expression"};
+        QVERIFY2(shown.contains(commands.join(QLatin1Char(' ')) + QLatin1Char(' ') + outline),
+                 qPrintable(shown));
         QCOMPARE(help, QStringLiteral("help on cos"));
         QCOMPARE(edit->toPlainText(), QStringLiteral("cos(x)"));
         if (note)
@@ -438,7 +453,8 @@ private slots:
             QCOMPARE(edit->importASCII(missing), QString());
             QVERIFY(box.answered);
             QCOMPARE(box.title, QStringLiteral("Error Opening File"));
-            QCOMPARE(box.text, QStringLiteral("Could not open file \"%1\" for reading.").arg(missing));
+            QCOMPARE(box.text,
+                     QStringLiteral("Could not open file \"%1\" for reading.").arg(missing));
         }
         const QString unwritable = path(QStringLiteral("no/such/folder.txt"));
         {
@@ -484,7 +500,8 @@ private slots:
         }
         QCOMPARE(result, QString());
         QCOMPARE(contents(file), QByteArray("before"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("note.txt")});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("note.txt")});
     }
 
     void exportDialogAddsTheSuffixBeforeAskingToReplace_data()
@@ -493,11 +510,26 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("replace");
         QTest::addColumn<QString>("written");
-        QTest::newRow("text filter, replaced") << "old" << "Text (*.txt *.TXT)" << "&Yes" << "old.txt";
-        QTest::newRow("text filter, kept") << "old" << "Text (*.txt *.TXT)" << "&No" << "";
-        QTest::newRow("language filter") << "script" << "Fake Source (*.fk)" << "" << "script";
-        QTest::newRow("all files") << "fresh" << "All Files (*)" << "" << "fresh";
-        QTest::newRow("name with a dot") << "results.dat" << "Text (*.txt *.TXT)" << "" << "results.dat";
+        QTest::newRow("text filter, replaced") << "old"
+                                               << "Text (*.txt *.TXT)"
+                                               << "&Yes"
+                                               << "old.txt";
+        QTest::newRow("text filter, kept") << "old"
+                                           << "Text (*.txt *.TXT)"
+                                           << "&No"
+                                           << "";
+        QTest::newRow("language filter") << "script"
+                                         << "Fake Source (*.fk)"
+                                         << ""
+                                         << "script";
+        QTest::newRow("all files") << "fresh"
+                                   << "All Files (*)"
+                                   << ""
+                                   << "fresh";
+        QTest::newRow("name with a dot") << "results.dat"
+                                         << "Text (*.txt *.TXT)"
+                                         << ""
+                                         << "results.dat";
     }
 
     void exportDialogAddsTheSuffixBeforeAskingToReplace()
@@ -517,13 +549,15 @@ private slots:
         const FileDialogAnswer answer(path(typed), filter);
         const QString result = edit.exportASCII();
         QVERIFY(answer.answered());
-        QCOMPARE(answer.filters, (QStringList{"Text (*.txt *.TXT)", "Fake Source (*.fk)", "All Files (*)"}));
+        QCOMPARE(answer.filters,
+                 (QStringList{"Text (*.txt *.TXT)", "Fake Source (*.fk)", "All Files (*)"}));
         if (question) {
             QVERIFY(question->answered);
             QVERIFY(question->text.contains(QLatin1String("old.txt")));
         }
         QCOMPARE(result, written.isEmpty() ? QString() : path(written));
-        QCOMPARE(contents(existing), QByteArray(written == QLatin1String("old.txt") ? "after" : "before"));
+        QCOMPARE(contents(existing),
+                 QByteArray(written == QLatin1String("old.txt") ? "after" : "before"));
         if (!written.isEmpty())
             QCOMPARE(contents(path(written)), QByteArray("after"));
     }

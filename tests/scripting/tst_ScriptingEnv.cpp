@@ -15,8 +15,7 @@ class SourceFileEnv : public ScriptingEnv
 public:
     SourceFileEnv(const char *name, const QStringList &extensions)
         : ScriptingEnv(nullptr, name), m_extensions(extensions)
-    {
-    }
+    { }
     QStringList fileExtensions() const override { return m_extensions; }
 
 private:
@@ -27,7 +26,7 @@ private:
 class Receiver : public QObject, public scripted
 {
 public:
-    explicit Receiver(ScriptingEnv *env) : scripted(env) {}
+    explicit Receiver(ScriptingEnv *env) : scripted(env) { }
 
 protected:
     void customEvent(QEvent *event) override
@@ -83,10 +82,16 @@ private slots:
 
     void signalsAndSlotsInOrder()
     {
-        const QStringList expected{
-            "error(QString,QString,int)", "print(QString)", "setQObject(QObject*,const char*)",
-            "setInt(int,const char*)", "setDouble(double,const char*)", "clear()",
-            "stopExecution()", "startExecution()", "incref()", "decref()"};
+        const QStringList expected{"error(QString,QString,int)",
+                                   "print(QString)",
+                                   "setQObject(QObject*,const char*)",
+                                   "setInt(int,const char*)",
+                                   "setDouble(double,const char*)",
+                                   "clear()",
+                                   "stopExecution()",
+                                   "startExecution()",
+                                   "incref()",
+                                   "decref()"};
         QCOMPARE(methodSignatures(ScriptingEnv::staticMetaObject), expected);
     }
 
@@ -95,14 +100,13 @@ private slots:
         QTest::addColumn<QByteArray>("language");
         QTest::addColumn<QStringList>("extensions");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("one extension") << QByteArray("Python") << QStringList{"py"}
-                                       << "Python Source (*.py);;";
-        QTest::newRow("two extensions") << QByteArray("Python") << QStringList{"py", "pyw"}
-                                        << "Python Source (*.py *.pyw);;";
-        QTest::newRow("placeholder in the name stays") << QByteArray("L%2") << QStringList{"l"}
-                                                       << "L%2 Source (*.l);;";
-        QTest::newRow("no source files") << QByteArray("muParser") << QStringList()
-                                         << QString();
+        QTest::newRow("one extension")
+            << QByteArray("Python") << QStringList{"py"} << "Python Source (*.py);;";
+        QTest::newRow("two extensions")
+            << QByteArray("Python") << QStringList{"py", "pyw"} << "Python Source (*.py *.pyw);;";
+        QTest::newRow("placeholder in the name stays")
+            << QByteArray("L%2") << QStringList{"l"} << "L%2 Source (*.l);;";
+        QTest::newRow("no source files") << QByteArray("muParser") << QStringList() << QString();
     }
 
     void fileFilter()
@@ -243,8 +247,8 @@ private slots:
         QVERIFY(!ScriptingLangManager::newEnv(nullptr, nullptr));
         const QStringList languages = ScriptingLangManager::languages();
         for (const QString &language : languages) {
-            ScriptingEnv *env = ScriptingLangManager::newEnv(language.toLatin1().constData(),
-                                                             nullptr);
+            ScriptingEnv *env =
+                ScriptingLangManager::newEnv(language.toLatin1().constData(), nullptr);
             QVERIFY(env);
             QCOMPARE(env->objectName(), language);
             delete env;

@@ -102,7 +102,8 @@ private:
     Graph *newGraphLayer()
     {
         m_main->ui()->actionNewGraph->trigger();
-        const MultiLayer *window = qobject_cast<MultiLayer *>(m_main->workspace()->activeProjectWindow());
+        const MultiLayer *window =
+            qobject_cast<MultiLayer *>(m_main->workspace()->activeProjectWindow());
         return window ? window->activeGraph() : nullptr;
     }
 
@@ -202,7 +203,8 @@ private slots:
 
         const Table *table = m_main->newTable();
         QCOMPARE(grid(table)->font().toString(), QApplication::font().toString());
-        QCOMPARE(grid(table)->horizontalHeader()->font().toString(), QApplication::font().toString());
+        QCOMPARE(grid(table)->horizontalHeader()->font().toString(),
+                 QApplication::font().toString());
 
         const Graph3D *plot = m_main->newPlot3D(QStringLiteral("x*y"), -1, 1, -1, 1, -1, 1);
         QVERIFY(plot);
@@ -229,7 +231,8 @@ private slots:
     void changeAppStyle_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("the current one in capitals") << QApplication::style()->objectName().toUpper();
+        QTest::newRow("the current one in capitals")
+            << QApplication::style()->objectName().toUpper();
         QTest::newRow("no style's name") << "NoSuchStyle";
     }
 
@@ -286,12 +289,14 @@ private slots:
         for (const Graph *layer : layers)
             QVERIFY(!layer->ignoresResizeEvents());
         const Plot2DSettings before = m_main->plot2DSettings();
-        m_main->setGraphDefaultSettings(before.autoscale, before.autoScaleFonts, true, before.antialiasing);
+        m_main->setGraphDefaultSettings(before.autoscale, before.autoScaleFonts, true,
+                                        before.antialiasing);
         QVERIFY(!m_main->plot2DSettings().autoResizeLayers);
         for (const Graph *layer : layers)
             QVERIFY(layer->ignoresResizeEvents());
         closeMainWindow();
-        QCOMPARE(QSettings().value(QStringLiteral("2DPlots/General/AutoResizeLayers")).toBool(), false);
+        QCOMPARE(QSettings().value(QStringLiteral("2DPlots/General/AutoResizeLayers")).toBool(),
+                 false);
     }
 
     void unchangedGraphDefaultsTouchNoLayer()
@@ -300,8 +305,8 @@ private slots:
         Graph *layer = newGraphLayer();
         layer->setAutoscaleFonts(!m_main->plot2DSettings().autoScaleFonts);
         const Plot2DSettings stored = m_main->plot2DSettings();
-        m_main->setGraphDefaultSettings(stored.autoscale, stored.autoScaleFonts, !stored.autoResizeLayers,
-                                        stored.antialiasing);
+        m_main->setGraphDefaultSettings(stored.autoscale, stored.autoScaleFonts,
+                                        !stored.autoResizeLayers, stored.antialiasing);
         QCOMPARE(layer->autoscaleFonts(), !stored.autoScaleFonts);
     }
 
@@ -317,15 +322,16 @@ private slots:
         QCOMPARE(layers.first()->arrowDefaultWidth(), 9);
         QVERIFY(QSettings().allKeys().isEmpty());
 
-        m_main->setArrowDefaultSettings(stored.width + 2, stored.color, stored.style, stored.headLength,
-                                        stored.headAngle, stored.filledHead);
+        m_main->setArrowDefaultSettings(stored.width + 2, stored.color, stored.style,
+                                        stored.headLength, stored.headAngle, stored.filledHead);
         QCOMPARE(m_main->markerDefaults().line.width, stored.width + 2);
         for (const Graph *layer : layers) {
             QCOMPARE(layer->arrowDefaultWidth(), stored.width + 2);
             QCOMPARE(layer->arrowDefaultColor(), stored.color);
             QCOMPARE(layer->arrowHeadDefaultAngle(), stored.headAngle);
         }
-        QCOMPARE(QSettings().value(QStringLiteral("2DPlots/Arrows/Width")).toInt(), stored.width + 2);
+        QCOMPARE(QSettings().value(QStringLiteral("2DPlots/Arrows/Width")).toInt(),
+                 stored.width + 2);
     }
 
     void legendDefaultsCountTheAlpha()
@@ -333,13 +339,14 @@ private slots:
         openWindow();
         const QList<Graph *> layers = threeLayers();
         const MarkerDefaults stored = m_main->markerDefaults();
-        m_main->setLegendDefaultSettings(stored.textFrameStyle, m_main->plotLegendFont, stored.textColor,
-                                         stored.textBackground);
+        m_main->setLegendDefaultSettings(stored.textFrameStyle, m_main->plotLegendFont,
+                                         stored.textColor, stored.textBackground);
         QVERIFY(QSettings().allKeys().isEmpty());
 
         QColor background = stored.textBackground;
         background.setAlpha(200);
-        m_main->setLegendDefaultSettings(stored.textFrameStyle, m_main->plotLegendFont, stored.textColor, background);
+        m_main->setLegendDefaultSettings(stored.textFrameStyle, m_main->plotLegendFont,
+                                         stored.textColor, background);
         for (const Graph *layer : layers)
             QCOMPARE(layer->textMarkerDefaultBackground().alpha(), 200);
         QCOMPARE(QSettings().value(QStringLiteral("2DPlots/Legend/Transparency")).toInt(), 200);
@@ -360,7 +367,8 @@ private slots:
         QCOMPARE(grid(table)->horizontalHeader()->font().toString(), header.toString());
         QVERIFY(table->commentsShown());
         closeMainWindow();
-        QCOMPARE(QSettings().value(QStringLiteral("Tables/Colors/Background")).value<QColor>(), QColor(Qt::yellow));
+        QCOMPARE(QSettings().value(QStringLiteral("Tables/Colors/Background")).value<QColor>(),
+                 QColor(Qt::yellow));
     }
 
     void plot3DDefaults()
@@ -372,7 +380,8 @@ private slots:
         QVERIFY(plot);
         // The colour named for the lowest data values colours them, the other the highest.
         Qwt3D::ColorVector ramp;
-        const_cast<Qwt3D::Color *>(plot->findChild<Qwt3D::SurfacePlot *>()->dataColor())->createVector(ramp);
+        const_cast<Qwt3D::Color *>(plot->findChild<Qwt3D::SurfacePlot *>()->dataColor())
+            ->createVector(ramp);
         QVERIFY(!ramp.empty());
         QCOMPARE(Qwt3D::GL2Qt(ramp.front().r, ramp.front().g, ramp.front().b), QColor(Qt::green));
         const QColor highest = Qwt3D::GL2Qt(ramp.back().r, ramp.back().g, ramp.back().b);

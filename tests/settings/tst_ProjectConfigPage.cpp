@@ -42,7 +42,8 @@ private slots:
         QCOMPARE(page.size(), QSize(519, 305));
         QVERIFY(page.findChild<QVBoxLayout *>(QStringLiteral("vboxLayout")));
         QVERIFY(page.findChild<QHBoxLayout *>(QStringLiteral("hboxLayout")));
-        const auto *label = page.findChild<QLabel *>(QStringLiteral("default_subwindow_visibility_label"));
+        const auto *label =
+            page.findChild<QLabel *>(QStringLiteral("default_subwindow_visibility_label"));
         QCOMPARE(label->text(), QStringLiteral("By default, show the subwindows ..."));
         const QComboBox *box = choices(&page);
         QCOMPARE(box->count(), 3);
@@ -59,7 +60,8 @@ private slots:
         AbstractAspect::setGlobalSetting(visibilityKey, 2);
         const std::unique_ptr<ConfigPageWidget> page(Project::makeConfigPage());
         QVERIFY(qobject_cast<ProjectConfigPage *>(page.get()));
-        QCOMPARE(choices(page.get())->currentText(), QStringLiteral("all subwindows in the project"));
+        QCOMPARE(choices(page.get())->currentText(),
+                 QStringLiteral("all subwindows in the project"));
         choices(page.get())->setCurrentIndex(0);
         page->apply();
         QCOMPARE(AbstractAspect::globalSetting(visibilityKey).toInt(), 0);
@@ -78,10 +80,7 @@ private slots:
         QCOMPARE(AbstractAspect::globalSetting(visibilityKey).toInt(), 7);
     }
 
-    void pageLabel()
-    {
-        QCOMPARE(Project::configPageLabel(), QStringLiteral("General"));
-    }
+    void pageLabel() { QCOMPARE(Project::configPageLabel(), QStringLiteral("General")); }
 
 private:
     QTemporaryDir settingsFolder;

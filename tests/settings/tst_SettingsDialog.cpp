@@ -119,8 +119,8 @@ private slots:
     void onlyTheGeneralHeadingShows()
     {
         QStringList shown;
-        for (const char *label : {"generalLabel", "tableLabel", "plot2dLabel", "plot3dLabel", "fittingLabel",
-                                  "scriptingLabel"}) {
+        for (const char *label : {"generalLabel", "tableLabel", "plot2dLabel", "plot3dLabel",
+                                  "fittingLabel", "scriptingLabel"}) {
             if (child<QLabel>(label)->isVisible())
                 shown << QLatin1String(label);
         }
@@ -129,8 +129,13 @@ private slots:
         QCOMPARE(placeholders->model()->rowCount(), 7);
         QCOMPARE(rowTexts(placeholders).last(), QStringLiteral("Qt"));
         for (int row = 0; row < 7; ++row)
-            QVERIFY(!placeholders->model()->index(row, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-        for (const char *empty : {"tableListView", "plot3dListView", "fittingListView", "scriptingListView"})
+            QVERIFY(!placeholders->model()
+                         ->index(row, 0)
+                         .data(Qt::DecorationRole)
+                         .value<QIcon>()
+                         .isNull());
+        for (const char *empty :
+             {"tableListView", "plot3dListView", "fittingListView", "scriptingListView"})
             QTRY_COMPARE(view(empty)->height(), 0);
         QVERIFY(view("generalListView")->height() > 0);
     }
@@ -141,9 +146,12 @@ private slots:
         QTest::addColumn<QString>("titleLabel");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("first application page") << 0 << "label" << "General Application";
-        QTest::newRow("second application page") << 1 << "label" << "General Application";
-        QTest::newRow("appearance page") << 2 << "titleLabel" << "General Appearance";
+        QTest::newRow("first application page") << 0 << "label"
+                                                << "General Application";
+        QTest::newRow("second application page") << 1 << "label"
+                                                 << "General Application";
+        QTest::newRow("appearance page") << 2 << "titleLabel"
+                                         << "General Appearance";
     }
 
     void doubleClickShowsThePage()
@@ -175,7 +183,8 @@ private slots:
         QCOMPARE(view("generalListView")->selectionModel()->selectedIndexes().size(), 1);
         click(view("plot2dListView"), 4);
         QVERIFY(view("generalListView")->selectionModel()->selectedIndexes().isEmpty());
-        const QModelIndexList selected = view("plot2dListView")->selectionModel()->selectedIndexes();
+        const QModelIndexList selected =
+            view("plot2dListView")->selectionModel()->selectedIndexes();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first().row(), 4);
     }
@@ -198,7 +207,8 @@ private slots:
     void theSearchFiltersNothing()
     {
         QTest::keyClicks(child<QLineEdit>("searchBox"), QStringLiteral("Appear"));
-        QCOMPARE(rowTexts(view("generalListView")), (QStringList{"Application", "Application", "Appearance"}));
+        QCOMPARE(rowTexts(view("generalListView")),
+                 (QStringList{"Application", "Application", "Appearance"}));
         QCOMPARE(view("plot2dListView")->model()->rowCount(), 7);
     }
 
@@ -217,7 +227,8 @@ private slots:
         styles->setCurrentIndex(styles->count() - 1);
         QCOMPARE(button->style()->objectName().toLower(), chosen.toLower());
         QCOMPARE(QApplication::style(), application);
-        QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("pushButton"))->style(), application);
+        QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("pushButton"))->style(),
+                 application);
     }
 
     void proxyValuesAreNeverSaved()
@@ -226,18 +237,23 @@ private slots:
         const QMap<QString, QVariant> before = storedValues();
         doubleClick(view("generalListView"), 0);
         QWidget *page = stack()->currentWidget();
-        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("proxy_hostname")), QStringLiteral("proxy.lan"));
+        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("proxy_hostname")),
+                         QStringLiteral("proxy.lan"));
         page->findChild<QSpinBox *>(QStringLiteral("proxy_port"))->setValue(3128);
-        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("proxy_password")), QStringLiteral("secret"));
-        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton")), Qt::LeftButton);
+        QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("proxy_password")),
+                         QStringLiteral("secret"));
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("pushButton")),
+                          Qt::LeftButton);
         m_dialog->close();
         QCOMPARE(storedValues(), before);
 
         // Kept for the next showing, on the page last shown.
         m_dialog->show();
         QCOMPARE(stack()->currentWidget(), page);
-        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("proxy_hostname"))->text(), QStringLiteral("proxy.lan"));
-        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("proxy_password"))->echoMode(), QLineEdit::Password);
+        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("proxy_hostname"))->text(),
+                 QStringLiteral("proxy.lan"));
+        QCOMPARE(page->findChild<QLineEdit *>(QStringLiteral("proxy_password"))->echoMode(),
+                 QLineEdit::Password);
     }
 };
 

@@ -26,8 +26,8 @@ QStringList fontItems(const QList<QFont> &fonts)
 {
     QStringList items;
     for (const QFont &font : fonts)
-        items << font.family() << QString::number(font.pointSize()) << QString::number(font.weight())
-              << QString::number(int(font.style()));
+        items << font.family() << QString::number(font.pointSize())
+              << QString::number(font.weight()) << QString::number(int(font.style()));
     return items;
 }
 
@@ -110,8 +110,8 @@ private slots:
         auto *window = new ApplicationWindow;
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        for (const char *toolbar : {"file_tools", "edit_tools", "graph_tools", "plot_tools", "table_tools",
-                                    "matrix_plot_tools", "graph_3D_tools"})
+        for (const char *toolbar : {"file_tools", "edit_tools", "graph_tools", "plot_tools",
+                                    "table_tools", "matrix_plot_tools", "graph_3D_tools"})
             QVERIFY2(window->findChild<QToolBar *>(QLatin1String(toolbar))->isVisible(), toolbar);
         QVERIFY(window->explorerWindow()->isHidden());
         QVERIFY(window->logWindow()->isHidden());
@@ -136,129 +136,252 @@ private slots:
         const QFont font = QApplication::font();
         const QStringList noList;
         const QVariantList rows = {
-            "General/Language", systemLocale.section(QLatin1Char('_'), 0, 0),
-            "General/ShowWindowsPolicy", 1,
-            "General/RecentProjects", noList,
-            "General/Style", QApplication::style()->objectName(),
-            "General/UndoLimit", 10,
-            "General/AutoSave", true,
-            "General/AutoSaveTime", 15,
-            "General/ScriptingLang", "muParser",
-            "General/Locale", QLocale(systemLocale).name(),
-            "General/LocaleUseGroupSeparator", true,
-            "General/DecimalDigits", 6,
-            "General/DefaultNumericFormat", "g",
-            "General/Font", fontItems({font}),
-            "General/Dialogs/ExtendedOpenDialog", true,
-            "General/Dialogs/ExtendedExportDialog", true,
-            "General/Dialogs/ExtendedImportAsciiDialog", true,
-            "General/Dialogs/ExtendedPlotDialog", true,
-            "General/Colors/Workspace", QColor(Qt::darkGray),
-            "General/Colors/Panels", QColor(Qt::white),
-            "General/Colors/PanelsText", QColor(Qt::black),
-            "General/Paths/WorkingDir", QDir::homePath(),
-            "General/Paths/HelpFile", "",
-            "General/Paths/TemplatesDir", QDir::homePath(),
-            "General/Paths/ASCII", QDir::homePath(),
-            "General/Paths/Images", QDir::homePath(),
-            "General/Paths/FitPlugins", programFolder + "/fitPlugins",
-            "View/FileToolbar", true,
-            "View/EditToolbar", true,
-            "View/GraphToolbar", true,
-            "View/PlotToolbar", true,
-            "View/TableToolbar", true,
-            "View/MatrixPlotToolbar", true,
-            "View/3DSurfacePlotToolbar", true,
-            "View/LockToolbars", false,
-            "View/ShowExplorer", false,
-            "View/ShowResultsLog", false,
-            "View/ShowConsole", false,
-            "UserFunctions/FitFunctions", noList,
-            "UserFunctions/SurfaceFunctions", noList,
-            "UserFunctions/xFunctions", noList,
-            "UserFunctions/yFunctions", noList,
-            "UserFunctions/rFunctions", noList,
-            "UserFunctions/thetaFunctions", noList,
-            "Confirmations/Folder", true,
-            "Confirmations/Table", true,
-            "Confirmations/Matrix", true,
-            "Confirmations/Plot2D", true,
-            "Confirmations/Plot3D", true,
-            "Confirmations/Note", true,
-            "Tables/DisplayComments", false,
-            "Tables/Fonts", fontItems({font, font}),
-            "Tables/Colors/Header", QColor(Qt::black),
-            "2DPlots/General/Title", true,
-            "2DPlots/General/AllAxes", false,
-            "2DPlots/General/CanvasFrame", false,
-            "2DPlots/General/CanvasFrameWidth", 0,
-            "2DPlots/General/Margin", 0,
-            "2DPlots/General/AxesBackbones", true,
-            "2DPlots/General/AxesLineWidth", 1,
-            "2DPlots/General/Autoscale", true,
-            "2DPlots/General/AutoScaleFonts", true,
-            "2DPlots/General/AutoResizeLayers", true,
-            "2DPlots/General/Antialiasing", true,
-            "2DPlots/General/ScaleLayersOnPrint", false,
-            "2DPlots/General/PrintCropmarks", false,
-            "2DPlots/General/Fonts", fontItems({boldAppFont(), normalAppFont(), font, boldAppFont(2)}),
-            "2DPlots/Curves/Style", 2,
-            "2DPlots/Curves/LineWidth", 1,
-            "2DPlots/Curves/SymbolSize", 7,
-            "2DPlots/Ticks/MajTicksStyle", 1,
-            "2DPlots/Ticks/MinTicksStyle", 1,
-            "2DPlots/Ticks/MinTicksLength", 5,
-            "2DPlots/Ticks/MajTicksLength", 9,
-            "2DPlots/Legend/FrameStyle", 1,
-            "2DPlots/Legend/TextColor", QColor(Qt::black),
-            "2DPlots/Legend/BackgroundColor", QColor(255, 255, 255, 0),
-            "2DPlots/Legend/Transparency", 0,
-            "2DPlots/Arrows/Width", 1,
-            "2DPlots/Arrows/Color", "#000000",
-            "2DPlots/Arrows/HeadLength", 4,
-            "2DPlots/Arrows/HeadAngle", 45,
-            "2DPlots/Arrows/HeadFill", true,
-            "2DPlots/Arrows/LineStyle", "SolidLine",
-            "3DPlots/Legend", true,
-            "3DPlots/Projection", false,
-            "3DPlots/Antialiasing", true,
-            "3DPlots/Resolution", 1,
-            "3DPlots/Orthogonal", false,
-            "3DPlots/Autoscale", true,
-            "3DPlots/Fonts", fontItems({boldAppFont(2), normalAppFont(), boldAppFont()}),
-            "3DPlots/Colors/MaxData", "#0000ff",
-            "3DPlots/Colors/Labels", "#000000",
-            "3DPlots/Colors/Mesh", "#000000",
-            "3DPlots/Colors/Grid", "#000000",
-            "3DPlots/Colors/MinData", "#ff0000",
-            "3DPlots/Colors/Numbers", "#000000",
-            "3DPlots/Colors/Axes", "#000000",
-            "3DPlots/Colors/Background", "#ffffff",
-            "Fitting/OutputPrecision", 15,
-            "Fitting/PasteResultsToPlot", false,
-            "Fitting/WriteResultsToLog", true,
-            "Fitting/GenerateFunction", true,
-            "Fitting/Points", 100,
-            "Fitting/GeneratePeakCurves", true,
-            "Fitting/PeaksColor", 2,
-            "Fitting/ScaleErrors", false,
-            "Fitting/TwoPointsLinearFit", true,
-            "ImportASCII/ColumnSeparator", "\\t",
-            "ImportASCII/IgnoreLines", 0,
-            "ImportASCII/RenameColumns", true,
-            "ImportASCII/StripSpaces", false,
-            "ImportASCII/SimplifySpaces", false,
-            "ImportASCII/AsciiFileTypeFilter", "*",
-            "ImportASCII/AsciiImportLocale", "C",
-            "ImportASCII/ConvertToNumeric", true,
-            "ExportImage/ImageFileTypeFilter", ".png",
-            "ExportImage/ExportTransparency", false,
-            "ExportImage/ImageQuality", 100,
-            "ExportImage/Resolution", 72,
-            "ExportImage/ExportColor", true,
-            "ExportImage/ExportPageSize", 30,
-            "ExportImage/KeepAspect", true,
-            "ExportImage/Orientation", 1,
+            "General/Language",
+            systemLocale.section(QLatin1Char('_'), 0, 0),
+            "General/ShowWindowsPolicy",
+            1,
+            "General/RecentProjects",
+            noList,
+            "General/Style",
+            QApplication::style()->objectName(),
+            "General/UndoLimit",
+            10,
+            "General/AutoSave",
+            true,
+            "General/AutoSaveTime",
+            15,
+            "General/ScriptingLang",
+            "muParser",
+            "General/Locale",
+            QLocale(systemLocale).name(),
+            "General/LocaleUseGroupSeparator",
+            true,
+            "General/DecimalDigits",
+            6,
+            "General/DefaultNumericFormat",
+            "g",
+            "General/Font",
+            fontItems({font}),
+            "General/Dialogs/ExtendedOpenDialog",
+            true,
+            "General/Dialogs/ExtendedExportDialog",
+            true,
+            "General/Dialogs/ExtendedImportAsciiDialog",
+            true,
+            "General/Dialogs/ExtendedPlotDialog",
+            true,
+            "General/Colors/Workspace",
+            QColor(Qt::darkGray),
+            "General/Colors/Panels",
+            QColor(Qt::white),
+            "General/Colors/PanelsText",
+            QColor(Qt::black),
+            "General/Paths/WorkingDir",
+            QDir::homePath(),
+            "General/Paths/HelpFile",
+            "",
+            "General/Paths/TemplatesDir",
+            QDir::homePath(),
+            "General/Paths/ASCII",
+            QDir::homePath(),
+            "General/Paths/Images",
+            QDir::homePath(),
+            "General/Paths/FitPlugins",
+            programFolder + "/fitPlugins",
+            "View/FileToolbar",
+            true,
+            "View/EditToolbar",
+            true,
+            "View/GraphToolbar",
+            true,
+            "View/PlotToolbar",
+            true,
+            "View/TableToolbar",
+            true,
+            "View/MatrixPlotToolbar",
+            true,
+            "View/3DSurfacePlotToolbar",
+            true,
+            "View/LockToolbars",
+            false,
+            "View/ShowExplorer",
+            false,
+            "View/ShowResultsLog",
+            false,
+            "View/ShowConsole",
+            false,
+            "UserFunctions/FitFunctions",
+            noList,
+            "UserFunctions/SurfaceFunctions",
+            noList,
+            "UserFunctions/xFunctions",
+            noList,
+            "UserFunctions/yFunctions",
+            noList,
+            "UserFunctions/rFunctions",
+            noList,
+            "UserFunctions/thetaFunctions",
+            noList,
+            "Confirmations/Folder",
+            true,
+            "Confirmations/Table",
+            true,
+            "Confirmations/Matrix",
+            true,
+            "Confirmations/Plot2D",
+            true,
+            "Confirmations/Plot3D",
+            true,
+            "Confirmations/Note",
+            true,
+            "Tables/DisplayComments",
+            false,
+            "Tables/Fonts",
+            fontItems({font, font}),
+            "Tables/Colors/Header",
+            QColor(Qt::black),
+            "2DPlots/General/Title",
+            true,
+            "2DPlots/General/AllAxes",
+            false,
+            "2DPlots/General/CanvasFrame",
+            false,
+            "2DPlots/General/CanvasFrameWidth",
+            0,
+            "2DPlots/General/Margin",
+            0,
+            "2DPlots/General/AxesBackbones",
+            true,
+            "2DPlots/General/AxesLineWidth",
+            1,
+            "2DPlots/General/Autoscale",
+            true,
+            "2DPlots/General/AutoScaleFonts",
+            true,
+            "2DPlots/General/AutoResizeLayers",
+            true,
+            "2DPlots/General/Antialiasing",
+            true,
+            "2DPlots/General/ScaleLayersOnPrint",
+            false,
+            "2DPlots/General/PrintCropmarks",
+            false,
+            "2DPlots/General/Fonts",
+            fontItems({boldAppFont(), normalAppFont(), font, boldAppFont(2)}),
+            "2DPlots/Curves/Style",
+            2,
+            "2DPlots/Curves/LineWidth",
+            1,
+            "2DPlots/Curves/SymbolSize",
+            7,
+            "2DPlots/Ticks/MajTicksStyle",
+            1,
+            "2DPlots/Ticks/MinTicksStyle",
+            1,
+            "2DPlots/Ticks/MinTicksLength",
+            5,
+            "2DPlots/Ticks/MajTicksLength",
+            9,
+            "2DPlots/Legend/FrameStyle",
+            1,
+            "2DPlots/Legend/TextColor",
+            QColor(Qt::black),
+            "2DPlots/Legend/BackgroundColor",
+            QColor(255, 255, 255, 0),
+            "2DPlots/Legend/Transparency",
+            0,
+            "2DPlots/Arrows/Width",
+            1,
+            "2DPlots/Arrows/Color",
+            "#000000",
+            "2DPlots/Arrows/HeadLength",
+            4,
+            "2DPlots/Arrows/HeadAngle",
+            45,
+            "2DPlots/Arrows/HeadFill",
+            true,
+            "2DPlots/Arrows/LineStyle",
+            "SolidLine",
+            "3DPlots/Legend",
+            true,
+            "3DPlots/Projection",
+            false,
+            "3DPlots/Antialiasing",
+            true,
+            "3DPlots/Resolution",
+            1,
+            "3DPlots/Orthogonal",
+            false,
+            "3DPlots/Autoscale",
+            true,
+            "3DPlots/Fonts",
+            fontItems({boldAppFont(2), normalAppFont(), boldAppFont()}),
+            "3DPlots/Colors/MaxData",
+            "#0000ff",
+            "3DPlots/Colors/Labels",
+            "#000000",
+            "3DPlots/Colors/Mesh",
+            "#000000",
+            "3DPlots/Colors/Grid",
+            "#000000",
+            "3DPlots/Colors/MinData",
+            "#ff0000",
+            "3DPlots/Colors/Numbers",
+            "#000000",
+            "3DPlots/Colors/Axes",
+            "#000000",
+            "3DPlots/Colors/Background",
+            "#ffffff",
+            "Fitting/OutputPrecision",
+            15,
+            "Fitting/PasteResultsToPlot",
+            false,
+            "Fitting/WriteResultsToLog",
+            true,
+            "Fitting/GenerateFunction",
+            true,
+            "Fitting/Points",
+            100,
+            "Fitting/GeneratePeakCurves",
+            true,
+            "Fitting/PeaksColor",
+            2,
+            "Fitting/ScaleErrors",
+            false,
+            "Fitting/TwoPointsLinearFit",
+            true,
+            "ImportASCII/ColumnSeparator",
+            "\\t",
+            "ImportASCII/IgnoreLines",
+            0,
+            "ImportASCII/RenameColumns",
+            true,
+            "ImportASCII/StripSpaces",
+            false,
+            "ImportASCII/SimplifySpaces",
+            false,
+            "ImportASCII/AsciiFileTypeFilter",
+            "*",
+            "ImportASCII/AsciiImportLocale",
+            "C",
+            "ImportASCII/ConvertToNumeric",
+            true,
+            "ExportImage/ImageFileTypeFilter",
+            ".png",
+            "ExportImage/ExportTransparency",
+            false,
+            "ExportImage/ImageQuality",
+            100,
+            "ExportImage/Resolution",
+            72,
+            "ExportImage/ExportColor",
+            true,
+            "ExportImage/ExportPageSize",
+            30,
+            "ExportImage/KeepAspect",
+            true,
+            "ExportImage/Orientation",
+            1,
         };
         for (int i = 0; i < rows.size(); i += 2) {
             const QString key = rows.at(i).toString();
@@ -287,44 +410,64 @@ private slots:
         const QFont font = QApplication::font();
         const QStringList appFontItems = fontItems({font});
         const QStringList twoNames{"/a.kvw", "/b.kvw"};
-        QTest::newRow("recent: one entry of blanks") << "General/RecentProjects" << QVariant(QStringList{"  \t "})
-                                                     << QVariant(QStringList());
-        QTest::newRow("recent: two entries") << "General/RecentProjects" << QVariant(twoNames) << QVariant(twoNames);
+        QTest::newRow("recent: one entry of blanks")
+            << "General/RecentProjects" << QVariant(QStringList{"  \t "})
+            << QVariant(QStringList());
+        QTest::newRow("recent: two entries")
+            << "General/RecentProjects" << QVariant(twoNames) << QVariant(twoNames);
         QTest::newRow("recent: names run together")
-            << "General/RecentProjects" << QVariant(QStringList{"/a.kvw^e/b.kvw^e", "/c.kvw"}) << QVariant(twoNames);
+            << "General/RecentProjects" << QVariant(QStringList{"/a.kvw^e/b.kvw^e", "/c.kvw"})
+            << QVariant(twoNames);
         QTest::newRow("font of three items")
-            << "General/Font" << QVariant(QStringList{"Serif", "20", "75"}) << QVariant(appFontItems);
+            << "General/Font" << QVariant(QStringList{"Serif", "20", "75"})
+            << QVariant(appFontItems);
         QTest::newRow("font of five items")
-            << "General/Font" << QVariant(QStringList{"Serif", "20", "75", "1", "x"}) << QVariant(appFontItems);
+            << "General/Font" << QVariant(QStringList{"Serif", "20", "75", "1", "x"})
+            << QVariant(appFontItems);
         QTest::newRow("font of four items")
             << "General/Font" << QVariant(QStringList{"Serif", "20", "75", "1"})
             << QVariant(QStringList{"Serif", "20", "75", "1"});
         QTest::newRow("table fonts with a weight that is no number")
-            << "Tables/Fonts" << QVariant(QStringList{"Serif", "20", "75", "0", "Serif", "20", "heavy", "0"})
+            << "Tables/Fonts"
+            << QVariant(QStringList{"Serif", "20", "75", "0", "Serif", "20", "heavy", "0"})
             << QVariant(fontItems({font, font}));
-        QTest::newRow("format as a character code") << "General/DefaultNumericFormat" << QVariant("103") << QVariant("g");
-        QTest::newRow("format letter") << "General/DefaultNumericFormat" << QVariant("e") << QVariant("e");
-        QTest::newRow("unknown format") << "General/DefaultNumericFormat" << QVariant("x") << QVariant("g");
-        QTest::newRow("policy out of range") << "General/ShowWindowsPolicy" << QVariant(7) << QVariant(1);
-        QTest::newRow("number that is no number") << "General/AutoSaveTime" << QVariant("soon") << QVariant(15);
-        QTest::newRow("flag that is no flag") << "Confirmations/Plot3D" << QVariant("maybe") << QVariant(true);
+        QTest::newRow("format as a character code")
+            << "General/DefaultNumericFormat" << QVariant("103") << QVariant("g");
+        QTest::newRow("format letter")
+            << "General/DefaultNumericFormat" << QVariant("e") << QVariant("e");
+        QTest::newRow("unknown format")
+            << "General/DefaultNumericFormat" << QVariant("x") << QVariant("g");
+        QTest::newRow("policy out of range")
+            << "General/ShowWindowsPolicy" << QVariant(7) << QVariant(1);
+        QTest::newRow("number that is no number")
+            << "General/AutoSaveTime" << QVariant("soon") << QVariant(15);
+        QTest::newRow("flag that is no flag")
+            << "Confirmations/Plot3D" << QVariant("maybe") << QVariant(true);
         QTest::newRow("unknown scripting language")
             << "General/ScriptingLang" << QVariant("Cobol") << QVariant("muParser");
-        QTest::newRow("colour by name") << "General/Colors/Workspace" << QVariant("blue") << QVariant(QColor(Qt::blue));
+        QTest::newRow("colour by name")
+            << "General/Colors/Workspace" << QVariant("blue") << QVariant(QColor(Qt::blue));
         QTest::newRow("colour that is none")
             << "Tables/Colors/Header" << QVariant("no colour") << QVariant(QColor(Qt::black));
-        QTest::newRow("3D colour by name") << "3DPlots/Colors/MinData" << QVariant("green") << QVariant("#008000");
-        QTest::newRow("pie as the curve style") << "2DPlots/Curves/Style" << QVariant(5) << QVariant(2);
-        QTest::newRow("offered curve style") << "2DPlots/Curves/Style" << QVariant(15) << QVariant(15);
-        QTest::newRow("unknown pen style") << "2DPlots/Arrows/LineStyle" << QVariant("Wavy") << QVariant("DotLine");
+        QTest::newRow("3D colour by name")
+            << "3DPlots/Colors/MinData" << QVariant("green") << QVariant("#008000");
+        QTest::newRow("pie as the curve style")
+            << "2DPlots/Curves/Style" << QVariant(5) << QVariant(2);
+        QTest::newRow("offered curve style")
+            << "2DPlots/Curves/Style" << QVariant(15) << QVariant(15);
+        QTest::newRow("unknown pen style")
+            << "2DPlots/Arrows/LineStyle" << QVariant("Wavy") << QVariant("DotLine");
         QTest::newRow("pen style without a line")
             << "2DPlots/Arrows/LineStyle" << QVariant("NoPen") << QVariant("DotLine");
-        QTest::newRow("blank separator") << "ImportASCII/ColumnSeparator" << QVariant("\\s") << QVariant("\\s");
+        QTest::newRow("blank separator")
+            << "ImportASCII/ColumnSeparator" << QVariant("\\s") << QVariant("\\s");
         QTest::newRow("semicolon and blank")
             << "ImportASCII/ColumnSeparator" << QVariant(";\\s") << QVariant(";\\s");
-        QTest::newRow("no separator") << "ImportASCII/ColumnSeparator" << QVariant("") << QVariant("\\t");
+        QTest::newRow("no separator")
+            << "ImportASCII/ColumnSeparator" << QVariant("") << QVariant("\\t");
         QTest::newRow("negative points") << "Fitting/Points" << QVariant(-5) << QVariant(100);
-        QTest::newRow("page size out of range") << "ExportImage/ExportPageSize" << QVariant(999) << QVariant(30);
+        QTest::newRow("page size out of range")
+            << "ExportImage/ExportPageSize" << QVariant(999) << QVariant(30);
     }
 
     void storedValuesAreChecked()
@@ -361,7 +504,8 @@ private slots:
         auto *window = new ApplicationWindow;
         QCOMPARE(window->markerDefaults().textBackground, QColor(10, 20, 30, alpha));
         closeSaved(window);
-        QCOMPARE(QSettings().value("2DPlots/Legend/BackgroundColor").value<QColor>(), QColor(10, 20, 30, alpha));
+        QCOMPARE(QSettings().value("2DPlots/Legend/BackgroundColor").value<QColor>(),
+                 QColor(10, 20, 30, alpha));
         QCOMPARE(QSettings().value("2DPlots/Legend/Transparency").toInt(), alpha);
     }
 
@@ -369,8 +513,8 @@ private slots:
     void plotFontsListIsReadInItsOrder()
     {
         const TemporarySettings settings;
-        store({{"2DPlots/General/Fonts",
-                QStringList{"A", "8", "50", "0", "B", "9", "75", "0", "C", "10", "50", "1", "D", "11", "75", "0"}}});
+        store({{"2DPlots/General/Fonts", QStringList{"A", "8", "50", "0", "B", "9", "75", "0", "C",
+                                                     "10", "50", "1", "D", "11", "75", "0"}}});
         auto *window = new ApplicationWindow;
         QCOMPARE(window->plotAxesFont, QFont("A", 8, 50, false));
         QCOMPARE(window->plotNumbersFont, QFont("B", 9, 75, false));
@@ -400,7 +544,8 @@ private slots:
         // A folder chosen while the program runs is written, and forgotten at the next start.
         window->setFitPluginsFolder("/chosen");
         closeSaved(window);
-        QCOMPARE(QSettings().value("General/Paths/FitPlugins").toString(), QStringLiteral("/chosen"));
+        QCOMPARE(QSettings().value("General/Paths/FitPlugins").toString(),
+                 QStringLiteral("/chosen"));
         window = new ApplicationWindow;
         QCOMPARE(window->fitPluginsFolder(), besideProgram);
         closeSaved(window);
@@ -411,21 +556,25 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("table background") << "Tables/Colors/Background" << QVariant(QColor(0x12, 0x34, 0x56));
-        QTest::newRow("workspace colour") << "General/Colors/Workspace" << QVariant(QColor(Qt::cyan));
+        QTest::newRow("table background")
+            << "Tables/Colors/Background" << QVariant(QColor(0x12, 0x34, 0x56));
+        QTest::newRow("workspace colour")
+            << "General/Colors/Workspace" << QVariant(QColor(Qt::cyan));
         QTest::newRow("undo limit") << "General/UndoLimit" << QVariant(25);
-        QTest::newRow("3D fonts")
-            << "3DPlots/Fonts"
-            << QVariant(QStringList{"Serif", "12", "75", "0", "Sans", "9", "50", "1", "Mono", "10", "50", "0"});
-        QTest::newRow("2D fonts")
-            << "2DPlots/General/Fonts"
-            << QVariant(QStringList{"A", "8", "50", "0", "B", "9", "75", "0", "C", "10", "50", "1", "D", "11", "75", "0"});
+        QTest::newRow("3D fonts") << "3DPlots/Fonts"
+                                  << QVariant(QStringList{"Serif", "12", "75", "0", "Sans", "9",
+                                                          "50", "1", "Mono", "10", "50", "0"});
+        QTest::newRow("2D fonts") << "2DPlots/General/Fonts"
+                                  << QVariant(QStringList{"A", "8", "50", "0", "B", "9", "75", "0",
+                                                          "C", "10", "50", "1", "D", "11", "75",
+                                                          "0"});
         QTest::newRow("note confirmation") << "Confirmations/Note" << QVariant(false);
         QTest::newRow("major ticks") << "2DPlots/Ticks/MajTicksStyle" << QVariant(3);
         QTest::newRow("3D orthogonal") << "3DPlots/Orthogonal" << QVariant(true);
         QTest::newRow("arrow colour") << "2DPlots/Arrows/Color" << QVariant("#ff00ff");
         QTest::newRow("arrow line") << "2DPlots/Arrows/LineStyle" << QVariant("DashDotLine");
-        QTest::newRow("surface formulas") << "UserFunctions/SurfaceFunctions" << QVariant(QStringList{"x*y", "x+y"});
+        QTest::newRow("surface formulas")
+            << "UserFunctions/SurfaceFunctions" << QVariant(QStringList{"x*y", "x+y"});
     }
 
     void valuesSurviveARestart()
@@ -487,7 +636,8 @@ private slots:
         auto *window = new ApplicationWindow;
         const QRect available = window->screen()->availableGeometry();
         const QRect frame = window->geometry();
-        QVERIFY2(frame.width() >= available.width() * 0.8 && frame.height() >= available.height() * 0.8,
+        QVERIFY2(frame.width() >= available.width() * 0.8
+                     && frame.height() >= available.height() * 0.8,
                  qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
         QVERIFY(available.contains(frame));
         QVERIFY((frame.center() - available.center()).manhattanLength() <= 2);

@@ -85,34 +85,35 @@ void tst_AsciiTableExporter::writesCells_data()
     QTest::newRow("other names stay as they are")
         << (digits + QStringList{QStringLiteral("y=e|f")}) << QStringLiteral("\t") << true << all
         << QByteArray("1\t2\ty\na\tc\te\nb\td\tf\n");
-    QTest::newRow("without names") << digits << QStringLiteral("\t") << false << all
-                                   << QByteArray("a\tc\nb\td\n");
+    QTest::newRow("without names")
+        << digits << QStringLiteral("\t") << false << all << QByteArray("a\tc\nb\td\n");
     QTest::newRow("separator of several characters")
         << digits << QStringLiteral(", ") << false << all << QByteArray("a, c\nb, d\n");
     QTest::newRow("invalid and missing cells are empty")
-        << QStringList{QStringLiteral("a=x|#|z"), QStringLiteral("b=y")} << QStringLiteral("\t") << false
-        << all << QByteArray("x\ty\n\t\nz\t\n");
+        << QStringList{QStringLiteral("a=x|#|z"), QStringLiteral("b=y")} << QStringLiteral("\t")
+        << false << all << QByteArray("x\ty\n\t\nz\t\n");
     QTest::newRow("texts with the separator or a line break are quoted")
-        << QStringList{QStringLiteral("a=1\t2|\u00e4\nb|c\rd|1 2")} << QStringLiteral("\t") << true << all
-        << QByteArray("a\n\"1\t2\"\n\"\xC3\xA4\nb\"\n\"c\rd\"\n1 2\n");
+        << QStringList{QStringLiteral("a=1\t2|\u00e4\nb|c\rd|1 2")} << QStringLiteral("\t") << true
+        << all << QByteArray("a\n\"1\t2\"\n\"\xC3\xA4\nb\"\n\"c\rd\"\n1 2\n");
     QTest::newRow("quotes are doubled in quoted texts and names")
-        << QStringList{QStringLiteral("a=say \"hi\"|x,y|12\" pipe"), QStringLiteral("b\"=,|")} << QStringLiteral(",")
-        << true << all << QByteArray("a,\"b\"\"\"\n\"say \"\"hi\"\"\",\",\"\n\"x,y\",\n\"12\"\" pipe\",\n");
+        << QStringList{QStringLiteral("a=say \"hi\"|x,y|12\" pipe"), QStringLiteral("b\"=,|")}
+        << QStringLiteral(",") << true << all
+        << QByteArray("a,\"b\"\"\"\n\"say \"\"hi\"\"\",\",\"\n\"x,y\",\n\"12\"\" pipe\",\n");
     QTest::newRow("names with the separator are quoted")
-        << QStringList{QStringLiteral("x, y=1"), QStringLiteral("z=2")} << QStringLiteral(", ") << true << all
-        << QByteArray("\"x, y\", z\n1, 2\n");
+        << QStringList{QStringLiteral("x, y=1"), QStringLiteral("z=2")} << QStringLiteral(", ")
+        << true << all << QByteArray("\"x, y\", z\n1, 2\n");
     QTest::newRow("texts that end as the separator begins are quoted")
-        << QStringList{QStringLiteral("a=a:|:b"), QStringLiteral("b=c|d")} << QStringLiteral("::") << false << all
-        << QByteArray("\"a:\"::c\n:b::d\n");
+        << QStringList{QStringLiteral("a=a:|:b"), QStringLiteral("b=c|d")} << QStringLiteral("::")
+        << false << all << QByteArray("\"a:\"::c\n:b::d\n");
     QTest::newRow("a separator holding a quote leaves texts as they are")
-        << QStringList{QStringLiteral("a=x\"y"), QStringLiteral("b=1")} << QStringLiteral("\"") << false << all
-        << QByteArray("x\"y\"1\n");
+        << QStringList{QStringLiteral("a=x\"y"), QStringLiteral("b=1")} << QStringLiteral("\"")
+        << false << all << QByteArray("x\"y\"1\n");
     const QStringList wide{QStringLiteral("a=a0|a1|a2|a3"), QStringLiteral("b=b0|b1|b2|b3"),
                            QStringLiteral("c=c0|c1|c2|c3")};
     QTest::newRow("selection") << wide << QStringLiteral("\t") << true << QStringLiteral("0 2:1-3")
                                << QByteArray("a\tc\na1\tc1\na2\tc2\na3\tc3\n");
-    QTest::newRow("empty selection") << wide << QStringLiteral("\t") << true << QStringLiteral(":-1--2")
-                                     << QByteArray();
+    QTest::newRow("empty selection")
+        << wide << QStringLiteral("\t") << true << QStringLiteral(":-1--2") << QByteArray();
 }
 
 void tst_AsciiTableExporter::writesCells()
@@ -176,13 +177,14 @@ void tst_AsciiTableExporter::writesNumbersWithoutGroupSeparators_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << QStringLiteral(",")
-                             << QStringLiteral("1,234,567.5") << QByteArray("1234567.5,x\n");
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                             << QStringLiteral(",") << QStringLiteral("1,234,567.5")
+                             << QByteArray("1234567.5,x\n");
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(";")
                             << QStringLiteral("1.234.567,5") << QByteArray("1234567,5;x\n");
     QTest::newRow("German, comma between fields")
-        << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(",") << QStringLiteral("1.234.567,5")
-        << QByteArray("\"1234567,5\",x\n");
+        << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral(",")
+        << QStringLiteral("1.234.567,5") << QByteArray("\"1234567,5\",x\n");
 }
 
 void tst_AsciiTableExporter::writesNumbersWithoutGroupSeparators()
@@ -198,7 +200,8 @@ void tst_AsciiTableExporter::writesNumbersWithoutGroupSeparators()
     auto *big = new Column(QStringLiteral("a"), QVector<double>{1234567.5}, {});
     static_cast<Double2StringFilter *>(big->outputFilter())->setNumericFormat('f');
     static_cast<Double2StringFilter *>(big->outputFilter())->setNumDigits(1);
-    table.appendColumns({big, new Column(QStringLiteral("b"), QStringList{QStringLiteral("x")}, {})});
+    table.appendColumns(
+        {big, new Column(QStringLiteral("b"), QStringList{QStringLiteral("x")}, {})});
     AsciiTableExporter exporter(&table);
     exporter.setSeparator(separator);
     const QString tableText = table.text(0, 0);
@@ -230,7 +233,8 @@ void tst_AsciiTableExporter::reportsFailures()
 {
     const std::unique_ptr<future::Table> table = textTable({QStringLiteral("1=a|b")});
     AsciiTableExporter exporter(table.get());
-    QCOMPARE(exporter.write(QStringLiteral("/no/such/folder/t.txt")), AsciiTableExporter::NotOpened);
+    QCOMPARE(exporter.write(QStringLiteral("/no/such/folder/t.txt")),
+             AsciiTableExporter::NotOpened);
     QVERIFY(!exporter.errorString().isEmpty());
 
     // A full disk refuses the bytes.
@@ -245,7 +249,8 @@ void tst_AsciiTableExporter::numbersAsTheToolkitWritesThem()
 {
     QLocale grouping = QLocale::c();
     grouping.setNumberOptions(QLocale::DefaultNumberOptions);
-    const QList<QLocale> served{QLocale::c(), grouping, QLocale(QLocale::English, QLocale::UnitedStates)};
+    const QList<QLocale> served{QLocale::c(), grouping,
+                                QLocale(QLocale::English, QLocale::UnitedStates)};
     QVERIFY(!AsciiNumberFormat(QLocale(QLocale::German)).servesLocale());
 
     // Random bit patterns, ordinary values, and exact halves at every rounding digit, which
@@ -272,11 +277,12 @@ void tst_AsciiTableExporter::numbersAsTheToolkitWritesThem()
                     numbers.append(value, format, digits, &text);
                     const QString expected = locale.toString(value, format, digits);
                     if (QLatin1String(text.c_str()) != expected) {
-                        QFAIL(qPrintable(QStringLiteral("%1 as '%2' with %3 digits in %4: %5 instead of %6")
-                                             .arg(value, 0, 'g', 17)
-                                             .arg(QLatin1Char(format))
-                                             .arg(digits)
-                                             .arg(locale.name(), QLatin1String(text.c_str()), expected)));
+                        QFAIL(qPrintable(
+                            QStringLiteral("%1 as '%2' with %3 digits in %4: %5 instead of %6")
+                                .arg(value, 0, 'g', 17)
+                                .arg(QLatin1Char(format))
+                                .arg(digits)
+                                .arg(locale.name(), QLatin1String(text.c_str()), expected)));
                     }
                 }
             }

@@ -19,9 +19,15 @@ namespace {
 class SequentialBytes : public QIODevice
 {
 public:
-    explicit SequentialBytes(const QByteArray &bytes) : m_bytes(bytes) { open(QIODevice::ReadOnly); }
+    explicit SequentialBytes(const QByteArray &bytes) : m_bytes(bytes)
+    {
+        open(QIODevice::ReadOnly);
+    }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_bytes.size() - m_offset + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override
+    {
+        return m_bytes.size() - m_offset + QIODevice::bytesAvailable();
+    }
 
 protected:
     qint64 readData(char *data, qint64 size) override
@@ -60,7 +66,8 @@ void applyOptions(AsciiTableImportFilter *filter, const QString &options)
         else if (key == QLatin1String("locale"))
             filter->setNumericLocale(QLocale(value));
         else
-            QTest::qFail(qPrintable(QStringLiteral("unknown option ") + option), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("unknown option ") + option), __FILE__,
+                         __LINE__);
     }
 }
 
@@ -183,7 +190,8 @@ void tst_AsciiTableImportFilter::importsFixtures_data()
     QTest::addColumn<int>("cutLines");
 
     const QStringList xy{QStringLiteral("x=1|3"), QStringLiteral("y=2|4")};
-    QTest::newRow("names from the first line") << QByteArray("x\ty\n1\t2\n3\t4") << QString() << xy << 2 << 0;
+    QTest::newRow("names from the first line")
+        << QByteArray("x\ty\n1\t2\n3\t4") << QString() << xy << 2 << 0;
     QTest::newRow("names by position")
         << QByteArray("x\ty\n1\t2\n3\t4") << QStringLiteral("nonames")
         << QStringList{QStringLiteral("1=x|1|3"), QStringLiteral("2=y|2|4")} << 3 << 0;
@@ -201,15 +209,17 @@ void tst_AsciiTableImportFilter::importsFixtures_data()
     QTest::newRow("separator of several characters")
         << QByteArray("a::b\n1::2:3\n::") << QStringLiteral("sep=::")
         << QStringList{QStringLiteral("a=1|"), QStringLiteral("b=2:3|")} << 2 << 0;
-    QTest::newRow("skipped lines") << QByteArray("junk\tx\tx\nmore\na\tb\n1\t2") << QStringLiteral("skip=2")
-                                   << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
+    QTest::newRow("skipped lines")
+        << QByteArray("junk\tx\tx\nmore\na\tb\n1\t2") << QStringLiteral("skip=2")
+        << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
     QTest::newRow("simplified blanks")
         << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames simplify")
         << QStringList{QStringLiteral("1=1"), QStringLiteral("2=2")} << 1 << 0;
-    QTest::newRow("trimmed blanks") << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames trim")
-                                    << QStringList{QStringLiteral("1=1"), QStringLiteral("2="),
-                                                   QStringLiteral("3="), QStringLiteral("4=2")}
-                                    << 1 << 0;
+    QTest::newRow("trimmed blanks")
+        << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames trim")
+        << QStringList{QStringLiteral("1=1"), QStringLiteral("2="), QStringLiteral("3="),
+                       QStringLiteral("4=2")}
+        << 1 << 0;
     QTest::newRow("blanks kept") << QByteArray("  1   2  ") << QStringLiteral("sep=\\s nonames")
                                  << QStringList{QStringLiteral("1="),  QStringLiteral("2="),
                                                 QStringLiteral("3=1"), QStringLiteral("4="),
@@ -217,19 +227,22 @@ void tst_AsciiTableImportFilter::importsFixtures_data()
                                                 QStringLiteral("7="),  QStringLiteral("8=")}
                                  << 1 << 0;
     QTest::newRow("simplify joins tab-separated fields")
-        << QByteArray("a\tb\n1\t2") << QStringLiteral("simplify") << QStringList{QStringLiteral("a b=1 2")}
-        << 1 << 0;
+        << QByteArray("a\tb\n1\t2") << QStringLiteral("simplify")
+        << QStringList{QStringLiteral("a b=1 2")} << 1 << 0;
     QTest::newRow("trim drops outer tabs")
         << QByteArray("\ta\tb\t\n\t1\t2\t") << QStringLiteral("trim")
         << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
     QTest::newRow("trim drops non-breaking blanks")
         << QByteArray("\xC2\xA0"
                       "a\tb\xE3\x80\x80\n1\t2")
-        << QStringLiteral("trim") << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << 0;
-    QTest::newRow("carriage returns") << QByteArray("x\ty\r1\t2\r3\t4") << QString() << xy << 2 << 0;
+        << QStringLiteral("trim") << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1
+        << 0;
+    QTest::newRow("carriage returns")
+        << QByteArray("x\ty\r1\t2\r3\t4") << QString() << xy << 2 << 0;
     QTest::newRow("carriage returns with line feeds")
         << QByteArray("x\ty\r\n1\t2\r\n3\t4\r\n") << QString() << xy << 2 << 0;
-    QTest::newRow("final line feed") << QByteArray("x\ty\n1\t2\n3\t4\n") << QString() << xy << 2 << 0;
+    QTest::newRow("final line feed")
+        << QByteArray("x\ty\n1\t2\n3\t4\n") << QString() << xy << 2 << 0;
     QTest::newRow("empty line before the end")
         << QByteArray("x\ty\n1\t2\n\n") << QString()
         << QStringList{QStringLiteral("x=1|"), QStringLiteral("y=2|#")} << 2 << 0;
@@ -239,9 +252,11 @@ void tst_AsciiTableImportFilter::importsFixtures_data()
     QTest::newRow("empty input without names")
         << QByteArray() << QStringLiteral("nonames") << QStringList{QStringLiteral("1=")} << 1 << 0;
     QTest::newRow("empty numeric input without names")
-        << QByteArray() << QStringLiteral("nonames numeric") << QStringList{QStringLiteral("1=#")} << 1 << 0;
+        << QByteArray() << QStringLiteral("nonames numeric") << QStringList{QStringLiteral("1=#")}
+        << 1 << 0;
     QTest::newRow("more lines skipped than there are")
-        << QByteArray("a\nb") << QStringLiteral("skip=5") << QStringList{QStringLiteral("1=")} << 0 << 0;
+        << QByteArray("a\nb") << QStringLiteral("skip=5") << QStringList{QStringLiteral("1=")} << 0
+        << 0;
 
     const QString names = QStringLiteral("L\u00e4nge\t\u00b5m\n1\t2");
     const QStringList decoded{QStringLiteral("L\u00e4nge=1"), QStringLiteral("\u00b5m=2")};
@@ -262,7 +277,8 @@ void tst_AsciiTableImportFilter::importsFixtures_data()
         << QStringList{QStringLiteral("x=#|1.5|1234.5|7")} << 4 << 0;
     QTest::newRow("unreadable and empty fields are invalid")
         << QByteArray("x\ty\tz\nabc\t\t1\n1.5\t2") << QStringLiteral("numeric")
-        << QStringList{QStringLiteral("x=#|1.5"), QStringLiteral("y=#|2"), QStringLiteral("z=1|#")} << 2 << 0;
+        << QStringList{QStringLiteral("x=#|1.5"), QStringLiteral("y=#|2"), QStringLiteral("z=1|#")}
+        << 2 << 0;
     QTest::newRow("numbers with text around them")
         << QByteArray("x\n\xC2\xB5"
                       "1\n2\xC2\xA0\n-inf\n1e400")
@@ -308,13 +324,13 @@ void tst_AsciiTableImportFilter::refusesInputs_data()
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("empty separator") << QByteArray("a\tb") << QStringLiteral("sep=")
-                                     << QStringLiteral("separator is empty");
+    QTest::newRow("empty separator")
+        << QByteArray("a\tb") << QStringLiteral("sep=") << QStringLiteral("separator is empty");
     QTest::newRow("NUL bytes") << QByteArray("a\tb\n1\0\t2", 8) << QString()
                                << QStringLiteral("not a text file");
     QTest::newRow("NUL bytes in UTF-16 text")
-        << encoded("UTF-16", QStringLiteral("a\tb\n1") + QChar(0) + QStringLiteral("2")) << QString()
-        << QStringLiteral("not a text file");
+        << encoded("UTF-16", QStringLiteral("a\tb\n1") + QChar(0) + QStringLiteral("2"))
+        << QString() << QStringLiteral("not a text file");
     QTest::newRow("line longer than 16 MiB") << QByteArray("a\n") + QByteArray((16 << 20) + 1, 'x')
                                              << QString() << QStringLiteral("not a text file");
     QByteArray lines;
@@ -370,8 +386,10 @@ void tst_AsciiTableImportFilter::readsLinesAcrossBlocks()
     QCOMPARE(intervalsText(y->invalidIntervals()), QString());
     for (int i = 0; i < Rows; ++i) {
         if (x->valueAt(i) != i || y->valueAt(i) != i / 4.0)
-            QFAIL(qPrintable(
-                QStringLiteral("row %1 reads %2, %3").arg(i).arg(x->valueAt(i)).arg(y->valueAt(i))));
+            QFAIL(qPrintable(QStringLiteral("row %1 reads %2, %3")
+                                 .arg(i)
+                                 .arg(x->valueAt(i))
+                                 .arg(y->valueAt(i))));
     }
 }
 
@@ -386,41 +404,45 @@ void tst_AsciiTableImportFilter::readsQuotedFields_data()
 
     QTest::newRow("separator inside quotes")
         << QByteArray("a,b,c\n\"1,5\",x,\"y,z\"\n") << QStringLiteral("sep=,")
-        << QStringList{QStringLiteral("a=1,5"), QStringLiteral("b=x"), QStringLiteral("c=y,z")} << 1 << 0 << 0;
-    QTest::newRow("doubled quote") << QByteArray("t\n\"say \"\"hi\"\"\"\n\"\"\"\"\n\"\"")
-                                   << QString() << QStringList{QStringLiteral("t=say \"hi\"|\"|")} << 3 << 0
-                                   << 0;
+        << QStringList{QStringLiteral("a=1,5"), QStringLiteral("b=x"), QStringLiteral("c=y,z")} << 1
+        << 0 << 0;
+    QTest::newRow("doubled quote")
+        << QByteArray("t\n\"say \"\"hi\"\"\"\n\"\"\"\"\n\"\"") << QString()
+        << QStringList{QStringLiteral("t=say \"hi\"|\"|")} << 3 << 0 << 0;
     QTest::newRow("line break inside quotes")
         << QByteArray("a,b\n\"x\ny\",2\n3,\"\n\"\n") << QStringLiteral("sep=,")
         << QStringList{QStringLiteral("a=x\ny|3"), QStringLiteral("b=2|\n")} << 2 << 0 << 0;
     QTest::newRow("line breaks kept as they are")
-        << QByteArray("a\r\n\"x\r\ny\rz\"\r\n") << QString() << QStringList{QStringLiteral("a=x\r\ny\rz")} << 1
-        << 0 << 0;
+        << QByteArray("a\r\n\"x\r\ny\rz\"\r\n") << QString()
+        << QStringList{QStringLiteral("a=x\r\ny\rz")} << 1 << 0 << 0;
     QTest::newRow("quoted header")
         << QByteArray("\"Obs\",\"Sex, age\",\"\"\"n\"\"\"\n1,m,2") << QStringLiteral("sep=,")
-        << QStringList{QStringLiteral("Obs=1"), QStringLiteral("Sex, age=m"), QStringLiteral("\"n\"=2")} << 1 << 0
-        << 0;
+        << QStringList{QStringLiteral("Obs=1"), QStringLiteral("Sex, age=m"),
+                       QStringLiteral("\"n\"=2")}
+        << 1 << 0 << 0;
     QTest::newRow("quoted header over two lines")
         << QByteArray("\"x\nin m\"\ty\n1\t2") << QString()
         << QStringList{QStringLiteral("x\nin m=1"), QStringLiteral("y=2")} << 1 << 0 << 0;
     QTest::newRow("quote inside an unquoted field")
         << QByteArray("a,b\n12\" pipe,x\"y\"\n1\"2,\"3\"\"\"") << QStringLiteral("sep=,")
-        << QStringList{QStringLiteral("a=12\" pipe|1\"2"), QStringLiteral("b=x\"y\"|3\"")} << 2 << 0 << 0;
+        << QStringList{QStringLiteral("a=12\" pipe|1\"2"), QStringLiteral("b=x\"y\"|3\"")} << 2 << 0
+        << 0;
     QTest::newRow("quote that neither closes nor doubles")
         << QByteArray("a,b\n\"5\" pipe\",2") << QStringLiteral("sep=,")
         << QStringList{QStringLiteral("a=5\" pipe"), QStringLiteral("b=2")} << 1 << 0 << 0;
     QTest::newRow("empty quoted fields")
         << QByteArray("a,b,c\n\"\",\"\",\n") << QStringLiteral("sep=,")
-        << QStringList{QStringLiteral("a="), QStringLiteral("b="), QStringLiteral("c=")} << 1 << 0 << 0;
-    QTest::newRow("unclosed quote") << QByteArray("a,b\n1,\"xy\nz\n") << QStringLiteral("sep=,")
-                                    << QStringList{QStringLiteral("a=1"), QStringLiteral("b=xy\nz")} << 1 << 0
-                                    << 2;
+        << QStringList{QStringLiteral("a="), QStringLiteral("b="), QStringLiteral("c=")} << 1 << 0
+        << 0;
+    QTest::newRow("unclosed quote")
+        << QByteArray("a,b\n1,\"xy\nz\n") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a=1"), QStringLiteral("b=xy\nz")} << 1 << 0 << 2;
     QTest::newRow("unclosed quote on a later line of the record")
         << QByteArray("a,b\n1,2\n\"x\ny\",\"z") << QStringLiteral("sep=,")
         << QStringList{QStringLiteral("a=1|x\ny"), QStringLiteral("b=2|z")} << 2 << 0 << 4;
     QTest::newRow("quoted field beyond the first line's width")
-        << QByteArray("a\n1,\"x\ny\"\n2") << QStringLiteral("sep=,") << QStringList{QStringLiteral("a=1|2")} << 2
-        << 1 << 0;
+        << QByteArray("a\n1,\"x\ny\"\n2") << QStringLiteral("sep=,")
+        << QStringList{QStringLiteral("a=1|2")} << 2 << 1 << 0;
     QTest::newRow("skipped lines are lines")
         << QByteArray("\"junk\nx\n\"q\"\n1") << QStringLiteral("skip=2")
         << QStringList{QStringLiteral("q=1")} << 1 << 0 << 0;
@@ -429,35 +451,41 @@ void tst_AsciiTableImportFilter::readsQuotedFields_data()
         << QStringList{QStringLiteral("a=1"), QStringLiteral("b= \"x")} << 1 << 1 << 0;
     QTest::newRow("blanks around quotes with trimming")
         << QByteArray("a,b,c\n\t\"x,y\" , \"z\" ,3 ") << QStringLiteral("sep=, trim")
-        << QStringList{QStringLiteral("a=x,y"), QStringLiteral("b=z"), QStringLiteral("c=3")} << 1 << 0 << 0;
+        << QStringList{QStringLiteral("a=x,y"), QStringLiteral("b=z"), QStringLiteral("c=3")} << 1
+        << 0 << 0;
     QTest::newRow("blank separator with simplified blanks")
         << QByteArray("  1   \"a  b\"  \"\"  ") << QStringLiteral("sep=\\s nonames simplify")
-        << QStringList{QStringLiteral("1=1"), QStringLiteral("2=a b"), QStringLiteral("3=")} << 1 << 0 << 0;
+        << QStringList{QStringLiteral("1=1"), QStringLiteral("2=a b"), QStringLiteral("3=")} << 1
+        << 0 << 0;
     QTest::newRow("blank separator with trimmed blanks")
         << QByteArray("\"a b\"  \"c\"") << QStringLiteral("sep=\\s nonames trim")
-        << QStringList{QStringLiteral("1=a b"), QStringLiteral("2="), QStringLiteral("3=c")} << 1 << 0 << 0;
+        << QStringList{QStringLiteral("1=a b"), QStringLiteral("2="), QStringLiteral("3=c")} << 1
+        << 0 << 0;
     QTest::newRow("separator of several characters")
         << QByteArray("\"a::b\"::c::\"\"\"::\"") << QStringLiteral("sep=:: nonames")
-        << QStringList{QStringLiteral("1=a::b"), QStringLiteral("2=c"), QStringLiteral("3=\"::")} << 1 << 0 << 0;
+        << QStringList{QStringLiteral("1=a::b"), QStringLiteral("2=c"), QStringLiteral("3=\"::")}
+        << 1 << 0 << 0;
     QTest::newRow("separator holding a quote")
         << QByteArray("\"a\"\"b\"") << QStringLiteral("sep=\" nonames")
-        << QStringList{QStringLiteral("1="), QStringLiteral("2=a"), QStringLiteral("3="), QStringLiteral("4=b"),
-                       QStringLiteral("5=")}
+        << QStringList{QStringLiteral("1="), QStringLiteral("2=a"), QStringLiteral("3="),
+                       QStringLiteral("4=b"), QStringLiteral("5=")}
         << 1 << 0 << 0;
     QTest::newRow("Latin-1") << QByteArray("\"\xe4,b\",c") << QStringLiteral("sep=, nonames")
-                             << QStringList{QStringLiteral("1=\u00e4,b"), QStringLiteral("2=c")} << 1 << 0 << 0;
-    QTest::newRow("numbers in quotes") << QByteArray("x,y\n\"1,5\",\"2\"\n\"\",-3")
-                                       << QStringLiteral("sep=, numeric locale=de_DE")
-                                       << QStringList{QStringLiteral("x=1.5|#"), QStringLiteral("y=2|-3")} << 2
-                                       << 0 << 0;
+                             << QStringList{QStringLiteral("1=\u00e4,b"), QStringLiteral("2=c")}
+                             << 1 << 0 << 0;
+    QTest::newRow("numbers in quotes")
+        << QByteArray("x,y\n\"1,5\",\"2\"\n\"\",-3") << QStringLiteral("sep=, numeric locale=de_DE")
+        << QStringList{QStringLiteral("x=1.5|#"), QStringLiteral("y=2|-3")} << 2 << 0 << 0;
 
     // Small files as pandas.read_csv(dtype=str, keep_default_na=False) reads them.
     QTest::newRow("pandas: country table")
-        << QByteArray("\"Country Name\",\"Country Code\",\"Indicator Name\",\"1960\",\"1961\"\n"
-                      "\"Aruba\",\"ABW\",\"Fertility rate, total (births per woman)\",\"4.82\",\"4.655\"\n"
-                      "\"Hong Kong, China\",\"HKG\",\"Fertility rate, total (births per woman)\",\"5.0\",\"\"\n")
+        << QByteArray(
+               "\"Country Name\",\"Country Code\",\"Indicator Name\",\"1960\",\"1961\"\n"
+               "\"Aruba\",\"ABW\",\"Fertility rate, total (births per woman)\",\"4.82\",\"4.655\"\n"
+               "\"Hong Kong, China\",\"HKG\",\"Fertility rate, total (births per woman)\",\"5.0\",\"\"\n")
         << QStringLiteral("sep=,")
-        << QStringList{QStringLiteral("Country Name=Aruba|Hong Kong, China"), QStringLiteral("Country Code=ABW|HKG"),
+        << QStringList{QStringLiteral("Country Name=Aruba|Hong Kong, China"),
+                       QStringLiteral("Country Code=ABW|HKG"),
                        QStringLiteral("Indicator Name=Fertility rate, total (births per woman)|"
                                       "Fertility rate, total (births per woman)"),
                        QStringLiteral("1960=4.82|5.0"), QStringLiteral("1961=4.655|")}
@@ -468,19 +496,25 @@ void tst_AsciiTableImportFilter::readsQuotedFields_data()
                       "PAL0708,2,\"Adult, 1 Egg Stage\",\n"
                       "PAL0708,3,\"Adult, 1 Egg Stage\",\"Nest \"\"never\"\" observed\"\n")
         << QStringLiteral("sep=,")
-        << QStringList{QStringLiteral("studyName=PAL0708|PAL0708|PAL0708"), QStringLiteral("Sample Number=1|2|3"),
-                       QStringLiteral("Stage=Adult, 1 Egg Stage|Adult, 1 Egg Stage|Adult, 1 Egg Stage"),
-                       QStringLiteral("Comments=Not enough blood for isotopes.||Nest \"never\" observed")}
+        << QStringList{QStringLiteral("studyName=PAL0708|PAL0708|PAL0708"),
+                       QStringLiteral("Sample Number=1|2|3"),
+                       QStringLiteral(
+                           "Stage=Adult, 1 Egg Stage|Adult, 1 Egg Stage|Adult, 1 Egg Stage"),
+                       QStringLiteral(
+                           "Comments=Not enough blood for isotopes.||Nest \"never\" observed")}
         << 3 << 0 << 0;
     QTest::newRow("pandas: notes over two lines")
-        << QByteArray("id;note;value\r\n1;\"first\r\nsecond\";2,5\r\n2;\"a;b\";3\r\n") << QStringLiteral("sep=;")
+        << QByteArray("id;note;value\r\n1;\"first\r\nsecond\";2,5\r\n2;\"a;b\";3\r\n")
+        << QStringLiteral("sep=;")
         << QStringList{QStringLiteral("id=1|2"), QStringLiteral("note=first\r\nsecond|a;b"),
                        QStringLiteral("value=2,5|3")}
         << 2 << 0 << 0;
     // pandas.read_csv(), numbers: 4.82, 5.0 and 4.655, NaN.
     QTest::newRow("pandas: country table as numbers")
-        << QByteArray("\"1960\",\"1961\"\n\"4.82\",\"4.655\"\n\"5.0\",\"\"\n") << QStringLiteral("sep=, numeric")
-        << QStringList{QStringLiteral("1960=4.8200000000000003|5"), QStringLiteral("1961=4.6550000000000002|#")}
+        << QByteArray("\"1960\",\"1961\"\n\"4.82\",\"4.655\"\n\"5.0\",\"\"\n")
+        << QStringLiteral("sep=, numeric")
+        << QStringList{QStringLiteral("1960=4.8200000000000003|5"),
+                       QStringLiteral("1961=4.6550000000000002|#")}
         << 2 << 0 << 0;
 }
 
@@ -512,7 +546,8 @@ void tst_AsciiTableImportFilter::readsQuotedRecordsAcrossBlocks()
     };
     QByteArray rows;
     for (int i = 0; i < Rows; ++i)
-        rows += QByteArray::number(i) + ",\"" + note(i) + "\"," + QByteArray::number(i / 4.0, 'g', 17) + lineEnd;
+        rows += QByteArray::number(i) + ",\"" + note(i) + "\","
+                + QByteArray::number(i / 4.0, 'g', 17) + lineEnd;
     QByteArray header("x,note,y" + lineEnd);
     int padding = 0;
     while (rows.at(BlockSize - 1 - header.size() - padding) != lineEnd.at(0)
@@ -527,7 +562,8 @@ void tst_AsciiTableImportFilter::readsQuotedRecordsAcrossBlocks()
     const Column *text = imported.table->column(1);
     const Column *y = imported.table->column(2);
     for (int i = 0; i < Rows; ++i) {
-        const QString expected = QString::fromLatin1(note(i)).replace(QLatin1String("\"\""), QLatin1String("\""));
+        const QString expected =
+            QString::fromLatin1(note(i)).replace(QLatin1String("\"\""), QLatin1String("\""));
         if (x->textAt(i) != QString::number(i) || text->textAt(i) != expected
             || y->textAt(i) != QString::number(i / 4.0, 'g', 17))
             QFAIL(qPrintable(QStringLiteral("row %1 reads %2, %3, %4")
@@ -560,7 +596,8 @@ void tst_AsciiTableImportFilter::rereadsLateNonUtf8AsLatin1()
     QCOMPARE(imported.table->column(0)->name(), QStringLiteral("x\u00c3\u00a4"));
     QCOMPARE(imported.table->rowCount(), Rows + 1);
     QCOMPARE(imported.table->column(0)->textAt(Rows), QStringLiteral("\u00e4"));
-    QCOMPARE(imported.table->column(1)->textAt(Rows - 1), QString::number((Rows - 1) / 4.0, 'g', 17));
+    QCOMPARE(imported.table->column(1)->textAt(Rows - 1),
+             QString::number((Rows - 1) / 4.0, 'g', 17));
 }
 
 void tst_AsciiTableImportFilter::numbersAsTheToolkitReadsThem()
@@ -571,14 +608,16 @@ void tst_AsciiTableImportFilter::numbersAsTheToolkitReadsThem()
                                  QLocale(QLocale::English, QLocale::UnitedStates),
                                  QLocale(QLocale::French, QLocale::France),
                                  QLocale(QLocale::German, QLocale::Switzerland)};
-    const QStringList pieces{
-        QStringLiteral("0"),   QStringLiteral("1"), QStringLiteral("7"),   QStringLiteral("123"),
-        QStringLiteral("."),   QStringLiteral(","), QStringLiteral(" "),   QStringLiteral("+"),
-        QStringLiteral("-"),   QStringLiteral("e"), QStringLiteral("E"),   QStringLiteral("inf"),
-        QStringLiteral("nan"), QStringLiteral("x"), QStringLiteral("400"), QStringLiteral("\u00a0")};
+    const QStringList pieces{QStringLiteral("0"),     QStringLiteral("1"), QStringLiteral("7"),
+                             QStringLiteral("123"),   QStringLiteral("."), QStringLiteral(","),
+                             QStringLiteral(" "),     QStringLiteral("+"), QStringLiteral("-"),
+                             QStringLiteral("e"),     QStringLiteral("E"), QStringLiteral("inf"),
+                             QStringLiteral("nan"),   QStringLiteral("x"), QStringLiteral("400"),
+                             QStringLiteral("\u00a0")};
     QRandomGenerator random(17);
-    QStringList fields{QStringLiteral("1e-400"), QStringLiteral("5e-324"), QStringLiteral("+-1"),
-                       QStringLiteral("1.e5"),   QStringLiteral("-.5"),    QStringLiteral("1 234,5"),
+    QStringList fields{QStringLiteral("1e-400"), QStringLiteral("5e-324"),
+                       QStringLiteral("+-1"),    QStringLiteral("1.e5"),
+                       QStringLiteral("-.5"),    QStringLiteral("1 234,5"),
                        QStringLiteral("NaN"),    QStringLiteral("-nan")};
     for (int i = 0; i < 4000; ++i) {
         QString field;
@@ -605,8 +644,9 @@ void tst_AsciiTableImportFilter::numbersAsTheToolkitReadsThem()
             if (!ok)
                 expected = QLocale::c().toDouble(field, &ok);
             const double value = column->valueAt(row);
-            const bool same = ok != column->isInvalidAt(row)
-                              && (!ok || value == expected || (std::isnan(value) && std::isnan(expected)));
+            const bool same =
+                ok != column->isInvalidAt(row)
+                && (!ok || value == expected || (std::isnan(value) && std::isnan(expected)));
             if (!same) {
                 QFAIL(qPrintable(QStringLiteral("'%1' in %2: %3 %4 instead of %5 %6")
                                      .arg(field, locale.name())

@@ -63,9 +63,12 @@ private slots:
         QTest::addColumn<int>("leading");
         QTest::addColumn<bool>("leadingEnabled");
         QTest::addColumn<bool>("ascending");
-        QTest::newRow("together by the second") << "Together" << "Ascending" << 1 << true << true;
-        QTest::newRow("descending") << "Together" << "Descending" << 0 << true << false;
-        QTest::newRow("separately") << "Separately" << "Ascending" << -1 << false << true;
+        QTest::newRow("together by the second") << "Together"
+                                                << "Ascending" << 1 << true << true;
+        QTest::newRow("descending") << "Together"
+                                    << "Descending" << 0 << true << false;
+        QTest::newRow("separately") << "Separately"
+                                    << "Ascending" << -1 << false << true;
     }
 
     void sortButtonEmitsTheChoices()

@@ -94,8 +94,8 @@ private slots:
         QCOMPARE(window->colNames(), (QStringList{"1", "2"}));
         QCOMPARE(window->plotDesignations(), (QList<int>{Kelvaro::X, Kelvaro::Y}));
         QCOMPARE(window->columnsList(), (QStringList{"Table1_1", "Table1_2"}));
-        QCOMPARE(window->birthDate(), QLocale::system().toString(window->table()->creationTime(),
-                                                                  QLocale::ShortFormat));
+        QCOMPARE(window->birthDate(),
+                 QLocale::system().toString(window->table()->creationTime(), QLocale::ShortFormat));
 
         window->setWindowLabel(QStringLiteral("data"));
         QCOMPARE(window->table()->comment(), QStringLiteral("data"));
@@ -133,15 +133,18 @@ private slots:
 
         // The row header's change comes first, then the rows themselves.
         QTest::newRow("rows inserted")
-            << 0 << QStringList{"window", "data: T_a", "data: T_b", "data: T_c", "data: T_d", "data: T_e", "window"};
+            << 0 << QStringList{"window",    "data: T_a", "data: T_b", "data: T_c",
+                                "data: T_d", "data: T_e", "window"};
         QTest::newRow("data of columns 2 to 4")
             << 1 << QStringList{"data: T_c", "data: T_d", "data: T_e", "window"};
         // The part removes the columns as one block, which changes the header once.
-        QTest::newRow("columns 1 and 2 removed")
-            << 2 << QStringList{"about to remove: T_b", "about to remove: T_c", "removed: T_b",
-                                "removed: T_c", "window", "window"};
-        QTest::newRow("columns replaced")
-            << 3 << QStringList{"data: T_b", "window"};
+        QTest::newRow("columns 1 and 2 removed") << 2 << QStringList{"about to remove: T_b",
+                                                                     "about to remove: T_c",
+                                                                     "removed: T_b",
+                                                                     "removed: T_c",
+                                                                     "window",
+                                                                     "window"};
+        QTest::newRow("columns replaced") << 3 << QStringList{"data: T_b", "window"};
     }
 
     void changeNotices()
@@ -189,7 +192,8 @@ private slots:
             part->removeRows(0, 1);
         QCOMPARE(w.window->numRows(), insert ? 5 : 2);
         const QStringList names{"T_a", "T_b", "T_c"};
-        QCOMPARE(notices.list.filter("data: "), QStringList({"data: T_a", "data: T_b", "data: T_c"}));
+        QCOMPARE(notices.list.filter("data: "),
+                 QStringList({"data: T_a", "data: T_b", "data: T_c"}));
         QCOMPARE(whole.count(), 1);
         QCOMPARE(whole.first().at(1).toStringList(), names);
 

@@ -115,8 +115,8 @@ private slots:
         };
         int index = 0;
         for (const auto &row : rows) {
-            QTest::newRow(row.name) << index++ << row.name << row.text << row.shortcut << row.icon
-                                    << row.toolTip;
+            QTest::newRow(row.name)
+                << index++ << row.name << row.text << row.shortcut << row.icon << row.toolTip;
         }
     }
 
@@ -155,29 +155,62 @@ private slots:
     {
         future::Table table(nullptr, 1, 1, QStringLiteral("T"));
         const QStringList fill = {"Fi&ll Selection with>", "Row Numbers", "Random Values", "<"};
-        const QStringList designation = {"S&et Column(s) As>", "X", "Y", "Z", "-", "X Error",
-                                         "Y Error", "-", "None", "<"};
-        const QStringList selectionMenu =
-            fill + QStringList{"-", "Cu&t", "&Copy", "Past&e", "Clea&r", "-",
-                               "&Normalize Selection", "-", "Assign &Formula", "Recalculate", "-"};
-        const QStringList columnMenu =
-            designation + QStringList{"-"} + fill
-            + QStringList{"-", "&Insert Empty Columns", "Remo&ve Columns", "Clea&r Columns",
-                          "&Add Columns", "-", "&Normalize Columns", "&Sort Columns", "-",
-                          "Edit Column &Description", "Change &Type && Format",
-                          "Show/Hide comments", "-", "Column Statisti&cs"};
+        const QStringList designation = {
+            "S&et Column(s) As>", "X", "Y", "Z", "-", "X Error", "Y Error", "-", "None", "<"};
+        const QStringList selectionMenu = fill
+                                          + QStringList{"-",
+                                                        "Cu&t",
+                                                        "&Copy",
+                                                        "Past&e",
+                                                        "Clea&r",
+                                                        "-",
+                                                        "&Normalize Selection",
+                                                        "-",
+                                                        "Assign &Formula",
+                                                        "Recalculate",
+                                                        "-"};
+        const QStringList columnMenu = designation + QStringList{"-"} + fill
+                                       + QStringList{"-",
+                                                     "&Insert Empty Columns",
+                                                     "Remo&ve Columns",
+                                                     "Clea&r Columns",
+                                                     "&Add Columns",
+                                                     "-",
+                                                     "&Normalize Columns",
+                                                     "&Sort Columns",
+                                                     "-",
+                                                     "Edit Column &Description",
+                                                     "Change &Type && Format",
+                                                     "Show/Hide comments",
+                                                     "-",
+                                                     "Column Statisti&cs"};
         const QStringList rowMenu =
             QStringList{"&Insert Empty Rows", "Remo&ve Rows", "Clea&r Rows", "&Add Rows", "-"}
             + fill + QStringList{"-", "Row Statisti&cs"};
         const QStringList tableMenu = {"Show/Hide comments", "Show/Hide Controls",
-                                       "Formula Edit Mode", "-", "Select All", "Clear Table",
-                                       "Export to TeX...", "-", "&Add Column", "-", "&Go to Cell"};
-        const QStringList projectMenu =
-            designation + QStringList{"-"} + fill
-            + QStringList{"-", "Show/Hide comments", "Show/Hide Controls", "Formula Edit Mode",
-                          "Edit Column &Description", "Change &Type && Format", "-", "Clear Table",
-                          "&Sort Table", "-", "Assign &Formula", "Recalculate", "-",
-                          "&Add Column", "&Dimensions", "-", "&Go to Cell"};
+                                       "Formula Edit Mode",  "-",
+                                       "Select All",         "Clear Table",
+                                       "Export to TeX...",   "-",
+                                       "&Add Column",        "-",
+                                       "&Go to Cell"};
+        const QStringList projectMenu = designation + QStringList{"-"} + fill
+                                        + QStringList{"-",
+                                                      "Show/Hide comments",
+                                                      "Show/Hide Controls",
+                                                      "Formula Edit Mode",
+                                                      "Edit Column &Description",
+                                                      "Change &Type && Format",
+                                                      "-",
+                                                      "Clear Table",
+                                                      "&Sort Table",
+                                                      "-",
+                                                      "Assign &Formula",
+                                                      "Recalculate",
+                                                      "-",
+                                                      "&Add Column",
+                                                      "&Dimensions",
+                                                      "-",
+                                                      "&Go to Cell"};
 
         std::unique_ptr<QMenu> menu(table.createSelectionMenu());
         QCOMPARE(menuEntries(*menu), selectionMenu);
@@ -222,8 +255,8 @@ private slots:
         QTest::keyClick(w.grid(), Qt::Key_F12);
         QCOMPARE(w.window->isControlTabBarVisible(), !shown);
         emit tableMenu->aboutToShow();
-        QCOMPARE(controls->text(), shown ? QStringLiteral("Show Controls")
-                                         : QStringLiteral("Hide Controls"));
+        QCOMPARE(controls->text(),
+                 shown ? QStringLiteral("Show Controls") : QStringLiteral("Hide Controls"));
     }
 
     void contextMenusOfTheView()

@@ -33,7 +33,8 @@ QStringList describe(const Table &window)
         }
         const QString mode =
             column->columnMode() == Kelvaro::Numeric ? QStringLiteral("N") : QStringLiteral("T");
-        columns << column->name() + QLatin1Char(' ') + mode + QLatin1Char('=') + cells.join(QLatin1Char('|'));
+        columns << column->name() + QLatin1Char(' ') + mode + QLatin1Char('=')
+                       + cells.join(QLatin1Char('|'));
     }
     return columns;
 }
@@ -58,10 +59,9 @@ QString designations(const Table &window)
 // A window made by the importing constructor, deleted with its part.
 struct ImportedWindow {
     ImportedWindow(const QString &fileName, const QString &separator, bool convertToNumeric)
-        : window(new Table(new MuParserScripting(nullptr), fileName, separator, 0, true, false, false,
-                           convertToNumeric, QLocale::c(), QStringLiteral("Table1")))
-    {
-    }
+        : window(new Table(new MuParserScripting(nullptr), fileName, separator, 0, true, false,
+                           false, convertToNumeric, QLocale::c(), QStringLiteral("Table1")))
+    { }
     ~ImportedWindow() { delete window->table(); }
 
     Table *window;
@@ -138,8 +138,8 @@ void tst_TableAsciiIO::constructorReports_data()
                                   << QStringLiteral("Could not open");
     QTest::newRow("no text") << QByteArray("a\0b", 3) << false << QStringLiteral("\\t") << 0
                              << QStringLiteral("not a text file");
-    QTest::newRow("empty separator") << QByteArray("a") << false << QString() << 0
-                                     << QStringLiteral("separator is empty");
+    QTest::newRow("empty separator")
+        << QByteArray("a") << false << QString() << 0 << QStringLiteral("separator is empty");
     QTest::newRow("a first line wider than a worksheet")
         << wideLine(future::Table::MaxColumnCount + 1) << false << QStringLiteral("\\t") << 0
         << QStringLiteral("more than %1 fields").arg(future::Table::MaxColumnCount);
@@ -147,7 +147,8 @@ void tst_TableAsciiIO::constructorReports_data()
                                 << QStringLiteral("holds no data");
     QTest::newRow("blank lines only") << QByteArray("\n\n") << false << QStringLiteral("\\t") << 0
                                       << QStringLiteral("holds no data");
-    QTest::newRow("lines cut") << QByteArray("a\n1\t2\n3\t4\t5\n6") << false << QStringLiteral("\\t") << 1
+    QTest::newRow("lines cut") << QByteArray("a\n1\t2\n3\t4\t5\n6") << false
+                               << QStringLiteral("\\t") << 1
                                << QStringLiteral("2 line(s) had more fields");
     QTest::newRow("quote never closed")
         << QByteArray("a\tb\n1\t2\n3\t\"x\ny") << false << QStringLiteral("\\t") << 2
@@ -162,12 +163,14 @@ void tst_TableAsciiIO::constructorReports()
     QFETCH(int, columns);
     QFETCH(QString, report);
 
-    const QString fileName = missing ? m_dir.filePath(QStringLiteral("missing.txt")) : writeFile(contents);
+    const QString fileName =
+        missing ? m_dir.filePath(QStringLiteral("missing.txt")) : writeFile(contents);
     const ImportedWindow imported(fileName, separator, false);
     QCOMPARE(imported.window->numCols(), columns);
     QCOMPARE(imported.window->name(), QStringLiteral("Table1"));
     QCOMPARE(imported.window->windowLabel(), fileName);
-    QVERIFY2(imported.window->importReport().contains(report), qPrintable(imported.window->importReport()));
+    QVERIFY2(imported.window->importReport().contains(report),
+             qPrintable(imported.window->importReport()));
 }
 
 void tst_TableAsciiIO::importIntoWiderAndNarrowerTables_data()
@@ -182,17 +185,19 @@ void tst_TableAsciiIO::importIntoWiderAndNarrowerTables_data()
     QTest::newRow("two columns into three")
         << QStringList{QStringLiteral("p"), QStringLiteral("q"), QStringLiteral("r")}
         << QByteArray("a\tb\n1\tx\n2.5\ty\n") << true
-        << QStringList{QStringLiteral("a N=1|2.5"), QStringLiteral("b T=x|y")} << QStringLiteral("XY");
-    QTest::newRow("four columns into two") << QStringList{QStringLiteral("p"), QStringLiteral("q")}
-                                           << QByteArray("a\tb\tc\td\n1\t2\t3\tz\n") << true
-                                           << QStringList{QStringLiteral("a N=1"), QStringLiteral("b N=2"),
-                                                          QStringLiteral("c N=3"), QStringLiteral("d N=#")}
-                                           << QStringLiteral("XYYY");
+        << QStringList{QStringLiteral("a N=1|2.5"), QStringLiteral("b T=x|y")}
+        << QStringLiteral("XY");
+    QTest::newRow("four columns into two")
+        << QStringList{QStringLiteral("p"), QStringLiteral("q")}
+        << QByteArray("a\tb\tc\td\n1\t2\t3\tz\n") << true
+        << QStringList{QStringLiteral("a N=1"), QStringLiteral("b N=2"), QStringLiteral("c N=3"),
+                       QStringLiteral("d N=#")}
+        << QStringLiteral("XYYY");
     QTest::newRow("four columns into two, without names")
-        << QStringList{QStringLiteral("p"), QStringLiteral("q")} << QByteArray("a\tb\tc\td\n1\t2\t3\tz\n")
-        << false
-        << QStringList{QStringLiteral("p N=#|1"), QStringLiteral("q N=#|2"), QStringLiteral("3 N=#|3"),
-                       QStringLiteral("4 N=#|#")}
+        << QStringList{QStringLiteral("p"), QStringLiteral("q")}
+        << QByteArray("a\tb\tc\td\n1\t2\t3\tz\n") << false
+        << QStringList{QStringLiteral("p N=#|1"), QStringLiteral("q N=#|2"),
+                       QStringLiteral("3 N=#|3"), QStringLiteral("4 N=#|#")}
         << QStringLiteral("XYYY");
 }
 
@@ -269,9 +274,9 @@ void tst_TableAsciiIO::exportsSelection()
     QVERIFY(w.window->exportASCII(fileName, QStringLiteral("\t"), true, true));
     QFile file(fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString expected =
-        QStringLiteral("C1\tC3\n%1\t%2\n\t\n%3\t%4\n")
-            .arg(w.window->text(1, 0), w.window->text(1, 2), w.window->text(3, 0), w.window->text(3, 2));
+    const QString expected = QStringLiteral("C1\tC3\n%1\t%2\n\t\n%3\t%4\n")
+                                 .arg(w.window->text(1, 0), w.window->text(1, 2),
+                                      w.window->text(3, 0), w.window->text(3, 2));
     QCOMPARE(QString::fromUtf8(file.readAll()), expected);
     QVERIFY(w.window->text(1, 0).startsWith(QLatin1String("10")));
 }
@@ -292,10 +297,18 @@ void tst_TableAsciiIO::exportedTextsReadBackCellForCell()
     const QStringList names{QStringLiteral("name, with comma"), QStringLiteral("say \"q\""),
                             QStringLiteral("two\nlines"), QStringLiteral("plain")};
     const QStringList texts{
-        QStringLiteral("a,b"),      QStringLiteral("say \"hi\""),    QStringLiteral("line\nbreak"),
-        QStringLiteral("cr\rand\r\n"), QStringLiteral(" blanks "),     QString(),
-        QStringLiteral("\""),       QStringLiteral("\"\""),          QStringLiteral("semi;colon\ttab"),
-        QStringLiteral("12\" pipe"), QStringLiteral("\u00e4 \u00fc"), QStringLiteral(", "),
+        QStringLiteral("a,b"),
+        QStringLiteral("say \"hi\""),
+        QStringLiteral("line\nbreak"),
+        QStringLiteral("cr\rand\r\n"),
+        QStringLiteral(" blanks "),
+        QString(),
+        QStringLiteral("\""),
+        QStringLiteral("\"\""),
+        QStringLiteral("semi;colon\ttab"),
+        QStringLiteral("12\" pipe"),
+        QStringLiteral("\u00e4 \u00fc"),
+        QStringLiteral(", "),
     };
     TableWindow w(names, texts.size());
     for (int j = 0; j < names.size(); ++j) {
@@ -308,7 +321,8 @@ void tst_TableAsciiIO::exportedTextsReadBackCellForCell()
     QVERIFY(w.window->exportASCII(fileName, separator, true));
 
     const ImportedWindow imported(fileName, separator, false);
-    QVERIFY2(imported.window->importReport().isEmpty(), qPrintable(imported.window->importReport()));
+    QVERIFY2(imported.window->importReport().isEmpty(),
+             qPrintable(imported.window->importReport()));
     QCOMPARE(describe(*imported.window), describe(*w.window));
 }
 
@@ -321,10 +335,11 @@ void tst_TableAsciiIO::exportReportsUnwritablePath()
     QVERIFY(!w.window->exportASCII(fileName, QStringLiteral("\t")));
     QVERIFY(answer.answered);
     QCOMPARE(answer.title, QStringLiteral("ASCII Export Error"));
-    QCOMPARE(answer.text,
-             QStringLiteral("Could not write to file: <br><h4>%1</h4><p>Please verify that you have "
-                            "the right to write to this location!")
-                 .arg(fileName));
+    QCOMPARE(
+        answer.text,
+        QStringLiteral("Could not write to file: <br><h4>%1</h4><p>Please verify that you have "
+                       "the right to write to this location!")
+            .arg(fileName));
     // The export gave back the caller's wait cursor before it asked.
     QVERIFY(!QGuiApplication::overrideCursor());
 }

@@ -38,18 +38,18 @@ class TestTableFormulas : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::c());
-    }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void rowAndColumnVariables_data()
     {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("values");
-        QTest::newRow("row") << "i" << "1 2 3 4 5";
-        QTest::newRow("column counted from 1") << "j" << "3 3 3 3 3";
-        QTest::newRow("empty cell reads as no number") << "cell(\"A\", i + 3)" << "nan nan nan nan nan";
+        QTest::newRow("row") << "i"
+                             << "1 2 3 4 5";
+        QTest::newRow("column counted from 1") << "j"
+                                               << "3 3 3 3 3";
+        QTest::newRow("empty cell reads as no number") << "cell(\"A\", i + 3)"
+                                                       << "nan nan nan nan nan";
     }
 
     void rowAndColumnVariables()
@@ -67,9 +67,15 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("texts");
-        QTest::newRow("decimal point") << "C" << "i / 2" << "0.5 1 1.5";
-        QTest::newRow("decimal comma") << "de_DE" << "i / 2" << "0,5 1 1,5";
-        QTest::newRow("fourteen digits") << "C" << "1/3" << "0.33333333333333 0.33333333333333 0.33333333333333";
+        QTest::newRow("decimal point") << "C"
+                                       << "i / 2"
+                                       << "0.5 1 1.5";
+        QTest::newRow("decimal comma") << "de_DE"
+                                       << "i / 2"
+                                       << "0,5 1 1,5";
+        QTest::newRow("fourteen digits") << "C"
+                                         << "1/3"
+                                         << "0.33333333333333 0.33333333333333 0.33333333333333";
     }
 
     void textColumnsGetNumbersInTheDefaultLocale()
@@ -112,7 +118,8 @@ private slots:
     {
         TableWindow fixture({"A", "B"}, 5);
         fixture.window->column(0)->replaceValues(0, {9, 9, 9, 9, 9});
-        setFormula(fixture.window, 0, 0, 4, QStringLiteral("i == 3 ? tablecol(\"nowhere\", 1) : i"));
+        setFormula(fixture.window, 0, 0, 4,
+                   QStringLiteral("i == 3 ? tablecol(\"nowhere\", 1) : i"));
         setFormula(fixture.window, 1, 0, 4, QStringLiteral("i"));
         fixture.window->setCellsSelected(0, 0, 4, 1);
         QVERIFY(!fixture.window->recalculate());
@@ -164,14 +171,20 @@ private slots:
     {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unknown variable") << "x^2" << "Unexpected token \"x\" found at position 0.";
-        QTest::newRow("unknown factor") << "foo*2" << "Unexpected token \"foo\" found at position 0.";
+        QTest::newRow("unknown variable") << "x^2"
+                                          << "Unexpected token \"x\" found at position 0.";
+        QTest::newRow("unknown factor") << "foo*2"
+                                        << "Unexpected token \"foo\" found at position 0.";
         // Positions count in the formula the parser reads, where col() reads column().
         QTest::newRow("after a column read") << "col(\"A\")*2 + bar"
                                              << "Unexpected token \"bar\" found at position 16.";
-        QTest::newRow("first of two") << "i + zz * yy" << "Unexpected token \"zz\" found at position 4.";
-        QTest::newRow("assigned after it is read") << "b + 1; b = 2" << "";
-        QTest::newRow("name inside a column name") << "col(\"x\") + x" << "Unexpected token \"x\" found at position 14.";
+        QTest::newRow("first of two") << "i + zz * yy"
+                                      << "Unexpected token \"zz\" found at position 4.";
+        QTest::newRow("assigned after it is read") << "b + 1; b = 2"
+                                                   << "";
+        QTest::newRow("name inside a column name")
+            << "col(\"x\") + x"
+            << "Unexpected token \"x\" found at position 14.";
     }
 
     // A formula that reads a name nobody set would fill the column with NaN without a word.
@@ -204,10 +217,14 @@ private slots:
     {
         QTest::addColumn<QString>("formula");
         QTest::addColumn<QString>("values");
-        QTest::newRow("row and column") << "i * 10 + j" << "12 22 32";
-        QTest::newRow("assigned before") << "k = i * 2; k + 1" << "3 5 7";
-        QTest::newRow("constants and functions") << "if(i > 1, pi - PI, e - E)" << "0 0 0";
-        QTest::newRow("comparison is no assignment") << "i == 2" << "0 1 0";
+        QTest::newRow("row and column") << "i * 10 + j"
+                                        << "12 22 32";
+        QTest::newRow("assigned before") << "k = i * 2; k + 1"
+                                         << "3 5 7";
+        QTest::newRow("constants and functions") << "if(i > 1, pi - PI, e - E)"
+                                                 << "0 0 0";
+        QTest::newRow("comparison is no assignment") << "i == 2"
+                                                     << "0 1 0";
     }
 
     void knownNamesStillCompute()
@@ -317,8 +334,8 @@ private slots:
         TableWindow fixture({"A", "B"}, 1);
         fixture.window->column(0)->replaceValues(0, {1});
         fixture.window->column(1)->replaceValues(0, {2});
-        const std::unique_ptr<Script> script(
-            fixture.window->scriptingEnv()->newScript(QStringLiteral("col(\"A\")"), fixture.window, QString()));
+        const std::unique_ptr<Script> script(fixture.window->scriptingEnv()->newScript(
+            QStringLiteral("col(\"A\")"), fixture.window, QString()));
         QVERIFY(script->compile(true));
         script->setInt(1, "i");
         QCOMPARE(script->eval().toDouble(), 1.0);

@@ -120,15 +120,15 @@ private slots:
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("comment") << 1 << int(Qt::Horizontal) << int(Qt::DisplayRole)
                                  << QVariant("second");
-        QTest::newRow("no comment") << 0 << int(Qt::Horizontal) << int(Qt::DisplayRole)
-                                    << QVariant(QString());
+        QTest::newRow("no comment")
+            << 0 << int(Qt::Horizontal) << int(Qt::DisplayRole) << QVariant(QString());
         QTest::newRow("vertical") << 1 << int(Qt::Vertical) << int(Qt::DisplayRole) << QVariant();
-        QTest::newRow("other role") << 1 << int(Qt::Horizontal) << int(Qt::ToolTipRole)
-                                    << QVariant();
-        QTest::newRow("past the columns") << 2 << int(Qt::Horizontal) << int(Qt::DisplayRole)
-                                          << QVariant();
-        QTest::newRow("before the columns") << -1 << int(Qt::Horizontal) << int(Qt::DisplayRole)
-                                            << QVariant();
+        QTest::newRow("other role")
+            << 1 << int(Qt::Horizontal) << int(Qt::ToolTipRole) << QVariant();
+        QTest::newRow("past the columns")
+            << 2 << int(Qt::Horizontal) << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("before the columns")
+            << -1 << int(Qt::Horizontal) << int(Qt::DisplayRole) << QVariant();
     }
 
     void commentModelOffersOnlyComments()

@@ -62,38 +62,37 @@ private slots:
         QTest::newRow("valid edit") << false << 0 << int(Qt::EditRole) << QVariant("1.5");
         QTest::newRow("valid tool tip") << false << 0 << int(Qt::ToolTipRole) << QVariant("1.5");
         QTest::newRow("valid foreground") << false << 0 << int(Qt::ForegroundRole) << none;
-        QTest::newRow("valid unmasked") << false << 0 << int(TableModel::MaskRole)
-                                        << QVariant(false);
+        QTest::newRow("valid unmasked")
+            << false << 0 << int(TableModel::MaskRole) << QVariant(false);
         QTest::newRow("formula") << false << 1 << int(TableModel::CellFormulaRole)
                                  << QVariant("i*2");
-        QTest::newRow("no formula") << false << 2 << int(TableModel::CellFormulaRole)
-                                    << QVariant(QString());
+        QTest::newRow("no formula")
+            << false << 2 << int(TableModel::CellFormulaRole) << QVariant(QString());
         QTest::newRow("invalid display") << false << 1 << int(Qt::DisplayRole) << QVariant("-");
         QTest::newRow("invalid edit") << false << 1 << int(Qt::EditRole) << QVariant(QString());
-        QTest::newRow("invalid tool tip") << false << 1 << int(Qt::ToolTipRole)
-                                          << QVariant(invalid);
-        QTest::newRow("invalid masked tool tip") << false << 3 << int(Qt::ToolTipRole)
-                                                 << QVariant(invalid + " (masked)");
+        QTest::newRow("invalid tool tip")
+            << false << 1 << int(Qt::ToolTipRole) << QVariant(invalid);
+        QTest::newRow("invalid masked tool tip")
+            << false << 3 << int(Qt::ToolTipRole) << QVariant(invalid + " (masked)");
         QTest::newRow("masked display") << false << 2 << int(Qt::DisplayRole) << QVariant("3.25");
-        QTest::newRow("masked tool tip") << false << 2 << int(Qt::ToolTipRole)
-                                         << QVariant("3.25 (masked)");
+        QTest::newRow("masked tool tip")
+            << false << 2 << int(Qt::ToolTipRole) << QVariant("3.25 (masked)");
         QTest::newRow("masked") << false << 2 << int(TableModel::MaskRole) << QVariant(true);
         QTest::newRow("background") << false << 1 << int(Qt::BackgroundRole) << none;
         QTest::newRow("no decoration") << false << 0 << int(Qt::DecorationRole) << none;
-        QTest::newRow("below the data") << false << 4 << int(Qt::DisplayRole)
-                                        << QVariant(QString());
+        QTest::newRow("below the data")
+            << false << 4 << int(Qt::DisplayRole) << QVariant(QString());
         QTest::newRow("formula display") << true << 0 << int(Qt::DisplayRole) << QVariant("i*2");
-        QTest::newRow("formula of an invalid cell") << true << 1 << int(Qt::DisplayRole)
-                                                    << QVariant("i*2");
-        QTest::newRow("empty formula") << true << 2 << int(Qt::DisplayRole)
-                                       << QVariant(QString());
+        QTest::newRow("formula of an invalid cell")
+            << true << 1 << int(Qt::DisplayRole) << QVariant("i*2");
+        QTest::newRow("empty formula") << true << 2 << int(Qt::DisplayRole) << QVariant(QString());
         QTest::newRow("formula edit") << true << 0 << int(Qt::EditRole) << QVariant("i*2");
-        QTest::newRow("formula tool tip") << true << 2 << int(Qt::ToolTipRole)
-                                          << QVariant(QString());
-        QTest::newRow("formula mode invalid tool tip") << true << 1 << int(Qt::ToolTipRole)
-                                                       << QVariant(invalid);
-        QTest::newRow("formula mode mask") << true << 3 << int(TableModel::MaskRole)
-                                           << QVariant(true);
+        QTest::newRow("formula tool tip")
+            << true << 2 << int(Qt::ToolTipRole) << QVariant(QString());
+        QTest::newRow("formula mode invalid tool tip")
+            << true << 1 << int(Qt::ToolTipRole) << QVariant(invalid);
+        QTest::newRow("formula mode mask")
+            << true << 3 << int(TableModel::MaskRole) << QVariant(true);
     }
 
     void cellRoles()
@@ -124,8 +123,8 @@ private slots:
         Cells cells;
         cells.model.setFormulaMode(true);
         for (int row : {0, 2, 4}) {
-            const QIcon icon = cells.model.data(cells.model.index(row, 0), Qt::DecorationRole)
-                                   .value<QIcon>();
+            const QIcon icon =
+                cells.model.data(cells.model.index(row, 0), Qt::DecorationRole).value<QIcon>();
             QVERIFY(!icon.isNull());
         }
     }

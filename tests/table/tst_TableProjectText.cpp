@@ -84,7 +84,8 @@ private slots:
         const int start = lines.at(0).size() + lines.at(1).size() + 2;
         const QString xml = section.mid(start, length);
         QCOMPARE(xml.toUtf8().size(), length + 3);
-        QVERIFY(section.mid(start + length).endsWith(QStringLiteral("\ngeometry\tmaximized\n\n</table>\n")));
+        QVERIFY(section.mid(start + length)
+                    .endsWith(QStringLiteral("\ngeometry\tmaximized\n\n</table>\n")));
 
         Table copy(nullptr, 0, 0, QStringLiteral("copy"));
         XmlStreamReader reader(xml);
@@ -143,10 +144,12 @@ private slots:
                                  "com\tcol(\"a-b\")*2\t\t  i  ", "ColType\t2;0/6\t7;0/6\t-1;0/6\t4",
                                  "Comments\tfirst"});
         QCOMPARE(fixture.window->colNames(), QStringList({"a-b", "T[K]", "v[Y]", "4"}));
-        QCOMPARE(designationsOf(*fixture.window),
-                 QList<int>({Kelvaro::noDesignation, Kelvaro::noDesignation, Kelvaro::X, Kelvaro::Y}));
+        QCOMPARE(
+            designationsOf(*fixture.window),
+            QList<int>({Kelvaro::noDesignation, Kelvaro::noDesignation, Kelvaro::X, Kelvaro::Y}));
         QCOMPARE(widthsOf(*fixture.window), QList<int>({50, 120, 120, 120}));
-        QCOMPARE(formulasOf(*fixture.window), QStringList({"col(\"a-b\")*2", QString(), "i", QString()}));
+        QCOMPARE(formulasOf(*fixture.window),
+                 QStringList({"col(\"a-b\")*2", QString(), "i", QString()}));
         QCOMPARE(fixture.window->columnTypes(),
                  QList<int>({Kelvaro::DateTime, Kelvaro::Text, Kelvaro::Day, Kelvaro::Month}));
         QCOMPARE(fixture.window->colComments(), QStringList({"first", "", "", ""}));
@@ -155,8 +158,8 @@ private slots:
     void restoreAppliesWhatTheLinesHold()
     {
         TableWindow fixture({"1", "2", "3"});
-        fixture.window->restore({"header\ta\t\tb", "ColWidth\t40\t", "<com>", "<col nr=\"7\">", "seven", "</col>",
-                                 "<col nr=\"1\">", "one", "</col>"});
+        fixture.window->restore({"header\ta\t\tb", "ColWidth\t40\t", "<com>", "<col nr=\"7\">",
+                                 "seven", "</col>", "<col nr=\"1\">", "one", "</col>"});
         QCOMPARE(fixture.window->colNames(), QStringList({"a", "b", "3"}));
         QCOMPARE(widthsOf(*fixture.window), QList<int>({40, 120, 120}));
         QCOMPARE(formulasOf(*fixture.window), QStringList({QString(), "one", QString()}));
@@ -166,7 +169,8 @@ private slots:
     void namesFromTemplatesAreChecked()
     {
         TableWindow fixture({"1", "2"});
-        fixture.window->importV0x0001XXHeader({QStringLiteral("..\\up/down[Y]"), QStringLiteral("c\u0085")});
+        fixture.window->importV0x0001XXHeader(
+            {QStringLiteral("..\\up/down[Y]"), QStringLiteral("c\u0085")});
         QCOMPARE(fixture.window->colNames(), QStringList({"..-up-down", "c"}));
         QCOMPARE(fixture.window->colPlotDesignation(0), Kelvaro::Y);
     }
@@ -178,9 +182,10 @@ private slots:
         QTest::newRow("fewer names") << QStringList({"x", "y"}) << QStringList({"x", "y", "r"});
         QTest::newRow("all names") << QStringList({"x", "y", "z"}) << QStringList({"x", "y", "z"});
         QTest::newRow("swapped names") << QStringList({"q", "p"}) << QStringList({"q", "p", "r"});
-        QTest::newRow("name of a column that stays") << QStringList({"r"}) << QStringList({"r 1", "q", "r"});
-        QTest::newRow("more names than columns") << QStringList({"a", "b", "c", "d"})
-                                                 << QStringList({"a", "b", "c"});
+        QTest::newRow("name of a column that stays")
+            << QStringList({"r"}) << QStringList({"r 1", "q", "r"});
+        QTest::newRow("more names than columns")
+            << QStringList({"a", "b", "c", "d"}) << QStringList({"a", "b", "c"});
     }
 
     void renamingTheFirstColumnsKeepsTheirOrder()
@@ -208,14 +213,16 @@ private slots:
         fixture.window->setCommand(-1, QStringLiteral("nowhere"));
         QCOMPARE(formulasOf(*fixture.window), QStringList({QString(), "i*2"}));
         QCOMPARE(fixture.window->column(1)->formulaAt(3), QStringLiteral("i*2"));
-        QCOMPARE(fixture.window->saveCommands(), QStringLiteral("<com>\n<col nr=\"1\">\ni*2\n</col>\n</com>\n"));
+        QCOMPARE(fixture.window->saveCommands(),
+                 QStringLiteral("<com>\n<col nr=\"1\">\ni*2\n</col>\n</com>\n"));
     }
 
     void typeCodesAsNumbers()
     {
         TableWindow fixture({"a", "b", "c"});
         fixture.window->setColumnTypes(QList<int>({5, 9}));
-        QCOMPARE(fixture.window->columnTypes(), QList<int>({Kelvaro::Day, Kelvaro::Numeric, Kelvaro::Numeric}));
+        QCOMPARE(fixture.window->columnTypes(),
+                 QList<int>({Kelvaro::Day, Kelvaro::Numeric, Kelvaro::Numeric}));
     }
 };
 

@@ -100,9 +100,9 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QList<int>>("selected"); // row, column pairs; none selects all
         QTest::addColumn<QString>("expected");
-        QTest::newRow("numbers with every digit") << QStringList{"0.1 3", "0.3333333333333333 -1e-300"}
-                                                  << QList<int>{}
-                                                  << "0.1\t0.3333333333333333\n3\t-1e-300";
+        QTest::newRow("numbers with every digit")
+            << QStringList{"0.1 3", "0.3333333333333333 -1e-300"} << QList<int>{}
+            << "0.1\t0.3333333333333333\n3\t-1e-300";
         QTest::newRow("an unselected cell is an empty field")
             << QStringList{"1 3", "2 4"} << QList<int>{0, 0, 1, 0, 1, 1} << "1\t\n3\t4";
         QTest::newRow("invalid cells and rows beyond the data are empty fields")
@@ -308,7 +308,9 @@ private slots:
         fill(w, {"1 2", "3 4"});
         w.window->goToCell(0, 1);
         const MessageBoxRecorder boxes;
-        paste(w, QVector<QString>(future::Table::MaxColumnCount, QStringLiteral("7")).toList().join(QLatin1Char('\t')));
+        paste(w, QVector<QString>(future::Table::MaxColumnCount, QStringLiteral("7"))
+                     .toList()
+                     .join(QLatin1Char('\t')));
         QCOMPARE(boxes.boxes.size(), 1);
         const QString text = boxes.boxes.at(0).text;
         QVERIFY2(text.contains(QString::number(future::Table::MaxColumnCount)), qPrintable(text));
@@ -336,10 +338,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("slot");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("insertRow") << QByteArray("insertRow") << QStringList{"0 - - 1 2 3", "4 - - 5 6 7"};
-        QTest::newRow("deleteSelectedRows") << QByteArray("deleteSelectedRows") << QStringList{"0 3", "4 7"};
-        QTest::newRow("clearSelection") << QByteArray("clearSelection") << QStringList{"0 1 2 3", "4 - - 7"};
-        QTest::newRow("insertCol") << QByteArray("insertCol") << QStringList{"0 1 2 3", "", "4 5 6 7"};
+        QTest::newRow("insertRow")
+            << QByteArray("insertRow") << QStringList{"0 - - 1 2 3", "4 - - 5 6 7"};
+        QTest::newRow("deleteSelectedRows")
+            << QByteArray("deleteSelectedRows") << QStringList{"0 3", "4 7"};
+        QTest::newRow("clearSelection")
+            << QByteArray("clearSelection") << QStringList{"0 1 2 3", "4 - - 7"};
+        QTest::newRow("insertCol")
+            << QByteArray("insertCol") << QStringList{"0 1 2 3", "", "4 5 6 7"};
         QTest::newRow("removeCol") << QByteArray("removeCol") << QStringList{"0 1 2 3"};
         QTest::newRow("clearCol") << QByteArray("clearCol") << QStringList{"0 1 2 3", ""};
     }
@@ -504,9 +510,12 @@ private slots:
     {
         QTest::addColumn<QString>("cells");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("by the largest value") << "2 4 -8" << "0.5 1 -2";
-        QTest::newRow("nothing positive") << "-1 -2" << "-1 -2";
-        QTest::newRow("empty cells stay empty") << "2 - 4" << "0.5 - 1";
+        QTest::newRow("by the largest value") << "2 4 -8"
+                                              << "0.5 1 -2";
+        QTest::newRow("nothing positive") << "-1 -2"
+                                          << "-1 -2";
+        QTest::newRow("empty cells stay empty") << "2 - 4"
+                                                << "0.5 - 1";
     }
 
     void normalizeColumns()

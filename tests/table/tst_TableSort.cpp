@@ -70,20 +70,18 @@ private slots:
         QTest::newRow("equal texts keep their order descending")
             << QStringList{"T:x y x", "N:1 2 3"} << false << QStringList{"y x x", "2 1 3"};
         QTest::newRow("equal date-times keep their order descending")
-            << QStringList{"D:1999 2001 1999", "N:1 2 3"} << false << QStringList{"2001 1999 1999", "2 1 3"};
+            << QStringList{"D:1999 2001 1999", "N:1 2 3"} << false
+            << QStringList{"2001 1999 1999", "2 1 3"};
         QTest::newRow("equal texts keep their order ascending")
             << QStringList{"T:x y x", "N:1 2 3"} << true << QStringList{"x x y", "1 3 2"};
         QTest::newRow("texts by code units")
             << QStringList{"T:b B a", "N:1 2 3"} << true << QStringList{"B a b", "2 3 1"};
-        QTest::newRow("nan last ascending")
-            << QStringList{"N:3 nan 1 nan", "N:1 2 3 4"} << true
-            << QStringList{"1 3 nan nan", "3 1 2 4"};
-        QTest::newRow("nan last descending")
-            << QStringList{"N:3 nan 1 nan", "N:1 2 3 4"} << false
-            << QStringList{"3 1 nan nan", "1 3 2 4"};
-        QTest::newRow("date-times")
-            << QStringList{"D:2001 1999 2000", "T:a b c"} << true
-            << QStringList{"1999 2000 2001", "b c a"};
+        QTest::newRow("nan last ascending") << QStringList{"N:3 nan 1 nan", "N:1 2 3 4"} << true
+                                            << QStringList{"1 3 nan nan", "3 1 2 4"};
+        QTest::newRow("nan last descending") << QStringList{"N:3 nan 1 nan", "N:1 2 3 4"} << false
+                                             << QStringList{"3 1 nan nan", "1 3 2 4"};
+        QTest::newRow("date-times") << QStringList{"D:2001 1999 2000", "T:a b c"} << true
+                                    << QStringList{"1999 2000 2001", "b c a"};
         QTest::newRow("masks and invalid cells move with their rows")
             << QStringList{"N:3* 1 2", "N:7 - 9*"} << true << QStringList{"1 2 3*", "- 9* 7"};
         QTest::newRow("a shorter column gets empty rows")

@@ -99,10 +99,10 @@ void TestTableStatistics::columnStatistics_data()
     QTest::addColumn<QVector<double>>("expected"); // Mean SD Var Sum iMax Max iMin Min N
     const double nan = std::nan("");
     QTest::newRow("1 2 3 4") << QVector<double>{1, 2, 3, 4}
-                             << QVector<double>{2.5, 1.2909944487358056, 1.6666666666666667,
-                                                10, 4, 4, 1, 1, 4};
+                             << QVector<double>{
+                                    2.5, 1.2909944487358056, 1.6666666666666667, 10, 4, 4, 1, 1, 4};
     QTest::newRow("ties keep the first row")
-            << QVector<double>{5, 1, 5, 1} << QVector<double>{3, nan, nan, 12, 1, 5, 2, 1, 4};
+        << QVector<double>{5, 1, 5, 1} << QVector<double>{3, nan, nan, 12, 1, 5, 2, 1, 4};
     QTest::newRow("one value") << QVector<double>{7}
                                << QVector<double>{7, nan, nan, 7, 1, 7, 1, 7, 1};
 }
@@ -116,9 +116,8 @@ void TestTableStatistics::columnStatistics()
     Statistics s(base, TableStatistics::Column, {0});
     QCOMPARE(s.window->name(), QStringLiteral("T-ColStats"));
     QCOMPARE(s.window->windowLabel(), QStringLiteral("Column Statistics of T"));
-    QCOMPARE(s.window->colNames(),
-             (QStringList{"Col", "Rows", "Mean", "StandardDev", "Variance", "Sum", "iMax", "Max",
-                          "iMin", "Min", "N"}));
+    QCOMPARE(s.window->colNames(), (QStringList{"Col", "Rows", "Mean", "StandardDev", "Variance",
+                                                "Sum", "iMax", "Max", "iMin", "Min", "N"}));
     QCOMPARE(s.text(0, "Col"), QStringLiteral("A"));
     const char *names[] = {"Mean", "StandardDev", "Variance", "Sum", "iMax",
                            "Max",  "iMin",        "Min",      "N"};
@@ -158,7 +157,7 @@ void TestTableStatistics::rowStatistics()
     Statistics s(base, TableStatistics::Row, {1, 0});
     QCOMPARE(s.window->name(), QStringLiteral("T-RowStats"));
     QCOMPARE(s.window->colNames(), (QStringList{"Row", "Cols", "Mean", "StandardDev", "Variance",
-                                                 "Sum", "Max", "Min", "N"}));
+                                                "Sum", "Max", "Min", "N"}));
     QCOMPARE(s.window->colPlotDesignation(0), Kelvaro::X);
     // Row 2 with its masked cell, then row 1; the text column counts only in "Cols".
     QCOMPARE(s.text(0, "Row"), QStringLiteral("2"));
@@ -296,8 +295,8 @@ void TestTableStatistics::emptiedOrTextColumnGivesInvalidCells()
     settle();
     for (int row : {0, 1}) {
         QCOMPARE(s.value(row, "N"), 0.0);
-        for (const char *name : {"Mean", "StandardDev", "Variance", "Sum", "iMax", "Max", "iMin",
-                                 "Min"})
+        for (const char *name :
+             {"Mean", "StandardDev", "Variance", "Sum", "iMax", "Max", "iMin", "Min"})
             QVERIFY2(s.invalid(row, name), name);
     }
 }
@@ -313,9 +312,9 @@ void TestTableStatistics::isReadOnlyWithReducedActions()
     const auto action = [&](const char *name) {
         return s.window->table()->findChild<QAction *>(QLatin1String(name));
     };
-    for (const char *name : {"cut_selection", "paste_into_selection", "clear_selection",
-                             "sort_table", "dimensions_dialog", "remove_columns", "add_rows",
-                             "toggle_tabbar"})
+    for (const char *name :
+         {"cut_selection", "paste_into_selection", "clear_selection", "sort_table",
+          "dimensions_dialog", "remove_columns", "add_rows", "toggle_tabbar"})
         QVERIFY2(!action(name)->isEnabled(), name);
     for (const char *name : {"copy_selection", "select_all", "export_to_TeX", "go_to_cell",
                              "set_as_x", "toggle_comments"})
@@ -333,8 +332,8 @@ void TestTableStatistics::offersReducedContextMenus()
     QCOMPARE(menuAt(grid), (QStringList{"&Plot>", "<", "-", "&Copy", "-", "Show Comments", "-",
                                         "Select All", "-", "&Go to Cell"}));
     QCOMPARE(menuAt(grid->horizontalHeader()),
-             (QStringList{"&Plot>", "<", "-", "S&et Column(s) As>", "X", "Y", "Z", "-",
-                          "X Error", "Y Error", "-", "None", "<", "-", "Show Comments"}));
+             (QStringList{"&Plot>", "<", "-", "S&et Column(s) As>", "X", "Y", "Z", "-", "X Error",
+                          "Y Error", "-", "None", "<", "-", "Show Comments"}));
     QVERIFY(menuAt(grid->verticalHeader()).isEmpty());
     s.window->table()->setPlotMenu(nullptr);
 }
@@ -343,8 +342,8 @@ void TestTableStatistics::sectionNamesBaseTypeAndTargets()
 {
     TableWindow base({QStringLiteral("A"), QStringLiteral("B")});
     Statistics columns(base, TableStatistics::Column, {1, 0});
-    const QStringList lines = columns.window->saveToString(QStringLiteral("geometry\t0\n"))
-                                      .split(QLatin1Char('\n'));
+    const QStringList lines =
+        columns.window->saveToString(QStringLiteral("geometry\t0\n")).split(QLatin1Char('\n'));
     QCOMPARE(lines.value(0), QStringLiteral("<TableStatistics>"));
     QCOMPARE(lines.value(1), QStringLiteral("T-ColStats\tT\tcol\t") + columns.window->birthDate());
     QCOMPARE(lines.value(2), QStringLiteral("Targets\t1\t0"));
@@ -400,17 +399,21 @@ void TestTableStatistics::linkLines_data()
     QTest::addColumn<bool>("read");
     QTest::addColumn<int>("type");
     QTest::addColumn<QList<int>>("targetList");
-    QTest::newRow("row") << "S\tT\trow\tdate" << "Targets\t3\t1" << true << int(TableStatistics::Row)
+    QTest::newRow("row") << "S\tT\trow\tdate"
+                         << "Targets\t3\t1" << true << int(TableStatistics::Row)
                          << QList<int>{3, 1};
-    QTest::newRow("only \"row\" means rows") << "S\tT\tRow\tdate" << "Targets\t0" << true
-                                             << int(TableStatistics::Column) << QList<int>{0};
-    QTest::newRow("no targets") << "S\tT\tcol\tdate" << "Targets" << true
-                                << int(TableStatistics::Column) << QList<int>{};
-    QTest::newRow("a target that is no number") << "S\tT\trow\tdate" << "Targets\tx\t2" << true
-                                                << int(TableStatistics::Row) << QList<int>{0, 2};
-    QTest::newRow("no base") << "S" << "Targets\t1" << false << 0 << QList<int>{};
-    QTest::newRow("no target line") << "S\tT\trow\tdate" << QString() << false << 0
-                                    << QList<int>{};
+    QTest::newRow("only \"row\" means rows")
+        << "S\tT\tRow\tdate"
+        << "Targets\t0" << true << int(TableStatistics::Column) << QList<int>{0};
+    QTest::newRow("no targets") << "S\tT\tcol\tdate"
+                                << "Targets" << true << int(TableStatistics::Column)
+                                << QList<int>{};
+    QTest::newRow("a target that is no number")
+        << "S\tT\trow\tdate"
+        << "Targets\tx\t2" << true << int(TableStatistics::Row) << QList<int>{0, 2};
+    QTest::newRow("no base") << "S"
+                             << "Targets\t1" << false << 0 << QList<int>{};
+    QTest::newRow("no target line") << "S\tT\trow\tdate" << QString() << false << 0 << QList<int>{};
 }
 
 void TestTableStatistics::linkLines()

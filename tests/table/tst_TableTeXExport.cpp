@@ -107,22 +107,22 @@ void TestTableTeXExport::exportsExactBytes_data()
     QTest::addColumn<QByteArray>("bytes");
     const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
     QTest::newRow("caption, labels, centred")
-            << true << true << 1 << ab
-            << QByteArray("\\begin{table} \n \\caption{T}\n\\begin{tabular}{|*{2}{c|}}\n\\hline \n"
-                          "A & B\\\\ \\hline \n1 & 2 \\\\ \\hline \n 3 & 4 \\\\ \\hline \n "
-                          "\\end{tabular} \n\\end{table} \n");
+        << true << true << 1 << ab
+        << QByteArray("\\begin{table} \n \\caption{T}\n\\begin{tabular}{|*{2}{c|}}\n\\hline \n"
+                      "A & B\\\\ \\hline \n1 & 2 \\\\ \\hline \n 3 & 4 \\\\ \\hline \n "
+                      "\\end{tabular} \n\\end{table} \n");
     QTest::newRow("plain, right")
-            << false << false << 2 << ab
-            << QByteArray("\\begin{tabular}{|*{2}{r|}}\n\\hline \n1 & 2 \\\\ \\hline \n "
-                          "3 & 4 \\\\ \\hline \n \\end{tabular} \n");
+        << false << false << 2 << ab
+        << QByteArray("\\begin{tabular}{|*{2}{r|}}\n\\hline \n1 & 2 \\\\ \\hline \n "
+                      "3 & 4 \\\\ \\hline \n \\end{tabular} \n");
     QTest::newRow("left") << false << false << 0 << ab
                           << QByteArray("\\begin{tabular}{|*{2}{l|}}\n\\hline \n"
                                         "1 & 2 \\\\ \\hline \n 3 & 4 \\\\ \\hline \n "
                                         "\\end{tabular} \n");
     QTest::newRow("unknown alignment is centred, ampersands unchanged")
-            << false << true << 7 << QStringList{QStringLiteral("a&b"), QStringLiteral("B")}
-            << QByteArray("\\begin{tabular}{|*{2}{c|}}\n\\hline \na&b & B\\\\ \\hline \n"
-                          "1 & 2 \\\\ \\hline \n 3 & 4 \\\\ \\hline \n \\end{tabular} \n");
+        << false << true << 7 << QStringList{QStringLiteral("a&b"), QStringLiteral("B")}
+        << QByteArray("\\begin{tabular}{|*{2}{c|}}\n\\hline \na&b & B\\\\ \\hline \n"
+                      "1 & 2 \\\\ \\hline \n 3 & 4 \\\\ \\hline \n \\end{tabular} \n");
 }
 
 void TestTableTeXExport::exportsExactBytes()

@@ -41,10 +41,11 @@ private slots:
         table.column(1)->setFormula(Interval<int>(3, 9), QStringLiteral("only later"));
         table.column(2)->setFormula(Interval<int>(0, 9), QStringLiteral("first\nsecond"));
         table.column(3)->setFormula(Interval<int>(0, 0), QStringLiteral("i"));
-        QCOMPARE(TableTemplate::commands(table), QStringLiteral("<com>\n"
-                                                                "<col nr=\"2\">\nfirst\nsecond\n</col>\n"
-                                                                "<col nr=\"3\">\ni\n</col>\n"
-                                                                "</com>\n"));
+        QCOMPARE(TableTemplate::commands(table),
+                 QStringLiteral("<com>\n"
+                                "<col nr=\"2\">\nfirst\nsecond\n</col>\n"
+                                "<col nr=\"3\">\ni\n</col>\n"
+                                "</com>\n"));
     }
 
     void writtenBodyReadsBack()
@@ -56,11 +57,13 @@ private slots:
         table.column(2)->setColumnMode(Kelvaro::Month);
         table.column(2)->setComment(QStringLiteral("months"));
         table.setColumnWidth(2, 33);
-        QStringList lines = TableTemplate::body(table, QStringLiteral("geometry\t0\n")).split(QLatin1Char('\n'));
+        QStringList lines =
+            TableTemplate::body(table, QStringLiteral("geometry\t0\n")).split(QLatin1Char('\n'));
         lines = lines.mid(2);
         const TableTemplate::Body body = TableTemplate::readBody(lines, 3);
-        QCOMPARE(blocksOf(body), QStringList({"a_b[X]|2[xEr]|3[Y]", "120|120|33", "|col(\"a-b\")\n*2|",
-                                              "0;0/6|0;0/6|4;0/6", "||months|"}));
+        QCOMPARE(blocksOf(body),
+                 QStringList({"a_b[X]|2[xEr]|3[Y]", "120|120|33", "|col(\"a-b\")\n*2|",
+                              "0;0/6|0;0/6|4;0/6", "||months|"}));
     }
 
     void readingOlderLines_data()
@@ -77,12 +80,14 @@ private slots:
                "|<col nr=\"1\">|one|</col>|</com>|t\t1|c\tk"
             << QStringList({"", "", "|one|", "1", "k"});
         QTest::newRow("block without its column end")
-            << "h|w|<com>|<col nr=\"0\">|a|</com>|t\t1" << QStringList({"", "", "a\n</com>\nt\t1||", "absent", "absent"});
+            << "h|w|<com>|<col nr=\"0\">|a|</com>|t\t1"
+            << QStringList({"", "", "a\n</com>\nt\t1||", "absent", "absent"});
         QTest::newRow("block without its end") << "h|w|<com>|<col nr=\"2\">|f|</col>"
                                                << QStringList({"", "", "||f", "absent", "absent"});
-        QTest::newRow("lines end after the widths") << "header\tx|ColWidth\t7"
-                                                    << QStringList({"x", "7", "absent", "absent", "absent"});
-        QTest::newRow("nothing") << QString() << QStringList({"", "absent", "absent", "absent", "absent"});
+        QTest::newRow("lines end after the widths")
+            << "header\tx|ColWidth\t7" << QStringList({"x", "7", "absent", "absent", "absent"});
+        QTest::newRow("nothing") << QString()
+                                 << QStringList({"", "absent", "absent", "absent", "absent"});
     }
 
     void readingOlderLines()
@@ -103,11 +108,15 @@ private slots:
         QTest::newRow("two formulas, one of two lines")
             << "<com>|<col nr=\"0\">|i|</col>|<col nr=\"2\">|x = 1|x*2|</col>|</com>|ColType\t0"
             << QStringList({"absent", "absent", "i||x = 1\nx*2", "0", "absent"});
-        QTest::newRow("one-line formulas") << "com\tcol(\"1\")\t" << QStringList({"absent", "absent", "col(\"1\")|", "absent", "absent"});
+        QTest::newRow("one-line formulas")
+            << "com\tcol(\"1\")\t"
+            << QStringList({"absent", "absent", "col(\"1\")|", "absent", "absent"});
         QTest::newRow("block without its end, keys inside")
-            << "<com>|<col nr=\"1\">|f|ColType\t1" << QStringList({"absent", "absent", "|f\nColType\t1|", "absent", "absent"});
-        QTest::newRow("keys compared exactly") << "Header\tx|colwidth\t5|comments\tc"
-                                               << QStringList({"absent", "absent", "absent", "absent", "absent"});
+            << "<com>|<col nr=\"1\">|f|ColType\t1"
+            << QStringList({"absent", "absent", "|f\nColType\t1|", "absent", "absent"});
+        QTest::newRow("keys compared exactly")
+            << "Header\tx|colwidth\t5|comments\tc"
+            << QStringList({"absent", "absent", "absent", "absent", "absent"});
     }
 
     void readingKeyedLines()
@@ -122,12 +131,18 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("designation");
-        QTest::newRow("unit in brackets") << "T[K]" << "T[K]" << int(Kelvaro::noDesignation);
-        QTest::newRow("first mark in search order") << "v[Y][X]" << "v[Y]" << int(Kelvaro::X);
-        QTest::newRow("every occurrence") << "e[yEr]r[yEr]" << "er" << int(Kelvaro::yErr);
-        QTest::newRow("mark inside") << "a[Z]b" << "ab" << int(Kelvaro::Z);
-        QTest::newRow("x error") << "dx[xEr]" << "dx" << int(Kelvaro::xErr);
-        QTest::newRow("underscore") << "a_b[Y]" << "a-b" << int(Kelvaro::Y);
+        QTest::newRow("unit in brackets") << "T[K]"
+                                          << "T[K]" << int(Kelvaro::noDesignation);
+        QTest::newRow("first mark in search order") << "v[Y][X]"
+                                                    << "v[Y]" << int(Kelvaro::X);
+        QTest::newRow("every occurrence") << "e[yEr]r[yEr]"
+                                          << "er" << int(Kelvaro::yErr);
+        QTest::newRow("mark inside") << "a[Z]b"
+                                     << "ab" << int(Kelvaro::Z);
+        QTest::newRow("x error") << "dx[xEr]"
+                                 << "dx" << int(Kelvaro::xErr);
+        QTest::newRow("underscore") << "a_b[Y]"
+                                    << "a-b" << int(Kelvaro::Y);
     }
 
     void headerNames()
@@ -142,13 +157,15 @@ private slots:
 
     void oldTypeCodes()
     {
-        const QStringList entries = {"0;0/6", "1", "2;0/6", "3", "4;x", "5", "6;0/6", "7;0/6", "-1;0/6", "abc", ""};
+        const QStringList entries = {"0;0/6", "1",     "2;0/6",  "3",   "4;x", "5",
+                                     "6;0/6", "7;0/6", "-1;0/6", "abc", ""};
         QList<int> modes;
         for (const QString &entry : entries)
             modes << TableTemplate::modeOfTypeCode(TableTemplate::typeCode(entry));
-        QCOMPARE(modes, QList<int>({Kelvaro::Numeric, Kelvaro::Text, Kelvaro::DateTime, Kelvaro::DateTime,
-                                    Kelvaro::Month, Kelvaro::Day, Kelvaro::DateTime, -1, -1, Kelvaro::Numeric,
-                                    Kelvaro::Numeric}));
+        QCOMPARE(modes,
+                 QList<int>({Kelvaro::Numeric, Kelvaro::Text, Kelvaro::DateTime, Kelvaro::DateTime,
+                             Kelvaro::Month, Kelvaro::Day, Kelvaro::DateTime, -1, -1,
+                             Kelvaro::Numeric, Kelvaro::Numeric}));
     }
 };
 

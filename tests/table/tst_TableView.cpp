@@ -43,9 +43,9 @@ private slots:
         QTest::addColumn<int>("count");
 
         QTest::newRow("nothing") << QList<int>{} << Intervals{} << -1 << -2 << 0;
-        QTest::newRow("two blocks") << QList<int>{2, 3, 5}
-                                    << Intervals{Interval<int>(2, 3), Interval<int>(5, 5)} << 2
-                                    << 5 << 3;
+        QTest::newRow("two blocks")
+            << QList<int>{2, 3, 5} << Intervals{Interval<int>(2, 3), Interval<int>(5, 5)} << 2 << 5
+            << 3;
         QTest::newRow("neighbours join")
             << QList<int>{7, 6, 5} << Intervals{Interval<int>(5, 7)} << 5 << 7 << 3;
     }
@@ -185,8 +185,7 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w.header()->visualIndex(i), i);
         QCOMPARE(w.window->colNames(), (QStringList{"a", "c", "d", "b"}));
-        QCOMPARE(w.grid()->model()->headerData(3, Qt::Horizontal).toString().startsWith("b"),
-                 true);
+        QCOMPARE(w.grid()->model()->headerData(3, Qt::Horizontal).toString().startsWith("b"), true);
         QCOMPARE(w.stack()->count(), 1);
         w.stack()->undo();
         QCOMPARE(w.window->colNames(), abcd);
@@ -274,19 +273,22 @@ private slots:
         // Two steps: the rename and the comment.
         QCOMPARE(w.stack()->count(), 2);
 
-        auto *references = w.window->findChild<QComboBox *>(QStringLiteral("add_reference_combobox"));
+        auto *references =
+            w.window->findChild<QComboBox *>(QStringLiteral("add_reference_combobox"));
         const auto referenceTexts = [references] {
             QStringList texts;
             for (int i = 0; i < references->count(); ++i)
                 texts << references->itemText(i);
             return texts;
         };
-        QCOMPARE(referenceTexts(), (QStringList{"col(\"a\")", "col(\"b\")", "col(\"e\")", "col(\"d\")"}));
+        QCOMPARE(referenceTexts(),
+                 (QStringList{"col(\"a\")", "col(\"b\")", "col(\"e\")", "col(\"d\")"}));
         w.window->table()->removeColumns(1, 1);
         QCOMPARE(referenceTexts(), (QStringList{"col(\"a\")", "col(\"e\")", "col(\"d\")"}));
         w.stack()->undo();
         w.window->table()->moveColumn(0, 3);
-        QCOMPARE(referenceTexts(), (QStringList{"col(\"b\")", "col(\"e\")", "col(\"d\")", "col(\"a\")"}));
+        QCOMPARE(referenceTexts(),
+                 (QStringList{"col(\"b\")", "col(\"e\")", "col(\"d\")", "col(\"a\")"}));
         w.window->table()->insertColumns(0, {new Column(QStringLiteral("f"), Kelvaro::Numeric)});
         QCOMPARE(referenceTexts().first(), QStringLiteral("col(\"f\")"));
         QCOMPARE(references->count(), 5);
@@ -299,15 +301,19 @@ private slots:
         QTest::addColumn<int>("digits");
         QTest::addColumn<QString>("example");
 
-        QTest::newRow("scientific") << "Numeric" << "Scientific (E)" << 3 << "1.231E+02";
-        QTest::newRow("decimal") << "Numeric" << "Decimal" << 6 << "123.123457";
-        QTest::newRow("day with zero") << "Day names" << "Number with leading zero" << 0 << "01";
-        QTest::newRow("short day") << "Day names" << "Abbreviated day name" << 0
-                                   << QLocale().dayName(1, QLocale::ShortFormat);
-        QTest::newRow("full month") << "Month names" << "Full month name" << 0
-                                    << QLocale().monthName(1);
-        QTest::newRow("date and time") << "Date and time" << "yyyy-MM-dd hh:mm" << 0
-                                       << "1900-01-01 23:59";
+        QTest::newRow("scientific") << "Numeric"
+                                    << "Scientific (E)" << 3 << "1.231E+02";
+        QTest::newRow("decimal") << "Numeric"
+                                 << "Decimal" << 6 << "123.123457";
+        QTest::newRow("day with zero") << "Day names"
+                                       << "Number with leading zero" << 0 << "01";
+        QTest::newRow("short day")
+            << "Day names"
+            << "Abbreviated day name" << 0 << QLocale().dayName(1, QLocale::ShortFormat);
+        QTest::newRow("full month") << "Month names"
+                                    << "Full month name" << 0 << QLocale().monthName(1);
+        QTest::newRow("date and time") << "Date and time"
+                                       << "yyyy-MM-dd hh:mm" << 0 << "1900-01-01 23:59";
     }
 
     void typeInfoExamples()

@@ -25,9 +25,12 @@ namespace {
 Kelvaro::PlotDesignation designationOf(const QString &code)
 {
     static const QHash<QString, Kelvaro::PlotDesignation> codes = {
-        {QStringLiteral("-"), Kelvaro::noDesignation}, {QStringLiteral("X"), Kelvaro::X},
-        {QStringLiteral("Y"), Kelvaro::Y},             {QStringLiteral("Z"), Kelvaro::Z},
-        {QStringLiteral("xE"), Kelvaro::xErr},         {QStringLiteral("yE"), Kelvaro::yErr},
+        {QStringLiteral("-"), Kelvaro::noDesignation},
+        {QStringLiteral("X"), Kelvaro::X},
+        {QStringLiteral("Y"), Kelvaro::Y},
+        {QStringLiteral("Z"), Kelvaro::Z},
+        {QStringLiteral("xE"), Kelvaro::xErr},
+        {QStringLiteral("yE"), Kelvaro::yErr},
     };
     return codes.value(code);
 }
@@ -146,19 +149,24 @@ private slots:
         QTest::addColumn<QString>("names");
         QTest::addColumn<QString>("designations");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("one X") << "1 2 3" << "X Y Y" << QStringList({"1[X]", "2[Y]", "3[Y]"});
-        QTest::newRow("two X") << "1 2 3" << "X X Y" << QStringList({"1[X1]", "2[X2]", "3[Y2]"});
-        QTest::newRow("pairs") << "A B C D" << "X Y X Y"
-                               << QStringList({"A[X1]", "B[Y1]", "C[X2]", "D[Y2]"});
-        QTest::newRow("left of the first X") << "A B C D" << "Y X Z X"
-                                             << QStringList({"A[Y]", "B[X1]", "C[Z1]", "D[X2]"});
-        QTest::newRow("every kind, one X") << "A B C D E F" << "X Y Z xE yE -"
-                                           << QStringList({"A[X]", "B[Y]", "C[Z]", "D[xEr]",
-                                                           "E[yEr]", "F"});
-        QTest::newRow("every kind, two X") << "A B C D E F" << "- X xE yE X Z"
-                                           << QStringList({"A", "B[X1]", "C[xEr1]", "D[yEr1]",
-                                                           "E[X2]", "F[Z2]"});
-        QTest::newRow("no X") << "A B" << "Y -" << QStringList({"A[Y]", "B"});
+        QTest::newRow("one X") << "1 2 3"
+                               << "X Y Y" << QStringList({"1[X]", "2[Y]", "3[Y]"});
+        QTest::newRow("two X") << "1 2 3"
+                               << "X X Y" << QStringList({"1[X1]", "2[X2]", "3[Y2]"});
+        QTest::newRow("pairs") << "A B C D"
+                               << "X Y X Y" << QStringList({"A[X1]", "B[Y1]", "C[X2]", "D[Y2]"});
+        QTest::newRow("left of the first X")
+            << "A B C D"
+            << "Y X Z X" << QStringList({"A[Y]", "B[X1]", "C[Z1]", "D[X2]"});
+        QTest::newRow("every kind, one X")
+            << "A B C D E F"
+            << "X Y Z xE yE -" << QStringList({"A[X]", "B[Y]", "C[Z]", "D[xEr]", "E[yEr]", "F"});
+        QTest::newRow("every kind, two X")
+            << "A B C D E F"
+            << "- X xE yE X Z"
+            << QStringList({"A", "B[X1]", "C[xEr1]", "D[yEr1]", "E[X2]", "F[Z2]"});
+        QTest::newRow("no X") << "A B"
+                              << "Y -" << QStringList({"A[Y]", "B"});
     }
 
     void headerTextsNumberByXColumns()
@@ -498,9 +506,11 @@ private slots:
                     columns << new Column(QStringLiteral("c"), Kelvaro::Numeric);
                 table.insertColumns(0, columns);
             }) << added;
-            QTest::newRow(("column count " + count).constData()) << Change([added](future::Table &table) {
-                table.setColumnCount(table.columnCount() + added);
-            }) << added;
+            QTest::newRow(("column count " + count).constData())
+                << Change([added](future::Table &table) {
+                       table.setColumnCount(table.columnCount() + added);
+                   })
+                << added;
             QTest::newRow(("load " + count).constData()) << Change([added](future::Table &table) {
                 const future::Table source(nullptr, 2, 1 + added, QStringLiteral("S"));
                 XmlStreamReader reader(savedXml(source));
@@ -519,9 +529,10 @@ private slots:
         grow(*fixture.table);
         QCOMPARE(fixture.table->columnCount(), 1 + added);
         QCOMPARE(inserted.count(), 1);
-        const auto horizontal = std::count_if(header.cbegin(), header.cend(), [](const QVariantList &notice) {
-            return notice.at(0).value<Qt::Orientation>() == Qt::Horizontal;
-        });
+        const auto horizontal =
+            std::count_if(header.cbegin(), header.cend(), [](const QVariantList &notice) {
+                return notice.at(0).value<Qt::Orientation>() == Qt::Horizontal;
+            });
         QCOMPARE(horizontal, 1);
         const QStringList names = columnNames(*fixture.table);
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
@@ -654,8 +665,7 @@ private slots:
             if (table.isUndoStackReplaying())
                 return;
             table.beginMacro(QStringLiteral("rewrite"));
-            b->setFormula(Interval<int>(0, 2),
-                          QStringLiteral("col(\"%1\")*2").arg(a->name()));
+            b->setFormula(Interval<int>(0, 2), QStringLiteral("col(\"%1\")*2").arg(a->name()));
             table.endMacro();
         });
 
@@ -713,17 +723,19 @@ private slots:
     {
         ActionManager *manager = future::Table::actionManager();
         QCOMPARE(manager->title(), QStringLiteral("Table"));
-        const QStringList names = {
-            "cut_selection",    "copy_selection",   "paste_into_selection", "set_formula",
-            "clear_selection",  "recalculate",      "fill_row_numbers",     "fill_random",
-            "toggle_comments",  "toggle_tabbar",    "formula_mode",         "select_all",
-            "add_column",       "clear_table",      "export_to_TeX",        "sort_table",
-            "go_to_cell",       "dimensions_dialog", "insert_columns",      "remove_columns",
-            "clear_columns",    "add_columns",      "set_as_x",             "set_as_y",
-            "set_as_z",         "set_as_xerr",      "set_as_yerr",          "set_as_none",
-            "normalize_columns", "normalize_selection", "sort_columns",     "statistics_columns",
-            "type_format",      "edit_description", "insert_rows",          "remove_rows",
-            "clear_rows",       "add_rows",         "statistics_rows"};
+        const QStringList names = {"cut_selection",    "copy_selection",     "paste_into_selection",
+                                   "set_formula",      "clear_selection",    "recalculate",
+                                   "fill_row_numbers", "fill_random",        "toggle_comments",
+                                   "toggle_tabbar",    "formula_mode",       "select_all",
+                                   "add_column",       "clear_table",        "export_to_TeX",
+                                   "sort_table",       "go_to_cell",         "dimensions_dialog",
+                                   "insert_columns",   "remove_columns",     "clear_columns",
+                                   "add_columns",      "set_as_x",           "set_as_y",
+                                   "set_as_z",         "set_as_xerr",        "set_as_yerr",
+                                   "set_as_none",      "normalize_columns",  "normalize_selection",
+                                   "sort_columns",     "statistics_columns", "type_format",
+                                   "edit_description", "insert_rows",        "remove_rows",
+                                   "clear_rows",       "add_rows",           "statistics_rows"};
         QCOMPARE(names.size(), 39);
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end());

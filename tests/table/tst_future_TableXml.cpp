@@ -24,15 +24,20 @@ QString tableXml(int columns, int rows, const QString &children)
 // A numeric column named \a name holding 1 .. \a values.
 QString numericColumnXml(const QString &name, int values)
 {
-    QString xml = QStringLiteral("<column creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"%1\" "
-                                 "type=\"TypeDouble\" mode=\"Numeric\" plot_designation=\"Y\">")
-                      .arg(name);
+    QString xml =
+        QStringLiteral(
+            "<column creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"%1\" "
+            "type=\"TypeDouble\" mode=\"Numeric\" plot_designation=\"Y\">")
+            .arg(name);
     for (int row = 0; row < values; ++row)
-        xml += QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"no\">%2</row>").arg(row).arg(row + 1);
+        xml += QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"no\">%2</row>")
+                   .arg(row)
+                   .arg(row + 1);
     return xml + QStringLiteral("</column>");
 }
 
-const QString twoColumns = numericColumnXml(QStringLiteral("a"), 2) + numericColumnXml(QStringLiteral("b"), 1);
+const QString twoColumns =
+    numericColumnXml(QStringLiteral("a"), 2) + numericColumnXml(QStringLiteral("b"), 1);
 
 struct LoadResult {
     bool loaded = false;
@@ -52,8 +57,8 @@ LoadResult loadInto(future::Table &table, const QString &xml)
 
 QString messageOf(const QString &text)
 {
-    static const QRegularExpression form(
-        QStringLiteral("^XML reader (?:error|warning): line \\d+, column \\d+: (.*?)(?: \\(loading failed\\))?$"));
+    static const QRegularExpression form(QStringLiteral(
+        "^XML reader (?:error|warning): line \\d+, column \\d+: (.*?)(?: \\(loading failed\\))?$"));
     const QRegularExpressionMatch match = form.match(text);
     return match.hasMatch() ? match.captured(1) : QStringLiteral("unformatted: ") + text;
 }
@@ -84,8 +89,8 @@ private slots:
     void roundTripKeepsEveryColumnModeAndTheDescription()
     {
         future::Table table(nullptr, 12, 0, QStringLiteral("T"));
-        const QList<Kelvaro::ColumnMode> modes = {Kelvaro::Numeric, Kelvaro::Text, Kelvaro::Month, Kelvaro::Day,
-                                                  Kelvaro::DateTime};
+        const QList<Kelvaro::ColumnMode> modes = {Kelvaro::Numeric, Kelvaro::Text, Kelvaro::Month,
+                                                  Kelvaro::Day, Kelvaro::DateTime};
         QList<Column *> columns;
         for (const Kelvaro::ColumnMode mode : modes)
             columns << richColumn(mode, QStringLiteral("c%1").arg(mode)).release();
@@ -169,11 +174,21 @@ private slots:
         QTest::addColumn<QString>("expectedTable");
         QTest::addColumn<QString>("expectedColumn");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("plain") << "T" << "1/x" << "T" << "1-x" << 1;
-        QTest::newRow("separators") << "a/b\\c" << "..\\..\\up" << "a-b-c" << "..-..-up" << 2;
-        QTest::newRow("control characters") << QStringLiteral("T\u0085") << QStringLiteral("c\u007f1") << "T"
-                                            << "c1" << 2;
-        QTest::newRow("kept") << "T-1 (K)" << "x_2" << "T-1 (K)" << "x_2" << 0;
+        QTest::newRow("plain") << "T"
+                               << "1/x"
+                               << "T"
+                               << "1-x" << 1;
+        QTest::newRow("separators") << "a/b\\c"
+                                    << "..\\..\\up"
+                                    << "a-b-c"
+                                    << "..-..-up" << 2;
+        QTest::newRow("control characters")
+            << QStringLiteral("T\u0085") << QStringLiteral("c\u007f1") << "T"
+            << "c1" << 2;
+        QTest::newRow("kept") << "T-1 (K)"
+                              << "x_2"
+                              << "T-1 (K)"
+                              << "x_2" << 0;
     }
 
     void namesFromTheFileAreChecked()
@@ -216,9 +231,9 @@ private slots:
         QTest::newRow("unknown element")
             << tableXml(2, 2, QStringLiteral("<foo><column name=\"inner\"/></foo>") + twoColumns)
             << "unknown element 'foo'" << 2;
-        QTest::newRow("fewer columns than announced") << tableXml(3, 2, twoColumns)
-                                                      << "columns attribute and number of read columns do not match"
-                                                      << 2;
+        QTest::newRow("fewer columns than announced")
+            << tableXml(3, 2, twoColumns)
+            << "columns attribute and number of read columns do not match" << 2;
     }
 
     void warningsLetReadingGoOn()
@@ -244,32 +259,37 @@ private slots:
         const QString badColumn = QStringLiteral(
             "<column creation_time=\"\" caption_spec=\"\" name=\"bad\" type=\"TypeDouble\" mode=\"Hex\"/>");
         auto counts = [](const QString &columns, const QString &rows) {
-            return QStringLiteral("<table name=\"T\" creation_time=\"2016-03-02 14:05:09:007\"%1%2/>")
+            return QStringLiteral(
+                       "<table name=\"T\" creation_time=\"2016-03-02 14:05:09:007\"%1%2/>")
                 .arg(columns, rows);
         };
-        QTest::newRow("another element") << "<matrix/>" << "no table element found" << QStringList({"old"}) << 3;
-        QTest::newRow("no rows") << counts(" columns=\"1\"", "") << "invalid row or column count" << none << 0;
-        QTest::newRow("no columns") << counts("", " rows=\"1\"") << "invalid row or column count" << none << 0;
-        QTest::newRow("rows no number") << counts(" columns=\"1\"", " rows=\"ten\"") << "invalid row or column count"
-                                        << none << 0;
-        QTest::newRow("negative rows") << counts(" columns=\"1\"", " rows=\"-1\"") << "invalid row or column count"
-                                       << none << 0;
-        QTest::newRow("rows beyond the limit")
-            << counts(" columns=\"1\"", " rows=\"100000001\"") << "invalid row or column count" << none << 0;
-        QTest::newRow("columns beyond the limit")
-            << counts(" columns=\"100001\"", " rows=\"1\"") << "invalid row or column count" << none << 0;
+        QTest::newRow("another element") << "<matrix/>"
+                                         << "no table element found" << QStringList({"old"}) << 3;
+        QTest::newRow("no rows") << counts(" columns=\"1\"", "") << "invalid row or column count"
+                                 << none << 0;
+        QTest::newRow("no columns")
+            << counts("", " rows=\"1\"") << "invalid row or column count" << none << 0;
+        QTest::newRow("rows no number") << counts(" columns=\"1\"", " rows=\"ten\"")
+                                        << "invalid row or column count" << none << 0;
+        QTest::newRow("negative rows") << counts(" columns=\"1\"", " rows=\"-1\"")
+                                       << "invalid row or column count" << none << 0;
+        QTest::newRow("rows beyond the limit") << counts(" columns=\"1\"", " rows=\"100000001\"")
+                                               << "invalid row or column count" << none << 0;
+        QTest::newRow("columns beyond the limit") << counts(" columns=\"100001\"", " rows=\"1\"")
+                                                  << "invalid row or column count" << none << 0;
         QTest::newRow("rows beyond int") << counts(" columns=\"1\"", " rows=\"4294967296\"")
                                          << "invalid row or column count" << none << 0;
-        QTest::newRow("unreadable column") << tableXml(3, 4, twoColumns + badColumn) << "column mode invalid" << none
-                                           << 4;
+        QTest::newRow("unreadable column")
+            << tableXml(3, 4, twoColumns + badColumn) << "column mode invalid" << none << 4;
         QTest::newRow("width without index")
             << tableXml(2, 2, twoColumns + QStringLiteral("<column_width>10</column_width>"))
             << "invalid or missing column index" << QStringList({"a", "b"}) << 2;
-        QTest::newRow("width no number")
-            << tableXml(2, 2, twoColumns + QStringLiteral("<column_width column=\"0\">abc</column_width>"))
-            << "invalid column width" << QStringList({"a", "b"}) << 2;
-        QTest::newRow("document cut short") << tableStart.arg(2).arg(2) + numericColumnXml(QStringLiteral("a"), 1)
-                                            << "Premature end of document." << QStringList({"a"}) << 2;
+        QTest::newRow("width no number") << tableXml(
+            2, 2, twoColumns + QStringLiteral("<column_width column=\"0\">abc</column_width>"))
+                                         << "invalid column width" << QStringList({"a", "b"}) << 2;
+        QTest::newRow("document cut short")
+            << tableStart.arg(2).arg(2) + numericColumnXml(QStringLiteral("a"), 1)
+            << "Premature end of document." << QStringList({"a"}) << 2;
     }
 
     void errorsStopReading()

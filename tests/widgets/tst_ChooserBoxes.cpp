@@ -20,18 +20,30 @@ private slots:
         QTest::addColumn<QColor>("color");
         QTest::addColumn<QString>("name");
         const QList<QPair<QColor, QString>> table = {
-            {Qt::black, "black"},           {Qt::red, "red"},
-            {Qt::green, "green"},           {Qt::blue, "blue"},
-            {Qt::cyan, "cyan"},             {Qt::magenta, "magenta"},
-            {Qt::yellow, "yellow"},         {Qt::darkYellow, "dark yellow"},
-            {Qt::darkBlue, "navy"},         {Qt::darkMagenta, "purple"},
-            {Qt::darkRed, "wine"},          {Qt::darkGreen, "olive"},
-            {Qt::darkCyan, "dark cyan"},    {QColor("#0000A0"), "royal"},
-            {QColor("#FF8000"), "orange"},  {QColor("#8000FF"), "violet"},
-            {QColor("#FF0080"), "pink"},    {Qt::white, "white"},
-            {Qt::lightGray, "light gray"},  {Qt::gray, "gray"},
-            {QColor("#FFFF80"), "light yellow"}, {QColor("#80FFFF"), "light cyan"},
-            {QColor("#FF80FF"), "light magenta"}, {Qt::darkGray, "dark gray"},
+            {Qt::black, "black"},
+            {Qt::red, "red"},
+            {Qt::green, "green"},
+            {Qt::blue, "blue"},
+            {Qt::cyan, "cyan"},
+            {Qt::magenta, "magenta"},
+            {Qt::yellow, "yellow"},
+            {Qt::darkYellow, "dark yellow"},
+            {Qt::darkBlue, "navy"},
+            {Qt::darkMagenta, "purple"},
+            {Qt::darkRed, "wine"},
+            {Qt::darkGreen, "olive"},
+            {Qt::darkCyan, "dark cyan"},
+            {QColor("#0000A0"), "royal"},
+            {QColor("#FF8000"), "orange"},
+            {QColor("#8000FF"), "violet"},
+            {QColor("#FF0080"), "pink"},
+            {Qt::white, "white"},
+            {Qt::lightGray, "light gray"},
+            {Qt::gray, "gray"},
+            {QColor("#FFFF80"), "light yellow"},
+            {QColor("#80FFFF"), "light cyan"},
+            {QColor("#FF80FF"), "light magenta"},
+            {Qt::darkGray, "dark gray"},
         };
         for (int i = 0; i < table.size(); ++i)
             QTest::newRow(qPrintable(table[i].second)) << i << table[i].first << table[i].second;
@@ -81,14 +93,22 @@ private slots:
         QTest::addColumn<QwtSymbol::Style>("style");
         QTest::addColumn<QString>("name");
         const QList<QPair<QwtSymbol::Style, QString>> table = {
-            {QwtSymbol::NoSymbol, "No Symbol"},      {QwtSymbol::Ellipse, "Ellipse"},
-            {QwtSymbol::Rect, "Rectangle"},          {QwtSymbol::Diamond, "Diamond"},
-            {QwtSymbol::Triangle, "Triangle"},       {QwtSymbol::DTriangle, "Down Triangle"},
-            {QwtSymbol::UTriangle, "Up Triangle"},   {QwtSymbol::LTriangle, "Left Triangle"},
-            {QwtSymbol::RTriangle, "Right Triangle"}, {QwtSymbol::Cross, "Cross"},
-            {QwtSymbol::XCross, "Diagonal Cross"},   {QwtSymbol::HLine, "Horizontal Line"},
-            {QwtSymbol::VLine, "Vertical Line"},     {QwtSymbol::Star1, "Star 1"},
-            {QwtSymbol::Star2, "Star 2"},            {QwtSymbol::Hexagon, "Hexagon"},
+            {QwtSymbol::NoSymbol, "No Symbol"},
+            {QwtSymbol::Ellipse, "Ellipse"},
+            {QwtSymbol::Rect, "Rectangle"},
+            {QwtSymbol::Diamond, "Diamond"},
+            {QwtSymbol::Triangle, "Triangle"},
+            {QwtSymbol::DTriangle, "Down Triangle"},
+            {QwtSymbol::UTriangle, "Up Triangle"},
+            {QwtSymbol::LTriangle, "Left Triangle"},
+            {QwtSymbol::RTriangle, "Right Triangle"},
+            {QwtSymbol::Cross, "Cross"},
+            {QwtSymbol::XCross, "Diagonal Cross"},
+            {QwtSymbol::HLine, "Horizontal Line"},
+            {QwtSymbol::VLine, "Vertical Line"},
+            {QwtSymbol::Star1, "Star 1"},
+            {QwtSymbol::Star2, "Star 2"},
+            {QwtSymbol::Hexagon, "Hexagon"},
         };
         for (int i = 0; i < table.size(); ++i)
             QTest::newRow(qPrintable(table[i].second)) << i << table[i].first << table[i].second;
@@ -132,13 +152,13 @@ private slots:
         QTest::addColumn<Qt::BrushStyle>("style");
         QTest::addColumn<QString>("name");
         const QList<QPair<Qt::BrushStyle, QString>> table = {
-            {Qt::SolidPattern, "Solid"},       {Qt::HorPattern, "Horizontal"},
-            {Qt::VerPattern, "Vertical"},      {Qt::CrossPattern, "Cross"},
-            {Qt::BDiagPattern, "BDiagonal"},   {Qt::FDiagPattern, "FDiagonal"},
+            {Qt::SolidPattern, "Solid"},         {Qt::HorPattern, "Horizontal"},
+            {Qt::VerPattern, "Vertical"},        {Qt::CrossPattern, "Cross"},
+            {Qt::BDiagPattern, "BDiagonal"},     {Qt::FDiagPattern, "FDiagonal"},
             {Qt::DiagCrossPattern, "DiagCross"}, {Qt::Dense1Pattern, "Dense1"},
-            {Qt::Dense2Pattern, "Dense2"},     {Qt::Dense3Pattern, "Dense3"},
-            {Qt::Dense4Pattern, "Dense4"},     {Qt::Dense5Pattern, "Dense5"},
-            {Qt::Dense6Pattern, "Dense6"},     {Qt::Dense7Pattern, "Dense7"},
+            {Qt::Dense2Pattern, "Dense2"},       {Qt::Dense3Pattern, "Dense3"},
+            {Qt::Dense4Pattern, "Dense4"},       {Qt::Dense5Pattern, "Dense5"},
+            {Qt::Dense6Pattern, "Dense6"},       {Qt::Dense7Pattern, "Dense7"},
         };
         for (int i = 0; i < table.size(); ++i)
             QTest::newRow(qPrintable(table[i].second)) << i << table[i].first << table[i].second;

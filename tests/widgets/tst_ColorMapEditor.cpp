@@ -71,10 +71,7 @@ class TestColorMapEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    }
+    void initTestCase() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
     void showsTheStopsAsLevels()
     {
@@ -176,10 +173,18 @@ private slots:
         QTest::addColumn<double>("position");
         const QString malformed = QStringLiteral("Please enter a valid color level value!");
         const QString fixed = QStringLiteral("Sorry, you cannot edit this value!");
-        QTest::newRow("in range") << 0.0 << 10.0 << 1 << "5" << "" << "5" << 0.5;
-        QTest::newRow("decimal comma") << -10.0 << 10.0 << 1 << "-3,5" << "" << "-3,5" << 0.325;
-        QTest::newRow("exponent") << 0.0 << 10.0 << 1 << "2e0" << "" << "2e0" << 0.2;
-        QTest::newRow("outside the range") << 0.0 << 10.0 << 1 << "12" << "" << "2.5" << 0.25;
+        QTest::newRow("in range") << 0.0 << 10.0 << 1 << "5"
+                                  << ""
+                                  << "5" << 0.5;
+        QTest::newRow("decimal comma") << -10.0 << 10.0 << 1 << "-3,5"
+                                       << ""
+                                       << "-3,5" << 0.325;
+        QTest::newRow("exponent") << 0.0 << 10.0 << 1 << "2e0"
+                                  << ""
+                                  << "2e0" << 0.2;
+        QTest::newRow("outside the range") << 0.0 << 10.0 << 1 << "12"
+                                           << ""
+                                           << "2.5" << 0.25;
         QTest::newRow("letters") << 0.0 << 10.0 << 1 << "abc" << malformed << "2.5" << 0.25;
         QTest::newRow("minus inside") << 0.0 << 10.0 << 1 << "1-2" << malformed << "2.5" << 0.25;
         QTest::newRow("two points") << 0.0 << 10.0 << 1 << "1.2.3" << malformed << "2.5" << 0.25;
@@ -281,7 +286,8 @@ private slots:
             QApplication::sendEvent(f.table->viewport(), &move);
             return f.editor.cursor().shape();
         };
-        QCOMPARE(moveTo(f.table->visualItemRect(f.table->item(0, 1)).center()), Qt::PointingHandCursor);
+        QCOMPARE(moveTo(f.table->visualItemRect(f.table->item(0, 1)).center()),
+                 Qt::PointingHandCursor);
         QCOMPARE(moveTo(f.table->visualItemRect(f.table->item(0, 0)).center()), Qt::ArrowCursor);
         const QRect lastColor = f.table->visualItemRect(f.table->item(2, 1));
         QCOMPARE(moveTo(lastColor.center()), Qt::PointingHandCursor);

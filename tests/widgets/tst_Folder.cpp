@@ -58,7 +58,8 @@ private slots:
         QVERIFY(folder.modificationDate().isEmpty());
         // What the explorer shows and the project file stores: readable as a date again.
         const QLocale locale = QLocale::system();
-        QVERIFY(locale.toDateTime(folder.birthDate(), locale.dateTimeFormat(QLocale::ShortFormat)).isValid());
+        QVERIFY(locale.toDateTime(folder.birthDate(), locale.dateTimeFormat(QLocale::ShortFormat))
+                    .isValid());
     }
 
     void windowCount()
@@ -87,20 +88,25 @@ private slots:
         QTest::addColumn<bool>("caseSensitive");
         QTest::addColumn<bool>("partialMatch");
         QTest::addColumn<QString>("found");
-        QTest::newRow("partial ignoring case") << "table" << true << false << false << true << "Table1";
-        QTest::newRow("whole ignoring case") << "TABLE1" << true << false << false << false << "Table1";
+        QTest::newRow("partial ignoring case")
+            << "table" << true << false << false << true << "Table1";
+        QTest::newRow("whole ignoring case")
+            << "TABLE1" << true << false << false << false << "Table1";
         QTest::newRow("whole with case") << "TABLE1" << true << false << true << false << "";
         QTest::newRow("partial with case") << "table" << true << false << true << true << "";
         QTest::newRow("prefix needs partial") << "Table" << true << false << false << false << "";
         QTest::newRow("names and labels off") << "Table1" << false << false << false << false << "";
         QTest::newRow("names off") << "Table1" << false << true << false << false << "";
-        QTest::newRow("label ignoring case") << "RESULTS" << false << true << false << false << "Table1";
+        QTest::newRow("label ignoring case")
+            << "RESULTS" << false << true << false << false << "Table1";
         QTest::newRow("label with case") << "RESULTS" << false << true << true << false << "";
         QTest::newRow("label partial") << "Res" << false << true << true << true << "Table1";
         QTest::newRow("labels off") << "Results" << true << false << true << false << "";
-        QTest::newRow("subfolders are not searched") << "Table0" << true << false << true << false << "";
+        QTest::newRow("subfolders are not searched")
+            << "Table0" << true << false << true << false << "";
         // Windows are tried in their order, each by name and then by label.
-        QTest::newRow("earlier label before later name") << "Notes2" << true << true << true << false << "Notes1";
+        QTest::newRow("earlier label before later name")
+            << "Notes2" << true << true << true << false << "Notes1";
     }
 
     void findWindow()
@@ -121,7 +127,8 @@ private slots:
         MyWidget below(QString(), nullptr, QStringLiteral("Table0"));
         sub->addWindow(&below);
 
-        const MyWidget *match = folder.findWindow(s, windowNames, labels, caseSensitive, partialMatch);
+        const MyWidget *match =
+            folder.findWindow(s, windowNames, labels, caseSensitive, partialMatch);
         QCOMPARE(match ? match->name() : QString(), found);
     }
 

@@ -31,10 +31,12 @@ QList<QStringList> printedPages(const QTableView *view, const GridPrinter::CellT
 {
     RecordingPageDevice device(PageWidth, PageHeight, Dpi);
     QPainter painter(&device);
-    const int pages = GridPrinter(view, text, QFont()).paint(painter, device,
-                                                             GridPrinter::margin(device));
+    const int pages =
+        GridPrinter(view, text, QFont()).paint(painter, device, GridPrinter::margin(device));
     painter.end();
-    [&] { QCOMPARE(pages, device.pages.size()); }();
+    [&] {
+        QCOMPARE(pages, device.pages.size());
+    }();
     return device.pages;
 }
 
@@ -107,8 +109,8 @@ void TestGridPrinter::printsHeadersRowNumbersAndCells()
     w.window->setText(0, 0, QStringLiteral("a"));
     w.window->setText(0, 1, QStringLiteral("b"));
     w.window->setText(1, 0, QStringLiteral("c"));
-    const QList<QStringList> pages = printedPages(
-            w.grid(), [&](int row, int column) { return w.window->text(row, column); });
+    const QList<QStringList> pages =
+        printedPages(w.grid(), [&](int row, int column) { return w.window->text(row, column); });
     QCOMPARE(pages.size(), 1);
     // The empty cell paints nothing but its lines.
     QCOMPARE(trimmed(pages.first()), (QStringList{"x[X]", "y[Y]", "1", "a", "b", "2", "c"}));
@@ -138,9 +140,8 @@ void TestGridPrinter::printsColumnsBeyondThePageOnFurtherPages()
     TableWindow w({"a", "b", "c", "d", "e"}, 2);
     for (int i = 0; i < 5; ++i)
         w.window->setColumnWidth(i, 300);
-    const QList<QStringList> pages = printedPages(w.grid(), [](int row, int column) {
-        return QStringLiteral("%1:%2").arg(row).arg(column);
-    });
+    const QList<QStringList> pages = printedPages(
+        w.grid(), [](int row, int column) { return QStringLiteral("%1:%2").arg(row).arg(column); });
     QCOMPARE(pages.size(), 3);
     QCOMPARE(trimmed(pages.at(0)),
              (QStringList{"a[X]", "b[Y]", "1", "0:0", "0:1", "2", "1:0", "1:1"}));
@@ -186,8 +187,8 @@ void TestGridPrinter::matrixPdfNamesItsCreatorAndBreaksPages()
 
     // Row headers and cells in the matrix's own texts, after the three column headers.
     const auto *view = m.window->findChild<MatrixViewWidget *>();
-    const QList<QStringList> pages = printedPages(
-            view, [&](int row, int column) { return m.window->text(row, column); });
+    const QList<QStringList> pages =
+        printedPages(view, [&](int row, int column) { return m.window->text(row, column); });
     const QString rowHeader = view->model()->headerData(0, Qt::Vertical).toString();
     QCOMPARE(trimmed(pages.first()).mid(3, 2), (QStringList{rowHeader, m.window->text(0, 0)}));
 }
@@ -196,7 +197,9 @@ void TestGridPrinter::unwritablePdfPrintsNothing()
 {
     TableWindow w({QStringLiteral("x")});
     const QString fileName = m_dir.filePath(QStringLiteral("missing/folder/t.pdf"));
-    QVERIFY(!GridPrinter(w.grid(), [](int, int) { return QString(); }, QFont()).print(fileName));
+    QVERIFY(!GridPrinter(
+                 w.grid(), [](int, int) { return QString(); }, QFont())
+                 .print(fileName));
     QVERIFY(!QFile::exists(fileName));
 }
 

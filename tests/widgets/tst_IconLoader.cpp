@@ -14,7 +14,10 @@ public:
     static QStringList lines;
 
 private:
-    static void collect(QtMsgType, const QMessageLogContext &, const QString &message) { lines << message; }
+    static void collect(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        lines << message;
+    }
 
     QtMessageHandler previous;
 };
@@ -72,7 +75,8 @@ private slots:
         const QIcon icon = IconLoader::load(QStringLiteral("test-light-only"), IconLoader::Themed);
         QCOMPARE(!icon.isNull(), found);
         const QStringList expected =
-            found ? QStringList() : QStringList{QStringLiteral("Couldn't load icon \"test-light-only\"")};
+            found ? QStringList()
+                  : QStringList{QStringLiteral("Couldn't load icon \"test-light-only\"")};
         QCOMPARE(DebugOutput::lines, expected);
     }
 
@@ -95,8 +99,10 @@ private slots:
     {
         for (const int luma : {0, 200}) {
             IconLoader::paletteLuma = luma;
-            QVERIFY(!IconLoader::load(QStringLiteral("test-png-and-svg"), IconLoader::Common).isNull());
-            QVERIFY(IconLoader::load(QStringLiteral("test-png-and-svg"), IconLoader::Themed).isNull());
+            QVERIFY(
+                !IconLoader::load(QStringLiteral("test-png-and-svg"), IconLoader::Common).isNull());
+            QVERIFY(
+                IconLoader::load(QStringLiteral("test-png-and-svg"), IconLoader::Themed).isNull());
         }
     }
 
@@ -128,9 +134,11 @@ private slots:
     void unknownModeFindsNothing()
     {
         const DebugOutput output;
-        QVERIFY(IconLoader::load(QStringLiteral("test-png-and-svg"), IconLoader::IconMode(7)).isNull());
-        QCOMPARE(DebugOutput::lines, (QStringList{QStringLiteral("Unknown IconMode"),
-                                                  QStringLiteral("Couldn't load icon \"test-png-and-svg\"")}));
+        QVERIFY(
+            IconLoader::load(QStringLiteral("test-png-and-svg"), IconLoader::IconMode(7)).isNull());
+        QCOMPARE(DebugOutput::lines,
+                 (QStringList{QStringLiteral("Unknown IconMode"),
+                              QStringLiteral("Couldn't load icon \"test-png-and-svg\"")}));
     }
 
     void nothingLoadsBeforeInit()
@@ -139,7 +147,8 @@ private slots:
         IconLoader::themeFolders.clear();
         const DebugOutput output;
         QVERIFY(IconLoader::load(QStringLiteral("test-png-and-svg"), IconLoader::Common).isNull());
-        QCOMPARE(DebugOutput::lines, QStringList{QStringLiteral("Couldn't load icon \"test-png-and-svg\"")});
+        QCOMPARE(DebugOutput::lines,
+                 QStringList{QStringLiteral("Couldn't load icon \"test-png-and-svg\"")});
     }
 
     void programIconsExistInBothThemes_data()

@@ -13,9 +13,9 @@ private slots:
     {
         QWidget parent;
         MessageBoxRecorder recorder(QMessageBox::No);
-        const auto answer = MessageBoxHook::show(QMessageBox::Question, &parent,
-                                                 QStringLiteral("Kelvaro"), QStringLiteral("Go?"),
-                                                 QMessageBox::Yes | QMessageBox::No);
+        const auto answer =
+            MessageBoxHook::show(QMessageBox::Question, &parent, QStringLiteral("Kelvaro"),
+                                 QStringLiteral("Go?"), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(answer, QMessageBox::No);
         QCOMPARE(recorder.boxes.size(), 1);
         const MessageBoxHook::Request &box = recorder.boxes.first();
@@ -56,9 +56,10 @@ private slots:
     void theBoxRunsWithTheDefaultButtonAsked()
     {
         MessageBoxAnswer user;
-        const auto answer = MessageBoxHook::show(QMessageBox::Critical, nullptr, QStringLiteral("File save error"),
-                                                 QStringLiteral("read-only"), QMessageBox::Retry | QMessageBox::Abort,
-                                                 QMessageBox::Retry);
+        const auto answer =
+            MessageBoxHook::show(QMessageBox::Critical, nullptr, QStringLiteral("File save error"),
+                                 QStringLiteral("read-only"),
+                                 QMessageBox::Retry | QMessageBox::Abort, QMessageBox::Retry);
         QVERIFY(user.answered);
         QCOMPARE(user.defaultButton, QStringLiteral("Retry"));
         // Escape picks the button that rejects.

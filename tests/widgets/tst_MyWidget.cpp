@@ -42,11 +42,16 @@ private slots:
         QTest::addColumn<int>("policy");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("title");
-        QTest::newRow("both, no label") << int(MyWidget::Both) << "" << "Table1";
-        QTest::newRow("both") << int(MyWidget::Both) << "data" << "Table1 - data";
-        QTest::newRow("label, no label") << int(MyWidget::Label) << "" << "Table1";
-        QTest::newRow("label") << int(MyWidget::Label) << "data" << "data";
-        QTest::newRow("name") << int(MyWidget::Name) << "data" << "Table1";
+        QTest::newRow("both, no label") << int(MyWidget::Both) << ""
+                                        << "Table1";
+        QTest::newRow("both") << int(MyWidget::Both) << "data"
+                              << "Table1 - data";
+        QTest::newRow("label, no label") << int(MyWidget::Label) << ""
+                                         << "Table1";
+        QTest::newRow("label") << int(MyWidget::Label) << "data"
+                               << "data";
+        QTest::newRow("name") << int(MyWidget::Name) << "data"
+                              << "Table1";
     }
 
     void caption()

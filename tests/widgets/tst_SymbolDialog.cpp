@@ -23,14 +23,14 @@ private slots:
                                      << QString(QChar(0x3f1));
         QTest::newRow("upper Greek") << SymbolDialog::upperGreek << 24 << 5 << QString(QChar(0x391))
                                      << QString(QChar(0x3a9));
-        QTest::newRow("mathematics") << SymbolDialog::mathSymbols << 68 << 8 << QString(QChar(0x2200))
-                                     << QString(QChar(0x2031));
+        QTest::newRow("mathematics") << SymbolDialog::mathSymbols << 68 << 8
+                                     << QString(QChar(0x2200)) << QString(QChar(0x2031));
         QTest::newRow("arrows") << SymbolDialog::arrowSymbols << 29 << 6 << QString(QChar(0x2190))
                                 << QString(QChar(0x21e9));
         QTest::newRow("number forms") << SymbolDialog::numberSymbols << 37 << 8
                                       << QString(QChar(0x2153)) << QString(QChar(0x217b));
-        QTest::newRow("unknown set") << SymbolDialog::CharSet(17) << 37 << 8 << QString(QChar(0x2153))
-                                     << QString(QChar(0x217b));
+        QTest::newRow("unknown set") << SymbolDialog::CharSet(17) << 37 << 8
+                                     << QString(QChar(0x2153)) << QString(QChar(0x217b));
     }
 
     void charSets()
@@ -52,7 +52,8 @@ private slots:
         auto *grid = dialog.findChild<QGridLayout *>();
         QVERIFY(grid);
         int row = -1, column = -1, rowSpan, columnSpan;
-        grid->getItemPosition(grid->indexOf(group->button(count)), &row, &column, &rowSpan, &columnSpan);
+        grid->getItemPosition(grid->indexOf(group->button(count)), &row, &column, &rowSpan,
+                              &columnSpan);
         QCOMPARE(row, (count - 1) / columns);
         QCOMPARE(column, (count - 1) % columns);
         QCOMPARE(grid->columnCount(), columns);

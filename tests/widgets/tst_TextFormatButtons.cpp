@@ -10,8 +10,16 @@
 
 // The buttons of the row in layout order, as the user sees them from left to right.
 enum ButtonPosition {
-    Curve, Subscript, Superscript, LowerGreek, UpperGreek, MathSymbols, ArrowSymbols,
-    Bold, Italics, Underline
+    Curve,
+    Subscript,
+    Superscript,
+    LowerGreek,
+    UpperGreek,
+    MathSymbols,
+    ArrowSymbols,
+    Bold,
+    Italics,
+    Underline
 };
 
 class TestTextFormatButtons : public QObject
@@ -65,7 +73,8 @@ private slots:
             << int(Superscript) << "x2" << 1 << 1 << "x<sup></sup>2" << 6;
         QTest::newRow("italics, selected backwards")
             << int(Italics) << "abc" << 3 << 1 << "a<i>bc</i>" << 10;
-        QTest::newRow("underline, nothing selected") << int(Underline) << "" << 0 << 0 << "<u></u>" << 3;
+        QTest::newRow("underline, nothing selected")
+            << int(Underline) << "" << 0 << 0 << "<u></u>" << 3;
     }
 
     void wrapsTheSelection()

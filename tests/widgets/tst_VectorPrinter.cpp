@@ -62,8 +62,8 @@ private slots:
         writeFile(source, "this is no PDF");
         QString error;
         const QString target = folder.filePath(QStringLiteral("out.eps"));
-        QVERIFY(!VectorPrinter::convert(source, target, VectorPrinter::EncapsulatedPostScript,
-                                        &error));
+        QVERIFY(
+            !VectorPrinter::convert(source, target, VectorPrinter::EncapsulatedPostScript, &error));
         QVERIFY2(error.contains(QStringLiteral("Ghostscript")), qPrintable(error));
     }
 };

@@ -3,8 +3,7 @@
 #include "core/filters/AbstractFilter.h"
 
 AbstractColumn::AbstractColumn(const QString &name) : AbstractAspect(name)
-{
-}
+{ }
 
 AbstractColumn::~AbstractColumn()
 {
@@ -20,8 +19,7 @@ bool AbstractColumn::isReadOnly() const
 }
 
 void AbstractColumn::setColumnMode(Kelvaro::ColumnMode)
-{
-}
+{ }
 
 bool AbstractColumn::copy(const AbstractColumn *)
 {
@@ -34,16 +32,13 @@ bool AbstractColumn::copyRows(const AbstractColumn *, int, int, int)
 }
 
 void AbstractColumn::insertRows(int, int)
-{
-}
+{ }
 
 void AbstractColumn::removeRows(int, int)
-{
-}
+{ }
 
 void AbstractColumn::clear()
-{
-}
+{ }
 
 void AbstractColumn::announceReplacement(const AbstractColumn *replacement)
 {
@@ -85,12 +80,10 @@ QList<Interval<int>> AbstractColumn::maskedIntervals() const
 }
 
 void AbstractColumn::clearValidity()
-{
-}
+{ }
 
 void AbstractColumn::clearMasks()
-{
-}
+{ }
 
 QString AbstractColumn::formulaAt(int) const
 {
@@ -103,8 +96,7 @@ QList<Interval<int>> AbstractColumn::formulaIntervals() const
 }
 
 void AbstractColumn::clearFormulas()
-{
-}
+{ }
 
 QString AbstractColumn::textAt(int) const
 {
@@ -112,8 +104,7 @@ QString AbstractColumn::textAt(int) const
 }
 
 void AbstractColumn::replaceTexts(int, const QStringList &)
-{
-}
+{ }
 
 QDate AbstractColumn::dateAt(int) const
 {
@@ -131,8 +122,7 @@ QDateTime AbstractColumn::dateTimeAt(int) const
 }
 
 void AbstractColumn::replaceDateTimes(int, const QList<QDateTime> &)
-{
-}
+{ }
 
 double AbstractColumn::valueAt(int) const
 {
@@ -140,5 +130,4 @@ double AbstractColumn::valueAt(int) const
 }
 
 void AbstractColumn::replaceValues(int, const QVector<double> &)
-{
-}
+{ }

@@ -38,7 +38,8 @@ public:
     virtual Kelvaro::ColumnMode columnMode() const = 0;
     virtual void setColumnMode(Kelvaro::ColumnMode mode);
     virtual bool copy(const AbstractColumn *other);
-    virtual bool copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows);
+    virtual bool copyRows(const AbstractColumn *source, int sourceStart, int destStart,
+                          int numRows);
     virtual int rowCount() const = 0;
     virtual void insertRows(int before, int count);
     virtual void removeRows(int first, int count);

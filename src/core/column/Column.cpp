@@ -54,8 +54,7 @@ int maxRowCount(const XmlStreamReader *reader)
 struct Column::LoadedRows {
     LoadedRows(Kelvaro::ColumnDataType type, int maxRowCount)
         : block(Private::emptyData(type)), maxRowCount(maxRowCount)
-    {
-    }
+    { }
 
     template <typename T>
     void set(int row, const T &value, bool rowInvalid)
@@ -132,28 +131,33 @@ Column::Column(const QString &name, Kelvaro::ColumnMode mode)
     initFilters();
 }
 
-Column::Column(const QString &name, const QVector<double> &data, const QList<Interval<int>> &invalid)
+Column::Column(const QString &name, const QVector<double> &data,
+               const QList<Interval<int>> &invalid)
     : AbstractColumn(name),
       d(new Private(this, Kelvaro::Numeric,
-                    std::make_unique<Private::Data>(std::in_place_type<QVector<double>>, data), invalid))
+                    std::make_unique<Private::Data>(std::in_place_type<QVector<double>>, data),
+                    invalid))
 {
     initFilters();
 }
 
 Column::Column(const QString &name, const QStringList &data, const QList<Interval<int>> &invalid)
     : AbstractColumn(name),
-      d(new Private(this, Kelvaro::Text,
-                    std::make_unique<Private::Data>(std::in_place_type<QVector<QString>>, data.toVector()),
-                    invalid))
+      d(new Private(
+          this, Kelvaro::Text,
+          std::make_unique<Private::Data>(std::in_place_type<QVector<QString>>, data.toVector()),
+          invalid))
 {
     initFilters();
 }
 
-Column::Column(const QString &name, const QList<QDateTime> &data, const QList<Interval<int>> &invalid)
+Column::Column(const QString &name, const QList<QDateTime> &data,
+               const QList<Interval<int>> &invalid)
     : AbstractColumn(name),
-      d(new Private(this, Kelvaro::DateTime,
-                    std::make_unique<Private::Data>(std::in_place_type<QVector<QDateTime>>, data.toVector()),
-                    invalid))
+      d(new Private(
+          this, Kelvaro::DateTime,
+          std::make_unique<Private::Data>(std::in_place_type<QVector<QDateTime>>, data.toVector()),
+          invalid))
 {
     initFilters();
 }
@@ -476,8 +480,9 @@ void Column::save(QXmlStreamWriter *writer) const
     writer->writeAttribute(QStringLiteral("type"), typeKey);
     writer->writeAttribute(QStringLiteral("mode"),
                            Kelvaro::enumValueToKey(columnMode(), QStringLiteral("ColumnMode")));
-    writer->writeAttribute(QStringLiteral("plot_designation"),
-                           Kelvaro::enumValueToKey(plotDesignation(), QStringLiteral("PlotDesignation")));
+    writer->writeAttribute(
+        QStringLiteral("plot_designation"),
+        Kelvaro::enumValueToKey(plotDesignation(), QStringLiteral("PlotDesignation")));
     writeCommentElement(writer);
     writer->writeStartElement(QStringLiteral("input_filter"));
     d->inputFilter()->save(writer);
@@ -564,7 +569,8 @@ bool Column::load(XmlStreamReader *reader)
     if (designationText.isEmpty()) {
         setPlotDesignation(Kelvaro::noDesignation);
     } else {
-        const int designation = Kelvaro::enumKeyToValue(designationText, QStringLiteral("PlotDesignation"));
+        const int designation =
+            Kelvaro::enumKeyToValue(designationText, QStringLiteral("PlotDesignation"));
         if (designation < 0) {
             reader->raiseError(tr("column plot designation invalid"));
             return false;
@@ -583,12 +589,30 @@ bool Column::load(XmlStreamReader *reader)
     rows.typeKey = typeText;
     const bool read = reader->readChildElements(
         {
-            {QLatin1String("comment"), [=] { return readCommentElement(reader); }},
-            {QLatin1String("input_filter"), [=] { return readFilterElement(reader, d->inputFilter()); }},
-            {QLatin1String("output_filter"), [=] { return readFilterElement(reader, d->outputFilter()); }},
-            {QLatin1String("mask"), [=] { return readMaskElement(reader); }},
-            {QLatin1String("formula"), [=] { return readFormulaElement(reader); }},
-            {QLatin1String("row"), [=, &rows] { return readRowElement(reader, &rows); }},
+            {QLatin1String("comment"),
+             [=] {
+                 return readCommentElement(reader);
+             }},
+            {QLatin1String("input_filter"),
+             [=] {
+                 return readFilterElement(reader, d->inputFilter());
+             }},
+            {QLatin1String("output_filter"),
+             [=] {
+                 return readFilterElement(reader, d->outputFilter());
+             }},
+            {QLatin1String("mask"),
+             [=] {
+                 return readMaskElement(reader);
+             }},
+            {QLatin1String("formula"),
+             [=] {
+                 return readFormulaElement(reader);
+             }},
+            {QLatin1String("row"),
+             [=, &rows] {
+                 return readRowElement(reader, &rows);
+             }},
         },
         tr("unknown element '%1'"));
     if (!read)

@@ -47,9 +47,11 @@ public:
     static constexpr int MaxRowCount = 100000000;
 
     Column(const QString &name, Kelvaro::ColumnMode mode);
-    Column(const QString &name, const QVector<double> &data, const QList<Interval<int>> &invalid = {});
+    Column(const QString &name, const QVector<double> &data,
+           const QList<Interval<int>> &invalid = {});
     Column(const QString &name, const QStringList &data, const QList<Interval<int>> &invalid = {});
-    Column(const QString &name, const QList<QDateTime> &data, const QList<Interval<int>> &invalid = {});
+    Column(const QString &name, const QList<QDateTime> &data,
+           const QList<Interval<int>> &invalid = {});
     ~Column() override;
 
     Kelvaro::ColumnDataType dataType() const override;
@@ -66,7 +68,8 @@ public:
 
     //! Copies the values and invalid rows of \a other, which must hold the same data type.
     bool copy(const AbstractColumn *other) override;
-    bool copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows) override;
+    bool copyRows(const AbstractColumn *source, int sourceStart, int destStart,
+                  int numRows) override;
     void insertRows(int before, int count) override;
     void removeRows(int first, int count) override;
     //! Removes the values and the invalid rows; masks and formulas stay.
@@ -160,7 +163,8 @@ private:
 
     void initFilters();
     //! Makes \a filter a child in place of \a old and connects it to \a input.
-    void replaceFilter(AbstractSimpleFilter *old, AbstractSimpleFilter *filter, const AbstractColumn *input);
+    void replaceFilter(AbstractSimpleFilter *old, AbstractSimpleFilter *filter,
+                       const AbstractColumn *input);
 
     Private *d;
     //! The storage's numbers; null unless the column holds numbers.

@@ -51,8 +51,7 @@ public:
 protected:
     ColumnAttributeCmd(Column::Private *col, const QString &text, QUndoCommand *parent)
         : QUndoCommand(text, parent), m_col(col)
-    {
-    }
+    { }
 
     virtual void apply() = 0;
 

@@ -11,8 +11,7 @@ class ColumnClearFormulasCmd : public ColumnAttributeCmd<ColumnFormulas>
 public:
     explicit ColumnClearFormulasCmd(Column::Private *col, QUndoCommand *parent = nullptr)
         : ColumnAttributeCmd(col, QObject::tr("%1: clear all formulas").arg(col->name()), parent)
-    {
-    }
+    { }
 
 protected:
     void apply() override { m_col->clearFormulas(); }

@@ -11,8 +11,7 @@ class ColumnClearMasksCmd : public ColumnAttributeCmd<ColumnMaskedRows>
 public:
     explicit ColumnClearMasksCmd(Column::Private *col, QUndoCommand *parent = nullptr)
         : ColumnAttributeCmd(col, QObject::tr("%1: clear masks").arg(col->name()), parent)
-    {
-    }
+    { }
 
 protected:
     void apply() override { m_col->clearMasks(); }

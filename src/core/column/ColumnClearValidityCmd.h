@@ -11,8 +11,7 @@ class ColumnClearValidityCmd : public ColumnAttributeCmd<ColumnInvalidRows>
 public:
     explicit ColumnClearValidityCmd(Column::Private *col, QUndoCommand *parent = nullptr)
         : ColumnAttributeCmd(col, QObject::tr("%1: mark all cells valid").arg(col->name()), parent)
-    {
-    }
+    { }
 
 protected:
     void apply() override { m_col->clearValidity(); }

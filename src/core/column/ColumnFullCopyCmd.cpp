@@ -4,12 +4,12 @@
 
 #include <QObject>
 
-ColumnFullCopyCmd::ColumnFullCopyCmd(Column::Private *col, const AbstractColumn *source, QUndoCommand *parent)
+ColumnFullCopyCmd::ColumnFullCopyCmd(Column::Private *col, const AbstractColumn *source,
+                                     QUndoCommand *parent)
     : QUndoCommand(QObject::tr("%1: change cell value(s)").arg(col->name()), parent),
       m_col(col),
       m_source(source)
-{
-}
+{ }
 
 ColumnFullCopyCmd::~ColumnFullCopyCmd() = default;
 

@@ -18,7 +18,8 @@ class AbstractColumn;
 class ColumnFullCopyCmd : public QUndoCommand
 {
 public:
-    ColumnFullCopyCmd(Column::Private *col, const AbstractColumn *source, QUndoCommand *parent = nullptr);
+    ColumnFullCopyCmd(Column::Private *col, const AbstractColumn *source,
+                      QUndoCommand *parent = nullptr);
     ~ColumnFullCopyCmd() override;
 
     void redo() override;

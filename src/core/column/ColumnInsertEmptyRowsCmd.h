@@ -10,13 +10,14 @@
 class ColumnInsertEmptyRowsCmd : public QUndoCommand
 {
 public:
-    ColumnInsertEmptyRowsCmd(Column::Private *col, int before, int count, QUndoCommand *parent = nullptr)
-        : QUndoCommand(QObject::tr("%1: insert %2 row(s)").arg(col->name(), QString::number(count)), parent),
+    ColumnInsertEmptyRowsCmd(Column::Private *col, int before, int count,
+                             QUndoCommand *parent = nullptr)
+        : QUndoCommand(QObject::tr("%1: insert %2 row(s)").arg(col->name(), QString::number(count)),
+                       parent),
           m_col(col),
           m_before(before),
           m_count(count)
-    {
-    }
+    { }
 
     void redo() override { m_col->insertRows(m_before, m_count); }
     void undo() override { m_col->removeRows(m_before, m_count); }

@@ -3,15 +3,15 @@
 #include <QObject>
 
 ColumnPartialCopyCmd::ColumnPartialCopyCmd(Column::Private *col, const AbstractColumn *source,
-                                           int sourceStart, int destStart, int count, QUndoCommand *parent)
+                                           int sourceStart, int destStart, int count,
+                                           QUndoCommand *parent)
     : QUndoCommand(QObject::tr("%1: change cell value(s)").arg(col->name()), parent),
       m_col(col),
       m_source(source),
       m_sourceStart(sourceStart),
       m_destStart(destStart),
       m_count(count)
-{
-}
+{ }
 
 ColumnPartialCopyCmd::~ColumnPartialCopyCmd() = default;
 

@@ -19,8 +19,8 @@ class AbstractColumn;
 class ColumnPartialCopyCmd : public QUndoCommand
 {
 public:
-    ColumnPartialCopyCmd(Column::Private *col, const AbstractColumn *source, int sourceStart, int destStart,
-                         int count, QUndoCommand *parent = nullptr);
+    ColumnPartialCopyCmd(Column::Private *col, const AbstractColumn *source, int sourceStart,
+                         int destStart, int count, QUndoCommand *parent = nullptr);
     ~ColumnPartialCopyCmd() override;
 
     void redo() override;

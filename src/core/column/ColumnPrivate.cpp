@@ -137,8 +137,7 @@ bool isKnownMode(Kelvaro::ColumnMode mode)
 
 Column::Private::Private(Column *owner, Kelvaro::ColumnMode mode)
     : Private(owner, mode, emptyData(dataTypeOf(mode)), {})
-{
-}
+{ }
 
 Column::Private::Private(Column *owner, Kelvaro::ColumnMode mode, std::unique_ptr<Data> data,
                          const QList<Interval<int>> &invalid)
@@ -151,10 +150,10 @@ Column::Private::Private(Column *owner, Kelvaro::ColumnMode mode, std::unique_pt
 }
 
 Column::Private::Private(Kelvaro::ColumnMode mode)
-    : m_mode(isKnownMode(mode) ? mode : Kelvaro::Numeric), m_data(emptyData(dataTypeOf(m_mode))),
+    : m_mode(isKnownMode(mode) ? mode : Kelvaro::Numeric),
+      m_data(emptyData(dataTypeOf(m_mode))),
       m_owner(nullptr)
-{
-}
+{ }
 
 // The filters belong to the column, as its children; the storage never deletes them.
 Column::Private::~Private() = default;
@@ -502,9 +501,8 @@ bool Column::Private::copy(const AbstractColumn *source)
         return false;
     if (auto column = qobject_cast<const Column *>(source))
         return copy(*column->d);
-    return withCellType(dataType(), [this, source](auto cell) {
-        return copyCellsFrom<decltype(cell)>(source);
-    });
+    return withCellType(
+        dataType(), [this, source](auto cell) { return copyCellsFrom<decltype(cell)>(source); });
 }
 
 bool Column::Private::copy(const Private &source)
@@ -531,7 +529,8 @@ bool Column::Private::copyCellRows(const AbstractColumn *source, const Private *
     if (storage) {
         const Interval<int> range(sourceStart, sourceStart + count - 1);
         for (const Interval<int> &member : storage->m_invalid.intervals()) {
-            Interval<int> piece(qMax(member.start(), range.start()), qMin(member.end(), range.end()));
+            Interval<int> piece(qMax(member.start(), range.start()),
+                                qMin(member.end(), range.end()));
             if (piece.isValid()) {
                 piece.translate(destStart - sourceStart);
                 invalid.setValue(piece, true);
@@ -541,8 +540,9 @@ bool Column::Private::copyCellRows(const AbstractColumn *source, const Private *
         copied.resize(count);
         for (int i = 0; i < count; ++i)
             copied[i] = CellType<T>::read(source, sourceStart + i);
-        markInvalidRuns(invalid, destStart, count,
-                        [source, sourceStart](int i) { return source->isInvalidAt(sourceStart + i); });
+        markInvalidRuns(invalid, destStart, count, [source, sourceStart](int i) {
+            return source->isInvalidAt(sourceStart + i);
+        });
     }
 
     QVector<T> *values = cells<T>();
@@ -585,7 +585,8 @@ bool Column::Private::copyRowsFrom(const AbstractColumn *source, const Private *
     });
 }
 
-bool Column::Private::copyRows(const AbstractColumn *source, int sourceStart, int destStart, int count)
+bool Column::Private::copyRows(const AbstractColumn *source, int sourceStart, int destStart,
+                               int count)
 {
     if (!source)
         return false;
@@ -617,8 +618,8 @@ void Column::Private::clearValidity()
     notify<&AbstractColumn::dataChanged>();
 }
 
-std::unique_ptr<Column::Private::Data> Column::Private::replaceData(std::unique_ptr<Data> data,
-                                                                    const RowAttribute<bool> &invalid)
+std::unique_ptr<Column::Private::Data> Column::Private::replaceData(
+    std::unique_ptr<Data> data, const RowAttribute<bool> &invalid)
 {
     notify<&AbstractColumn::dataAboutToChange>();
     if (data) {
@@ -702,8 +703,9 @@ void Column::Private::createFilters(Kelvaro::ColumnMode mode)
         break;
     case Kelvaro::Month:
     case Kelvaro::Day: {
-        input = mode == Kelvaro::Month ? static_cast<AbstractSimpleFilter *>(new String2MonthFilter())
-                                       : new String2DayOfWeekFilter();
+        input = mode == Kelvaro::Month
+                    ? static_cast<AbstractSimpleFilter *>(new String2MonthFilter())
+                    : new String2DayOfWeekFilter();
         auto dates = new DateTime2StringFilter(dateTimeFormat);
         dates->setFormat(mode == Kelvaro::Month ? QStringLiteral("MMMM") : QStringLiteral("dddd"));
         output = dates;
@@ -720,7 +722,8 @@ void Column::Private::createFilters(Kelvaro::ColumnMode mode)
     m_outputFilter = output;
 }
 
-void Column::Private::installFilters(AbstractSimpleFilter *inputFilter, AbstractSimpleFilter *outputFilter)
+void Column::Private::installFilters(AbstractSimpleFilter *inputFilter,
+                                     AbstractSimpleFilter *outputFilter)
 {
     inputFilter->setName(QStringLiteral("InputFilter"));
     outputFilter->setName(QStringLiteral("OutputFilter"));
@@ -732,7 +735,8 @@ void Column::Private::installFilters(AbstractSimpleFilter *inputFilter, Abstract
     }
 }
 
-bool Column::Private::acceptsConversion(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conversion) const
+bool Column::Private::acceptsConversion(Kelvaro::ColumnMode mode,
+                                        AbstractSimpleFilter *conversion) const
 {
     const Kelvaro::ColumnDataType newType = dataTypeOf(mode);
     if (!conversion || newType == dataType())
@@ -748,8 +752,8 @@ bool Column::Private::acceptsConversion(Kelvaro::ColumnMode mode, AbstractSimple
     return true;
 }
 
-std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(Kelvaro::ColumnMode mode,
-                                                                      AbstractSimpleFilter *conversion)
+std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(
+    Kelvaro::ColumnMode mode, AbstractSimpleFilter *conversion)
 {
     if (mode == m_mode || !isKnownMode(mode) || !acceptsConversion(mode, conversion))
         return nullptr;
@@ -798,10 +802,9 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(Kelvaro::C
     return oldData;
 }
 
-std::unique_ptr<Column::Private::Data>
-Column::Private::replaceModeData(Kelvaro::ColumnMode mode, std::unique_ptr<Data> data,
-                                 AbstractSimpleFilter *inputFilter, AbstractSimpleFilter *outputFilter,
-                                 const RowAttribute<bool> &invalid)
+std::unique_ptr<Column::Private::Data> Column::Private::replaceModeData(
+    Kelvaro::ColumnMode mode, std::unique_ptr<Data> data, AbstractSimpleFilter *inputFilter,
+    AbstractSimpleFilter *outputFilter, const RowAttribute<bool> &invalid)
 {
     notify<&AbstractColumn::modeAboutToChange>();
     m_mode = mode;

@@ -100,7 +100,8 @@ public:
     void clearValidity();
     //! Installs \a data (the present block stays when it is null) with \a invalid as the
     //! invalid rows; returns the block it displaced.
-    std::unique_ptr<Data> replaceData(std::unique_ptr<Data> data, const RowAttribute<bool> &invalid);
+    std::unique_ptr<Data> replaceData(std::unique_ptr<Data> data,
+                                      const RowAttribute<bool> &invalid);
 
     void setMasked(const Interval<int> &rows, bool masked = true);
     void setMasked(int row, bool masked = true);
@@ -121,7 +122,8 @@ public:
      * null when the values stay where they are. The caller keeps the old filters, the old
      * block and \a conversion. A conversion that does not fit is refused: nothing changes.
      */
-    std::unique_ptr<Data> setColumnMode(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conversion = nullptr);
+    std::unique_ptr<Data> setColumnMode(Kelvaro::ColumnMode mode,
+                                        AbstractSimpleFilter *conversion = nullptr);
     //! Installs a mode state kept from an earlier change; a null \a data keeps the present
     //! block. Returns the block it displaced.
     std::unique_ptr<Data> replaceModeData(Kelvaro::ColumnMode mode, std::unique_ptr<Data> data,

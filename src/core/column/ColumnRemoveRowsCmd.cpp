@@ -2,13 +2,14 @@
 
 #include <QObject>
 
-ColumnRemoveRowsCmd::ColumnRemoveRowsCmd(Column::Private *col, int first, int count, QUndoCommand *parent)
-    : QUndoCommand(QObject::tr("%1: remove %2 row(s)").arg(col->name(), QString::number(count)), parent),
+ColumnRemoveRowsCmd::ColumnRemoveRowsCmd(Column::Private *col, int first, int count,
+                                         QUndoCommand *parent)
+    : QUndoCommand(QObject::tr("%1: remove %2 row(s)").arg(col->name(), QString::number(count)),
+                   parent),
       m_col(col),
       m_first(first),
       m_count(count)
-{
-}
+{ }
 
 ColumnRemoveRowsCmd::~ColumnRemoveRowsCmd() = default;
 

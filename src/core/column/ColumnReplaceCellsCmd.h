@@ -46,8 +46,7 @@ protected:
           m_col(col),
           m_first(first),
           m_new(cells)
-    {
-    }
+    { }
 
 private:
     using Cell = typename List::value_type;

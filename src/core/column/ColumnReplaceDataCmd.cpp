@@ -2,12 +2,12 @@
 
 #include <utility>
 
-ColumnReplaceDataCmd::ColumnReplaceDataCmd(Column::Private *col, std::unique_ptr<Column::Private::Data> data,
+ColumnReplaceDataCmd::ColumnReplaceDataCmd(Column::Private *col,
+                                           std::unique_ptr<Column::Private::Data> data,
                                            const RowAttribute<bool> &invalid, const QString &text,
                                            QUndoCommand *parent)
     : QUndoCommand(text, parent), m_col(col), m_heldData(std::move(data)), m_heldInvalid(invalid)
-{
-}
+{ }
 
 ColumnReplaceDataCmd::~ColumnReplaceDataCmd() = default;
 

@@ -14,8 +14,7 @@ public:
                               QUndoCommand *parent = nullptr)
         : ColumnReplaceCellsCmd(col, first, dateTimes,
                                 QObject::tr("%1: replace the values for rows %2 to %3"), parent)
-    {
-    }
+    { }
 };
 
 #endif // COLUMNREPLACEDATETIMESCMD_H

@@ -6,15 +6,15 @@
 #include <QObject>
 
 //! Writes a run of numbers into a numeric column.
-class ColumnReplaceValuesCmd : public ColumnReplaceCellsCmd<QVector<double>, &Column::Private::replaceValues>
+class ColumnReplaceValuesCmd
+    : public ColumnReplaceCellsCmd<QVector<double>, &Column::Private::replaceValues>
 {
 public:
     ColumnReplaceValuesCmd(Column::Private *col, int first, const QVector<double> &values,
                            QUndoCommand *parent = nullptr)
         : ColumnReplaceCellsCmd(col, first, values,
                                 QObject::tr("%1: replace the values for rows %2 to %3"), parent)
-    {
-    }
+    { }
 };
 
 #endif // COLUMNREPLACEVALUESCMD_H

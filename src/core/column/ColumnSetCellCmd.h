@@ -32,13 +32,13 @@ public:
     }
 
 protected:
-    ColumnSetCellCmd(Column::Private *col, int row, const T &value, const QString &text, QUndoCommand *parent)
+    ColumnSetCellCmd(Column::Private *col, int row, const T &value, const QString &text,
+                     QUndoCommand *parent)
         : QUndoCommand(text.arg(col->name(), QString::number(row)), parent),
           m_col(col),
           m_row(row),
           m_new(value)
-    {
-    }
+    { }
 
 private:
     Column::Private *m_col;

@@ -14,8 +14,7 @@ public:
     ColumnSetDateTimeCmd(Column::Private *col, int row, const QDateTime &dateTime,
                          QUndoCommand *parent = nullptr)
         : ColumnSetCellCmd(col, row, dateTime, QObject::tr("%1: set value for row %2"), parent)
-    {
-    }
+    { }
 };
 
 #endif // COLUMNSETDATETIMECMD_H

@@ -14,8 +14,7 @@ public:
         : ColumnAttributeCmd(col, QObject::tr("%1: set cell formula").arg(col->name()), parent),
           m_rows(rows),
           m_formula(formula)
-    {
-    }
+    { }
 
 protected:
     void apply() override { m_col->setFormula(m_rows, m_formula); }

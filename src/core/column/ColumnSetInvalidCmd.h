@@ -11,9 +11,10 @@ class ColumnSetInvalidCmd : public ColumnAttributeCmd<ColumnInvalidRows>
 public:
     ColumnSetInvalidCmd(Column::Private *col, const Interval<int> &rows, bool invalid,
                         QUndoCommand *parent = nullptr)
-        : ColumnAttributeCmd(col, textFor(invalid).arg(col->name()), parent), m_rows(rows), m_invalid(invalid)
-    {
-    }
+        : ColumnAttributeCmd(col, textFor(invalid).arg(col->name()), parent),
+          m_rows(rows),
+          m_invalid(invalid)
+    { }
 
 protected:
     void apply() override { m_col->setInvalid(m_rows, m_invalid); }
@@ -21,7 +22,8 @@ protected:
 private:
     static QString textFor(bool invalid)
     {
-        return invalid ? QObject::tr("%1: mark cells invalid") : QObject::tr("%1: mark cells valid");
+        return invalid ? QObject::tr("%1: mark cells invalid")
+                       : QObject::tr("%1: mark cells valid");
     }
 
     Interval<int> m_rows;

@@ -11,9 +11,10 @@ class ColumnSetMaskedCmd : public ColumnAttributeCmd<ColumnMaskedRows>
 public:
     ColumnSetMaskedCmd(Column::Private *col, const Interval<int> &rows, bool masked,
                        QUndoCommand *parent = nullptr)
-        : ColumnAttributeCmd(col, textFor(masked).arg(col->name()), parent), m_rows(rows), m_masked(masked)
-    {
-    }
+        : ColumnAttributeCmd(col, textFor(masked).arg(col->name()), parent),
+          m_rows(rows),
+          m_masked(masked)
+    { }
 
 protected:
     void apply() override { m_col->setMasked(m_rows, m_masked); }

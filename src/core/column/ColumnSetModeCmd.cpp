@@ -11,8 +11,7 @@ ColumnSetModeCmd::ColumnSetModeCmd(Column::Private *col, Kelvaro::ColumnMode mod
       m_oldMode(col->columnMode()),
       m_newMode(mode),
       m_conversion(conversion)
-{
-}
+{ }
 
 ColumnSetModeCmd::~ColumnSetModeCmd() = default;
 
@@ -36,6 +35,6 @@ void ColumnSetModeCmd::redo()
 
 void ColumnSetModeCmd::undo()
 {
-    m_heldData = m_col->replaceModeData(m_oldMode, std::move(m_heldData), m_oldInputFilter, m_oldOutputFilter,
-                                        m_oldInvalid);
+    m_heldData = m_col->replaceModeData(m_oldMode, std::move(m_heldData), m_oldInputFilter,
+                                        m_oldOutputFilter, m_oldInvalid);
 }

@@ -8,8 +8,8 @@
 
 //! Gives a column another role in plots.
 class ColumnSetPlotDesignationCmd
-    : public FieldSwapCmd<Column::Private, Kelvaro::PlotDesignation, &Column::Private::plotDesignation,
-                          &Column::Private::setPlotDesignation>
+    : public FieldSwapCmd<Column::Private, Kelvaro::PlotDesignation,
+                          &Column::Private::plotDesignation, &Column::Private::setPlotDesignation>
 {
 public:
     ColumnSetPlotDesignationCmd(Column::Private *col, Kelvaro::PlotDesignation designation)

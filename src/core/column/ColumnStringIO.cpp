@@ -9,8 +9,7 @@
 // The name is never shown: the view belongs to no folder and no list names it.
 ColumnStringIO::ColumnStringIO(Column *owner)
     : AbstractColumn(QStringLiteral("as string")), m_owner(owner)
-{
-}
+{ }
 
 Kelvaro::ColumnDataType ColumnStringIO::dataType() const
 {
@@ -58,11 +57,12 @@ bool ColumnStringIO::copyThroughInputFilter(const AbstractColumn *source, Copy c
 
 bool ColumnStringIO::copy(const AbstractColumn *other)
 {
-    return copyThroughInputFilter(other,
-                                  [this](const AbstractColumn *converted) { m_owner->copy(converted); });
+    return copyThroughInputFilter(
+        other, [this](const AbstractColumn *converted) { m_owner->copy(converted); });
 }
 
-bool ColumnStringIO::copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows)
+bool ColumnStringIO::copyRows(const AbstractColumn *source, int sourceStart, int destStart,
+                              int numRows)
 {
     return copyThroughInputFilter(source, [=](const AbstractColumn *converted) {
         m_owner->copyRows(converted, sourceStart, destStart, numRows);

@@ -28,7 +28,8 @@ public:
 
     //! Copies the texts of a text column through the input filter; false for other columns.
     bool copy(const AbstractColumn *other) override;
-    bool copyRows(const AbstractColumn *source, int sourceStart, int destStart, int numRows) override;
+    bool copyRows(const AbstractColumn *source, int sourceStart, int destStart,
+                  int numRows) override;
     void replaceTexts(int first, const QStringList &texts) override;
     //! Enters \a text at \a row as the input filter reads it: one undo step.
     virtual void setTextAt(int row, const QString &text);

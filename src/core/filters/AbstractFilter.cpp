@@ -4,8 +4,7 @@
 
 AbstractFilter::AbstractFilter(const QString &name, bool followsInputNotices)
     : AbstractAspect(name), m_followsInputNotices(followsInputNotices)
-{
-}
+{ }
 
 void AbstractFilter::followInputNotices()
 {
@@ -99,7 +98,8 @@ void AbstractFilter::connectNotices(const AbstractColumn *source)
     using F = AbstractFilter;
     connect(source, &A::aspectDescriptionAboutToChange, this,
             qOverload<const A *>(&F::inputDescriptionAboutToChange));
-    connect(source, &A::aspectDescriptionChanged, this, qOverload<const A *>(&F::inputDescriptionChanged));
+    connect(source, &A::aspectDescriptionChanged, this,
+            qOverload<const A *>(&F::inputDescriptionChanged));
     connect(source, &C::plotDesignationAboutToChange, this, &F::inputPlotDesignationAboutToChange);
     connect(source, &C::plotDesignationChanged, this, &F::inputPlotDesignationChanged);
     connect(source, &C::modeAboutToChange, this, &F::inputModeAboutToChange);
@@ -143,12 +143,10 @@ bool AbstractFilter::inputAcceptable(int, const AbstractColumn *) const
 }
 
 void AbstractFilter::inputAboutToBeDisconnected(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputDescriptionAboutToChange(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputDescriptionAboutToChange(const AbstractAspect *aspect)
 {
@@ -157,8 +155,7 @@ void AbstractFilter::inputDescriptionAboutToChange(const AbstractAspect *aspect)
 }
 
 void AbstractFilter::inputDescriptionChanged(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputDescriptionChanged(const AbstractAspect *aspect)
 {
@@ -168,57 +165,46 @@ void AbstractFilter::inputDescriptionChanged(const AbstractAspect *aspect)
 }
 
 void AbstractFilter::inputPlotDesignationAboutToChange(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputPlotDesignationChanged(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputModeAboutToChange(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputModeChanged(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputDataAboutToChange(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputDataChanged(const AbstractColumn *)
-{
-}
+{ }
 
-void AbstractFilter::inputAboutToBeReplaced(const AbstractColumn *source, const AbstractColumn *replacement)
+void AbstractFilter::inputAboutToBeReplaced(const AbstractColumn *source,
+                                            const AbstractColumn *replacement)
 {
     connectInput(portOf(source), replacement);
 }
 
 void AbstractFilter::inputRowsAboutToBeInserted(const AbstractColumn *, int, int)
-{
-}
+{ }
 
 void AbstractFilter::inputRowsInserted(const AbstractColumn *, int, int)
-{
-}
+{ }
 
 void AbstractFilter::inputRowsAboutToBeRemoved(const AbstractColumn *, int, int)
-{
-}
+{ }
 
 void AbstractFilter::inputRowsRemoved(const AbstractColumn *, int, int)
-{
-}
+{ }
 
 void AbstractFilter::inputMaskingAboutToChange(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputMaskingChanged(const AbstractColumn *)
-{
-}
+{ }
 
 void AbstractFilter::inputAboutToBeDestroyed(const AbstractColumn *source)
 {

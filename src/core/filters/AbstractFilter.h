@@ -58,7 +58,8 @@ protected slots:
     virtual void inputDataAboutToChange(const AbstractColumn *source);
     virtual void inputDataChanged(const AbstractColumn *source);
     //! Moves the port of \a source to \a replacement.
-    virtual void inputAboutToBeReplaced(const AbstractColumn *source, const AbstractColumn *replacement);
+    virtual void inputAboutToBeReplaced(const AbstractColumn *source,
+                                        const AbstractColumn *replacement);
     virtual void inputRowsAboutToBeInserted(const AbstractColumn *source, int before, int count);
     virtual void inputRowsInserted(const AbstractColumn *source, int before, int count);
     virtual void inputRowsAboutToBeRemoved(const AbstractColumn *source, int first, int count);

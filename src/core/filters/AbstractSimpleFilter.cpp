@@ -6,7 +6,8 @@
 #include <QXmlStreamWriter>
 
 AbstractSimpleFilter::AbstractSimpleFilter()
-    : AbstractFilter(QStringLiteral("SimpleFilter"), false), m_outputColumn(new SimpleFilterColumn(this))
+    : AbstractFilter(QStringLiteral("SimpleFilter"), false),
+      m_outputColumn(new SimpleFilterColumn(this))
 {
     addChild(m_outputColumn);
 }
@@ -131,12 +132,10 @@ QList<Interval<int>> AbstractSimpleFilter::invalidIntervals() const
 }
 
 void AbstractSimpleFilter::writeExtraAttributes(QXmlStreamWriter *) const
-{
-}
+{ }
 
 void AbstractSimpleFilter::readExtraAttributes(const QXmlStreamAttributes &, XmlStreamReader *)
-{
-}
+{ }
 
 bool AbstractSimpleFilter::noRowConverts(const Interval<int> &i) const
 {
@@ -186,7 +185,8 @@ bool AbstractSimpleFilter::load(XmlStreamReader *reader)
     const QXmlStreamAttributes attributes = reader->attributes();
     if (!readBasicAttributes(reader))
         return false;
-    if (attributes.value(QStringLiteral("filter_name")) != QLatin1String(metaObject()->className())) {
+    if (attributes.value(QStringLiteral("filter_name"))
+        != QLatin1String(metaObject()->className())) {
         reader->raiseError(tr("incompatible filter type"));
         return false;
     }

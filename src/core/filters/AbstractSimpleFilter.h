@@ -64,7 +64,8 @@ public:
 
 protected:
     //! Applies the settings among the element's \a attributes once the element has loaded.
-    virtual void readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader);
+    virtual void readExtraAttributes(const QXmlStreamAttributes &attributes,
+                                     XmlStreamReader *reader);
 
     SimpleFilterColumn *outputColumn() const { return m_outputColumn; }
 

@@ -37,7 +37,8 @@ QString defaultFormat()
 bool roundHalfUp(double value, int *result)
 {
     // qRound() needs the room of one more whole number below the result.
-    if (!(value > std::numeric_limits<int>::min() + 1.0 && value < std::numeric_limits<int>::max() - 1.0))
+    if (!(value > std::numeric_limits<int>::min() + 1.0
+          && value < std::numeric_limits<int>::max() - 1.0))
         return false;
     *result = qRound(value);
     return true;
@@ -128,7 +129,8 @@ bool readNumberOrName(const QString &text, const QString &shortFormat, const QSt
     return true;
 }
 
-QString formatAttribute(const QXmlStreamAttributes &attributes, XmlStreamReader *reader, const QString &current)
+QString formatAttribute(const QXmlStreamAttributes &attributes, XmlStreamReader *reader,
+                        const QString &current)
 {
     const QString format = attributes.value(QStringLiteral("format")).toString();
     if (!format.isEmpty())

@@ -6,8 +6,7 @@
 #include <QXmlStreamWriter>
 
 DateTime2StringFilter::DateTime2StringFilter(const QString &format) : m_format(format)
-{
-}
+{ }
 
 QString DateTime2StringFilter::format() const
 {
@@ -51,7 +50,8 @@ void DateTime2StringFilter::writeExtraAttributes(QXmlStreamWriter *writer) const
     writer->writeAttribute(QStringLiteral("format"), m_format);
 }
 
-void DateTime2StringFilter::readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader)
+void DateTime2StringFilter::readExtraAttributes(const QXmlStreamAttributes &attributes,
+                                                XmlStreamReader *reader)
 {
     setFormat(DateConversion::formatAttribute(attributes, reader, m_format));
 }

@@ -30,7 +30,8 @@ signals:
 
 protected:
     bool inputAcceptable(int port, const AbstractColumn *source) const override;
-    void readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader) override;
+    void readExtraAttributes(const QXmlStreamAttributes &attributes,
+                             XmlStreamReader *reader) override;
 
 private:
     friend class DateTime2StringFilterSetFormatCmd;

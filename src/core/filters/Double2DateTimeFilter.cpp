@@ -9,7 +9,8 @@ namespace {
 constexpr double msecsPerDay = 86400000.0;
 
 // Whole units move the date; the fraction of the unit reached, \a unitDays long, moves the clock.
-QDateTime addDaysAndFraction(const QDateTime &base, const QDate &date, double fraction, double unitDays)
+QDateTime addDaysAndFraction(const QDateTime &base, const QDate &date, double fraction,
+                             double unitDays)
 {
     qint64 msecs = 0;
     if (!date.isValid() || !DateConversion::roundHalfUp(fraction * unitDays * msecsPerDay, &msecs))
@@ -31,8 +32,7 @@ QDateTime addUnits(const QDateTime &base, double value, double msecsPerUnit)
 
 Double2DateTimeFilter::Double2DateTimeFilter(Unit unit, const QDateTime &reference)
     : m_unit(unit), m_reference(reference)
-{
-}
+{ }
 
 Double2DateTimeFilter::Unit Double2DateTimeFilter::unit() const
 {

@@ -16,7 +16,15 @@ class Double2DateTimeFilter : public AbstractDouble2DateTimeFilter
     Q_OBJECT
 
 public:
-    enum Unit { Years = 0, Months = 1, Days = 2, Hours = 3, Minutes = 4, Seconds = 5, Milliseconds = 6 };
+    enum Unit {
+        Years = 0,
+        Months = 1,
+        Days = 2,
+        Hours = 3,
+        Minutes = 4,
+        Seconds = 5,
+        Milliseconds = 6
+    };
     Q_ENUM(Unit)
 
     //! Without a valid \a reference the numbers count from the start of Julian day 0, noon.

@@ -5,5 +5,6 @@
 QDateTime Double2DayOfWeekFilter::dateTimeOf(double value) const
 {
     int day = 0;
-    return DateConversion::roundHalfUp(value, &day) ? DateConversion::weekdayDateTime(day) : QDateTime();
+    return DateConversion::roundHalfUp(value, &day) ? DateConversion::weekdayDateTime(day)
+                                                    : QDateTime();
 }

@@ -5,5 +5,6 @@
 QDateTime Double2MonthFilter::dateTimeOf(double value) const
 {
     int month = 0;
-    return DateConversion::roundHalfUp(value, &month) ? DateConversion::monthDateTime(month) : QDateTime();
+    return DateConversion::roundHalfUp(value, &month) ? DateConversion::monthDateTime(month)
+                                                      : QDateTime();
 }

@@ -15,9 +15,9 @@ constexpr int maxDigits = 16;
 
 } // namespace
 
-Double2StringFilter::Double2StringFilter(char format, int digits) : m_format(format), m_digits(digits)
-{
-}
+Double2StringFilter::Double2StringFilter(char format, int digits)
+    : m_format(format), m_digits(digits)
+{ }
 
 char Double2StringFilter::numericFormat() const
 {
@@ -77,7 +77,8 @@ void Double2StringFilter::writeExtraAttributes(QXmlStreamWriter *writer) const
     writer->writeAttribute(QStringLiteral("digits"), QString::number(m_digits));
 }
 
-void Double2StringFilter::readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader)
+void Double2StringFilter::readExtraAttributes(const QXmlStreamAttributes &attributes,
+                                              XmlStreamReader *reader)
 {
     const QString format = attributes.value(QStringLiteral("format")).toString();
     bool digitsOk = false;
@@ -88,7 +89,10 @@ void Double2StringFilter::readExtraAttributes(const QXmlStreamAttributes &attrib
     }
     setNumericFormat(format.at(0).toLatin1());
     if (digits < 0 || digits > maxDigits)
-        reader->raiseWarning(tr("decimal digits %1 outside 0 to %2, keeping %3").arg(digits).arg(maxDigits).arg(m_digits));
+        reader->raiseWarning(tr("decimal digits %1 outside 0 to %2, keeping %3")
+                                 .arg(digits)
+                                 .arg(maxDigits)
+                                 .arg(m_digits));
     else
         setNumDigits(digits);
 }

@@ -33,7 +33,8 @@ signals:
 
 protected:
     bool inputAcceptable(int port, const AbstractColumn *source) const override;
-    void readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader) override;
+    void readExtraAttributes(const QXmlStreamAttributes &attributes,
+                             XmlStreamReader *reader) override;
 
 private:
     friend class Double2StringFilterSetFormatCmd;

@@ -10,7 +10,8 @@ class Double2StringFilterSetDigitsCmd
                           &Double2StringFilter::applyNumDigits>
 {
 public:
-    Double2StringFilterSetDigitsCmd(Double2StringFilter *target, int digits) : FieldSwapCmd(target, digits)
+    Double2StringFilterSetDigitsCmd(Double2StringFilter *target, int digits)
+        : FieldSwapCmd(target, digits)
     {
         if (const AbstractAspect *column = target->parentAspect())
             setText(QObject::tr("%1: set decimal digits to %2").arg(column->name()).arg(digits));

@@ -4,8 +4,7 @@
 
 SimpleFilterColumn::SimpleFilterColumn(AbstractSimpleFilter *owner)
     : AbstractColumn(owner->name()), m_owner(owner)
-{
-}
+{ }
 
 void SimpleFilterColumn::connectNotify(const QMetaMethod &)
 {

@@ -10,10 +10,11 @@
 namespace {
 
 // Tried in this order on text that the filter's own format does not read.
-const char *const dateFormats[] = {"yyyy-M-d", "yyyy/M/d", "d/M/yyyy", "d/M/yy", "d-M-yyyy", "d-M-yy",
-                                   "d.M.yyyy", "d.M.yy", "M/yyyy", "d.M.", "yyyyMMdd"};
-const char *const timeFormats[] = {"h", "h ap", "h:mm", "h:mm ap", "h:mm:ss", "h:mm:ss.zzz",
-                                   "h:mm:ss:zzz", "mm:ss.zzz", "hmmss"};
+const char *const dateFormats[] = {"yyyy-M-d", "yyyy/M/d", "d/M/yyyy", "d/M/yy",
+                                   "d-M-yyyy", "d-M-yy",   "d.M.yyyy", "d.M.yy",
+                                   "M/yyyy",   "d.M.",     "yyyyMMdd"};
+const char *const timeFormats[] = {"h",           "h ap",        "h:mm",      "h:mm ap", "h:mm:ss",
+                                   "h:mm:ss.zzz", "h:mm:ss:zzz", "mm:ss.zzz", "hmmss"};
 
 //! The first valid QDate or QTime that \a text reads as with one of \a formats.
 template <typename T, std::size_t N>
@@ -30,8 +31,7 @@ T readFirst(const QString &text, const char *const (&formats)[N])
 } // namespace
 
 String2DateTimeFilter::String2DateTimeFilter(const QString &format) : m_format(format)
-{
-}
+{ }
 
 QString String2DateTimeFilter::format() const
 {
@@ -79,7 +79,8 @@ void String2DateTimeFilter::writeExtraAttributes(QXmlStreamWriter *writer) const
     writer->writeAttribute(QStringLiteral("format"), m_format);
 }
 
-void String2DateTimeFilter::readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader)
+void String2DateTimeFilter::readExtraAttributes(const QXmlStreamAttributes &attributes,
+                                                XmlStreamReader *reader)
 {
     setFormat(DateConversion::formatAttribute(attributes, reader, m_format));
 }

@@ -28,7 +28,8 @@ signals:
 
 protected:
     QDateTime readDateTime(const QString &text) const override;
-    void readExtraAttributes(const QXmlStreamAttributes &attributes, XmlStreamReader *reader) override;
+    void readExtraAttributes(const QXmlStreamAttributes &attributes,
+                             XmlStreamReader *reader) override;
 
 private:
     friend class String2DateTimeFilterSetFormatCmd;

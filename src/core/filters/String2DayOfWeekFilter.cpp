@@ -5,7 +5,8 @@
 QDateTime String2DayOfWeekFilter::readDateTime(const QString &text) const
 {
     int day = 0;
-    return DateConversion::readNumberOrName(text, QStringLiteral("ddd"), QStringLiteral("dddd"), &QDate::dayOfWeek, &day)
+    return DateConversion::readNumberOrName(text, QStringLiteral("ddd"), QStringLiteral("dddd"),
+                                            &QDate::dayOfWeek, &day)
                ? DateConversion::weekdayDateTime(day)
                : QDateTime();
 }

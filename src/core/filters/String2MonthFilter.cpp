@@ -5,7 +5,8 @@
 QDateTime String2MonthFilter::readDateTime(const QString &text) const
 {
     int month = 0;
-    return DateConversion::readNumberOrName(text, QStringLiteral("MMM"), QStringLiteral("MMMM"), &QDate::month, &month)
+    return DateConversion::readNumberOrName(text, QStringLiteral("MMM"), QStringLiteral("MMMM"),
+                                            &QDate::month, &month)
                ? DateConversion::monthDateTime(month)
                : QDateTime();
 }

@@ -10,7 +10,7 @@ namespace {
 class MinimalColumn : public AbstractColumn
 {
 public:
-    explicit MinimalColumn(int rows) : AbstractColumn(QStringLiteral("minimal")), m_rows(rows) {}
+    explicit MinimalColumn(int rows) : AbstractColumn(QStringLiteral("minimal")), m_rows(rows) { }
     Kelvaro::ColumnDataType dataType() const override { return Kelvaro::TypeDouble; }
     Kelvaro::ColumnMode columnMode() const override { return Kelvaro::Numeric; }
     int rowCount() const override { return m_rows; }

@@ -56,15 +56,20 @@ private slots:
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("output");
         QTest::newRow("numeric") << int(Kelvaro::Numeric) << int(Kelvaro::TypeDouble)
-                                 << "String2DoubleFilter" << "Double2StringFilter";
+                                 << "String2DoubleFilter"
+                                 << "Double2StringFilter";
         QTest::newRow("text") << int(Kelvaro::Text) << int(Kelvaro::TypeQString)
-                              << "SimpleCopyThroughFilter" << "SimpleCopyThroughFilter";
+                              << "SimpleCopyThroughFilter"
+                              << "SimpleCopyThroughFilter";
         QTest::newRow("month") << int(Kelvaro::Month) << int(Kelvaro::TypeQDateTime)
-                               << "String2MonthFilter" << "DateTime2StringFilter";
+                               << "String2MonthFilter"
+                               << "DateTime2StringFilter";
         QTest::newRow("day") << int(Kelvaro::Day) << int(Kelvaro::TypeQDateTime)
-                             << "String2DayOfWeekFilter" << "DateTime2StringFilter";
-        QTest::newRow("date-time") << int(Kelvaro::DateTime) << int(Kelvaro::TypeQDateTime)
-                                   << "String2DateTimeFilter" << "DateTime2StringFilter";
+                             << "String2DayOfWeekFilter"
+                             << "DateTime2StringFilter";
+        QTest::newRow("date-time")
+            << int(Kelvaro::DateTime) << int(Kelvaro::TypeQDateTime) << "String2DateTimeFilter"
+            << "DateTime2StringFilter";
     }
 
     void newColumnHasItsTwoFilters()
@@ -98,8 +103,10 @@ private slots:
         const Column months(QStringLiteral("m"), Kelvaro::Month);
         const Column days(QStringLiteral("d"), Kelvaro::Day);
         const Column dates(QStringLiteral("t"), Kelvaro::DateTime);
-        QCOMPARE(static_cast<DateTime2StringFilter *>(months.outputFilter())->format(), QStringLiteral("MMMM"));
-        QCOMPARE(static_cast<DateTime2StringFilter *>(days.outputFilter())->format(), QStringLiteral("dddd"));
+        QCOMPARE(static_cast<DateTime2StringFilter *>(months.outputFilter())->format(),
+                 QStringLiteral("MMMM"));
+        QCOMPARE(static_cast<DateTime2StringFilter *>(days.outputFilter())->format(),
+                 QStringLiteral("dddd"));
         QCOMPARE(static_cast<DateTime2StringFilter *>(dates.outputFilter())->format(),
                  QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
     }
@@ -163,11 +170,14 @@ private slots:
         QTest::newRow("as stored") << QVariant(3) << QVariant(QStringLiteral("E")) << 3 << "E";
         QTest::newRow("each letter") << QVariant(5) << QVariant(QStringLiteral("g")) << 5 << "g";
         // The main window's own default is kept as the character code of "g".
-        QTest::newRow("character code") << QVariant(5) << QVariant(QStringLiteral("103")) << 5 << "g";
-        QTest::newRow("code of no letter") << QVariant(5) << QVariant(QStringLiteral("1")) << 5 << "f";
+        QTest::newRow("character code")
+            << QVariant(5) << QVariant(QStringLiteral("103")) << 5 << "g";
+        QTest::newRow("code of no letter")
+            << QVariant(5) << QVariant(QStringLiteral("1")) << 5 << "f";
         QTest::newRow("other letter") << QVariant(5) << QVariant(QStringLiteral("x")) << 5 << "f";
         QTest::newRow("empty format") << QVariant(5) << QVariant(QString()) << 5 << "f";
-        QTest::newRow("digits no number") << QVariant(QStringLiteral("many")) << QVariant() << 14 << "f";
+        QTest::newRow("digits no number")
+            << QVariant(QStringLiteral("many")) << QVariant() << 14 << "f";
     }
 
     void numericDisplayFollowsTheSettings()
@@ -222,14 +232,16 @@ private slots:
         Column column(QStringLiteral("c"), Kelvaro::ColumnMode(mode));
         ColumnSignalRecorder recorder(&column);
         QStringList aspectLog;
-        connect(&column, &AbstractAspect::aspectDescriptionChanged, this, [&](const AbstractAspect *aspect) {
-            aspectLog << aspect->name();
-            recorder.log << QStringLiteral("aspectDescriptionChanged");
-        });
+        connect(&column, &AbstractAspect::aspectDescriptionChanged, this,
+                [&](const AbstractAspect *aspect) {
+                    aspectLog << aspect->name();
+                    recorder.log << QStringLiteral("aspectDescriptionChanged");
+                });
         if (auto *numbers = qobject_cast<Double2StringFilter *>(column.outputFilter()))
             numbers->setNumDigits(3);
         else
-            static_cast<DateTime2StringFilter *>(column.outputFilter())->setFormat(QStringLiteral("yyyy"));
+            static_cast<DateTime2StringFilter *>(column.outputFilter())
+                ->setFormat(QStringLiteral("yyyy"));
         QCOMPARE(recorder.log, (QStringList{"dataChanged", "aspectDescriptionChanged"}));
         QCOMPARE(aspectLog, QStringList{"c"});
     }
@@ -278,9 +290,8 @@ private slots:
         auto *column = new Column(QStringLiteral("c"), Kelvaro::Numeric);
         auto *inputFilter = qobject_cast<AbstractSimpleFilter *>(column->child(0));
         QStringList order;
-        connect(column->stringIO(), &AbstractColumn::aboutToBeDestroyed, this, [&] {
-            order << QStringLiteral("text view");
-        });
+        connect(column->stringIO(), &AbstractColumn::aboutToBeDestroyed, this,
+                [&] { order << QStringLiteral("text view"); });
         connect(column, &AbstractColumn::aboutToBeDestroyed, this, [&] {
             order << QStringLiteral("column");
             QVERIFY(!inputFilter->input(0));

@@ -42,7 +42,8 @@ struct ProjectColumn {
 
     Project project;
     Column *column;
-    const Column numbers{QStringLiteral("numbers"), QVector<double>{7, 8, 9}, {Interval<int>(0, 0)}};
+    const Column numbers{
+        QStringLiteral("numbers"), QVector<double>{7, 8, 9}, {Interval<int>(0, 0)}};
 };
 
 using Edit = std::function<void(ProjectColumn &)>;
@@ -67,46 +68,92 @@ private slots:
         auto row = [](const char *name, int mode, Edit edit, const char *undoText) {
             QTest::newRow(name) << mode << edit << QString::fromLatin1(undoText);
         };
-        row("mode", numeric, [](ProjectColumn &p) { p.column->setColumnMode(Kelvaro::Text); },
+        row(
+            "mode", numeric, [](ProjectColumn &p) { p.column->setColumnMode(Kelvaro::Text); },
             "c: change column type");
-        row("full copy", numeric, [](ProjectColumn &p) { p.column->copy(&p.numbers); }, "c: change cell value(s)");
-        row("partial copy", numeric, [](ProjectColumn &p) { p.column->copyRows(&p.numbers, 0, 4, 3); },
+        row(
+            "full copy", numeric, [](ProjectColumn &p) { p.column->copy(&p.numbers); },
             "c: change cell value(s)");
-        row("partial copy below the end", numeric,
-            [](ProjectColumn &p) { p.column->copyRows(&p.numbers, 1, 7, 2); }, "c: change cell value(s)");
-        row("insert rows", numeric, [](ProjectColumn &p) { p.column->insertRows(1, 3); }, "c: insert 3 row(s)");
-        row("remove rows", numeric, [](ProjectColumn &p) { p.column->removeRows(1, 2); }, "c: remove 2 row(s)");
-        row("remove rows past the end", numeric, [](ProjectColumn &p) { p.column->removeRows(3, 9); },
-            "c: remove 9 row(s)");
-        row("plot designation", numeric, [](ProjectColumn &p) { p.column->setPlotDesignation(Kelvaro::xErr); },
+        row(
+            "partial copy", numeric,
+            [](ProjectColumn &p) { p.column->copyRows(&p.numbers, 0, 4, 3); },
+            "c: change cell value(s)");
+        row(
+            "partial copy below the end", numeric,
+            [](ProjectColumn &p) { p.column->copyRows(&p.numbers, 1, 7, 2); },
+            "c: change cell value(s)");
+        row(
+            "insert rows", numeric, [](ProjectColumn &p) { p.column->insertRows(1, 3); },
+            "c: insert 3 row(s)");
+        row(
+            "remove rows", numeric, [](ProjectColumn &p) { p.column->removeRows(1, 2); },
+            "c: remove 2 row(s)");
+        row(
+            "remove rows past the end", numeric,
+            [](ProjectColumn &p) { p.column->removeRows(3, 9); }, "c: remove 9 row(s)");
+        row(
+            "plot designation", numeric,
+            [](ProjectColumn &p) { p.column->setPlotDesignation(Kelvaro::xErr); },
             "c: set plot designation");
-        row("clear", dates, [](ProjectColumn &p) { p.column->clear(); }, "c: clear column");
-        row("clear validity", numeric, [](ProjectColumn &p) { p.column->clearValidity(); },
+        row(
+            "clear", dates, [](ProjectColumn &p) { p.column->clear(); }, "c: clear column");
+        row(
+            "clear validity", numeric, [](ProjectColumn &p) { p.column->clearValidity(); },
             "c: mark all cells valid");
-        row("clear masks", numeric, [](ProjectColumn &p) { p.column->clearMasks(); }, "c: clear masks");
-        row("mark invalid", numeric, [](ProjectColumn &p) { p.column->setInvalid(Interval<int>(2, 6)); },
+        row(
+            "clear masks", numeric, [](ProjectColumn &p) { p.column->clearMasks(); },
+            "c: clear masks");
+        row(
+            "mark invalid", numeric,
+            [](ProjectColumn &p) { p.column->setInvalid(Interval<int>(2, 6)); },
             "c: mark cells invalid");
-        row("mark valid", numeric, [](ProjectColumn &p) { p.column->setInvalid(Interval<int>(0, 3), false); },
+        row(
+            "mark valid", numeric,
+            [](ProjectColumn &p) { p.column->setInvalid(Interval<int>(0, 3), false); },
             "c: mark cells valid");
-        row("mask", text, [](ProjectColumn &p) { p.column->setMaskedAt(4); }, "c: mask cells");
-        row("unmask", text, [](ProjectColumn &p) { p.column->setMaskedAt(2, false); }, "c: unmask cells");
-        row("formula", numeric, [](ProjectColumn &p) { p.column->setFormula(Interval<int>(1, 4), "y"); },
+        row(
+            "mask", text, [](ProjectColumn &p) { p.column->setMaskedAt(4); }, "c: mask cells");
+        row(
+            "unmask", text, [](ProjectColumn &p) { p.column->setMaskedAt(2, false); },
+            "c: unmask cells");
+        row(
+            "formula", numeric,
+            [](ProjectColumn &p) { p.column->setFormula(Interval<int>(1, 4), "y"); },
             "c: set cell formula");
-        row("clear formulas", numeric, [](ProjectColumn &p) { p.column->clearFormulas(); },
+        row(
+            "clear formulas", numeric, [](ProjectColumn &p) { p.column->clearFormulas(); },
             "c: clear all formulas");
-        row("text", text, [](ProjectColumn &p) { p.column->setTextAt(10, "z"); }, "c: set text for row 10");
-        row("value", numeric, [](ProjectColumn &p) { p.column->setValueAt(4, -1); }, "c: set value for row 4");
-        row("date-time", dates, [](ProjectColumn &p) { p.column->setDateTimeAt(2, QDateTime()); },
+        row(
+            "text", text, [](ProjectColumn &p) { p.column->setTextAt(10, "z"); },
+            "c: set text for row 10");
+        row(
+            "value", numeric, [](ProjectColumn &p) { p.column->setValueAt(4, -1); },
+            "c: set value for row 4");
+        row(
+            "date-time", dates, [](ProjectColumn &p) { p.column->setDateTimeAt(2, QDateTime()); },
             "c: set value for row 2");
-        row("texts", text, [](ProjectColumn &p) { p.column->replaceTexts(2, {"p", "q", "r", "s"}); },
+        row(
+            "texts", text,
+            [](ProjectColumn &p) {
+                p.column->replaceTexts(2, {"p", "q", "r", "s"});
+            },
             "c: replace the texts for rows 2 to 5");
-        row("values", numeric, [](ProjectColumn &p) { p.column->replaceValues(7, {1, 2, 3}); },
+        row(
+            "values", numeric,
+            [](ProjectColumn &p) {
+                p.column->replaceValues(7, {1, 2, 3});
+            },
             "c: replace the values for rows 7 to 9");
-        row("date-times", dates,
-            [](ProjectColumn &p) { p.column->replaceDateTimes(1, {QDateTime(), noon, QDateTime()}); },
+        row(
+            "date-times", dates,
+            [](ProjectColumn &p) {
+                p.column->replaceDateTimes(1, {QDateTime(), noon, QDateTime()});
+            },
             "c: replace the values for rows 1 to 3");
-        row("text through the text view", numeric,
-            [](ProjectColumn &p) { p.column->stringIO()->setTextAt(6, "2.5"); }, "c: change cell value(s)");
+        row(
+            "text through the text view", numeric,
+            [](ProjectColumn &p) { p.column->stringIO()->setTextAt(6, "2.5"); },
+            "c: change cell value(s)");
     }
 
     void eachEditIsOneExactUndoStep()
@@ -181,7 +228,8 @@ private slots:
     void removingRowsKeepsWhatTheyHeld()
     {
         Project project;
-        auto *column = new Column(QStringLiteral("c"), QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        auto *column =
+            new Column(QStringLiteral("c"), QVector<double>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         project.addChild(column);
         column->setMasked(Interval<int>(7, 12));
         column->setFormula(Interval<int>(8, 9), QStringLiteral("f"));
@@ -221,8 +269,8 @@ private slots:
         p.stack()->redo();
         QCOMPARE(p.column->valueAt(2), 9.0);
         // Each exchange is one pair of data signals; masks are never announced.
-        QCOMPARE(recorder.log,
-                 (QStringList{"dataAboutToChange", "dataChanged", "dataAboutToChange", "dataChanged"}));
+        QCOMPARE(recorder.log, (QStringList{"dataAboutToChange", "dataChanged", "dataAboutToChange",
+                                            "dataChanged"}));
     }
 
     void clearKeepsMasksAndFormulas()

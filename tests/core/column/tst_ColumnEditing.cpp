@@ -19,7 +19,7 @@ namespace {
 class CountingString2DoubleFilter : public String2DoubleFilter
 {
 public:
-    explicit CountingString2DoubleFilter(int *conversions) : m_conversions(conversions) {}
+    explicit CountingString2DoubleFilter(int *conversions) : m_conversions(conversions) { }
     double valueAt(int row) const override
     {
         ++*m_conversions;
@@ -39,10 +39,7 @@ struct ProjectColumn {
     }
 
     QUndoStack *stack() { return project.undoStack(); }
-    QList<AbstractAspect *> children() const
-    {
-        return {column->child(0), column->child(1)};
-    }
+    QList<AbstractAspect *> children() const { return {column->child(0), column->child(1)}; }
 
     Project project;
     Column *column;
@@ -62,7 +59,9 @@ private slots:
     void editsThatChangeNothingPushNothing_data()
     {
         QTest::addColumn<Edit>("edit");
-        auto row = [](const char *name, Edit edit) { QTest::newRow(name) << edit; };
+        auto row = [](const char *name, Edit edit) {
+            QTest::newRow(name) << edit;
+        };
         row("same designation", [](Column &c) { c.setPlotDesignation(Kelvaro::noDesignation); });
         row("same mode", [](Column &c) { c.setColumnMode(Kelvaro::Numeric); });
         row("insert no rows", [](Column &c) { c.insertRows(0, 0); });
@@ -85,7 +84,8 @@ private slots:
             const Column numbers(QStringLiteral("n"), QVector<double>{1});
             QVERIFY(!c.copyRows(&numbers, 0, -1, 1));
         });
-        row("unfit conversion", [](Column &c) { c.setColumnMode(Kelvaro::Text, new String2DoubleFilter()); });
+        row("unfit conversion",
+            [](Column &c) { c.setColumnMode(Kelvaro::Text, new String2DoubleFilter()); });
     }
 
     void editsThatChangeNothingPushNothing()
@@ -135,7 +135,8 @@ private slots:
         QVERIFY(p.column->textAt(1).isEmpty());
         QCOMPARE(intervalsText(p.column->invalidIntervals()), QStringLiteral("1..1"));
         const QList<AbstractAspect *> textFilters = p.children();
-        QVERIFY(!textFilters.contains(numberFilters.at(0)) && !textFilters.contains(numberFilters.at(1)));
+        QVERIFY(!textFilters.contains(numberFilters.at(0))
+                && !textFilters.contains(numberFilters.at(1)));
 
         for (int round = 0; round < 2; ++round) {
             p.stack()->undo();
@@ -153,13 +154,14 @@ private slots:
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        const QList<Kelvaro::ColumnMode> modes{Kelvaro::Numeric, Kelvaro::Text, Kelvaro::Month, Kelvaro::Day,
-                                               Kelvaro::DateTime};
+        const QList<Kelvaro::ColumnMode> modes{Kelvaro::Numeric, Kelvaro::Text, Kelvaro::Month,
+                                               Kelvaro::Day, Kelvaro::DateTime};
         for (const Kelvaro::ColumnMode from : modes) {
             for (const Kelvaro::ColumnMode to : modes) {
                 if (from != to) {
-                    const QString name = Kelvaro::enumValueToKey(from, QStringLiteral("ColumnMode")) + " to "
-                                         + Kelvaro::enumValueToKey(to, QStringLiteral("ColumnMode"));
+                    const QString name =
+                        Kelvaro::enumValueToKey(from, QStringLiteral("ColumnMode")) + " to "
+                        + Kelvaro::enumValueToKey(to, QStringLiteral("ColumnMode"));
                     QTest::newRow(qPrintable(name)) << int(from) << int(to);
                 }
             }
@@ -217,7 +219,8 @@ private slots:
         p.stack()->clear();
         QCOMPARE(p.column->columnMode(), endUndone ? Kelvaro::Text : Kelvaro::Numeric);
         QCOMPARE(p.column->rowCount(), 3);
-        QCOMPARE(endUndone ? p.column->textAt(2) : QString::number(p.column->valueAt(2)), QStringLiteral("3"));
+        QCOMPARE(endUndone ? p.column->textAt(2) : QString::number(p.column->valueAt(2)),
+                 QStringLiteral("3"));
     }
 
     void textViewEntersTextsThroughTheInputFilter()

@@ -75,7 +75,8 @@ struct Storage : ColumnStorage {
 };
 
 const QStringList modeSignals{QStringLiteral("modeAboutToChange"), QStringLiteral("modeChanged")};
-const QStringList convertingSignals{QStringLiteral("modeAboutToChange"), QStringLiteral("dataAboutToChange"),
+const QStringList convertingSignals{QStringLiteral("modeAboutToChange"),
+                                    QStringLiteral("dataAboutToChange"),
                                     QStringLiteral("dataChanged"), QStringLiteral("modeChanged")};
 
 } // namespace
@@ -101,30 +102,43 @@ private slots:
         const QString march = QStringLiteral("1900-03-01 00:00:00.000");
         const QString tuesday = QStringLiteral("1900-01-02 00:00:00.000");
         const QString noon = QStringLiteral("2000-01-01 12:00:00.000");
-        QTest::newRow("numeric to text") << numeric << "2;3" << text
-                                         << "2.00000000000000;3.00000000000000" << "" << true;
-        QTest::newRow("numeric to month") << numeric << "3;2" << month
-                                          << march + ";1900-02-01 00:00:00.000" << "" << true;
-        QTest::newRow("numeric to day") << numeric << "2;3" << day
-                                        << tuesday + ";1900-01-03 00:00:00.000" << "" << true;
-        QTest::newRow("numeric to date-time") << numeric << "2451545;2451545.5" << dateTime
-                                              << noon + ";2000-01-02 00:00:00.000" << "" << true;
-        QTest::newRow("text to numeric") << text << "1.5;abc" << numeric << "1.5;0" << "1..1" << true;
-        QTest::newRow("text to month") << text << "March;2" << month
-                                       << march + ";1900-02-01 00:00:00.000" << "" << true;
-        QTest::newRow("text to day") << text << "Tuesday;7" << day
-                                     << tuesday + ";1900-01-07 00:00:00.000" << "" << true;
-        QTest::newRow("text to date-time") << text << "2016-02-03 14:05:09.007;x" << dateTime
-                                           << "2016-02-03 14:05:09.007;" << "1..1" << true;
-        QTest::newRow("month to numeric") << month << march << numeric << "3" << "" << true;
-        QTest::newRow("month to text") << month << march << text << "March" << "" << true;
+        QTest::newRow("numeric to text")
+            << numeric << "2;3" << text << "2.00000000000000;3.00000000000000"
+            << "" << true;
+        QTest::newRow("numeric to month")
+            << numeric << "3;2" << month << march + ";1900-02-01 00:00:00.000"
+            << "" << true;
+        QTest::newRow("numeric to day")
+            << numeric << "2;3" << day << tuesday + ";1900-01-03 00:00:00.000"
+            << "" << true;
+        QTest::newRow("numeric to date-time")
+            << numeric << "2451545;2451545.5" << dateTime << noon + ";2000-01-02 00:00:00.000"
+            << "" << true;
+        QTest::newRow("text to numeric") << text << "1.5;abc" << numeric << "1.5;0"
+                                         << "1..1" << true;
+        QTest::newRow("text to month")
+            << text << "March;2" << month << march + ";1900-02-01 00:00:00.000"
+            << "" << true;
+        QTest::newRow("text to day")
+            << text << "Tuesday;7" << day << tuesday + ";1900-01-07 00:00:00.000"
+            << "" << true;
+        QTest::newRow("text to date-time")
+            << text << "2016-02-03 14:05:09.007;x" << dateTime << "2016-02-03 14:05:09.007;"
+            << "1..1" << true;
+        QTest::newRow("month to numeric") << month << march << numeric << "3"
+                                          << "" << true;
+        QTest::newRow("month to text") << month << march << text << "March"
+                                       << "" << true;
         QTest::newRow("month to day") << month << march << day << march << "" << false;
         QTest::newRow("month to date-time") << month << march << dateTime << march << "" << false;
-        QTest::newRow("day to numeric") << day << tuesday << numeric << "2" << "" << true;
-        QTest::newRow("day to text") << day << tuesday << text << "Tuesday" << "" << true;
+        QTest::newRow("day to numeric") << day << tuesday << numeric << "2"
+                                        << "" << true;
+        QTest::newRow("day to text") << day << tuesday << text << "Tuesday"
+                                     << "" << true;
         QTest::newRow("day to month") << day << tuesday << month << tuesday << "" << false;
         QTest::newRow("day to date-time") << day << tuesday << dateTime << tuesday << "" << false;
-        QTest::newRow("date-time to numeric") << dateTime << noon << numeric << "2451545" << "" << true;
+        QTest::newRow("date-time to numeric") << dateTime << noon << numeric << "2451545"
+                                              << "" << true;
         QTest::newRow("date-time to text") << dateTime << noon << text << noon << "" << true;
         QTest::newRow("date-time to month") << dateTime << noon << month << noon << "" << false;
         QTest::newRow("date-time to day") << dateTime << noon << day << noon << "" << false;
@@ -219,8 +233,10 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("filter");
-        QTest::newRow("gives numbers for text") << int(Kelvaro::Numeric) << int(Kelvaro::Text) << "numbers";
-        QTest::newRow("reads numbers from text") << int(Kelvaro::Text) << int(Kelvaro::Month) << "months";
+        QTest::newRow("gives numbers for text")
+            << int(Kelvaro::Numeric) << int(Kelvaro::Text) << "numbers";
+        QTest::newRow("reads numbers from text")
+            << int(Kelvaro::Text) << int(Kelvaro::Month) << "months";
     }
 
     void unfitConversionIsRefused()
@@ -269,9 +285,8 @@ private slots:
         QCOMPARE(s.invalid(), QStringLiteral("2..2"));
         QCOMPARE(s.signalLog.log, modeSignals);
 
-
-        std::unique_ptr<Column::Private::Data> numbers =
-            s.d.replaceModeData(Kelvaro::Text, std::move(texts), textInput, textOutput, textInvalid);
+        std::unique_ptr<Column::Private::Data> numbers = s.d.replaceModeData(
+            Kelvaro::Text, std::move(texts), textInput, textOutput, textInvalid);
         QCOMPARE(&s.d.data(), textBlock);
         QCOMPARE(s.d.columnMode(), Kelvaro::Text);
         QCOMPARE(s.cells(), QStringLiteral("1.00000000000000;2.00000000000000;"));

@@ -123,10 +123,14 @@ private slots:
         QTest::addColumn<QString>("invalid");
         QTest::addColumn<QString>("masked");
         // Ten rows with invalid and masked rows 2..6 before each insertion.
-        QTest::newRow("inside a run") << 4 << 2 << 12 << "2..8" << "6..8, 2..3";
-        QTest::newRow("at the end") << 10 << 3 << 13 << "2..6, 10..12" << "2..6";
-        QTest::newRow("past the end") << 12 << 3 << 10 << "2..6" << "2..6";
-        QTest::newRow("at the start") << 0 << 1 << 11 << "3..7, 0..0" << "3..7";
+        QTest::newRow("inside a run") << 4 << 2 << 12 << "2..8"
+                                      << "6..8, 2..3";
+        QTest::newRow("at the end") << 10 << 3 << 13 << "2..6, 10..12"
+                                    << "2..6";
+        QTest::newRow("past the end") << 12 << 3 << 10 << "2..6"
+                                      << "2..6";
+        QTest::newRow("at the start") << 0 << 1 << 11 << "3..7, 0..0"
+                                      << "3..7";
     }
 
     void insertingRows()
@@ -146,7 +150,8 @@ private slots:
         QCOMPARE(s.invalid(), invalid);
         QCOMPARE(s.masked(), masked);
         const QString args = QStringLiteral("(%1,%2)").arg(before).arg(count);
-        QCOMPARE(s.signalLog.log, (QStringList{"rowsAboutToBeInserted" + args, "rowsInserted" + args}));
+        QCOMPARE(s.signalLog.log,
+                 (QStringList{"rowsAboutToBeInserted" + args, "rowsInserted" + args}));
         if (before <= 10)
             QCOMPARE(s.d.valueAt(before), 0.0);
     }

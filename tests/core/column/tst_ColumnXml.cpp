@@ -25,9 +25,9 @@ QString loadError(const QString &xml, Column *column, QStringList *warnings = nu
     return loaded ? QString() : reader.errorString();
 }
 
-const QString columnStart = QStringLiteral(
-    "<column creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"c\" "
-    "type=\"TypeDouble\" mode=\"Numeric\" plot_designation=\"Y\">");
+const QString columnStart =
+    QStringLiteral("<column creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" name=\"c\" "
+                   "type=\"TypeDouble\" mode=\"Numeric\" plot_designation=\"Y\">");
 
 QString numericColumn(const QString &children)
 {
@@ -45,10 +45,10 @@ private slots:
     {
         Column column(QStringLiteral("c"), QVector<double>{1.5, -0.25}, {Interval<int>(1, 1)});
         const QString xml = savedXml(column);
-        QVERIFY(xml.contains(
-            QStringLiteral("<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">1.5000000000000000e+00</row>")));
-        QVERIFY(xml.contains(
-            QStringLiteral("<row type=\"TypeDouble\" index=\"1\" invalid=\"yes\">-2.5000000000000000e-01</row>")));
+        QVERIFY(xml.contains(QStringLiteral(
+            "<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">1.5000000000000000e+00</row>")));
+        QVERIFY(xml.contains(QStringLiteral(
+            "<row type=\"TypeDouble\" index=\"1\" invalid=\"yes\">-2.5000000000000000e-01</row>")));
     }
 
     void elementStartsWithItsAttributesInOrder()
@@ -120,11 +120,11 @@ private slots:
     void rowsComeInAnyOrder()
     {
         Column loaded(QStringLiteral("x"), Kelvaro::Text);
-        const QString xml = numericColumn(QStringLiteral(
-            "<row type=\"TypeDouble\" index=\"3\" invalid=\"no\">3</row>"
-            "<row type=\"TypeDouble\" index=\"0\" invalid=\"yes\">1</row>"
-            "<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">2</row>"
-            "<row type=\"TypeDouble\" index=\"4\" invalid=\"Yes\">4</row>"));
+        const QString xml = numericColumn(
+            QStringLiteral("<row type=\"TypeDouble\" index=\"3\" invalid=\"no\">3</row>"
+                           "<row type=\"TypeDouble\" index=\"0\" invalid=\"yes\">1</row>"
+                           "<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">2</row>"
+                           "<row type=\"TypeDouble\" index=\"4\" invalid=\"Yes\">4</row>"));
         QCOMPARE(loadError(xml, &loaded), QString());
         QCOMPARE(loaded.rowCount(), 5);
         QCOMPARE(loaded.valueAt(0), 2.0);
@@ -136,9 +136,10 @@ private slots:
     void lenientParts()
     {
         Column loaded(QStringLiteral("x"), Kelvaro::Text);
-        QString xml = numericColumn(QStringLiteral("<mask start_row=\"5\" end_row=\"3\"/><extra><row/></extra>"
-                                                   "<formula start_row=\"1\" end_row=\"99999999\">i</formula>"
-                                                   "<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">7</row>"));
+        QString xml = numericColumn(
+            QStringLiteral("<mask start_row=\"5\" end_row=\"3\"/><extra><row/></extra>"
+                           "<formula start_row=\"1\" end_row=\"99999999\">i</formula>"
+                           "<row type=\"TypeDouble\" index=\"0\" invalid=\"no\">7</row>"));
         xml.remove(QStringLiteral(" plot_designation=\"Y\""));
         QStringList warnings;
         QCOMPARE(loadError(xml, &loaded, &warnings), QString());
@@ -154,46 +155,59 @@ private slots:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("error");
-        const QString row = QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"no\">%2</row>");
+        const QString row =
+            QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"no\">%2</row>");
         auto attributes = [](const QString &replaced, const QString &by) {
             return QString(columnStart).replace(replaced, by) + QStringLiteral("</column>");
         };
-        QTest::newRow("other element") << "<table/>" << "no column element found";
+        QTest::newRow("other element") << "<table/>"
+                                       << "no column element found";
         QTest::newRow("no type") << attributes(" type=\"TypeDouble\"", "") << "column type missing";
-        QTest::newRow("bad type") << attributes("TypeDouble", "TypeComplex") << "column type invalid";
+        QTest::newRow("bad type") << attributes("TypeDouble", "TypeComplex")
+                                  << "column type invalid";
         QTest::newRow("no mode") << attributes(" mode=\"Numeric\"", "") << "column mode missing";
         QTest::newRow("bad mode") << attributes("\"Numeric\"", "\"Hex\"") << "column mode invalid";
-        QTest::newRow("type against mode") << attributes("\"Numeric\"", "\"Text\"") << "column type or mode invalid";
-        QTest::newRow("bad designation") << attributes("\"Y\"", "\"Q\"") << "column plot designation invalid";
-        QTest::newRow("mask without end") << numericColumn("<mask start_row=\"1\"/>")
-                                          << "invalid or missing start or end row";
-        QTest::newRow("formula start no number") << numericColumn("<formula start_row=\"x\" end_row=\"2\">f</formula>")
-                                                 << "invalid or missing start or end row";
+        QTest::newRow("type against mode")
+            << attributes("\"Numeric\"", "\"Text\"") << "column type or mode invalid";
+        QTest::newRow("bad designation")
+            << attributes("\"Y\"", "\"Q\"") << "column plot designation invalid";
+        QTest::newRow("mask without end")
+            << numericColumn("<mask start_row=\"1\"/>") << "invalid or missing start or end row";
+        QTest::newRow("formula start no number")
+            << numericColumn("<formula start_row=\"x\" end_row=\"2\">f</formula>")
+            << "invalid or missing start or end row";
         QTest::newRow("formula past the last row")
             << numericColumn("<formula start_row=\"100\" end_row=\"2147483647\">i</formula>")
             << "invalid or missing start or end row";
-        QTest::newRow("mask past the row limit") << numericColumn("<mask start_row=\"0\" end_row=\"100000000\"/>")
-                                                 << "invalid or missing start or end row";
-        QTest::newRow("mask before the first row") << numericColumn("<mask start_row=\"-1\" end_row=\"2\"/>")
-                                                   << "invalid or missing start or end row";
+        QTest::newRow("mask past the row limit")
+            << numericColumn("<mask start_row=\"0\" end_row=\"100000000\"/>")
+            << "invalid or missing start or end row";
+        QTest::newRow("mask before the first row")
+            << numericColumn("<mask start_row=\"-1\" end_row=\"2\"/>")
+            << "invalid or missing start or end row";
         QTest::newRow("row of another type")
             << numericColumn("<row type=\"TypeQString\" index=\"0\" invalid=\"no\">a</row>")
             << "invalid or missing row type";
-        QTest::newRow("row without type") << numericColumn("<row index=\"0\">1</row>") << "invalid or missing row type";
-        QTest::newRow("row without index") << numericColumn("<row type=\"TypeDouble\">1</row>")
-                                           << "invalid or missing row index";
-        QTest::newRow("index no number") << numericColumn(row.arg("one", "1")) << "invalid or missing row index";
-        QTest::newRow("negative index") << numericColumn(row.arg("-1", "1")) << "invalid or missing row index";
-        QTest::newRow("index past the limit") << numericColumn(row.arg("100000000", "1"))
-                                              << "invalid or missing row index";
-        QTest::newRow("index past int") << numericColumn(row.arg("99999999999", "1"))
-                                        << "invalid or missing row index";
-        QTest::newRow("value no number") << numericColumn(row.arg("0", "abc")) << "invalid row value";
-        QTest::newRow("filter of another class")
-            << numericColumn("<input_filter><simple_filter creation_time=\"\" caption_spec=\"\" name=\"f\" "
-                             "filter_name=\"Double2StringFilter\"/></input_filter>")
-            << "incompatible filter type";
-        QTest::newRow("document ends in the filter") << columnStart + "<input_filter>" << "unexpected end of document";
+        QTest::newRow("row without type")
+            << numericColumn("<row index=\"0\">1</row>") << "invalid or missing row type";
+        QTest::newRow("row without index")
+            << numericColumn("<row type=\"TypeDouble\">1</row>") << "invalid or missing row index";
+        QTest::newRow("index no number")
+            << numericColumn(row.arg("one", "1")) << "invalid or missing row index";
+        QTest::newRow("negative index")
+            << numericColumn(row.arg("-1", "1")) << "invalid or missing row index";
+        QTest::newRow("index past the limit")
+            << numericColumn(row.arg("100000000", "1")) << "invalid or missing row index";
+        QTest::newRow("index past int")
+            << numericColumn(row.arg("99999999999", "1")) << "invalid or missing row index";
+        QTest::newRow("value no number")
+            << numericColumn(row.arg("0", "abc")) << "invalid row value";
+        QTest::newRow("filter of another class") << numericColumn(
+            "<input_filter><simple_filter creation_time=\"\" caption_spec=\"\" name=\"f\" "
+            "filter_name=\"Double2StringFilter\"/></input_filter>")
+                                                 << "incompatible filter type";
+        QTest::newRow("document ends in the filter") << columnStart + "<input_filter>"
+                                                     << "unexpected end of document";
     }
 
     void loadErrors()
@@ -202,7 +216,8 @@ private slots:
         QFETCH(QString, error);
         Column loaded(QStringLiteral("x"), Kelvaro::Text);
         const QString message = loadError(xml, &loaded);
-        const QRegularExpression form(QStringLiteral("^XML reader error: line \\d+, column \\d+: (.*) \\(loading failed\\)$"));
+        const QRegularExpression form(QStringLiteral(
+            "^XML reader error: line \\d+, column \\d+: (.*) \\(loading failed\\)$"));
         const QRegularExpressionMatch match = form.match(message);
         QVERIFY2(match.hasMatch(), qPrintable(message));
         QCOMPARE(match.captured(1), error);
@@ -216,9 +231,15 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("number") << "TypeDouble" << "Numeric" << "2.5" << QVariant(2.5);
-        QTest::newRow("text") << "TypeQString" << "Text" << "last" << QVariant("last");
-        QTest::newRow("date-time") << "TypeQDateTime" << "DateTime" << "2016-02-03 04:05:06:007"
+        QTest::newRow("number") << "TypeDouble"
+                                << "Numeric"
+                                << "2.5" << QVariant(2.5);
+        QTest::newRow("text") << "TypeQString"
+                              << "Text"
+                              << "last" << QVariant("last");
+        QTest::newRow("date-time") << "TypeQDateTime"
+                                   << "DateTime"
+                                   << "2016-02-03 04:05:06:007"
                                    << QVariant(QDateTime(QDate(2016, 3, 2), QTime(4, 5, 6, 7)));
     }
 
@@ -229,35 +250,43 @@ private slots:
         QFETCH(QString, text);
         const int limit = 100000;
         const int last = limit - 1;
-        const QString xml = QString(columnStart).replace("TypeDouble", type).replace("Numeric", mode)
-                            + QStringLiteral("<row type=\"%1\" index=\"%2\">%3</row></column>")
-                                  .arg(type, QString::number(last), text);
+        const QString xml =
+            QString(columnStart).replace("TypeDouble", type).replace("Numeric", mode)
+            + QStringLiteral("<row type=\"%1\" index=\"%2\">%3</row></column>")
+                  .arg(type, QString::number(last), text);
         Column loaded(QStringLiteral("x"), Kelvaro::Numeric);
         QCOMPARE(loadError(xml, &loaded, nullptr, limit), QString());
         QCOMPARE(loaded.rowCount(), limit);
         QCOMPARE(intervalsText(loaded.invalidIntervals()), QStringLiteral("0..%1").arg(last - 1));
         QVERIFY(!loaded.isInvalidAt(last));
-        const QVariant value = type == QLatin1String("TypeDouble")  ? QVariant(loaded.valueAt(last))
-                               : type == QLatin1String("TypeQString") ? QVariant(loaded.textAt(last))
-                                                                      : QVariant(loaded.dateTimeAt(last));
+        const QVariant value = type == QLatin1String("TypeDouble") ? QVariant(loaded.valueAt(last))
+                               : type == QLatin1String("TypeQString")
+                                   ? QVariant(loaded.textAt(last))
+                                   : QVariant(loaded.dateTimeAt(last));
         QTEST(value, "value");
 
         // One row further is beyond the limit.
         Column beyond(QStringLiteral("x"), Kelvaro::Numeric);
         const QString past = QString(xml).replace(QStringLiteral("index=\"%1\"").arg(last),
                                                   QStringLiteral("index=\"%1\"").arg(limit));
-        QVERIFY(loadError(past, &beyond, nullptr, limit).contains(QStringLiteral("invalid or missing row index")));
+        QVERIFY(loadError(past, &beyond, nullptr, limit)
+                    .contains(QStringLiteral("invalid or missing row index")));
     }
 
     void invalidRowsFollowEveryWrite_data()
     {
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("invalid");
-        QTest::newRow("gaps") << "1 4 5 9" << "0..0, 2..3, 6..8";
-        QTest::newRow("marked rows join the gaps") << "1! 2 3! 5" << "0..1, 3..4";
-        QTest::newRow("written again valid") << "5 2! 3! 4! 3" << "0..2, 4..4";
-        QTest::newRow("written again invalid") << "0 1 2 3 1!" << "1..1";
-        QTest::newRow("backwards") << "6 4 2 0" << "1..1, 3..3, 5..5";
+        QTest::newRow("gaps") << "1 4 5 9"
+                              << "0..0, 2..3, 6..8";
+        QTest::newRow("marked rows join the gaps") << "1! 2 3! 5"
+                                                   << "0..1, 3..4";
+        QTest::newRow("written again valid") << "5 2! 3! 4! 3"
+                                             << "0..2, 4..4";
+        QTest::newRow("written again invalid") << "0 1 2 3 1!"
+                                               << "1..1";
+        QTest::newRow("backwards") << "6 4 2 0"
+                                   << "1..1, 3..3, 5..5";
     }
 
     // Rows are "index" or "index!" for one marked invalid, in the order of the file.
@@ -267,8 +296,9 @@ private slots:
         QString children;
         for (const QString &row : rows.split(QLatin1Char(' '))) {
             const bool marked = row.endsWith(QLatin1Char('!'));
-            children += QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"%2\">1</row>")
-                            .arg(QString(row).remove(QLatin1Char('!')), marked ? "yes" : "no");
+            children +=
+                QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"%2\">1</row>")
+                    .arg(QString(row).remove(QLatin1Char('!')), marked ? "yes" : "no");
         }
         Column loaded(QStringLiteral("x"), Kelvaro::Numeric);
         QCOMPARE(loadError(numericColumn(children), &loaded), QString());
@@ -280,7 +310,8 @@ private slots:
         Column loaded(QStringLiteral("x"), Kelvaro::Numeric);
         int dataChanges = 0;
         connect(&loaded, &AbstractColumn::dataAboutToChange, this, [&] { ++dataChanges; });
-        const Column column(QStringLiteral("c"), QVector<double>(1000, 2.0), {Interval<int>(10, 20)});
+        const Column column(QStringLiteral("c"), QVector<double>(1000, 2.0),
+                            {Interval<int>(10, 20)});
         QCOMPARE(loadError(savedXml(column), &loaded), QString());
         QCOMPARE(loaded.rowCount(), 1000);
         // Clearing the validity is one change; the rows arrive as one block in another.

@@ -64,14 +64,20 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QStringList>("log");
-        const QStringList before{"plotDesignationAboutToChange", "maskingAboutToChange", "dataAboutToChange"};
+        const QStringList before{"plotDesignationAboutToChange", "maskingAboutToChange",
+                                 "dataAboutToChange"};
         const QStringList after{"dataChanged", "maskingChanged", "plotDesignationChanged"};
-        QTest::newRow("first connection") << "" << "texts" << after;
-        QTest::newRow("same source again") << "texts" << "texts" << QStringList();
-        QTest::newRow("same mode") << "texts" << "other texts" << before + after;
+        QTest::newRow("first connection") << ""
+                                          << "texts" << after;
+        QTest::newRow("same source again") << "texts"
+                                           << "texts" << QStringList();
+        QTest::newRow("same mode") << "texts"
+                                   << "other texts" << before + after;
         QTest::newRow("other mode")
-            << "texts" << "values" << before + QStringList{"dataAboutToChange", "dataChanged"} + after;
-        QTest::newRow("disconnection") << "texts" << "" << before;
+            << "texts"
+            << "values" << before + QStringList{"dataAboutToChange", "dataChanged"} + after;
+        QTest::newRow("disconnection") << "texts"
+                                       << "" << before;
     }
 
     void connectionNotifications()
@@ -81,8 +87,10 @@ private slots:
         FakeColumn texts(QStringList{"a"}, QStringLiteral("texts"));
         FakeColumn otherTexts(QStringList{"b"}, QStringLiteral("other texts"));
         FakeColumn values(QVector<double>{1.0}, QStringLiteral("values"));
-        const QHash<QString, const AbstractColumn *> columns{
-            {QString(), nullptr}, {"texts", &texts}, {"other texts", &otherTexts}, {"values", &values}};
+        const QHash<QString, const AbstractColumn *> columns{{QString(), nullptr},
+                                                             {"texts", &texts},
+                                                             {"other texts", &otherTexts},
+                                                             {"values", &values}};
 
         ProbeFilter filter;
         QVERIFY(filter.connectInput(0, columns.value(from)));
@@ -160,9 +168,14 @@ private slots:
         input.setPlotDesignation(Kelvaro::Y);
         input.setMasked(Interval<int>(0, 0));
 
-        const QStringList common{"rowsAboutToBeInserted(5,3)", "rowsInserted(5,3)", "rowsAboutToBeRemoved(1,2)",
-                                 "rowsRemoved(1,2)", "dataAboutToChange", "dataChanged",
-                                 "plotDesignationAboutToChange", "plotDesignationChanged"};
+        const QStringList common{"rowsAboutToBeInserted(5,3)",
+                                 "rowsInserted(5,3)",
+                                 "rowsAboutToBeRemoved(1,2)",
+                                 "rowsRemoved(1,2)",
+                                 "dataAboutToChange",
+                                 "dataChanged",
+                                 "plotDesignationAboutToChange",
+                                 "plotDesignationChanged"};
         QCOMPARE(plainLog.log, common);
         QCOMPARE(copyLog.log, (common + QStringList{"maskingAboutToChange", "maskingChanged"}));
         QCOMPARE(plain.output(0)->plotDesignation(), Kelvaro::Y);
@@ -245,11 +258,13 @@ private slots:
         filter.setName(QStringLiteral("InputFilter"));
         filter.setComment(QStringLiteral("reads\ntext"));
         const QString xml = savedXml(filter);
-        QVERIFY(QRegularExpression(QStringLiteral(
+        QVERIFY(
+            QRegularExpression(
+                QStringLiteral(
                     "<simple_filter creation_time=\"[^\"]+\" caption_spec=\"[^\"]*\" name=\"InputFilter\" "
                     "filter_name=\"SimpleCopyThroughFilter\"><comment>"))
-                    .match(xml)
-                    .hasMatch());
+                .match(xml)
+                .hasMatch());
 
         SimpleCopyThroughFilter loaded;
         XmlStreamReader reader(xml);
@@ -267,17 +282,21 @@ private slots:
         QTest::addColumn<QString>("xml");
         QTest::addColumn<bool>("loads");
         QTest::addColumn<QString>("message");
-        const QString basics = QStringLiteral("creation_time=\"2010-03-05 10:00:00:000\" caption_spec=\"\" name=\"F\"");
-        QTest::newRow("other element") << "<column name=\"F\"/>" << false << "no simple filter element found";
+        const QString basics = QStringLiteral(
+            "creation_time=\"2010-03-05 10:00:00:000\" caption_spec=\"\" name=\"F\"");
+        QTest::newRow("other element")
+            << "<column name=\"F\"/>" << false << "no simple filter element found";
         QTest::newRow("other class")
             << "<simple_filter " + basics + " filter_name=\"Double2StringFilter\"/>" << false
             << "incompatible filter type";
         QTest::newRow("unknown child skipped")
-            << "<simple_filter " + basics + " filter_name=\"SimpleCopyThroughFilter\"><extra><x/></extra>"
-                   "<comment>c</comment></simple_filter>"
+            << "<simple_filter " + basics
+                   + " filter_name=\"SimpleCopyThroughFilter\"><extra><x/></extra>"
+                     "<comment>c</comment></simple_filter>"
             << true << "unknown element 'extra'";
-        QTest::newRow("truncated") << "<simple_filter " + basics + " filter_name=\"SimpleCopyThroughFilter\"><comment>"
-                                   << false << "";
+        QTest::newRow("truncated")
+            << "<simple_filter " + basics + " filter_name=\"SimpleCopyThroughFilter\"><comment>"
+            << false << "";
     }
 
     void xmlLoadFailures()
@@ -288,7 +307,8 @@ private slots:
         SimpleCopyThroughFilter filter;
         XmlStreamReader reader(xml);
         QCOMPARE(loadXml(filter, reader), loads);
-        const QString reported = loads ? reader.warningStrings().join(QLatin1Char('\n')) : reader.errorString();
+        const QString reported =
+            loads ? reader.warningStrings().join(QLatin1Char('\n')) : reader.errorString();
         QVERIFY2(reported.contains(message), qPrintable(reported));
         if (loads)
             QCOMPARE(filter.comment(), QStringLiteral("c"));

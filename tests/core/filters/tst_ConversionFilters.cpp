@@ -38,9 +38,11 @@ AbstractSimpleFilter *makeFilter(const QString &description)
     if (name == QLatin1String("String2DateTimeFilter"))
         return new String2DateTimeFilter;
     if (name == QLatin1String("DateTime2StringFilter"))
-        return words.size() > 1 ? new DateTime2StringFilter(words.at(1)) : new DateTime2StringFilter;
+        return words.size() > 1 ? new DateTime2StringFilter(words.at(1))
+                                : new DateTime2StringFilter;
     if (name == QLatin1String("Double2DateTimeFilter")) {
-        const int unit = QMetaEnum::fromType<Double2DateTimeFilter::Unit>().keyToValue(qPrintable(words.at(1)));
+        const int unit =
+            QMetaEnum::fromType<Double2DateTimeFilter::Unit>().keyToValue(qPrintable(words.at(1)));
         return new Double2DateTimeFilter(Double2DateTimeFilter::Unit(unit),
                                          QDateTime::fromString(words.value(2), Qt::ISODate));
     }
@@ -106,17 +108,15 @@ class TestConversionFilters : public QObject
 
 private:
     // Each case runs in UTC and in a zone with daylight-saving changes.
-    static void addCase(const char *name, const QString &filter, const QString &input, const QString &output)
+    static void addCase(const char *name, const QString &filter, const QString &input,
+                        const QString &output)
     {
         for (const QString &zone : zones)
             QTest::addRow("%s [%s]", name, qPrintable(zone)) << zone << filter << input << output;
     }
 
 private slots:
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-    }
+    void init() { QLocale::setDefault(QLocale::c()); }
 
     void cleanup()
     {
@@ -143,48 +143,71 @@ private slots:
         addCase("format g", "Double2StringFilter g 3", "1234.5678", "\"1.23e+03\"");
         addCase("format g, short", "Double2StringFilter g 6", "0.25", "\"0.25\"");
 
-        addCase("own format", "String2DateTimeFilter", "2010-05-03 12:30:15.250", "2010-05-03 12:30:15.250");
-        addCase("day first with dots", "String2DateTimeFilter", "3.5.2010 12:30", "2010-05-03 12:30:00.000");
-        addCase("day first with slashes", "String2DateTimeFilter", "1/2/2010", "2010-02-01 00:00:00.000");
+        addCase("own format", "String2DateTimeFilter", "2010-05-03 12:30:15.250",
+                "2010-05-03 12:30:15.250");
+        addCase("day first with dots", "String2DateTimeFilter", "3.5.2010 12:30",
+                "2010-05-03 12:30:00.000");
+        addCase("day first with slashes", "String2DateTimeFilter", "1/2/2010",
+                "2010-02-01 00:00:00.000");
         addCase("time alone", "String2DateTimeFilter", "12:30", "1900-01-01 12:30:00.000");
         addCase("date alone", "String2DateTimeFilter", "2010-5-3", "2010-05-03 00:00:00.000");
-        addCase("comma keeps am/pm", "String2DateTimeFilter", "2010-5-3, 1:30 pm", "2010-05-03 13:30:00.000");
-        addCase("blanks split am/pm off", "String2DateTimeFilter", "2010-5-3 1:30 pm", "2010-05-03 01:30:00.000");
+        addCase("comma keeps am/pm", "String2DateTimeFilter", "2010-5-3, 1:30 pm",
+                "2010-05-03 13:30:00.000");
+        addCase("blanks split am/pm off", "String2DateTimeFilter", "2010-5-3 1:30 pm",
+                "2010-05-03 01:30:00.000");
         addCase("compact date", "String2DateTimeFilter", "20100503", "2010-05-03 00:00:00.000");
         addCase("comma only", "String2DateTimeFilter", ",", "- [invalid]");
         addCase("empty date-time", "String2DateTimeFilter", "", "- [invalid]");
-        addCase("spring forward night", "String2DateTimeFilter", "2016-03-27 06:00:00.000", "2016-03-27 06:00:00.000");
+        addCase("spring forward night", "String2DateTimeFilter", "2016-03-27 06:00:00.000",
+                "2016-03-27 06:00:00.000");
 
-        addCase("date-time text", "DateTime2StringFilter", "2010-05-03 12:30:15.250", "\"2010-05-03 12:30:15.250\"");
+        addCase("date-time text", "DateTime2StringFilter", "2010-05-03 12:30:15.250",
+                "\"2010-05-03 12:30:15.250\"");
         addCase("month name", "DateTime2StringFilter MMMM", "1900-03-01 00:00:00.000", "\"March\"");
-        addCase("weekday name", "DateTime2StringFilter dddd", "1900-01-07 00:00:00.000", "\"Sunday\"");
+        addCase("weekday name", "DateTime2StringFilter dddd", "1900-01-07 00:00:00.000",
+                "\"Sunday\"");
         addCase("no date-time", "DateTime2StringFilter", "-", "\"\"");
 
-        addCase("julian date", "Double2DateTimeFilter Days", "2451545.0", "2000-01-01 12:00:00.000");
-        addCase("julian midnight", "Double2DateTimeFilter Days", "2451544.5", "2000-01-01 00:00:00.000");
-        addCase("julian next morning", "Double2DateTimeFilter Days", "2451545.75", "2000-01-02 06:00:00.000");
-        addCase("julian across spring forward", "Double2DateTimeFilter Days", "2457474.75", "2016-03-27 06:00:00.000");
-        addCase("julian across fall back", "Double2DateTimeFilter Days", "2457691.75", "2016-10-30 06:00:00.000");
+        addCase("julian date", "Double2DateTimeFilter Days", "2451545.0",
+                "2000-01-01 12:00:00.000");
+        addCase("julian midnight", "Double2DateTimeFilter Days", "2451544.5",
+                "2000-01-01 00:00:00.000");
+        addCase("julian next morning", "Double2DateTimeFilter Days", "2451545.75",
+                "2000-01-02 06:00:00.000");
+        addCase("julian across spring forward", "Double2DateTimeFilter Days", "2457474.75",
+                "2016-03-27 06:00:00.000");
+        addCase("julian across fall back", "Double2DateTimeFilter Days", "2457691.75",
+                "2016-10-30 06:00:00.000");
         addCase("julian nan", "Double2DateTimeFilter Days", "nan", "-");
         addCase("julian infinity", "Double2DateTimeFilter Days", "-inf", "-");
         addCase("julian beyond all dates", "Double2DateTimeFilter Days", "1e300", "-");
-        addCase("hours", "Double2DateTimeFilter Hours 2010-01-01T00:00:00", "1.5", "2010-01-01 01:30:00.000");
-        addCase("hours across spring forward", "Double2DateTimeFilter Hours 2016-03-27T00:00:00", "6",
-                "2016-03-27 06:00:00.000");
-        addCase("minutes back", "Double2DateTimeFilter Minutes 2010-01-01T00:00:00", "-1.5", "2009-12-31 23:58:30.000");
-        addCase("seconds round halves up", "Double2DateTimeFilter Seconds 2010-01-01T00:00:00", "0.0005",
-                "2010-01-01 00:00:00.001");
-        addCase("milliseconds round halves up", "Double2DateTimeFilter Milliseconds 2010-01-01T00:00:00", "-0.5",
+        addCase("hours", "Double2DateTimeFilter Hours 2010-01-01T00:00:00", "1.5",
+                "2010-01-01 01:30:00.000");
+        addCase("hours across spring forward", "Double2DateTimeFilter Hours 2016-03-27T00:00:00",
+                "6", "2016-03-27 06:00:00.000");
+        addCase("minutes back", "Double2DateTimeFilter Minutes 2010-01-01T00:00:00", "-1.5",
+                "2009-12-31 23:58:30.000");
+        addCase("seconds round halves up", "Double2DateTimeFilter Seconds 2010-01-01T00:00:00",
+                "0.0005", "2010-01-01 00:00:00.001");
+        addCase("milliseconds round halves up",
+                "Double2DateTimeFilter Milliseconds 2010-01-01T00:00:00", "-0.5",
                 "2010-01-01 00:00:00.000");
-        addCase("years end of february", "Double2DateTimeFilter Years 2000-02-29T00:00:00", "1", "2001-02-28 00:00:00.000");
-        addCase("half a year", "Double2DateTimeFilter Years 2001-01-01T00:00:00", "0.5", "2001-07-02 12:00:00.000");
-        addCase("months end of month", "Double2DateTimeFilter Months 2010-01-31T00:00:00", "1", "2010-02-28 00:00:00.000");
-        addCase("months beyond int", "Double2DateTimeFilter Months 2010-01-31T00:00:00", "3e9", "-");
-        addCase("days with reference", "Double2DateTimeFilter Days 2010-01-01T06:00:00", "-0.25", "2010-01-01 00:00:00.000");
+        addCase("years end of february", "Double2DateTimeFilter Years 2000-02-29T00:00:00", "1",
+                "2001-02-28 00:00:00.000");
+        addCase("half a year", "Double2DateTimeFilter Years 2001-01-01T00:00:00", "0.5",
+                "2001-07-02 12:00:00.000");
+        addCase("months end of month", "Double2DateTimeFilter Months 2010-01-31T00:00:00", "1",
+                "2010-02-28 00:00:00.000");
+        addCase("months beyond int", "Double2DateTimeFilter Months 2010-01-31T00:00:00", "3e9",
+                "-");
+        addCase("days with reference", "Double2DateTimeFilter Days 2010-01-01T06:00:00", "-0.25",
+                "2010-01-01 00:00:00.000");
 
         addCase("julian evening", "DateTime2DoubleFilter", "2000-01-01 18:00:00.000", "2451545.25");
-        addCase("julian of midnight", "DateTime2DoubleFilter", "2000-01-01 00:00:00.000", "2451544.5");
-        addCase("julian of spring forward morning", "DateTime2DoubleFilter", "2016-03-27 06:00:00.000", "2457474.75");
+        addCase("julian of midnight", "DateTime2DoubleFilter", "2000-01-01 00:00:00.000",
+                "2451544.5");
+        addCase("julian of spring forward morning", "DateTime2DoubleFilter",
+                "2016-03-27 06:00:00.000", "2457474.75");
         addCase("julian of nothing", "DateTime2DoubleFilter", "-", "-0.5");
 
         addCase("month number", "String2MonthFilter", "3", "1900-03-01 00:00:00.000");
@@ -216,7 +239,8 @@ private slots:
 
         addCase("weekday eight", "Double2DayOfWeekFilter", "8", "1900-01-08 00:00:00.000");
         addCase("weekday zero", "Double2DayOfWeekFilter", "0", "1899-12-31 00:00:00.000");
-        addCase("weekday rounds half up", "Double2DayOfWeekFilter", "2.5", "1900-01-03 00:00:00.000");
+        addCase("weekday rounds half up", "Double2DayOfWeekFilter", "2.5",
+                "1900-01-03 00:00:00.000");
         addCase("weekday nan", "Double2DayOfWeekFilter", "nan", "-");
         addCase("weekday beyond int", "Double2DayOfWeekFilter", "-1e12", "-");
 
@@ -232,7 +256,8 @@ private slots:
         QFETCH(QString, input);
         setZone(zone);
         // Makes sure the zone is in effect: Berlin is two hours ahead of UTC in summer.
-        QCOMPARE(QDateTime(QDate(2016, 7, 1), QTime(12, 0)).offsetFromUtc(), zone == QLatin1String("UTC") ? 0 : 7200);
+        QCOMPARE(QDateTime(QDate(2016, 7, 1), QTime(12, 0)).offsetFromUtc(),
+                 zone == QLatin1String("UTC") ? 0 : 7200);
 
         const std::unique_ptr<AbstractSimpleFilter> conversion(makeFilter(filter));
         const std::unique_ptr<FakeColumn> column(makeInput(filter, input));
@@ -246,12 +271,13 @@ private slots:
     {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<double>("value");
-        const QList<QPair<const char *, double>> values{{"epoch", 2451545.0},
-                                                        {"spring forward morning", 2457474.75},
-                                                        {"skipped hour", 2457474.5 + 2.5 / 24},
-                                                        {"repeated hour", 2457691.5 + 2.5 / 24},
-                                                        {"before the gregorian reform", 2000000.125},
-                                                        {"julian day zero", 0.25}};
+        const QList<QPair<const char *, double>> values{
+            {"epoch", 2451545.0},
+            {"spring forward morning", 2457474.75},
+            {"skipped hour", 2457474.5 + 2.5 / 24},
+            {"repeated hour", 2457691.5 + 2.5 / 24},
+            {"before the gregorian reform", 2000000.125},
+            {"julian day zero", 0.25}};
         for (const QString &zone : zones) {
             for (const auto &value : values)
                 QTest::addRow("%s [%s]", value.first, qPrintable(zone)) << zone << value.second;
@@ -333,10 +359,14 @@ private slots:
     {
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("refused");
-        QTest::newRow("text reader") << "String2DoubleFilter" << "Double2MonthFilter";
-        QTest::newRow("number reader") << "Double2StringFilter f 2" << "String2MonthFilter";
-        QTest::newRow("date-time reader") << "DateTime2StringFilter" << "String2DoubleFilter";
-        QTest::newRow("month reader") << "Month2DoubleFilter" << "Double2DayOfWeekFilter";
+        QTest::newRow("text reader") << "String2DoubleFilter"
+                                     << "Double2MonthFilter";
+        QTest::newRow("number reader") << "Double2StringFilter f 2"
+                                       << "String2MonthFilter";
+        QTest::newRow("date-time reader") << "DateTime2StringFilter"
+                                          << "String2DoubleFilter";
+        QTest::newRow("month reader") << "Month2DoubleFilter"
+                                      << "Double2DayOfWeekFilter";
     }
 
     void inputsOfOtherTypesAreRefused()

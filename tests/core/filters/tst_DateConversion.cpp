@@ -34,9 +34,13 @@ private slots:
 
     void addMonthsBeyondTheCalendar()
     {
-        QCOMPARE(DateConversion::addMonths(QDate(1900, 1, 1), 12LL * 1000000000), QDate(1000001900, 1, 1));
-        QVERIFY(!DateConversion::addMonths(QDate(1900, 1, 1), std::numeric_limits<qint64>::max()).isValid());
-        QVERIFY(!DateConversion::addMonths(QDate(1900, 1, 1), 12LL * std::numeric_limits<int>::max()).isValid());
+        QCOMPARE(DateConversion::addMonths(QDate(1900, 1, 1), 12LL * 1000000000),
+                 QDate(1000001900, 1, 1));
+        QVERIFY(!DateConversion::addMonths(QDate(1900, 1, 1), std::numeric_limits<qint64>::max())
+                     .isValid());
+        QVERIFY(
+            !DateConversion::addMonths(QDate(1900, 1, 1), 12LL * std::numeric_limits<int>::max())
+                 .isValid());
         QVERIFY(!DateConversion::addMonths(QDate(), 1).isValid());
     }
 
@@ -71,8 +75,10 @@ private slots:
         qputenv("TZ", "Europe/Berlin");
         tzset();
         const QDateTime start(QDate(2016, 3, 26), QTime(12, 0));
-        QCOMPARE(DateConversion::addClockMSecs(start, 18 * 3600000LL), QDateTime(QDate(2016, 3, 27), QTime(6, 0)));
-        QCOMPARE(DateConversion::addClockMSecs(start, -12 * 3600000LL - 1), QDateTime(QDate(2016, 3, 25), QTime(23, 59, 59, 999)));
+        QCOMPARE(DateConversion::addClockMSecs(start, 18 * 3600000LL),
+                 QDateTime(QDate(2016, 3, 27), QTime(6, 0)));
+        QCOMPARE(DateConversion::addClockMSecs(start, -12 * 3600000LL - 1),
+                 QDateTime(QDate(2016, 3, 25), QTime(23, 59, 59, 999)));
         qputenv("TZ", "UTC");
         tzset();
     }
