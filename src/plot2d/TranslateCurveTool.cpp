@@ -13,6 +13,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 TranslateCurveTool::TranslateCurveTool(Graph *graph, Direction direction,
                                        const QObject *statusTarget, const char *statusSlot)
     : PlotToolInterface(graph), m_direction(direction)
@@ -104,17 +106,44 @@ bool TranslateCurveTool::translateData(DataCurve *curve, const QPointF &destinat
         return false;
     }
     Column *column = table->column(col);
-    {
-        // The rows the curve shows, and only those; the worksheet's change notices wait, so
-        // that the curves of the column reload once and not per cell.
+    const QVector<double> values = column->numbers();
+    const int points = int(curve->dataSize());
+    // The curve keeps its rows in ascending order; rows the column no longer has hold no cell.
+    int firstPoint = 0;
+    while (firstPoint < points && uint(curve->tableRow(firstPoint)) >= uint(values.size()))
+        ++firstPoint;
+    int lastPoint = points - 1;
+    while (lastPoint >= firstPoint && uint(curve->tableRow(lastPoint)) >= uint(values.size()))
+        --lastPoint;
+    if (firstPoint <= lastPoint) {
+        // The rows from the curve's first to its last are written back as one block: those it
+        // shows moved, the others as they were. A row marked invalid since the curve loaded
+        // keeps its value, and every invalid row gets its mark back within the same step.
+        const int first = curve->tableRow(firstPoint);
+        const Interval<int> span(first, curve->tableRow(lastPoint));
+        QVector<double> block = values.mid(first, span.size());
+        double *cells = block.data();
+        for (int i = firstPoint; i <= lastPoint; ++i) {
+            const int row = curve->tableRow(i);
+            if (row >= 0)
+                cells[row - first] += d;
+        }
+        QList<Interval<int>> invalid;
+        for (const Interval<int> &rows : column->invalidIntervals()) {
+            const Interval<int> kept(qMax(rows.start(), span.start()),
+                                     qMin(rows.end(), span.end()));
+            if (kept.size() <= 0)
+                continue;
+            std::copy(values.cbegin() + kept.start(), values.cbegin() + kept.end() + 1,
+                      cells + (kept.start() - first));
+            invalid << kept;
+        }
+        // The worksheet's change notices wait, so that the curves of the column reload once.
         const QSignalBlocker blocker(table);
         column->beginMacro(tr("%1: translate curve").arg(column->name()));
-        const int points = int(curve->dataSize());
-        for (int i = 0; i < points; ++i) {
-            const int row = curve->tableRow(i);
-            if (row >= 0 && !column->isInvalidAt(row))
-                column->setValueAt(row, column->valueAt(row) + d);
-        }
+        column->replaceValues(first, block);
+        for (const Interval<int> &rows : qAsConst(invalid))
+            column->setInvalid(rows);
         column->endMacro();
     }
     table->announceModifiedColumns({name});

@@ -124,6 +124,46 @@ private slots:
         QCOMPARE(text(cells(fixture.column(column))), text(before));
     }
 
+    // Between the curve's first and last rows, row 2 is empty in A and row 3 in B: neither is
+    // a point, so neither column moves there, and the empty cells stay empty. Undo and redo
+    // give back every value and every empty mark, the values kept under empty cells too.
+    void dataCurveMoveIsOneExactUndoStep_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("moved");
+        QTest::newRow("vertical") << int(TranslateCurveTool::Vertical) << 1 << "1 12 3 nan 15 16 7";
+        QTest::newRow("horizontal")
+            << int(TranslateCurveTool::Horizontal) << 0 << "0 11 nan 3 14 15 6";
+    }
+
+    void dataCurveMoveIsOneExactUndoStep()
+    {
+        QFETCH(int, direction);
+        QFETCH(int, column);
+        QFETCH(QString, moved);
+        ToolLayer fixture({{0, 1, empty, 3, 4, 5, 6}, {1, 2, 3, empty, 5, 6, 7}});
+        fixture.layer.insertCurve(fixture.table->window, QStringLiteral("Table1_A"),
+                                  QStringLiteral("Table1_B"), Graph::Scatter, 1, 5);
+        const Column *changed = fixture.column(column);
+        const QString before = text(cells(changed));
+        const QString storedBefore = text(changed->numbers());
+        translate(fixture.layer, TranslateCurveTool::Direction(direction), 0, 0, QPointF(11, 12));
+        QCOMPARE(text(cells(changed)), moved);
+        const QString storedMoved = text(changed->numbers());
+        QCOMPARE(fixture.undoStack()->count(), 1);
+        QCOMPARE(fixture.layer.curve(0)->dataSize(), size_t(3));
+
+        fixture.undoStack()->undo();
+        QCOMPARE(text(cells(changed)), before);
+        QCOMPARE(text(changed->numbers()), storedBefore);
+        QCOMPARE(changed->rowCount(), 7);
+        fixture.undoStack()->redo();
+        QCOMPARE(text(cells(changed)), moved);
+        QCOMPARE(text(changed->numbers()), storedMoved);
+        QCOMPARE(changed->invalidIntervals().size(), 1);
+    }
+
     void pointWithoutAColumnIsRefusedInTheStatusLine()
     {
         ToolLayer fixture({{0, 1}, {1, 2}});
