@@ -11,12 +11,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 // Loading a curve of two numeric worksheet columns of a million rows on a layer, against its
 // floor, timed in the same run: the rows that make points, those where neither column is
 // invalid, listed in a fresh array as the curve keeps them to find a point's row, and their
-// values, copied into two fresh arrays filled once where rows drop out and shared with the
-// columns where none does, as the curve shares them.
+// values, copied run by run from the columns' blocks into two fresh arrays where rows drop out
+// and shared with the columns where none does, as the curve shares them.
 //
 // BM_LoadData: every row valid; the target "ratio" is below 2.
 // BM_LoadDataInvalidY: the Y column has 10^3 runs of invalid rows; the target "ratio" is
@@ -78,15 +79,21 @@ double floorTime(const ColumnWorksheet &sheet)
         }
         x.reset(new double[size_t(rows)]);
         y.reset(new double[size_t(rows)]);
-        // Only B has invalid rows, in ascending runs.
+        sharedX = a->numbers();
+        sharedY = b->numbers();
+        // Only B has invalid rows, in ascending runs; each run between them is copied as one
+        // stretch of both blocks.
         int points = 0;
         int row = 0;
         const auto copyTo = [&](int end) {
-            for (; row < end; ++row, ++points) {
-                pointRows[size_t(points)] = row;
-                x[size_t(points)] = a->valueAt(row);
-                y[size_t(points)] = b->valueAt(row);
-            }
+            const int count = end - row;
+            if (count <= 0)
+                return;
+            std::iota(pointRows.get() + points, pointRows.get() + points + count, row);
+            std::copy_n(sharedX.constData() + row, count, x.get() + points);
+            std::copy_n(sharedY.constData() + row, count, y.get() + points);
+            points += count;
+            row = end;
         };
         for (const Interval<int> &invalid : invalidRows) {
             copyTo(std::min(invalid.start(), rows));

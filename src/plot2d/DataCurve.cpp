@@ -52,11 +52,9 @@ int rowsIn(const QVector<Interval<int>> &runs)
     return rows;
 }
 
-// The rows from \a first to \a last that no column marks invalid, in ascending order.
-QVector<int> validRows(const QList<Column *> &columns, int first, int last)
+// The rows of \a runs, in their order.
+QVector<int> rowsOf(const QVector<Interval<int>> &runs)
 {
-    const QVector<Interval<int>> runs =
-        validRuns(QList<const Column *>(columns.cbegin(), columns.cend()), first, last);
     // Filled through a plain pointer: appending row by row costs several times as much.
     QVector<int> rows(rowsIn(runs));
     int *next = rows.data();
@@ -127,7 +125,9 @@ QList<QVector<double>> DataCurve::loadColumnData(const QList<Column *> &columns,
     int end = m_endRow;
     for (const Column *column : columns)
         end = qMin(end, column->rowCount() - 1);
-    m_rowIndex = validRows(columns, qMax(0, m_startRow), end);
+    const QVector<Interval<int>> runs = validRuns(
+        QList<const Column *>(columns.cbegin(), columns.cend()), qMax(0, m_startRow), end);
+    m_rowIndex = rowsOf(runs);
 
     // Rows without a gap are a stretch of each numeric column's own block, which the curve
     // shares instead of copying: a million-point curve would copy and fault in 8 MB a column.
@@ -156,10 +156,13 @@ QList<QVector<double>> DataCurve::loadColumnData(const QList<Column *> &columns,
             for (const int row : qAsConst(m_rowIndex))
                 *value++ = julianDay(column->dateTimeAt(row));
             break;
-        default:
-            for (const int row : qAsConst(m_rowIndex))
-                *value++ = column->valueAt(row);
+        default: {
+            // The other modes hold numbers; a run is a stretch of the block, copied as one.
+            const QVector<double> numbers = column->numbers();
+            for (const Interval<int> &run : runs)
+                value = std::copy_n(numbers.constData() + run.start(), run.size(), value);
             break;
+        }
         }
         data << values;
     }
