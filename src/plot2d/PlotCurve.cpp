@@ -9,6 +9,7 @@
 #include <qwt_symbol.h>
 
 #include <cmath>
+#include <optional>
 
 PlotCurve::PlotCurve(const QString &title) : QwtPlotCurve(title)
 { }
@@ -103,16 +104,30 @@ namespace {
 // pixels that every paint engine takes and an int holds.
 constexpr double farthestPixel = 1e6;
 
+// The sides of \a box that \a point lies beyond, a bit each; none for a point within.
+int sidesBeyond(const QRectF &box, const QPointF &point)
+{
+    return int(point.x() < box.left()) | int(point.x() > box.right()) << 1
+           | int(point.y() < box.top()) << 2 | int(point.y() > box.bottom()) << 3;
+}
+
 // The points of a line on whole pixels, where each run of points in one pixel column keeps
-// only the points that decide which pixels the run covers.
+// only the points that decide which pixels the run covers. With a box, points whose segments
+// all lie beyond one side of it go as well, as do those of a zoomed line beyond the canvas: a
+// point goes when the last point kept, the point itself and the next one all lie beyond the
+// same side, so that the segment joining the other two lies there too and the line covers
+// the same pixels within the box.
 class ColumnLine
 {
 public:
-    explicit ColumnLine(int points) { m_line.reserve(points); }
+    ColumnLine(int points, const std::optional<QRectF> &box) : m_box(box)
+    {
+        m_line.reserve(points);
+    }
 
     void add(const QPointF &point)
     {
-        if (!m_line.isEmpty() && point.x() == m_first.x()) {
+        if (m_points > 0 && point.x() == m_first.x()) {
             if (point.y() < m_low) {
                 m_low = point.y();
                 m_lowFirst = false;
@@ -125,7 +140,7 @@ public:
             return;
         }
         closeColumn();
-        m_line << point;
+        keep(point);
         m_first = m_last = point;
         m_low = m_high = point.y();
         m_lowFirst = true;
@@ -134,23 +149,59 @@ public:
     QPolygonF finished()
     {
         closeColumn();
+        if (m_pending)
+            m_line << *m_pending;
+        m_pending.reset();
         return m_line;
     }
+
+    //! The points the pixel columns keep, those beyond the box included.
+    int points() const { return m_points; }
 
 private:
     void closeColumn()
     {
-        if (m_line.isEmpty())
+        if (m_points == 0)
             return;
         const QPointF low(m_first.x(), m_low);
         const QPointF high(m_first.x(), m_high);
         for (const QPointF &point : {m_lowFirst ? low : high, m_lowFirst ? high : low, m_last}) {
-            if (point != m_line.constLast())
-                m_line << point;
+            if (point != m_kept)
+                keep(point);
         }
     }
 
+    void keep(const QPointF &point)
+    {
+        ++m_points;
+        m_kept = point;
+        if (!m_box) {
+            m_line << point;
+            return;
+        }
+        const int sides = sidesBeyond(*m_box, point);
+        if (m_line.isEmpty()) {
+            m_line << point;
+            m_lineSides = sides;
+            return;
+        }
+        // The point before decides once the one after it is known.
+        if (m_pending && (m_lineSides & m_pendingSides & sides) == 0) {
+            m_line << *m_pending;
+            m_lineSides = m_pendingSides;
+        }
+        m_pending = point;
+        m_pendingSides = sides;
+    }
+
+    std::optional<QRectF> m_box;
     QPolygonF m_line;
+    int m_points = 0;
+    // The last point the pixel columns kept, and the one of them not decided on yet.
+    QPointF m_kept;
+    std::optional<QPointF> m_pending;
+    int m_lineSides = 0;
+    int m_pendingSides = 0;
     QPointF m_first;
     QPointF m_last;
     double m_low = 0;
@@ -246,7 +297,17 @@ void PlotCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtS
         return;
     }
 
-    ColumnLine line(qMin(to - from + 1, 4 * (int(canvasRect.width()) + 2)));
+    // Beyond the canvas a thin solid line leaves no trace, so its points there may go, as
+    // long as no stroke reaching in from them is lost: the margin holds a pixel's cap and join
+    // and the smoothing around them. Dashes keep every point, so that they fall as they did;
+    // wide pens too, whose strokes the paint engine lays out over the whole line.
+    std::optional<QRectF> box;
+    const QPen &linePen = painter->pen();
+    if (linePen.style() == Qt::SolidLine && linePen.widthF() <= 1.0) {
+        constexpr double margin = 4.0;
+        box = canvasRect.adjusted(-margin, -margin, margin, margin);
+    }
+    ColumnLine line(qMin(to - from + 1, 4 * (int(canvasRect.width()) + 2)), box);
     const QwtSeriesData<QPointF> *points = data();
     for (int i = from; i <= to; ++i) {
         const QPointF point = points->sample(size_t(i));
@@ -257,7 +318,7 @@ void PlotCurve::drawLines(QPainter *painter, const QwtScaleMap &xMap, const QwtS
     // Drawn smoothly, the few segments left of a dense line would cover its columns only in
     // part where hundreds of overlapping segments filled them: such a line is drawn on whole
     // pixels, as solid as it looks without the reduction.
-    const bool dense = reduced.size() < (to - from + 1) / 2;
+    const bool dense = line.points() < (to - from + 1) / 2;
     const bool smooth = painter->testRenderHint(QPainter::Antialiasing);
     if (dense && smooth)
         painter->setRenderHint(QPainter::Antialiasing, false);

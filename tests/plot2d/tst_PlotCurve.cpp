@@ -125,6 +125,13 @@ private slots:
         QTest::newRow("smooth") << 0.0 << 20000.0 << 0.0 << 20000 << false << true;
         // Most points beyond the canvas on both sides, a few to a column inside.
         QTest::newRow("zoomed in") << 9000.0 << 10000.0 << 0.0 << 20000 << false << false;
+        // Points beyond the canvas on every side, which need not be drawn; a wide pen's
+        // strokes from those just outside still reach in.
+        QTest::newRow("zoomed in, wide pen") << 9000.0 << 10000.0 << 5.0 << 20000 << false << false;
+        QTest::newRow("zoomed in to a few points")
+            << 100.0 << 110.0 << 0.0 << 20000 << false << false;
+        QTest::newRow("zoomed in to a few points, wide pen")
+            << 100.0 << 110.0 << 7.0 << 20000 << false << false;
         QTest::newRow("one point") << 0.0 << 10.0 << 0.0 << 1 << false << false;
         // Neighbours billions of pixels apart, which the paint engine cannot take unclipped:
         // the line between them crosses the canvas as the toolkit's clipping draws it.
