@@ -15,14 +15,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
 // The raster data of a spectrogram of a 2000 x 2000 matrix window, timed in the same run
 // against a baseline ("ratio": the program over the baseline):
 //
-// BM_BuildMatrixData: building the data, against copying the cells with Matrix::cell into a
-// std::vector<double>; the target is below 2.
+// BM_BuildMatrixData: building the data, against its floor: the cells read from the part's
+// column blocks into a row-major std::vector<double>, and the smallest and largest finite one;
+// the target is below 1.5.
 // BM_RenderImage: rendering the whole matrix into an image of one pixel per cell, against the
 // toolkit's spectrogram on QwtMatrixRasterData of the same cells and colour map; the target is
 // below 1.5.
@@ -99,11 +102,28 @@ void BM_BuildMatrixData(benchmark::State &state)
         [&] {
             return secondsFor([&] {
                 std::vector<double> cells(size_t(Size) * Size);
+                const future::Matrix *part = matrix.window->matrix();
+                // The blocks stay shared with the part: read through constant pointers.
+                std::vector<QVector<double>> columns;
+                std::vector<const double *> reads;
+                columns.reserve(Size);
+                reads.reserve(Size);
+                for (int column = 0; column < Size; ++column) {
+                    columns.push_back(part->columnCells(column, 0, Size - 1));
+                    reads.push_back(columns.back().constData());
+                }
                 for (int row = 0; row < Size; ++row)
                     for (int column = 0; column < Size; ++column)
-                        cells[size_t(row) * Size + size_t(column)] =
-                            matrix.window->cell(row, column);
-                benchmark::DoNotOptimize(cells.data());
+                        cells[size_t(row) * Size + size_t(column)] = reads[size_t(column)][row];
+                double low = DBL_MAX;
+                double high = -DBL_MAX;
+                for (const double value : cells) {
+                    if (std::isfinite(value)) {
+                        low = std::min(low, value);
+                        high = std::max(high, value);
+                    }
+                }
+                benchmark::DoNotOptimize(low + high);
             });
         });
 }

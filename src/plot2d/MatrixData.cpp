@@ -1,10 +1,14 @@
 #include "plot2d/MatrixData.h"
 
 #include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
+
+#include <QVector>
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -44,17 +48,46 @@ MatrixData::MatrixData(const Matrix *matrix)
     if (m_rows > 0)
         m_dy = (matrix->yEnd() - m_yStart) / m_rows;
 
+    // The part keeps its cells column by column: the copy is written row by row, in order,
+    // from the column blocks, which stay shared with the part.
+    m_values.resize(size_t(m_rows) * size_t(m_columns));
+    const future::Matrix *part = matrix->matrix();
+    std::vector<QVector<double>> blocks;
+    std::vector<const double *> columns;
+    blocks.reserve(size_t(m_columns));
+    columns.reserve(size_t(m_columns));
+    for (int column = 0; column < m_columns && m_rows > 0; ++column) {
+        blocks.push_back(part->columnCells(column, 0, m_rows - 1));
+        columns.push_back(blocks.back().constData());
+    }
+    double *stored = m_values.data();
+    for (int row = 0; row < m_rows; ++row) {
+        for (const double *cells : columns)
+            *stored++ = cells[row];
+    }
+
     double minimum = DBL_MAX;
     double maximum = -DBL_MAX;
-    m_values.resize(size_t(m_rows) * size_t(m_columns));
-    auto stored = m_values.begin();
-    for (int row = 0; row < m_rows; ++row) {
-        for (int column = 0; column < m_columns; ++column, ++stored) {
-            const double value = matrix->cell(row, column);
-            *stored = std::isfinite(value) ? value : replacement(*matrix, row, column);
-            minimum = std::min(minimum, *stored);
-            maximum = std::max(maximum, *stored);
+    std::vector<size_t> nonFinite;
+    const double *values = m_values.data();
+    const size_t count = m_values.size();
+    for (size_t i = 0; i < count; ++i) {
+        const double value = values[i];
+        if (std::isfinite(value)) {
+            minimum = std::min(minimum, value);
+            maximum = std::max(maximum, value);
+        } else {
+            nonFinite.push_back(i);
         }
+    }
+    // Replacements read the matrix, not the copy: a cell takes the values its neighbours
+    // hold, not what replaced them.
+    for (const size_t i : nonFinite) {
+        const double value =
+            replacement(*matrix, int(i / size_t(m_columns)), int(i % size_t(m_columns)));
+        m_values[i] = value;
+        minimum = std::min(minimum, value);
+        maximum = std::max(maximum, value);
     }
 
     // The ends belong to no cell: the image has one pixel per cell, not one more.

@@ -76,6 +76,40 @@ private slots:
         QCOMPARE(stored(MatrixData(matrix.window)), expected);
     }
 
+    // Columns are copied a few at a time: widths around such a group, and a non-finite cell
+    // beside the edge of one, land every cell in its place.
+    void everyCellLandsInItsPlace_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one cell") << 1 << 1;
+        QTest::newRow("one column") << 5 << 1;
+        QTest::newRow("seven columns") << 3 << 7;
+        QTest::newRow("eight columns") << 2 << 8;
+        QTest::newRow("nine columns") << 4 << 9;
+        QTest::newRow("seventeen columns") << 3 << 17;
+    }
+
+    void everyCellLandsInItsPlace()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        Rows cells(rows);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                cells[row] << 100 * row + column;
+        Rows expected = cells;
+        if (rows > 2 && columns > 8) {
+            // In the last column its right neighbours lie outside and count as 0.
+            cells[1][8] = notANumber;
+            expected[1][8] = (7 + 207 + (columns > 9 ? 9 + 209 : 0)) / 4.0;
+        }
+        MatrixWindow matrix(cells);
+        const MatrixData data(matrix.window);
+        QCOMPARE(stored(data), expected);
+        QCOMPARE(data.interval(Qt::ZAxis), QwtInterval(0, 100 * (rows - 1) + columns - 1));
+    }
+
     void intervalsComeFromTheCoordinatesAndTheStoredValues()
     {
         MatrixWindow matrix({{5, notANumber}, {-1, 7}}, 10, 14, -3, 3);
