@@ -14,6 +14,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <qwt_plot.h>
+#include <qwt_plot_item.h>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,9 +31,9 @@
 // below 10.
 //
 // BM_CloseTableOfEveryCurve: removeCurves() for each column of Data, which takes every curve
-// off its layer, against removing the same curves layer by layer with Graph::removeCurve()
-// and one redraw per layer. ratio = ours / bare; target: below 2, so that finding the curves
-// costs little beside removing them. The look-ups have read the graph windows before.
+// off its layer, against the floor of that: every curve detached from its plot widget, layer
+// by layer, with one redraw per layer. ratio = ours / bare; target: below 2. The look-ups
+// have read the graph windows before.
 //
 // BM_RowInsertion: a row inserted at the top of a worksheet of 1000 columns of 10,000 rows,
 // which tells the main window of a change in each column, while one more graph window shows
@@ -152,15 +155,23 @@ static void BM_CloseTableOfEveryCurve(benchmark::State &state)
         std::vector<MultiLayer *> graphs = addGraphs(data, nullptr);
         state.ResumeTiming();
         // Each side needs graphs of its own making: the order cannot alternate.
+        // The floor: each curve taken off its plot widget, kept alive as the program keeps
+        // its removed curves until the event loop is idle, and one redraw per layer.
+        std::vector<QwtPlotItem *> detached;
+        detached.reserve(curveCount);
         const double bareSeconds = secondsFor([&] {
             for (MultiLayer *graph : graphs) {
-                Graph *layer = graph->layerAt(1);
-                while (layer->curves() > 0)
-                    layer->removeCurve(layer->curves() - 1);
-                layer->updatePlot();
+                QwtPlot *plot = graph->layerAt(1)->plotWidget();
+                for (QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+                    item->detach();
+                    detached.push_back(item);
+                }
+                plot->replot();
             }
         });
         state.PauseTiming();
+        for (QwtPlotItem *item : detached)
+            delete item;
         for (MultiLayer *graph : graphs)
             delete graph;
         settle();
