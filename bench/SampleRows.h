@@ -58,6 +58,26 @@ inline double parsedSum(const std::string &text)
     return sum;
 }
 
+//! The numbers of \a text, one a line, parsed by the standard library's fastest parser into
+//! \a columns fresh columns of \a rows each: the floor of reading them into a worksheet or a
+//! matrix, which holds its cells in the same blocks. Empty when the text holds fewer.
+inline QVector<QVector<double>> parsedColumns(const char *text, size_t size, int columns, int rows)
+{
+    QVector<QVector<double>> parsed(columns);
+    const char *next = text;
+    const char *end = text + size;
+    for (QVector<double> &column : parsed) {
+        column.resize(rows);
+        for (double &value : column) {
+            const std::from_chars_result read = std::from_chars(next, end, value);
+            if (read.ec != std::errc())
+                return {};
+            next = read.ptr + 1;
+        }
+    }
+    return parsed;
+}
+
 //! One "row" element per number of \a columns, as numeric columns write them.
 inline void writeRowElements(QXmlStreamWriter &writer, const QVector<QVector<double>> &columns)
 {

@@ -16,10 +16,11 @@
 #include <string>
 
 // The matrix window's inverse against GSL's decomposition and inversion called directly on the
-// same cells ("ratio": window over GSL, the target is below 1.5); and the project section of a
-// matrix written and read back against formatting and parsing the same numbers alone by the
-// standard library's fastest calls, std::to_chars and std::from_chars ("save_ratio" and
-// "load_ratio": section over plain numbers, the target is below 3). "reader_ratio" is reading
+// same cells, copied into a fresh GSL matrix and the inverse into fresh columns as the window
+// does ("ratio": window over GSL, the target is below 1.5); and the project section of a
+// matrix written and read back against formatting the same numbers alone by the standard
+// library's fastest call, std::to_chars, and parsing them by std::from_chars into fresh
+// columns ("save_ratio" and "load_ratio": section over plain numbers, the target is below 3). "reader_ratio" is reading
 // the section back against the toolkit's XML reader merely passing over the same text: the
 // floor under "load_ratio" that no matrix code can go below.
 
@@ -48,23 +49,31 @@ struct Window {
     Matrix *window;
 };
 
-double gslInverseSeconds(int size)
+double gslInverseSeconds(const QVector<QVector<double>> &columns)
 {
-    gsl_matrix *cells = gsl_matrix_alloc(size, size);
-    gsl_matrix *inverse = gsl_matrix_alloc(size, size);
-    gsl_permutation *permutation = gsl_permutation_alloc(size);
-    for (int row = 0; row < size; ++row)
-        for (int column = 0; column < size; ++column)
-            gsl_matrix_set(cells, row, column, cellValue(row, column, size));
-    int sign = 0;
+    const int size = columns.size();
+    QVector<QVector<double>> result;
     const double seconds = secondsFor([&] {
+        gsl_matrix *cells = gsl_matrix_alloc(size, size);
+        gsl_matrix *inverse = gsl_matrix_alloc(size, size);
+        gsl_permutation *permutation = gsl_permutation_alloc(size);
+        for (int column = 0; column < size; ++column)
+            for (int row = 0; row < size; ++row)
+                gsl_matrix_set(cells, row, column, columns.at(column).at(row));
+        int sign = 0;
         gsl_linalg_LU_decomp(cells, permutation, &sign);
         gsl_linalg_LU_invert(cells, permutation, inverse);
+        result.resize(size);
+        for (int column = 0; column < size; ++column) {
+            result[column].resize(size);
+            for (int row = 0; row < size; ++row)
+                result[column][row] = gsl_matrix_get(inverse, row, column);
+        }
+        gsl_permutation_free(permutation);
+        gsl_matrix_free(inverse);
+        gsl_matrix_free(cells);
     });
-    benchmark::DoNotOptimize(gsl_matrix_get(inverse, 0, 0));
-    gsl_permutation_free(permutation);
-    gsl_matrix_free(inverse);
-    gsl_matrix_free(cells);
+    benchmark::DoNotOptimize(result.constFirst().constFirst());
     return seconds;
 }
 
@@ -74,8 +83,11 @@ void BM_Inverse(benchmark::State &state)
     SideBySide sides;
     for (auto _ : state) {
         Window w(Size);
+        QVector<QVector<double>> columns;
+        for (int column = 0; column < Size; ++column)
+            columns << w.window->matrix()->columnCells(column, 0, Size - 1);
         state.SetIterationTime(sides.round([&] { return secondsFor([&] { w.window->invert(); }); },
-                                           [&] { return gslInverseSeconds(Size); }));
+                                           [&] { return gslInverseSeconds(columns); }));
         // The inverse of a matrix with the diagonal n is near 1/n there.
         if (std::abs(w.window->cell(0, 0) * Size - 1.0) > 0.1) {
             state.SkipWithError("the inverse was not written");
@@ -115,7 +127,7 @@ void BM_SaveAndLoad(benchmark::State &state)
         Window loaded(0);
         bool read = false;
         double loadSeconds = 0;
-        double sum = 0;
+        QVector<QVector<double>> parsed;
         loading.round(
             [&] {
                 loadSeconds = secondsFor([&] {
@@ -124,8 +136,12 @@ void BM_SaveAndLoad(benchmark::State &state)
                 });
                 return loadSeconds;
             },
-            [&] { return secondsFor([&] { sum = parsedSum(numbers); }); });
-        benchmark::DoNotOptimize(sum);
+            [&] {
+                return secondsFor([&] {
+                    parsed = parsedColumns(numbers.data(), numbers.size(), FileSize, FileSize);
+                });
+            });
+        benchmark::DoNotOptimize(parsed.size());
         reading.round([&] { return loadSeconds; },
                       [&] {
                           return secondsFor([&] {

@@ -7,7 +7,6 @@
 #include "table/Table.h"
 #include "table/future_Table.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,13 +14,16 @@
 
 #include <vector>
 
+#include <unistd.h>
 #include <zlib.h>
 
 // Saving a project and compressing it, against what their one big step costs alone.
 //
 // BM_SaveProject: a project holding one numeric worksheet of 1000 rows by 1000 columns saved
-// by the main window (".new", the commit to disk, the backup), against that worksheet's
-// section written into a QBuffer. ratio = save / section; target: below 1.3.
+// by the main window (".new", the commit to disk, the backup), against the floor of the same
+// work: its numbers formatted by std::to_chars into one fresh string, one a line with the 17
+// digits the project keeps, written into a file in the same folder and committed to disk as
+// the project is. ratio = save / plain; target: below 3.
 //
 // BM_CompressProject: the saved file compressed by the main window into its ".gz", against
 // compress2 at level 9 of the same bytes in memory. ratio = ours / compress2; target: below 1.3.
@@ -31,33 +33,40 @@ namespace {
 constexpr int Rows = 1000;
 constexpr int Columns = 1000;
 
-Table *addSampleTable(ApplicationWindow &main)
+//! Adds the sample worksheet to \a main; its numbers go to \a data when given.
+void addSampleTable(ApplicationWindow &main, QVector<QVector<double>> *data = nullptr)
 {
     auto *window = new Table(main.scriptingEnv(), Rows, Columns, QString());
     window->setName(QStringLiteral("Table1"));
-    for (int c = 0; c < Columns; ++c)
-        window->column(c)->replaceValues(0, sampleValues(Rows, c));
+    for (int c = 0; c < Columns; ++c) {
+        const QVector<double> values = sampleValues(Rows, c);
+        window->column(c)->replaceValues(0, values);
+        if (data)
+            *data << values;
+    }
     main.project()->addChild(window->table());
-    return window;
 }
 
 void BM_SaveProject(benchmark::State &state)
 {
     ApplicationWindow main;
-    Table *table = addSampleTable(main);
-    const QString geometry = main.windowGeometryInfo(table);
+    QVector<QVector<double>> data;
+    addSampleTable(main, &data);
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("project.kvw"));
+    const QString plainName = dir.filePath(QStringLiteral("plain.txt"));
 
     SideBySide sides;
     for (auto _ : state) {
         bool saved = false;
         sides.roundOf([&] { saved = main.saveFolder(main.projectFolder(), fileName); },
                       [&] {
-                          QBuffer buffer;
-                          buffer.open(QIODevice::WriteOnly);
-                          table->saveToDevice(&buffer, geometry);
-                          benchmark::DoNotOptimize(buffer.size());
+                          const std::string text = formattedNumbers(data);
+                          QFile plain(plainName);
+                          plain.open(QIODevice::WriteOnly);
+                          plain.write(text.data(), qint64(text.size()));
+                          plain.flush();
+                          ::fsync(plain.handle());
                       });
         if (!saved) {
             state.SkipWithError("the project was not saved");

@@ -19,10 +19,12 @@
 //
 // The project: 10 numeric worksheets of 20,000 rows by 4 columns, about 60 MB of text, made
 // once per run and written by the project writer, also as a gzip file.
-// BM_OpenProject: openProject() of the plain file, against the sum of the worksheet reader's
-// calls on its sections plus one scan of the file with readLine(). Target: ratio below 1.5.
-// BM_OpenCompressedProject: openProject() of the gzip file, against the same sum plus an
-// in-memory inflate of the compressed bytes. Target: ratio below 2.
+// BM_OpenProject: openProject() of the plain file, against the floor of the same work: one
+// scan of the file with readLine(), and the same numbers as plain text, one a line as
+// std::to_chars writes them, read from a file and parsed by std::from_chars into fresh
+// columns of each worksheet. Target: ratio below 3.
+// BM_OpenCompressedProject: openProject() of the gzip file, against the same floor plus an
+// in-memory inflate of the compressed bytes. Target: ratio below 3.
 
 namespace {
 
@@ -34,6 +36,8 @@ struct Fixture {
     QTemporaryDir dir;
     QString plain;
     QString compressed;
+    //! The worksheets' numbers as plain text.
+    QString numbers;
     bool made = false;
 };
 
@@ -41,12 +45,21 @@ void makeProject(Fixture &f)
 {
     f.plain = f.dir.filePath(QStringLiteral("tables.kvw"));
     f.compressed = f.plain + QLatin1String(".gz");
+    f.numbers = f.dir.filePath(QStringLiteral("numbers.txt"));
     ApplicationWindow app;
+    QVector<QVector<double>> data;
     for (int t = 0; t < Tables; ++t) {
         Table *table = app.newTable(QStringLiteral("Table%1").arg(t + 1), Rows, Columns);
-        for (int c = 0; c < Columns; ++c)
-            table->column(c)->replaceValues(0, sampleValues(Rows, c + t));
+        for (int c = 0; c < Columns; ++c) {
+            data << sampleValues(Rows, c + t);
+            table->column(c)->replaceValues(0, data.last());
+        }
     }
+    const std::string text = formattedNumbers(data);
+    QFile numbers(f.numbers);
+    numbers.open(QIODevice::WriteOnly);
+    numbers.write(text.data(), qint64(text.size()));
+    numbers.close();
     const QString copy = f.dir.filePath(QStringLiteral("copy.kvw"));
     f.made = app.saveFolder(app.projectFolder(), f.plain)
              && app.saveFolder(app.projectFolder(), copy) && app.compressProjectFile(copy)
@@ -63,21 +76,17 @@ const Fixture &fixture()
     return f;
 }
 
-//! The seconds of the worksheet reader's calls on the sections of \a fileName.
-double tableReaderSeconds(const QString &fileName)
+//! The seconds of reading the worksheets' numbers of \a fileName into fresh columns.
+double numberSeconds(const QString &fileName)
 {
-    ApplicationWindow app;
-    QFile file(fileName);
-    file.open(QIODevice::ReadOnly);
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    double seconds = 0;
-    while (!stream.atEnd()) {
-        if (stream.readLine(4096) == QLatin1String("<table>"))
-            seconds += secondsFor([&] { app.openTableKvw(&app, stream); });
-    }
-    app.savedProject();
-    return seconds;
+    return secondsFor([&] {
+        QFile file(fileName);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray text = file.readAll();
+        const auto columns =
+            parsedColumns(text.constData(), size_t(text.size()), Tables * Columns, Rows);
+        benchmark::DoNotOptimize(columns.size());
+    });
 }
 
 double scanSeconds(const QString &fileName)
@@ -139,7 +148,7 @@ void BM_OpenProject(benchmark::State &state)
     state.counters["file_mb"] = QFile(f.plain).size() / 1e6;
     loadAgainstBaseline(
         state, [&] { return opened(f.plain); },
-        [&] { return tableReaderSeconds(f.plain) + scanSeconds(f.plain); },
+        [&] { return numberSeconds(f.numbers) + scanSeconds(f.plain); },
         "the project did not open");
 }
 
@@ -153,8 +162,7 @@ void BM_OpenCompressedProject(benchmark::State &state)
     loadAgainstBaseline(
         state, [&] { return opened(f.compressed); },
         [&] {
-            return tableReaderSeconds(f.plain) + scanSeconds(f.plain)
-                   + inflateSeconds(f.compressed);
+            return numberSeconds(f.numbers) + scanSeconds(f.plain) + inflateSeconds(f.compressed);
         },
         "the compressed project did not open");
 }

@@ -12,10 +12,11 @@
 // Projects carry their numbers as XML. Saving and loading a project of 10 columns of
 // 1,000,000 numbers is timed against writing the same numbers as plain text with the standard
 // library's fastest formatting (std::to_chars) into one fresh string and reading them back
-// with std::from_chars, in the same run; ratio = project time / plain time. The toolkit's XML
-// writer and reader alone, writing the same row elements and reading their tokens, cost
-// "xml_floor_ratio" of the plain text; "reader_ratio" is loading the saved project against
-// the toolkit's reader alone passing over the same bytes, the floor of any load.
+// with std::from_chars into fresh columns, in the same run; ratio = project time / plain
+// time, target: below 3. The toolkit's XML writer and reader alone, writing the same row
+// elements and reading their tokens, cost "xml_floor_ratio" of the plain text;
+// "reader_ratio" is loading the saved project against the toolkit's reader alone passing
+// over the same bytes. Both are told for comparison, with no target.
 
 namespace {
 
@@ -37,7 +38,8 @@ static void BM_SaveAndLoadProject(benchmark::State &state)
     SideBySide reading;
     for (auto _ : state) {
         const auto plain = [&] {
-            benchmark::DoNotOptimize(parsedSum(formattedNumbers(data)));
+            const std::string text = formattedNumbers(data);
+            benchmark::DoNotOptimize(parsedColumns(text.data(), text.size(), columns, rows).size());
         };
         // Ten million rows of XML outgrow what the reader can take as one QString.
         QByteArray bytes;

@@ -2,10 +2,8 @@
 #include "Timing.h"
 
 #include "app/ApplicationWindow.h"
-#include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
 #include "table/Table.h"
-#include "table/future_Table.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,34 +18,40 @@
 // BM_OpenTableSection: a numeric worksheet of 200,000 rows by 4 columns (about 60 MB of XML)
 // written by the worksheet's own section writer into a file, read back by the main window's
 // table section reader (the XML copied in pieces through a temporary file, the part loaded,
-// the window made and placed), against future::Table::load of the same XML from a QString.
-// ratio = reader / load; target: below 1.3.
+// the window made and placed), against the same numbers as plain text, one a line as
+// std::to_chars writes them, read from a file and parsed by std::from_chars into four fresh
+// columns: the floor of reading them. ratio = reader / plain; target: below 3.
 
 namespace {
 
 constexpr int Rows = 200000;
 constexpr int Columns = 4;
 
-//! The length line and the XML of the section in \a fileName.
-QString sectionXml(const QString &fileName)
+//! The numbers of \a fileName, written as plain text, in four fresh columns.
+QVector<QVector<double>> plainColumns(const QString &fileName)
 {
     QFile file(fileName);
     file.open(QIODevice::ReadOnly);
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream.readLine();
-    const int length = stream.readLine().toInt();
-    return stream.read(length);
+    const QByteArray text = file.readAll();
+    return parsedColumns(text.constData(), size_t(text.size()), Columns, Rows);
 }
 
 void BM_OpenTableSection(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString fileName = dir.filePath(QStringLiteral("section.kvw"));
+    const QString plainName = dir.filePath(QStringLiteral("plain.txt"));
     {
+        QVector<QVector<double>> data;
         Table window(nullptr, Rows, Columns, QStringLiteral("T"));
-        for (int c = 0; c < Columns; ++c)
-            window.column(c)->replaceValues(0, sampleValues(Rows, c));
+        for (int c = 0; c < Columns; ++c) {
+            data << sampleValues(Rows, c);
+            window.column(c)->replaceValues(0, data.last());
+        }
+        QFile plain(plainName);
+        const std::string numbers = formattedNumbers(data);
+        plain.open(QIODevice::WriteOnly);
+        plain.write(numbers.data(), qint64(numbers.size()));
         QFile file(fileName);
         file.open(QIODevice::WriteOnly);
         if (!window.saveToDevice(&file, QStringLiteral("geometry\t0\t0\t500\t400\t\n"))) {
@@ -55,8 +59,7 @@ void BM_OpenTableSection(benchmark::State &state)
             return;
         }
     }
-    const QString xml = sectionXml(fileName);
-    state.counters["xml_mb"] = xml.toUtf8().size() / 1e6;
+    state.counters["file_mb"] = QFile(fileName).size() / 1e6;
 
     SideBySide sides;
     for (auto _ : state) {
@@ -70,11 +73,8 @@ void BM_OpenTableSection(benchmark::State &state)
         Table *read = nullptr;
         sides.roundOf([&] { read = main->openTableKvw(main.get(), stream); },
                       [&] {
-                          future::Table part(nullptr, 0, 0, QStringLiteral("read"));
-                          XmlStreamReader reader(xml);
-                          reader.readNext();
-                          reader.readNext();
-                          loaded = part.load(&reader) && part.rowCount() == Rows;
+                          const QVector<QVector<double>> columns = plainColumns(plainName);
+                          loaded = columns.size() == Columns;
                       });
         if (!loaded || read->numRows() != Rows || read->numCols() != Columns) {
             state.SkipWithError("the section did not read back");

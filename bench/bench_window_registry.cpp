@@ -22,10 +22,10 @@
 // target: below 5.
 //
 // BM_CreateWindowsOneByOne: 1000 notes made one by one by the main window, each named by the
-// naming rules, against the same notes given their names directly and registered by hand,
-// with one makeUniqueWindowName call (one walk of the folder tree) each. ratio = ours / bare;
-// target: below 2, so that making a window walks the folders a fixed number of times however
-// many names are taken. (The workspace's own cost per frame grows with the frames it holds,
+// naming rules, against the same notes registered by hand, each named by the cheapest form of
+// the same rule: the base and the next number, looked up in a QSet of the names taken, which
+// the new name joins. ratio = ours / bare; target: below 2, so that making a window costs a
+// fixed amount however many names are taken. (The workspace's own cost per frame grows with the frames it holds,
 // which is why there are fewer windows here.)
 
 namespace {
@@ -110,11 +110,14 @@ static void BM_CreateWindowsOneByOne(benchmark::State &state)
             [&] {
                 ApplicationWindow main;
                 return secondsFor([&] {
+                    QSet<QString> taken;
+                    const QString base = QStringLiteral("Notes");
                     for (int i = 0; i < createdCount; ++i) {
-                        auto *note = new Note(main.scriptingEnv(), QString(), nullptr,
-                                              windowName(4 * i + 3));
-                        benchmark::DoNotOptimize(
-                            main.makeUniqueWindowName(QStringLiteral("Notes")));
+                        QString name = base + QString::number(i + 1);
+                        for (int n = i + 2; taken.contains(name); ++n)
+                            name = base + QString::number(n);
+                        taken.insert(name);
+                        auto *note = new Note(main.scriptingEnv(), QString(), nullptr, name);
                         main.currentFolder()->addWindow(note);
                         main.workspace()->addWindow(note);
                         note->setNormal();

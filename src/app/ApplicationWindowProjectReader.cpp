@@ -105,12 +105,30 @@ struct ApplicationWindow::ProjectReading {
     //! What makes the file less than the whole project it claims to be, told from the line
     //! where it shows; empty while the file reads whole. Once set, both passes stop.
     std::function<QString(qint64 line)> damage = {};
-    //! Where the damage shows, as a position in the file.
-    qint64 damageAt = 0;
+    //! The line where the damage shows, counted from 1; 0 for the last line of the file.
+    qint64 damageLine = 0;
+    //! The line feeds read so far. The stream's own position costs a pass over all it read
+    //! since its buffer last emptied, which on a large worksheet is most of the file.
+    qint64 lineFeeds = 0;
 
     bool cancelled() const { return progress && progress->wasCanceled(); }
     bool goesOn() const { return !damage && !stream.atEnd() && !cancelled(); }
-    QString nextPiece() { return stream.readLine(pieceLength); }
+    //! A piece shorter than the longest ends its line (or the file); a longer line leaves its
+    //! line feed to the piece after it, even an empty one.
+    QString nextPiece()
+    {
+        const QString piece = stream.readLine(pieceLength);
+        if (piece.size() < pieceLength)
+            ++lineFeeds;
+        return piece;
+    }
+    QString readLine()
+    {
+        const QString line = stream.readLine();
+        if (!line.isNull())
+            ++lineFeeds;
+        return line;
+    }
 
     //! The boxes of the section readers go above the progress dialog, which would hide them
     //! and keep them from being answered.
@@ -150,14 +168,14 @@ struct ApplicationWindow::ProjectReading {
         return !progress->wasCanceled();
     }
 
-    //! The position of the line just read, the tag line of a section.
-    qint64 tagLine() { return stream.pos() - 1; }
+    //! The number of the line just read, the tag line of a section.
+    qint64 tagLine() const { return lineFeeds; }
 
     // The window is named when the file gives its name before the damage: a name made up
     // for it would send the user looking for a window the file does not hold.
     void sectionCut(const QString &window, qint64 start)
     {
-        damageAt = start;
+        damageLine = start;
         damage = [window](qint64 line) {
             if (window.isEmpty())
                 return tr("it ends inside the section of a window, which starts on line %1")
@@ -169,7 +187,7 @@ struct ApplicationWindow::ProjectReading {
 
     void sectionUnreadable(const QString &window, qint64 start)
     {
-        damageAt = start;
+        damageLine = start;
         damage = [window](qint64 line) {
             if (window.isEmpty())
                 return tr("the section of a window on line %1 cannot be read").arg(line);
@@ -187,7 +205,7 @@ struct ApplicationWindow::ProjectReading {
     //! The file ends where a section or the log should follow.
     void endedEarly()
     {
-        damageAt = qMax(qint64(0), stream.device()->size() - 1);
+        damageLine = 0;
         if (met < total) {
             damage = [met = met, total = total](qint64 line) {
                 return tr("it ends on line %1, after %2 of its %3 windows")
@@ -200,14 +218,17 @@ struct ApplicationWindow::ProjectReading {
         }
     }
 
-    //! The damage as the user is told of it; the line is counted from the start of the file.
+    //! The damage as the user is told of it; the last line is counted from the start of the
+    //! file, without the line feed that may end it.
     QString damageText() const
     {
+        if (damageLine > 0)
+            return damage(damageLine);
         QIODevice *device = stream.device();
         qint64 line = 1;
         if (device->seek(0)) {
             QByteArray block;
-            for (qint64 left = damageAt;
+            for (qint64 left = qMax(qint64(0), device->size() - 1);
                  left > 0 && !(block = device->read(qMin(left, skipPiece))).isEmpty();
                  left -= block.size())
                 line += block.count('\n');
@@ -226,7 +247,7 @@ struct ApplicationWindow::ProjectReading {
             *complete = true;
         if (atHand == end)
             return lines;
-        for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
+        for (QString line = readLine(); !line.isNull(); line = readLine()) {
             if (line == end) {
                 if (withEnd)
                     lines << line;
@@ -243,7 +264,7 @@ struct ApplicationWindow::ProjectReading {
     //! the file; false then. \a first, when given, receives the first line stepped over.
     bool skipTo(const QString &end, QString *first = nullptr)
     {
-        for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
+        for (QString line = readLine(); !line.isNull(); line = readLine()) {
             if (first && first->isNull())
                 *first = line;
             if (line == end)
@@ -337,7 +358,9 @@ struct ApplicationWindow::ProjectReading {
                 const qint64 start = tagLine();
                 bool intact = true;
                 QString given;
-                const Table *table = sections().openTable(stream, &intact, &given);
+                qint64 tableLineFeeds = 0;
+                const Table *table = sections().openTable(stream, &intact, &given, &tableLineFeeds);
+                lineFeeds += tableLineFeeds;
                 // A section the user cancelled is no damage of the file.
                 if (!intact && !cancelled()) {
                     if (stream.atEnd())
@@ -403,7 +426,7 @@ struct ApplicationWindow::ProjectReading {
         const qint64 start = tagLine();
         QStringList header;
         for (int i = 0; i < 3; ++i)
-            header << stream.readLine();
+            header << readLine();
         Note *note = sections().openNote(header);
         bool complete = !header.constLast().isNull();
         if (complete)
@@ -415,7 +438,7 @@ struct ApplicationWindow::ProjectReading {
     //! Steps over the log, whose last line may carry its end tag after its text.
     void skipLog()
     {
-        for (QString line = stream.readLine(); !line.isNull(); line = stream.readLine()) {
+        for (QString line = readLine(); !line.isNull(); line = readLine()) {
             if (line.endsWith(QLatin1String("</log>"))) {
                 logRead = true;
                 return;
@@ -542,7 +565,9 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     app->setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + fileName);
 
     QStringList fields = filledFieldsOf(stream.readLine());
+    qint64 headerLines = 2;
     if (fields.value(0) == QLatin1String("<scripting-lang>")) {
+        ++headerLines;
         if (!app->setScriptingLang(fields.value(1), true)) {
             const ScriptingEnv *env = app->scriptingEnv();
             MessageBoxHook::show(
@@ -574,6 +599,7 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     root->setObjectName(baseName);
 
     ProjectReading reading{this, app, stream, &progress, root, total};
+    reading.lineFeeds = headerLines;
     const auto discard = [&] {
         // Told once the progress dialog is gone, which would cover the box.
         const QString damage = reading.damage ? reading.damageText() : QString();
@@ -683,10 +709,14 @@ void ApplicationWindow::appendProject(const QString &fileName)
     // The header is not tested; the window count tells whether the file ends too early.
     stream.readLine();
     QStringList fields = filledFieldsOf(stream.readLine());
-    if (fields.value(0) == QLatin1String("<scripting-lang>"))
+    qint64 headerLines = 2;
+    if (fields.value(0) == QLatin1String("<scripting-lang>")) {
+        ++headerLines;
         fields = filledFieldsOf(stream.readLine());
+    }
     const int total = fields.value(1).toInt();
     ProjectReading reading{this, this, stream, nullptr, parent, total, true};
+    reading.lineFeeds = headerLines;
     reading.firstPass();
     if (!reading.damage) {
         stream.seek(0);

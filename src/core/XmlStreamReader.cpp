@@ -1,5 +1,8 @@
 #include "core/XmlStreamReader.h"
 
+#include "core/CellRunScanner.h"
+
+#include <QIODevice>
 #include <QObject>
 
 #include <algorithm>
@@ -8,6 +11,35 @@ namespace {
 
 //! The children read between two reports to the progress hook.
 constexpr int reportedChildren = 1024;
+//! The blocks in which a device is read.
+constexpr qint64 deviceBlock = 1 << 20;
+
+//! Whether the document that starts with \a start is in UTF-8, the one encoding the scanner
+//! reads: by its byte order mark, its declaration, or the lack of both.
+bool isUtf8(const QByteArray &start)
+{
+    if (start.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (start.size() < 2 || start.left(2).contains('\0') || start.startsWith("\xFE\xFF")
+        || start.startsWith("\xFF\xFE"))
+        return false;
+    if (!start.startsWith("<?xml"))
+        return true;
+    const int declarationEnd = start.indexOf("?>");
+    if (declarationEnd < 0)
+        return false;
+    const QByteArray declaration = start.left(declarationEnd);
+    const int encoding = declaration.indexOf("encoding");
+    if (encoding < 0)
+        return true;
+    const QByteArray named = declaration.mid(encoding + 8)
+                                 .replace('=', ' ')
+                                 .replace('"', ' ')
+                                 .replace('\'', ' ')
+                                 .trimmed()
+                                 .toLower();
+    return named == "utf-8" || named == "utf8";
+}
 
 } // namespace
 
@@ -16,24 +48,101 @@ XmlStreamReader::XmlStreamReader()
     setMessageAffixes();
 }
 
-XmlStreamReader::XmlStreamReader(QIODevice *device) : QXmlStreamReader(device)
+XmlStreamReader::XmlStreamReader(QIODevice *device)
 {
     setMessageAffixes();
+    setDevice(device);
 }
 
-XmlStreamReader::XmlStreamReader(const QByteArray &data) : QXmlStreamReader(data)
+XmlStreamReader::XmlStreamReader(const QByteArray &data)
 {
     setMessageAffixes();
+    if (isUtf8(data.left(256)))
+        feed(data, true);
+    else
+        QXmlStreamReader::addData(data);
 }
 
-XmlStreamReader::XmlStreamReader(const QString &data) : QXmlStreamReader(data)
+XmlStreamReader::XmlStreamReader(const QString &data)
 {
     setMessageAffixes();
+    addData(data);
 }
 
-XmlStreamReader::XmlStreamReader(const char *data) : QXmlStreamReader(data)
+XmlStreamReader::XmlStreamReader(const char *data) : XmlStreamReader(QByteArray(data))
+{ }
+
+XmlStreamReader::~XmlStreamReader() = default;
+
+void XmlStreamReader::setDevice(QIODevice *device)
 {
-    setMessageAffixes();
+    // A stream that cannot be read ahead is left to the base reader as it comes.
+    if (!device || device->isSequential() || !isUtf8(device->peek(256))) {
+        QXmlStreamReader::setDevice(device);
+        return;
+    }
+    for (qint64 done = 0;;) {
+        const QByteArray block = device->read(deviceBlock);
+        done += block.size();
+        const bool last = device->atEnd() || block.isEmpty();
+        feed(block, last);
+        if (last || (m_progress && !goesOn(done, m_characters)))
+            return;
+    }
+}
+
+void XmlStreamReader::addData(const QString &data)
+{
+    // A text is read as UTF-8 whatever its declaration says, as the base reader reads one.
+    QXmlStreamReader::addData(QString());
+    feed(data.toUtf8(), true);
+}
+
+void XmlStreamReader::feed(const QByteArray &utf8, bool last)
+{
+    if (!m_scanner)
+        m_scanner = std::make_unique<CellRunScanner>();
+    QXmlStreamReader::addData(m_scanner->scan(utf8, last));
+}
+
+CellRun *XmlStreamReader::substitutedRun()
+{
+    int index = 0;
+    if (!m_scanner || !isComment() || !CellRunScanner::isSubstitute(text(), &index))
+        return nullptr;
+    std::vector<CellRun> &runs = m_scanner->runs();
+    if (index >= int(runs.size()) || runs[size_t(index)].size() == 0
+        || m_scanner->substitutes()[size_t(index)].line != lineNumber())
+        return nullptr;
+    return &runs[size_t(index)];
+}
+
+CellRun::Place XmlStreamReader::place() const
+{
+    CellRun::Place at{lineNumber(), columnNumber()};
+    if (!m_scanner)
+        return at;
+    const std::vector<CellRunScanner::Substitute> &substitutes = m_scanner->substitutes();
+    const auto after = std::upper_bound(
+        substitutes.cbegin(), substitutes.cend(), at,
+        [](const CellRun::Place &p, const CellRunScanner::Substitute &s) {
+            return p.line < s.line || (p.line == s.line && p.column < s.readerColumn);
+        });
+    if (after != substitutes.cbegin() && std::prev(after)->line == at.line)
+        at.column -= std::prev(after)->columnShift;
+    return at;
+}
+
+qint64 XmlStreamReader::offset() const
+{
+    if (!m_scanner)
+        return characterOffset();
+    const std::vector<CellRunScanner::Substitute> &substitutes = m_scanner->substitutes();
+    const qint64 line = lineNumber();
+    const auto after =
+        std::upper_bound(substitutes.cbegin(), substitutes.cend(), line,
+                         [](qint64 l, const CellRunScanner::Substitute &s) { return l < s.line; });
+    return characterOffset() + (after == substitutes.cbegin() ? 0 : std::prev(after)->offsetShift);
 }
 
 QStringList XmlStreamReader::warningStrings() const
@@ -54,14 +163,24 @@ void XmlStreamReader::setMessageAffixes()
     m_warningPostfix = QObject::tr("", "postfix for XML warning messages");
 }
 
+QString XmlStreamReader::positionText(const CellRun::Place &at) const
+{
+    return QObject::tr("line %1, column %2: ").arg(at.line).arg(at.column);
+}
+
 QString XmlStreamReader::positionText() const
 {
-    return QObject::tr("line %1, column %2: ").arg(lineNumber()).arg(columnNumber());
+    return positionText(place());
 }
 
 QString XmlStreamReader::errorText(const QString &message) const
 {
-    return m_errorPrefix + positionText() + message + m_errorPostfix;
+    return errorText(place(), message);
+}
+
+QString XmlStreamReader::errorText(const CellRun::Place &at, const QString &message) const
+{
+    return m_errorPrefix + positionText(at) + message + m_errorPostfix;
 }
 
 void XmlStreamReader::raiseError(const QString &message)
@@ -76,6 +195,11 @@ QString XmlStreamReader::errorString() const
     if (error() == NoError || error() == CustomError)
         return message;
     return errorText(message);
+}
+
+void XmlStreamReader::raiseErrorAt(const CellRun::Place &place, const QString &message)
+{
+    QXmlStreamReader::raiseError(errorText(place, message));
 }
 
 void XmlStreamReader::raiseWarning(const QString &message)
@@ -147,31 +271,40 @@ bool XmlStreamReader::goesOn(qint64 done, qint64 total)
 }
 
 bool XmlStreamReader::readChildElements(std::initializer_list<ElementReader> readers,
-                                        const QString &unknownWarning)
+                                        const QString &unknownWarning, const RunReader &runs)
 {
     while (!atEnd()) {
         readNext();
         if (isEndElement())
             break;
-        if (!isStartElement())
-            continue;
-        const QStringRef element = name();
-        const auto reader =
-            std::find_if(readers.begin(), readers.end(),
-                         [&element](const ElementReader &r) { return element == r.name; });
         bool ok = true;
-        if (reader != readers.end()) {
-            ok = reader->read();
+        int children = 1;
+        if (isStartElement()) {
+            const QStringRef element = name();
+            const auto reader =
+                std::find_if(readers.begin(), readers.end(),
+                             [&element](const ElementReader &r) { return element == r.name; });
+            if (reader != readers.end()) {
+                ok = reader->read();
+            } else {
+                raiseWarning(unknownWarning.arg(element));
+                ok = skipToEndElement();
+            }
+        } else if (CellRun *run = runs ? substitutedRun() : nullptr) {
+            children = run->size();
+            ok = runs(*run);
+            // Taken, the run's memory goes back.
+            *run = CellRun();
         } else {
-            raiseWarning(unknownWarning.arg(element));
-            ok = skipToEndElement();
+            continue;
         }
         if (!ok)
             return false;
         // A hook hears of every so many children, which is cheap beside reading them.
-        if (m_progress && ++m_unreported == reportedChildren) {
+        m_unreported += children;
+        if (m_progress && m_unreported >= reportedChildren) {
             m_unreported = 0;
-            if (!goesOn(characterOffset(), m_characters))
+            if (!goesOn(offset(), m_characters))
                 return false;
         }
     }

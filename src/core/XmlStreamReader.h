@@ -1,6 +1,8 @@
 #ifndef XMLSTREAMREADER_H
 #define XMLSTREAMREADER_H
 
+#include "core/CellRun.h"
+
 #include <QLatin1String>
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -8,7 +10,9 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 
+class CellRunScanner;
 class QIODevice;
 
 /**
@@ -17,6 +21,10 @@ class QIODevice;
  * Warnings never stop loading; they are collected and shown by the caller afterwards.
  * Errors stop the base reader, and the loader that raised one returns false. Every error
  * text names its place, also those of the errors that the base reader finds in the XML.
+ *
+ * The cells that the writers give their fixed syntax are read ahead of the base reader, which
+ * meets a comment for each run of them instead; the loader of the element around them takes
+ * the run there (see readChildElements()). Places are those of the text as it was given.
  */
 class XmlStreamReader : public QXmlStreamReader
 {
@@ -26,6 +34,12 @@ public:
     explicit XmlStreamReader(const QByteArray &data);
     explicit XmlStreamReader(const QString &data);
     explicit XmlStreamReader(const char *data);
+    ~XmlStreamReader();
+
+    //! Hide the base reader's: the text goes through the cell scanner first. A device that
+    //! can seek is read whole at once, its progress told to the hook.
+    void setDevice(QIODevice *device);
+    void addData(const QString &data);
 
     QStringList warningStrings() const;
     bool hasWarnings() const;
@@ -33,6 +47,8 @@ public:
     void setMessageAffixes();
     void raiseError(const QString &message);
     void raiseWarning(const QString &message);
+    //! An error at \a place, where a run of cells holds one that its loader refuses.
+    void raiseErrorAt(const CellRun::Place &place, const QString &message);
     //! Hides the base reader's: its own errors get the line and column as well.
     QString errorString() const;
 
@@ -70,19 +86,32 @@ public:
         QLatin1String name;
         std::function<bool()> read;
     };
+    //! A reader of the runs of cells among the children, which it may take apart.
+    using RunReader = std::function<bool(CellRun &run)>;
     //! Reads the children of the current element up to its end tag, each through the reader
-    //! of its name. A child no reader takes gives \a unknownWarning, filled with its name, and
-    //! is skipped. False as soon as a reader or a skip fails.
+    //! of its name, and the runs of cells among them through \a runs. A child no reader takes
+    //! gives \a unknownWarning, filled with its name, and is skipped. False as soon as a
+    //! reader or a skip fails.
     bool readChildElements(std::initializer_list<ElementReader> readers,
-                           const QString &unknownWarning);
+                           const QString &unknownWarning, const RunReader &runs = {});
 
     //! \a text without the control characters that XML 1.0 cannot hold, so that a document
     //! written with it always reads back.
     static QString readableText(const QString &text);
 
 private:
+    //! Hands the base reader \a utf8, a piece of the document, through the scanner.
+    void feed(const QByteArray &utf8, bool last);
+    //! The run of cells that the current token stands in for; null where it is none.
+    CellRun *substitutedRun();
+    //! The place of the base reader in the text as it was given.
+    CellRun::Place place() const;
+    //! The characters of the text as it was given that the base reader has read.
+    qint64 offset() const;
+    QString positionText(const CellRun::Place &at) const;
     QString positionText() const;
     QString errorText(const QString &message) const;
+    QString errorText(const CellRun::Place &at, const QString &message) const;
     //! The error of a reader that stands at its end where a tag was expected.
     void raiseEndError();
 
@@ -97,6 +126,7 @@ private:
     //! The children read since the hook last heard of them.
     int m_unreported = 0;
     bool m_cancelled = false;
+    std::unique_ptr<CellRunScanner> m_scanner;
 };
 
 #endif // XMLSTREAMREADER_H

@@ -186,7 +186,19 @@ bool future::Matrix::readChildren(XmlStreamReader *reader)
                  return readColumnWidthElement(reader);
              }},
         },
-        tr("unknown element '%1'"));
+        tr("unknown element '%1'"), [this, &cells](CellRun &run) {
+            const int rows = rowCount();
+            const int columns = columnCount();
+            for (int i = 0; i < run.size(); ++i) {
+                const int row = run.first.at(i);
+                const int column = run.second.at(i);
+                if (row < rows && column < columns) {
+                    cells.columns[column][row] = run.values.at(i);
+                    cells.written = true;
+                }
+            }
+            return true;
+        });
     // Also after a failure: the cells read before it stay.
     if (cells.written)
         setCells(0, 0, cells.columns);

@@ -22,8 +22,9 @@ namespace {
 constexpr qint64 copyPiece = 1024;
 
 //! Copies up to \a length code units of \a stream into \a file as UTF-8 and returns how many
-//! there were; fewer only when the stream ends first.
-qint64 copyInto(QTextStream &stream, qint64 length, QTemporaryFile *file)
+//! there were; fewer only when the stream ends first. The line feeds among them are added to
+//! \a lineFeeds.
+qint64 copyInto(QTextStream &stream, qint64 length, QTemporaryFile *file, qint64 *lineFeeds)
 {
     QTextStream copy(file);
     copy.setCodec("UTF-8");
@@ -34,19 +35,29 @@ qint64 copyInto(QTextStream &stream, qint64 length, QTemporaryFile *file)
             break;
         copy << piece;
         copied += piece.size();
+        *lineFeeds += piece.count(QLatin1Char('\n'));
     }
     copy.flush();
     file->seek(0);
     return copied;
 }
 
+//! A line of \a stream, its line feed, if it was there, added to \a lineFeeds.
+QString readLine(QTextStream &stream, qint64 *lineFeeds)
+{
+    const QString line = stream.readLine();
+    if (!line.isNull())
+        ++*lineFeeds;
+    return line;
+}
+
 //! Whole lines of \a stream, joined by line feeds, until they hold \a length code units or
 //! the stream ends; one line at least, so that the end of the XML's last line is consumed.
-QString readLines(QTextStream &stream, qint64 length)
+QString readLines(QTextStream &stream, qint64 length, qint64 *lineFeeds)
 {
-    QString text = stream.readLine();
+    QString text = readLine(stream, lineFeeds);
     while (text.size() < length && !stream.atEnd())
-        text += QLatin1Char('\n') + stream.readLine();
+        text += QLatin1Char('\n') + readLine(stream, lineFeeds);
     return text;
 }
 
@@ -70,9 +81,11 @@ ProjectSectionReader::ProjectSectionReader(ProjectSectionHost *host, WindowCreat
       m_progress(std::move(progress))
 { }
 
-Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QString *givenName) const
+Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QString *givenName,
+                                       qint64 *lineFeeds) const
 {
-    const qint64 length = stream.readLine().toLongLong();
+    qint64 feeds = 0;
+    const qint64 length = readLine(stream, &feeds).toLongLong();
     // A large table's XML is never held in memory as one text: the reader decodes the file
     // piece by piece.
     QTemporaryFile file;
@@ -80,12 +93,12 @@ Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QStrin
     reader.setProgressHook(m_progress, length);
     qint64 read = 0;
     if (file.open()) {
-        read = copyInto(stream, length, &file);
+        read = copyInto(stream, length, &file, &feeds);
         // The rest of the line on which the XML ends.
-        stream.readLine();
+        readLine(stream, &feeds);
         reader.setDevice(&file);
     } else {
-        const QString text = readLines(stream, length);
+        const QString text = readLines(stream, length, &feeds);
         read = text.size();
         reader.addData(text);
     }
@@ -101,13 +114,15 @@ Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QStrin
     // The window's own copy of the date was taken before the XML gave the creation time.
     window->setBirthDate(window->birthDate());
 
-    const QString geometry = stream.readLine();
+    const QString geometry = readLine(stream, &feeds);
     if (!geometry.isNull())
         WindowGeometry::restore(m_host, window, geometry);
     // The closing line, whatever it holds; a file that ends before it cut the section.
-    const bool closed = !stream.readLine().isNull();
+    const bool closed = !readLine(stream, &feeds).isNull();
     if (intact && !closed)
         *intact = false;
+    if (lineFeeds)
+        *lineFeeds = feeds;
     return window;
 }
 

@@ -45,9 +45,9 @@ public:
     //! line and one line more are consumed. Never null; \a intact, when given, tells whether
     //! the whole XML was there and loaded and the two lines after it were there;
     //! \a givenName, when given, receives the name the XML gives the window, empty when it
-    //! ends before the name.
-    Table *openTable(QTextStream &stream, bool *intact = nullptr,
-                     QString *givenName = nullptr) const;
+    //! ends before the name; \a lineFeeds, when given, how many line feeds were consumed.
+    Table *openTable(QTextStream &stream, bool *intact = nullptr, QString *givenName = nullptr,
+                     qint64 *lineFeeds = nullptr) const;
     //! A matrix from the lines between "<matrix>" and "</matrix>": the length of the XML, the
     //! XML over as many lines as it takes, then the geometry line. Never null; \a intact tells
     //! whether the whole XML was there and loaded, \a givenName as for openTable().

@@ -234,6 +234,46 @@ private slots:
         QCOMPARE(matrix.columnCount(), 0);
     }
 
+    // The writer's cells are read ahead of the XML reader; a document type declaration makes
+    // the scanner leave the whole document to the XML reader, on the same lines and columns.
+    void cellsReadAheadLoadAsTheXmlReaderLoadsThem_data()
+    {
+        QTest::addColumn<QString>("children");
+        const QString cell = QStringLiteral("<cell row=\"%1\" column=\"%2\">%3</cell>");
+        const QString cells = cell.arg(0).arg(0).arg("1.5000000000000000e+00")
+                              + cell.arg(2).arg(1).arg("-2.5e-01") + cell.arg(1).arg(0).arg("7");
+        QTest::newRow("the writer's cells") << cells;
+        QTest::newRow("other spellings among them")
+            << cells + "<cell column=\"1\" row=\"0\">4</cell>" + cell.arg(1).arg(1).arg(" 5")
+                   + cell.arg(0).arg(1).arg("inf") + cells;
+        QTest::newRow("cells outside the matrix") << cells + cell.arg(3).arg(0).arg("9")
+                                                         + cell.arg(0).arg(2).arg("9")
+                                                         + cell.arg(-1).arg(0).arg("9") + cells;
+        QTest::newRow("an error after the cells")
+            << cells + "\n" + cells + cell.arg(0).arg(0).arg("abc");
+        QTest::newRow("a warning after the cells") << cells + "<unknown/>" + cells + "<unknown/>";
+    }
+
+    void cellsReadAheadLoadAsTheXmlReaderLoadsThem()
+    {
+        QFETCH(QString, children);
+        const QString xml = matrixElement(children);
+        future::Matrix scanned(0, 0, QStringLiteral("s"));
+        QStringList scannedWarnings;
+        const QString scannedError = loadError(QLatin1Char('\n') + xml, &scanned, &scannedWarnings);
+        future::Matrix parsed(0, 0, QStringLiteral("p"));
+        QStringList parsedWarnings;
+        const QString parsedError =
+            loadError(QStringLiteral("<!DOCTYPE matrix>\n") + xml, &parsed, &parsedWarnings);
+        QCOMPARE(scannedError, parsedError);
+        QCOMPARE(scannedWarnings, parsedWarnings);
+        QCOMPARE(scanned.rowCount(), parsed.rowCount());
+        QCOMPARE(scanned.columnCount(), parsed.columnCount());
+        for (int column = 0; column < parsed.columnCount(); ++column)
+            QCOMPARE(scanned.columnCells(column, 0, parsed.rowCount() - 1),
+                     parsed.columnCells(column, 0, parsed.rowCount() - 1));
+    }
+
     void loadErrors_data()
     {
         QTest::addColumn<QString>("xml");

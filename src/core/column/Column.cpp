@@ -614,7 +614,20 @@ bool Column::load(XmlStreamReader *reader)
                  return readRowElement(reader, &rows);
              }},
         },
-        tr("unknown element '%1'"));
+        tr("unknown element '%1'"), [=, &rows](CellRun &run) {
+            // The scanner took only rows that name the column's own type and hold a number;
+            // what it cannot know is how many rows the column may have.
+            const int limit = maxRowCount(reader);
+            for (int i = 0; i < run.size(); ++i) {
+                const int index = run.first.at(i);
+                if (index >= limit) {
+                    reader->raiseErrorAt(run.placeOf(i), tr("invalid or missing row index"));
+                    return false;
+                }
+                rows.set(index, run.values.at(i), run.second.at(i) != 0);
+            }
+            return true;
+        });
     if (!read)
         return false;
 

@@ -223,6 +223,70 @@ private slots:
         QCOMPARE(match.captured(1), error);
     }
 
+    // The writer's rows are read ahead of the XML reader; a document type declaration makes
+    // the scanner leave the whole document to the XML reader, on the same lines and columns.
+    void rowsReadAheadLoadAsTheXmlReaderLoadsThem_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<int>("rowLimit");
+        const QString row =
+            QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"%2\">%3</row>");
+        const QString rows = row.arg(0).arg("no", "1.5000000000000000e+00")
+                             + row.arg(2).arg("yes", "-2.5000000000000000e-01")
+                             + row.arg(1).arg("no", "7");
+        const int limit = Column::MaxRowCount;
+        QTest::newRow("the writer's rows") << numericColumn(rows) << limit;
+        QTest::newRow("other spellings among them") << numericColumn(
+            rows + "<row index=\"3\" type=\"TypeDouble\">4</row>" + row.arg(4).arg("no", " 5")
+            + row.arg(5).arg("no", "nan") + row.arg(6).arg("no", "&#56;")
+            + row.arg(7).arg("no", "1e400") + row.arg(8).arg("no", "4.9e-324") + rows)
+                                                    << limit;
+        QTest::newRow("a row written twice")
+            << numericColumn(rows + row.arg(0).arg("no", "3")) << limit;
+        QTest::newRow("a row past the limit")
+            << numericColumn(rows + row.arg(11).arg("no", "1") + rows) << 10;
+        QTest::newRow("a row past the limit after line feeds")
+            << numericColumn(rows + "\n  " + rows + "\n" + row.arg(11).arg("no", "1")) << 10;
+        QTest::newRow("an error after the rows")
+            << numericColumn(rows + "<row type=\"TypeDouble\" index=\"x\">1</row>") << limit;
+        QTest::newRow("an error after rows and line feeds")
+            << numericColumn(rows + "\n" + rows + "\n " + rows + row.arg(3).arg("no", "abc"))
+            << limit;
+        QTest::newRow("a warning after the rows")
+            << numericColumn(rows + "<unknown/>" + rows + "<unknown/>") << limit;
+        QTest::newRow("wide characters before the rows") << numericColumn(
+            "<comment>\u00e9\u20ac\U0001F600</comment>" + rows + row.arg(1).arg("no", "x"))
+                                                         << limit;
+        QTest::newRow("rows of another type")
+            << numericColumn(rows + row.arg(3).arg("no", "1").replace("TypeDouble", "TypeQString"))
+            << limit;
+        QTest::newRow("a comment like a stand-in")
+            << numericColumn(rows + "<!--\n0-->" + rows + "<!--1-->" + rows) << limit;
+        QTest::newRow("cut inside a row")
+            << numericColumn(rows).left(columnStart.size() + 100) << limit;
+        QTest::newRow("rows of a text column") << QString(numericColumn(row.arg(0).arg("no", "1")))
+                                                      .replace("TypeDouble", "TypeQString")
+                                                      .replace("Numeric", "Text")
+                                               << limit;
+    }
+
+    void rowsReadAheadLoadAsTheXmlReaderLoadsThem()
+    {
+        QFETCH(QString, xml);
+        QFETCH(int, rowLimit);
+        Column scanned(QStringLiteral("x"), Kelvaro::Text);
+        QStringList scannedWarnings;
+        const QString scannedError =
+            loadError(QLatin1Char('\n') + xml, &scanned, &scannedWarnings, rowLimit);
+        Column parsed(QStringLiteral("x"), Kelvaro::Text);
+        QStringList parsedWarnings;
+        const QString parsedError = loadError(QStringLiteral("<!DOCTYPE column>\n") + xml, &parsed,
+                                              &parsedWarnings, rowLimit);
+        QCOMPARE(scannedError, parsedError);
+        QCOMPARE(scannedWarnings, parsedWarnings);
+        QCOMPARE(columnState(scanned), columnState(parsed));
+    }
+
     // Such a row once took a flag for every row before it and a second copy of the column.
     // The reading's row limit is made small, so that a row at it costs no gigabyte here.
     void rowFarAheadLeavesTheRowsBeforeItInvalid_data()
