@@ -722,7 +722,17 @@ Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lin
 Graph *ApplicationWindow::openGraphKvw(ApplicationWindow *app, MultiLayer *window,
                                        const QStringList &lines)
 {
-    Graph *layer = GraphSectionReader(app, m_plot2DSettings.autoscale).read(window, lines);
+    GraphSectionReader reader(app, m_plot2DSettings.autoscale);
+    Graph *layer = reader.read(window, lines);
+    const QStringList refused = reader.refusedLines();
+    if (!refused.isEmpty())
+        MessageBoxHook::show(
+            QMessageBox::Warning, this, tr("File opening error"),
+            tr("In the graph window '%1', these lines of layer %2 hold a value out of range or "
+               "an unknown code and were left out:\n%3")
+                .arg(window->name())
+                .arg(layer ? window->layers() : window->layers() + 1)
+                .arg(refused.join(QLatin1Char('\n'))));
     // The frame has its size from the geometry line before the layers: they stood in the canvas
     // it gives. A window written maximized brought no size.
     window->keepRestoredLayers(window->status() != MyWidget::Maximized);

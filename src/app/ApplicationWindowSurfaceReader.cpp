@@ -4,6 +4,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "core/FieldRange.h"
 #include "core/WholeName.h"
 #include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
@@ -94,63 +95,93 @@ QString givenTableSource(const ApplicationWindow &app, const QString &text)
 
 using Apply = std::function<void(Graph3D &plot, const QString &line, const QStringList &fields)>;
 
+using Ranges = QVector<FieldRange>;
+
 //! What one line after the source line gives the plot.
 struct LineReader {
     bool keepEmpty;
     Apply apply;
+    //! The numbers its fields may hold; a line with others is refused.
+    Ranges ranges = {};
 };
+
+//! The most ticks of an axis, and the finest cones, that a line may ask for: beyond them
+//! the library would build geometry without end.
+constexpr int maxTicks = 1000;
+constexpr int maxConeQuality = 1000;
+//! The longest start of a refused line that its message quotes.
+constexpr int quotedLength = 60;
+
+//! A font from field 1 on: family, point size and weight, the toolkit's 0 to 99.
+const Ranges fontRanges = {FieldRange::pointSizes(2, 2), FieldRange::codes(3, 3, 0, 99)};
+//! Three coordinates after the key.
+const Ranges tripleRanges = {FieldRange::coordinates(1, 3)};
 
 using Fields = void (Graph3D::*)(const QStringList &);
 
 //! A line whose fields, its key among them, go to \a setter as they are.
-LineReader allFields(Fields setter, bool keepEmpty = false)
+LineReader allFields(Fields setter, const Ranges &ranges = {}, bool keepEmpty = false)
 {
-    return {keepEmpty, [setter](Graph3D &plot, const QString &, const QStringList &fields) {
+    return {keepEmpty,
+            [setter](Graph3D &plot, const QString &, const QStringList &fields) {
                 (plot.*setter)(fields);
-            }};
+            },
+            ranges};
 }
 
 //! A line of three numbers after its key, for x, y and z.
 LineReader triple(void (Graph3D::*setter)(double, double, double))
 {
-    return {false, [setter](Graph3D &plot, const QString &, const QStringList &fields) {
+    return {false,
+            [setter](Graph3D &plot, const QString &, const QStringList &fields) {
                 (plot.*setter)(number(fields, 1), number(fields, 2), number(fields, 3));
-            }};
+            },
+            tripleRanges};
 }
 
 //! The readers of the lines from the style line on, in line order; \a app lists the label.
 QVector<LineReader> lineReaders(ApplicationWindow *app)
 {
     return {
-        allFields(static_cast<Fields>(&Graph3D::setStyle)),
+        // Sizes of points, bars, cones or crosses, and the smoothing, quality or width after.
+        allFields(static_cast<Fields>(&Graph3D::setStyle),
+                  {FieldRange::coordinates(4, 4), FieldRange::codes(5, 5, 0, maxConeQuality)}),
         {false,
          [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setGrid(fields.value(1).toInt());
-         }},
-        allFields(static_cast<Fields>(&Graph3D::setTitle), true),
-        allFields(static_cast<Fields>(&Graph3D::setColors)),
+         },
+         // One bit for each side of the box.
+         {FieldRange::codes(1, 1, 0, 63)}},
+        allFields(static_cast<Fields>(&Graph3D::setTitle),
+                  {FieldRange::pointSizes(4, 4), FieldRange::codes(5, 5, 0, 99)}, true),
+        // The data colours' alpha.
+        allFields(static_cast<Fields>(&Graph3D::setColors), {FieldRange{9, 9, 0, 1}}),
         {true,
          [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setAxesLabels({fields.value(1), fields.value(2), fields.value(3)});
          }},
-        allFields(&Graph3D::setTicks),
-        allFields(&Graph3D::setTickLengths),
-        allFields(static_cast<Fields>(&Graph3D::setOptions)),
-        allFields(static_cast<Fields>(&Graph3D::setNumbersFont)),
-        allFields(static_cast<Fields>(&Graph3D::setXAxisLabelFont)),
-        allFields(static_cast<Fields>(&Graph3D::setYAxisLabelFont)),
-        allFields(static_cast<Fields>(&Graph3D::setZAxisLabelFont)),
+        allFields(&Graph3D::setTicks, {FieldRange::codes(1, 6, 0, maxTicks)}),
+        allFields(&Graph3D::setTickLengths, {FieldRange::coordinates(1, 6)}),
+        // The resolution takes every how many data points are drawn; the labels' distance.
+        allFields(static_cast<Fields>(&Graph3D::setOptions),
+                  {FieldRange::codes(2, 2, 0, 32767), FieldRange::pixels(3, 3)}),
+        allFields(static_cast<Fields>(&Graph3D::setNumbersFont), fontRanges),
+        allFields(static_cast<Fields>(&Graph3D::setXAxisLabelFont), fontRanges),
+        allFields(static_cast<Fields>(&Graph3D::setYAxisLabelFont), fontRanges),
+        allFields(static_cast<Fields>(&Graph3D::setZAxisLabelFont), fontRanges),
         triple(&Graph3D::setRotation),
         {false,
          [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setZoom(number(fields, 1));
-         }},
+         },
+         {FieldRange::coordinates(1, 1)}},
         triple(&Graph3D::setScale),
         triple(&Graph3D::setShift),
         {false,
          [](Graph3D &plot, const QString &, const QStringList &fields) {
              plot.setMeshLineWidth(fields.value(1).toInt());
-         }},
+         },
+         {FieldRange::sizes(1, 1)}},
         {true,
          [app](Graph3D &plot, const QString &line, const QStringList &) {
              ProjectSectionReader::applyLabel(app, &plot, line);
@@ -175,7 +206,24 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
     if (date.isEmpty())
         date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 
+    const auto warn = [this, messageParent](const QString &text) {
+        MessageBoxHook::show(QMessageBox::Warning, messageParent ? messageParent : this,
+                             tr("File opening error"), text);
+    };
+    // A line as its message names it: its place in the section, the "<SurfacePlot>" line
+    // being line 1, and its start.
+    const auto lineText = [&section](int index) {
+        QString quoted = section.at(index).left(quotedLength);
+        quoted.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        return tr("line %1: %2").arg(index + 2).arg(quoted);
+    };
     const QStringList source = fieldsOf(section.value(SourceLine), false);
+    if (!FieldRange::coordinates(2, 7).admits(source)) {
+        warn(tr("The 3D plot '%1' was left out: its data line holds a value out of range "
+                "(%2).")
+                 .arg(caption, lineText(SourceLine)));
+        return nullptr;
+    }
     QString text = source.value(1);
     const PlotSource kind = sourceOf(text);
     if (kind.columns)
@@ -185,10 +233,6 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
                             number(source, 5), number(source, 6), number(source, 7));
     const bool onMatrix = kind.create == &ApplicationWindow::openMatrixPlot3D;
     const QString matrixName = text.mid(7, text.size() - 8);
-    const auto warn = [this, messageParent](const QString &text) {
-        MessageBoxHook::show(QMessageBox::Warning, messageParent ? messageParent : this,
-                             tr("File opening error"), text);
-    };
     if (!plot) {
         warn(onMatrix ? tr("The 3D plot '%1' was left out: its matrix '%2' is missing.")
                             .arg(caption, matrixName)
@@ -210,11 +254,20 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
     if (section.size() > GeometryLine)
         restoreWindowGeometry(app, plot, section.at(GeometryLine));
     const QVector<LineReader> readers = lineReaders(app);
+    QStringList refused;
     for (int index = StyleLine; index < section.size(); ++index) {
         const LineReader &reader = readers.at(index - StyleLine);
         const QString &line = section.at(index);
-        reader.apply(*plot, line, fieldsOf(line, reader.keepEmpty));
+        const QStringList fields = fieldsOf(line, reader.keepEmpty);
+        if (FieldRange::allAdmit(fields, reader.ranges))
+            reader.apply(*plot, line, fields);
+        else
+            refused << lineText(index);
     }
+    if (!refused.isEmpty())
+        warn(tr("In the 3D plot '%1', these lines hold a value out of range or an unknown code "
+                "and were left out:\n%2")
+                 .arg(plot->name(), refused.join(QLatin1Char('\n'))));
     plot->update();
     plot->setIgnoreFonts(true);
     return plot;

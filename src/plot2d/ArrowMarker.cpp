@@ -90,7 +90,11 @@ void ArrowMarker::changeLinePen(const QPen &pen)
 
 int ArrowMarker::headHalfWidth() const
 {
-    return int(std::floor(std::tan(qDegreesToRadians(double(m_headAngle))) * m_headLength + 0.5));
+    // A head of a right angle, or nearly, would be wider than any int: it is held at a width
+    // far beyond the canvas.
+    constexpr double widest = 1e6;
+    const double width = std::tan(qDegreesToRadians(double(m_headAngle))) * m_headLength;
+    return int(std::floor(qBound(-widest, width, widest) + 0.5));
 }
 
 int ArrowMarker::grabTolerance() const
@@ -100,8 +104,7 @@ int ArrowMarker::grabTolerance() const
 
 QPoint ArrowMarker::toPixels(const QPointF &value) const
 {
-    return QPoint(qRound(plot()->transform(xAxis(), value.x())),
-                  qRound(plot()->transform(yAxis(), value.y())));
+    return pixelOf(plot()->canvasMap(xAxis()), plot()->canvasMap(yAxis()), value.x(), value.y());
 }
 
 QPointF ArrowMarker::toScale(const QPoint &pixels) const

@@ -342,6 +342,9 @@ bool Graph::insertFunctionCurve(ApplicationWindow *parent, const QStringList &fu
 {
     const QStringList settings = funcSpec.value(0).split(QLatin1Char(','), Qt::KeepEmptyParts);
     const int type = settings.value(0).toInt();
+    // A curve is made only of a kind it knows.
+    if (type < FunctionCurve::Normal || type > FunctionCurve::Polar)
+        return false;
     QStringList formulas{funcSpec.value(1)};
     if (type != FunctionCurve::Normal)
         formulas << funcSpec.value(2);

@@ -426,6 +426,14 @@ QSize MultiLayer::arrangeLayers(bool userSize)
 
 QSize MultiLayer::layOutPass(bool userSize, bool scaleFonts)
 {
+    // A grid of no row or column, or of more than any window shows, as a damaged project can
+    // give, is chosen anew: its layout would divide by nothing or take all memory.
+    constexpr int mostRowsOrColumns = 1000;
+    const auto usable = [](int count) {
+        return count >= 1 && count <= mostRowsOrColumns;
+    };
+    if (!usable(m_rows) || !usable(m_cols))
+        findBestLayout(m_rows, m_cols);
     QVector<Allowance> allowances;
     QVector<double> maxTop(m_rows), maxBottom(m_rows), maxLeft(m_cols), maxRight(m_cols);
     const auto rowOf = [this](int i) {

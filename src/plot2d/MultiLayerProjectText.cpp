@@ -3,6 +3,7 @@
 
 #include "plot2d/MultiLayer.h"
 
+#include "core/FieldRange.h"
 #include "plot2d/Graph.h"
 
 namespace {
@@ -37,15 +38,21 @@ void MultiLayer::restoreLayout(const QStringList &lines)
     const auto fields = [&lines](int index) {
         return lines.value(index).split(tab, Qt::SkipEmptyParts);
     };
+    // Pixel counts beyond range would overflow the sums that arrange the layers.
     const QStringList margins = fields(0);
-    setMargins(margins.value(1).toInt(), margins.value(2).toInt(), margins.value(3).toInt(),
-               margins.value(4).toInt());
+    if (FieldRange::pixels(1, 4).admits(margins))
+        setMargins(margins.value(1).toInt(), margins.value(2).toInt(), margins.value(3).toInt(),
+                   margins.value(4).toInt());
     const QStringList spacing = fields(1);
-    setSpacing(spacing.value(1).toInt(), spacing.value(2).toInt());
+    if (FieldRange::pixels(1, 2).admits(spacing))
+        setSpacing(spacing.value(1).toInt(), spacing.value(2).toInt());
     const QStringList canvas = fields(2);
-    setLayerCanvasSize(canvas.value(1).toInt(), canvas.value(2).toInt());
+    if (FieldRange::sizes(1, 2).admits(canvas))
+        setLayerCanvasSize(canvas.value(1).toInt(), canvas.value(2).toInt());
+    // Centred, then one side and the other, in each direction.
     const QStringList alignment = fields(3);
-    setAlignement(alignment.value(1).toInt(), alignment.value(2).toInt());
+    if (FieldRange::codes(1, 2, 0, 2).admits(alignment))
+        setAlignement(alignment.value(1).toInt(), alignment.value(2).toInt());
 }
 
 QString MultiLayer::saveToString(const QString &geometry) const

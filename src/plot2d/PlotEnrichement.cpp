@@ -58,7 +58,13 @@ QRect PlotEnrichement::pixelRectFromScale() const
 QPoint PlotEnrichement::pixelOf(const QwtScaleMap &xMap, const QwtScaleMap &yMap, double x,
                                 double y)
 {
-    return QPoint(qRound(xMap.transform(x)), qRound(yMap.transform(y)));
+    // A position far off the canvas, where a deep zoom or a file can put it, is held where
+    // an int and every paint engine still take it; a position of no number goes with it.
+    const auto pixel = [](const QwtScaleMap &map, double value) {
+        const double farthest = 1e6;
+        return qRound(qBound(-farthest, map.transform(value), farthest));
+    };
+    return QPoint(pixel(xMap, x), pixel(yMap, y));
 }
 
 QRect PlotEnrichement::pixelRect(const QwtScaleMap &xMap, const QwtScaleMap &yMap) const

@@ -2,6 +2,7 @@
 
 #include "plot2d/CurveLayout.h"
 #include "plot2d/FontFields.h"
+#include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Grid.h"
 #include "plot2d/MarkerDefaults.h"
@@ -11,6 +12,7 @@
 #include "plot2d/QwtPieCurve.h"
 #include "project/GraphSectionHost.h"
 #include "settings/Plot2DSettings.h"
+#include "widgets/ColorBox.h"
 
 #include <QPen>
 
@@ -56,6 +58,25 @@ QColor colorWithAlpha(const QStringList &fields)
     return color;
 }
 
+using Ranges = QVector<FieldRange>;
+
+//! The font of six fields from \a first: its point size and weight, the toolkit's 0 to 99.
+Ranges fontRanges(int first)
+{
+    return {FieldRange::pointSizes(first + 1, first + 1),
+            FieldRange::codes(first + 2, first + 2, 0, 99)};
+}
+
+//! A text or legend line: its corner, font, frame style, angle and background alpha.
+const Ranges textRanges = fontRanges(3)
+                          + Ranges{FieldRange::coordinates(1, 2), FieldRange::codes(10, 10, 0, 2),
+                                   FieldRange::angles(11, 11), FieldRange::codes(13, 13, 0, 255)};
+//! A line marker: its ends, pen width, head length and head angle.
+const Ranges lineMarkerRanges = {FieldRange::coordinates(1, 4), FieldRange::sizes(5, 5),
+                                 FieldRange::sizes(10, 10), FieldRange::angles(11, 11)};
+//! The alpha after a colour.
+const Ranges alphaRanges = {FieldRange::codes(2, 2, 0, 255)};
+
 bool hasSymbolPenWidth(int type)
 {
     return type == Graph::Box || (type >= Graph::Line && type <= Graph::LineSymbols);
@@ -90,6 +111,53 @@ CurveLayout layoutOf(const QStringList &fields, int first, int type)
     return layout;
 }
 
+//! The codes and sizes of the layout that layoutOf() reads from \a first on.
+Ranges layoutRanges(const QStringList &fields, int first, int type)
+{
+    Ranges ranges{
+        FieldRange::codes(first, first, 0, 6), FieldRange::codes(first + 2, first + 2, 0, 4),
+        FieldRange::sizes(first + 3, first + 4), FieldRange::codes(first + 10, first + 10, 0, 13)};
+    if (fields.size() > first + 11 && hasSymbolPenWidth(type))
+        ranges << FieldRange::sizes(first + 11, first + 11);
+    return ranges;
+}
+
+//! What the type block of a data-curve line of \a type may hold.
+Ranges typeBlockRanges(int type)
+{
+    switch (type) {
+    case Graph::VerticalBars:
+    case Graph::HorizontalBars:
+        return {FieldRange::pixels(15, 16)};
+    case Graph::Histogram:
+        return {FieldRange::pixels(15, 16), FieldRange::coordinates(18, 20)};
+    case Graph::VectXYXY:
+        return {FieldRange::sizes(16, 17), FieldRange::angles(18, 18)};
+    case Graph::VectXYAM:
+        return {FieldRange::sizes(16, 17), FieldRange::angles(18, 18),
+                FieldRange::codes(22, 22, 0, 2)};
+    case Graph::Box:
+        return {FieldRange::coordinates(1, 1),   FieldRange::codes(21, 21, 0, 4),
+                FieldRange::sizes(22, 22),       FieldRange::codes(23, 23, 0, 8),
+                FieldRange::coordinates(24, 24), FieldRange::codes(25, 25, 0, 8),
+                FieldRange::coordinates(26, 26)};
+    default:
+        return {};
+    }
+}
+
+//! The most major and minor ticks an axis may ask for; the scale engine would make that
+//! many ticks, so a count far beyond any readable axis is a damaged one.
+constexpr int maxMajorTicks = 1000;
+constexpr int maxMinorTicks = 100;
+//! The most digits a numeric axis label may ask for.
+constexpr int maxPrecision = 100;
+//! The most points a function curve may ask for, as its dialog allows.
+constexpr int maxFunctionPoints = 1000000;
+
+//! The longest start of a refused line that its message quotes.
+constexpr int quotedLength = 60;
+
 } // namespace
 
 GraphSectionReader::GraphSectionReader(GraphSectionHost *host, bool autoscale)
@@ -101,54 +169,87 @@ const QHash<QString, GraphSectionReader::LineKind> &GraphSectionReader::lineKind
     using R = GraphSectionReader;
     static const QHash<QString, LineKind> kinds = [] {
         QHash<QString, LineKind> table{
-            {QStringLiteral("ggeometry"), {5, false, &R::readGeometry}},
+            {QStringLiteral("ggeometry"),
+             {5, false, &R::readGeometry, {FieldRange::pixels(1, 2), FieldRange::sizes(3, 4)}}},
             {QStringLiteral("PlotTitle"), {4, false, &R::readTitle}},
             {QStringLiteral("<Antialiasing>"), {1, false, &R::readAntialiasing}},
-            {QStringLiteral("Background"), {2, false, &R::readBackground}},
-            {QStringLiteral("Margin"), {2, false, &R::readMargin}},
-            {QStringLiteral("Border"), {3, false, &R::readBorder}},
+            {QStringLiteral("Background"), {2, false, &R::readBackground, alphaRanges}},
+            {QStringLiteral("Margin"), {2, false, &R::readMargin, {FieldRange::sizes(1, 1)}}},
+            {QStringLiteral("Border"), {3, false, &R::readBorder, {FieldRange::sizes(1, 1)}}},
             {QStringLiteral("grid"), {1, false, &R::readGrid}},
             {QStringLiteral("EnabledAxes"), {5, false, &R::readEnabledAxes}},
             {QStringLiteral("AxesTitles"), {1, false, &R::readAxesTitles}},
             {QStringLiteral("AxesTitleColors"), {5, false, &R::readAxesTitleColors}},
             {QStringLiteral("AxesTitleAlignment"), {5, false, &R::readAxesTitleAlignment}},
-            {QStringLiteral("TitleFont"), {7, false, &R::readTitleFont}},
+            {QStringLiteral("TitleFont"), {7, false, &R::readTitleFont, fontRanges(1)}},
             {QStringLiteral("EnabledTickLabels"), {5, false, &R::readEnabledTickLabels}},
             {QStringLiteral("AxesColors"), {5, false, &R::readAxesColors}},
             {QStringLiteral("AxesNumberColors"), {5, false, &R::readAxesNumberColors}},
-            {QStringLiteral("AxesBaseline"), {5, false, &R::readAxesBaseline}},
-            {QStringLiteral("CanvasFrame"), {3, false, &R::readCanvasFrame}},
-            {QStringLiteral("CanvasBackground"), {2, false, &R::readCanvasBackground}},
+            {QStringLiteral("AxesBaseline"),
+             {5, false, &R::readAxesBaseline, {FieldRange::pixels(1, 4)}}},
+            {QStringLiteral("CanvasFrame"),
+             {3, false, &R::readCanvasFrame, {FieldRange::sizes(1, 1)}}},
+            {QStringLiteral("CanvasBackground"), {2, false, &R::readCanvasBackground, alphaRanges}},
             {QStringLiteral("curve"), {15, true, &R::readDataCurve}},
             {QStringLiteral("FunctionCurve"), {17, false, &R::readFunctionCurve}},
-            {QStringLiteral("ErrorBars"), {11, true, &R::readErrorBars}},
-            {QStringLiteral("PieCurve"), {11, false, &R::readPie}},
+            {QStringLiteral("ErrorBars"),
+             {11,
+              true,
+              &R::readErrorBars,
+              {FieldRange::codes(1, 1, 0, 1), FieldRange::sizes(5, 6)}}},
+            {QStringLiteral("PieCurve"),
+             {11,
+              false,
+              &R::readPie,
+              {FieldRange::sizes(2, 2), FieldRange::codes(5, 5, 0, 13), FieldRange::sizes(6, 6),
+               FieldRange::codes(7, 7, 0, ColorBox::numPredefinedColors() - 1)}}},
             {QStringLiteral("<spectrogram>"), {1, false, &R::readSpectrogram}},
-            {QStringLiteral("scale"), {9, false, &R::readScale}},
+            {QStringLiteral("scale"),
+             {9,
+              false,
+              &R::readScale,
+              {FieldRange::codes(1, 1, 0, QwtPlot::axisCnt - 1), FieldRange::coordinates(2, 4),
+               FieldRange::codes(5, 5, 0, maxMajorTicks), FieldRange::codes(6, 6, 0, maxMinorTicks),
+               FieldRange::codes(7, 7, 0, 1)}}},
             {axisFormulaTag, {1, false, &R::readAxisFormula}},
             {QStringLiteral("AxesFormulas"), {1, false, &R::readAxesFormulas}},
-            {QStringLiteral("LabelsFormat"), {9, false, &R::readLabelsFormat}},
+            {QStringLiteral("LabelsFormat"),
+             {9,
+              false,
+              &R::readLabelsFormat,
+              {FieldRange::codes(1, 1, 0, 3), FieldRange::codes(3, 3, 0, 3),
+               FieldRange::codes(5, 5, 0, 3), FieldRange::codes(7, 7, 0, 3),
+               FieldRange::codes(2, 2, 0, maxPrecision), FieldRange::codes(4, 4, 0, maxPrecision),
+               FieldRange::codes(6, 6, 0, maxPrecision),
+               FieldRange::codes(8, 8, 0, maxPrecision)}}},
             {QStringLiteral("AxisType"), {5, false, &R::readAxisTypes}},
-            {QStringLiteral("MajorTicks"), {5, false, &R::readMajorTicks}},
-            {QStringLiteral("MinorTicks"), {5, false, &R::readMinorTicks}},
-            {QStringLiteral("EnabledTicks"), {5, false, &R::readTicks}},
-            {QStringLiteral("TicksLength"), {3, false, &R::readTicksLength}},
+            {QStringLiteral("MajorTicks"),
+             {5, false, &R::readMajorTicks, {FieldRange::codes(1, 4, 0, 3)}}},
+            {QStringLiteral("MinorTicks"),
+             {5, false, &R::readMinorTicks, {FieldRange::codes(1, 4, 0, 3)}}},
+            {QStringLiteral("EnabledTicks"),
+             {5, false, &R::readTicks, {FieldRange::codes(1, 4, -1, 3)}}},
+            {QStringLiteral("TicksLength"),
+             {3, false, &R::readTicksLength, {FieldRange::sizes(1, 2)}}},
             {QStringLiteral("DrawAxesBackbone"), {2, false, &R::readAxesBackbone}},
-            {QStringLiteral("AxesLineWidth"), {2, false, &R::readAxesLineWidth}},
-            {QStringLiteral("LabelsRotation"), {3, false, &R::readLabelsRotation}},
-            {QStringLiteral("<image>"), {6, false, &R::readImage}},
-            {QStringLiteral("ImageMarker"), {6, false, &R::readImage}},
-            {QStringLiteral("<line>"), {10, false, &R::readLineMarker}},
-            {QStringLiteral("lineMarker"), {10, false, &R::readLineMarker}},
-            {QStringLiteral("<text>"), {14, false, &R::readText}},
-            {QStringLiteral("textMarker"), {14, false, &R::readText}},
-            {QStringLiteral("<legend>"), {14, false, &R::readLegend}},
-            {QStringLiteral("Legend"), {14, false, &R::readLegend}}};
+            {QStringLiteral("AxesLineWidth"),
+             {2, false, &R::readAxesLineWidth, {FieldRange::sizes(1, 1)}}},
+            {QStringLiteral("LabelsRotation"),
+             {3, false, &R::readLabelsRotation, {FieldRange::angles(1, 2)}}},
+            {QStringLiteral("<image>"), {6, false, &R::readImage, {FieldRange::coordinates(2, 5)}}},
+            {QStringLiteral("ImageMarker"),
+             {6, false, &R::readImage, {FieldRange::coordinates(2, 5)}}},
+            {QStringLiteral("<line>"), {10, false, &R::readLineMarker, lineMarkerRanges}},
+            {QStringLiteral("lineMarker"), {10, false, &R::readLineMarker, lineMarkerRanges}},
+            {QStringLiteral("<text>"), {14, false, &R::readText, textRanges}},
+            {QStringLiteral("textMarker"), {14, false, &R::readText, textRanges}},
+            {QStringLiteral("<legend>"), {14, false, &R::readLegend, textRanges}},
+            {QStringLiteral("Legend"), {14, false, &R::readLegend, textRanges}}};
         for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
             table.insert(QStringLiteral("ScaleFont") + QString::number(axis),
-                         {7, false, &R::readAxisTitleFont});
+                         {7, false, &R::readAxisTitleFont, fontRanges(1)});
             table.insert(QStringLiteral("AxisFont") + QString::number(axis),
-                         {7, false, &R::readAxisFont});
+                         {7, false, &R::readAxisFont, fontRanges(1)});
         }
         return table;
     }();
@@ -161,6 +262,7 @@ Graph *GraphSectionReader::read(MultiLayer *window, const QStringList &lines)
     m_layer = nullptr;
     m_lines = lines;
     m_item = 0;
+    m_refused.clear();
     // The last line is the closing one, whatever it holds; a block may still consume it.
     for (m_next = 0; m_next < m_lines.size() - 1;)
         readSectionLine(m_lines.at(m_next++));
@@ -219,9 +321,25 @@ void GraphSectionReader::readSectionLine(const QString &line)
         body.chop(int(qstrlen("</image>")));
     const QStringList fields =
         body.split(tab, kind->dropEmptyFields ? Qt::SkipEmptyParts : Qt::KeepEmptyParts);
-    if (fields.size() < kind->minimumFields)
+    if (fields.size() < kind->minimumFields || !admitted(fields, kind->ranges))
         return;
     (this->*kind->read)(fields);
+}
+
+bool GraphSectionReader::admitted(const QStringList &fields, const QVector<FieldRange> &ranges)
+{
+    if (FieldRange::allAdmit(fields, ranges))
+        return true;
+    refuseLine();
+    return false;
+}
+
+void GraphSectionReader::refuseLine()
+{
+    // The line just read; the section's lines follow its "<graph>" line.
+    QString quoted = m_lines.at(m_next - 1).left(quotedLength);
+    quoted.replace(tab, QLatin1Char(' '));
+    m_refused << tr("line %1: %2").arg(m_next + 1).arg(quoted);
 }
 
 // The layer as a whole and its axes
@@ -270,6 +388,12 @@ void GraphSectionReader::readBorder(const QStringList &fields)
 
 void GraphSectionReader::readGrid(const QStringList &fields)
 {
+    // The pen widths: of four pens on the newer line of 21 fields, of two on older ones.
+    Ranges ranges{FieldRange::sizes(7, 7), FieldRange::sizes(10, 10)};
+    if (fields.size() == 21)
+        ranges << FieldRange::sizes(13, 13) << FieldRange::sizes(16, 16);
+    if (!admitted(fields, ranges))
+        return;
     if (Grid *grid = m_layer->plotWidget()->grid())
         grid->load(fields);
 }
@@ -370,6 +494,18 @@ void GraphSectionReader::readLabelsFormat(const QStringList &fields)
 
 void GraphSectionReader::readAxisTypes(const QStringList &fields)
 {
+    // The label types, and the name formats of week days and months.
+    for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+        const QStringList parts = fields.at(axis + 1).split(QLatin1Char(';'));
+        const int type = parts.at(0).toInt();
+        const bool known =
+            (type >= Graph::Numeric && type <= Graph::ColHeader) || type == Graph::DateTime;
+        const bool named = type == Graph::Day || type == Graph::Month;
+        if (!known || (named && !FieldRange::codes(0, 0, 0, 2).admitsText(parts.value(1)))) {
+            refuseLine();
+            return;
+        }
+    }
     for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
         // An empty part is kept: a date axis may have no origin.
         const QStringList parts = fields.at(axis + 1).split(QLatin1Char(';'));
@@ -475,6 +611,12 @@ void GraphSectionReader::readDataCurve(const QStringList &line)
 
     const int count = int(fields.size());
     const int type = intField(fields, 3);
+    // The axes are checked by the item that takes them: older lines hold other fields where
+    // the axes stand now.
+    const Ranges ranges = layoutRanges(fields, 4, type) + typeBlockRanges(type)
+                          + Ranges{FieldRange::codes(3, 3, Graph::Line, Graph::Function)};
+    if (!admitted(fields, ranges))
+        return;
     const int startRow = intField(fields, count - 3);
     const int endRow = intField(fields, count - 2);
     const int before = m_layer->curves();
@@ -516,7 +658,23 @@ void GraphSectionReader::readDataCurve(const QStringList &line)
 
 void GraphSectionReader::readFunctionCurve(const QStringList &fields)
 {
-    // The formulas, each line followed by a line break.
+    const int type = intField(fields, 5);
+    const int count = int(fields.size());
+    const int xAxisField = count > 17 && hasSymbolPenWidth(type) ? 18 : 17;
+    // The definition holds the function type, title, variable and the ends of the interval.
+    bool valid =
+        FieldRange::allAdmit(fields.at(1).split(QLatin1Char(',')),
+                             {FieldRange::codes(0, 0, FunctionCurve::Normal, FunctionCurve::Polar),
+                              FieldRange::coordinates(3, 4)});
+    if (!valid)
+        refuseLine();
+    else
+        valid =
+            admitted(fields, layoutRanges(fields, 6, type)
+                                 + Ranges{FieldRange::codes(2, 2, 0, maxFunctionPoints),
+                                          FieldRange::codes(5, 5, Graph::Line, Graph::Function)});
+
+    // The formulas, each line followed by a line break; they belong to a refused line too.
     QStringList definition{fields.at(1)};
     while (m_next < m_lines.size() && m_lines.at(m_next) == QLatin1String("<formula>")) {
         ++m_next;
@@ -525,15 +683,14 @@ void GraphSectionReader::readFunctionCurve(const QStringList &fields)
             formula += line + QLatin1Char('\n');
         definition << formula;
     }
-    if (!m_layer->insertFunctionCurve(m_host->applicationWindow(), definition, intField(fields, 2)))
+    if (!valid
+        || !m_layer->insertFunctionCurve(m_host->applicationWindow(), definition,
+                                         intField(fields, 2)))
         return;
 
-    const int type = intField(fields, 5);
     m_layer->setCurveType(m_item, type, false);
     const CurveLayout layout = layoutOf(fields, 6, type);
     m_layer->updateCurveLayout(m_item, &layout);
-    const int count = int(fields.size());
-    const int xAxisField = count > 17 && hasSymbolPenWidth(type) ? 18 : 17;
     if (xAxisField + 2 < count) {
         finishItem(fields, xAxisField, count - 1);
         return;

@@ -1,6 +1,9 @@
 #ifndef GRAPHSECTIONREADER_H
 #define GRAPHSECTIONREADER_H
 
+#include "core/FieldRange.h"
+
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -26,12 +29,19 @@ class MultiLayer;
  * made even after a line whose worksheet, matrix or master curve is gone. A pie line, written
  * only for a layer whose one item is that pie, leaves the index alone.
  *
+ * A line whose coordinates, sizes or angles are not finite or out of range, or whose codes
+ * are none that its fields know, is refused before any of it is converted: it changes
+ * nothing, and refusedLines() tells of it.
+ *
  * Worksheets and matrices are found through the main window; a worksheet that got another
  * name while its project was read is found under the name it got, in data-curve, error-bar,
  * pie and label-type lines. The layer emits no signal while it is read.
  */
 class GraphSectionReader
 {
+    // Its messages are the main window's.
+    Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
+
 public:
     //! Worksheets, matrices, renamed windows, the font-scaling and resize behaviour of the
     //! layer and the defaults of its new markers come from \a host, the main window; whether
@@ -46,6 +56,9 @@ public:
     //! The index in the layer's item list at which the next curve-kind line of the section
     //! would put its item: after read(), the number of items that curve-kind lines made.
     int itemIndex() const { return m_item; }
+    //! The lines that read() refused, one text each naming the line by its place in the
+    //! section (the "<graph>" line being line 1) and quoting its start.
+    QStringList refusedLines() const { return m_refused; }
 
 private:
     //! What a key asks of its line.
@@ -56,12 +69,19 @@ private:
         //! columns and nothing that may be empty.
         bool dropEmptyFields;
         void (GraphSectionReader::*read)(const QStringList &fields);
+        //! The numbers its fields may hold; lines whose fields depend on their own content
+        //! are checked by their reading function.
+        QVector<FieldRange> ranges = {};
     };
     static const QHash<QString, LineKind> &lineKinds();
     //! The key by which \a line is read, and in \a body the line without a closing tag;
     //! empty for a tag line without its closing tag.
     static QString keyOf(const QString &line, QString *body);
     void readSectionLine(const QString &line);
+    //! Whether \a ranges admit \a fields; the line being read is refused when they do not.
+    bool admitted(const QStringList &fields, const QVector<FieldRange> &ranges);
+    //! Records the line being read as refused.
+    void refuseLine();
 
     // The lines that change the layer as a whole or its axes.
     void readGeometry(const QStringList &fields);
@@ -131,6 +151,7 @@ private:
     //! The line after the one being read.
     int m_next = 0;
     int m_item = 0;
+    QStringList m_refused;
 };
 
 #endif // GRAPHSECTIONREADER_H

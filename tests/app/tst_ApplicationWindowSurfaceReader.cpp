@@ -23,9 +23,19 @@ using Names = QList<QPair<QString, QString>>;
 enum {
     NameLine = 0,
     SourceLine = 2,
+    StyleLine = 3,
+    GridsLine = 4,
+    TitleLine = 5,
+    ColorsLine = 6,
     AxesTitlesLine = 7,
+    TicksLine = 8,
+    TickLengthsLine = 9,
     OptionsLine = 10,
+    NumbersFontLine = 11,
+    RotationLine = 15,
     ZoomLine = 16,
+    ScalingLine = 17,
+    LineWidthLine = 19,
     LabelLine = 20
 };
 
@@ -333,6 +343,77 @@ private slots:
         QCOMPARE(plot->zoom(), 0.5);
         QVERIFY(!plot->isOrthogonal());
         QCOMPARE(plot->meshLineWidth(), 1.0);
+    }
+
+    void linesOutOfRangeAreRefused_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cones of a billion facets") << int(StyleLine) << 5 << "1e9";
+        QTest::newRow("cones of no size") << int(StyleLine) << 4 << "nan";
+        QTest::newRow("grids on a seventh side") << int(GridsLine) << 1 << "64";
+        QTest::newRow("title of weight 500") << int(TitleLine) << 5 << "500";
+        QTest::newRow("data colours of alpha 2") << int(ColorsLine) << 9 << "2";
+        QTest::newRow("a billion ticks") << int(TicksLine) << 3 << "1e9";
+        QTest::newRow("ticks of infinite length") << int(TickLengthsLine) << 2 << "inf";
+        QTest::newRow("negative resolution") << int(OptionsLine) << 2 << "-1";
+        QTest::newRow("numbers in a font of a million points")
+            << int(NumbersFontLine) << 2 << "1000000";
+        QTest::newRow("rotation of no number") << int(RotationLine) << 2 << "nan";
+        QTest::newRow("zoom beyond a double") << int(ZoomLine) << 1 << "1e400";
+        QTest::newRow("scaling to minus infinity") << int(ScalingLine) << 3 << "-inf";
+        QTest::newRow("mesh lines of minus one pixel") << int(LineWidthLine) << 1 << "-1";
+    }
+
+    // The line changes nothing: the plot keeps what a new one has, and the user learns which
+    // line of which plot it was.
+    void linesOutOfRangeAreRefused()
+    {
+        QFETCH(int, line);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QStringList section = writtenSection(*m_main);
+        // The style line of cones, whose radius and quality follow their word.
+        if (line == StyleLine)
+            section[StyleLine] = section.at(StyleLine).section(QLatin1Char('\t'), 0, 2)
+                                 + QStringLiteral("\tcones\t0.1\t8");
+        section = edited(section, line, field, text);
+        const auto written = [this](Graph3D *plot) {
+            return plot->saveToString(m_main->windowGeometryInfo(plot)).split(QLatin1Char('\n'));
+        };
+        // The plot of the same source that no other line changed.
+        const QStringList fresh = written(read(section.mid(0, StyleLine)));
+        const MessageBoxRecorder boxes;
+        Graph3D *plot = read(section);
+        QVERIFY(plot);
+        QCOMPARE(written(plot).at(line + 1), fresh.at(line + 1));
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("File opening error: In the 3D plot '%1', these lines "
+                                            "hold a value out of range or an unknown code and were "
+                                            "left out:\nline %2: %3")
+                                 .arg(plot->name())
+                                 .arg(line + 2)
+                                 .arg(QString(section.at(line))
+                                          .replace(QLatin1Char('\t'), QLatin1Char(' '))
+                                          .left(60))});
+        QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Warning);
+    }
+
+    void aSourceOutOfRangeIsToldAndGivesNothing()
+    {
+        const int windows = m_main->windowsList().size();
+        const MessageBoxRecorder boxes;
+        const QStringList section = edited(writtenSection(*m_main), SourceLine, 3, "inf");
+        QVERIFY(!read(section));
+        QCOMPARE(m_main->windowsList().size(), windows);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("File opening error: The 3D plot 'Written' was left "
+                                            "out: its data line holds a value out of range "
+                                            "(line 4: %1).")
+                                 .arg(QString(section.at(SourceLine))
+                                          .replace(QLatin1Char('\t'), QLatin1Char(' '))
+                                          .left(60))});
     }
 
     void shortSectionsStopAtTheirLastLine_data()

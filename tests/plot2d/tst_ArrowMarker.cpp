@@ -157,6 +157,8 @@ private slots:
         QTest::newRow("defaults") << 45 << 4 << 1 << 5;
         QTest::newRow("no head angle") << 0 << 10 << 3 << 3;
         QTest::newRow("half width rounded") << 30 << 10 << 2 << 8;
+        // The tangent of a right angle is no width an int holds.
+        QTest::newRow("right angle, held far beyond the canvas") << 90 << 10 << 1 << 1000001;
     }
 
     void headAngleAndPenMakeTheGrabTolerance()

@@ -62,6 +62,63 @@ private slots:
                               "Alignement\t1\t2", "</multiLayer>", ""}));
     }
 
+    void layoutLinesOutOfRangeAreLeftOut_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("damaged");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("margin of 2^31 pixels") << 0 << "Margins\t1\t2147483648\t3\t4"
+                                               << "Margins\t5\t5\t5\t5";
+        QTest::newRow("spacing of no number") << 1 << "Spacing\tnan\t7"
+                                              << "Spacing\t5\t5";
+        QTest::newRow("negative canvas") << 2 << "LayerCanvasSize\t-320\t240"
+                                         << "LayerCanvasSize\t400\t300";
+        QTest::newRow("alignment code 3") << 3 << "Alignement\t1\t3"
+                                          << "Alignement\t0\t0";
+    }
+
+    // Each line is taken alone: a damaged one keeps what a new window has, the others apply.
+    void layoutLinesOutOfRangeAreLeftOut()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, damaged);
+        QFETCH(QString, kept);
+        const QStringList good{"Margins\t1\t2\t3\t4", "Spacing\t6\t7", "LayerCanvasSize\t320\t240",
+                               "Alignement\t1\t2"};
+        QStringList layout = good;
+        layout[line] = damaged;
+        Window w;
+        w.window.restoreLayout(layout);
+        QStringList expected = good;
+        expected[line] = kept;
+        QCOMPARE(lines(w.window.saveToString(geometry)).mid(4, 4), expected);
+    }
+
+    // A damaged project may give a grid of no column or of more rows than memory holds.
+    void anUnusableGridIsChosenAnewWhenTheLayersAreArranged_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("cols");
+        QTest::newRow("no column") << 1 << 0;
+        QTest::newRow("negative rows") << -3 << 2;
+        QTest::newRow("two billion rows") << 2000000000 << 1;
+    }
+
+    void anUnusableGridIsChosenAnewWhenTheLayersAreArranged()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, cols);
+        Window w;
+        w.window.resize(500, 400);
+        w.window.addLayer(0, 0, 200, 150);
+        w.window.addLayer(210, 0, 200, 150);
+        w.window.setRows(rows);
+        w.window.setCols(cols);
+        w.window.arrangeLayers(false, false);
+        QCOMPARE(w.window.getRows(), 1);
+        QCOMPARE(w.window.getCols(), 2);
+    }
+
     void layersFollowInTheirOrder()
     {
         Window w;

@@ -22,6 +22,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -716,6 +717,123 @@ private slots:
         const Graph *layer = read(lines);
         QVERIFY(layer);
         QCOMPARE(layer->saveToString().split(QLatin1Char('\n')), fresh.split(QLatin1Char('\n')));
+        QVERIFY(boxes.texts().isEmpty());
+    }
+
+    void linesWithValuesOutOfRangeAreRefused_data()
+    {
+        const QString font = QStringLiteral("|Sans|10|50|0|0|0|#000000|1|0|#ffffff|255|x");
+        const QString layout = QStringLiteral("|0|1|0|0|1|7|0|0|0|0|0|0|1|2|0|0|4|1");
+        const QString function = QStringLiteral("|50|||0|1|0|0|1|7|0|0|-1|0|0|0|1|2|0|0|0|1");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("legend at no number") << "<legend>|nan|1" + font + "</legend>";
+        QTest::newRow("legend beyond a double") << "<legend>|1|1e400" + font + "</legend>";
+        QTest::newRow("text at infinity") << "<text>|-inf|1" + font + "</text>";
+        QTest::newRow("text of a frame style without name")
+            << "<text>|1|1|Sans|10|50|0|0|0|#000000|3|0|#ffffff|255|x</text>";
+        QTest::newRow("text turned by a billion degrees")
+            << "<text>|1|1|Sans|10|50|0|0|0|#000000|1|1e9|#ffffff|255|x</text>";
+        QTest::newRow("text in a font of a million points")
+            << "textMarker|1|1|Sans|1000000|50|0|0|0|#000000|1|0|#ffffff|255|x";
+        QTest::newRow("line marker from no number")
+            << "<line>|nan|1|2|3|2|#ff0000|DotLine|1|0|6|30|1</line>";
+        QTest::newRow("line marker with a head angle of 1000 degrees")
+            << "<line>|0|1|2|3|2|#ff0000|DotLine|1|0|6|1000|1</line>";
+        QTest::newRow("function of type 5") << "FunctionCurve|5,F1,x,0,10" + function;
+        QTest::newRow("function to infinity") << "FunctionCurve|0,F1,x,0,inf" + function;
+        QTest::newRow("function of a billion points")
+            << "FunctionCurve|0,F1,x,0,1|1000000000|||0|1|0|0|1|7|0|0|-1|0|0|0|1|2|0|0|0|1";
+        QTest::newRow("curve of connect style 9")
+            << "curve|Table1_A|Table1_B|0|9|0|0|1|7|0|0|0|0|0|0|1|2|0|0|4|1";
+        QTest::newRow("curve of type 25") << "curve|Table1_A|Table1_B|25" + layout.mid(2);
+        QTest::newRow("curve of a line wider than a screen")
+            << "curve|Table1_A|Table1_B|0|1|0|0|99999|7|0|0|0|0|0|0|1|2|0|0|4|1";
+        QTest::newRow("error bars in a third direction")
+            << "ErrorBars|2|Table1_A|Table1_B|Table1_C|1|6|#000000|1|1|1";
+        QTest::newRow("scale to no number") << "scale|2|0|nan|0|5|5|0|0";
+        QTest::newRow("scale of a billion ticks") << "scale|2|0|10|0|1000000000|5|0|0";
+        QTest::newRow("scale of a third type") << "scale|2|0|10|0|5|5|2|0";
+        QTest::newRow("scale of axis 4") << "scale|4|0|10|0|5|5|0|0";
+        QTest::newRow("tick type 7") << "MajorTicks|1|7|1|1|";
+        QTest::newRow("label type 9") << "AxisType|0|0|9;1|0|";
+        QTest::newRow("week days named by format 5") << "AxisType|0|0|2;5|0|";
+        QTest::newRow("label format 4") << "LabelsFormat|4|6|0|6|0|6|0|6|";
+        QTest::newRow("labels of a million digits") << "LabelsFormat|1|1000000|0|6|0|6|0|6|";
+        QTest::newRow("labels turned by 1e10 degrees") << "LabelsRotation|1e10|0";
+        QTest::newRow("title font of weight 500") << "TitleFont|Sans|12|500|0|0|0";
+        QTest::newRow("negative margin") << "Margin|-5";
+        QTest::newRow("border of 2^31 pixels") << "Border|2147483648|#000000";
+        QTest::newRow("background alpha 300") << "Background|#ff0000|300";
+        QTest::newRow("grid of a pen a billion pixels wide")
+            << "grid|1|0|1|0|#000000|1|1|#000000|3|1e9|#000000|1|1|#000000|3|1|0|0|2|0";
+    }
+
+    // Each line would have converted its value into what cannot hold it, or taken a code no
+    // field knows; it changes nothing, and the user learns which line of which window it was.
+    void linesWithValuesOutOfRangeAreRefused()
+    {
+        QFETCH(QString, line);
+        MessageBoxRecorder boxes;
+        const QString fresh = read(section({}))->saveToString();
+        QVERIFY(boxes.texts().isEmpty());
+        MultiLayer *window = m_main->newGraph(QStringLiteral("Read"));
+        const Graph *layer = m_main->openGraphKvw(m_main.get(), window, section(tabbed({line})));
+        QVERIFY(layer);
+        QCOMPARE(layer->saveToString().split(QLatin1Char('\n')), fresh.split(QLatin1Char('\n')));
+        QCOMPARE(layer->curves(), 0);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
+        const QString quoted = QString(line).replace(QLatin1Char('|'), QLatin1Char(' ')).left(60);
+        QCOMPARE(boxes.texts().at(0),
+                 QStringLiteral("File opening error: In the graph window '%1', these lines of "
+                                "layer %2 hold a value out of range or an unknown code and were "
+                                "left out:\nline 3: %3")
+                     .arg(window->name())
+                     .arg(window->layers())
+                     .arg(quoted));
+    }
+
+    void linesAfterARefusedOneAreRead()
+    {
+        MessageBoxRecorder boxes;
+        const Graph *layer = read(section(tabbed(
+            {"Margin|1e9", "FunctionCurve|7,F1,x,0,1|50|||0|1|0|0|1|7|0|0|-1|0|0|0|1|2|0|0|0|1",
+             "<formula>", "x", "</formula>", "Margin|9", "MinorTicks|0|0|9|0|"})));
+        QCOMPARE(layer->plotWidget()->margin(), 9);
+        QCOMPARE(layer->curves(), 0);
+        QCOMPARE(boxes.boxes.size(), 1);
+        const QStringList told = boxes.texts().at(0).split(QLatin1Char('\n'));
+        QCOMPARE(told.size(), 4);
+        QCOMPARE(told.at(1), QStringLiteral("line 3: Margin 1e9"));
+        QVERIFY(told.at(2).startsWith(QStringLiteral("line 4: FunctionCurve 7,F1,x,0,1 50 ")));
+        QCOMPARE(told.at(3), QStringLiteral("line 9: MinorTicks 0 0 9 0 "));
+    }
+
+    void aLayerOfRefusedGeometryIsNotMade()
+    {
+        MessageBoxRecorder boxes;
+        QVERIFY(!read(tabbed({"ggeometry|0|0|1e6|300", "Margin|9", "</graph>"})));
+        QCOMPARE(boxes.boxes.size(), 1);
+        QVERIFY(boxes.texts().at(0).contains(
+            QStringLiteral("layer 2 hold a value out of range or an unknown code and were left "
+                           "out:\nline 2: ggeometry 0 0 1e6 300")));
+    }
+
+    // A legend at a finite place far off the scale is drawn where a pixel still holds it.
+    void aLegendFarOffTheScaleIsReadAndDrawn()
+    {
+        MessageBoxRecorder boxes;
+        Graph *layer = read(section(
+            tabbed({"<legend>|1e300|-1e300|Sans|12|50|0|0|0|#000000|1|0|#ffffff|0|x</legend>"})));
+        QVERIFY(layer->legend());
+        QCOMPARE(layer->legend()->xValue(), 1e300);
+        const QRect place = layer->legend()->rect();
+        QVERIFY(place.left() > 0 && place.left() <= 1000000);
+        QVERIFY(place.top() > 0 && place.top() <= 1000000);
+        QImage image(200, 100, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        layer->exportPainter(painter);
         QVERIFY(boxes.texts().isEmpty());
     }
 

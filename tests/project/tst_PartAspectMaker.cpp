@@ -1,4 +1,5 @@
 #include "common/AspectXml.h"
+#include "common/IntervalText.h"
 #include "common/RichColumn.h"
 #include "core/Project.h"
 #include "core/XmlStreamReader.h"
@@ -84,6 +85,34 @@ private slots:
                                                   "    Column d\n"
                                                   "future::Matrix M\n"));
         QCOMPARE(savedDocument(loaded), xml);
+    }
+
+    // Such an interval, taken as it stood, merged into the intervals around it or cut them.
+    void aBackwardsFormulaIntervalIsLeftOutWithAWarning()
+    {
+        Project project;
+        auto *table = new future::Table(nullptr, 6, 1, QStringLiteral("S"));
+        project.addChild(table);
+        table->column(0)->setFormula(Interval<int>(0, 2), QStringLiteral("i"));
+        table->column(0)->setFormula(Interval<int>(5, 5), QStringLiteral("x"));
+        QString xml = savedDocument(project);
+        const QString last = QStringLiteral("<formula start_row=\"5\"");
+        QVERIFY(xml.contains(last));
+        xml.replace(last, QStringLiteral("<formula start_row=\"4\" end_row=\"2\">sin(i)</formula>")
+                              + last);
+
+        Project loaded;
+        XmlStreamReader reader(xml);
+        QVERIFY2(loaded.load(&reader), qPrintable(reader.errorString()));
+        QCOMPARE(reader.warningStrings().size(), 1);
+        QVERIFY2(reader.warningStrings().first().endsWith(
+                     QStringLiteral("the formula of rows 4 to 2 runs backwards and was left out")),
+                 qPrintable(reader.warningStrings().first()));
+        const auto *read = qobject_cast<const future::Table *>(loaded.child(0));
+        QVERIFY(read);
+        QCOMPARE(intervalsText(read->column(0)->formulaIntervals()), QStringLiteral("0..2, 5..5"));
+        QCOMPARE(read->column(0)->formulaAt(4), QString());
+        QCOMPARE(read->column(0)->formulaAt(2), QStringLiteral("i"));
     }
 
     void brokenPartFailsWithItsOwnError_data()

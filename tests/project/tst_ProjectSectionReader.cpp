@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "common/MainWindowTest.h"
+#include "common/IntervalText.h"
 #include "common/MessageBoxRecorder.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
@@ -284,6 +285,31 @@ private slots:
         Matrix *next = m_main->openMatrixKvw(m_main.get(), linesBetweenTags(rest));
         QCOMPARE(recorder.boxes.size(), boxes.size());
         QCOMPARE(sameGeometrySection(next), sameGeometrySection(matrix));
+    }
+
+    // Such an interval, taken as it stood, merged into the intervals around it or cut them.
+    void aBackwardsFormulaIntervalIsLeftOutWithAWarning()
+    {
+        Table *saved = m_source->newTable(QStringLiteral("S"), 6, 1);
+        saved->column(0)->setFormula(Interval<int>(0, 2), QStringLiteral("i"));
+        saved->column(0)->setFormula(Interval<int>(5, 5), QStringLiteral("x"));
+        const QStringList lines = linesBetweenTags(tableSection(*m_source, saved));
+        QCOMPARE(lines.size(), 4);
+        QString xml = lines.at(1);
+        const QString last = QStringLiteral("<formula start_row=\"5\"");
+        QVERIFY(xml.contains(last));
+        xml.replace(last, QStringLiteral("<formula start_row=\"4\" end_row=\"2\">sin(i)</formula>")
+                              + last);
+
+        const MessageBoxRecorder boxes;
+        ProjectText text(tableText(xml));
+        Table *read = m_main->openTableKvw(m_main.get(), text.stream);
+        QCOMPARE(titles(boxes), QStringList{partlyFailed});
+        QVERIFY2(boxes.boxes.at(0).text.contains(
+                     QStringLiteral("the formula of rows 4 to 2 runs backwards and was left out")),
+                 qPrintable(boxes.boxes.at(0).text));
+        QCOMPARE(intervalsText(read->column(0)->formulaIntervals()), QStringLiteral("0..2, 5..5"));
+        QCOMPARE(read->column(0)->formulaAt(4), QString());
     }
 
     void matrixSectionOverSeveralLinesLoadsWhole()

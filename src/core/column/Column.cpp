@@ -656,6 +656,13 @@ bool Column::readRowInterval(XmlStreamReader *reader, Interval<int> *rows)
         reader->raiseError(tr("invalid or missing start or end row"));
         return false;
     }
+    // A backwards interval holds no row; taken as it stands it would merge into or cut the
+    // intervals around it. The column loads without it.
+    if (end < start)
+        reader->raiseWarning(tr("the %1 of rows %2 to %3 runs backwards and was left out")
+                                 .arg(reader->name().toString())
+                                 .arg(start)
+                                 .arg(end));
     *rows = Interval<int>(start, end);
     return true;
 }
@@ -665,7 +672,8 @@ bool Column::readMaskElement(XmlStreamReader *reader)
     Interval<int> rows(0, -1);
     if (!readRowInterval(reader, &rows))
         return false;
-    setMasked(rows);
+    if (rows.isValid())
+        setMasked(rows);
     return reader->skipToEndElement();
 }
 
@@ -674,7 +682,9 @@ bool Column::readFormulaElement(XmlStreamReader *reader)
     Interval<int> rows(0, -1);
     if (!readRowInterval(reader, &rows))
         return false;
-    setFormula(rows, reader->readElementText());
+    const QString formula = reader->readElementText();
+    if (rows.isValid())
+        setFormula(rows, formula);
     return !reader->hasError();
 }
 

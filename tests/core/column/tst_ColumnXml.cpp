@@ -143,12 +143,57 @@ private slots:
         xml.remove(QStringLiteral(" plot_designation=\"Y\""));
         QStringList warnings;
         QCOMPARE(loadError(xml, &loaded, &warnings), QString());
-        QCOMPARE(warnings.size(), 1);
-        QVERIFY(warnings.first().contains(QStringLiteral("unknown element 'extra'")));
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY(warnings.at(0).contains(QStringLiteral("the mask of rows 5 to 3 runs backwards")));
+        QVERIFY(warnings.at(1).contains(QStringLiteral("unknown element 'extra'")));
         QCOMPARE(loaded.valueAt(0), 7.0);
         QVERIFY(!loaded.isMaskedAt(3) && !loaded.isMaskedAt(5) && !loaded.isMaskedAt(4));
         QCOMPARE(intervalsText(loaded.formulaIntervals()), QStringLiteral("1..99999999"));
         QCOMPARE(loaded.plotDesignation(), Kelvaro::noDesignation);
+    }
+
+    void backwardsIntervalsAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("children");
+        QTest::addColumn<QString>("masks");
+        QTest::addColumn<QString>("formulas");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("formula between two")
+            << "<formula start_row=\"0\" end_row=\"2\">i</formula>"
+               "<formula start_row=\"4\" end_row=\"2\">sin(i)</formula>"
+               "<formula start_row=\"5\" end_row=\"5\">x</formula>"
+            << ""
+            << "0..2, 5..5"
+            << QStringList{"the formula of rows 4 to 2 runs backwards and was left out"};
+        QTest::newRow("mask between two")
+            << "<mask start_row=\"1\" end_row=\"2\"/><mask start_row=\"9\" end_row=\"0\"/>"
+               "<mask start_row=\"6\" end_row=\"7\"/>"
+            << "1..2, 6..7"
+            << "" << QStringList{"the mask of rows 9 to 0 runs backwards and was left out"};
+        QTest::newRow("mask ending before the first row")
+            << "<mask start_row=\"3\" end_row=\"-1\"/>"
+            << ""
+            << "" << QStringList{"the mask of rows 3 to -1 runs backwards and was left out"};
+        QTest::newRow("a row of its own is no interval backwards")
+            << "<formula start_row=\"4\" end_row=\"4\">i</formula>"
+            << ""
+            << "4..4" << QStringList{};
+    }
+
+    void backwardsIntervalsAreLeftOut()
+    {
+        QFETCH(QString, children);
+        QFETCH(QString, masks);
+        QFETCH(QString, formulas);
+        QFETCH(QStringList, warnings);
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        QStringList told;
+        QCOMPARE(loadError(numericColumn(children), &loaded, &told), QString());
+        QCOMPARE(intervalsText(loaded.maskedIntervals()), masks);
+        QCOMPARE(intervalsText(loaded.formulaIntervals()), formulas);
+        QCOMPARE(told.size(), warnings.size());
+        for (int i = 0; i < told.size(); ++i)
+            QVERIFY2(told.at(i).endsWith(warnings.at(i)), qPrintable(told.at(i)));
     }
 
     void loadErrors_data()
