@@ -11,23 +11,9 @@
 
 #include <qwt_plot_curve.h>
 
-Differentiation::Differentiation(AnalysisHost *parent, Graph *graph)
-    : Filter(parent, graph, tr("Derivative"))
+Filter::Setup Differentiation::model()
 {
-    minPoints = 4;
-}
-
-Differentiation::Differentiation(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
-    : Differentiation(parent, graph)
-{
-    setDataFromCurve(curveTitle);
-}
-
-Differentiation::Differentiation(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
-                                 double start, double end)
-    : Differentiation(parent, graph)
-{
-    setDataFromCurve(curveTitle, start, end);
+    return {tr("Derivative"), 4, false};
 }
 
 void Differentiation::output()

@@ -1,6 +1,7 @@
 #ifndef DIFFERENTIATION_H
 #define DIFFERENTIATION_H
 
+#include "analysis/CurveOperation.h"
 #include "analysis/Filter.h"
 
 /**
@@ -10,17 +11,17 @@
  * The result goes into a hidden worksheet and is drawn in a new graph window of its own, not
  * in the layer of the source curve. It needs at least four points, taken in stored order.
  */
-class Differentiation : public Filter
+class Differentiation : public CurveOperation<Differentiation, Filter>
 {
     Q_OBJECT
 
 public:
-    Differentiation(AnalysisHost *parent, Graph *graph);
-    //! Takes the whole curve titled \a curveTitle.
-    Differentiation(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
-    //! Takes the curve titled \a curveTitle between the x values \a start and \a end.
-    Differentiation(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-                    double end);
+    //! On a layer alone, on the whole curve titled curveTitle, or on the points of that
+    //! curve with x from start to end.
+    using CurveOperation::CurveOperation;
+
+    //! The set-up every constructor starts from.
+    static Setup model();
 
 protected:
     void output() override;

@@ -2,20 +2,22 @@
 
 #include "analysis/FitModels.h"
 
-ExponentialFit::ExponentialFit(AnalysisHost *parent, Graph *graph, bool growth)
-    : ExponentialSumFit(parent, graph,
-                        growth ? QStringLiteral("ExpGrowth") : QStringLiteral("ExpDecay"), growth)
+Fit::Model ExponentialFit::model(bool growth)
 {
-    functionF = exp_f;
-    functionD = exp_d;
-    functionDf = exp_df;
-    functionFdf = exp_fdf;
-    explanation = growth ? tr("Exponential growth") : tr("Exponential decay");
-    formula = growth ? QStringLiteral("y0+A*exp(x/t)") : QStringLiteral("y0+A*exp(-x/t)");
-    setParameters(
-        {QStringLiteral("A"), QStringLiteral("t"), QStringLiteral("y0")},
-        {tr("(amplitude)"), growth ? tr("(lifetime)") : tr("(e-folding time)"), tr("(offset)")});
+    return {growth ? QStringLiteral("ExpGrowth") : QStringLiteral("ExpDecay"),
+            growth ? tr("Exponential growth") : tr("Exponential decay"),
+            growth ? QStringLiteral("y0+A*exp(x/t)") : QStringLiteral("y0+A*exp(-x/t)"),
+            {QStringLiteral("A"), QStringLiteral("t"), QStringLiteral("y0")},
+            {tr("(amplitude)"), growth ? tr("(lifetime)") : tr("(e-folding time)"), tr("(offset)")},
+            exp_f,
+            exp_d,
+            exp_df,
+            exp_fdf};
 }
+
+ExponentialFit::ExponentialFit(AnalysisHost *parent, Graph *graph, bool growth)
+    : ExponentialSumFit(parent, graph, model(growth), growth)
+{ }
 
 ExponentialFit::ExponentialFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
                                bool growth)
@@ -28,5 +30,5 @@ ExponentialFit::ExponentialFit(AnalysisHost *parent, Graph *graph, const QString
                                double start, double end, bool growth)
     : ExponentialFit(parent, graph, growth)
 {
-    setDataFromCurve(curveTitle, start, end);
+    setDataFromCurve(CurveRange(curveTitle, start, end));
 }

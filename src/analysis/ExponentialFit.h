@@ -24,6 +24,10 @@ public:
     //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
     ExponentialFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
                    double end, bool growth);
+
+private:
+    //! The model of a growth when \a growth, else of a decay.
+    static Model model(bool growth);
 };
 
 #endif // EXPONENTIALFIT_H

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-ExponentialSumFit::ExponentialSumFit(AnalysisHost *parent, Graph *graph, const QString &name,
+ExponentialSumFit::ExponentialSumFit(AnalysisHost *parent, Graph *graph, const Model &model,
                                      bool growth)
-    : Fit(parent, graph, name), isGrowth(growth)
+    : Fit(parent, graph, model), isGrowth(growth)
 { }
 
 void ExponentialSumFit::storeCustomFitResults(const double *par)

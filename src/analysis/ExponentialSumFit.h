@@ -24,8 +24,8 @@ public:
     void guessInitialValues() override;
 
 protected:
-    //! A fit named \a name whose terms grow when \a growth: exp(x/t), the rate being -1/t.
-    ExponentialSumFit(AnalysisHost *parent, Graph *graph, const QString &name, bool growth);
+    //! A fit of \a model whose terms grow when \a growth: exp(x/t), the rate being -1/t.
+    ExponentialSumFit(AnalysisHost *parent, Graph *graph, const Model &model, bool growth = false);
 
     //! Keeps \a par with each rate l turned into its time, 1/l, or -1/l for growth, and the
     //! covariance, and with it the errors, turned from the rates' to the times'.

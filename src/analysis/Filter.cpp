@@ -33,6 +33,13 @@ Filter::Filter(AnalysisHost *parent, Graph *graph, const QString &name) : Filter
     this->graph = graph;
 }
 
+Filter::Filter(AnalysisHost *parent, Graph *graph, const Setup &setup)
+    : Filter(parent, graph, setup.name)
+{
+    minPoints = setup.minPoints;
+    sortData = setup.sortData;
+}
+
 Filter::Filter(AnalysisHost *parent, Table *table, const QString &name) : Filter(parent, name)
 {
     this->table = table;
@@ -82,15 +89,16 @@ int Filter::curveIndex(const QString &curveTitle, Graph *graph)
     return this->graph->curveIndex(curveTitle);
 }
 
-bool Filter::setDataFromCurve(const QString &curveTitle, Graph *graph)
+bool Filter::setDataFromCurve(const CurveRange &range, Graph *graph)
 {
-    const int index = curveIndex(curveTitle, graph);
+    const int index = curveIndex(range.title, graph);
     if (index < 0) {
         initError = true;
         return false;
     }
-    wholeRange(index);
-    setDataFromCurve(index, fromX, toX);
+    if (range.whole)
+        wholeRange(index);
+    setDataFromCurve(index, range.whole ? fromX : range.start, range.whole ? toX : range.end);
     return !initError;
 }
 
@@ -111,17 +119,6 @@ void Filter::wholeRange(int curveIndex)
         fromX = std::min(fromX, x);
         toX = std::max(toX, x);
     }
-}
-
-bool Filter::setDataFromCurve(const QString &curveTitle, double start, double end, Graph *graph)
-{
-    const int index = curveIndex(curveTitle, graph);
-    if (index < 0) {
-        initError = true;
-        return false;
-    }
-    setDataFromCurve(index, start, end);
-    return !initError;
 }
 
 void Filter::setDataFromCurve(int curveIndex, double start, double end)
@@ -149,7 +146,7 @@ void Filter::setInterval(double from, double to)
         showError(errorTitle(), tr("Please assign a curve first!"));
         return;
     }
-    setDataFromCurve(curve->title().text(), from, to);
+    setDataFromCurve(CurveRange(curve->title().text(), from, to));
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #ifndef FILTER_H
 #define FILTER_H
 
+#include "analysis/CurveRange.h"
+
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -33,6 +35,15 @@ class Filter : public QObject
 public:
     //! An operation on curves of \a graph, named \a name: the name its result tables take.
     Filter(AnalysisHost *parent, Graph *graph, const QString &name);
+    //! What sets an operation on curves apart before it takes any: its name, the fewest
+    //! points it works on and whether it takes them in ascending x.
+    struct Setup {
+        QString name;
+        int minPoints = 2;
+        bool sortData = false;
+    };
+    //! An operation on curves of \a graph set up by \a setup.
+    Filter(AnalysisHost *parent, Graph *graph, const Setup &setup);
     //! An operation on columns of \a table.
     Filter(AnalysisHost *parent, Table *table, const QString &name);
 
@@ -43,10 +54,18 @@ public:
     //! is on the curve, else over the whole curve;
     //! \a graph, unless null, becomes the operation's layer. False, with initError set, when
     //! the curve is not found or its points are refused.
-    bool setDataFromCurve(const QString &curveTitle, Graph *graph = nullptr);
+    bool setDataFromCurve(const QString &curveTitle, Graph *graph = nullptr)
+    {
+        return setDataFromCurve(CurveRange(curveTitle), graph);
+    }
     //! The same between the x values \a start and \a end.
     bool setDataFromCurve(const QString &curveTitle, double start, double end,
-                          Graph *graph = nullptr);
+                          Graph *graph = nullptr)
+    {
+        return setDataFromCurve(CurveRange(curveTitle, start, end), graph);
+    }
+    //! The points of \a range, as the two forms above take them.
+    bool setDataFromCurve(const CurveRange &range, Graph *graph = nullptr);
     //! The points of the layer's curve at \a curveIndex with x between \a start and \a end,
     //! in either order.
     virtual void setDataFromCurve(int curveIndex, double start, double end);

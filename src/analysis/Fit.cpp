@@ -77,6 +77,19 @@ Fit::Fit(AnalysisHost *parent, Graph *graph, const QString &name)
     sortData = true;
 }
 
+Fit::Fit(AnalysisHost *parent, Graph *graph, const Model &model) : Fit(parent, graph, model.name)
+{
+    functionF = model.f;
+    functionD = model.d;
+    functionDf = model.df;
+    functionFdf = model.fdf;
+    isNonLinear = model.nonLinear;
+    explanation = model.explanation;
+    formula = model.formula;
+    if (!model.parameters.isEmpty())
+        setParameters(model.parameters, model.parameterExplanations);
+}
+
 Fit::~Fit() = default;
 
 void Fit::setParameters(const QStringList &names, const QStringList &explanations)

@@ -60,8 +60,26 @@ public:
                                               gsl_matrix *J);
     using SumOfSquaresFunction = double (*)(const gsl_vector *params, void *data);
 
+    //! What a built-in model is made of: its name, its texts and its parameters with their
+    //! explanations, and the callbacks that solve it; no callbacks for a linear model.
+    struct Model {
+        QString name;
+        QString explanation;
+        QString formula;
+        QStringList parameters;
+        QStringList parameterExplanations;
+        ResidualsFunction f = nullptr;
+        SumOfSquaresFunction d = nullptr;
+        JacobianFunction df = nullptr;
+        ResidualsJacobianFunction fdf = nullptr;
+        bool nonLinear = true;
+    };
+
     //! A fit on curves of \a graph without parameters; models name themselves.
     Fit(AnalysisHost *parent, Graph *graph, const QString &name = QString());
+    //! A fit of \a model on curves of \a graph; a model without parameters leaves them to be
+    //! set later.
+    Fit(AnalysisHost *parent, Graph *graph, const Model &model);
     ~Fit() override;
 
     //! Checks the set-up, solves, keeps the parameters, draws the fitted curve when the solve

@@ -2,29 +2,15 @@
 
 #include "analysis/FitModels.h"
 
-GaussAmpFit::GaussAmpFit(AnalysisHost *parent, Graph *graph)
-    : Fit(parent, graph, QStringLiteral("GaussAmp"))
+Fit::Model GaussAmpFit::model()
 {
-    functionF = gauss_amp_f;
-    functionD = gauss_amp_d;
-    functionDf = gauss_amp_df;
-    functionFdf = gauss_amp_fdf;
-    explanation = tr("GaussAmp Fit");
-    formula = QStringLiteral("y0+A*exp(-(x-xc)^2/(2*w^2))");
-    setParameters(
-        {QStringLiteral("y0"), QStringLiteral("A"), QStringLiteral("xc"), QStringLiteral("w")},
-        {tr("(offset)"), tr("(height)"), tr("(center)"), tr("(width)")});
-}
-
-GaussAmpFit::GaussAmpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
-    : GaussAmpFit(parent, graph)
-{
-    setDataFromCurve(curveTitle);
-}
-
-GaussAmpFit::GaussAmpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
-                         double start, double end)
-    : GaussAmpFit(parent, graph)
-{
-    setDataFromCurve(curveTitle, start, end);
+    return {QStringLiteral("GaussAmp"),
+            tr("GaussAmp Fit"),
+            QStringLiteral("y0+A*exp(-(x-xc)^2/(2*w^2))"),
+            {QStringLiteral("y0"), QStringLiteral("A"), QStringLiteral("xc"), QStringLiteral("w")},
+            {tr("(offset)"), tr("(height)"), tr("(center)"), tr("(width)")},
+            gauss_amp_f,
+            gauss_amp_d,
+            gauss_amp_df,
+            gauss_amp_fdf};
 }

@@ -1,6 +1,7 @@
 #ifndef GAUSSAMPFIT_H
 #define GAUSSAMPFIT_H
 
+#include "analysis/CurveOperation.h"
 #include "analysis/Fit.h"
 
 #include <QString>
@@ -11,17 +12,17 @@
  *
  * Its curve is computed from the model's own residuals, as for every fit given by callbacks.
  */
-class GaussAmpFit : public Fit
+class GaussAmpFit : public CurveOperation<GaussAmpFit, Fit>
 {
     Q_OBJECT
 
 public:
-    GaussAmpFit(AnalysisHost *parent, Graph *graph);
-    //! Takes the whole curve titled \a curveTitle.
-    GaussAmpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
-    //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    GaussAmpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-                double end);
+    //! On a layer alone, on the whole curve titled curveTitle, or on the points of that
+    //! curve with x from start to end.
+    using CurveOperation::CurveOperation;
+
+    //! The model every constructor starts from.
+    static Model model();
 };
 
 #endif // GAUSSAMPFIT_H

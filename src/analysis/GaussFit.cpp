@@ -1,19 +1,6 @@
 #include "analysis/GaussFit.h"
 
-GaussFit::GaussFit(AnalysisHost *parent, Graph *graph) : MultiPeakFit(parent, graph, Gauss, 1)
+MultiPeakFit::SinglePeak GaussFit::model()
 {
-    setSinglePeakTexts(QStringLiteral("Gauss"), tr("Gauss"));
-}
-
-GaussFit::GaussFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
-    : GaussFit(parent, graph)
-{
-    setDataFromCurve(curveTitle);
-}
-
-GaussFit::GaussFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-                   double end)
-    : GaussFit(parent, graph)
-{
-    setDataFromCurve(curveTitle, start, end);
+    return {Gauss, QStringLiteral("Gauss"), tr("Gauss")};
 }

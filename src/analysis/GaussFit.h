@@ -1,6 +1,7 @@
 #ifndef GAUSSFIT_H
 #define GAUSSFIT_H
 
+#include "analysis/CurveOperation.h"
 #include "analysis/MultiPeakFit.h"
 
 #include <QString>
@@ -9,17 +10,17 @@
  * \brief The fit of one Gauss peak on an offset, "Gauss", whose parameters are the area A, the
  * centre xc, the width w and the offset y0.
  */
-class GaussFit : public MultiPeakFit
+class GaussFit : public CurveOperation<GaussFit, MultiPeakFit>
 {
     Q_OBJECT
 
 public:
-    GaussFit(AnalysisHost *parent, Graph *graph);
-    //! Takes the whole curve titled \a curveTitle.
-    GaussFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
-    //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    GaussFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-             double end);
+    //! On a layer alone, on the whole curve titled curveTitle, or on the points of that
+    //! curve with x from start to end.
+    using CurveOperation::CurveOperation;
+
+    //! The model every constructor starts from.
+    static SinglePeak model();
 };
 
 #endif // GAUSSFIT_H

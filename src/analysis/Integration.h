@@ -16,6 +16,8 @@ class Integration : public Filter
     Q_OBJECT
 
 public:
+    // Written out, not taken from CurveOperation: the curve must be judged by this class's
+    // own isDataAcceptable(), which exists only once the class is made.
     Integration(AnalysisHost *parent, Graph *graph);
     //! Takes the whole curve titled \a curveTitle.
     Integration(AnalysisHost *parent, Graph *graph, const QString &curveTitle);

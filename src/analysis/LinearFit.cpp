@@ -2,30 +2,16 @@
 
 #include <gsl/gsl_fit.h>
 
-LinearFit::LinearFit(AnalysisHost *parent, Graph *graph) : Fit(parent, graph, tr("Linear"))
+Fit::Model LinearFit::model()
 {
-    init();
-}
-
-LinearFit::LinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
-    : LinearFit(parent, graph)
-{
-    setDataFromCurve(curveTitle);
-}
-
-LinearFit::LinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-                     double end)
-    : LinearFit(parent, graph)
-{
-    setDataFromCurve(curveTitle, start, end);
-}
-
-void LinearFit::init()
-{
-    isNonLinear = false;
-    explanation = tr("Linear Regression");
-    formula = QStringLiteral("A*x+B");
-    setParameters({QStringLiteral("B"), QStringLiteral("A")}, {tr("(y-intercept)"), tr("(slope)")});
+    Model linear;
+    linear.name = tr("Linear");
+    linear.explanation = tr("Linear Regression");
+    linear.formula = QStringLiteral("A*x+B");
+    linear.parameters = QStringList{QStringLiteral("B"), QStringLiteral("A")};
+    linear.parameterExplanations = QStringList{tr("(y-intercept)"), tr("(slope)")};
+    linear.nonLinear = false;
+    return linear;
 }
 
 bool LinearFit::fit()

@@ -1,6 +1,7 @@
 #ifndef LINEARFIT_H
 #define LINEARFIT_H
 
+#include "analysis/CurveOperation.h"
 #include "analysis/Fit.h"
 
 /**
@@ -10,17 +11,17 @@
  * Its parameters are the intercept B, then the slope A. It needs no starting values and
  * reports no solver, iterations or status.
  */
-class LinearFit : public Fit
+class LinearFit : public CurveOperation<LinearFit, Fit>
 {
     Q_OBJECT
 
 public:
-    LinearFit(AnalysisHost *parent, Graph *graph);
-    //! Takes the whole curve titled \a curveTitle.
-    LinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
-    //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    LinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-              double end);
+    //! On a layer alone, on the whole curve titled curveTitle, or on the points of that
+    //! curve with x from start to end.
+    using CurveOperation::CurveOperation;
+
+    //! The model every constructor starts from.
+    static Model model();
 
     //! Solves, keeps intercept and slope with their covariance, reports and draws the line;
     //! false only when too few points were taken.
@@ -28,9 +29,6 @@ public:
 
 protected:
     void calculateFitCurveData(const double *par, double *x, double *y) override;
-
-private:
-    void init();
 };
 
 #endif // LINEARFIT_H

@@ -56,10 +56,11 @@ void MultiPeakFit::setNumPeaks(int n)
     formula = generateFormula(n, profile);
 }
 
-void MultiPeakFit::setSinglePeakTexts(const QString &objectName, const QString &explanation)
+MultiPeakFit::MultiPeakFit(AnalysisHost *parent, Graph *graph, const SinglePeak &peak)
+    : MultiPeakFit(parent, graph, peak.profile, 1)
 {
-    setObjectName(objectName);
-    this->explanation = explanation;
+    setObjectName(peak.objectName);
+    explanation = peak.explanation;
     parameterExplanations =
         QStringList{tr("(area)"), tr("(center)"), tr("(width)"), tr("(offset)")};
 }

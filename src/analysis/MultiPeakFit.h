@@ -23,6 +23,12 @@ class MultiPeakFit : public Fit
 
 public:
     enum PeakProfile { Gauss = 0, Lorentz = 1 };
+    //! A one-peak fit of a profile under a fixed name and explanation.
+    struct SinglePeak {
+        PeakProfile profile;
+        QString objectName;
+        QString explanation;
+    };
 
     MultiPeakFit(AnalysisHost *parent, Graph *graph, PeakProfile profile = Gauss, int peaks = 1);
 
@@ -56,9 +62,9 @@ protected:
     //! Adds the outputPoints values \a x, \a y of the peak at \a peak (from 0) as a function
     //! curve titled "Peak" and one more than the layer's curves so titled.
     void insertPeakFunctionCurve(const double *x, const double *y, int peak);
-    //! Gives the one-peak fit of \a objectName its fixed texts: the parameters explained
-    //! by area, centre, width and offset.
-    void setSinglePeakTexts(const QString &objectName, const QString &explanation);
+    //! The one-peak fit of \a peak, its parameters explained by area, centre, width and
+    //! offset.
+    MultiPeakFit(AnalysisHost *parent, Graph *graph, const SinglePeak &peak);
 
     int peaks = 1;
     bool generatePeakCurves = true;

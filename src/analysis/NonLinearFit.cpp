@@ -54,26 +54,10 @@ struct VariedParameter {
 
 } // namespace
 
-NonLinearFit::NonLinearFit(AnalysisHost *parent, Graph *graph) : Fit(parent, graph, tr("NonLinear"))
+Fit::Model NonLinearFit::model()
 {
-    functionF = user_f;
-    functionD = user_d;
-    functionDf = user_df;
-    functionFdf = user_fdf;
-    explanation = tr("Non-linear");
-}
-
-NonLinearFit::NonLinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
-    : NonLinearFit(parent, graph)
-{
-    setDataFromCurve(curveTitle);
-}
-
-NonLinearFit::NonLinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
-                           double start, double end)
-    : NonLinearFit(parent, graph)
-{
-    setDataFromCurve(curveTitle, start, end);
+    return {tr("NonLinear"), tr("Non-linear"), QString(), {},      {},
+            user_f,          user_d,           user_df,   user_fdf};
 }
 
 void NonLinearFit::setParametersList(const QStringList &names)

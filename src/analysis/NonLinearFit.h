@@ -1,6 +1,7 @@
 #ifndef NONLINEARFIT_H
 #define NONLINEARFIT_H
 
+#include "analysis/CurveOperation.h"
 #include "analysis/Fit.h"
 #include "scripting/FormulaGradient.h"
 
@@ -25,17 +26,17 @@ class MuParserScript;
  * invalid-argument status and makes the simplex's objective infinite there, so no solver
  * settles on it.
  */
-class NonLinearFit : public Fit
+class NonLinearFit : public CurveOperation<NonLinearFit, Fit>
 {
     Q_OBJECT
 
 public:
-    NonLinearFit(AnalysisHost *parent, Graph *graph);
-    //! Takes the whole curve titled \a curveTitle.
-    NonLinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
-    //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    NonLinearFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-                 double end);
+    //! On a layer alone, on the whole curve titled curveTitle, or on the points of that
+    //! curve with x from start to end.
+    using CurveOperation::CurveOperation;
+
+    //! The model every constructor starts from.
+    static Model model();
 
     //! Makes \a names the parameters, each starting at 1. An empty list is refused, told to
     //! the user, and leaves the fit unable to run.

@@ -6,22 +6,11 @@
 
 #include <vector>
 
-PluginFit::PluginFit(AnalysisHost *parent, Graph *graph) : Fit(parent, graph)
+Fit::Model PluginFit::model()
 {
-    explanation = tr("Plugin Fit");
-}
-
-PluginFit::PluginFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
-    : PluginFit(parent, graph)
-{
-    setDataFromCurve(curveTitle);
-}
-
-PluginFit::PluginFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-                     double end)
-    : PluginFit(parent, graph)
-{
-    setDataFromCurve(curveTitle, start, end);
+    Model plugin;
+    plugin.explanation = tr("Plugin Fit");
+    return plugin;
 }
 
 void PluginFit::refuse(const char *name, const QString &purpose) const

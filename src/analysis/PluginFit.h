@@ -1,6 +1,7 @@
 #ifndef PLUGINFIT_H
 #define PLUGINFIT_H
 
+#include "analysis/CurveOperation.h"
 #include "analysis/Fit.h"
 
 #include <QString>
@@ -13,17 +14,17 @@ class QLibrary;
  *
  * Nothing is fitted until load() has found all of them in the library.
  */
-class PluginFit : public Fit
+class PluginFit : public CurveOperation<PluginFit, Fit>
 {
     Q_OBJECT
 
 public:
-    PluginFit(AnalysisHost *parent, Graph *graph);
-    //! Takes the whole curve titled \a curveTitle.
-    PluginFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
-    //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    PluginFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-              double end);
+    //! On a layer alone, on the whole curve titled curveTitle, or on the points of that
+    //! curve with x from start to end.
+    using CurveOperation::CurveOperation;
+
+    //! The model every constructor starts from.
+    static Model model();
 
     //! Loads the library at \a pluginName and takes its model; true only when every function
     //! and text it needs was found, otherwise the user is told why where the reason matters.

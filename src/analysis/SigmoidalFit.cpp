@@ -4,31 +4,18 @@
 
 #include <algorithm>
 
-SigmoidalFit::SigmoidalFit(AnalysisHost *parent, Graph *graph)
-    : Fit(parent, graph, QStringLiteral("Boltzmann"))
+Fit::Model SigmoidalFit::model()
 {
-    functionF = boltzmann_f;
-    functionD = boltzmann_d;
-    functionDf = boltzmann_df;
-    functionFdf = boltzmann_fdf;
-    explanation = tr("Boltzmann (Sigmoidal) Fit");
-    formula = QStringLiteral("(A1-A2)/(1+exp((x-x0)/dx))+A2");
-    setParameters(
+    return {
+        QStringLiteral("Boltzmann"),
+        tr("Boltzmann (Sigmoidal) Fit"),
+        QStringLiteral("(A1-A2)/(1+exp((x-x0)/dx))+A2"),
         {QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("x0"), QStringLiteral("dx")},
-        {tr("(init value)"), tr("(final value)"), tr("(center)"), tr("(time constant)")});
-}
-
-SigmoidalFit::SigmoidalFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle)
-    : SigmoidalFit(parent, graph)
-{
-    setDataFromCurve(curveTitle);
-}
-
-SigmoidalFit::SigmoidalFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle,
-                           double start, double end)
-    : SigmoidalFit(parent, graph)
-{
-    setDataFromCurve(curveTitle, start, end);
+        {tr("(init value)"), tr("(final value)"), tr("(center)"), tr("(time constant)")},
+        boltzmann_f,
+        boltzmann_d,
+        boltzmann_df,
+        boltzmann_fdf};
 }
 
 void SigmoidalFit::guessInitialValues()

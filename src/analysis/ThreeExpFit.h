@@ -1,6 +1,7 @@
 #ifndef THREEEXPFIT_H
 #define THREEEXPFIT_H
 
+#include "analysis/CurveOperation.h"
 #include "analysis/ExponentialSumFit.h"
 
 #include <QString>
@@ -12,17 +13,17 @@
  * Starting values are taken in the solver's terms, the rates 1/t1, 1/t2 and 1/t3 in place of
  * the times.
  */
-class ThreeExpFit : public ExponentialSumFit
+class ThreeExpFit : public CurveOperation<ThreeExpFit, ExponentialSumFit>
 {
     Q_OBJECT
 
 public:
-    ThreeExpFit(AnalysisHost *parent, Graph *graph);
-    //! Takes the whole curve titled \a curveTitle.
-    ThreeExpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
-    //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    ThreeExpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-                double end);
+    //! On a layer alone, on the whole curve titled curveTitle, or on the points of that
+    //! curve with x from start to end.
+    using CurveOperation::CurveOperation;
+
+    //! The model every constructor starts from.
+    static Model model();
 };
 
 #endif // THREEEXPFIT_H

@@ -1,6 +1,7 @@
 #ifndef TWOEXPFIT_H
 #define TWOEXPFIT_H
 
+#include "analysis/CurveOperation.h"
 #include "analysis/ExponentialSumFit.h"
 
 #include <QString>
@@ -12,17 +13,17 @@
  * Starting values are taken in the solver's terms, the rates 1/t1 and 1/t2 in place of the
  * times.
  */
-class TwoExpFit : public ExponentialSumFit
+class TwoExpFit : public CurveOperation<TwoExpFit, ExponentialSumFit>
 {
     Q_OBJECT
 
 public:
-    TwoExpFit(AnalysisHost *parent, Graph *graph);
-    //! Takes the whole curve titled \a curveTitle.
-    TwoExpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle);
-    //! Takes the points of the curve titled \a curveTitle with x from \a start to \a end.
-    TwoExpFit(AnalysisHost *parent, Graph *graph, const QString &curveTitle, double start,
-              double end);
+    //! On a layer alone, on the whole curve titled curveTitle, or on the points of that
+    //! curve with x from start to end.
+    using CurveOperation::CurveOperation;
+
+    //! The model every constructor starts from.
+    static Model model();
 };
 
 #endif // TWOEXPFIT_H

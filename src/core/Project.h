@@ -3,7 +3,6 @@
 
 #include "core/future_Folder.h"
 
-class ConfigPageWidget;
 class QUndoStack;
 
 /**
@@ -42,12 +41,6 @@ public:
     //! Reads a project document into this project. A document that fails to load leaves the
     //! project as it was, and the reader's error names the line and column.
     bool load(XmlStreamReader *reader) override;
-
-    // The settings layer above defines these beside the page, so that the project model
-    // knows no settings widgets.
-    //! A new page for the settings of projects, for a settings dialog to show.
-    static ConfigPageWidget *makeConfigPage();
-    static QString configPageLabel();
 
     //! The context menu of one of this project's folders; none by default.
     virtual QMenu *createFolderContextMenu(const future::Folder *folder) const;

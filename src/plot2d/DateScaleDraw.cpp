@@ -2,14 +2,6 @@
 
 #include <cmath>
 
-DateScaleDraw::DateScaleDraw(const QDate &origin, const QString &format)
-    : m_origin(origin), m_format(format)
-{ }
-
-DateScaleDraw::DateScaleDraw(const ScaleDraw &other, const QDate &origin, const QString &format)
-    : ScaleDraw(other, QString()), m_origin(origin), m_format(format)
-{ }
-
 QString DateScaleDraw::originText() const
 {
     return m_origin.toString(Qt::TextDate);

@@ -7,15 +7,6 @@ constexpr qint64 msecsPerDay = 86400000;
 constexpr qint64 msecsToNoon = msecsPerDay / 2;
 } // namespace
 
-DateTimeScaleDraw::DateTimeScaleDraw(const QDateTime &origin, const QString &format)
-    : m_origin(origin), m_format(format)
-{ }
-
-DateTimeScaleDraw::DateTimeScaleDraw(const ScaleDraw &other, const QDateTime &origin,
-                                     const QString &format)
-    : ScaleDraw(other, QString()), m_origin(origin), m_format(format)
-{ }
-
 QString DateTimeScaleDraw::originText() const
 {
     return m_origin.toString(m_format);

@@ -1,30 +1,24 @@
 #ifndef DATETIMESCALEDRAW_H
 #define DATETIMESCALEDRAW_H
 
-#include "plot2d/ScaleDraw.h"
+#include "plot2d/OriginScaleDraw.h"
 
 #include <QDateTime>
 
 /**
  * \brief Labels an axis whose values are astronomical Julian dates (days counted from noon)
- * with the local dates and times they stand for.
+ * with the local dates and times they stand for, written in a QDateTime pattern.
+ *
+ * The labels do not depend on the origin; the layer keeps it with the format.
  */
-class DateTimeScaleDraw : public ScaleDraw
+class DateTimeScaleDraw : public OriginScaleDraw<QDateTime>
 {
 public:
-    //! \a format is a QDateTime pattern. The labels do not depend on \a origin; the layer
-    //! keeps it with the format.
-    DateTimeScaleDraw(const QDateTime &origin, const QString &format);
-    //! Keeps the drawing state of \a other, without its formula.
-    DateTimeScaleDraw(const ScaleDraw &other, const QDateTime &origin, const QString &format);
+    using OriginScaleDraw::OriginScaleDraw;
 
     //! The origin in the draw's format.
     QString originText() const;
     QwtText label(double value) const override;
-
-private:
-    QDateTime m_origin;
-    QString m_format;
 };
 
 #endif // DATETIMESCALEDRAW_H

@@ -6,14 +6,6 @@ namespace {
 constexpr double msecsPerDay = 86400000.0;
 }
 
-TimeScaleDraw::TimeScaleDraw(const QTime &origin, const QString &format)
-    : m_origin(origin), m_format(format)
-{ }
-
-TimeScaleDraw::TimeScaleDraw(const ScaleDraw &other, const QTime &origin, const QString &format)
-    : ScaleDraw(other, QString()), m_origin(origin), m_format(format)
-{ }
-
 QString TimeScaleDraw::originText() const
 {
     return m_origin.toString(QStringLiteral("hh:mm:ss.zzz"));

@@ -1,24 +1,16 @@
 #ifndef WEEKDAYSCALEDRAW_H
 #define WEEKDAYSCALEDRAW_H
 
-#include "plot2d/ScaleDraw.h"
+#include "plot2d/CyclicNameScaleDraw.h"
 
 /**
  * \brief Labels an axis with the names of weekdays: 1 is Monday, 7 and 0 are Sunday, and the
  * week repeats in both directions.
  */
-class WeekDayScaleDraw : public ScaleDraw
+class WeekDayScaleDraw : public CyclicNameScaleDraw<7, &QLocale::dayName>
 {
 public:
-    //! \a nameStyle is a NameStyle value; any other labels nothing.
-    explicit WeekDayScaleDraw(int nameStyle);
-    //! Keeps the drawing state of \a other, without its formula.
-    WeekDayScaleDraw(const ScaleDraw &other, int nameStyle);
-
-    QwtText label(double value) const override;
-
-private:
-    int m_nameStyle;
+    using CyclicNameScaleDraw::CyclicNameScaleDraw;
 };
 
 #endif // WEEKDAYSCALEDRAW_H

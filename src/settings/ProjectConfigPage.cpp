@@ -1,7 +1,6 @@
 #include "settings/ProjectConfigPage.h"
 
 #include "core/AbstractAspect.h"
-#include "core/Project.h"
 #include "ui_ProjectConfigPage.h"
 
 namespace {
@@ -27,12 +26,7 @@ void ProjectConfigPage::apply()
         AbstractAspect::setGlobalSetting(visibilityKey, index);
 }
 
-ConfigPageWidget *Project::makeConfigPage()
-{
-    return new ProjectConfigPage();
-}
-
-QString Project::configPageLabel()
+QString ProjectConfigPage::label()
 {
     return QObject::tr("General");
 }

@@ -22,6 +22,9 @@ public:
     ProjectConfigPage();
     ~ProjectConfigPage() override;
 
+    //! The page's name in a settings dialog.
+    static QString label();
+
 public slots:
     void apply() override;
 

@@ -58,7 +58,7 @@ private slots:
     void appliedChoiceReachesNewProjects()
     {
         AbstractAspect::setGlobalSetting(visibilityKey, 2);
-        const std::unique_ptr<ConfigPageWidget> page(Project::makeConfigPage());
+        const std::unique_ptr<ConfigPageWidget> page = std::make_unique<ProjectConfigPage>();
         QVERIFY(qobject_cast<ProjectConfigPage *>(page.get()));
         QCOMPARE(choices(page.get())->currentText(),
                  QStringLiteral("all subwindows in the project"));
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(AbstractAspect::globalSetting(visibilityKey).toInt(), 7);
     }
 
-    void pageLabel() { QCOMPARE(Project::configPageLabel(), QStringLiteral("General")); }
+    void pageLabel() { QCOMPARE(ProjectConfigPage::label(), QStringLiteral("General")); }
 
 private:
     QTemporaryDir settingsFolder;
