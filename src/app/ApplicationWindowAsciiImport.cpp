@@ -255,7 +255,7 @@ void ApplicationWindow::readAsciiImportSettings(QSettings *settings)
     settings->beginGroup(QStringLiteral("ImportASCII"));
     // No separator would split a line between every two characters.
     const QString separator = AsciiImportOptions::separatorFromCodes(
-        settings->value(QStringLiteral("ColumnSeparator"), QStringLiteral("\\t")).toString());
+        stored.text(QStringLiteral("ColumnSeparator"), QStringLiteral("\\t")));
     m_asciiImportOptions.columnSeparator =
         separator.isEmpty() ? defaults.columnSeparator : separator;
     m_asciiImportOptions.ignoredLines =
@@ -267,10 +267,9 @@ void ApplicationWindow::readAsciiImportSettings(QSettings *settings)
         stored.flag(QStringLiteral("StripSpaces"), defaults.stripSpaces);
     m_asciiImportOptions.simplifySpaces =
         stored.flag(QStringLiteral("SimplifySpaces"), defaults.simplifySpaces);
-    m_asciiFileTypeFilter =
-        settings->value(QStringLiteral("AsciiFileTypeFilter"), QStringLiteral("*")).toString();
-    m_asciiImportOptions.asciiImportLocale = QLocale(
-        settings->value(QStringLiteral("AsciiImportLocale"), QStringLiteral("C")).toString());
+    m_asciiFileTypeFilter = stored.text(QStringLiteral("AsciiFileTypeFilter"), QStringLiteral("*"));
+    m_asciiImportOptions.asciiImportLocale =
+        QLocale(stored.text(QStringLiteral("AsciiImportLocale"), QStringLiteral("C")));
     m_asciiImportOptions.convertToNumeric =
         stored.flag(QStringLiteral("ConvertToNumeric"), defaults.convertToNumeric);
     settings->endGroup();

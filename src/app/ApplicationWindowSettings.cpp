@@ -96,16 +96,14 @@ void ApplicationWindow::readSettings()
     QSettings settings;
     const StoredValues stored(settings);
     settings.beginGroup(QStringLiteral("General"));
-    m_appLanguage = settings
-                        .value(QStringLiteral("Language"),
-                               QLocale::system().name().section(QLatin1Char('_'), 0, 0))
-                        .toString();
+    m_appLanguage = stored.text(QStringLiteral("Language"),
+                                QLocale::system().name().section(QLatin1Char('_'), 0, 0));
     m_showWindowsPolicy = stored.number(QStringLiteral("ShowWindowsPolicy"), ActiveFolderWindows,
                                         HideAllWindows, FolderAndSubfolderWindows);
     m_recentProjects =
         recentProjectsFrom(settings.value(QStringLiteral("RecentProjects")).toStringList());
     updateRecentProjectsList();
-    changeAppStyle(settings.value(QStringLiteral("Style"), m_appStyle).toString());
+    changeAppStyle(stored.text(QStringLiteral("Style"), m_appStyle));
     setUndoLimit(stored.number(QStringLiteral("UndoLimit"), 10, 1, lastUndoLimit));
     // Only stored: the timer starts with the first save. Minutes the preferences do not
     // offer are kept as the user stored them; the timer takes them within its range.
@@ -114,12 +112,11 @@ void ApplicationWindow::readSettings()
         stored.number(QStringLiteral("AutoSaveTime"), 15, std::numeric_limits<int>::min(),
                       std::numeric_limits<int>::max());
     const QString muParser = QStringLiteral("muParser");
-    m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang"), muParser).toString();
+    m_defaultScriptingLang = stored.text(QStringLiteral("ScriptingLang"), muParser);
     if (!ScriptingLangManager::languages().contains(m_defaultScriptingLang))
         m_defaultScriptingLang = muParser;
-    QLocale::setDefault(
-        namedLocale(settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString(),
-                    stored.flag(QStringLiteral("LocaleUseGroupSeparator"), true)));
+    QLocale::setDefault(namedLocale(stored.text(QStringLiteral("Locale"), QLocale::system().name()),
+                                    stored.flag(QStringLiteral("LocaleUseGroupSeparator"), true)));
     m_decimalDigits = stored.number(QStringLiteral("DecimalDigits"), 6, 0, lastDecimalDigits);
     m_defaultNumericFormat = QLatin1Char(
         NumericFormatSetting::letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'g'));
@@ -159,11 +156,11 @@ void ApplicationWindow::readSettings()
     settings.beginGroup(QStringLiteral("Paths"));
     // A file dialog first opens in the user's own folder, not in the one that holds the program.
     const QString home = QDir::homePath();
-    m_workingDir = settings.value(QStringLiteral("WorkingDir"), home).toString();
-    m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
-    m_templatesDir = settings.value(QStringLiteral("TemplatesDir"), home).toString();
-    m_asciiDir = settings.value(QStringLiteral("ASCII"), home).toString();
-    m_imagesDirPath = settings.value(QStringLiteral("Images"), home).toString();
+    m_workingDir = stored.text(QStringLiteral("WorkingDir"), home);
+    m_helpFilePath = stored.text(QStringLiteral("HelpFile"), QString());
+    m_templatesDir = stored.text(QStringLiteral("TemplatesDir"), home);
+    m_asciiDir = stored.text(QStringLiteral("ASCII"), home);
+    m_imagesDirPath = stored.text(QStringLiteral("Images"), home);
     // Never read: a folder chosen for plug-ins holds until the program ends. Native libraries
     // are loaded from there, so it is the one beside the program, not beside wherever the
     // program was started from.

@@ -33,7 +33,7 @@ struct ImageExportOptions {
         const StoredValues stored(settings);
         settings.beginGroup(QStringLiteral("ExportImage"));
         imageFileTypeFilter =
-            settings.value(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter).toString();
+            stored.text(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter);
         exportTransparency = stored.flag(QStringLiteral("ExportTransparency"), exportTransparency);
         imageQuality = stored.number(QStringLiteral("ImageQuality"), imageQuality, 1, 100);
         exportResolution = stored.number(QStringLiteral("Resolution"), exportResolution, 0, 1000);
