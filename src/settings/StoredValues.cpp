@@ -61,10 +61,23 @@ int StoredValues::number(const QString &key, int byDefault, int lowest, int high
     return read && stored >= lowest && stored <= highest ? stored : byDefault;
 }
 
+QVariant StoredValues::value(const QString &key) const
+{
+    return m_settings.value(key);
+}
+
 QString StoredValues::text(const QString &key, const QString &byDefault) const
 {
     const QVariant stored = m_settings.value(key);
     return stored.userType() == QMetaType::QString ? stored.toString() : byDefault;
+}
+
+QStringList StoredValues::texts(const QString &key) const
+{
+    const QVariant stored = m_settings.value(key);
+    const int type = stored.userType();
+    return type == QMetaType::QStringList || type == QMetaType::QString ? stored.toStringList()
+                                                                        : QStringList();
 }
 
 QColor StoredValues::color(const QString &key, const QColor &byDefault) const
