@@ -70,7 +70,6 @@ class QIODevice;
 class QLabel;
 class QLocale;
 class QMenu;
-class QSettings;
 class QSignalMapper;
 class QSplitter;
 class QTextEdit;
@@ -80,6 +79,7 @@ class QToolBar;
 class QTranslator;
 class QTreeWidgetItem;
 class SettingsDialog;
+class SettingsTable;
 class Table;
 class TableStatistics;
 class Ui_ApplicationWindow;
@@ -357,11 +357,11 @@ public:
 
     // What the settings keep for the plot details dialog and the fonts of new 2D layers.
     //! Whether the plot details dialog opens with its tree shown; it says so when it closes.
-    bool extendedPlotDialog = true;
+    bool extendedPlotDialog{};
     // What the settings keep for the add and remove curves dialog, which says so when it
     // closes and when its folder filter changes.
-    QSize addRemoveCurvesSize{700, 400};
-    bool addRemoveCurvesCurrentFolder = false;
+    QSize addRemoveCurvesSize;
+    bool addRemoveCurvesCurrentFolder{};
     //! Derived from the application's font until the settings say otherwise (initFonts()).
     QFont plotTitleFont;
     QFont plotAxesFont;
@@ -1572,9 +1572,11 @@ private:
     //! geometry and the state of its docks and toolbars, sets the undo limit and the default
     //! locale; starts no timer.
     void readSettings();
+    //! Every key of the settings tree, bound to the member that holds it, in the order of
+    //! reading: the one place of each key, its default and its range.
+    SettingsTable settingsTable();
     //! The remembered ASCII import options, in the group "ImportASCII".
-    void readAsciiImportSettings(QSettings *settings);
-    void saveAsciiImportSettings(QSettings *settings) const;
+    SettingsTable asciiImportSettings();
     //! A checkable action of the View menu that shows a toolbar or a dock, or locks the
     //! toolbars, with the settings key below "View" that keeps its state.
     struct ViewToggle {
@@ -1593,8 +1595,6 @@ private:
     void initLogAndConsole();
     //! The remembered formula lists with their keys in the settings group "UserFunctions".
     QList<QPair<QStringList *, QString>> userFunctionLists();
-    void readUserFunctions(QSettings &settings);
-    void saveUserFunctions(QSettings &settings);
     //! Connects the requests that both explorer views make alike.
     void connectExplorerRequests(FolderListView *view);
     //! A new current row of the folder tree opens its folder, except while a folder's name is
@@ -1657,11 +1657,11 @@ private:
     QToolBar *m_graph3DTools;
     //! The folder tree with the current folder, and the hidden windows.
     std::unique_ptr<WindowRegistry> m_windows;
-    int m_showWindowsPolicy = ActiveFolderWindows;
+    int m_showWindowsPolicy{};
     QString m_workingDir;
     QString m_templatesDir;
-    bool m_autoSave = true;
-    int m_autoSaveTime = 15;
+    bool m_autoSave{};
+    int m_autoSaveTime{};
     QString m_projectName;
     QString m_appLanguage;
     QString m_resultsLog;
@@ -1719,22 +1719,22 @@ private:
     //! The graph windows and 3D plots of the workspace, by the names they show.
     PlotIndex *m_plotIndex;
     PartCurvesKeeper *m_partCurves;
-    bool m_confirmCloseTable = true;
-    bool m_confirmCloseMatrix = true;
-    bool m_confirmClosePlot2D = true;
-    bool m_confirmClosePlot3D = true;
-    bool m_confirmCloseNotes = true;
-    bool m_confirmCloseFolder = true;
+    bool m_confirmCloseTable{};
+    bool m_confirmCloseMatrix{};
+    bool m_confirmClosePlot2D{};
+    bool m_confirmClosePlot3D{};
+    bool m_confirmCloseNotes{};
+    bool m_confirmCloseFolder{};
     //! Made while the folder tree's current row opens folders; cut during in-place renames.
     QMetaObject::Connection m_folderChanges;
     //! The rows of the last drag in either explorer view, until a drop uses them.
     QList<QTreeWidgetItem *> m_draggedItems;
-    QChar m_defaultNumericFormat = QLatin1Char('g');
-    int m_decimalDigits = 6;
+    QChar m_defaultNumericFormat;
+    int m_decimalDigits{};
     QFont m_appFont;
     //! The menus of the window's own menu set-up, which show the application font.
     QList<QPointer<QMenu>> m_appFontMenus;
-    bool m_maximized = false;
+    bool m_maximized{};
     QStringList m_xFunctions;
     QStringList m_yFunctions;
     QStringList m_rFunctions;
@@ -1744,10 +1744,10 @@ private:
 
     // The remembered options of the ASCII import and the state its dialog was left in.
     AsciiImportOptions m_asciiImportOptions;
-    QString m_asciiFileTypeFilter = QStringLiteral("*");
-    bool m_extendedImportAsciiDialog = true;
+    QString m_asciiFileTypeFilter;
+    bool m_extendedImportAsciiDialog{};
     //! Whether the project open dialog shows its panel, as it was left.
-    bool m_extendedOpenDialog = true;
+    bool m_extendedOpenDialog{};
     ImageExportOptions m_imageExportOptions;
     FitSettings m_fitSettings;
     Plot2DSettings m_plot2DSettings;
@@ -1755,15 +1755,15 @@ private:
     // The rest of the settings tree; applied to the program and to new windows elsewhere.
     //! The object name of the application style.
     QString m_appStyle;
-    int m_undoLimit = 10;
-    QColor m_workspaceColor = Qt::darkGray;
-    QColor m_panelsColor = Qt::white;
-    QColor m_panelsTextColor = Qt::black;
+    int m_undoLimit{};
+    QColor m_workspaceColor;
+    QColor m_panelsColor;
+    QColor m_panelsTextColor;
     QString m_fitPluginsFolder;
-    bool m_tableCommentsShown = false;
+    bool m_tableCommentsShown{};
     QFont m_tableTextFont;
     QFont m_tableHeaderFont;
-    QColor m_tableHeaderColor = Qt::black;
+    QColor m_tableHeaderColor;
     //! Invalid while none is chosen.
     QColor m_tableBackgroundColor;
     //! Held for the preferences, never stored; invalid while none is chosen.

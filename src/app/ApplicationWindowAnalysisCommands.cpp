@@ -22,7 +22,6 @@
 #include <QDockWidget>
 #include <QInputDialog>
 #include <QLabel>
-#include <QSettings>
 #include <QTextEdit>
 
 #include <memory>
@@ -130,22 +129,6 @@ QList<QPair<QStringList *, QString>> ApplicationWindow::userFunctionLists()
         {&m_fitFunctions, QStringLiteral("FitFunctions")},
         {&m_surfaceFunctions, QStringLiteral("SurfaceFunctions")},
     };
-}
-
-void ApplicationWindow::readUserFunctions(QSettings &settings)
-{
-    settings.beginGroup(QStringLiteral("UserFunctions"));
-    for (const auto &list : userFunctionLists())
-        *list.first = settings.value(list.second).toStringList();
-    settings.endGroup();
-}
-
-void ApplicationWindow::saveUserFunctions(QSettings &settings)
-{
-    settings.beginGroup(QStringLiteral("UserFunctions"));
-    for (const auto &list : userFunctionLists())
-        settings.setValue(list.second, *list.first);
-    settings.endGroup();
 }
 
 void ApplicationWindow::fitLinear()

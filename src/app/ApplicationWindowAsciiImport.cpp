@@ -5,7 +5,6 @@
 
 #include "core/column/Column.h"
 #include "dialogs/ImportASCIIDialog.h"
-#include "settings/StoredValues.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/MessageBoxHook.h"
@@ -14,7 +13,6 @@
 
 #include <QMdiSubWindow>
 #include <QScopeGuard>
-#include <QSettings>
 
 #include <algorithm>
 #include <memory>
@@ -246,48 +244,4 @@ void ApplicationWindow::importASCII(const QStringList &files, int importMode,
     if (!reports.isEmpty())
         MessageBoxHook::show(QMessageBox::Warning, this, tr("ASCII Import"),
                              reports.join(QLatin1Char('\n')));
-}
-
-void ApplicationWindow::readAsciiImportSettings(QSettings *settings)
-{
-    const AsciiImportOptions defaults;
-    const StoredValues stored(*settings);
-    settings->beginGroup(QStringLiteral("ImportASCII"));
-    // No separator would split a line between every two characters.
-    const QString separator = AsciiImportOptions::separatorFromCodes(
-        settings->value(QStringLiteral("ColumnSeparator"), QStringLiteral("\\t")).toString());
-    m_asciiImportOptions.columnSeparator =
-        separator.isEmpty() ? defaults.columnSeparator : separator;
-    m_asciiImportOptions.ignoredLines =
-        stored.number(QStringLiteral("IgnoreLines"), defaults.ignoredLines, 0,
-                      ImportASCIIDialog::mostIgnoredLines);
-    m_asciiImportOptions.renameColumns =
-        stored.flag(QStringLiteral("RenameColumns"), defaults.renameColumns);
-    m_asciiImportOptions.stripSpaces =
-        stored.flag(QStringLiteral("StripSpaces"), defaults.stripSpaces);
-    m_asciiImportOptions.simplifySpaces =
-        stored.flag(QStringLiteral("SimplifySpaces"), defaults.simplifySpaces);
-    m_asciiFileTypeFilter =
-        settings->value(QStringLiteral("AsciiFileTypeFilter"), QStringLiteral("*")).toString();
-    m_asciiImportOptions.asciiImportLocale = QLocale(
-        settings->value(QStringLiteral("AsciiImportLocale"), QStringLiteral("C")).toString());
-    m_asciiImportOptions.convertToNumeric =
-        stored.flag(QStringLiteral("ConvertToNumeric"), defaults.convertToNumeric);
-    settings->endGroup();
-}
-
-void ApplicationWindow::saveAsciiImportSettings(QSettings *settings) const
-{
-    settings->beginGroup(QStringLiteral("ImportASCII"));
-    settings->setValue(QStringLiteral("ColumnSeparator"),
-                       AsciiImportOptions::separatorCodes(m_asciiImportOptions.columnSeparator));
-    settings->setValue(QStringLiteral("IgnoreLines"), m_asciiImportOptions.ignoredLines);
-    settings->setValue(QStringLiteral("RenameColumns"), m_asciiImportOptions.renameColumns);
-    settings->setValue(QStringLiteral("StripSpaces"), m_asciiImportOptions.stripSpaces);
-    settings->setValue(QStringLiteral("SimplifySpaces"), m_asciiImportOptions.simplifySpaces);
-    settings->setValue(QStringLiteral("ConvertToNumeric"), m_asciiImportOptions.convertToNumeric);
-    settings->setValue(QStringLiteral("AsciiImportLocale"),
-                       m_asciiImportOptions.asciiImportLocale.name());
-    settings->setValue(QStringLiteral("AsciiFileTypeFilter"), m_asciiFileTypeFilter);
-    settings->endGroup();
 }

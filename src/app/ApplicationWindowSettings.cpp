@@ -1,14 +1,16 @@
-// The user settings: the default fonts, and reading and writing every key of the settings tree
-// with its default. Each key is read with a check, so that a value the program never offers
-// leaves its member at the default; reading writes nothing back.
+// The user settings: the default fonts, and the one table of every key of the settings tree with
+// its default, which reading and writing go through. Each key is read with a check, so that a
+// value the program never offers leaves its member at the default; reading writes nothing back.
 
 #include "app/ApplicationWindow.h"
 
 #include "core/filters/NumericFormatSetting.h"
 #include "scripting/ConsoleWidget.h"
 #include "scripting/ScriptingLangManager.h"
+#include "dialogs/ImportASCIIDialog.h"
 #include "settings/FitSettingsGroup.h"
 #include "settings/MarkerDefaultsGroup.h"
+#include "settings/SettingsTable.h"
 #include "settings/StoredValues.h"
 
 #include "ui_ApplicationWindow.h"
@@ -24,7 +26,6 @@
 #include <QToolBar>
 
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -92,226 +93,254 @@ void ApplicationWindow::setFitSettings(const FitSettings &fit)
 
 void ApplicationWindow::readSettings()
 {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    QSettings settings;
-    const StoredValues stored(settings);
-    settings.beginGroup(QStringLiteral("General"));
-    m_appLanguage = settings
-                        .value(QStringLiteral("Language"),
-                               QLocale::system().name().section(QLatin1Char('_'), 0, 0))
-                        .toString();
-    m_showWindowsPolicy = stored.number(QStringLiteral("ShowWindowsPolicy"), ActiveFolderWindows,
-                                        HideAllWindows, FolderAndSubfolderWindows);
-    m_recentProjects =
-        recentProjectsFrom(settings.value(QStringLiteral("RecentProjects")).toStringList());
-    updateRecentProjectsList();
-    changeAppStyle(settings.value(QStringLiteral("Style"), m_appStyle).toString());
-    setUndoLimit(stored.number(QStringLiteral("UndoLimit"), 10, 1, lastUndoLimit));
-    // Only stored: the timer starts with the first save. Minutes the preferences do not
-    // offer are kept as the user stored them; the timer takes them within its range.
-    m_autoSave = stored.flag(QStringLiteral("AutoSave"), true);
-    m_autoSaveTime =
-        stored.number(QStringLiteral("AutoSaveTime"), 15, std::numeric_limits<int>::min(),
-                      std::numeric_limits<int>::max());
-    const QString muParser = QStringLiteral("muParser");
-    m_defaultScriptingLang = settings.value(QStringLiteral("ScriptingLang"), muParser).toString();
-    if (!ScriptingLangManager::languages().contains(m_defaultScriptingLang))
-        m_defaultScriptingLang = muParser;
-    QLocale::setDefault(
-        namedLocale(settings.value(QStringLiteral("Locale"), QLocale::system().name()).toString(),
-                    stored.flag(QStringLiteral("LocaleUseGroupSeparator"), true)));
-    m_decimalDigits = stored.number(QStringLiteral("DecimalDigits"), 6, 0, lastDecimalDigits);
-    m_defaultNumericFormat = QLatin1Char(
-        NumericFormatSetting::letter(settings.value(QStringLiteral("DefaultNumericFormat")), 'g'));
-    m_maximized = stored.flag(QStringLiteral("Maximized"), false);
-    // The toolkit refuses what it did not write, an absent key too, and then changes nothing:
-    // the window then takes most of the screen it starts on, in the middle of it.
-    if (!restoreGeometry(settings.value(QStringLiteral("ProjectWindowGeometry")).toByteArray())) {
-        const QRect available = screen()->availableGeometry();
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                        available.size() * firstStartShare, available));
-    }
-    restoreState(settings.value(QStringLiteral("DockWindows")).toByteArray(), 0);
-    m_explorerSplitter->restoreState(
-        settings.value(QStringLiteral("ExplorerSplitter")).toByteArray());
-    // Applied once the window is built, with the scripting language.
-    stored.fonts(QStringLiteral("Font"), {&m_appFont});
-
-    settings.beginGroup(QStringLiteral("Dialogs"));
-    m_extendedOpenDialog = stored.flag(QStringLiteral("ExtendedOpenDialog"), true);
-    m_imageExportOptions.extendedExportDialog =
-        stored.flag(QStringLiteral("ExtendedExportDialog"), true);
-    m_extendedImportAsciiDialog = stored.flag(QStringLiteral("ExtendedImportAsciiDialog"), true);
-    extendedPlotDialog = stored.flag(QStringLiteral("ExtendedPlotDialog"), true);
-    settings.beginGroup(QStringLiteral("AddRemoveCurves"));
-    addRemoveCurvesSize = QSize(stored.number(QStringLiteral("Width"), 700, 1, QWIDGETSIZE_MAX),
-                                stored.number(QStringLiteral("Height"), 400, 1, QWIDGETSIZE_MAX));
-    addRemoveCurvesCurrentFolder = stored.flag(QStringLiteral("ShowCurrentFolder"), false);
-    settings.endGroup();
-    settings.endGroup();
-
-    settings.beginGroup(QStringLiteral("Colors"));
-    m_workspaceColor = stored.color(QStringLiteral("Workspace"), Qt::darkGray);
-    m_panelsColor = stored.color(QStringLiteral("Panels"), Qt::white);
-    m_panelsTextColor = stored.color(QStringLiteral("PanelsText"), Qt::black);
-    settings.endGroup();
-
-    settings.beginGroup(QStringLiteral("Paths"));
-    // A file dialog first opens in the user's own folder, not in the one that holds the program.
-    const QString home = QDir::homePath();
-    m_workingDir = settings.value(QStringLiteral("WorkingDir"), home).toString();
-    m_helpFilePath = settings.value(QStringLiteral("HelpFile")).toString();
-    m_templatesDir = settings.value(QStringLiteral("TemplatesDir"), home).toString();
-    m_asciiDir = settings.value(QStringLiteral("ASCII"), home).toString();
-    m_imagesDirPath = settings.value(QStringLiteral("Images"), home).toString();
-    // Never read: a folder chosen for plug-ins holds until the program ends. Native libraries
-    // are loaded from there, so it is the one beside the program, not beside wherever the
-    // program was started from.
-    m_fitPluginsFolder =
-        QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral("./fitPlugins")));
-    settings.endGroup();
-    settings.endGroup();
-
-    // After the dock and toolbar state, so that these decide what shows.
-    settings.beginGroup(QStringLiteral("View"));
-    for (const ViewToggle &toggle : viewToggles()) {
-        toggle.action->setChecked(stored.flag(toggle.key, toggle.checkedByDefault));
-        if (toggle.shows)
-            toggle.shows->setVisible(toggle.action->isChecked());
-    }
-    settings.endGroup();
-
-    readUserFunctions(settings);
-
-    settings.beginGroup(QStringLiteral("Confirmations"));
-    m_confirmCloseFolder = stored.flag(QStringLiteral("Folder"), true);
-    m_confirmCloseTable = stored.flag(QStringLiteral("Table"), true);
-    m_confirmCloseMatrix = stored.flag(QStringLiteral("Matrix"), true);
-    m_confirmClosePlot2D = stored.flag(QStringLiteral("Plot2D"), true);
-    m_confirmClosePlot3D = stored.flag(QStringLiteral("Plot3D"), true);
-    m_confirmCloseNotes = stored.flag(QStringLiteral("Note"), true);
-    settings.endGroup();
-
-    settings.beginGroup(QStringLiteral("Tables"));
-    m_tableCommentsShown = stored.flag(QStringLiteral("DisplayComments"), false);
-    stored.fonts(QStringLiteral("Fonts"), {&m_tableTextFont, &m_tableHeaderFont});
-    m_tableHeaderColor = stored.color(QStringLiteral("Colors/Header"), Qt::black);
-    // No colour chosen is the default.
-    m_tableBackgroundColor = stored.color(QStringLiteral("Colors/Background"), QColor());
-    settings.endGroup();
-
-    m_plot2DSettings = Plot2DSettings::read(settings);
-    stored.fonts(QStringLiteral("2DPlots/General/Fonts"),
-                 {&plotAxesFont, &plotNumbersFont, &plotLegendFont, &plotTitleFont});
-    MarkerDefaultsGroup::read(settings, &m_markerDefaults);
-
-    m_plot3DSettings.read(settings);
-    actionPerspective->setChecked(!m_plot3DSettings.orthogonal);
-
-    m_fitSettings = FitSettingsGroup::read(settings);
-    readAsciiImportSettings(&settings);
-    m_imageExportOptions.read(settings);
+    settingsTable().read(QSettings());
 }
 
 void ApplicationWindow::saveSettings()
 {
     QSettings settings;
-    settings.beginGroup(QStringLiteral("General"));
-    settings.setValue(QStringLiteral("Language"), m_appLanguage);
-    settings.setValue(QStringLiteral("ShowWindowsPolicy"), m_showWindowsPolicy);
-    settings.setValue(QStringLiteral("RecentProjects"), m_recentProjects);
-    settings.setValue(QStringLiteral("Style"), m_appStyle);
-    settings.setValue(QStringLiteral("UndoLimit"), m_undoLimit);
-    settings.setValue(QStringLiteral("AutoSave"), m_autoSave);
-    settings.setValue(QStringLiteral("AutoSaveTime"), m_autoSaveTime);
-    settings.setValue(QStringLiteral("ScriptingLang"), m_defaultScriptingLang);
-    const QLocale locale;
-    settings.setValue(QStringLiteral("Locale"), locale.name());
-    settings.setValue(QStringLiteral("LocaleUseGroupSeparator"),
-                      !locale.numberOptions().testFlag(QLocale::OmitGroupSeparator));
-    settings.setValue(QStringLiteral("DecimalDigits"), m_decimalDigits);
-    settings.setValue(QStringLiteral("DefaultNumericFormat"), QString(m_defaultNumericFormat));
-    // A window never shown has no state of its own to tell: what is stored stays.
-    if (isVisible()) {
-        m_maximized = isMaximized();
-        settings.setValue(QStringLiteral("Maximized"), m_maximized);
-        settings.setValue(QStringLiteral("ProjectWindowGeometry"), saveGeometry());
-        settings.setValue(QStringLiteral("DockWindows"), saveState(0));
-        settings.setValue(QStringLiteral("ExplorerSplitter"), m_explorerSplitter->saveState());
+    settingsTable().write(settings);
+}
+
+SettingsTable ApplicationWindow::settingsTable()
+{
+    // A file dialog first opens in the user's own folder, not in the one that holds the program.
+    const QString home = QDir::homePath();
+    const QString general = QStringLiteral("General/");
+    const QString dialogs = QStringLiteral("General/Dialogs/");
+    const QString colors = QStringLiteral("General/Colors/");
+    const QString paths = QStringLiteral("General/Paths/");
+    const QString confirmations = QStringLiteral("Confirmations/");
+    const QString tables = QStringLiteral("Tables/");
+    const QString recentProjects = general + QLatin1String("RecentProjects");
+    const QString style = general + QLatin1String("Style");
+    const QString locale = general + QLatin1String("Locale");
+    const QString groupSeparators = general + QLatin1String("LocaleUseGroupSeparator");
+    const QString numericFormat = general + QLatin1String("DefaultNumericFormat");
+    const QString maximized = general + QLatin1String("Maximized");
+    const QString geometry = general + QLatin1String("ProjectWindowGeometry");
+    const QString docks = general + QLatin1String("DockWindows");
+    const QString splitter = general + QLatin1String("ExplorerSplitter");
+    const QString fitPlugins = paths + QLatin1String("FitPlugins");
+    const QString besideProgram = QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("./fitPlugins")));
+    const ImageExportOptions initialExport;
+
+    SettingsTable table;
+    table
+        .text(general + QLatin1String("Language"), &m_appLanguage,
+              QLocale::system().name().section(QLatin1Char('_'), 0, 0))
+        .number(general + QLatin1String("ShowWindowsPolicy"), &m_showWindowsPolicy,
+                ActiveFolderWindows, HideAllWindows, FolderAndSubfolderWindows)
+        .add({{recentProjects},
+              [=](const StoredValues &stored) {
+                  m_recentProjects = recentProjectsFrom(stored.texts(recentProjects));
+                  updateRecentProjectsList();
+              },
+              [=](QSettings &settings) { settings.setValue(recentProjects, m_recentProjects); },
+              [=] {
+                  m_recentProjects.clear();
+              }})
+        // By default the style in use stays.
+        .add({{style},
+              [=](const StoredValues &stored) { changeAppStyle(stored.text(style, m_appStyle)); },
+              [=](QSettings &settings) { settings.setValue(style, m_appStyle); },
+              nullptr})
+        .number(general + QLatin1String("UndoLimit"), &m_undoLimit, 10, 1, lastUndoLimit)
+        .applied([this] { setUndoLimit(m_undoLimit); })
+        // Only stored: the timer starts with the first save. Minutes the preferences do not
+        // offer are kept as the user stored them; the timer takes them within its range.
+        .flag(general + QLatin1String("AutoSave"), &m_autoSave, true)
+        .number(general + QLatin1String("AutoSaveTime"), &m_autoSaveTime, 15,
+                std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
+        .text(general + QLatin1String("ScriptingLang"), &m_defaultScriptingLang,
+              QStringLiteral("muParser"), ScriptingLangManager::languages())
+        // The process's default locale, which the program keeps no copy of.
+        .add({{locale, groupSeparators},
+              [=](const StoredValues &stored) {
+                  QLocale::setDefault(namedLocale(stored.text(locale, QLocale::system().name()),
+                                                  stored.flag(groupSeparators, true)));
+              },
+              [=](QSettings &settings) {
+                  const QLocale current;
+                  settings.setValue(locale, current.name());
+                  settings.setValue(groupSeparators,
+                                    !current.numberOptions().testFlag(QLocale::OmitGroupSeparator));
+              },
+              nullptr})
+        .number(general + QLatin1String("DecimalDigits"), &m_decimalDigits, 6, 0, lastDecimalDigits)
+        .add({{numericFormat},
+              [=](const StoredValues &stored) {
+                  m_defaultNumericFormat =
+                      QLatin1Char(NumericFormatSetting::letter(stored.value(numericFormat), 'g'));
+              },
+              [=](QSettings &settings) {
+                  settings.setValue(numericFormat, QString(m_defaultNumericFormat));
+              },
+              [=] {
+                  m_defaultNumericFormat = QLatin1Char('g');
+              }})
+        // A window never shown has no state of its own to tell: what is stored stays.
+        .add({{maximized},
+              [=](const StoredValues &stored) { m_maximized = stored.flag(maximized, false); },
+              [=](QSettings &settings) {
+                  if (!isVisible())
+                      return;
+                  m_maximized = isMaximized();
+                  settings.setValue(maximized, m_maximized);
+              },
+              [=] {
+                  m_maximized = false;
+              }})
+        // The toolkit refuses what it did not write, an absent key too, and then changes
+        // nothing: the window then takes most of the screen it starts on, in the middle of it.
+        .add({{geometry},
+              [=](const StoredValues &stored) {
+                  if (restoreGeometry(stored.value(geometry).toByteArray()))
+                      return;
+                  const QRect available = screen()->availableGeometry();
+                  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+                                                  available.size() * firstStartShare, available));
+              },
+              [=](QSettings &settings) {
+                  if (isVisible())
+                      settings.setValue(geometry, saveGeometry());
+              },
+              nullptr})
+        .add({{docks},
+              [=](const StoredValues &stored) {
+                  restoreState(stored.value(docks).toByteArray(), 0);
+              },
+              [=](QSettings &settings) {
+                  if (isVisible())
+                      settings.setValue(docks, saveState(0));
+              },
+              nullptr})
+        .add({{splitter},
+              [=](const StoredValues &stored) {
+                  m_explorerSplitter->restoreState(stored.value(splitter).toByteArray());
+              },
+              [=](QSettings &settings) {
+                  if (isVisible())
+                      settings.setValue(splitter, m_explorerSplitter->saveState());
+              },
+              nullptr})
+        // Applied once the window is built, with the scripting language.
+        .fonts(general + QLatin1String("Font"), {&m_appFont})
+        .flag(dialogs + QLatin1String("ExtendedOpenDialog"), &m_extendedOpenDialog, true)
+        .flag(dialogs + QLatin1String("ExtendedExportDialog"),
+              &m_imageExportOptions.extendedExportDialog, initialExport.extendedExportDialog)
+        .flag(dialogs + QLatin1String("ExtendedImportAsciiDialog"), &m_extendedImportAsciiDialog,
+              true)
+        .flag(dialogs + QLatin1String("ExtendedPlotDialog"), &extendedPlotDialog, true)
+        .number(dialogs + QLatin1String("AddRemoveCurves/Width"), &addRemoveCurvesSize.rwidth(),
+                700, 1, QWIDGETSIZE_MAX)
+        .number(dialogs + QLatin1String("AddRemoveCurves/Height"), &addRemoveCurvesSize.rheight(),
+                400, 1, QWIDGETSIZE_MAX)
+        .flag(dialogs + QLatin1String("AddRemoveCurves/ShowCurrentFolder"),
+              &addRemoveCurvesCurrentFolder, false)
+        .color(colors + QLatin1String("Workspace"), &m_workspaceColor, Qt::darkGray)
+        .color(colors + QLatin1String("Panels"), &m_panelsColor, Qt::white)
+        .color(colors + QLatin1String("PanelsText"), &m_panelsTextColor, Qt::black)
+        .text(paths + QLatin1String("WorkingDir"), &m_workingDir, home)
+        .text(paths + QLatin1String("HelpFile"), &m_helpFilePath, QString())
+        .text(paths + QLatin1String("TemplatesDir"), &m_templatesDir, home)
+        .text(paths + QLatin1String("ASCII"), &m_asciiDir, home)
+        .text(paths + QLatin1String("Images"), &m_imagesDirPath, home)
+        // Never read: a folder chosen for plug-ins holds until the program ends. Native
+        // libraries are loaded from there, so it is the one beside the program, not beside
+        // wherever the program was started from.
+        .add({{fitPlugins},
+              [=](const StoredValues &) { m_fitPluginsFolder = besideProgram; },
+              [=](QSettings &settings) { settings.setValue(fitPlugins, m_fitPluginsFolder); },
+              [=] {
+                  m_fitPluginsFolder = besideProgram;
+              }});
+
+    // After the dock and toolbar state, so that these decide what shows.
+    for (const ViewToggle &toggle : viewToggles()) {
+        const QString path = QLatin1String("View/") + toggle.key;
+        table.add(
+            {{path},
+             [=](const StoredValues &stored) {
+                 toggle.action->setChecked(stored.flag(path, toggle.checkedByDefault));
+                 if (toggle.shows)
+                     toggle.shows->setVisible(toggle.action->isChecked());
+             },
+             [=](QSettings &settings) { settings.setValue(path, toggle.action->isChecked()); },
+             nullptr});
     }
-    settings.setValue(QStringLiteral("Font"), StoredValues::fontItems({m_appFont}));
+    for (const auto &list : userFunctionLists())
+        table.texts(QLatin1String("UserFunctions/") + list.second, list.first);
 
-    settings.beginGroup(QStringLiteral("Dialogs"));
-    settings.setValue(QStringLiteral("ExtendedOpenDialog"), m_extendedOpenDialog);
-    settings.setValue(QStringLiteral("ExtendedExportDialog"),
-                      m_imageExportOptions.extendedExportDialog);
-    settings.setValue(QStringLiteral("ExtendedImportAsciiDialog"), m_extendedImportAsciiDialog);
-    settings.setValue(QStringLiteral("ExtendedPlotDialog"), extendedPlotDialog);
-    settings.beginGroup(QStringLiteral("AddRemoveCurves"));
-    settings.setValue(QStringLiteral("Width"), addRemoveCurvesSize.width());
-    settings.setValue(QStringLiteral("Height"), addRemoveCurvesSize.height());
-    settings.setValue(QStringLiteral("ShowCurrentFolder"), addRemoveCurvesCurrentFolder);
-    settings.endGroup();
-    settings.endGroup();
+    table.flag(confirmations + QLatin1String("Folder"), &m_confirmCloseFolder, true)
+        .flag(confirmations + QLatin1String("Table"), &m_confirmCloseTable, true)
+        .flag(confirmations + QLatin1String("Matrix"), &m_confirmCloseMatrix, true)
+        .flag(confirmations + QLatin1String("Plot2D"), &m_confirmClosePlot2D, true)
+        .flag(confirmations + QLatin1String("Plot3D"), &m_confirmClosePlot3D, true)
+        .flag(confirmations + QLatin1String("Note"), &m_confirmCloseNotes, true)
+        .flag(tables + QLatin1String("DisplayComments"), &m_tableCommentsShown, false)
+        .fonts(tables + QLatin1String("Fonts"), {&m_tableTextFont, &m_tableHeaderFont})
+        .color(tables + QLatin1String("Colors/Header"), &m_tableHeaderColor, Qt::black)
+        // No colour chosen is the default, and no colour to keep.
+        .color(tables + QLatin1String("Colors/Background"), &m_tableBackgroundColor, QColor())
+        .add(m_plot2DSettings.table())
+        .fonts(QStringLiteral("2DPlots/General/Fonts"),
+               {&plotAxesFont, &plotNumbersFont, &plotLegendFont, &plotTitleFont})
+        .add(MarkerDefaultsGroup::table(&m_markerDefaults))
+        .add(m_plot3DSettings.table())
+        .applied([this] { actionPerspective->setChecked(!m_plot3DSettings.orthogonal); })
+        .add(FitSettingsGroup::table(&m_fitSettings))
+        .add(asciiImportSettings())
+        .add(m_imageExportOptions.table());
+    return table;
+}
 
-    settings.beginGroup(QStringLiteral("Colors"));
-    settings.setValue(QStringLiteral("Workspace"), m_workspaceColor);
-    settings.setValue(QStringLiteral("Panels"), m_panelsColor);
-    settings.setValue(QStringLiteral("PanelsText"), m_panelsTextColor);
-    settings.endGroup();
-
-    settings.beginGroup(QStringLiteral("Paths"));
-    settings.setValue(QStringLiteral("WorkingDir"), m_workingDir);
-    settings.setValue(QStringLiteral("HelpFile"), m_helpFilePath);
-    settings.setValue(QStringLiteral("TemplatesDir"), m_templatesDir);
-    settings.setValue(QStringLiteral("ASCII"), m_asciiDir);
-    settings.setValue(QStringLiteral("Images"), m_imagesDirPath);
-    settings.setValue(QStringLiteral("FitPlugins"), m_fitPluginsFolder);
-    settings.endGroup();
-    settings.endGroup();
-
-    settings.beginGroup(QStringLiteral("View"));
-    for (const ViewToggle &toggle : viewToggles())
-        settings.setValue(toggle.key, toggle.action->isChecked());
-    settings.endGroup();
-
-    saveUserFunctions(settings);
-
-    settings.beginGroup(QStringLiteral("Confirmations"));
-    settings.setValue(QStringLiteral("Folder"), m_confirmCloseFolder);
-    settings.setValue(QStringLiteral("Table"), m_confirmCloseTable);
-    settings.setValue(QStringLiteral("Matrix"), m_confirmCloseMatrix);
-    settings.setValue(QStringLiteral("Plot2D"), m_confirmClosePlot2D);
-    settings.setValue(QStringLiteral("Plot3D"), m_confirmClosePlot3D);
-    settings.setValue(QStringLiteral("Note"), m_confirmCloseNotes);
-    settings.endGroup();
-
-    settings.beginGroup(QStringLiteral("Tables"));
-    settings.setValue(QStringLiteral("DisplayComments"), m_tableCommentsShown);
-    settings.setValue(QStringLiteral("Fonts"),
-                      StoredValues::fontItems({m_tableTextFont, m_tableHeaderFont}));
-    // A colour not chosen is no colour to keep: the key stays away, as before the first choice.
-    for (const auto &[key, color] :
-         {std::pair(QStringLiteral("Colors/Header"), m_tableHeaderColor),
-          std::pair(QStringLiteral("Colors/Background"), m_tableBackgroundColor)}) {
-        if (color.isValid())
-            settings.setValue(key, color);
-        else
-            settings.remove(key);
-    }
-    settings.endGroup();
-
-    m_plot2DSettings.write(settings);
-    settings.setValue(
-        QStringLiteral("2DPlots/General/Fonts"),
-        StoredValues::fontItems({plotAxesFont, plotNumbersFont, plotLegendFont, plotTitleFont}));
-    MarkerDefaultsGroup::write(settings, m_markerDefaults);
-
-    m_plot3DSettings.write(settings);
-
-    FitSettingsGroup::write(settings, m_fitSettings);
-    saveAsciiImportSettings(&settings);
-    m_imageExportOptions.write(settings);
+SettingsTable ApplicationWindow::asciiImportSettings()
+{
+    const AsciiImportOptions initial;
+    const QString group = QStringLiteral("ImportASCII/");
+    const QString separator = group + QLatin1String("ColumnSeparator");
+    const QString locale = group + QLatin1String("AsciiImportLocale");
+    AsciiImportOptions &options = m_asciiImportOptions;
+    SettingsTable table;
+    table
+        .add({{separator},
+              [=, &options](const StoredValues &stored) {
+                  // No separator would split a line between every two characters.
+                  const QString read = AsciiImportOptions::separatorFromCodes(stored.text(
+                      separator, AsciiImportOptions::separatorCodes(initial.columnSeparator)));
+                  options.columnSeparator = read.isEmpty() ? initial.columnSeparator : read;
+              },
+              [=, &options](QSettings &settings) {
+                  settings.setValue(separator,
+                                    AsciiImportOptions::separatorCodes(options.columnSeparator));
+              },
+              [=, &options] {
+                  options.columnSeparator = initial.columnSeparator;
+              }})
+        .number(group + QLatin1String("IgnoreLines"), &options.ignoredLines, initial.ignoredLines,
+                0, ImportASCIIDialog::mostIgnoredLines)
+        .flag(group + QLatin1String("RenameColumns"), &options.renameColumns, initial.renameColumns)
+        .flag(group + QLatin1String("StripSpaces"), &options.stripSpaces, initial.stripSpaces)
+        .flag(group + QLatin1String("SimplifySpaces"), &options.simplifySpaces,
+              initial.simplifySpaces)
+        .text(group + QLatin1String("AsciiFileTypeFilter"), &m_asciiFileTypeFilter,
+              QStringLiteral("*"))
+        .add({{locale},
+              [=, &options](const StoredValues &stored) {
+                  options.asciiImportLocale =
+                      QLocale(stored.text(locale, initial.asciiImportLocale.name()));
+              },
+              [=, &options](QSettings &settings) {
+                  settings.setValue(locale, options.asciiImportLocale.name());
+              },
+              [=, &options] {
+                  options.asciiImportLocale = initial.asciiImportLocale;
+              }})
+        .flag(group + QLatin1String("ConvertToNumeric"), &options.convertToNumeric,
+              initial.convertToNumeric);
+    return table;
 }
 
 QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const

@@ -1,10 +1,9 @@
 #ifndef IMAGEEXPORTOPTIONS_H
 #define IMAGEEXPORTOPTIONS_H
 
-#include "settings/StoredValues.h"
+#include "settings/SettingsTable.h"
 
 #include <QPageSize>
-#include <QSettings>
 #include <QString>
 
 /**
@@ -26,36 +25,29 @@ struct ImageExportOptions {
     //! The dialog opens with its options panel shown.
     bool extendedExportDialog = true;
 
-    //! The "ExportImage" group of \a settings, which stays open with the group it was in; a
-    //! value the export dialog does not offer keeps what is here.
-    void read(QSettings &settings)
+    //! The keys of the "ExportImage" group, bound to these options; a value the export dialog
+    //! does not offer gives the default. The dialog's panel is kept with the other dialogs.
+    SettingsTable table()
     {
-        const StoredValues stored(settings);
-        settings.beginGroup(QStringLiteral("ExportImage"));
-        imageFileTypeFilter =
-            settings.value(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter).toString();
-        exportTransparency = stored.flag(QStringLiteral("ExportTransparency"), exportTransparency);
-        imageQuality = stored.number(QStringLiteral("ImageQuality"), imageQuality, 1, 100);
-        exportResolution = stored.number(QStringLiteral("Resolution"), exportResolution, 0, 1000);
-        exportColor = stored.flag(QStringLiteral("ExportColor"), exportColor);
-        exportPageSize = stored.number(QStringLiteral("ExportPageSize"), exportPageSize, 0,
-                                       QPageSize::LastPageSize);
-        exportKeepAspect = stored.flag(QStringLiteral("KeepAspect"), exportKeepAspect);
-        exportOrientation = stored.number(QStringLiteral("Orientation"), exportOrientation, 0, 1);
-        settings.endGroup();
-    }
-    void write(QSettings &settings) const
-    {
-        settings.beginGroup(QStringLiteral("ExportImage"));
-        settings.setValue(QStringLiteral("ImageFileTypeFilter"), imageFileTypeFilter);
-        settings.setValue(QStringLiteral("ImageQuality"), imageQuality);
-        settings.setValue(QStringLiteral("Resolution"), exportResolution);
-        settings.setValue(QStringLiteral("ExportColor"), exportColor);
-        settings.setValue(QStringLiteral("ExportPageSize"), exportPageSize);
-        settings.setValue(QStringLiteral("KeepAspect"), exportKeepAspect);
-        settings.setValue(QStringLiteral("Orientation"), exportOrientation);
-        settings.setValue(QStringLiteral("ExportTransparency"), exportTransparency);
-        settings.endGroup();
+        const ImageExportOptions initial;
+        const QString group = QStringLiteral("ExportImage/");
+        SettingsTable table;
+        table
+            .text(group + QLatin1String("ImageFileTypeFilter"), &imageFileTypeFilter,
+                  initial.imageFileTypeFilter)
+            .flag(group + QLatin1String("ExportTransparency"), &exportTransparency,
+                  initial.exportTransparency)
+            .number(group + QLatin1String("ImageQuality"), &imageQuality, initial.imageQuality, 1,
+                    100)
+            .number(group + QLatin1String("Resolution"), &exportResolution,
+                    initial.exportResolution, 0, 1000)
+            .flag(group + QLatin1String("ExportColor"), &exportColor, initial.exportColor)
+            .number(group + QLatin1String("ExportPageSize"), &exportPageSize,
+                    initial.exportPageSize, 0, QPageSize::LastPageSize)
+            .flag(group + QLatin1String("KeepAspect"), &exportKeepAspect, initial.exportKeepAspect)
+            .number(group + QLatin1String("Orientation"), &exportOrientation,
+                    initial.exportOrientation, 0, 1);
+        return table;
     }
 };
 

@@ -3,16 +3,15 @@
 
 #include "analysis/FitSettings.h"
 
-class QSettings;
+class SettingsTable;
 
 /**
  * \brief Reads and writes the fit options in the settings group "Fitting".
  */
 struct FitSettingsGroup {
-    //! The group below the one \a settings has open; a missing key, or a value out of the
-    //! range the program offers, keeps its default.
-    static FitSettings read(QSettings &settings);
-    static void write(QSettings &settings, const FitSettings &fit);
+    //! The keys bound to \a fit; a missing key, or a value out of the range the program
+    //! offers, gives the default of a new FitSettings.
+    static SettingsTable table(FitSettings *fit);
 };
 
 #endif // FITSETTINGSGROUP_H

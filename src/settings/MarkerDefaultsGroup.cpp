@@ -1,6 +1,7 @@
 #include "settings/MarkerDefaultsGroup.h"
 
 #include "plot2d/Graph.h"
+#include "settings/SettingsTable.h"
 #include "settings/StoredValues.h"
 
 #include <QSettings>
@@ -12,57 +13,59 @@ constexpr int widest = 100;
 
 } // namespace
 
-void MarkerDefaultsGroup::read(QSettings &settings, MarkerDefaults *defaults)
+SettingsTable MarkerDefaultsGroup::table(MarkerDefaults *defaults)
 {
-    const StoredValues stored(settings);
-    settings.beginGroup(QStringLiteral("2DPlots"));
-    settings.beginGroup(QStringLiteral("Legend"));
-    defaults->textFrameStyle =
-        stored.number(QStringLiteral("FrameStyle"), defaults->textFrameStyle, 0, 2);
-    defaults->textColor = stored.color(QStringLiteral("TextColor"), defaults->textColor);
-    defaults->textBackground =
-        stored.color(QStringLiteral("BackgroundColor"), defaults->textBackground);
-    // The alpha is a setting of its own: without it the background is transparent, whatever
-    // alpha the colour was stored with.
-    defaults->textBackground.setAlpha(stored.number(QStringLiteral("Transparency"), 0, 0, opaque));
-    settings.endGroup();
-
-    LineLook &line = defaults->line;
-    settings.beginGroup(QStringLiteral("Arrows"));
-    line.width = stored.number(QStringLiteral("Width"), line.width, 1, widest);
-    line.color = stored.color(QStringLiteral("Color"), line.color);
-    line.headLength = stored.number(QStringLiteral("HeadLength"), line.headLength, 0, widest);
-    line.headAngle = stored.number(QStringLiteral("HeadAngle"), line.headAngle, 0, 90);
-    line.filledHead = stored.flag(QStringLiteral("HeadFill"), line.filledHead);
-    // Only the five names that the program writes; any other reads as the dot line, also the
-    // toolkit's styles that draw no line or a pattern of their own.
-    if (settings.contains(QStringLiteral("LineStyle"))) {
-        const QString styleName = settings.value(QStringLiteral("LineStyle")).toString();
-        const Qt::PenStyle style = Graph::getPenStyle(styleName);
-        line.style = Graph::penStyleName(style) == styleName ? style : Qt::DotLine;
-    }
-    settings.endGroup();
-    settings.endGroup();
-}
-
-void MarkerDefaultsGroup::write(QSettings &settings, const MarkerDefaults &defaults)
-{
-    settings.beginGroup(QStringLiteral("2DPlots"));
-    settings.beginGroup(QStringLiteral("Legend"));
-    settings.setValue(QStringLiteral("FrameStyle"), defaults.textFrameStyle);
-    settings.setValue(QStringLiteral("TextColor"), defaults.textColor);
-    settings.setValue(QStringLiteral("BackgroundColor"), defaults.textBackground);
-    settings.setValue(QStringLiteral("Transparency"), defaults.textBackground.alpha());
-    settings.endGroup();
-
-    const LineLook &line = defaults.line;
-    settings.beginGroup(QStringLiteral("Arrows"));
-    settings.setValue(QStringLiteral("Width"), line.width);
-    settings.setValue(QStringLiteral("Color"), line.color.name());
-    settings.setValue(QStringLiteral("HeadLength"), line.headLength);
-    settings.setValue(QStringLiteral("HeadAngle"), line.headAngle);
-    settings.setValue(QStringLiteral("HeadFill"), line.filledHead);
-    settings.setValue(QStringLiteral("LineStyle"), Graph::penStyleName(line.style));
-    settings.endGroup();
-    settings.endGroup();
+    const MarkerDefaults initial;
+    const QString legend = QStringLiteral("2DPlots/Legend/");
+    const QString arrows = QStringLiteral("2DPlots/Arrows/");
+    const QString background = legend + QLatin1String("BackgroundColor");
+    const QString transparency = legend + QLatin1String("Transparency");
+    const QString lineStyle = arrows + QLatin1String("LineStyle");
+    LineLook *line = &defaults->line;
+    SettingsTable table;
+    table
+        .number(legend + QLatin1String("FrameStyle"), &defaults->textFrameStyle,
+                initial.textFrameStyle, 0, 2)
+        .color(legend + QLatin1String("TextColor"), &defaults->textColor, initial.textColor)
+        // The alpha is a setting of its own: without it the background is transparent,
+        // whatever alpha the colour was stored with.
+        .add({{background, transparency},
+              [=](const StoredValues &stored) {
+                  QColor color = stored.color(background, initial.textBackground);
+                  color.setAlpha(stored.number(transparency, 0, 0, opaque));
+                  defaults->textBackground = color;
+              },
+              [=](QSettings &settings) {
+                  settings.setValue(background, defaults->textBackground);
+                  settings.setValue(transparency, defaults->textBackground.alpha());
+              },
+              [=] {
+                  defaults->textBackground = initial.textBackground;
+              }})
+        .number(arrows + QLatin1String("Width"), &line->width, initial.line.width, 1, widest)
+        .colorName(arrows + QLatin1String("Color"), &line->color, initial.line.color)
+        .number(arrows + QLatin1String("HeadLength"), &line->headLength, initial.line.headLength, 0,
+                widest)
+        .number(arrows + QLatin1String("HeadAngle"), &line->headAngle, initial.line.headAngle, 0,
+                90)
+        .flag(arrows + QLatin1String("HeadFill"), &line->filledHead, initial.line.filledHead)
+        // Only the five names that the program writes; any other reads as the dot line, also
+        // the toolkit's styles that draw no line or a pattern of their own.
+        .add({{lineStyle},
+              [=](const StoredValues &stored) {
+                  const QString name = stored.text(lineStyle, QString());
+                  if (name.isNull()) {
+                      line->style = initial.line.style;
+                      return;
+                  }
+                  const Qt::PenStyle style = Graph::getPenStyle(name);
+                  line->style = Graph::penStyleName(style) == name ? style : Qt::DotLine;
+              },
+              [=](QSettings &settings) {
+                  settings.setValue(lineStyle, Graph::penStyleName(line->style));
+              },
+              [=] {
+                  line->style = initial.line.style;
+              }});
+    return table;
 }

@@ -1,7 +1,7 @@
 #ifndef PLOT2DSETTINGS_H
 #define PLOT2DSETTINGS_H
 
-class QSettings;
+class SettingsTable;
 
 /**
  * \brief The user's defaults for new graph windows, their layers and their curves, as the
@@ -45,10 +45,9 @@ struct Plot2DSettings {
     int minorTicksLength = 5;
     int majorTicksLength = 9;
 
-    //! The values stored in the three groups below "2DPlots" of the group \a settings has
-    //! open; a missing key, or a value the program does not offer, keeps its default.
-    static Plot2DSettings read(QSettings &settings);
-    void write(QSettings &settings) const;
+    //! The keys of the three groups below "2DPlots", bound to these values; a missing key, or
+    //! a value the program does not offer, gives the default above.
+    SettingsTable table();
 };
 
 #endif // PLOT2DSETTINGS_H

@@ -1,10 +1,6 @@
 #include "settings/Plot3DSettings.h"
 
-#include "settings/StoredValues.h"
-
-#include <QSettings>
-
-#include <iterator>
+#include "settings/SettingsTable.h"
 
 namespace {
 
@@ -29,39 +25,25 @@ QStringList Plot3DSettings::defaultColorNames()
     return names;
 }
 
-void Plot3DSettings::read(QSettings &settings)
+SettingsTable Plot3DSettings::table()
 {
-    const StoredValues stored(settings);
-    settings.beginGroup(QStringLiteral("3DPlots"));
-    legend = stored.flag(QStringLiteral("Legend"), legend);
-    projection = stored.flag(QStringLiteral("Projection"), projection);
-    smoothMesh = stored.flag(QStringLiteral("Antialiasing"), smoothMesh);
-    resolution = stored.number(QStringLiteral("Resolution"), resolution, 1, 100);
-    orthogonal = stored.flag(QStringLiteral("Orthogonal"), orthogonal);
-    autoscale = stored.flag(QStringLiteral("Autoscale"), autoscale);
-    stored.fonts(QStringLiteral("Fonts"), {&titleFont, &numbersFont, &axesFont});
-    colorNames.clear();
-    settings.beginGroup(QStringLiteral("Colors"));
-    for (const ColorKey &color : colorKeys)
-        colorNames << stored.color(QLatin1String(color.key), color.byDefault).name();
-    settings.endGroup();
-    settings.endGroup();
-}
-
-void Plot3DSettings::write(QSettings &settings) const
-{
-    settings.beginGroup(QStringLiteral("3DPlots"));
-    settings.setValue(QStringLiteral("Legend"), legend);
-    settings.setValue(QStringLiteral("Projection"), projection);
-    settings.setValue(QStringLiteral("Antialiasing"), smoothMesh);
-    settings.setValue(QStringLiteral("Resolution"), resolution);
-    settings.setValue(QStringLiteral("Orthogonal"), orthogonal);
-    settings.setValue(QStringLiteral("Autoscale"), autoscale);
-    settings.setValue(QStringLiteral("Fonts"),
-                      StoredValues::fontItems({titleFont, numbersFont, axesFont}));
-    settings.beginGroup(QStringLiteral("Colors"));
-    for (int i = 0; i < colorNames.size() && i < int(std::size(colorKeys)); ++i)
-        settings.setValue(QLatin1String(colorKeys[i].key), colorNames.at(i));
-    settings.endGroup();
-    settings.endGroup();
+    const Plot3DSettings initial;
+    const QString group = QStringLiteral("3DPlots/");
+    SettingsTable table;
+    table.flag(group + QLatin1String("Legend"), &legend, initial.legend)
+        .flag(group + QLatin1String("Projection"), &projection, initial.projection)
+        .flag(group + QLatin1String("Antialiasing"), &smoothMesh, initial.smoothMesh)
+        .number(group + QLatin1String("Resolution"), &resolution, initial.resolution, 1, 100)
+        .flag(group + QLatin1String("Orthogonal"), &orthogonal, initial.orthogonal)
+        .flag(group + QLatin1String("Autoscale"), &autoscale, initial.autoscale)
+        .fonts(group + QLatin1String("Fonts"), {&titleFont, &numbersFont, &axesFont});
+    // One name for every colour key, whatever list was given.
+    const QStringList defaults = defaultColorNames();
+    colorNames = colorNames.mid(0, defaults.size());
+    while (colorNames.size() < defaults.size())
+        colorNames << defaults.at(colorNames.size());
+    for (int i = 0; i < defaults.size(); ++i)
+        table.colorName(group + QLatin1String("Colors/") + QLatin1String(colorKeys[i].key),
+                        &colorNames[i], colorKeys[i].byDefault);
+    return table;
 }

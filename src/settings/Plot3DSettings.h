@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QStringList>
 
-class QSettings;
+class SettingsTable;
 
 /**
  * \brief The user's defaults for new 3D plots, as the main window keeps them in the settings
@@ -34,11 +34,10 @@ struct Plot3DSettings {
 
     QColor color(ColorIndex index) const { return QColor(colorNames.value(index)); }
 
-    //! The values stored in "3DPlots" of the group \a settings has open; a missing key, or a
-    //! value the program does not offer, keeps what this holds, and a missing colour its own
-    //! default.
-    void read(QSettings &settings);
-    void write(QSettings &settings) const;
+    //! The keys of "3DPlots", bound to these values; a missing key, or a value the program
+    //! does not offer, gives the default above, and a missing colour its own default. The
+    //! colour list is made one of eight names first.
+    SettingsTable table();
 
     //! Blue for the highest data, red for the lowest, a white background, the rest black.
     static QStringList defaultColorNames();

@@ -1,5 +1,6 @@
 #include "settings/StoredValues.h"
 
+#include <QDataStream>
 #include <QSettings>
 
 namespace {
@@ -19,6 +20,20 @@ bool fontFrom(const QStringList &items, int first, QFont *font)
         return false;
     *font = QFont(items.at(first), size, weight, style != 0);
     return true;
+}
+
+//! Whether the colour a stored variant holds has a spec the toolkit knows. The toolkit reads a
+//! colour's spec from the file as it stands, and a colour of another spec may not even be
+//! copied; its own writer hands the spec back without looking at it.
+bool holdsKnownColorSpec(const QVariant &stored)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << *static_cast<const QColor *>(stored.constData());
+    QDataStream in(bytes);
+    qint8 spec = QColor::Invalid;
+    in >> spec;
+    return in.status() == QDataStream::Ok && spec >= QColor::Rgb && spec <= QColor::ExtendedRgb;
 }
 
 } // namespace
@@ -46,13 +61,33 @@ int StoredValues::number(const QString &key, int byDefault, int lowest, int high
     return read && stored >= lowest && stored <= highest ? stored : byDefault;
 }
 
+QVariant StoredValues::value(const QString &key) const
+{
+    return m_settings.value(key);
+}
+
+QString StoredValues::text(const QString &key, const QString &byDefault) const
+{
+    const QVariant stored = m_settings.value(key);
+    return stored.userType() == QMetaType::QString ? stored.toString() : byDefault;
+}
+
+QStringList StoredValues::texts(const QString &key) const
+{
+    const QVariant stored = m_settings.value(key);
+    const int type = stored.userType();
+    return type == QMetaType::QStringList || type == QMetaType::QString ? stored.toStringList()
+                                                                        : QStringList();
+}
+
 QColor StoredValues::color(const QString &key, const QColor &byDefault) const
 {
     const QVariant stored = m_settings.value(key);
     QColor color;
-    if (stored.userType() == QMetaType::QColor)
-        color = stored.value<QColor>();
-    else if (stored.userType() == QMetaType::QString && QColor::isValidColor(stored.toString()))
+    if (stored.userType() == QMetaType::QColor) {
+        if (holdsKnownColorSpec(stored))
+            color = stored.value<QColor>();
+    } else if (stored.userType() == QMetaType::QString && QColor::isValidColor(stored.toString()))
         color = QColor(stored.toString());
     return color.isValid() ? color : byDefault;
 }

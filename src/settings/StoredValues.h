@@ -25,6 +25,12 @@ public:
     bool flag(const QString &key, bool byDefault) const;
     //! A whole number from \a lowest to \a highest.
     int number(const QString &key, int byDefault, int lowest, int highest) const;
+    //! The value as it is stored, unchecked, for a caller that checks it itself.
+    QVariant value(const QString &key) const;
+    //! A text; a list, a colour or any other value that is no text gives the default.
+    QString text(const QString &key, const QString &byDefault) const;
+    //! A text list, or one text as a list of one; empty for any other value.
+    QStringList texts(const QString &key) const;
     //! A valid colour, stored as a colour or as its name ("blue", "#ff0000").
     QColor color(const QString &key, const QColor &byDefault) const;
     //! Replaces \a fonts by those stored under \a key, four items for each in the order of

@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLocale>
 #include <QPointer>
@@ -480,6 +482,53 @@ private slots:
         auto *window = new ApplicationWindow;
         QCOMPARE(QSettings().value(key), stored);
         closeSaved(window);
+        const QVariant value = QSettings().value(key);
+        QVERIFY2(readsAs(value, read), qPrintable(shown(value)));
+    }
+
+    // A store damaged or written by something else, as its file holds it: a value of the wrong
+    // type, or a colour of a spec the toolkit does not know, reads as the key's default.
+    void damagedValuesReadAsTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("read");
+        // A colour of spec 49, as another writer could leave it; the toolkit writes spec 1.
+        const QByteArray unknownSpec =
+            "@Variant(\\0\\0\\0\\x43\\x31\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)";
+        QTest::newRow("legend text colour of an unknown spec")
+            << "[2DPlots]\nLegend\\TextColor=" + unknownSpec + "\n"
+            << "2DPlots/Legend/TextColor" << QVariant(QColor(Qt::black));
+        QTest::newRow("3D colour of an unknown spec")
+            << "[3DPlots]\nColors\\MaxData=" + unknownSpec + "\n"
+            << "3DPlots/Colors/MaxData" << QVariant("#0000ff");
+        QTest::newRow("colour as a list")
+            << QByteArray("[General]\nColors\\Workspace=red, blue\n") << "General/Colors/Workspace"
+            << QVariant(QColor(Qt::darkGray));
+        QTest::newRow("number as a list")
+            << QByteArray("[General]\nUndoLimit=20, 30\n") << "General/UndoLimit" << QVariant(10);
+        QTest::newRow("flag as a list") << QByteArray("[Confirmations]\nTable=false, false\n")
+                                        << "Confirmations/Table" << QVariant(true);
+        QTest::newRow("text as a list")
+            << QByteArray("[General]\nLanguage=de, fr\n") << "General/Language"
+            << QVariant(QLocale::system().name().section(QLatin1Char('_'), 0, 0));
+        QTest::newRow("folder as a colour") << "[General]\nPaths\\ASCII=" + unknownSpec + "\n"
+                                            << "General/Paths/ASCII" << QVariant(QDir::homePath());
+    }
+
+    void damagedValuesReadAsTheDefault()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, key);
+        QFETCH(QVariant, read);
+        const TemporarySettings settings;
+        const QString fileName = QSettings().fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(fileName).path()));
+        QFile store(fileName);
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write(file);
+        store.close();
+        closeSaved(new ApplicationWindow);
         const QVariant value = QSettings().value(key);
         QVERIFY2(readsAs(value, read), qPrintable(shown(value)));
     }
