@@ -21,6 +21,7 @@
 #include <climits>
 #include <new>
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -816,16 +817,16 @@ std::unique_ptr<Column> Column::Private::temporaryCopy() const
 std::unique_ptr<Column::Private::Data> Column::Private::convertedAtOnce(
     const AbstractSimpleFilter *conversion, RowAttribute<bool> *invalid) const
 {
-    // Only the filters themselves, whose cell-by-cell reads these passes repeat: a subclass
-    // may read otherwise.
-    const QMetaObject *kind = conversion->metaObject();
-    if (kind == &Double2StringFilter::staticMetaObject && dataType() == Kelvaro::TypeDouble) {
+    // Only the filters themselves, whose cell-by-cell reads these passes repeat: a subclass,
+    // with or without a meta-object of its own, may read otherwise.
+    const std::type_info &kind = typeid(*conversion);
+    if (kind == typeid(Double2StringFilter) && dataType() == Kelvaro::TypeDouble) {
         // Numbers keep their invalid rows as texts, which are empty there.
         invalid->assign(m_invalid.intervals());
         return std::make_unique<Data>(static_cast<const Double2StringFilter *>(conversion)
                                           ->texts(*cells<double>(), m_invalid.intervals()));
     }
-    if (kind == &String2DoubleFilter::staticMetaObject && dataType() == Kelvaro::TypeQString) {
+    if (kind == typeid(String2DoubleFilter) && dataType() == Kelvaro::TypeQString) {
         QList<Interval<int>> unread;
         auto data = std::make_unique<Data>(static_cast<const String2DoubleFilter *>(conversion)
                                                ->numbers(*cells<QString>(), &unread));
