@@ -15,16 +15,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <vector>
 
 // Converting a matrix of 1000 x 1000 cells into a worksheet and a worksheet into a matrix, from
-// the main window's commands, each against a baseline that copies the same values from the
-// source part into a fresh part of the other kind outside the project, through the bulk calls:
-// the matrix's columns into the columns' replaceValues() for the worksheet, the worksheet's
-// columns read into the matrix's setCells() for the matrix.
+// the main window's commands, each against a memcpy-class floor in the same run: the cells of
+// the source copied column by column, by memcpy, into as many fresh blocks as the converted
+// window gets (one per column), read from the source's own blocks.
 //
 // BM_MatrixToTable: convertMatrixToTable(). BM_TableToMatrix: convertTableToMatrix().
-// ratio = conversion / baseline; target: below 4 for each.
+// ratio = conversion / floor; target: below 2 for each.
 
 namespace {
 
@@ -38,33 +39,38 @@ std::vector<double> sourceValues()
     return values;
 }
 
-//! The cells of \a source column by column into a fresh worksheet's columns.
-double tableBaseline(const future::Matrix &source)
+//! The seconds that copying \a columns into fresh blocks of their size takes.
+double floorSeconds(const QVector<QVector<double>> &columns)
 {
-    return secondsFor([&] {
-        future::Table table(nullptr, Size, Size, QStringLiteral("B"));
-        for (int column = 0; column < Size; ++column)
-            table.column(column)->replaceValues(0, source.columnCells(column, 0, Size - 1));
-        benchmark::DoNotOptimize(&table);
+    QVector<QVector<double>> copies(columns.size());
+    const double seconds = secondsFor([&] {
+        for (int column = 0; column < columns.size(); ++column) {
+            // Detaching a shared block of numbers is one allocation and one memcpy.
+            QVector<double> block = columns.at(column);
+            block.detach();
+            copies[column] = std::move(block);
+        }
     });
+    benchmark::DoNotOptimize(copies.data());
+    return seconds;
 }
 
-//! The values of the columns of \a source into a fresh matrix.
-double matrixBaseline(const future::Table &source)
+//! The blocks of the columns of \a source, shared.
+QVector<QVector<double>> matrixColumns(const future::Matrix &source)
 {
-    return secondsFor([&] {
-        future::Matrix matrix(Size, Size, QStringLiteral("B"));
-        QVector<QVector<double>> columns(Size);
-        for (int column = 0; column < Size; ++column) {
-            const Column *cells = source.column(column);
-            QVector<double> &values = columns[column];
-            values.reserve(Size);
-            for (int row = 0; row < Size; ++row)
-                values.append(cells->valueAt(row));
-        }
-        matrix.setCells(0, 0, columns);
-        benchmark::DoNotOptimize(&matrix);
-    });
+    QVector<QVector<double>> columns;
+    for (int column = 0; column < Size; ++column)
+        columns << source.columnCells(column, 0, Size - 1);
+    return columns;
+}
+
+//! The blocks of the columns of \a source, shared.
+QVector<QVector<double>> tableColumns(const future::Table &source)
+{
+    QVector<QVector<double>> columns;
+    for (int column = 0; column < Size; ++column)
+        columns << source.column(column)->numbers();
+    return columns;
 }
 
 //! Times \a convert on the active window \a source of \a main; each converted window leaves
@@ -83,6 +89,8 @@ void convertAgainstBaseline(benchmark::State &state, ApplicationWindow &main, My
             if (!converted)
                 state.SkipWithError("nothing was converted");
             stack->undo();
+            // What the undo freed is gathered up untimed, so that neither side pays for it.
+            malloc_trim(0);
             return seconds;
         },
         baseline);
@@ -104,7 +112,7 @@ static void BM_MatrixToTable(benchmark::State &state)
     matrix->matrix()->setCells(0, 0, columns);
     convertAgainstBaseline(
         state, main, matrix, [&] { return main.convertMatrixToTable(); },
-        [&] { return tableBaseline(*matrix->matrix()); });
+        [source = matrixColumns(*matrix->matrix())] { return floorSeconds(source); });
 }
 BENCHMARK(BM_MatrixToTable)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
@@ -121,6 +129,6 @@ static void BM_TableToMatrix(benchmark::State &state)
     Table *table = main.newTable(QStringLiteral("T"), QString(), columns);
     convertAgainstBaseline(
         state, main, table, [&] { return main.convertTableToMatrix(); },
-        [&] { return matrixBaseline(*table->table()); });
+        [source = tableColumns(*table->table())] { return floorSeconds(source); });
 }
 BENCHMARK(BM_TableToMatrix)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -10,8 +10,10 @@
 #include "ColumnWorksheet.h"
 #include "Timing.h"
 
+#include <QPointF>
 #include <QPushButton>
 #include <QUndoStack>
+#include <QVector>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -22,8 +24,9 @@
 
 // "Show statistics" of the plot details dialog on a histogram of 100,000 bins: the columns of its
 // bins, counts, running totals and percentages join the project as a worksheet, against a bare
-// loop that fills four vectors of that length with the same running totals and hands them to
-// four columns with replaceValues(), timed in the same run. The window that the main window
+// loop that reads each bin once, fills four blocks of that length with the same running totals
+// and hands each to a column with replaceValues(), which takes it over uncopied, timed in the
+// same run. The window that the main window
 // builds around the worksheet costs the same for any histogram: the host leaves it out.
 //
 // BM_HistogramStatistics: the target "ratio" is below 3; the project's undo stack grows by one
@@ -74,24 +77,26 @@ QVector<double> spreadValues()
 double baselineTime(const QwtHistogram &histogram)
 {
     return secondsFor([&] {
-        const size_t bins = histogram.dataSize();
-        std::vector<double> x(bins), counts(bins), sums(bins), percents(bins);
+        const int bins = int(histogram.dataSize());
+        QVector<double> x(bins), counts(bins), sums(bins), percents(bins);
         double total = 0.0;
-        for (size_t bin = 0; bin < bins; ++bin) {
-            x[bin] = histogram.sample(bin).x();
-            counts[bin] = histogram.sample(bin).y();
+        for (int bin = 0; bin < bins; ++bin) {
+            const QPointF sample = histogram.sample(size_t(bin));
+            x[bin] = sample.x();
+            counts[bin] = sample.y();
             total += counts[bin];
         }
         double running = 0.0;
-        for (size_t bin = 0; bin < bins; ++bin) {
+        for (int bin = 0; bin < bins; ++bin) {
             running += counts[bin];
             sums[bin] = running;
             percents[bin] = running / total * 100.0;
         }
-        for (const std::vector<double> *values : {&x, &counts, &sums, &percents}) {
+        // Each column takes its block over as it is.
+        for (const QVector<double> *values : {&x, &counts, &sums, &percents}) {
             Column column(QStringLiteral("c"), Kelvaro::Numeric);
-            column.replaceValues(0, QVector<double>(values->begin(), values->end()));
-            benchmark::DoNotOptimize(column.valueAt(int(bins) - 1));
+            column.replaceValues(0, *values);
+            benchmark::DoNotOptimize(column.valueAt(bins - 1));
         }
     });
 }

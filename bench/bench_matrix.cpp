@@ -75,18 +75,24 @@ QVector<QVector<double>> filledColumns(double offset)
     return columns;
 }
 
-// Row-major: fill, transpose into a second vector, reverse the columns, reverse the rows.
+// Row-major: fill, transpose into a second vector, reverse the columns, reverse the rows. The
+// transpose goes tile by tile, so that both sides of each copy stay in the cache.
 std::vector<double> plainFillTransposeMirror()
 {
+    constexpr int Tile = 32;
     std::vector<double> cells(size_t(Size) * Size);
     for (int row = 0; row < Size; ++row) {
         for (int column = 0; column < Size; ++column)
             cells[size_t(row) * Size + column] = value(row, column);
     }
     std::vector<double> transposed(cells.size());
-    for (int row = 0; row < Size; ++row) {
-        for (int column = 0; column < Size; ++column)
-            transposed[size_t(column) * Size + row] = cells[size_t(row) * Size + column];
+    for (int rows = 0; rows < Size; rows += Tile) {
+        for (int columns = 0; columns < Size; columns += Tile) {
+            for (int row = rows; row < std::min(rows + Tile, Size); ++row) {
+                for (int column = columns; column < std::min(columns + Tile, Size); ++column)
+                    transposed[size_t(column) * Size + row] = cells[size_t(row) * Size + column];
+            }
+        }
     }
     for (int row = 0; row < Size; ++row)
         std::reverse(transposed.begin() + size_t(row) * Size,

@@ -15,8 +15,9 @@
 
 // A polynomial fit of order 9 to a 1,000,000-point curve of a layer: the points taken from
 // the curve, the design matrix built, the least squares solved, the report written and the
-// polynomial drawn as a function curve of 100 points; against building the same design matrix
-// and solving it with a bare gsl_multifit_linear, in the same run.
+// polynomial drawn as a function curve of 100 points; against building the same design matrix,
+// each power as the one before times x, and solving it with a bare gsl_multifit_linear, in the
+// same run.
 //
 // BM_PolynomialFit: ratio = polynomial fit / bare least squares; target: below 2.
 
@@ -33,9 +34,15 @@ double bareLeastSquaresTime(const QVector<double> &x, const QVector<double> &y)
     gsl_matrix *covariance = gsl_matrix_alloc(p, p);
     const double seconds = secondsFor([&] {
         gsl_matrix *design = gsl_matrix_alloc(n, p);
-        for (size_t i = 0; i < n; ++i)
-            for (size_t j = 0; j < p; ++j)
-                gsl_matrix_set(design, i, j, std::pow(x[int(i)], double(j)));
+        // Each power is the one before it times x, written along the row.
+        for (size_t i = 0; i < n; ++i) {
+            double *row = gsl_matrix_ptr(design, i, 0);
+            double power = 1.0;
+            for (size_t j = 0; j < p; ++j) {
+                row[j] = power;
+                power *= x[int(i)];
+            }
+        }
         gsl_multifit_linear_workspace *work = gsl_multifit_linear_alloc(n, p);
         const gsl_vector_const_view values = gsl_vector_const_view_array(y.constData(), n);
         double chiSquare = 0.0;

@@ -5,14 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
 
 // Smoothing a million noisy points, timed against a baseline in the same run.
 //
-// BM_MovingAverageWideWindow: a window of 100001 points against one of 5; the target "ratio"
-// is below 3.
+// BM_MovingAverageWideWindow: a window of 100001 points against a bare running sum over the
+// same windows (the full window where it fits, the widest centred one near the ends) into a
+// fresh block copied back over the values, as the filter does; the target "ratio" is below
+// 1.5.
 // BM_SavitzkyGolay: 25 + 25 points of order 4 against a bare loop of the same 51
 // multiplications per point; the target "ratio" is below 2.
 
@@ -56,15 +59,49 @@ public:
     }
 };
 
+// The moving average of a fresh copy of \a y over windows of \a points points, kept in
+// extended precision as the filter keeps it, so that both give the same values.
+double bareMovingAverageSeconds(const std::vector<double> &y, int points,
+                                std::vector<double> &result)
+{
+    result = y;
+    return secondsFor([&] {
+        const int before = points / 2;
+        const int after = (points - 1) / 2;
+        const int n = int(result.size());
+        std::vector<double> mean(result.size());
+        long double sum = 0.0L;
+        int low = 0;
+        int high = -1;
+        for (int i = 0; i < n; ++i) {
+            const int width = std::min(i, n - 1 - i);
+            const bool fits = i >= before && i + after < n;
+            const int first = fits ? i - before : i - width;
+            const int last = fits ? i + after : i + width;
+            while (high < last)
+                sum += result[size_t(++high)];
+            while (low < first)
+                sum -= result[size_t(low++)];
+            mean[size_t(i)] = double(sum / (last - first + 1));
+        }
+        std::copy(mean.cbegin(), mean.cend(), result.begin());
+        benchmark::DoNotOptimize(result.data());
+    });
+}
+
 void BM_MovingAverageWideWindow(benchmark::State &state)
 {
+    constexpr int Window = 100001;
     BareAnalysisHost host;
     const std::vector<double> y = noisySine();
-    Smoothing wide(&host, SmoothFilter::Average, 100001, 0, y);
-    Smoothing narrow(&host, SmoothFilter::Average, 5, 0, y);
+    Smoothing wide(&host, SmoothFilter::Average, Window, 0, y);
     std::vector<double> smoothed;
+    std::vector<double> bare;
     timeAgainst(
-        state, [&] { return wide.seconds(smoothed); }, [&] { return narrow.seconds(smoothed); });
+        state, [&] { return wide.seconds(smoothed); },
+        [&] { return bareMovingAverageSeconds(y, Window, bare); });
+    if (smoothed != bare)
+        state.SkipWithError("the filter and the bare running sum disagree");
 }
 
 // The interior of the smoothing alone: each point a weighted sum of its 51 neighbours.

@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace {
 
 //! \a target's frame takes the size of \a source's.
@@ -36,15 +38,18 @@ QVector<double> matrixValues(const Table *table, int column, QVector<QPair<int, 
 {
     const Column *cells = table->column(column);
     const int rows = table->numRows();
+    if (cells->columnMode() == Kelvaro::Numeric) {
+        // The column's block as it is, rows beyond it and invalid ones 0.
+        QVector<double> values = cells->numbers();
+        values.resize(rows);
+        for (const Interval<int> &invalid : cells->invalidIntervals())
+            std::fill(values.begin() + qBound(0, invalid.start(), rows),
+                      values.begin() + qBound(0, invalid.end() + 1, rows), 0.0);
+        return values;
+    }
     QVector<double> values(rows, 0.0);
-    const bool numeric = cells->columnMode() == Kelvaro::Numeric;
     const QLocale locale;
     for (int row = 0; row < rows; ++row) {
-        if (numeric) {
-            if (!cells->isInvalidAt(row))
-                values[row] = cells->valueAt(row);
-            continue;
-        }
         const QString text = table->text(row, column);
         bool isNumber = false;
         const double value = locale.toDouble(text, &isNumber);

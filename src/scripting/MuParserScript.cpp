@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionMatchIterator>
 
+#include <omp.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -102,6 +104,21 @@ bool isNameCharacter(QChar c)
     return isNameStart(c) || (c.unicode() < 128 && c.isDigit());
 }
 
+//! While it lives the parser evaluates many rows in the calling thread alone: the program's
+//! functions keep state of the process, such as GSL's error handler, and the library's other
+//! threads would stay awake spinning after it.
+class SingleThread
+{
+public:
+    SingleThread() : m_threads(omp_get_max_threads()) { omp_set_num_threads(1); }
+    ~SingleThread() { omp_set_num_threads(m_threads); }
+    SingleThread(const SingleThread &) = delete;
+    SingleThread &operator=(const SingleThread &) = delete;
+
+private:
+    const int m_threads;
+};
+
 } // namespace
 
 MuParserScript *MuParserScript::s_current = nullptr;
@@ -122,6 +139,12 @@ MuParserScript::~MuParserScript()
 void MuParserScript::configure(mu::Parser &parser)
 {
     parser.SetVarFactory(variableFactory, this);
+    configureArithmetic(parser);
+    MuParserDataAccess::defineFunctions(parser, context());
+}
+
+void MuParserScript::configureArithmetic(mu::Parser &parser)
+{
     parser.DefineOprtChars(operatorCharacters);
     parser.DefineInfixOprtChars(operatorCharacters);
     // The library keeps the priority as a signed number behind its unsigned parameter.
@@ -132,7 +155,6 @@ void MuParserScript::configure(mu::Parser &parser)
     for (const char *e : {"e", "E"})
         parser.DefineConst(e, M_E);
     MuParserFunctions::defineFunctions(parser);
-    MuParserDataAccess::defineFunctions(parser, context());
 }
 
 double *MuParserScript::addRowVariable()
@@ -286,6 +308,8 @@ void MuParserScript::bindColumns(const QString &text)
     static const QString prefix = QStringLiteral("_col");
     m_boundParser.reset();
     m_boundNames.clear();
+    m_arrayParser.reset();
+    m_arrayInputs.clear();
     if (!MuParserDataAccess::isWorksheet(context()) || text.contains(assignment)
         || text.contains(prefix))
         return;
@@ -300,9 +324,11 @@ void MuParserScript::bindColumns(const QString &text)
                  + QString::number(m_boundNames.indexOf(read.captured(1)));
         copied = read.capturedEnd();
     }
-    if (m_boundNames.isEmpty())
-        return;
     bound += text.midRef(copied);
+    if (m_boundNames.isEmpty()) {
+        bindArrays(bound);
+        return;
+    }
 
     auto parser = std::make_unique<mu::Parser>();
     configure(*parser);
@@ -317,6 +343,94 @@ void MuParserScript::bindColumns(const QString &text)
         return;
     }
     m_boundParser = std::move(parser);
+    bindArrays(bound);
+}
+
+void MuParserScript::bindArrays(const QString &bound)
+{
+    static const QString prefix = QStringLiteral("_col");
+    // The names the formula reads are met as the parser reads it: without the functions that
+    // read project data, any call of one is an error here, and the formula stays with them.
+    std::map<std::string, double, std::less<>> placeholders;
+    const auto placeholder = [](const char *name, void *names) {
+        return &static_cast<std::map<std::string, double, std::less<>> *>(names)
+                    ->try_emplace(name, std::numeric_limits<double>::quiet_NaN())
+                    .first->second;
+    };
+    auto parser = std::make_unique<mu::Parser>();
+    configureArithmetic(*parser);
+    parser->SetVarFactory(placeholder, &placeholders);
+    std::vector<ArrayInput> inputs;
+    try {
+        parser->SetExpr(bound.toStdString());
+        for (const auto &used : parser->GetUsedVar()) {
+            const QString name = QString::fromStdString(used.first);
+            ArrayInput input{used.first, ArrayInput::Variable, -1, nullptr, nullptr};
+            if (used.first == "i") {
+                input.source = ArrayInput::RowNumber;
+            } else if (name.startsWith(prefix)) {
+                input.source = ArrayInput::Cells;
+                bool isNumber = false;
+                input.column = name.midRef(prefix.size()).toInt(&isNumber);
+                if (!isNumber || input.column < 0 || input.column >= m_boundNames.size())
+                    return;
+            } else {
+                const auto found = m_variables.find(used.first);
+                if (found == m_variables.end())
+                    return;
+                input.variable = &found->second;
+            }
+            inputs.push_back(std::move(input));
+        }
+        // A formula whose value is no number fails here, not over the rows.
+        parser->Eval();
+    } catch (const mu::ParserError &) {
+        return;
+    }
+    // Every name it reads is bound from now on; the placeholders go with this call.
+    parser->SetVarFactory(nullptr, nullptr);
+    m_arrayParser = std::move(parser);
+    m_arrayInputs = std::move(inputs);
+}
+
+bool MuParserScript::evaluateAtOnce(const Interval<int> &rows,
+                                    const std::vector<const Column *> &columns, double *results)
+{
+    const int count = rows.size();
+    if (!m_arrayParser || count <= 0 || (!m_boundNames.isEmpty() && columns.empty()))
+        return false;
+    const int first = rows.start();
+    try {
+        for (ArrayInput &input : m_arrayInputs) {
+            input.values.reset(new double[size_t(count)]);
+            double *values = input.values.get();
+            switch (input.source) {
+            case ArrayInput::Cells: {
+                // Rows the column lacks, or holds no number in, are evaluated again one by one.
+                const Column *column = columns[size_t(input.column)];
+                const int held = qBound(0, column->rowCount() - first, count);
+                for (int k = 0; k < held; ++k)
+                    values[k] = column->valueAt(first + k);
+                std::fill(values + held, values + count, std::numeric_limits<double>::quiet_NaN());
+                break;
+            }
+            case ArrayInput::RowNumber:
+                for (int k = 0; k < count; ++k)
+                    values[k] = first + k + 1;
+                break;
+            case ArrayInput::Variable:
+                std::fill(values, values + count, *input.variable);
+                break;
+            }
+            m_arrayParser->DefineVar(input.name, values);
+        }
+        s_current = this;
+        const SingleThread thread;
+        m_arrayParser->Eval(results, count);
+    } catch (const mu::ParserError &) {
+        return false;
+    }
+    return true;
 }
 
 std::vector<const Column *> MuParserScript::boundColumns() const
@@ -409,6 +523,11 @@ bool MuParserScript::evalRows(const Interval<int> &rows, RowValues &values)
 
     double *row = m_row ? m_row : addRowVariable();
     values.reset(rows.size());
+    // A formula of numbers alone takes every row at once; the rows it cannot read numbers in
+    // are then evaluated one by one as below, over what it gave them.
+    const bool atOnce = evaluateAtOnce(rows, columns, values.numbers.data());
+    if (atOnce && columns.empty())
+        numberRows << rows;
     const auto callRows = [&](int first, int last) {
         for (int r = first; r <= last; ++r) {
             *row = r + 1;
@@ -421,7 +540,7 @@ bool MuParserScript::evalRows(const Interval<int> &rows, RowValues &values)
     for (const Interval<int> &run : qAsConst(numberRows)) {
         if (!callRows(next, run.start() - 1))
             return false;
-        for (int r = run.start(); r <= run.end(); ++r) {
+        for (int r = run.start(); r <= run.end() && !atOnce; ++r) {
             *row = r + 1;
             for (size_t c = 0; c < columns.size(); ++c)
                 m_boundCells[c] = columns[c]->valueAt(r);
@@ -430,7 +549,12 @@ bool MuParserScript::evalRows(const Interval<int> &rows, RowValues &values)
         }
         next = run.end() + 1;
     }
-    return callRows(next, rows.end());
+    if (!callRows(next, rows.end()))
+        return false;
+    // The row variable ends where a run row by row leaves it.
+    if (rows.size() > 0)
+        *row = rows.end() + 1;
+    return true;
 }
 
 bool MuParserScript::exec()

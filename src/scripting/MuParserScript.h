@@ -85,6 +85,9 @@ public slots:
 private:
     //! Gives \a parser the operators, constants and functions of the language.
     void configure(mu::Parser &parser);
+    //! The same without the functions that read project data and without names made on
+    //! demand: what a formula evaluated over many rows at once may use.
+    static void configureArithmetic(mu::Parser &parser);
     //! Whether \a text, the translated formula of a worksheet, reads only names that have a
     //! value: the row "i", the variables the caller set and those the formula assigns. Otherwise
     //! the first other name is reported as the parser reports an unknown one, with its position.
@@ -94,6 +97,13 @@ private:
     void reportCompileError(const mu::ParserError &error, const QString &text);
     //! Compiles \a text, the translated formula, again with the columns it reads as variables.
     void bindColumns(const QString &text);
+    //! Compiles \a bound, the formula with the columns it reads as variables, for evaluation
+    //! of many rows at once, if it reads nothing but those variables.
+    void bindArrays(const QString &bound);
+    //! Evaluates the rows \a rows at once into \a results, reading \a columns, the bound
+    //! columns; false, with nothing reported, where that cannot be done.
+    bool evaluateAtOnce(const Interval<int> &rows, const std::vector<const Column *> &columns,
+                        double *results);
     enum class Outcome { Number, Empty, Failed };
     //! Evaluates \a parser into \a value; an error is reported.
     Outcome evaluate(mu::Parser &parser, double &value);
@@ -118,6 +128,21 @@ private:
     //! The names of those columns, and where their variables live.
     QStringList m_boundNames;
     std::vector<double> m_boundCells;
+    //! What a variable of the formula evaluated at once reads, row by row.
+    struct ArrayInput {
+        enum Source { Cells, RowNumber, Variable };
+        std::string name;
+        Source source;
+        //! The bound column, for cells.
+        int column;
+        //! Where the variable lives, for a variable the caller set.
+        const double *variable;
+        //! Every cell is written before the parser reads it.
+        std::unique_ptr<double[]> values;
+    };
+    //! The formula over arrays, or null when it reads anything but numbers.
+    std::unique_ptr<mu::Parser> m_arrayParser;
+    std::vector<ArrayInput> m_arrayInputs;
     bool m_refusesUnsetNames = false;
     static MuParserScript *s_current;
 };

@@ -62,6 +62,41 @@ private slots:
         QCOMPARE(cells(*fixture.window->column(2)), values);
     }
 
+    void formulasOfNumbersAgreeWithTheCellReads_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("values");
+        // A holds 1 to 5, row 3 invalid over its number and row 5 masked; C 10 to 30, then
+        // two invalid rows. Every row that reads an empty cell gets no number.
+        QTest::newRow("column read") << "col(\"A\")*2+1"
+                                     << "3 5 nan 9 11";
+        QTest::newRow("row and column numbers") << "i*10+j"
+                                                << "12 22 32 42 52";
+        QTest::newRow("two columns") << "col(\"A\")+col(\"C\")"
+                                     << "11 22 nan nan nan";
+        QTest::newRow("a cell read beside") << "col(\"A\")+cell(\"A\", 1)"
+                                            << "2 3 nan 5 6";
+        QTest::newRow("outside the domain") << "sqrt(col(\"A\")-2)"
+                                            << "nan 0 nan 1.41421 1.73205";
+        QTest::newRow("condition") << "col(\"A\")>2 ? i : -i"
+                                   << "-1 -2 nan 4 5";
+    }
+
+    void formulasOfNumbersAgreeWithTheCellReads()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, values);
+        TableWindow fixture({"A", "B", "C"}, 5);
+        Column *a = fixture.window->column(0);
+        a->replaceValues(0, {1, 2, 3, 4, 5});
+        a->setInvalid(Interval<int>(2, 2));
+        a->setMasked(Interval<int>(4, 4));
+        setCells(fixture.window->column(2), QStringLiteral("10 20 30 - -"));
+        setFormula(fixture.window, 1, 0, 4, formula);
+        QVERIFY(fixture.window->recalculate(1, false));
+        QCOMPARE(cells(*fixture.window->column(1)), values);
+    }
+
     void textColumnsGetNumbersInTheDefaultLocale_data()
     {
         QTest::addColumn<QString>("locale");

@@ -21,6 +21,7 @@
 #include <climits>
 #include <new>
 #include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -763,6 +764,8 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(
     notify<&AbstractColumn::modeAboutToChange>();
 
     std::unique_ptr<Data> oldData;
+    std::unique_ptr<Data> converted;
+    RowAttribute<bool> convertedInvalid;
     std::unique_ptr<Column> temporary;
     std::unique_ptr<AbstractSimpleFilter> createdFilter;
     if (converts) {
@@ -770,19 +773,9 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(
             createdFilter.reset(defaultConversion(m_mode, mode));
             conversion = createdFilter ? createdFilter.get() : m_outputFilter;
         }
-        const QList<Interval<int>> invalid = m_invalid.intervals();
-        const QString name = QStringLiteral("temp_col");
-        switch (dataType()) {
-        case Kelvaro::TypeDouble:
-            temporary = std::make_unique<Column>(name, *cells<double>(), invalid);
-            break;
-        case Kelvaro::TypeQString:
-            temporary = std::make_unique<Column>(name, cells<QString>()->toList(), invalid);
-            break;
-        case Kelvaro::TypeQDateTime:
-            temporary = std::make_unique<Column>(name, cells<QDateTime>()->toList(), invalid);
-            break;
-        }
+        converted = convertedAtOnce(conversion, &convertedInvalid);
+        if (!converted)
+            temporary = temporaryCopy();
         oldData = std::exchange(m_data, emptyData(newType));
         publishData();
     }
@@ -791,7 +784,11 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(
     createFilters(mode);
     installFilters(m_inputFilter, m_outputFilter);
 
-    if (temporary) {
+    if (converted) {
+        // The conversion ends reading nothing, as it does once the temporary column is gone.
+        conversion->connectInput(0, nullptr);
+        replaceData(std::move(converted), convertedInvalid);
+    } else if (temporary) {
         conversion->connectInput(0, temporary.get());
         copy(conversion->output(0));
         // The output filter that served as the conversion lets go of the temporary column
@@ -800,6 +797,43 @@ std::unique_ptr<Column::Private::Data> Column::Private::setColumnMode(
     }
     notify<&AbstractColumn::modeChanged>();
     return oldData;
+}
+
+std::unique_ptr<Column> Column::Private::temporaryCopy() const
+{
+    const QList<Interval<int>> invalid = m_invalid.intervals();
+    const QString name = QStringLiteral("temp_col");
+    switch (dataType()) {
+    case Kelvaro::TypeQString:
+        return std::make_unique<Column>(name, cells<QString>()->toList(), invalid);
+    case Kelvaro::TypeQDateTime:
+        return std::make_unique<Column>(name, cells<QDateTime>()->toList(), invalid);
+    case Kelvaro::TypeDouble:
+        break;
+    }
+    return std::make_unique<Column>(name, *cells<double>(), invalid);
+}
+
+std::unique_ptr<Column::Private::Data> Column::Private::convertedAtOnce(
+    const AbstractSimpleFilter *conversion, RowAttribute<bool> *invalid) const
+{
+    // Only the filters themselves, whose cell-by-cell reads these passes repeat: a subclass,
+    // with or without a meta-object of its own, may read otherwise.
+    const std::type_info &kind = typeid(*conversion);
+    if (kind == typeid(Double2StringFilter) && dataType() == Kelvaro::TypeDouble) {
+        // Numbers keep their invalid rows as texts, which are empty there.
+        invalid->assign(m_invalid.intervals());
+        return std::make_unique<Data>(static_cast<const Double2StringFilter *>(conversion)
+                                          ->texts(*cells<double>(), m_invalid.intervals()));
+    }
+    if (kind == typeid(String2DoubleFilter) && dataType() == Kelvaro::TypeQString) {
+        QList<Interval<int>> unread;
+        auto data = std::make_unique<Data>(static_cast<const String2DoubleFilter *>(conversion)
+                                               ->numbers(*cells<QString>(), &unread));
+        invalid->assign(unread);
+        return data;
+    }
+    return nullptr;
 }
 
 std::unique_ptr<Column::Private::Data> Column::Private::replaceModeData(

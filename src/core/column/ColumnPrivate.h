@@ -159,6 +159,13 @@ private:
     template <typename T, typename List>
     void markWrittenRows(int first, const List &values);
 
+    //! A column of the values and invalid rows, for a conversion to read.
+    std::unique_ptr<Column> temporaryCopy() const;
+    //! The block that \a conversion makes of the values, with its invalid rows in \a invalid,
+    //! for the conversions that a column can make in one pass over its block; null for the
+    //! others, which read the values cell by cell.
+    std::unique_ptr<Data> convertedAtOnce(const AbstractSimpleFilter *conversion,
+                                          RowAttribute<bool> *invalid) const;
     //! Tells the owning column where its numbers are, when this is that column's storage.
     void publishData();
     void createFilters(Kelvaro::ColumnMode mode);

@@ -4,6 +4,7 @@
 #include "core/column/AbstractColumn.h"
 #include "core/filters/Double2StringFilterSetDigitsCmd.h"
 #include "core/filters/Double2StringFilterSetFormatCmd.h"
+#include "core/filters/PlainNumberText.h"
 
 #include <QLocale>
 #include <QXmlStreamWriter>
@@ -63,7 +64,32 @@ QString Double2StringFilter::textAt(int row) const
     const AbstractColumn *source = input(0);
     if (!source || row >= source->rowCount() || source->isInvalidAt(row))
         return QString();
-    return QLocale().toString(source->valueAt(row), m_format, m_digits);
+    return text(source->valueAt(row), QLocale());
+}
+
+QString Double2StringFilter::text(double value, const QLocale &locale) const
+{
+    QString written;
+    if (PlainNumberText::isPlain(locale)
+        && PlainNumberText::write(value, m_format, m_digits, &written))
+        return written;
+    return locale.toString(value, m_format, m_digits);
+}
+
+QVector<QString> Double2StringFilter::texts(const QVector<double> &values,
+                                            const QList<Interval<int>> &invalid) const
+{
+    const QLocale locale;
+    QVector<QString> result(values.size());
+    const int rows = values.size();
+    if (rows == 0)
+        return result;
+    for (const Interval<int> &valid :
+         IntervalBase<int>::difference(Interval<int>(0, rows - 1), invalid)) {
+        for (int row = valid.start(); row <= valid.end(); ++row)
+            result[row] = text(values.at(row), locale);
+    }
+    return result;
 }
 
 bool Double2StringFilter::inputAcceptable(int, const AbstractColumn *source) const

@@ -1,7 +1,12 @@
 #ifndef DOUBLE2STRINGFILTER_H
 #define DOUBLE2STRINGFILTER_H
 
+#include "core/Interval.h"
 #include "core/filters/AbstractSimpleFilter.h"
+
+#include <QList>
+#include <QLocale>
+#include <QVector>
 
 /**
  * \brief Shows numbers as text in a numeric format ('e', 'E', 'f', 'g' or 'G') with a number
@@ -26,6 +31,12 @@ public:
     Kelvaro::ColumnDataType dataType() const override;
     //! Empty text for rows the input lacks or marks invalid.
     QString textAt(int row) const override;
+    //! \a value in the filter's format as \a locale writes it.
+    QString text(double value, const QLocale &locale) const;
+    //! What textAt() gives for an input of \a values whose rows \a invalid are invalid, row
+    //! by row, in one pass.
+    QVector<QString> texts(const QVector<double> &values,
+                           const QList<Interval<int>> &invalid) const;
     void writeExtraAttributes(QXmlStreamWriter *writer) const override;
 
 signals:

@@ -1,6 +1,7 @@
 #include "core/filters/String2DoubleFilter.h"
 
 #include "core/column/AbstractColumn.h"
+#include "core/filters/PlainNumberText.h"
 
 String2DoubleFilter::String2DoubleFilter() = default;
 
@@ -30,10 +31,43 @@ Kelvaro::ColumnDataType String2DoubleFilter::dataType() const
     return Kelvaro::TypeDouble;
 }
 
+QLocale String2DoubleFilter::locale() const
+{
+    return m_useDefaultLocale ? QLocale() : m_numericLocale;
+}
+
 double String2DoubleFilter::parse(int row, bool *ok) const
 {
-    const QString text = input(0)->textAt(row);
-    return m_useDefaultLocale ? QLocale().toDouble(text, ok) : m_numericLocale.toDouble(text, ok);
+    return parse(input(0)->textAt(row), locale(), ok);
+}
+
+double String2DoubleFilter::parse(const QString &text, const QLocale &locale, bool *ok) const
+{
+    double value = 0.0;
+    if (PlainNumberText::isPlain(locale) && PlainNumberText::read(text, &value)) {
+        *ok = true;
+        return value;
+    }
+    return locale.toDouble(text, ok);
+}
+
+QVector<double> String2DoubleFilter::numbers(const QVector<QString> &texts,
+                                             QList<Interval<int>> *invalid) const
+{
+    const QLocale numbers = locale();
+    QVector<double> result(texts.size());
+    for (int row = 0; row < texts.size(); ++row) {
+        bool ok = false;
+        const double value = parse(texts.at(row), numbers, &ok);
+        if (ok) {
+            result[row] = value;
+        } else if (!invalid->isEmpty() && invalid->last().end() == row - 1) {
+            invalid->last().setEnd(row);
+        } else {
+            *invalid << Interval<int>(row, row);
+        }
+    }
+    return result;
 }
 
 double String2DoubleFilter::valueAt(int row) const

@@ -1,9 +1,12 @@
 #ifndef STRING2DOUBLEFILTER_H
 #define STRING2DOUBLEFILTER_H
 
+#include "core/Interval.h"
 #include "core/filters/AbstractSimpleFilter.h"
 
+#include <QList>
 #include <QLocale>
+#include <QVector>
 
 /**
  * \brief Reads numbers from text, with the number rules of a locale.
@@ -29,12 +32,17 @@ public:
     bool isInvalidAt(int row) const override;
     bool isInvalid(const Interval<int> &i) const override;
     QList<Interval<int>> invalidIntervals() const override;
+    //! What valueAt() gives for an input of \a texts, row by row, in one pass; the rows that
+    //! read as no number go into \a invalid, as invalidIntervals() gives them.
+    QVector<double> numbers(const QVector<QString> &texts, QList<Interval<int>> *invalid) const;
 
 protected:
     bool inputAcceptable(int port, const AbstractColumn *source) const override;
 
 private:
     double parse(int row, bool *ok) const;
+    double parse(const QString &text, const QLocale &locale, bool *ok) const;
+    QLocale locale() const;
 
     QLocale m_numericLocale;
     bool m_useDefaultLocale = true;

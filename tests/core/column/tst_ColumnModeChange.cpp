@@ -116,6 +116,9 @@ private slots:
             << "" << true;
         QTest::newRow("text to numeric") << text << "1.5;abc" << numeric << "1.5;0"
                                          << "1..1" << true;
+        QTest::newRow("text to numeric, runs of no number")
+            << text << "x;;-2.5e-3;1,5;7;nan" << numeric << "0;0;-0.0025;0;7;nan"
+            << "0..1, 3..3" << true;
         QTest::newRow("text to month")
             << text << "March;2" << month << march + ";1900-02-01 00:00:00.000"
             << "" << true;
@@ -203,6 +206,17 @@ private slots:
         // The filter that showed the numbers survives for undo, reading nothing now.
         QCOMPARE(s.oldOutput.get(), numbers);
         QVERIFY(!numbers->input(0));
+    }
+
+    void invalidNumbersBecomeEmptyInvalidTexts()
+    {
+        Storage s(Kelvaro::Numeric);
+        s.fill(QStringLiteral("2.5;-1;4;0.125"));
+        s.d.setInvalid(Interval<int>(1, 2));
+        static_cast<Double2StringFilter *>(s.d.outputFilter())->setNumericFormat('g');
+        s.change(Kelvaro::Text);
+        QCOMPARE(s.cells(), QStringLiteral("2.5;;;0.125"));
+        QCOMPARE(s.invalid(), QStringLiteral("1..2"));
     }
 
     void textsBecomeNumbersShownAsTheSettingsSay()
