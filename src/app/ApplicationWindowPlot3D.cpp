@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 
+#include <memory>
+
 namespace {
 
 //! A new 3D plot window, not registered yet, that goes for good once it is closed for good.
@@ -32,6 +34,13 @@ Graph3D *emptyPlot3D(ApplicationWindow &app)
     auto *plot = new Graph3D(QString(), app.workspace());
     plot->setAttribute(Qt::WA_DeleteOnClose);
     return plot;
+}
+
+//! A new plot that goes again should its worksheet data be refused (a std::bad_alloc when
+//! they would take more than the memory budget): held so until it is presented.
+std::unique_ptr<Graph3D> heldPlot3D(ApplicationWindow &app)
+{
+    return std::unique_ptr<Graph3D>(emptyPlot3D(app));
 }
 
 void setPlotName(Graph3D *plot, const QString &name)
@@ -269,9 +278,9 @@ Graph3D *ApplicationWindow::newPlot3D(const QString &caption, const QString &for
 Graph3D *ApplicationWindow::dataPlot3D(Table *table, const QString &colName)
 {
     const WaitCursor wait;
-    Graph3D *plot = emptyPlot3D(*this);
+    std::unique_ptr<Graph3D> plot = heldPlot3D(*this);
     plot->addData(table, colName);
-    return presentCommandPlot(*this, plot);
+    return presentCommandPlot(*this, plot.release());
 }
 
 Graph3D *ApplicationWindow::dataPlot3D(const QString &caption, const QString &formula, double xl,
@@ -281,19 +290,19 @@ Graph3D *ApplicationWindow::dataPlot3D(const QString &caption, const QString &fo
     Table *table = sourceTable(*this, formula, 2, &columns);
     if (!table)
         return nullptr;
-    Graph3D *plot = emptyPlot3D(*this);
+    std::unique_ptr<Graph3D> plot = heldPlot3D(*this);
     plot->addData(table, table->colName(columns[0]), table->colName(columns[1]), xl, xr, yl, yr, zl,
                   zr);
-    return presentReadPlot(*this, plot, caption);
+    return presentReadPlot(*this, plot.release(), caption);
 }
 
 Graph3D *ApplicationWindow::dataPlotXYZ(Table *table, const QString &zColName, int type)
 {
     const WaitCursor wait;
     const int z = table->colIndex(zColName);
-    Graph3D *plot = emptyPlot3D(*this);
+    std::unique_ptr<Graph3D> plot = heldPlot3D(*this);
     plot->addData(table, table->colX(z), table->colY(z), z, type);
-    return presentCommandPlot(*this, plot);
+    return presentCommandPlot(*this, plot.release());
 }
 
 Graph3D *ApplicationWindow::dataPlotXYZ(const QString &caption, const QString &formula, double xl,
@@ -303,9 +312,9 @@ Graph3D *ApplicationWindow::dataPlotXYZ(const QString &caption, const QString &f
     Table *table = sourceTable(*this, formula, 3, &columns);
     if (!table)
         return nullptr;
-    Graph3D *plot = emptyPlot3D(*this);
+    std::unique_ptr<Graph3D> plot = heldPlot3D(*this);
     plot->addData(table, columns[0], columns[1], columns[2], xl, xr, yl, yr, zl, zr);
-    return presentReadPlot(*this, plot, caption);
+    return presentReadPlot(*this, plot.release(), caption);
 }
 
 Graph3D *ApplicationWindow::openMatrixPlot3D(const QString &caption, const QString &matrixName,

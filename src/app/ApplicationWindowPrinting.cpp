@@ -1,5 +1,6 @@
 #include "app/ApplicationWindow.h"
 #include "core/Project.h"
+#include "matrix/ImageFileSize.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
@@ -23,6 +24,8 @@
 #include <QUndoStack>
 #include <QUndoView>
 #include <QVBoxLayout>
+
+#include <new>
 
 // All formats together first, then one of each, in the reader's order; the filter ends with
 // ";;".
@@ -129,21 +132,22 @@ Matrix *ApplicationWindow::importImage()
 
 Matrix *ApplicationWindow::importImage(const QString &fileName)
 {
-    // The header tells the size: an image that no matrix could hold is refused before its
-    // pixels take any memory or time. A format that does not tell is read, and the matrix
-    // checks its size then.
+    // The header tells the size: an image that no matrix could hold, or that its file cannot
+    // hold, is refused before its pixels take any memory or time. A format that does not
+    // tell is read, and the matrix checks its size then.
     QImageReader reader(fileName);
-    const QSize size = reader.size();
-    if (size.isValid() && !future::Matrix::canHold(size.height(), size.width())) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Error importing image"),
-                             tr("The image '%1' of %2 x %3 pixels is too large for a matrix.")
-                                 .arg(fileName)
-                                 .arg(size.width())
-                                 .arg(size.height()));
+    const QString refusal = ImageFileSize::refusal(reader, fileName);
+    if (!refusal.isEmpty()) {
+        MessageBoxHook::show(QMessageBox::Critical, this, tr("Error importing image"), refusal);
         return nullptr;
     }
-    const QImage image = reader.read();
-    Matrix *matrix = image.isNull() ? nullptr : Matrix::fromImage(image, scriptingEnv());
+    Matrix *matrix = nullptr;
+    try {
+        const QImage image = reader.read();
+        matrix = image.isNull() ? nullptr : Matrix::fromImage(image, scriptingEnv());
+    } catch (const std::bad_alloc &) {
+        // Told as any image that could not be read: nothing of it is left.
+    }
     if (!matrix) {
         MessageBoxHook::show(QMessageBox::Critical, this, tr("Error importing image"),
                              tr("Import of image '%1' failed").arg(fileName));

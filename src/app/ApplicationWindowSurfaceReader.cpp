@@ -15,6 +15,7 @@
 #include <QLocale>
 
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -228,9 +229,18 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
     const PlotSource kind = sourceOf(text);
     if (kind.columns)
         text = givenTableSource(*app, text);
-    Graph3D *plot =
-        (app->*kind.create)(caption, text, number(source, 2), number(source, 3), number(source, 4),
-                            number(source, 5), number(source, 6), number(source, 7));
+    Graph3D *plot = nullptr;
+    try {
+        plot = (app->*kind.create)(caption, text, number(source, 2), number(source, 3),
+                                   number(source, 4), number(source, 5), number(source, 6),
+                                   number(source, 7));
+    } catch (const std::bad_alloc &) {
+        // The data of the plot went beyond the memory: the plot went with them, the rest of
+        // the project is read on.
+        warn(tr("The 3D plot '%1' was left out: its data '%2' need more memory than there is.")
+                 .arg(caption, text));
+        return nullptr;
+    }
     const bool onMatrix = kind.create == &ApplicationWindow::openMatrixPlot3D;
     const QString matrixName = text.mid(7, text.size() - 8);
     if (!plot) {

@@ -19,12 +19,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QTextStream>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -134,8 +136,35 @@ MultiLayer *graphFromTemplate(ApplicationWindow &app, QTextStream &stream,
     return plot;
 }
 
+//! The share of the memory budget beyond which a table made from a template is made only
+//! when the user says so: a few bytes of a template can ask for millions of rows.
+constexpr qint64 askedShare = 8;
+
+//! Whether a table of \a rows and \a columns from the template \a fileName is made: at once
+//! when it takes no more than the share of the memory budget, else when the user says so.
+bool largeTableTaken(ApplicationWindow &app, qint64 rows, qint64 columns, const QString &fileName)
+{
+    if (rows <= future::Table::mostRows(columns) / askedShare)
+        return true;
+    // The question is answered with the ordinary cursor, whatever the reading shows.
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const auto cursorBack = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    return MessageBoxHook::show(
+               QMessageBox::Question, &app, ApplicationWindow::tr("Large table"),
+               ApplicationWindow::tr("The file: <b>%1</b> asks for a table of %2 rows and %3 "
+                                     "columns, which takes a large share of the memory. Do you "
+                                     "want to make it?")
+                   .arg(fileName)
+                   .arg(rows)
+                   .arg(columns),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
 //! A worksheet (\a table) or a matrix of the template's size with its form; null, with the
 //! reason in \a refusal, when the size is one its kind cannot have, before anything is made.
+//! A table of a large share of the memory is made only when the user says so; null else,
+//! without a refusal.
 MyWidget *sheetFromTemplate(ApplicationWindow &app, QTextStream &stream, bool table,
                             const TemplateFrame &frame, const QString &fileName, QString *refusal)
 {
@@ -154,6 +183,8 @@ MyWidget *sheetFromTemplate(ApplicationWindow &app, QTextStream &stream, bool ta
         *refusal = text.arg(fileName).arg(rows).arg(columns);
         return nullptr;
     }
+    if (table && !largeTableTaken(app, rows, columns, fileName))
+        return nullptr;
     MyWidget *sheet = nullptr;
     if (table)
         sheet = app.newTable(ApplicationWindow::tr("Table1"), int(rows), int(columns));
@@ -288,7 +319,12 @@ void ApplicationWindow::openTemplate()
         // format away and leave the rest.
         m_project->setUndoEnabled(false);
         const auto undoBack = qScopeGuard([this] { m_project->setUndoEnabled(true); });
-        MyWidget *window = windowFromTemplate(*this, stream, fileName, &refusal);
+        MyWidget *window = nullptr;
+        try {
+            window = windowFromTemplate(*this, stream, fileName, &refusal);
+        } catch (const std::bad_alloc &) {
+            refusal = tr("The file: <b>%1</b> asks for more memory than there is!").arg(fileName);
+        }
         file.close();
         if (window) {
             showAsRecorded(window);

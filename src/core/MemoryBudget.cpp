@@ -1,22 +1,52 @@
 #include "core/MemoryBudget.h"
 
+#include <QFile>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <limits>
 
 qint64 MemoryBudget::s_override = 0;
 
+namespace {
+
+//! The limit in the first line of the control group file \a fileName; none for a file that
+//! is missing or says "max".
+qint64 groupLimit(const char *fileName)
+{
+    QFile file(QString::fromLatin1(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::numeric_limits<qint64>::max();
+    bool ok = false;
+    const qint64 limit = file.readLine(32).trimmed().toLongLong(&ok);
+    return ok && limit > 0 ? limit : std::numeric_limits<qint64>::max();
+}
+
+//! The memory the program can have: the machine's, or less where a limit of the process (its
+//! address space or its data) or of its control group (as the newer and the older kernels
+//! keep it) says so, since allocating beyond such a limit fails however much the machine has.
+qint64 usableBytes()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    qint64 usable = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize : qint64(1) << 32;
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            usable = qMin(usable, qint64(qMin(limit.rlim_cur, rlim_t(usable))));
+    }
+    usable = qMin(usable, groupLimit("/sys/fs/cgroup/memory.max"));
+    return qMin(usable, groupLimit("/sys/fs/cgroup/memory/memory.limit_in_bytes"));
+}
+
+} // namespace
+
 qint64 MemoryBudget::bytes()
 {
     if (s_override > 0)
         return s_override;
-    static const qint64 budget = [] {
-        const long pages = sysconf(_SC_PHYS_PAGES);
-        const long pageSize = sysconf(_SC_PAGESIZE);
-        if (pages <= 0 || pageSize <= 0)
-            return qint64(1) << 31;
-        return qint64(pages) * pageSize / 2;
-    }();
+    static const qint64 budget = usableBytes() / 2;
     return budget;
 }
 

@@ -14,7 +14,8 @@
 class MemoryBudget
 {
 public:
-    //! Bytes one part may take: half the machine's memory, since a transposition, an undo
+    //! Bytes one part may take: half the memory the program can have (the machine's, or a
+    //! lower limit set on the process or its control group), since a transposition, an undo
     //! backup or a copy briefly needs a second set of cells; while an Override lives, its size.
     static qint64 bytes();
     //! Whether \a rows by \a columns cells at \a cellBytes each, with \a rowBytes for every

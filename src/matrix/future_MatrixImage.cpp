@@ -1,5 +1,7 @@
 #include "matrix/future_Matrix.h"
 
+#include "matrix/ImageFileSize.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -94,15 +97,23 @@ bool future::Matrix::importImage(const QString &fileName)
     // The next import starts in this folder, even when the file turns out unreadable.
     setGlobalSetting(QStringLiteral("images_path"),
                      QFileInfo(fileName).absoluteDir().canonicalPath());
-    // The header tells the size: an image that no matrix could hold is refused before its
-    // pixels take any memory. A format that does not tell is read, and checked afterwards.
+    // The header tells the size: an image that no matrix could hold, or that its file cannot
+    // hold, is refused before its pixels take any memory. A format that does not tell is
+    // read, and checked afterwards.
     QImageReader reader(fileName);
-    const QSize size = reader.size();
-    QImage image;
-    if (!size.isValid() || canHold(size.height(), size.width()))
-        image = reader.read();
+    const QString refusal = ImageFileSize::refusal(reader, fileName);
+    if (!refusal.isEmpty()) {
+        QMessageBox::critical(nullptr, tr("Error importing image"), refusal);
+        return false;
+    }
     const QPointer<Matrix> target(this);
-    std::unique_ptr<Matrix> converted(image.isNull() ? nullptr : fromImage(image));
+    std::unique_ptr<Matrix> converted;
+    try {
+        const QImage image = reader.read();
+        converted.reset(image.isNull() ? nullptr : fromImage(image));
+    } catch (const std::bad_alloc &) {
+        // Told as any image that could not be read: nothing of it is left.
+    }
     if (!target)
         return false;
     if (!converted) {

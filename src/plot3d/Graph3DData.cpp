@@ -3,6 +3,7 @@
 
 #include "plot3d/Graph3D.h"
 
+#include "core/MemoryBudget.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "plot3d/RangedSurfacePlot.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -24,22 +26,34 @@ QString matrixText(const Matrix &m)
     return QLatin1String("matrix<") + m.name() + QLatin1Char('>');
 }
 
+//! What one point costs once the plot holds it: the point itself, its cells of the grid or
+//! mesh handed to the 3D library, and the vertices, normals and cells the library makes of
+//! them (a ribbon's two rows of vertices with their normals weigh most).
+constexpr qint64 pointBytes = 320;
+
 //! The points of the rows of \a table where every one of \a columns holds a valid cell, in
 //! row order, with the columns' numbers as x, y and z (z stays 0 for two columns). A column
 //! the table does not have, or no table, gives no points, as a table without rows does.
+//! Rows below the end of a column hold no cell of it, so they cost nothing however many the
+//! table has; a source whose rows would take more than the memory budget throws
+//! std::bad_alloc before any point is made.
 Qwt3D::TripleField validPoints(const Table *table, const QVector<int> &columns)
 {
     if (!table)
         return {};
     QVector<const Column *> used;
+    int rows = table->numRows();
     for (int index : columns) {
         const Column *column = table->column(index);
         if (!column)
             return {};
         used << column;
+        rows = std::min(rows, column->rowCount());
     }
+    if (!MemoryBudget::allows(rows, 1, pointBytes, 0, 0))
+        throw std::bad_alloc();
     Qwt3D::TripleField points;
-    for (int row = 0; row < table->numRows(); ++row) {
+    for (int row = 0; row < rows; ++row) {
         const auto invalid = [row](const Column *column) {
             return column->isInvalidAt(row);
         };

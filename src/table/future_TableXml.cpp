@@ -26,7 +26,8 @@ const QString columnTag = QStringLiteral("column");
 constexpr qint64 cellBytes = 8;
 constexpr qint64 rowBytes = 16;
 constexpr qint64 columnBytes = 20 * 1024;
-//! The rows a table read from a file grows by at a time.
+//! The rows a table read from a file grows by at first; later steps are as large as all the
+//! rows before them.
 constexpr int rowStep = 1 << 21;
 
 //! Gives \a aspect, just read, a name that may be kept, with a warning when that changes it.
@@ -113,9 +114,10 @@ bool future::Table::load(XmlStreamReader *reader)
         return false;
     }
     // The rows come in steps: the view's header takes each step in one go, which for many
-    // millions of rows takes seconds.
+    // millions of rows takes seconds. A step costs the header as much as all its rows, so
+    // each is as large as all before it: steps of one size would cost the square of the rows.
     for (int done = 0; done < rows;) {
-        done = qMin(rows, done + rowStep);
+        done = int(qMin(qint64(rows), qint64(done) + qMax(done, rowStep)));
         setRowCount(done);
         if (!reader->goesOn(done, rows))
             return false;

@@ -234,6 +234,38 @@ private slots:
         QCOMPARE(m_main->windowsList().size(), windows);
     }
 
+    void imageBeyondItsFileIsRefusedBeforeDecoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("size");
+        // A one-bit image of 16777225 x 5 pixels in 74 bytes, which would take seconds and
+        // gigabytes to decode and convert, and a colour image of 4000 x 4000 pixels in as many.
+        QTest::newRow("one bit, wide") << QByteArray::fromHex(
+            "424d4a000000000000003e0000002800000009000001050000000100010000"
+            "0000000c000000610f0000610f0000020000000200000000000000ffffff00ff"
+            "ff0000ffff0000ffff6893") << "16777225 x 5";
+        QTest::newRow("colour, square") << bmpHeaders(4000, 4000, 20) << "4000 x 4000";
+    }
+
+    void imageBeyondItsFileIsRefusedBeforeDecoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, size);
+        const QString file = m_dir->filePath(QStringLiteral("sparse.bmp"));
+        QFile bmp(file);
+        QVERIFY(bmp.open(QIODevice::WriteOnly));
+        QCOMPARE(bmp.write(bytes), qint64(74));
+        bmp.close();
+        const int windows = m_main->windowsList().size();
+        MessageBoxRecorder boxes;
+        QVERIFY(!m_main->importImage(file));
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("Error importing image: The image '%1' declares %2 "
+                                            "pixels, far more than its 74 bytes can hold.")
+                                 .arg(file, size)});
+        QCOMPARE(m_main->windowsList().size(), windows);
+    }
+
     void noteSavedWithTheTextFilterGetsItsExtension()
     {
         Note *note = m_main->newNote();

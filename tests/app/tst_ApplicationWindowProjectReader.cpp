@@ -4,6 +4,7 @@
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/PlacedWindow.h"
+#include "common/WindowsOfKind.h"
 #include "core/Project.h"
 #include "plot2d/Graph.h"
 #include "core/MemoryBudget.h"
@@ -29,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+
+#include <qwt3d_surfaceplot.h>
 
 #include <functional>
 #include <memory>
@@ -886,6 +889,64 @@ private slots:
                 .arg(tagLine));
         QCOMPARE(mainWindowCount(), 1);
         QCOMPARE(m_main->windowsList(), windows);
+    }
+
+    // A ribbon over a worksheet whose columns hold no cell, as in a 950-byte project of
+    // 99999999 rows, here fewer: the rows without cells cost the plot nothing, within a
+    // budget that holds the worksheet but not a point for each of its rows.
+    void ribbonOverRowsWithoutCellsCostsNothing()
+    {
+        const QString created = QStringLiteral("creation_time=\"2026-16-12 15:35:48:971\"");
+        const QString xml =
+            QStringLiteral(
+                "<table %1 name=\"T\" columns=\"2\" rows=\"2000000\"><column %1 name=\"1\" "
+                "type=\"TypeDouble\" mode=\"Numeric\" plot_designation=\"X\"></column><column %1 "
+                "name=\"2\" type=\"TypeDouble\" mode=\"Numeric\" plot_designation=\"Y\"></column>"
+                "</table>")
+                .arg(created);
+        const QString text =
+            QStringLiteral("Kelvaro 0.0.1 project file\n<scripting-lang>\tmuParser\n<windows>\t2\n"
+                           "<table>\n%1\n%2\ngeometry\t0\t0\t264\t221\t\n</table>\n")
+                .arg(xml.size())
+                .arg(xml)
+            + QStringLiteral(
+                "<SurfacePlot>\n"
+                "Graph6\t16 Dec 2026 15:35:53\n"
+                "geometry\t597\t429\t125\t29\t\n"
+                "SurfaceFunction\tT_1(X),T_2(Y)\t0\t4\t0\t9.6\t0\t16\n"
+                "Style\tbox\tnofloor\tfilledmesh\n"
+                "grids\t0\n"
+                "title\t\t#000000\tTimes New Roman\t14\t75\t0\n"
+                "colors\t#000000\t#000000\t#000000\t#000000\t#ffffff\t#000000\t#ff0000\t#0000ff\t1\t\n"
+                "axesLabels\tX axis\tY axis\tZ axis\n"
+                "tics\t5\t5\t5\t5\t5\t5\n"
+                "tickLengths\t0.96\t0.576\t0.4\t0.24\t0.4\t0.24\n"
+                "options\t0\t1\t0\n"
+                "numbersFont\tCourier\t12\t50\t0\n"
+                "xAxisLabelFont\tCourier\t14\t75\t0\n"
+                "yAxisLabelFont\tCourier\t14\t75\t0\n"
+                "zAxisLabelFont\tCourier\t14\t75\t0\n"
+                "rotation\t30\t0\t15\n"
+                "zoom\t11.0176\n"
+                "scaling\t0.25\t0.104167\t0.0625\n"
+                "shift\t0.15\t0\t0\n"
+                "LineWidth\t1\n"
+                "WindowLabel\t\t2\n"
+                "Orthogonal\t0\n"
+                "</SurfacePlot>\n<log>\n</log>\n");
+        const QString fileName = path(QStringLiteral("ribbon.kvw"));
+        QVERIFY(writeText(fileName, text));
+        const MemoryBudget::Override budget(qint64(128) << 20);
+        MessageBoxRecorder boxes;
+        ApplicationWindow *opened = open(fileName);
+        QVERIFY(opened);
+        QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.texts().join(QLatin1Char('\n'))));
+        const QList<Graph3D *> plots = windowsOfKind<Graph3D>(*opened);
+        QCOMPARE(plots.size(), 1);
+        QCOMPARE(plots.first()->getTable(), opened->table(QStringLiteral("T")));
+        QCOMPARE(plots.first()->getTable()->numRows(), 2000000);
+        const int columns = plots.first()->findChild<Qwt3D::SurfacePlot *>()->facets().first;
+        QVERIFY2(columns <= 2, qPrintable(QString::number(columns)));
     }
 
     void longSectionTellsItsProgressAndTakesACancel_data()

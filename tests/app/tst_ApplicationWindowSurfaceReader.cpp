@@ -2,6 +2,7 @@
 #include "common/LetteredWorksheet.h"
 #include "common/MainWindowTest.h"
 #include "common/MessageBoxRecorder.h"
+#include "core/MemoryBudget.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
@@ -235,6 +236,34 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("File opening error: ") + text});
         QCOMPARE(boxes.boxes.at(0).icon, QMessageBox::Warning);
         QCOMPARE(boxes.boxes.at(0).parent, m_main.get());
+        QVERIFY(m_main->isSaved());
+    }
+
+    void sourceBeyondTheMemoryIsToldAndGivesNothing_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("ribbon") << "Table1_A(X),Table1_B(Y)";
+        QTest::newRow("points") << "Table1_A(X),Table1_B(Y),Table1_C(Z)";
+    }
+
+    // The worksheet fits into the budget, the points the plot would make of it do not: the
+    // plot is left out and told, the rest of a project would be read on.
+    void sourceBeyondTheMemoryIsToldAndGivesNothing()
+    {
+        QFETCH(QString, source);
+        letteredWorksheet(*m_main, QString(), 2000, QStringLiteral("XYZ"),
+                          [](int row, int column) { return row + column; });
+        m_main->savedProject();
+        const QStringList lines = edited(writtenSection(*m_main), SourceLine, 1, source);
+        const int windows = m_main->windowsList().size();
+        const MessageBoxRecorder boxes;
+        const MemoryBudget::Override small(1 << 18);
+        QVERIFY(!read(lines));
+        QCOMPARE(m_main->windowsList().size(), windows);
+        QCOMPARE(boxes.texts(),
+                 QStringList{QStringLiteral("File opening error: The 3D plot 'Written' was left "
+                                            "out: its data '%1' need more memory than there is.")
+                                 .arg(source)});
         QVERIFY(m_main->isSaved());
     }
 

@@ -7,6 +7,7 @@
 #include "common/TemporarySettings.h"
 #include "common/WindowsOfKind.h"
 #include "core/Kelvaro.h"
+#include "core/MemoryBudget.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
@@ -17,6 +18,7 @@
 #include "table/Table.h"
 #include "table/TableStatistics.h"
 #include "ui_ApplicationWindow.h"
+#include "widgets/MessageBoxHook.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -391,6 +393,66 @@ private slots:
         QCOMPARE(windowsOfKind<MyWidget>(*m_main).size(), kind == QLatin1String("vpt") ? 2 : 1);
         QCOMPARE(windowsOfKind<MyWidget>(*m_main).last(), made);
         QCOMPARE(made->saveAsTemplate(QString()), form);
+    }
+
+    void largeTableIsMadeOnlyWhenTheUserSaysSo_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("yes");
+        // Three columns of 100000 rows take some 4 MB, an eighth of the budget is 2 MB; the
+        // worksheet of 99999999 rows of the 174-byte template takes some 4 GB of 8 GB.
+        const qint64 small = qint64(16) << 20;
+        QTest::newRow("small share, not asked") << 1000 << small << false << false;
+        QTest::newRow("large share, made") << 100000 << small << true << true;
+        QTest::newRow("large share, not made") << 100000 << small << true << false;
+        QTest::newRow("99999999 rows, not made") << 99999999 << (qint64(8) << 30) << true << false;
+    }
+
+    void largeTableIsMadeOnlyWhenTheUserSaysSo()
+    {
+        QFETCH(int, rows);
+        QFETCH(qint64, budget);
+        QFETCH(bool, asked);
+        QFETCH(bool, yes);
+        const QString fileName = path(QStringLiteral("large.vtt"));
+        write(fileName, headerLine + QStringLiteral("<table>\t%1\t3\n").arg(rows)
+                            + QStringLiteral("geometry\t0\t0\t264\t221\t\nheader\t1[X]\t2[Y]\t"
+                                             "3[Y]\nColWidth\t120\t120\t120\t\n<com>\n</com>\n"
+                                             "ColType\t0;0/6\t0;0/6\t0;0/6\nComments\t\t\t\t\n"
+                                             "</table>\n"));
+        const MemoryBudget::Override limit(budget);
+        QList<MessageBoxHook::Request> boxes;
+        QList<Qt::CursorShape> cursors;
+        const MessageBoxHook::Hook before =
+            MessageBoxHook::install([&](const MessageBoxHook::Request &box) {
+                boxes << box;
+                const QCursor *cursor = QGuiApplication::overrideCursor();
+                cursors << (cursor ? cursor->shape() : Qt::ArrowCursor);
+                return yes ? QMessageBox::Yes : QMessageBox::No;
+            });
+        openTemplate(fileName);
+        MessageBoxHook::install(before);
+        QCOMPARE(boxes.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(boxes.first().icon, QMessageBox::Question);
+            QCOMPARE(boxes.first().title, QStringLiteral("Large table"));
+            QCOMPARE(boxes.first().text,
+                     QStringLiteral("The file: <b>%1</b> asks for a table of %2 rows and 3 "
+                                    "columns, which takes a large share of the memory. Do you "
+                                    "want to make it?")
+                         .arg(fileName)
+                         .arg(rows));
+            QCOMPARE(boxes.first().defaultButton, QMessageBox::No);
+            QVERIFY(cursors.first() != Qt::WaitCursor);
+        }
+        const QList<Table *> made = windowsOfKind<Table>(*m_main);
+        const bool taken = !asked || yes;
+        QCOMPARE(made.size(), taken ? 1 : 0);
+        if (taken)
+            QCOMPARE(made.first()->numRows(), rows);
+        QVERIFY(!QGuiApplication::overrideCursor());
     }
 
     void oversizedSheetIsRefusedWithTheNormalCursor_data()

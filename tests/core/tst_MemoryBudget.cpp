@@ -1,6 +1,26 @@
 #include "core/MemoryBudget.h"
 
+#include <QProcess>
 #include <QtTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+//! The lowest of the machine's memory and the process's address-space and data limits.
+qint64 processLimit()
+{
+    qint64 least = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGESIZE);
+    for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+        rlimit limit{};
+        if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+            least = qMin(least, qint64(limit.rlim_cur));
+    }
+    return least;
+}
+
+} // namespace
 
 class TestMemoryBudget : public QObject
 {
@@ -40,6 +60,33 @@ private slots:
         QCOMPARE(MemoryBudget::mostRows((1 << 20) / 96 + 1, 8, 16, 96), qint64(0));
         QCOMPARE(MemoryBudget::mostRows(qint64(1) << 62, 8, 16, 96), qint64(0));
         QCOMPARE(MemoryBudget::mostRows(-1, 8, 16, 96), qint64(0));
+    }
+
+    void budgetTakesHalfTheProcessLimitAtMost()
+    {
+        QVERIFY(MemoryBudget::bytes() > 0);
+        QVERIFY2(
+            MemoryBudget::bytes() <= processLimit() / 2,
+            qPrintable(QStringLiteral("%1 of %2").arg(MemoryBudget::bytes()).arg(processLimit())));
+    }
+
+    // A process limited far below the machine's memory, as a container or a shell's limit
+    // may hold it: its budget follows the limit, not the machine.
+    void budgetFollowsALimitOfTheProcess()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer maps more than a limited process may have");
+#endif
+        QProcess limited;
+        limited.setProcessChannelMode(QProcess::MergedChannels);
+        limited.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("ulimit -d 2097152 && exec \"$0\" "
+                                      "budgetTakesHalfTheProcessLimitAtMost"),
+                       QCoreApplication::applicationFilePath()});
+        QVERIFY(limited.waitForFinished(60000));
+        QVERIFY2(limited.exitStatus() == QProcess::NormalExit && limited.exitCode() == 0,
+                 limited.readAll().constData());
     }
 
     void overrideHoldsWhileItLives()

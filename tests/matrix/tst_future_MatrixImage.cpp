@@ -89,6 +89,15 @@ public:
     }
 };
 
+// The 74 bytes of a one-bit bitmap whose header declares 16777225 x 5 pixels, which would
+// need some ten megabytes of pixel rows.
+QByteArray sparseBmp()
+{
+    return QByteArray::fromHex("424d4a000000000000003e0000002800000009000001050000000100010000"
+                               "0000000c000000610f0000610f0000020000000200000000000000ffffff00ff"
+                               "ff0000ffff0000ffff6893");
+}
+
 // A file of \a width by \a height pixels, all of \a colour, in \a folder.
 QString imageFile(const QTemporaryDir &folder, int width, int height, QRgb colour)
 {
@@ -173,14 +182,27 @@ private slots:
     void failedImportChangesNothing_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("unreadable file") << "missing";
-        QTest::newRow("conversion cancelled") << "readable";
-        QTest::newRow("more pixels than a matrix may have") << "huge";
+        QTest::addColumn<QString>("told");
+        const QString failed = QStringLiteral("Import of image '%1' failed");
+        QTest::newRow("unreadable file") << "missing" << failed;
+        QTest::newRow("conversion cancelled") << "readable" << failed;
+        QTest::newRow("more pixels than a matrix may have")
+            << "huge"
+            << QStringLiteral("The image '%1' of 1 x ")
+                   + QString::number(future::Matrix::MaxCount + 1)
+                   + QStringLiteral(" pixels is too large for a matrix.");
+        // A one-bit image of 16777225 x 5 pixels in 74 bytes, which would take seconds and
+        // gigabytes to decode and convert.
+        QTest::newRow("more pixels than the file holds")
+            << "bmp"
+            << QStringLiteral("The image '%1' declares 16777225 x 5 pixels, far more than its 74 "
+                              "bytes can hold.");
     }
 
     void failedImportChangesNothing()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, told);
         const bool readable = kind == QLatin1String("readable");
         QTemporaryDir folder;
         QString file = folder.filePath(QStringLiteral("none.png"));
@@ -190,6 +212,10 @@ private slots:
             file = folder.filePath(QStringLiteral("image.huge"));
             QFile header(file);
             QVERIFY(header.open(QIODevice::WriteOnly) && header.write("huge") == 4);
+        } else if (kind == QLatin1String("bmp")) {
+            file = folder.filePath(QStringLiteral("image.bmp"));
+            QFile bmp(file);
+            QVERIFY(bmp.open(QIODevice::WriteOnly) && bmp.write(sparseBmp()) == 74);
         }
         HugeImageHandler::decodings = 0;
         MatrixInProject m(2, 2);
@@ -199,7 +225,7 @@ private slots:
         QVERIFY(!m.matrix->importImage(file));
         QVERIFY(answer.answered);
         QCOMPARE(answer.title, QStringLiteral("Error importing image"));
-        QCOMPARE(answer.text, QStringLiteral("Import of image '%1' failed").arg(file));
+        QCOMPARE(answer.text, told.arg(file));
         QCOMPARE(m.cells(), QStringLiteral("1 2; 3 4"));
         QCOMPARE(m.stack()->count(), 0);
         // The folder is kept even for a file that does not read.

@@ -1,4 +1,5 @@
 #include "common/SurfaceSources.h"
+#include "core/MemoryBudget.h"
 #include "matrix/Matrix.h"
 #include "plot3d/Graph3D.h"
 #include "plot3d/SampledAxis.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -88,13 +90,75 @@ struct PeakedMatrix {
     MatrixWindow m{1, 1, {0, 1, 0, 1}};
 };
 
+// The ways a worksheet becomes the data of a 3D plot.
+enum class SheetForm { Ribbon, RibbonWithinLimits, Points, PointsWithinLimits };
+
+void addSheet(Graph3D &graph, Table *table, SheetForm form)
+{
+    switch (form) {
+    case SheetForm::Ribbon:
+        graph.addData(table, 0, 1);
+        break;
+    case SheetForm::RibbonWithinLimits:
+        graph.addData(table, QStringLiteral("A"), QStringLiteral("B"), -10, 10, -10, 10, -10, 10);
+        break;
+    case SheetForm::Points:
+        graph.addData(table, 0, 1, 2, 0);
+        break;
+    case SheetForm::PointsWithinLimits:
+        graph.addData(table, 0, 1, 2, -10, 10, -10, 10, -10, 10);
+        break;
+    }
+}
+
+void addSheetForms()
+{
+    QTest::addColumn<SheetForm>("form");
+    QTest::newRow("ribbon") << SheetForm::Ribbon;
+    QTest::newRow("ribbon within limits") << SheetForm::RibbonWithinLimits;
+    QTest::newRow("points") << SheetForm::Points;
+    QTest::newRow("points within limits") << SheetForm::PointsWithinLimits;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(SheetForm)
 
 class TestGraph3DData : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void rowsBelowTheColumnsCostNothing_data() { addSheetForms(); }
+
+    // Millions of rows below three cells each: the plot takes the three points, within a
+    // budget that holds no more than a few hundred.
+    void rowsBelowTheColumnsCostNothing()
+    {
+        QFETCH(SheetForm, form);
+        Worksheet sheet({{1, 2, 3}, {5, 7, 9}, {4, 6, 8}});
+        sheet.window->setNumRows(4000000);
+        const MemoryBudget::Override small(1 << 16);
+        Graph3D graph;
+        addSheet(graph, sheet.window, form);
+        // A ribbon draws each point twice, once on either edge.
+        const Vertices vertices = drawnVertices(graph);
+        QVERIFY2(vertices.size() >= 3 && vertices.size() <= 6,
+                 qPrintable(QString::number(vertices.size())));
+    }
+
+    void sheetBeyondTheBudgetIsRefusedBeforeItsPoints_data() { addSheetForms(); }
+
+    void sheetBeyondTheBudgetIsRefusedBeforeItsPoints()
+    {
+        QFETCH(SheetForm, form);
+        const QVector<double> column(1000, 1.0);
+        Worksheet sheet({column, column, column});
+        const MemoryBudget::Override small(1 << 16);
+        Graph3D graph;
+        QVERIFY_EXCEPTION_THROWN(addSheet(graph, sheet.window, form), std::bad_alloc);
+    }
+
     void ribbonOfWholeColumns()
     {
         Worksheet sheet({{1, 2, 3}, {5, 7, 9}});
