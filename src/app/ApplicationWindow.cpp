@@ -1,7 +1,14 @@
 #include "app/ApplicationWindow.h"
 #include "app/PartCurvesKeeper.h"
 
+#include "app/ColumnAnalyses.h"
+#include "app/CurveAnalysisDialogs.h"
+#include "app/GraphClipboard.h"
+#include "app/Plot3DCommands.h"
+#include "app/PlotExporter.h"
+#include "app/ProjectSearch.h"
 #include "app/RenameWindowDialog.h"
+#include "app/TableExporter.h"
 #include "app/WindowFactory.h"
 #include "app/WindowKind.h"
 #include "core/Project.h"
@@ -106,6 +113,13 @@ ApplicationWindow::ApplicationWindow()
       m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
       m_projectName(untitledName),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
+      m_clipboard(std::make_unique<GraphClipboard>(this)),
+      m_plotExporter(std::make_unique<PlotExporter>(this, m_imageExportOptions, m_workingDir)),
+      m_tableExporter(std::make_unique<TableExporter>(this, m_asciiDir, m_workingDir)),
+      m_plot3D(std::make_unique<Plot3DCommands>(this)),
+      m_columnAnalyses(std::make_unique<ColumnAnalyses>(this)),
+      m_analysisDialogs(std::make_unique<CurveAnalysisDialogs>(this)),
+      m_search(std::make_unique<ProjectSearch>(this)),
       m_explorerSplitter(new QSplitter(Qt::Horizontal, m_explorerWindow)),
       m_actionNextWindow(
           new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),
@@ -438,7 +452,7 @@ ApplicationWindow::~ApplicationWindow()
     m_windowListView->disconnect(this);
     m_project->disconnect(this);
 
-    m_lastCopiedLayer.reset();
+    m_clipboard->dropLayer();
     m_ui.reset();
     // Graph windows and 3D plots read the worksheets and matrices of the project: they go
     // before their data does. The windows of the parts go with them, which the parts notice.
@@ -510,17 +524,17 @@ int ApplicationWindow::showWindowsPolicy() const
 
 Graph *ApplicationWindow::lastCopiedLayer() const
 {
-    return m_lastCopiedLayer.get();
+    return m_clipboard->layer();
 }
 
 bool ApplicationWindow::copiedLayer() const
 {
-    return m_copiedLayer;
+    return m_clipboard->holdsLayer();
 }
 
 int ApplicationWindow::copiedMarkerType() const
 {
-    return m_copiedMarkerType;
+    return m_clipboard->markerType();
 }
 
 QList<QPair<QString, QString>> &ApplicationWindow::changedWindowNames()
@@ -659,7 +673,7 @@ void ApplicationWindow::handleAspectAboutToBeRemoved(const AbstractAspect *paren
     MyWidget *window = partWindow(parent, index);
     if (!window)
         return;
-    m_partCurves->take(window, m_lastCopiedLayer.get());
+    m_partCurves->take(window, m_clipboard->layer());
     closeWindow(window);
 }
 

@@ -41,22 +41,27 @@
 
 class AbstractAspect;
 class Column;
+class ColumnAnalyses;
 class ConsoleWidget;
-class CurveAnalysisDialog;
+class CurveAnalysisDialogs;
 class Folder;
 class FolderListItem;
 class FolderListView;
 class FunctionDialog;
 class Graph;
 class Graph3D;
+class GraphClipboard;
 class Matrix;
 class MultiLayer;
 class MyWidget;
 class Note;
+class Plot3DCommands;
 class Plot3DDialog;
 class PartCurvesKeeper;
+class PlotExporter;
 class PlotIndex;
 class Project;
+class ProjectSearch;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -81,6 +86,7 @@ class QTreeWidgetItem;
 class SettingsDialog;
 class SettingsTable;
 class Table;
+class TableExporter;
 class TableStatistics;
 class Ui_ApplicationWindow;
 class WindowFactory;
@@ -100,9 +106,9 @@ class Table;
  * signals when they close, hide, change state or content. It holds the scripting environment
  * of the whole program and shows the errors that scripts report. Its form declares every
  * command of the menus as an action, addressed by object name; an action triggers its command
- * slot below where the command has one. Only the slots declared virtual, and the members of
- * the interfaces it implements, can be replaced in a subclass: that is how the tests record
- * which command an action runs.
+ * slot below where the command has one. The work of several concerns is done by collaborators
+ * that own it (the copied graph items, the exports and printing, the 3D plots, the analyses,
+ * the search): their slots here hand the command on.
  */
 class ApplicationWindow : public QMainWindow,
                           public scripted,
@@ -603,13 +609,13 @@ public slots:
     MultiLayer *plotContour(Matrix *matrix);
     MultiLayer *plotGrayScale(Matrix *matrix);
     // Each needs the active worksheet with exactly one (autoCorrelate) or two selected columns.
-    virtual void autoCorrelate();
-    virtual void correlate();
-    virtual void convolute();
-    virtual void deconvolute();
+    void autoCorrelate();
+    void correlate();
+    void convolute();
+    void deconvolute();
     //! Writes the determinant of the active matrix to the results log.
-    virtual void matrixDeterminant();
-    virtual void invertMatrix();
+    void matrixDeterminant();
+    void invertMatrix();
 
     // The readers of the window sections of a project file. The table, matrix and note readers
     // build their window in \a app and tell of damaged sections in boxes of this window.
@@ -657,13 +663,13 @@ public slots:
 
     // Printing, loading pictures and the undo history (ApplicationWindowPrinting.cpp).
     //! Prints the active window; nothing without one.
-    virtual void print();
+    void print();
     //! Prints \a window in its own way; a graph window without layers only gets a warning.
-    virtual void print(QWidget *window);
+    void print(QWidget *window);
     //! Prints the window of the explorer's current window row; nothing on a folder row.
-    virtual void printWindow();
+    void printWindow();
     //! Prints every graph window, in windowsList() order, on a page each of one print job.
-    virtual void printAllPlots();
+    void printAllPlots();
     //! Asks for a picture and shows it in a new graph window; remembers its folder.
     virtual void loadImage();
     //! A new graph window showing the picture \a fileName on one bare layer filling it; null,
@@ -715,7 +721,7 @@ public slots:
                              const QLocale &numericLocale);
     // The ASCII export.
     //! With a worksheet active, asks which worksheets to export and how.
-    virtual void showExportASCIIDialog();
+    void showExportASCIIDialog();
     //! Asks for the file and writes the worksheet \a tableName (found as table() finds it)
     //! to it; a name without an extension takes that of the chosen filter.
     void exportASCII(const QString &tableName, const QString &separator, bool withNames,
@@ -905,8 +911,8 @@ public slots:
     //! The 3D plots and spectrograms of the matrix \a window read it again, hidden ones too.
     void updateMatrixPlots(QWidget *window);
     //! Statistics of the selected rows or columns of the active worksheet.
-    virtual void showRowStatistics();
-    virtual void showColStatistics();
+    void showRowStatistics();
+    void showColStatistics();
     //! Asks for the file and the options of the TeX export of \a table, then exports.
     void exportTableToTeX(future::Table *table);
     //! The table fonts and the comments setting applied to \a window.
@@ -1035,30 +1041,30 @@ public slots:
     // The dialogs of the analyses of one curve of the active layer
     // (ApplicationWindowAnalysisDialogs.cpp). Each opens only on a layer with a curve of more
     // than two points, stays open beside the graph and closes with the layer.
-    virtual void showFitPolynomDialog();
+    void showFitPolynomDialog();
     //! \a type -1 for exponential growth, 1 to 3 for a decay of that many exponentials.
     void showExpDecayDialog(int type);
-    virtual void showExpGrowthDialog();
-    virtual void showExpDecayDialog();
-    virtual void showTwoExpDecayDialog();
-    virtual void showExpDecay3Dialog();
-    virtual void showIntegrationDialog();
-    virtual void showInterpolationDialog();
+    void showExpGrowthDialog();
+    void showExpDecayDialog();
+    void showTwoExpDecayDialog();
+    void showExpDecay3Dialog();
+    void showIntegrationDialog();
+    void showInterpolationDialog();
     // The smoothing and filter dialogs run modally and work on the whole curve.
     //! \a method is a SmoothFilter::SmoothType.
     void showSmoothDialog(int method);
-    virtual void showSmoothSavGolDialog();
-    virtual void showSmoothFFTDialog();
-    virtual void showSmoothAverageDialog();
+    void showSmoothSavGolDialog();
+    void showSmoothFFTDialog();
+    void showSmoothAverageDialog();
     //! \a type is an FFTFilter::FilterType.
     void showFilterDialog(int type);
-    virtual void lowPassFilterDialog();
-    virtual void highPassFilterDialog();
-    virtual void bandPassFilterDialog();
-    virtual void bandBlockFilterDialog();
+    void lowPassFilterDialog();
+    void highPassFilterDialog();
+    void bandPassFilterDialog();
+    void bandBlockFilterDialog();
     //! Runs the FFT dialog modally on a curve of the active layer, or on the columns of the
     //! active worksheet.
-    virtual void showFFTDialog();
+    void showFFTDialog();
 
     // Opening, appending and new projects (ApplicationWindowOpening.cpp). A project or a
     // script always comes in a new main window; the commands decide whether this one closes.
@@ -1087,14 +1093,14 @@ public slots:
     virtual ApplicationWindow *plotFile(const QString &fileName);
 
     // Image export (ApplicationWindowImageExport.cpp).
-    virtual void exportGraph();
-    virtual void exportAllGraphs();
+    void exportGraph();
+    void exportAllGraphs();
     void exportLayer();
-    virtual void exportPDF();
+    void exportPDF();
     virtual void newGraph();
     // The explorer's find dialog (ApplicationWindowFind.cpp).
     //! Runs the find dialog modally.
-    virtual void showFindDialogue();
+    void showFindDialogue();
     QString currentFolderPath() const override;
     //! Windows are searched before folders, the current folder before the folders that follow
     //! it in the folder tree, which are searched with \a subfolders when the current folder
@@ -1128,15 +1134,15 @@ public slots:
     virtual void plot2HorizontalLayers();
     virtual void plot4Layers();
     virtual void plotStackedLayers();
-    virtual void plot3DRibbon();
-    virtual void plot3DBars();
-    virtual void plot3DScatter();
-    virtual void plot3DTrajectory();
+    void plot3DRibbon();
+    void plot3DBars();
+    void plot3DScatter();
+    void plot3DTrajectory();
     // Plots of the active matrix.
-    virtual void plot3DWireframe();
-    virtual void plot3DHiddenLine();
-    virtual void plot3DPolygons();
-    virtual void plot3DWireSurface();
+    void plot3DWireframe();
+    void plot3DHiddenLine();
+    void plot3DPolygons();
+    void plot3DWireSurface();
     virtual void plotColorMap();
     virtual void plotContour();
     virtual void plotGrayScale();
@@ -1231,10 +1237,11 @@ public slots:
     virtual void autoArrangeLayers();
     virtual void showLayerDialog();
 
-    // 3D plots (ApplicationWindowPlot3D.cpp). The menu commands name a new plot "Graph" and a
-    // number, give it 500 x 400 pixels and the 3D defaults, and mark the project modified; the
-    // forms that take a caption rebuild plots read from a project file or copied, and do none
-    // of that. Every creator registers its plot through initPlot3D().
+    // 3D plots (ApplicationWindowPlot3D.cpp, carried out by Plot3DCommands). The menu commands
+    // name a new plot "Graph" and a number, give it 500 x 400 pixels and the 3D defaults, and
+    // mark the project modified; the forms that take a caption rebuild plots read from a
+    // project file or copied, and do none of that. Every creator registers its plot through
+    // initPlot3D().
     //! A plot without data.
     Graph3D *newPlot3D() override;
     //! The surface z = \a formula over the limits.
@@ -1269,15 +1276,15 @@ public slots:
     //! projections and fonts; it keeps its own autoscaling.
     void customPlot3D(Graph3D *plot);
     //! Asks for a formula surface to show in a new plot.
-    virtual void newSurfacePlot();
+    void newSurfacePlot();
     //! Asks for the formula and limits of the active 3D plot.
-    virtual void editSurfacePlot();
+    void editSurfacePlot();
     // A choice of a Z column or a matrix for the active 3D plot; the choice reaches the slot
     // of the same name that takes it.
-    virtual void add3DData();
-    virtual void change3DData();
-    virtual void add3DMatrixPlot();
-    virtual void change3DMatrix();
+    void add3DData();
+    void change3DData();
+    void add3DMatrixPlot();
+    void change3DMatrix();
     //! The active 3D plot shows the column \a colName with its X and Y columns.
     void insertNew3DData(const QString &colName);
     //! The active 3D plot takes its heights from the column \a colName.
@@ -1291,7 +1298,7 @@ public slots:
     //! Runs the options dialog of the active 3D plot, filled from it and changing it, and
     //! gives back the dialog, closed and deleted once the events go on; null when the active
     //! window is no 3D plot or, after a warning, when the plot has no data.
-    virtual Plot3DDialog *showPlot3dDialog();
+    Plot3DDialog *showPlot3dDialog();
 
     // The 3D toolbar's commands; each acts on the active window only when it is a 3D plot.
     void setFramed3DPlot();
@@ -1510,10 +1517,6 @@ private slots:
 private:
     //! False, after the "File opening error" box that says so, when \a fileName does not exist.
     bool fileExistsOrSay(const QString &fileName);
-    //! Whether the selection of \a table can be plotted in 3D; when not, the user is told why.
-    bool checkSelectionFor3DPlot(Table *table);
-    //! The points of the selected Z column of the active worksheet as dataPlotXYZ() \a type.
-    void plotSelectionXYZ(int type);
     //! Gives the form's actions what the form does not: their icons, connections and first
     //! states.
     void createActions();
@@ -1529,14 +1532,6 @@ private:
     Graph *activeLayer() const;
     //! The active window when it is a graph window, else null.
     MultiLayer *activeGraphWindow() const;
-    //! The active layer when some curve of it has enough points to analyse; null, after the
-    //! layer's warning when it has none.
-    Graph *analysableLayer();
-    //! Shows \a dialog on \a layer beside the graph, deleted when it closes, and closed when
-    //! the layer goes.
-    void showRangeDialog(CurveAnalysisDialog *dialog, Graph *layer);
-    //! Runs \a dialog on \a layer modally, deleted when it closes.
-    void runCurveDialog(CurveAnalysisDialog *dialog, Graph *layer);
     //! What graphContextMenu() and layerButtonContextMenu() share; \a layerCommands puts the
     //! commands that add and remove layers first.
     std::unique_ptr<QMenu> layerContextMenu(bool layerCommands);
@@ -1544,9 +1539,6 @@ private:
     //! the warning \a refusal, by default the one that asks for a layer, and with
     //! \a resetTools the pointer is checked; null then.
     MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
-    //! The options dialog of the active 3D plot as showPlot3dDialog() runs it, filled from the
-    //! plot and changing it, not yet shown; null as there.
-    Plot3DDialog *newPlot3dDialog();
     //! The open-file filter of every picture format the image reader knows.
     static QString imageFilesFilter();
     //! What movePoints() and removePoints() share; \a mode is a DataPickerTool::Mode.
@@ -1565,8 +1557,6 @@ private:
     void routeNoteCommands(Note *note);
     //! The default fonts of tables, 2D layers and 3D plots, derived from the application font.
     void initFonts();
-    //! showPlot3dDialog() with \a showTab, when not null, choosing the tab it opens on.
-    Plot3DDialog *runPlot3dDialog(void (Plot3DDialog::*showTab)());
     //! Every user setting from the settings store into its member, each checked: a missing
     //! key, or a value the program does not offer, gives the default. Restores the window's
     //! geometry and the state of its docks and toolbars, sets the undo limit and the default
@@ -1676,27 +1666,13 @@ private:
     QString m_defaultScriptingLang;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;
     QString m_helpFilePath;
-    std::unique_ptr<Graph> m_lastCopiedLayer;
-    bool m_copiedLayer = false;
-    // The copied marker, as the layer reports it: start and end for every kind, then the
-    // members of its own kind.
-    int m_copiedMarkerType = -1;
-    QPoint m_copiedMarkerStart;
-    QPoint m_copiedMarkerEnd;
-    QString m_copiedMarkerText;
-    QFont m_copiedMarkerFont;
-    //! A text's colour, or a line's.
-    QColor m_copiedMarkerColor;
-    QColor m_copiedMarkerBackground;
-    int m_copiedMarkerFrameStyle = 0;
-    Qt::PenStyle m_copiedLineStyle = Qt::SolidLine;
-    int m_copiedLineWidth = 1;
-    bool m_copiedStartArrow = false;
-    bool m_copiedEndArrow = false;
-    bool m_copiedHeadFill = false;
-    int m_copiedHeadLength = 0;
-    int m_copiedHeadAngle = 0;
-    QString m_copiedImageFileName;
+    std::unique_ptr<GraphClipboard> m_clipboard;
+    std::unique_ptr<PlotExporter> m_plotExporter;
+    std::unique_ptr<TableExporter> m_tableExporter;
+    std::unique_ptr<Plot3DCommands> m_plot3D;
+    std::unique_ptr<ColumnAnalyses> m_columnAnalyses;
+    std::unique_ptr<CurveAnalysisDialogs> m_analysisDialogs;
+    std::unique_ptr<ProjectSearch> m_search;
     QList<QPair<QString, QString>> m_changedWindowNames;
     MarkerDefaults m_markerDefaults;
     QLabel *statusBarLabel = nullptr;

@@ -3,13 +3,11 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "app/GraphClipboard.h"
 #include "core/AspectChildAddCmd.h"
 #include "core/Project.h"
 #include "matrix/Matrix.h"
-#include "plot2d/ArrowMarker.h"
 #include "plot2d/Graph.h"
-#include "plot2d/ImageMarker.h"
-#include "plot2d/Legend.h"
 #include "plot2d/MultiLayer.h"
 #include "project/FolderListView.h"
 #include "scripting/Note.h"
@@ -20,7 +18,6 @@
 #include "widgets/WaitCursor.h"
 #include "widgets/Workspace.h"
 
-#include <QCursor>
 #include <QTextEdit>
 #include <QUndoStack>
 
@@ -154,39 +151,8 @@ void ApplicationWindow::pasteSelection()
     auto *graph = qobject_cast<MultiLayer *>(window);
     if (!ownCommand(window, &Table::pasteSelection, &Matrix::pasteSelection, &QTextEdit::paste)
         && graph) {
-        if (m_copiedLayer && m_lastCopiedLayer) {
-            WaitCursor wait;
-            Graph *layer = graph->addLayer(0, 0, 0, 0);
-            setPreferences(layer);
-            layer->copy(this, m_lastCopiedLayer.get());
-            const QPoint cursor = graph->mapFromGlobal(QCursor::pos());
-            graph->setGraphGeometry(cursor.x(), cursor.y() - 20, m_lastCopiedLayer->width(),
-                                    m_lastCopiedLayer->height());
-        } else {
-            Graph *layer = activeLayerOf(window);
-            if (!layer)
-                return;
-            layer->setCopiedMarkerType(Graph::MarkerType(m_copiedMarkerType));
-            layer->setCopiedMarkerEnds(m_copiedMarkerStart, m_copiedMarkerEnd);
-            switch (m_copiedMarkerType) {
-            case Graph::Text:
-                layer->setCopiedTextOptions(m_copiedMarkerFrameStyle, m_copiedMarkerText,
-                                            m_copiedMarkerFont, m_copiedMarkerColor,
-                                            m_copiedMarkerBackground);
-                break;
-            case Graph::Arrow:
-                layer->setCopiedArrowOptions(
-                    m_copiedLineWidth, m_copiedLineStyle, m_copiedMarkerColor, m_copiedStartArrow,
-                    m_copiedEndArrow, m_copiedHeadLength, m_copiedHeadAngle, m_copiedHeadFill);
-                break;
-            case Graph::Image:
-                layer->setCopiedImageName(m_copiedImageFileName);
-                break;
-            default:
-                break;
-            }
-            layer->pasteMarker();
-        }
+        if (!m_clipboard->paste(graph, activeLayerOf(window)))
+            return;
     }
     emit modified();
 }
@@ -229,49 +195,10 @@ void ApplicationWindow::clearTable()
 
 void ApplicationWindow::copyMarker()
 {
-    Graph *layer = activeLayerOf(m_workspace->activeProjectWindow());
-    // Without a selected marker there is nothing to copy: what was copied before stays
-    // what a paste pastes.
-    if (!layer || !layer->markerSelected() || !layer->selectedMarkerPtr())
-        return;
-    layer->copyMarker();
-    m_copiedMarkerType = layer->copiedMarkerType();
-    const QRect ends = layer->copiedMarkerRect();
-    m_copiedMarkerStart = ends.topLeft();
-    m_copiedMarkerEnd = ends.bottomRight();
-
-    QwtPlotMarker *marker = layer->selectedMarkerPtr();
-    if (const auto *text = dynamic_cast<const Legend *>(marker)) {
-        m_copiedMarkerText = text->text();
-        m_copiedMarkerColor = text->textColor();
-        m_copiedMarkerFont = text->font();
-        m_copiedMarkerFrameStyle = text->frameStyle();
-        m_copiedMarkerBackground = text->backgroundColor();
-    } else if (const auto *line = dynamic_cast<const ArrowMarker *>(marker)) {
-        m_copiedLineWidth = line->width();
-        m_copiedMarkerColor = line->color();
-        m_copiedLineStyle = line->style();
-        m_copiedStartArrow = line->hasStartArrow();
-        m_copiedEndArrow = line->hasEndArrow();
-        m_copiedHeadLength = line->headLength();
-        m_copiedHeadAngle = line->headAngle();
-        m_copiedHeadFill = line->filledArrowHead();
-    } else if (const auto *image = dynamic_cast<const ImageMarker *>(marker)) {
-        m_copiedImageFileName = image->fileName();
-    }
-    m_copiedLayer = false;
+    m_clipboard->copyMarker(activeLayerOf(m_workspace->activeProjectWindow()));
 }
 
 void ApplicationWindow::copyActiveLayer()
 {
-    Graph *layer = activeLayerOf(m_workspace->activeProjectWindow());
-    if (!layer)
-        return;
-    m_copiedLayer = true;
-    // The copy follows the renames and removals of the worksheets it shows, as the project's
-    // layers do (see the look-ups), so that a paste never reads a column that is gone.
-    m_lastCopiedLayer = std::make_unique<Graph>();
-    m_lastCopiedLayer->setGeometry(0, 0, layer->width(), layer->height());
-    m_lastCopiedLayer->copy(this, layer);
-    layer->copyImage();
+    m_clipboard->copyLayer(activeLayerOf(m_workspace->activeProjectWindow()));
 }

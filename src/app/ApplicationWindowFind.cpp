@@ -1,39 +1,13 @@
+// The explorer's find dialog and search, which the main window's project search carries out.
+
 #include "app/ApplicationWindow.h"
 
-#include "dialogs/FindDialog.h"
-#include "project/FolderListItem.h"
-#include "project/FolderListView.h"
+#include "app/ProjectSearch.h"
 #include "widgets/Folder.h"
-#include "widgets/MessageBoxHook.h"
-
-#include <QTreeWidgetItemIterator>
-
-namespace {
-
-//! The folders after \a folder in the folder tree \a view, each before its subfolders, collapsed
-//! ones too: from its first subfolder to the tree's last folder. None when \a folder has no
-//! subfolders.
-QList<Folder *> foldersAfter(QTreeWidget *view, const Folder *folder)
-{
-    QList<Folder *> after;
-    QTreeWidgetItem *item = folder->folderListItem();
-    if (!item || item->treeWidget() != view || item->childCount() == 0)
-        return after;
-    QTreeWidgetItemIterator it(item);
-    for (++it; *it; ++it) {
-        if ((*it)->type() == FolderListItem::FolderType)
-            after << static_cast<FolderListItem *>(*it)->folder();
-    }
-    return after;
-}
-
-} // namespace
 
 void ApplicationWindow::showFindDialogue()
 {
-    auto *dialog = new FindDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->exec();
+    m_search->showDialog();
 }
 
 QString ApplicationWindow::currentFolderPath() const
@@ -44,36 +18,5 @@ QString ApplicationWindow::currentFolderPath() const
 void ApplicationWindow::find(const QString &s, bool windowNames, bool labels, bool folderNames,
                              bool caseSensitive, bool partialMatch, bool subfolders)
 {
-    if (s.isEmpty())
-        return;
-    Folder *start = currentFolder();
-    const QList<Folder *> later =
-        subfolders ? foldersAfter(m_folderView, start) : QList<Folder *>();
-
-    if (windowNames || labels) {
-        if (MyWidget *window =
-                start->findWindow(s, windowNames, labels, caseSensitive, partialMatch)) {
-            activateWindow(window);
-            return;
-        }
-        for (Folder *folder : later) {
-            if (MyWidget *window =
-                    folder->findWindow(s, windowNames, labels, caseSensitive, partialMatch)) {
-                // The folder tree's current row opens the folder.
-                m_folderView->setCurrentItem(folder->folderListItem());
-                activateWindow(window);
-                return;
-            }
-        }
-    }
-    if (folderNames) {
-        for (const Folder *folder : QList<Folder *>{start} + later) {
-            if (Folder *found = folder->findSubfolder(s, caseSensitive, partialMatch)) {
-                m_folderView->setCurrentItem(found->folderListItem());
-                return;
-            }
-        }
-    }
-    MessageBoxHook::show(QMessageBox::Warning, this, tr("No match found"),
-                         tr("Sorry, no match found for string: '%1'").arg(s));
+    m_search->find(s, windowNames, labels, folderNames, caseSensitive, partialMatch, subfolders);
 }

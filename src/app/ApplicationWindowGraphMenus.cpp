@@ -5,6 +5,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "app/GraphClipboard.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -172,12 +173,12 @@ std::unique_ptr<QMenu> ApplicationWindow::layerContextMenu(bool layerCommands)
 
     // What a paste would paste: a copied layer wins over a marker copied before it.
     const QStringList pasteMarker{tr("&Paste Text"), tr("&Paste Line/Arrow"), tr("&Paste Image")};
-    if (m_copiedLayer) {
+    if (m_clipboard->holdsLayer()) {
         menu->addSeparator();
         menu->addAction(actionIcon("edit-paste"), tr("&Paste Layer"), this, &W::pasteSelection);
-    } else if (m_copiedMarkerType >= 0 && m_copiedMarkerType < pasteMarker.size()) {
+    } else if (m_clipboard->markerType() >= 0 && m_clipboard->markerType() < pasteMarker.size()) {
         menu->addSeparator();
-        menu->addAction(actionIcon("edit-paste"), pasteMarker.at(m_copiedMarkerType), plot,
+        menu->addAction(actionIcon("edit-paste"), pasteMarker.at(m_clipboard->markerType()), plot,
                         &MultiLayer::pasteMarker);
     }
 

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "app/Plot3DCommands.h"
 #include "app/WindowFactory.h"
 #include "dialogs/AxesDialog.h"
 #include "dialogs/CurvesDialog.h"
@@ -446,7 +447,7 @@ void ApplicationWindow::showGeneralPlotDialog()
         if (window->layers() > 0)
             showPlotDialog();
     } else if (qobject_cast<Graph3D *>(active)) {
-        runPlot3dDialog(&Plot3DDialog::showGeneralTab);
+        m_plot3D->runOptionsDialog(&Plot3DDialog::showGeneralTab);
     }
 }
 
@@ -541,7 +542,7 @@ void ApplicationWindow::showAxisDialog()
     QWidget *window = m_workspace->activeProjectWindow();
     if (window && window->inherits("Graph3D")) {
         // The 3D dialog blocks while it runs: its tab is chosen before.
-        runPlot3dDialog(&Plot3DDialog::showAxisTab);
+        m_plot3D->runOptionsDialog(&Plot3DDialog::showAxisTab);
         return;
     }
     if (auto *dialog = qobject_cast<AxesDialog *>(showScaleDialog()))
@@ -614,7 +615,7 @@ void ApplicationWindow::showTitleDialog()
 {
     QWidget *window = m_workspace->activeProjectWindow();
     if (window && window->inherits("Graph3D")) {
-        runPlot3dDialog(&Plot3DDialog::showTitleTab);
+        m_plot3D->runOptionsDialog(&Plot3DDialog::showTitleTab);
         return;
     }
     Graph *layer = activeLayer();

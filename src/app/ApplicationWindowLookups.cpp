@@ -3,6 +3,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "app/GraphClipboard.h"
 #include "core/WholeName.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
@@ -117,14 +118,14 @@ QStringList ApplicationWindow::columnsList() const
 
 void ApplicationWindow::updateTableNames(const QString &oldName, const QString &newName)
 {
-    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_lastCopiedLayer.get()))
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_clipboard->layer()))
         layer->updateCurveNames(oldName, newName, true);
     renameInSources(m_plotIndex->plots3D(), oldName, newName, WholeName::TablePart);
 }
 
 void ApplicationWindow::updateColNames(const QString &oldName, const QString &newName)
 {
-    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_lastCopiedLayer.get()))
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_clipboard->layer()))
         layer->updateCurveNames(oldName, newName, false);
     renameInSources(m_plotIndex->plots3D(), oldName, newName, WholeName::Whole);
 }
@@ -154,8 +155,7 @@ void ApplicationWindow::updateCurves(Table *table, const QStringList &names)
     QHash<Graph *, QStringList> namesOfLayer;
     QList<Graph3D *> plots;
     for (const QString &name : names) {
-        for (Graph *layer :
-             layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get())) {
+        for (Graph *layer : layersOf(m_plotIndex->graphWindowsNaming(name), m_clipboard->layer())) {
             QStringList &named = namesOfLayer[layer];
             if (named.isEmpty())
                 layers << layer;
@@ -175,7 +175,7 @@ void ApplicationWindow::updateCurves(Table *table, const QStringList &names)
 void ApplicationWindow::removeCurves(const QString &name)
 {
     const QList<Graph *> layers =
-        layersOf(m_plotIndex->graphWindowsNaming(name), m_lastCopiedLayer.get());
+        layersOf(m_plotIndex->graphWindowsNaming(name), m_clipboard->layer());
     const QList<Graph3D *> plots = m_plotIndex->plots3DNaming(name);
     // Most columns of a worksheet that goes are plotted nowhere.
     if (layers.isEmpty() && plots.isEmpty())
@@ -196,7 +196,7 @@ void ApplicationWindow::remove3DMatrixPlots(Matrix *matrix)
         if (plot->matrix() == matrix)
             plot->clearData();
     }
-    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_lastCopiedLayer.get())) {
+    for (Graph *layer : layersOf(m_plotIndex->graphWindows(), m_clipboard->layer())) {
         bool removed = false;
         // The item after a removed one takes its index.
         for (int index = 0; index < layer->curves();) {

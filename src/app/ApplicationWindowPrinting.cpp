@@ -1,4 +1,6 @@
 #include "app/ApplicationWindow.h"
+
+#include "app/PlotExporter.h"
 #include "core/Project.h"
 #include "matrix/ImageFileSize.h"
 #include "matrix/Matrix.h"
@@ -8,7 +10,6 @@
 #include "project/FolderListView.h"
 #include "project/WindowListItem.h"
 #include "widgets/MessageBoxHook.h"
-#include "widgets/PictureExporter.h"
 #include "widgets/WaitCursor.h"
 #include "widgets/Workspace.h"
 
@@ -19,8 +20,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
-#include <QPrinter>
 #include <QUndoStack>
 #include <QUndoView>
 #include <QVBoxLayout>
@@ -50,14 +49,7 @@ void ApplicationWindow::print()
 
 void ApplicationWindow::print(QWidget *window)
 {
-    const auto *plot = qobject_cast<MultiLayer *>(window);
-    if (plot && plot->isEmpty()) {
-        MessageBoxHook::show(QMessageBox::Warning, this, tr("Warning"),
-                             tr("<h4>There are no plot layers available in this window.</h4>"));
-        return;
-    }
-    if (auto *projectWindow = qobject_cast<MyWidget *>(window))
-        projectWindow->print();
+    m_plotExporter->print(window);
 }
 
 void ApplicationWindow::printWindow()
@@ -68,21 +60,7 @@ void ApplicationWindow::printWindow()
 
 void ApplicationWindow::printAllPlots()
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    // Without a size to follow the pages are landscape.
-    if (!PictureExporter::askForPrinter(printer, QSize()))
-        return;
-    QPainter painter(&printer);
-    bool firstPage = true;
-    for (MyWidget *window : windowsList()) {
-        auto *plot = qobject_cast<MultiLayer *>(window);
-        if (!plot)
-            continue;
-        if (!firstPage && !printer.newPage())
-            continue;
-        firstPage = false;
-        plot->printAllLayers(&painter);
-    }
+    m_plotExporter->printAll(windowsList());
 }
 
 void ApplicationWindow::loadImage()

@@ -3,12 +3,67 @@
 
 #include "app/ApplicationWindow.h"
 
+#include <QAction>
 #include <QStringList>
 
-//! Keeps the name of every command slot that runs, instead of running it.
+//! Keeps the name of every command slot that runs, instead of running it: the slots that
+//! are virtual are replaced; the actions that reach one of the others by a connection of
+//! their own reach a record of its name instead.
 class RecordingWindow : public ApplicationWindow
 {
 public:
+    RecordingWindow()
+    {
+        using W = ApplicationWindow;
+        const struct {
+            const char *name;
+            void (W::*slot)();
+        } connected[] = {
+            {"exportGraph", &W::exportGraph},
+            {"exportAllGraphs", &W::exportAllGraphs},
+            {"exportPDF", &W::exportPDF},
+            {"print", qOverload<>(&W::print)},
+            {"printAllPlots", &W::printAllPlots},
+            {"showExportASCIIDialog", &W::showExportASCIIDialog},
+            {"newSurfacePlot", &W::newSurfacePlot},
+            {"editSurfacePlot", &W::editSurfacePlot},
+            {"add3DData", &W::add3DData},
+            {"plot3DRibbon", &W::plot3DRibbon},
+            {"plot3DBars", &W::plot3DBars},
+            {"plot3DScatter", &W::plot3DScatter},
+            {"plot3DTrajectory", &W::plot3DTrajectory},
+            {"plot3DWireframe", &W::plot3DWireframe},
+            {"plot3DHiddenLine", &W::plot3DHiddenLine},
+            {"plot3DPolygons", &W::plot3DPolygons},
+            {"plot3DWireSurface", &W::plot3DWireSurface},
+            {"autoCorrelate", &W::autoCorrelate},
+            {"correlate", &W::correlate},
+            {"convolute", &W::convolute},
+            {"deconvolute", &W::deconvolute},
+            {"showColStatistics", &W::showColStatistics},
+            {"showRowStatistics", &W::showRowStatistics},
+            {"matrixDeterminant", &W::matrixDeterminant},
+            {"invertMatrix", &W::invertMatrix},
+            {"showFitPolynomDialog", &W::showFitPolynomDialog},
+            {"showExpGrowthDialog", &W::showExpGrowthDialog},
+            {"showExpDecayDialog", qOverload<>(&W::showExpDecayDialog)},
+            {"showTwoExpDecayDialog", &W::showTwoExpDecayDialog},
+            {"showExpDecay3Dialog", &W::showExpDecay3Dialog},
+            {"showIntegrationDialog", &W::showIntegrationDialog},
+            {"showInterpolationDialog", &W::showInterpolationDialog},
+            {"showSmoothSavGolDialog", &W::showSmoothSavGolDialog},
+            {"showSmoothFFTDialog", &W::showSmoothFFTDialog},
+            {"showSmoothAverageDialog", &W::showSmoothAverageDialog},
+            {"lowPassFilterDialog", &W::lowPassFilterDialog},
+            {"highPassFilterDialog", &W::highPassFilterDialog},
+            {"bandPassFilterDialog", &W::bandPassFilterDialog},
+            {"bandBlockFilterDialog", &W::bandBlockFilterDialog},
+            {"showFFTDialog", &W::showFFTDialog},
+        };
+        for (const auto &command : connected)
+            recordConnected(command.name, command.slot);
+    }
+
     using ApplicationWindow::activateWindow;
     using ApplicationWindow::importASCII;
     using ApplicationWindow::maximizeWindow;
@@ -27,17 +82,8 @@ public:
     RECORDED(loadImage)
     RECORDED(openTemplate)
     RECORDED(saveAsTemplate)
-    RECORDED(exportGraph)
-    RECORDED(exportAllGraphs)
-    RECORDED(exportPDF)
-    RECORDED(print)
-    RECORDED(printAllPlots)
-    RECORDED(showExportASCIIDialog)
     RECORDED(importASCII)
     RECORDED(newGraph)
-    RECORDED(newSurfacePlot)
-    RECORDED(editSurfacePlot)
-    RECORDED(add3DData)
     RECORDED(undo)
     RECORDED(redo)
     RECORDED(cutSelection)
@@ -69,14 +115,6 @@ public:
     RECORDED(plot2HorizontalLayers)
     RECORDED(plot4Layers)
     RECORDED(plotStackedLayers)
-    RECORDED(plot3DRibbon)
-    RECORDED(plot3DBars)
-    RECORDED(plot3DScatter)
-    RECORDED(plot3DTrajectory)
-    RECORDED(plot3DWireframe)
-    RECORDED(plot3DHiddenLine)
-    RECORDED(plot3DPolygons)
-    RECORDED(plot3DWireSurface)
     RECORDED(plotColorMap)
     RECORDED(plotContour)
     RECORDED(plotGrayScale)
@@ -95,30 +133,7 @@ public:
     RECORDED(fitMultiPeakGauss)
     RECORDED(fitMultiPeakLorentz)
     RECORDED(showFitDialog)
-    RECORDED(showFitPolynomDialog)
-    RECORDED(showExpGrowthDialog)
-    RECORDED(showExpDecayDialog)
-    RECORDED(showTwoExpDecayDialog)
-    RECORDED(showExpDecay3Dialog)
-    RECORDED(showIntegrationDialog)
-    RECORDED(showInterpolationDialog)
-    RECORDED(showSmoothSavGolDialog)
-    RECORDED(showSmoothFFTDialog)
-    RECORDED(showSmoothAverageDialog)
-    RECORDED(lowPassFilterDialog)
-    RECORDED(highPassFilterDialog)
-    RECORDED(bandPassFilterDialog)
-    RECORDED(bandBlockFilterDialog)
-    RECORDED(showFFTDialog)
     RECORDED(copyStatusBarText)
-    RECORDED(showColStatistics)
-    RECORDED(showRowStatistics)
-    RECORDED(autoCorrelate)
-    RECORDED(correlate)
-    RECORDED(convolute)
-    RECORDED(deconvolute)
-    RECORDED(invertMatrix)
-    RECORDED(matrixDeterminant)
     RECORDED(renameActiveWindow)
     RECORDED(closeActiveWindow)
     RECORDED(resizeActiveWindow)
@@ -147,7 +162,6 @@ public:
     using ApplicationWindow::showCurveWorksheet;
     using ApplicationWindow::showFunctionDialog;
     using ApplicationWindow::showCurveRangeDialog;
-    using ApplicationWindow::showExpDecayDialog;
 
 #define RECORDED_NULL(type, slot) \
     type *slot() override \
@@ -190,6 +204,16 @@ public:
     }
 
 private:
+    //! Each action whose trigger runs \a slot records \a name instead.
+    void recordConnected(const char *name, void (ApplicationWindow::*slot)())
+    {
+        for (QAction *action : findChildren<QAction *>()) {
+            if (QObject::disconnect(action, &QAction::triggered, this, slot))
+                connect(action, &QAction::triggered, this,
+                        [this, name]() { calls << QLatin1String(name); });
+        }
+    }
+
     void selectPlotType(int type) override
     {
         calls << QStringLiteral("selectPlotType(%1)").arg(type);
