@@ -4,6 +4,7 @@
 #include "core/column/Column.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
+#include "plot2d/Plot.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 #include "widgets/Folder.h"
