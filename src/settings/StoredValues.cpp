@@ -24,7 +24,7 @@ bool fontFrom(const QStringList &items, int first, QFont *font)
 
 //! Whether the colour a stored variant holds has a spec the toolkit knows. The toolkit reads a
 //! colour's spec from the file as it stands, and a colour of another spec may not even be
-//! copied; its own writer hands the spec back without looking at it.
+//! copied; its own writer hands that spec back without looking at it.
 bool holdsKnownColorSpec(const QVariant &stored)
 {
     QByteArray bytes;
