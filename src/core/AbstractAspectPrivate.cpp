@@ -50,6 +50,7 @@ int AbstractAspect::Private::removeChild(AbstractAspect *child)
     child->d->emitUpwards(
         qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved), child);
     const int occurrences = m_children.removeAll(child);
+    m_lastNumbers.clear();
     if (!countsNames())
         m_childNames.clear();
     else if (occurrences > 0)
@@ -81,6 +82,8 @@ bool AbstractAspect::Private::nameTaken(const QString &name) const
 
 void AbstractAspect::Private::countName(const QString &name, int change)
 {
+    if (change < 0)
+        m_lastNumbers.clear();
     if (!countsNames())
         return;
     int &count = m_childNames[name];
@@ -181,10 +184,14 @@ QString AbstractAspect::Private::uniqueNameFor(const QString &current) const
     if (!base.isEmpty() && base.at(base.size() - 1).category() != QChar::Separator_Space)
         base.append(QLatin1Char(' '));
 
+    if (countsNames())
+        number = qMax(number, m_lastNumbers.value(current));
     QString candidate;
     do {
         ++number;
         candidate = base + QString::number(number);
     } while (taken(candidate));
+    if (countsNames())
+        m_lastNumbers.insert(current, number - 1);
     return candidate;
 }

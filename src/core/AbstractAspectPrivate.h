@@ -70,6 +70,11 @@ private:
     // How many children bear each name, once there are so many that finding a free name by
     // a scan would cost; a column and its filters, with a child or two, keep no table.
     QHash<QString, int> m_childNames;
+    // While names are counted: for each name made unique, the number before the one last
+    // offered for it. The numbers up to there were all taken then, and stay taken until a
+    // child leaves or is renamed, which forgets them all; so a thousand children of one name
+    // cost a look-up or two each rather than a count through all the numbers taken.
+    mutable QHash<QString, qulonglong> m_lastNumbers;
     QString m_name;
     QString m_comment;
     QString m_captionSpec;

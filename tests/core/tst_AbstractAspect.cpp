@@ -104,6 +104,40 @@ private slots:
         QCOMPARE(names.last(), QStringLiteral("moved 10"));
     }
 
+    void numbersFreedByManyOfOneNameAreGivenAgain_data()
+    {
+        QTest::addColumn<QString>("freeing");
+        QTest::newRow("removed") << "removed";
+        QTest::newRow("renamed") << "renamed";
+        QTest::newRow("added undone") << "added undone";
+    }
+
+    void numbersFreedByManyOfOneNameAreGivenAgain()
+    {
+        // Many children of one name go on counting from the last number given; a number
+        // that a child gives up must be found again all the same.
+        QFETCH(QString, freeing);
+        Project project;
+        for (int i = 0; i < 20; ++i)
+            project.addChild(new future::Folder(QStringLiteral("F")));
+        QCOMPARE(project.child(19)->name(), QStringLiteral("F 19"));
+        QCOMPARE(project.uniqueNameFor(QStringLiteral("F")), QStringLiteral("F 20"));
+        QCOMPARE(project.uniqueNameFor(QStringLiteral("F")), QStringLiteral("F 20"));
+        QString freed = QStringLiteral("F 5");
+        if (freeing == QLatin1String("removed")) {
+            project.removeChild(project.child(5));
+        } else if (freeing == QLatin1String("renamed")) {
+            project.child(5)->setName(QStringLiteral("G"));
+        } else {
+            project.undoStack()->undo();
+            freed = QStringLiteral("F 19");
+        }
+        QCOMPARE(project.uniqueNameFor(QStringLiteral("F")), freed);
+        project.addChild(new future::Folder(QStringLiteral("F")));
+        QCOMPARE(project.child(project.childCount() - 1)->name(), freed);
+        QCOMPARE(project.uniqueNameFor(QStringLiteral("F")), QStringLiteral("F 20"));
+    }
+
     void renaming()
     {
         Project project;
