@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QObject>
+#include <QStringView>
 
 #include <algorithm>
 
@@ -94,8 +95,19 @@ void XmlStreamReader::setDevice(QIODevice *device)
 void XmlStreamReader::addData(const QString &data)
 {
     // A text is read as UTF-8 whatever its declaration says, as the base reader reads one.
+    // It is encoded block by block: the whole of a large section in UTF-8 at once would be
+    // hundreds of megabytes of fresh memory, whose first touch costs more than the scan.
     QXmlStreamReader::addData(QString());
-    feed(data.toUtf8(), true);
+    for (int done = 0; done < data.size();) {
+        int end = qMin(data.size(), done + int(deviceBlock));
+        // A character of two UTF-16 units stays whole.
+        if (end < data.size() && data.at(end - 1).isHighSurrogate())
+            --end;
+        feed(QStringView(data).mid(done, end - done).toUtf8(), end == data.size());
+        done = end;
+    }
+    if (data.isEmpty())
+        feed(QByteArray(), true);
 }
 
 void XmlStreamReader::feed(const QByteArray &utf8, bool last)

@@ -229,6 +229,27 @@ private slots:
         QVERIFY(cut.errorString().contains(QLatin1String("unexpected end of document")));
     }
 
+    void charactersOfTwoUnitsStayWholeAcrossBlocks_data()
+    {
+        // A text is read in blocks of 2^20 UTF-16 units; the pair starts at this many before.
+        QTest::addColumn<int>("before");
+        QTest::newRow("last unit of a block") << 1;
+        QTest::newRow("first unit of a block") << 0;
+        QTest::newRow("far from a block's end") << 2;
+    }
+
+    void charactersOfTwoUnitsStayWholeAcrossBlocks()
+    {
+        QFETCH(int, before);
+        const QString open = QStringLiteral("<a>");
+        const QString text = QString((1 << 20) - before - open.size(), QLatin1Char('x'))
+                             + QString::fromUcs4(U"\U0001F600") + QStringLiteral("y");
+        XmlStreamReader reader(open + text + QStringLiteral("</a>"));
+        QVERIFY(reader.skipToNextTag());
+        QCOMPARE(reader.readElementText(), text);
+        QVERIFY(!reader.hasError());
+    }
+
     void readAttributeInt_data()
     {
         QTest::addColumn<QString>("xml");
