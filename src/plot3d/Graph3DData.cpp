@@ -239,10 +239,16 @@ void Graph3D::addMatrixData(Matrix *m, double xl, double xr, double yl, double y
 
 void Graph3D::updateMatrixData(Matrix *m)
 {
+    // Each step of the change would draw the whole surface at once: the window draws it once,
+    // when it next paints. The load builds the display data, which update() would build again.
+    const bool drawing = m_surfacePlot->updatesEnabled();
+    m_surfacePlot->setUpdatesEnabled(false);
     loadMatrixData(*m);
     if (m_autoScaling)
         findBestLayout();
-    update();
+    resetAxesLabels();
+    m_surfacePlot->setUpdatesEnabled(drawing);
+    m_surfacePlot->update();
 }
 
 void Graph3D::addData(Table *table, const QString &yName)
