@@ -1,6 +1,5 @@
 #include "plot2d/QwtHistogram.h"
 
-#include <gsl/gsl_histogram.h>
 #include <gsl/gsl_statistics_double.h>
 #include <gsl/gsl_vector.h>
 
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
@@ -24,6 +22,50 @@ int userBinCount(double binSize, double begin, double end)
         return 0;
     const double bins = std::trunc((end - begin) / binSize + 1.0);
     return bins >= 1.0 && bins <= mostBins ? int(bins) : 0;
+}
+
+// How many of \a values fall in each bin between neighbouring \a edges, as GSL's histogram
+// counts them: a bin holds its lower edge, and values outside the edges count nowhere; but
+// the last bin holds its upper edge as well, so that the largest value of automatic binning,
+// which lies on the end, is counted. A million values each looked up through the library's
+// search cost several times the rest of the histogram: the bin is guessed from equal widths
+// and set right against the edges themselves.
+QVector<double> binCounts(const QVector<double> &values, const QVector<double> &edges)
+{
+    const int bins = edges.size() - 1;
+    const double first = edges.first();
+    const double top = edges.last();
+    const double scale = bins / (top - first);
+    QVector<double> counts(bins);
+    for (const double value : values) {
+        if (!(value >= first && value <= top))
+            continue;
+        int k = std::min(int((value - first) * scale), bins - 1);
+        while (k > 0 && value < edges.at(k))
+            --k;
+        while (k < bins - 1 && value >= edges.at(k + 1))
+            ++k;
+        counts[k] += 1.0;
+    }
+    return counts;
+}
+
+// The sum of \a term over \a values, in four running sums side by side: one sum is one long
+// chain of dependent additions.
+template <typename Term>
+double sumOver(const QVector<double> &values, Term term)
+{
+    double sums[4] = {};
+    const double *value = values.constData();
+    const int count = values.size();
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        for (int k = 0; k < 4; ++k)
+            sums[k] += term(value[i + k]);
+    }
+    for (; i < count; ++i)
+        sums[0] += term(value[i]);
+    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
 }
 
 } // namespace
@@ -98,29 +140,22 @@ bool QwtHistogram::loadData()
     if (edges.isEmpty())
         return false;
 
-    const size_t bins = size_t(edges.size() - 1);
-    const std::unique_ptr<gsl_histogram, decltype(&gsl_histogram_free)> histogram(
-        gsl_histogram_alloc(bins), gsl_histogram_free);
-    if (!histogram)
-        return false;
-    gsl_histogram_set_ranges(histogram.get(), edges.constData(), size_t(edges.size()));
-    // The last bin holds its upper edge as well, so that the largest value of automatic
-    // binning, which lies on the end, is counted.
-    const double top = edges.last();
-    const double lastLower = edges.at(int(bins) - 1);
-    for (const double value : values)
-        gsl_histogram_increment(histogram.get(), value == top ? lastLower : value);
-
-    QVector<double> counts(static_cast<int>(bins));
-    for (size_t k = 0; k < bins; ++k)
-        counts[int(k)] = gsl_histogram_get(histogram.get(), k);
-    setSamples(edges.mid(0, int(bins)), counts);
+    const int bins = edges.size() - 1;
+    const QVector<double> counts = binCounts(values, edges);
+    setSamples(edges.mid(0, bins), counts);
 
     // The statistics are the data's own, not those of the bin centres, whatever the binning.
-    const size_t count = size_t(values.size());
-    m_mean = gsl_stats_mean(values.constData(), 1, count);
-    m_standardDeviation = gsl_stats_sd_with_fixed_mean(values.constData(), 1, count, m_mean);
-    gsl_stats_minmax(&m_minimum, &m_maximum, values.constData(), 1, count);
+    // The deviation is the whole population's, about the mean. GSL's running mean and
+    // variance divide at every value, which for a million values costs more than the binning.
+    const double count = values.size();
+    const double mean = sumOver(values, [](double value) { return value; }) / count;
+    const double squares = sumOver(values, [mean](double value) {
+        const double deviation = value - mean;
+        return deviation * deviation;
+    });
+    m_mean = mean;
+    m_standardDeviation = std::sqrt(squares / count);
+    gsl_stats_minmax(&m_minimum, &m_maximum, values.constData(), 1, size_t(values.size()));
     return true;
 }
 

@@ -144,6 +144,16 @@ private slots:
         QCOMPARE(histogram.curve.end(), 10.0);
     }
 
+    void valuesOnEdgesFallInTheBinTheyStart()
+    {
+        // Edges of a tenth are rounded: 3 * 0.1 is a little more than 0.3, which so belongs to
+        // the bin below, though equal widths put it in the next.
+        Histogram histogram({0.3, 0.6, 0.7, 0.1, 1.1, 0});
+        QVERIFY(histogram.curve.setBinning(false, 0.1, 0, 1));
+        QVERIFY(histogram.curve.loadData());
+        QCOMPARE(counts(histogram.curve), (QVector<double>{1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 1}));
+    }
+
     void tooFewValues_data()
     {
         QTest::addColumn<QVector<double>>("values");
