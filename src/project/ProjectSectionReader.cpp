@@ -18,8 +18,9 @@
 
 namespace {
 
-//! The pieces, in UTF-16 code units, in which a worksheet's XML goes into its temporary file.
-constexpr qint64 copyPiece = 1024;
+//! The pieces, in UTF-16 code units, in which a worksheet's XML goes into its temporary file:
+//! small beside the XML, large beside what each piece costs to read, count and write.
+constexpr qint64 copyPiece = 1 << 16;
 
 //! Copies up to \a length code units of \a stream into \a file as UTF-8 and returns how many
 //! there were; fewer only when the stream ends first. The line feeds among them are added to
