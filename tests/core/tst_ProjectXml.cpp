@@ -5,6 +5,7 @@
 #include "common/AspectXml.h"
 #include "common/ColumnState.h"
 #include "common/IntervalText.h"
+#include "common/ResidentBytes.h"
 #include "common/RichColumn.h"
 #include "core/Project.h"
 #include "core/XmlElementAspectMaker.h"
@@ -20,19 +21,7 @@
 #include <QtPlugin>
 #include <QtTest>
 
-#include <unistd.h>
-
 namespace {
-
-//! The memory the process holds in pages, as the system counts it.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
 
 // Makes folders of "plugged_part" elements and fails on "broken_part" ones.
 class PartMaker : public QObject, public XmlElementAspectMaker

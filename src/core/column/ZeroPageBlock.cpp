@@ -6,21 +6,13 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
-//! Below this many new numbers a block grows the usual way: zeroing them takes no time worth
-//! saving, and the block stays with the allocator that Qt uses.
-constexpr int smallGrowth = 1 << 16;
-
-} // namespace
-
 void ZeroPageBlock::grow(QVector<double> *block, int size, int capacity)
 {
     const int old = block->size();
     if (size <= old)
         return;
     capacity = std::max(capacity, size);
-    if (size - old < smallGrowth) {
+    if (size - old < FarRows) {
         block->reserve(capacity);
         block->resize(size);
         return;

@@ -16,6 +16,10 @@
 class ZeroPageBlock
 {
 public:
+    //! Growth by fewer numbers than this takes the usual way: zeroing them takes no time worth
+    //! saving, and the block stays with the allocator that Qt uses.
+    static constexpr int FarRows = 1 << 16;
+
     //! Makes \a block \a size numbers long, the numbers added 0, with room for at least
     //! \a capacity numbers; a block as long or longer stays. Throws std::bad_alloc, leaving
     //! \a block as it was, when the memory cannot be had.

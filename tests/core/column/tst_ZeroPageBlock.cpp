@@ -1,25 +1,13 @@
+#include "common/ResidentBytes.h"
 #include "core/column/ZeroPageBlock.h"
 
-#include <QFile>
 #include <QtTest>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 
-#include <unistd.h>
-
 namespace {
-
-//! The memory the process holds in pages, as the system counts it.
-qint64 residentBytes()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
-}
 
 //! Whether \a a and \a b are the same number bit for bit: -0 is not 0, and NaN is NaN.
 bool sameBits(double a, double b)
