@@ -136,34 +136,37 @@ MultiLayer *graphFromTemplate(ApplicationWindow &app, QTextStream &stream,
     return plot;
 }
 
-//! The share of the memory budget beyond which a table made from a template is made only
-//! when the user says so: a few bytes of a template can ask for millions of rows.
-constexpr qint64 askedShare = 8;
-
-//! Whether a table of \a rows and \a columns from the template \a fileName is made: at once
-//! when it takes no more than the share of the memory budget, else when the user says so.
-bool largeTableTaken(ApplicationWindow &app, qint64 rows, qint64 columns, const QString &fileName)
+//! Whether a worksheet (\a table) or a matrix of \a rows and \a columns from the template
+//! \a fileName is made: at once when it takes no large share of the memory budget, else when
+//! the user says so, since a few bytes of a template can ask for millions of rows.
+bool largeSheetTaken(ApplicationWindow &app, bool table, qint64 rows, qint64 columns,
+                     const QString &fileName)
 {
-    if (rows <= future::Table::mostRows(columns) / askedShare)
+    const bool large = table ? future::Table::takesLargeShare(rows, columns)
+                             : future::Matrix::takesLargeShare(rows, columns);
+    if (!large)
         return true;
+    const QString title =
+        table ? ApplicationWindow::tr("Large table") : ApplicationWindow::tr("Large matrix");
+    const QString text =
+        table ? ApplicationWindow::tr("The file: <b>%1</b> asks for a table of %2 rows and %3 "
+                                      "columns, which takes a large share of the memory. Do you "
+                                      "want to make it?")
+              : ApplicationWindow::tr("The file: <b>%1</b> asks for a matrix of %2 rows and %3 "
+                                      "columns, which takes a large share of the memory. Do you "
+                                      "want to make it?");
     // The question is answered with the ordinary cursor, whatever the reading shows.
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     const auto cursorBack = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    return MessageBoxHook::show(
-               QMessageBox::Question, &app, ApplicationWindow::tr("Large table"),
-               ApplicationWindow::tr("The file: <b>%1</b> asks for a table of %2 rows and %3 "
-                                     "columns, which takes a large share of the memory. Do you "
-                                     "want to make it?")
-                   .arg(fileName)
-                   .arg(rows)
-                   .arg(columns),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return MessageBoxHook::show(QMessageBox::Question, &app, title,
+                                text.arg(fileName).arg(rows).arg(columns),
+                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 //! A worksheet (\a table) or a matrix of the template's size with its form; null, with the
 //! reason in \a refusal, when the size is one its kind cannot have, before anything is made.
-//! A table of a large share of the memory is made only when the user says so; null else,
+//! A sheet of a large share of the memory is made only when the user says so; null else,
 //! without a refusal.
 MyWidget *sheetFromTemplate(ApplicationWindow &app, QTextStream &stream, bool table,
                             const TemplateFrame &frame, const QString &fileName, QString *refusal)
@@ -183,7 +186,7 @@ MyWidget *sheetFromTemplate(ApplicationWindow &app, QTextStream &stream, bool ta
         *refusal = text.arg(fileName).arg(rows).arg(columns);
         return nullptr;
     }
-    if (table && !largeTableTaken(app, rows, columns, fileName))
+    if (!largeSheetTaken(app, table, rows, columns, fileName))
         return nullptr;
     MyWidget *sheet = nullptr;
     if (table)

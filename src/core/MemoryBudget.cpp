@@ -53,9 +53,21 @@ qint64 MemoryBudget::bytes()
 bool MemoryBudget::allows(qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes,
                           qint64 columnBytes)
 {
+    return fits(bytes(), rows, columns, cellBytes, rowBytes, columnBytes);
+}
+
+bool MemoryBudget::isLargeShare(qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes,
+                                qint64 columnBytes)
+{
+    constexpr qint64 parts = 8;
+    return !fits(bytes() / parts, rows, columns, cellBytes, rowBytes, columnBytes);
+}
+
+bool MemoryBudget::fits(qint64 budget, qint64 rows, qint64 columns, qint64 cellBytes,
+                        qint64 rowBytes, qint64 columnBytes)
+{
     if (rows < 0 || columns < 0)
         return false;
-    const qint64 budget = bytes();
     // Each product is tested before it is taken, so that none can overflow; each term then
     // stays within the budget and so does their sum.
     if (rows > 0 && columns > budget / rows)

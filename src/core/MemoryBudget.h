@@ -26,6 +26,10 @@ public:
     //! The most rows that allows() takes with \a columns at the same costs: 0 when not even
     //! the columns fit, and no bound when a row costs nothing.
     static qint64 mostRows(qint64 columns, qint64 cellBytes, qint64 rowBytes, qint64 columnBytes);
+    //! Whether the same size takes more than an eighth of bytes(): a share that a few bytes of
+    //! a template should not claim before the user says so.
+    static bool isLargeShare(qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes,
+                             qint64 columnBytes);
 
     /**
      * \brief Another budget for as long as it lives, the one before it back afterwards.
@@ -45,6 +49,10 @@ public:
     };
 
 private:
+    //! Whether the size fits into \a budget bytes.
+    static bool fits(qint64 budget, qint64 rows, qint64 columns, qint64 cellBytes, qint64 rowBytes,
+                     qint64 columnBytes);
+
     //! The budget of the Override that lives, 0 while none does.
     static qint64 s_override;
 };

@@ -70,6 +70,11 @@ bool future::Matrix::canHold(qint64 rows, qint64 columns)
     return MemoryBudget::allows(rows, columns, cellBytes, rowBytes, columnBytes);
 }
 
+bool future::Matrix::takesLargeShare(qint64 rows, qint64 columns)
+{
+    return MemoryBudget::isLargeShare(rows, columns, cellBytes, rowBytes, columnBytes);
+}
+
 QIcon future::Matrix::icon() const
 {
     QIcon icon;

@@ -51,6 +51,9 @@ public:
 
     //! Whether a matrix of \a rows by \a columns fits the count limit and the machine's memory.
     static bool canHold(qint64 rows, qint64 columns);
+    //! Whether a matrix of \a rows by \a columns takes a large share of the memory budget, as
+    //! a template may ask for with a few bytes.
+    static bool takesLargeShare(qint64 rows, qint64 columns);
     //! The one action registry of all matrix parts, made on the first call.
     static ActionManager *actionManager();
     //! A new part, owned by the caller, of the grey values of \a image: a cell per pixel, the

@@ -64,6 +64,9 @@ public:
     static bool canHold(qint64 rows, qint64 columns);
     //! The most rows that a table of \a columns read from a file may have.
     static int mostRows(qint64 columns);
+    //! Whether a table of \a rows by \a columns takes a large share of the memory budget, as
+    //! a template may ask for with a few bytes.
+    static bool takesLargeShare(qint64 rows, qint64 columns);
     //! \a name as a name read from a file may be kept: control characters removed, path
     //! separators turned into "-", since exports build file names from names.
     static QString checkedName(const QString &name);

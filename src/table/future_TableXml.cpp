@@ -57,6 +57,11 @@ bool future::Table::canHold(qint64 rows, qint64 columns)
            && MemoryBudget::allows(rows, columns, cellBytes, rowBytes, columnBytes);
 }
 
+bool future::Table::takesLargeShare(qint64 rows, qint64 columns)
+{
+    return MemoryBudget::isLargeShare(rows, columns, cellBytes, rowBytes, columnBytes);
+}
+
 QString future::Table::checkedName(const QString &name)
 {
     QString checked;

@@ -395,8 +395,9 @@ private slots:
         QCOMPARE(made->saveAsTemplate(QString()), form);
     }
 
-    void largeTableIsMadeOnlyWhenTheUserSaysSo_data()
+    void largeSheetIsMadeOnlyWhenTheUserSaysSo_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("rows");
         QTest::addColumn<qint64>("budget");
         QTest::addColumn<bool>("asked");
@@ -404,24 +405,38 @@ private slots:
         // Three columns of 100000 rows take some 4 MB, an eighth of the budget is 2 MB; the
         // worksheet of 99999999 rows of the 174-byte template takes some 4 GB of 8 GB.
         const qint64 small = qint64(16) << 20;
-        QTest::newRow("small share, not asked") << 1000 << small << false << false;
-        QTest::newRow("large share, made") << 100000 << small << true << true;
-        QTest::newRow("large share, not made") << 100000 << small << true << false;
-        QTest::newRow("99999999 rows, not made") << 99999999 << (qint64(8) << 30) << true << false;
+        QTest::newRow("small share, not asked") << "table" << 1000 << small << false << false;
+        QTest::newRow("large share, made") << "table" << 100000 << small << true << true;
+        QTest::newRow("large share, not made") << "table" << 100000 << small << true << false;
+        QTest::newRow("99999999 rows, not made")
+            << "table" << 99999999 << (qint64(8) << 30) << true << false;
+        // A matrix of three columns takes as much for its rows as a worksheet.
+        QTest::newRow("matrix, small share, not asked")
+            << "matrix" << 1000 << small << false << false;
+        QTest::newRow("matrix, large share, made") << "matrix" << 100000 << small << true << true;
+        QTest::newRow("matrix of 99999999 rows, not made")
+            << "matrix" << 99999999 << (qint64(8) << 30) << true << false;
     }
 
-    void largeTableIsMadeOnlyWhenTheUserSaysSo()
+    void largeSheetIsMadeOnlyWhenTheUserSaysSo()
     {
+        QFETCH(QString, kind);
         QFETCH(int, rows);
         QFETCH(qint64, budget);
         QFETCH(bool, asked);
         QFETCH(bool, yes);
-        const QString fileName = path(QStringLiteral("large.vtt"));
-        write(fileName, headerLine + QStringLiteral("<table>\t%1\t3\n").arg(rows)
-                            + QStringLiteral("geometry\t0\t0\t264\t221\t\nheader\t1[X]\t2[Y]\t"
-                                             "3[Y]\nColWidth\t120\t120\t120\t\n<com>\n</com>\n"
-                                             "ColType\t0;0/6\t0;0/6\t0;0/6\nComments\t\t\t\t\n"
-                                             "</table>\n"));
+        const bool table = kind == QLatin1String("table");
+        const QString fileName =
+            path(table ? QStringLiteral("large.vtt") : QStringLiteral("large.vmt"));
+        const QString geometry = QStringLiteral("geometry\t0\t0\t264\t221\t\n");
+        if (table)
+            write(fileName, headerLine + QStringLiteral("<table>\t%1\t3\n").arg(rows) + geometry
+                                + QStringLiteral("header\t1[X]\t2[Y]\t3[Y]\nColWidth\t120\t120\t"
+                                                 "120\t\n<com>\n</com>\nColType\t0;0/6\t0;0/6\t"
+                                                 "0;0/6\nComments\t\t\t\t\n</table>\n"));
+        else
+            write(fileName, headerLine + QStringLiteral("<matrix>\t%1\t3\n").arg(rows) + geometry
+                                + QStringLiteral("</matrix>\n"));
         const MemoryBudget::Override limit(budget);
         QList<MessageBoxHook::Request> boxes;
         QList<Qt::CursorShape> cursors;
@@ -437,21 +452,29 @@ private slots:
         QCOMPARE(boxes.size(), asked ? 1 : 0);
         if (asked) {
             QCOMPARE(boxes.first().icon, QMessageBox::Question);
-            QCOMPARE(boxes.first().title, QStringLiteral("Large table"));
+            QCOMPARE(boxes.first().title,
+                     table ? QStringLiteral("Large table") : QStringLiteral("Large matrix"));
             QCOMPARE(boxes.first().text,
-                     QStringLiteral("The file: <b>%1</b> asks for a table of %2 rows and 3 "
+                     QStringLiteral("The file: <b>%1</b> asks for a %2 of %3 rows and 3 "
                                     "columns, which takes a large share of the memory. Do you "
                                     "want to make it?")
-                         .arg(fileName)
+                         .arg(fileName, kind)
                          .arg(rows));
             QCOMPARE(boxes.first().defaultButton, QMessageBox::No);
             QVERIFY(cursors.first() != Qt::WaitCursor);
         }
-        const QList<Table *> made = windowsOfKind<Table>(*m_main);
         const bool taken = !asked || yes;
-        QCOMPARE(made.size(), taken ? 1 : 0);
-        if (taken)
-            QCOMPARE(made.first()->numRows(), rows);
+        if (table) {
+            const QList<Table *> made = windowsOfKind<Table>(*m_main);
+            QCOMPARE(made.size(), taken ? 1 : 0);
+            if (taken)
+                QCOMPARE(made.first()->numRows(), rows);
+        } else {
+            const QList<Matrix *> made = windowsOfKind<Matrix>(*m_main);
+            QCOMPARE(made.size(), taken ? 1 : 0);
+            if (taken)
+                QCOMPARE(made.first()->numRows(), rows);
+        }
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -62,6 +62,24 @@ private slots:
         QCOMPARE(MemoryBudget::mostRows(-1, 8, 16, 96), qint64(0));
     }
 
+    void largeShareIsMoreThanAnEighth_data()
+    {
+        QTest::addColumn<qint64>("cells");
+        QTest::addColumn<bool>("large");
+        // 8000 bytes of budget, cells of 8 bytes: an eighth holds 125 of them.
+        QTest::newRow("an eighth") << qint64(125) << false;
+        QTest::newRow("a cell more") << qint64(126) << true;
+        QTest::newRow("beyond the budget") << qint64(2000) << true;
+        QTest::newRow("none") << qint64(0) << false;
+    }
+
+    void largeShareIsMoreThanAnEighth()
+    {
+        QFETCH(qint64, cells);
+        const MemoryBudget::Override budget(8000);
+        QTEST(MemoryBudget::isLargeShare(cells, 1, 8, 0, 0), "large");
+    }
+
     void budgetTakesHalfTheProcessLimitAtMost()
     {
         QVERIFY(MemoryBudget::bytes() > 0);

@@ -4,11 +4,15 @@
 #include "common/AspectSignalRecorder.h"
 #include "common/AspectXml.h"
 #include "common/ColumnState.h"
+#include "common/IntervalText.h"
+#include "common/ResidentBytes.h"
 #include "common/RichColumn.h"
 #include "core/Project.h"
 #include "core/XmlElementAspectMaker.h"
 #include "core/XmlStreamReader.h"
 #include "core/future_Folder.h"
+#include "core/MemoryBudget.h"
+#include "core/column/Column.h"
 
 #include <QMenu>
 #include <QRegularExpression>
@@ -210,6 +214,47 @@ private slots:
         XmlStreamReader reader(xml);
         QVERIFY(!project.load(&reader));
         QCOMPARE(messageOf(reader.errorString()), error);
+    }
+
+    void farCellIsReadAtItsRowOrRefused_data()
+    {
+        QTest::addColumn<qint64>("budget");
+        QTest::addColumn<bool>("read");
+        // The column's block reaches row 99999999: 800 MB of numbers, all but one empty.
+        QTest::newRow("budget holds the block") << (qint64(1) << 30) << true;
+        QTest::newRow("budget below the block") << (qint64(256) << 20) << false;
+    }
+
+    // The 258-byte project whose only cell is at row 99999999: read, the rows before it cost
+    // neither memory nor time until they are written; or refused when the budget cannot hold
+    // them written.
+    void farCellIsReadAtItsRowOrRefused()
+    {
+        QFETCH(qint64, budget);
+        QFETCH(bool, read);
+        QFile file(QStringLiteral(":/projectxml/far_cell.xml"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(file.readAll());
+        const MemoryBudget::Override limit(budget);
+        const qint64 before = residentBytes();
+        Project project;
+        XmlStreamReader reader(xml);
+        QCOMPARE(project.load(&reader), read);
+        if (!read) {
+            QVERIFY2(reader.errorString().contains(QLatin1String("invalid or missing row index")),
+                     qPrintable(reader.errorString()));
+            return;
+        }
+        const QList<AbstractAspect *> columns =
+            AbstractAspect::aspectsInheriting(&project, "Column");
+        QCOMPARE(columns.size(), 1);
+        const auto *column = static_cast<const Column *>(columns.first());
+        QCOMPARE(column->rowCount(), 100000000);
+        QCOMPARE(column->valueAt(99999999), 1.0);
+        QVERIFY(!column->isInvalidAt(99999999));
+        QCOMPARE(intervalsText(column->invalidIntervals()), QStringLiteral("0..99999998"));
+        const qint64 grown = residentBytes() - before;
+        QVERIFY2(grown < (qint64(64) << 20), qPrintable(QString::number(grown)));
     }
 
     void anotherRootNamesItsPlace()

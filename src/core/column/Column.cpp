@@ -1,6 +1,7 @@
 #include "core/column/Column.h"
 
 #include "core/CreationBatch.h"
+#include "core/MemoryBudget.h"
 #include "core/ThemedIconLookup.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/ColumnClearFormulasCmd.h"
@@ -25,6 +26,7 @@
 #include "core/column/ColumnSetTextCmd.h"
 #include "core/column/ColumnSetValueCmd.h"
 #include "core/column/ColumnStringIO.h"
+#include "core/column/ZeroPageBlock.h"
 #include "core/filters/AbstractSimpleFilter.h"
 
 #include <QIcon>
@@ -33,16 +35,23 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
 // Date-times in the aspect XML put the day before the month.
 const QString xmlDateTimeFormat = QStringLiteral("yyyy-dd-MM hh:mm:ss:zzz");
 
-//! The most rows a column read through \a reader may have.
+//! What a row of a column takes in its block, in bytes: a number, or the pointer of a text or
+//! of a date-time.
+constexpr qint64 cellBytes = 8;
+
+//! The most rows a column read through \a reader may have: a row far below the others makes
+//! the column's block that long, so no more than the memory budget holds.
 int maxRowCount(const XmlStreamReader *reader)
 {
-    return qMin(int(Column::MaxRowCount), reader->rowLimit());
+    const qint64 budgetRows = MemoryBudget::mostRows(1, cellBytes, 0, 0);
+    return int(qMin(qint64(qMin(int(Column::MaxRowCount), reader->rowLimit())), budgetRows));
 }
 
 } // namespace
@@ -63,10 +72,17 @@ struct Column::LoadedRows {
         if (row >= cells.size()) {
             // The block doubles as it fills, but a row far ahead takes its exact size, so
             // that the block stays within twice the column's rows.
-            if (row >= cells.capacity())
-                cells.reserve(qMax(row + 1, qMin(2 * cells.capacity(), maxRowCount)));
+            const int capacity = row >= cells.capacity()
+                                     ? qMax(row + 1, qMin(2 * cells.capacity(), maxRowCount))
+                                     : cells.capacity();
             setInvalid(cells.size(), row - 1, true);
-            cells.resize(row + 1);
+            // Numbers up to a far row cost nothing until written.
+            if constexpr (std::is_same_v<T, double>) {
+                ZeroPageBlock::grow(&cells, row + 1, capacity);
+            } else {
+                cells.reserve(capacity);
+                cells.resize(row + 1);
+            }
             rowCount = row + 1;
         }
         cells[row] = value;

@@ -2,6 +2,7 @@
 
 #include "core/CreationBatch.h"
 #include "core/column/ColumnStringIO.h"
+#include "core/column/ZeroPageBlock.h"
 #include "core/filters/DateTime2DoubleFilter.h"
 #include "core/filters/DateTime2StringFilter.h"
 #include "core/filters/DayOfWeek2DoubleFilter.h"
@@ -397,11 +398,23 @@ void Column::Private::setCellAt(int row, const T &value)
     if (!values || !fitsRows(row, 1))
         return;
     const int rows = values->size();
-    reserveRows(row + 1);
+    // Numbers up to a far row come as a block of their own, made before anything changes,
+    // whose empty cells cost nothing until written.
+    QVector<T> far;
+    if constexpr (std::is_same_v<T, double>) {
+        if (row - rows >= ZeroPageBlock::FarRows) {
+            far = *values;
+            ZeroPageBlock::grow(&far, row + 1, row + 1);
+        }
+    }
+    if (far.isEmpty())
+        reserveRows(row + 1);
     notify<&AbstractColumn::dataAboutToChange>();
     if (row > rows)
         m_invalid.setValue(Interval<int>(rows, row - 1), true);
-    if (row >= rows)
+    if (!far.isEmpty())
+        values->swap(far);
+    else if (row >= rows)
         values->resize(row + 1);
     (*values)[row] = value;
     m_invalid.setValue(Interval<int>(row, row), !CellType<T>::isValid(value));

@@ -1,5 +1,6 @@
 #include "common/ColumnStorage.h"
 #include "common/FakeColumn.h"
+#include "common/ResidentBytes.h"
 
 #include <QtTest>
 
@@ -33,6 +34,25 @@ private slots:
             QCOMPARE(s.d.valueAt(row), 0.0);
         QCOMPARE(s.d.valueAt(5), 2.5);
         QCOMPARE(s.invalid(), QStringLiteral("0..4"));
+        QCOMPARE(s.signalLog.log, dataSignals);
+    }
+
+    // A number written at row 99999999 of an empty column: the rows before it are empty
+    // cells that take a few pages, not 800 MB, until written.
+    void writingFarBeyondTheEndTakesNoMemoryForTheGap()
+    {
+        Storage s(Kelvaro::Numeric);
+        s.d.setValueAt(0, 1.5);
+        s.signalLog.log.clear();
+        const qint64 before = residentBytes();
+        s.d.setValueAt(99999999, 2.5);
+        const qint64 grown = residentBytes() - before;
+        QVERIFY2(grown < (qint64(64) << 20), qPrintable(QString::number(grown)));
+        QCOMPARE(s.d.rowCount(), 100000000);
+        QCOMPARE(s.d.valueAt(0), 1.5);
+        QCOMPARE(s.d.valueAt(50000000), 0.0);
+        QCOMPARE(s.d.valueAt(99999999), 2.5);
+        QCOMPARE(s.invalid(), QStringLiteral("1..99999998"));
         QCOMPARE(s.signalLog.log, dataSignals);
     }
 
