@@ -826,11 +826,6 @@ QWidget *ApplicationWindow::hostWindow()
     return this;
 }
 
-ApplicationWindow *ApplicationWindow::applicationWindow()
-{
-    return this;
-}
-
 const FitSettings &ApplicationWindow::fitSettings() const
 {
     return m_fitSettings;

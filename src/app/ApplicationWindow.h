@@ -214,7 +214,6 @@ public:
     // What the analysis operations ask of the main window.
     //! This window.
     QWidget *hostWindow() override;
-    ApplicationWindow *applicationWindow() override;
     //! As read from the settings group "Fitting" when the window was built, until changed.
     const FitSettings &fitSettings() const override;
     //! Takes \a fit as the fit options, which the next writing of the settings stores.
