@@ -6,6 +6,7 @@
 #include "app/GraphClipboard.h"
 #include "app/Plot3DCommands.h"
 #include "app/PlotExporter.h"
+#include "app/ProjectOpener.h"
 #include "app/ProjectSearch.h"
 #include "app/RenameWindowDialog.h"
 #include "app/TableExporter.h"
@@ -120,6 +121,7 @@ ApplicationWindow::ApplicationWindow()
       m_columnAnalyses(std::make_unique<ColumnAnalyses>(this)),
       m_analysisDialogs(std::make_unique<CurveAnalysisDialogs>(this)),
       m_search(std::make_unique<ProjectSearch>(this)),
+      m_opener(new ProjectOpener(this)),
       m_explorerSplitter(new QSplitter(Qt::Horizontal, m_explorerWindow)),
       m_actionNextWindow(
           new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),

@@ -61,6 +61,7 @@ class PartCurvesKeeper;
 class PlotExporter;
 class PlotIndex;
 class Project;
+class ProjectOpener;
 class ProjectSearch;
 class QAction;
 class QActionGroup;
@@ -635,9 +636,9 @@ public slots:
     //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
     //! included; null when none could be made. Lines are known by their place; what follows
     //! the last line the plot writes is ignored, and a shorter section leaves the rest at
-    //! the plot's defaults (ApplicationWindowSurfaceReader.cpp). A plot that cannot be made
-    //! from its data, or whose matrix has no cells, is told in a warning to \a messageParent,
-    //! this window when null.
+    //! the plot's defaults (SurfacePlotReader). A plot that cannot be made from its data, or
+    //! whose matrix has no cells, is told in a warning to \a messageParent, this window when
+    //! null.
     Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines,
                                 QWidget *messageParent = nullptr);
     //! Reads the project file \a fileName into a new main window, which comes back shown and
@@ -1626,8 +1627,8 @@ private:
     //! False when the user declines the next undo, which deletes worksheets or matrices that
     //! plots show; asked only for windows whose closing asks.
     bool undoConfirmed();
-    //! The state of one openProject() call and its two passes over the file.
-    struct ProjectReading;
+    //! Reads a project file into the members of a new main window, or of this one.
+    friend class ProjectOpener;
 
     QDockWidget *m_logWindow;
     QDockWidget *m_explorerWindow;
@@ -1672,6 +1673,7 @@ private:
     std::unique_ptr<ColumnAnalyses> m_columnAnalyses;
     std::unique_ptr<CurveAnalysisDialogs> m_analysisDialogs;
     std::unique_ptr<ProjectSearch> m_search;
+    ProjectOpener *m_opener;
     QList<QPair<QString, QString>> m_changedWindowNames;
     MarkerDefaults m_markerDefaults;
     QLabel *statusBarLabel = nullptr;

@@ -1,7 +1,10 @@
-// The ways a project reaches the program besides the reader itself: by name, through the open
-// dialog, from the recent-projects menu, as a new project, and dropped on the main window.
+// The ways a project reaches the program: by name, through the open dialog, from the
+// recent-projects menu, as a new project, and dropped on the main window; the project opener
+// reads the files.
 
 #include "app/ApplicationWindow.h"
+#include "app/ProjectOpener.h"
+#include "app/SurfacePlotReader.h"
 
 #include "dialogs/ImportASCIIDialog.h"
 #include "dialogs/OpenProjectDialog.h"
@@ -64,6 +67,27 @@ DroppedKind droppedKind(const QString &fileName)
 }
 
 } // namespace
+
+ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
+{
+    return m_opener->openProject(fileName);
+}
+
+void ApplicationWindow::appendProject(const QString &fileName)
+{
+    m_opener->appendProject(fileName);
+}
+
+QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)
+{
+    return m_opener->openCompressedFile(fileName);
+}
+
+Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines,
+                                               QWidget *messageParent)
+{
+    return SurfacePlotReader(app, messageParent ? messageParent : this).read(lines);
+}
 
 ApplicationWindow *ApplicationWindow::openKvw(const QString &fileName)
 {
