@@ -115,8 +115,10 @@ ApplicationWindow::ApplicationWindow()
       m_projectName(untitledName),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
       m_clipboard(std::make_unique<GraphClipboard>(this)),
-      m_plotExporter(std::make_unique<PlotExporter>(this, m_imageExportOptions, m_workingDir)),
-      m_tableExporter(std::make_unique<TableExporter>(this, m_asciiDir, m_workingDir)),
+      m_plotExporter(std::make_unique<PlotExporter>(this, m_settings.imageExportOptions,
+                                                    m_settings.workingDir)),
+      m_tableExporter(
+          std::make_unique<TableExporter>(this, m_settings.asciiDir, m_settings.workingDir)),
       m_plot3D(std::make_unique<Plot3DCommands>(this)),
       m_columnAnalyses(std::make_unique<ColumnAnalyses>(this)),
       m_analysisDialogs(std::make_unique<CurveAnalysisDialogs>(this)),
@@ -130,9 +132,7 @@ ApplicationWindow::ApplicationWindow()
       m_settingsDialog(new SettingsDialog(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_plotIndex(new PlotIndex(this)),
-      m_partCurves(new PartCurvesKeeper(m_plotIndex, this)),
-      m_appFont(QApplication::font()),
-      m_appStyle(QApplication::style()->objectName())
+      m_partCurves(new PartCurvesKeeper(m_plotIndex, this))
 {
     m_ui->setupUi(this);
     IconLoader::init();
@@ -521,7 +521,7 @@ int ApplicationWindow::savingTimerId() const
 
 int ApplicationWindow::showWindowsPolicy() const
 {
-    return m_showWindowsPolicy;
+    return m_settings.showWindowsPolicy;
 }
 
 Graph *ApplicationWindow::lastCopiedLayer() const
@@ -555,7 +555,7 @@ QString ApplicationWindow::givenWindowName(const QString &asked) const
 
 const MarkerDefaults &ApplicationWindow::markerDefaults() const
 {
-    return m_markerDefaults;
+    return m_settings.markerDefaults;
 }
 
 QFont ApplicationWindow::legendFont() const
@@ -565,32 +565,32 @@ QFont ApplicationWindow::legendFont() const
 
 bool ApplicationWindow::confirmCloseNotes() const
 {
-    return m_confirmCloseNotes;
+    return m_settings.confirmCloseNotes;
 }
 
 bool ApplicationWindow::confirmCloseTables() const
 {
-    return m_confirmCloseTable;
+    return m_settings.confirmCloseTable;
 }
 
 bool ApplicationWindow::confirmCloseMatrices() const
 {
-    return m_confirmCloseMatrix;
+    return m_settings.confirmCloseMatrix;
 }
 
 QChar ApplicationWindow::defaultNumericFormat() const
 {
-    return m_defaultNumericFormat;
+    return m_settings.defaultNumericFormat;
 }
 
 bool ApplicationWindow::confirmClosePlots2D() const
 {
-    return m_confirmClosePlot2D;
+    return m_settings.confirmClosePlot2D;
 }
 
 int ApplicationWindow::decimalDigits() const
 {
-    return m_decimalDigits;
+    return m_settings.decimalDigits;
 }
 
 QMenu *ApplicationWindow::plotMenu() const
@@ -738,7 +738,7 @@ Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lin
 Graph *ApplicationWindow::openGraphKvw(ApplicationWindow *app, MultiLayer *window,
                                        const QStringList &lines)
 {
-    GraphSectionReader reader(app, m_plot2DSettings.autoscale);
+    GraphSectionReader reader(app, m_settings.plot2DSettings.autoscale);
     Graph *layer = reader.read(window, lines);
     const QStringList refused = reader.refusedLines();
     if (!refused.isEmpty())
@@ -810,7 +810,8 @@ Matrix *ApplicationWindow::newMatrix(const QString &caption, int rows, int colum
 
 void ApplicationWindow::activateWindow()
 {
-    setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);
+    setWindowState(m_settings.maximized ? Qt::WindowMaximized | Qt::WindowActive
+                                        : Qt::WindowActive);
     raise();
     show();
     const auto *row = dynamic_cast<WindowListItem *>(m_windowListView->currentItem());
@@ -830,7 +831,7 @@ QWidget *ApplicationWindow::hostWindow()
 
 const FitSettings &ApplicationWindow::fitSettings() const
 {
-    return m_fitSettings;
+    return m_settings.fitSettings;
 }
 
 void ApplicationWindow::updateLog(const QString &text)
@@ -926,8 +927,8 @@ bool ApplicationWindow::saveProjectAs()
     m_projectName = fileName;
     if (!saveProject())
         return false;
-    m_recentProjects.removeAll(fileName);
-    m_recentProjects.prepend(fileName);
+    m_settings.recentProjects.removeAll(fileName);
+    m_settings.recentProjects.prepend(fileName);
     updateRecentProjectsList();
     // The explorer's top entry shows the project's name.
     const QString baseName = QFileInfo(fileName).baseName();
@@ -964,18 +965,18 @@ QString ApplicationWindow::askProjectFileName(const QString &title, QString *sel
     const QString filters = tr("Kelvaro project") + QLatin1String(" (*.kvw);;")
                             + tr("Compressed Kelvaro project") + QLatin1String(" (*.kvw.gz)");
     const QString fileName =
-        QFileDialog::getSaveFileName(this, title, m_workingDir, filters, selectedFilter);
+        QFileDialog::getSaveFileName(this, title, m_settings.workingDir, filters, selectedFilter);
     if (!fileName.isEmpty())
-        m_workingDir = QFileInfo(fileName).absolutePath();
+        m_settings.workingDir = QFileInfo(fileName).absolutePath();
     return fileName;
 }
 
 void ApplicationWindow::setSaveSettings(bool autoSaving, int minutes)
 {
-    if (autoSaving == m_autoSave && minutes == m_autoSaveTime)
+    if (autoSaving == m_settings.autoSave && minutes == m_settings.autoSaveTime)
         return;
-    m_autoSave = autoSaving;
-    m_autoSaveTime = minutes;
+    m_settings.autoSave = autoSaving;
+    m_settings.autoSaveTime = minutes;
     restartAutoSaveTimer();
 }
 
@@ -986,7 +987,9 @@ void ApplicationWindow::restartAutoSaveTimer()
     // The stored minutes are taken within the range the preferences offer: none would save
     // without a pause, too many would overflow the milliseconds.
     constexpr int minuteMs = 60000;
-    m_savingTimerId = m_autoSave ? startTimer(std::clamp(m_autoSaveTime, 1, 100) * minuteMs) : 0;
+    m_savingTimerId = m_settings.autoSave
+                          ? startTimer(std::clamp(m_settings.autoSaveTime, 1, 100) * minuteMs)
+                          : 0;
 }
 
 void ApplicationWindow::timerEvent(QTimerEvent *event)
@@ -1004,8 +1007,8 @@ void ApplicationWindow::timerEvent(QTimerEvent *event)
 void ApplicationWindow::updateRecentProjectsList()
 {
     constexpr int kept = 10;
-    while (m_recentProjects.size() > kept)
-        m_recentProjects.removeLast();
+    while (m_settings.recentProjects.size() > kept)
+        m_settings.recentProjects.removeLast();
     QMenu *menu = m_ui->menuRecentProjects;
     const QList<QAction *> entries = menu->actions();
     for (QAction *entry : entries) {
@@ -1013,10 +1016,10 @@ void ApplicationWindow::updateRecentProjectsList()
         // The entry may be the one whose trigger asked for this rebuild.
         entry->deleteLater();
     }
-    for (int i = 0; i < m_recentProjects.size(); ++i) {
+    for (int i = 0; i < m_settings.recentProjects.size(); ++i) {
         // A file name's own "&" is shown, not taken as the entry's shortcut key; the entry
         // keeps the name itself, which its text no longer tells exactly.
-        const QString &fileName = m_recentProjects.at(i);
+        const QString &fileName = m_settings.recentProjects.at(i);
         QString shown = fileName;
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *entry =
@@ -1028,7 +1031,7 @@ void ApplicationWindow::updateRecentProjectsList()
 
 QStringList ApplicationWindow::recentProjects() const
 {
-    return m_recentProjects;
+    return m_settings.recentProjects;
 }
 
 void ApplicationWindow::setProjectName(const QString &name)
@@ -1479,7 +1482,7 @@ void ApplicationWindow::hideFolderWindows(Folder *folder)
 void ApplicationWindow::hideAllFolderWindows()
 {
     QList<MyWidget *> windows = currentFolder()->windowsList();
-    if (m_showWindowsPolicy == FolderAndSubfolderWindows)
+    if (m_settings.showWindowsPolicy == FolderAndSubfolderWindows)
         windows += currentFolder()->windowsBelow();
     for (MyWidget *window : windows)
         hideWindow(window);
@@ -1506,7 +1509,7 @@ void ApplicationWindow::showAllFolderWindows()
     Folder *folder = currentFolder();
     for (MyWidget *window : folder->windowsList())
         showAsRecorded(window);
-    const bool subfolders = m_showWindowsPolicy == FolderAndSubfolderWindows;
+    const bool subfolders = m_settings.showWindowsPolicy == FolderAndSubfolderWindows;
     for (MyWidget *window : folder->windowsBelow()) {
         if (subfolders)
             showAsRecorded(window);
@@ -1517,9 +1520,9 @@ void ApplicationWindow::showAllFolderWindows()
 
 void ApplicationWindow::setShowWindowsPolicy(int policy)
 {
-    if (policy == m_showWindowsPolicy)
+    if (policy == m_settings.showWindowsPolicy)
         return;
-    m_showWindowsPolicy = policy;
+    m_settings.showWindowsPolicy = policy;
     if (policy != HideAllWindows) {
         showAllFolderWindows();
         return;
@@ -1659,11 +1662,11 @@ void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool pl
         bool wanted;
         const char *windowClass;
     };
-    const Kind kinds[] = {{m_confirmCloseTable, tables, "Table"},
-                          {m_confirmCloseMatrix, matrices, "Matrix"},
-                          {m_confirmClosePlot2D, plots2D, "MultiLayer"},
-                          {m_confirmClosePlot3D, plots3D, "Graph3D"},
-                          {m_confirmCloseNotes, notes, "Note"}};
+    const Kind kinds[] = {{m_settings.confirmCloseTable, tables, "Table"},
+                          {m_settings.confirmCloseMatrix, matrices, "Matrix"},
+                          {m_settings.confirmClosePlot2D, plots2D, "MultiLayer"},
+                          {m_settings.confirmClosePlot3D, plots3D, "Graph3D"},
+                          {m_settings.confirmCloseNotes, notes, "Note"}};
     const QList<MyWidget *> windows = windowsList();
     for (const Kind &kind : kinds) {
         if (kind.stored == kind.wanted)

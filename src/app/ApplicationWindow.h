@@ -3,6 +3,7 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
+#include "app/MainWindowSettings.h"
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
@@ -186,16 +187,19 @@ public:
     bool confirmCloseTables() const override;
     bool confirmCloseMatrices() const override;
     bool confirmClosePlots2D() const override;
-    bool confirmClosePlots3D() const override { return m_confirmClosePlot3D; }
+    bool confirmClosePlots3D() const override { return m_settings.confirmClosePlot3D; }
     //! Whether deleting a folder asks first.
     bool confirmCloseFolder() const override;
     void setConfirmCloseFolder(bool ask) override;
     //! The format letter and the decimal digits that new matrices show their cells with.
     QChar defaultNumericFormat() const override;
     //! Kept for new matrices and columns; no open window changes.
-    void setDefaultNumericFormat(QChar format) override { m_defaultNumericFormat = format; }
+    void setDefaultNumericFormat(QChar format) override
+    {
+        m_settings.defaultNumericFormat = format;
+    }
     int decimalDigits() const override;
-    void setDecimalDigits(int digits) override { m_decimalDigits = digits; }
+    void setDecimalDigits(int digits) override { m_settings.decimalDigits = digits; }
     //! Makes \a locale the default locale of the process, as the settings keep it.
     void setDefaultLocale(const QLocale &locale) override;
     //! The "&Plot" menu, which worksheets offer in their own menus.
@@ -207,7 +211,7 @@ public:
     //! The column separator that the next imports start from.
     void setAsciiColumnSeparator(const QString &separator) override
     {
-        m_asciiImportOptions.columnSeparator = separator;
+        m_settings.asciiImportOptions.columnSeparator = separator;
     }
     //! The options the image and vector exports start from, kept between exports.
     ImageExportOptions &imageExportOptions();
@@ -682,7 +686,7 @@ public slots:
     //! Shows the project's undo stack to move in; Cancel goes back to where it stood.
     virtual void showUndoRedoHistory();
     //! The folder in which the picture dialogs start.
-    QString imagesDirPath() const { return m_imagesDirPath; }
+    QString imagesDirPath() const { return m_settings.imagesDirPath; }
     //! Runs every note of the top folder that is marked to be run when its project opens.
     void executeNotes();
 
@@ -745,12 +749,12 @@ public slots:
     //! Remembers \a font as the application font and applies it; an equal font changes
     //! nothing.
     void changeAppFont(const QFont &font) override;
-    QFont appFont() const override { return m_appFont; }
+    QFont appFont() const override { return m_settings.appFont; }
     //! Switches the application to the style named \a name, in any letter case, and remembers
     //! the name of the style in use afterwards; a name of no style leaves the style as it is.
     void changeAppStyle(const QString &name) override;
     //! The name of the application style, as the settings keep it.
-    QString appStyle() const override { return m_appStyle; }
+    QString appStyle() const override { return m_settings.appStyle; }
     //! Remembers the table colours, fonts and comments setting, and gives the fonts and the
     //! comments setting to every open worksheet. The colours colour no worksheet.
     void customizeTables(const QColor &background, const QColor &text, const QColor &header,
@@ -764,7 +768,10 @@ public slots:
                                  bool antialiasing) override;
     //! Takes \a settings as the defaults of new graph windows and curves, which the next
     //! writing of the settings stores; open windows keep their look.
-    void setPlot2DSettings(const Plot2DSettings &settings) override { m_plot2DSettings = settings; }
+    void setPlot2DSettings(const Plot2DSettings &settings) override
+    {
+        m_settings.plot2DSettings = settings;
+    }
     //! The fonts of new 2D layers; the legend font is that of new texts.
     Plot2DFonts plot2DFonts() const override;
     void setPlot2DFonts(const Plot2DFonts &fonts) override;
@@ -777,7 +784,7 @@ public slots:
     void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength,
                                  int headAngle, bool fillHead) override;
     //! The defaults of new 3D plots.
-    const Plot3DSettings &plot3DSettings() const override { return m_plot3DSettings; }
+    const Plot3DSettings &plot3DSettings() const override { return m_settings.plot3DSettings; }
     //! Takes \a settings as the defaults of new 3D plots, which the next writing of the
     //! settings stores; open plots keep their look until setPlot3DOptions().
     void setPlot3DSettings(const Plot3DSettings &settings) override;
@@ -791,7 +798,7 @@ public slots:
     //! so replaces this window, which then closes.
     void parseCommandLineArguments(const QStringList &arguments);
     //! The folder that the file dialogs start in.
-    QString workingDir() const { return m_workingDir; }
+    QString workingDir() const { return m_settings.workingDir; }
     //! Shows this window and makes it active, maximized when it was maximized when the
     //! settings were last written; then activates the window of the window list's current row.
     virtual void activateWindow();
@@ -834,19 +841,22 @@ public slots:
     //! Stores the autosave settings; a change of either restarts the autosave timer, or stops
     //! it when autosave goes off.
     void setSaveSettings(bool autoSaving, int minutes) override;
-    bool autoSave() const override { return m_autoSave; }
-    int autoSaveTime() const override { return m_autoSaveTime; }
+    bool autoSave() const override { return m_settings.autoSave; }
+    int autoSaveTime() const override { return m_settings.autoSaveTime; }
     //! The limit of the project's undo history: set at once while the history is empty, else
     //! from the next start on.
     void setUndoLimit(int limit) override;
-    int undoLimit() const override { return m_undoLimit; }
+    int undoLimit() const override { return m_settings.undoLimit; }
     //! The scripting language that the next start begins with.
-    QString defaultScriptingLang() const override { return m_defaultScriptingLang; }
-    void setDefaultScriptingLang(const QString &lang) override { m_defaultScriptingLang = lang; }
+    QString defaultScriptingLang() const override { return m_settings.defaultScriptingLang; }
+    void setDefaultScriptingLang(const QString &lang) override
+    {
+        m_settings.defaultScriptingLang = lang;
+    }
     //! The colours the settings keep for the workspace and the panels.
-    QColor workspaceColor() const override { return m_workspaceColor; }
-    QColor panelsColor() const override { return m_panelsColor; }
-    QColor panelsTextColor() const override { return m_panelsTextColor; }
+    QColor workspaceColor() const override { return m_settings.workspaceColor; }
+    QColor panelsColor() const override { return m_settings.panelsColor; }
+    QColor panelsTextColor() const override { return m_settings.panelsTextColor; }
     void setAppColors(const QColor &workspace, const QColor &panels,
                       const QColor &panelsText) override;
     //! Keeps the ten newest recent projects and lists them in the recent-projects menu.
@@ -1007,12 +1017,12 @@ public slots:
     void clearPolarFunctionsList();
     void clearFitFunctionsList();
     void clearSurfaceFunctionsList();
-    QStringList xFunctions() const { return m_xFunctions; }
-    QStringList yFunctions() const { return m_yFunctions; }
-    QStringList rFunctions() const { return m_rFunctions; }
-    QStringList thetaFunctions() const { return m_thetaFunctions; }
-    QStringList fitFunctions() const { return m_fitFunctions; }
-    QStringList surfaceFunctions() const { return m_surfaceFunctions; }
+    QStringList xFunctions() const { return m_settings.xFunctions; }
+    QStringList yFunctions() const { return m_settings.yFunctions; }
+    QStringList rFunctions() const { return m_settings.rFunctions; }
+    QStringList thetaFunctions() const { return m_settings.thetaFunctions; }
+    QStringList fitFunctions() const { return m_settings.fitFunctions; }
+    QStringList surfaceFunctions() const { return m_settings.surfaceFunctions; }
 
     // The quick analyses of one curve of the active layer, and the fit result tables.
     virtual void fitLinear();
@@ -1647,25 +1657,16 @@ private:
     QToolBar *m_graph3DTools;
     //! The folder tree with the current folder, and the hidden windows.
     std::unique_ptr<WindowRegistry> m_windows;
-    int m_showWindowsPolicy{};
-    QString m_workingDir;
-    QString m_templatesDir;
-    bool m_autoSave{};
-    int m_autoSaveTime{};
+    //! The values of the settings tree, which settingsTable() binds to their keys.
+    MainWindowSettings m_settings;
     QString m_projectName;
-    QString m_appLanguage;
     QString m_resultsLog;
-    QString m_asciiDir;
-    QString m_imagesDirPath;
     int m_savingTimerId = 0;
     //! Set while saveProject() runs, so that the autosave timer never starts a second save
     //! from inside the first one's dialogs.
     bool m_saving = false;
-    QStringList m_recentProjects;
     bool m_saved = true;
-    QString m_defaultScriptingLang;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;
-    QString m_helpFilePath;
     std::unique_ptr<GraphClipboard> m_clipboard;
     std::unique_ptr<PlotExporter> m_plotExporter;
     std::unique_ptr<TableExporter> m_tableExporter;
@@ -1675,7 +1676,6 @@ private:
     std::unique_ptr<ProjectSearch> m_search;
     ProjectOpener *m_opener;
     QList<QPair<QString, QString>> m_changedWindowNames;
-    MarkerDefaults m_markerDefaults;
     QLabel *statusBarLabel = nullptr;
     QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;
@@ -1696,56 +1696,12 @@ private:
     //! The graph windows and 3D plots of the workspace, by the names they show.
     PlotIndex *m_plotIndex;
     PartCurvesKeeper *m_partCurves;
-    bool m_confirmCloseTable{};
-    bool m_confirmCloseMatrix{};
-    bool m_confirmClosePlot2D{};
-    bool m_confirmClosePlot3D{};
-    bool m_confirmCloseNotes{};
-    bool m_confirmCloseFolder{};
     //! Made while the folder tree's current row opens folders; cut during in-place renames.
     QMetaObject::Connection m_folderChanges;
     //! The rows of the last drag in either explorer view, until a drop uses them.
     QList<QTreeWidgetItem *> m_draggedItems;
-    QChar m_defaultNumericFormat;
-    int m_decimalDigits{};
-    QFont m_appFont;
     //! The menus of the window's own menu set-up, which show the application font.
     QList<QPointer<QMenu>> m_appFontMenus;
-    bool m_maximized{};
-    QStringList m_xFunctions;
-    QStringList m_yFunctions;
-    QStringList m_rFunctions;
-    QStringList m_thetaFunctions;
-    QStringList m_fitFunctions;
-    QStringList m_surfaceFunctions;
-
-    // The remembered options of the ASCII import and the state its dialog was left in.
-    AsciiImportOptions m_asciiImportOptions;
-    QString m_asciiFileTypeFilter;
-    bool m_extendedImportAsciiDialog{};
-    //! Whether the project open dialog shows its panel, as it was left.
-    bool m_extendedOpenDialog{};
-    ImageExportOptions m_imageExportOptions;
-    FitSettings m_fitSettings;
-    Plot2DSettings m_plot2DSettings;
-
-    // The rest of the settings tree; applied to the program and to new windows elsewhere.
-    //! The object name of the application style.
-    QString m_appStyle;
-    int m_undoLimit{};
-    QColor m_workspaceColor;
-    QColor m_panelsColor;
-    QColor m_panelsTextColor;
-    QString m_fitPluginsFolder;
-    bool m_tableCommentsShown{};
-    QFont m_tableTextFont;
-    QFont m_tableHeaderFont;
-    QColor m_tableHeaderColor;
-    //! Invalid while none is chosen.
-    QColor m_tableBackgroundColor;
-    //! Held for the preferences, never stored; invalid while none is chosen.
-    QColor m_tableTextColor;
-    Plot3DSettings m_plot3DSettings;
 };
 
 #endif // APPLICATIONWINDOW_H

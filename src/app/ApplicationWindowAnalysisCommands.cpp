@@ -79,55 +79,55 @@ void ApplicationWindow::updateFunctionLists(int type, const QStringList &formula
     if (formulas.size() < 2)
         return;
     if (type == 2) {
-        rememberFormula(m_rFunctions, formulas.at(0));
-        rememberFormula(m_thetaFunctions, formulas.at(1));
+        rememberFormula(m_settings.rFunctions, formulas.at(0));
+        rememberFormula(m_settings.thetaFunctions, formulas.at(1));
     } else if (type == 1) {
-        rememberFormula(m_xFunctions, formulas.at(0));
-        rememberFormula(m_yFunctions, formulas.at(1));
+        rememberFormula(m_settings.xFunctions, formulas.at(0));
+        rememberFormula(m_settings.yFunctions, formulas.at(1));
     }
 }
 
 void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
 {
-    rememberFormula(m_surfaceFunctions, formula);
+    rememberFormula(m_settings.surfaceFunctions, formula);
 }
 
 void ApplicationWindow::saveFitFunctionsList(const QStringList &formulas)
 {
-    m_fitFunctions = formulas;
+    m_settings.fitFunctions = formulas;
 }
 
 void ApplicationWindow::clearParamFunctionsList()
 {
-    m_xFunctions.clear();
-    m_yFunctions.clear();
+    m_settings.xFunctions.clear();
+    m_settings.yFunctions.clear();
 }
 
 void ApplicationWindow::clearPolarFunctionsList()
 {
-    m_rFunctions.clear();
-    m_thetaFunctions.clear();
+    m_settings.rFunctions.clear();
+    m_settings.thetaFunctions.clear();
 }
 
 void ApplicationWindow::clearFitFunctionsList()
 {
-    m_fitFunctions.clear();
+    m_settings.fitFunctions.clear();
 }
 
 void ApplicationWindow::clearSurfaceFunctionsList()
 {
-    m_surfaceFunctions.clear();
+    m_settings.surfaceFunctions.clear();
 }
 
 QList<QPair<QStringList *, QString>> ApplicationWindow::userFunctionLists()
 {
     return {
-        {&m_xFunctions, QStringLiteral("xFunctions")},
-        {&m_yFunctions, QStringLiteral("yFunctions")},
-        {&m_rFunctions, QStringLiteral("rFunctions")},
-        {&m_thetaFunctions, QStringLiteral("thetaFunctions")},
-        {&m_fitFunctions, QStringLiteral("FitFunctions")},
-        {&m_surfaceFunctions, QStringLiteral("SurfaceFunctions")},
+        {&m_settings.xFunctions, QStringLiteral("xFunctions")},
+        {&m_settings.yFunctions, QStringLiteral("yFunctions")},
+        {&m_settings.rFunctions, QStringLiteral("rFunctions")},
+        {&m_settings.thetaFunctions, QStringLiteral("thetaFunctions")},
+        {&m_settings.fitFunctions, QStringLiteral("FitFunctions")},
+        {&m_settings.surfaceFunctions, QStringLiteral("SurfaceFunctions")},
     };
 }
 
@@ -228,7 +228,7 @@ void ApplicationWindow::showFitDialog()
             &ApplicationWindow::clearFitFunctionsList);
     connect(dialog, &FitDialog::saveFunctionsList, this, &ApplicationWindow::saveFitFunctionsList);
     connect(graph, &QObject::destroyed, dialog, &QWidget::close);
-    dialog->addUserFunctions(m_fitFunctions);
+    dialog->addUserFunctions(m_settings.fitFunctions);
     dialog->setGraph(layer);
     dialog->setSrcTables(tableList());
     dialog->exec();
@@ -248,12 +248,13 @@ void ApplicationWindow::analyzeCurve(Graph *layer, const QString &whichFit,
     const bool linear = whichFit == QLatin1String("fitLinear");
     if (!linear)
         fit->guessInitialValues();
-    fit->setScaleErrors(m_fitSettings.scaleErrors);
-    fit->setOutputPrecision(m_fitSettings.outputPrecision);
-    const int points = linear && m_fitSettings.twoPointsLinearFit ? 2 : m_fitSettings.points;
-    fit->setGenerateFunction(m_fitSettings.generateFunction, points);
+    fit->setScaleErrors(m_settings.fitSettings.scaleErrors);
+    fit->setOutputPrecision(m_settings.fitSettings.outputPrecision);
+    const int points =
+        linear && m_settings.fitSettings.twoPointsLinearFit ? 2 : m_settings.fitSettings.points;
+    fit->setGenerateFunction(m_settings.fitSettings.generateFunction, points);
     // A fit that did not converge has said so; its values are no result to paste.
-    if (fit->fit() && m_fitSettings.pasteResultsToPlot)
+    if (fit->fit() && m_settings.fitSettings.pasteResultsToPlot)
         fit->showLegend();
 }
 

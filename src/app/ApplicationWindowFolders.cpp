@@ -44,12 +44,12 @@ bool isRowOf(QTreeWidget *view, const QTreeWidgetItem *item)
 
 bool ApplicationWindow::confirmCloseFolder() const
 {
-    return m_confirmCloseFolder;
+    return m_settings.confirmCloseFolder;
 }
 
 void ApplicationWindow::setConfirmCloseFolder(bool ask)
 {
-    m_confirmCloseFolder = ask;
+    m_settings.confirmCloseFolder = ask;
 }
 
 bool ApplicationWindow::changeFolder(Folder *folder, bool force)
@@ -79,7 +79,7 @@ bool ApplicationWindow::changeFolder(Folder *folder, bool force)
             // Their status is set as it is found, not announced as a change.
             window->blockSignals(true);
             QWidget *shown = window->shownWidget();
-            if (hidden(window) || m_showWindowsPolicy == HideAllWindows) {
+            if (hidden(window) || m_settings.showWindowsPolicy == HideAllWindows) {
                 window->setStatus(MyWidget::Hidden);
                 shown->hide();
             } else if (window->status() == MyWidget::Normal) {
@@ -91,7 +91,7 @@ bool ApplicationWindow::changeFolder(Folder *folder, bool force)
             addListViewItem(window);
         }
 
-        const bool subfolderWindows = m_showWindowsPolicy == FolderAndSubfolderWindows;
+        const bool subfolderWindows = m_settings.showWindowsPolicy == FolderAndSubfolderWindows;
         for (MyWidget *window : folder->windowsBelow()) {
             if (hidden(window))
                 continue;
@@ -266,7 +266,7 @@ bool ApplicationWindow::deleteFolder(Folder *folder)
 {
     if (!folder || !folder->parentFolder())
         return false;
-    if (m_confirmCloseFolder
+    if (m_settings.confirmCloseFolder
         && MessageBoxHook::show(
                QMessageBox::Question, this, tr("Delete folder?"),
                tr("Delete folder '%1' and all the windows it contains?").arg(folder->objectName()),

@@ -75,14 +75,14 @@ void ApplicationWindow::layOutNewLayers(MultiLayer *window) const
     window->arrangeLayers(false, false);
     window->adjustSize();
     for (Graph *layer : layers) {
-        layer->setAutoscaleFonts(m_plot2DSettings.autoScaleFonts);
-        layer->setIgnoreResizeEvents(!m_plot2DSettings.autoResizeLayers);
+        layer->setAutoscaleFonts(m_settings.plot2DSettings.autoScaleFonts);
+        layer->setIgnoreResizeEvents(!m_settings.plot2DSettings.autoResizeLayers);
     }
 }
 
 const Plot2DSettings &ApplicationWindow::plot2DSettings() const
 {
-    return m_plot2DSettings;
+    return m_settings.plot2DSettings;
 }
 
 bool ApplicationWindow::checkSelectionFor2DPlot(Table *table, int style)
@@ -130,8 +130,8 @@ MultiLayer *ApplicationWindow::multilayerPlot(Table *table, const QStringList &c
     const WaitCursor waitCursor;
     MultiLayer *plot = emptyGraphWindow();
     Graph *layer = plot->addLayer();
-    layer->insertCurvesList(table, columns, style, m_plot2DSettings.defaultCurveLineWidth,
-                            m_plot2DSettings.defaultSymbolSize, startRow, endRow);
+    layer->insertCurvesList(table, columns, style, m_settings.plot2DSettings.defaultCurveLineWidth,
+                            m_settings.plot2DSettings.defaultSymbolSize, startRow, endRow);
     // After the curves, so that a pie keeps the axes it needs none of, and the axes fit the
     // data whatever the autoscale setting; before the legend, which takes the text defaults.
     setPreferences(layer);
@@ -161,8 +161,8 @@ MultiLayer *ApplicationWindow::multilayerPlot(int columns, int rows, int style)
     for (int i = 0; i < layers; ++i) {
         Graph *layer = plot->addLayer();
         layer->insertCurvesList(table, {plotted.at(i)}, style,
-                                m_plot2DSettings.defaultCurveLineWidth,
-                                m_plot2DSettings.defaultSymbolSize);
+                                m_settings.plot2DSettings.defaultCurveLineWidth,
+                                m_settings.plot2DSettings.defaultSymbolSize);
         setPreferences(layer);
         layer->newLegend();
         polishGraph(layer, style);
@@ -177,22 +177,22 @@ MultiLayer *ApplicationWindow::multilayerPlot(int columns, int rows, int style)
 
 void ApplicationWindow::plot2VerticalLayers()
 {
-    multilayerPlot(1, 2, m_plot2DSettings.defaultCurveStyle);
+    multilayerPlot(1, 2, m_settings.plot2DSettings.defaultCurveStyle);
 }
 
 void ApplicationWindow::plot2HorizontalLayers()
 {
-    multilayerPlot(2, 1, m_plot2DSettings.defaultCurveStyle);
+    multilayerPlot(2, 1, m_settings.plot2DSettings.defaultCurveStyle);
 }
 
 void ApplicationWindow::plot4Layers()
 {
-    multilayerPlot(2, 2, m_plot2DSettings.defaultCurveStyle);
+    multilayerPlot(2, 2, m_settings.plot2DSettings.defaultCurveStyle);
 }
 
 void ApplicationWindow::plotStackedLayers()
 {
-    multilayerPlot(1, -1, m_plot2DSettings.defaultCurveStyle);
+    multilayerPlot(1, -1, m_settings.plot2DSettings.defaultCurveStyle);
 }
 
 void ApplicationWindow::plotStackedHistograms()

@@ -77,8 +77,8 @@ void ApplicationWindow::createLanguagesList()
     m_locales.removeDuplicates();
     m_locales.sort();
 
-    if (m_appLanguage != sourceLanguage)
-        loadLanguage(m_appTranslator, m_qtTranslator, m_appLanguage, m_qmPath);
+    if (m_settings.appLanguage != sourceLanguage)
+        loadLanguage(m_appTranslator, m_qtTranslator, m_settings.appLanguage, m_qmPath);
 }
 
 void ApplicationWindow::switchToLanguage(int index)
@@ -89,9 +89,9 @@ void ApplicationWindow::switchToLanguage(int index)
 
 void ApplicationWindow::switchToLanguage(const QString &code)
 {
-    if (!m_locales.contains(code) || code == m_appLanguage)
+    if (!m_locales.contains(code) || code == m_settings.appLanguage)
         return;
-    m_appLanguage = code;
+    m_settings.appLanguage = code;
     if (code == sourceLanguage) {
         for (QTranslator **translator : {&m_appTranslator, &m_qtTranslator}) {
             QCoreApplication::removeTranslator(*translator);
@@ -152,5 +152,5 @@ QString ApplicationWindow::qmPath() const
 
 QString ApplicationWindow::appLanguage() const
 {
-    return m_appLanguage;
+    return m_settings.appLanguage;
 }

@@ -657,8 +657,8 @@ ApplicationWindow *ProjectOpener::openProject(const QString &fileName)
     app->executeNotes();
     app->m_project->setUndoEnabled(true);
     app->savedProject();
-    app->m_recentProjects.removeAll(fileName);
-    app->m_recentProjects.prepend(fileName);
+    app->m_settings.recentProjects.removeAll(fileName);
+    app->m_settings.recentProjects.prepend(fileName);
     app->updateRecentProjectsList();
     return app;
 }
@@ -668,7 +668,7 @@ void ProjectOpener::appendProject(const QString &fileName)
     ApplicationWindow *main = m_main;
     if (fileName.isEmpty())
         return;
-    main->m_workingDir = QFileInfo(fileName).absolutePath();
+    main->m_settings.workingDir = QFileInfo(fileName).absolutePath();
     // Told by the name alone: the file is not opened before it passes both tests.
     if (!fileName.contains(QLatin1String(".kvw"))) {
         MessageBoxHook::show(
@@ -681,8 +681,8 @@ void ProjectOpener::appendProject(const QString &fileName)
     std::unique_ptr<QIODevice> input = projectInput(*this, fileName);
     if (!input)
         return;
-    main->m_recentProjects.removeAll(fileName);
-    main->m_recentProjects.prepend(fileName);
+    main->m_settings.recentProjects.removeAll(fileName);
+    main->m_settings.recentProjects.prepend(fileName);
     main->updateRecentProjectsList();
 
     const WaitCursor wait;
@@ -734,7 +734,7 @@ void ProjectOpener::appendProject(const QString &fileName)
         // What was read of the damaged file goes again, so that the project stays as it was.
         main->m_windows->setCurrentFolder(parent);
         {
-            const QScopedValueRollback<bool> noQuestion(main->m_confirmCloseFolder, false);
+            const QScopedValueRollback<bool> noQuestion(main->m_settings.confirmCloseFolder, false);
             main->deleteFolder(folder);
         }
         folderViewBlocker.unblock();
