@@ -3,6 +3,7 @@
 
 #include "app/ColumnAnalyses.h"
 #include "app/CurveAnalysisDialogs.h"
+#include "app/FolderCommands.h"
 #include "app/GraphClipboard.h"
 #include "app/Plot3DCommands.h"
 #include "app/PlotExporter.h"
@@ -124,6 +125,7 @@ ApplicationWindow::ApplicationWindow()
       m_analysisDialogs(std::make_unique<CurveAnalysisDialogs>(this)),
       m_search(std::make_unique<ProjectSearch>(this)),
       m_opener(new ProjectOpener(this)),
+      m_folders(new FolderCommands(this, m_windows.get())),
       m_explorerSplitter(new QSplitter(Qt::Horizontal, m_explorerWindow)),
       m_actionNextWindow(
           new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),
@@ -190,7 +192,7 @@ void ApplicationWindow::initExplorer()
     m_folderView->setHeaderHidden(true);
     m_folderView->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connectFolderChanges();
+    m_folders->connectFolderChanges();
     connect(m_folderView, &FolderListView::itemRenamed, this, &ApplicationWindow::renameFolder);
     connect(m_folderView, &FolderListView::renameAbandoned, this,
             &ApplicationWindow::folderRenameAbandoned);

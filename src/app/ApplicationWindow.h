@@ -46,6 +46,7 @@ class ColumnAnalyses;
 class ConsoleWidget;
 class CurveAnalysisDialogs;
 class Folder;
+class FolderCommands;
 class FolderListItem;
 class FolderListView;
 class FunctionDialog;
@@ -1597,16 +1598,6 @@ private:
     QList<QPair<QStringList *, QString>> userFunctionLists();
     //! Connects the requests that both explorer views make alike.
     void connectExplorerRequests(FolderListView *view);
-    //! A new current row of the folder tree opens its folder, except while a folder's name is
-    //! being edited in place: cutFolderChanges() stops that until the rename succeeds.
-    void connectFolderChanges();
-    void cutFolderChanges();
-    //! Makes \a folder's row the folder tree's current row, as quietly as changing the current
-    //! folder to \a folder, and opens it with a full folder change.
-    void reopenFolder(Folder *folder);
-    //! Closes \a window for good; a worksheet or matrix part leaves the project, which closes
-    //! its window.
-    void closeWindowAndPart(MyWidget *window);
     //! The connections that the window makes once everything exists.
     void connectWindow();
     //! The window list's first row whose name column reads exactly \a name; null if none.
@@ -1675,6 +1666,7 @@ private:
     std::unique_ptr<CurveAnalysisDialogs> m_analysisDialogs;
     std::unique_ptr<ProjectSearch> m_search;
     ProjectOpener *m_opener;
+    FolderCommands *m_folders;
     QList<QPair<QString, QString>> m_changedWindowNames;
     QLabel *statusBarLabel = nullptr;
     QSplitter *m_explorerSplitter;
@@ -1696,10 +1688,6 @@ private:
     //! The graph windows and 3D plots of the workspace, by the names they show.
     PlotIndex *m_plotIndex;
     PartCurvesKeeper *m_partCurves;
-    //! Made while the folder tree's current row opens folders; cut during in-place renames.
-    QMetaObject::Connection m_folderChanges;
-    //! The rows of the last drag in either explorer view, until a drop uses them.
-    QList<QTreeWidgetItem *> m_draggedItems;
     //! The menus of the window's own menu set-up, which show the application font.
     QList<QPointer<QMenu>> m_appFontMenus;
 };
