@@ -5,6 +5,7 @@
 #include "app/CurveAnalysisDialogs.h"
 #include "app/FolderCommands.h"
 #include "app/GraphClipboard.h"
+#include "app/InterfaceLanguages.h"
 #include "app/Plot3DCommands.h"
 #include "app/PlotExporter.h"
 #include "app/ProjectOpener.h"
@@ -132,6 +133,7 @@ ApplicationWindow::ApplicationWindow()
       m_actionPrevWindow(new QAction(QIcon(QStringLiteral(":/prev.xpm")),
                                      tr("&Previous", "previous window"), this)),
       m_settingsDialog(new SettingsDialog(this)),
+      m_languages(new InterfaceLanguages(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_plotIndex(new PlotIndex(this)),
       m_partCurves(new PartCurvesKeeper(m_plotIndex, this))

@@ -52,6 +52,7 @@ class FolderListView;
 class FunctionDialog;
 class Graph;
 class Graph3D;
+class InterfaceLanguages;
 class GraphClipboard;
 class Matrix;
 class MultiLayer;
@@ -1679,10 +1680,7 @@ private:
     QSignalMapper *m_plotTypeMapper = nullptr;
     //! The connections of the note commands to the note that was active last.
     QList<QMetaObject::Connection> m_noteCommands;
-    QTranslator *m_appTranslator = nullptr;
-    QTranslator *m_qtTranslator = nullptr;
-    QString m_qmPath;
-    QStringList m_locales;
+    InterfaceLanguages *m_languages;
 
     std::unique_ptr<WindowFactory> m_windowFactory;
     //! The graph windows and 3D plots of the workspace, by the names they show.

@@ -94,7 +94,7 @@ void ApplicationWindow::parseCommandLineArguments(const QStringList &arguments)
             break;
         case Option::Language: {
             const QString code = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
-            if (m_locales.contains(code))
+            if (locales().contains(code))
                 switchToLanguage(code);
             else
                 MessageBoxHook::show(
