@@ -5,6 +5,7 @@
 #include "app/CurveAnalysisDialogs.h"
 #include "app/FolderCommands.h"
 #include "app/GraphClipboard.h"
+#include "app/GraphDialogs.h"
 #include "app/InterfaceLanguages.h"
 #include "app/Plot3DCommands.h"
 #include "app/PlotExporter.h"
@@ -127,6 +128,7 @@ ApplicationWindow::ApplicationWindow()
       m_search(std::make_unique<ProjectSearch>(this)),
       m_opener(new ProjectOpener(this)),
       m_folders(new FolderCommands(this, m_windows.get())),
+      m_graphDialogs(new GraphDialogs(this, m_plot3D.get())),
       m_explorerSplitter(new QSplitter(Qt::Horizontal, m_explorerWindow)),
       m_actionNextWindow(
           new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),

@@ -54,6 +54,7 @@ class Graph;
 class Graph3D;
 class InterfaceLanguages;
 class GraphClipboard;
+class GraphDialogs;
 class Matrix;
 class MultiLayer;
 class MyWidget;
@@ -1668,6 +1669,7 @@ private:
     std::unique_ptr<ProjectSearch> m_search;
     ProjectOpener *m_opener;
     FolderCommands *m_folders;
+    GraphDialogs *m_graphDialogs;
     QList<QPair<QString, QString>> m_changedWindowNames;
     QLabel *statusBarLabel = nullptr;
     QSplitter *m_explorerSplitter;
