@@ -66,7 +66,9 @@ class PlotExporter;
 class PlotIndex;
 class Project;
 class ProjectOpener;
+class ProjectSaver;
 class ProjectSearch;
+class ResultsLog;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -82,7 +84,6 @@ class QLocale;
 class QMenu;
 class QSignalMapper;
 class QSplitter;
-class QTextEdit;
 class QTextStream;
 class QTimerEvent;
 class QToolBar;
@@ -112,8 +113,9 @@ class Table;
  * of the whole program and shows the errors that scripts report. Its form declares every
  * command of the menus as an action, addressed by object name; an action triggers its command
  * slot below where the command has one. The work of several concerns is done by collaborators
- * that own it (the copied graph items, the exports and printing, the 3D plots, the analyses,
- * the search): their slots here hand the command on.
+ * that own it (the opening and saving of projects, the folders, the copied graph items, the
+ * graph dialogs, the exports and printing, the 3D plots, the analyses, the search, the results
+ * log, the languages and the values of the settings): their slots here hand the command on.
  */
 class ApplicationWindow : public QMainWindow,
                           public scripted,
@@ -1594,6 +1596,8 @@ private:
     QList<QToolBar *> toolBars() const;
     //! Sets up the explorer dock with both views, the project folder's row, and connects them.
     void initExplorer();
+    //! The explorer dock's widget, which holds the folder tree beside the window list.
+    QSplitter *explorerSplitter() const;
     //! The log and console docks, hidden.
     void initLogAndConsole();
     //! The remembered formula lists with their keys in the settings group "UserFunctions".
@@ -1614,11 +1618,6 @@ private:
     //! project modified; nothing for null.
     void showWindow(MyWidget *window, void (MyWidget::*show)());
     void connectScriptingEnv(ScriptingEnv *env);
-    //! Asks for the name of a project file to write, under \a title; the folder of the chosen
-    //! file becomes the one the next dialog starts in. Empty when the dialog was cancelled.
-    QString askProjectFileName(const QString &title, QString *selectedFilter);
-    //! Stops the autosave timer and, while autosave is on, starts it anew.
-    void restartAutoSaveTimer();
     //! The window of the child of \a parent at \a index when that is a worksheet or a matrix;
     //! null for other children.
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
@@ -1633,14 +1632,12 @@ private:
     //! Reads a project file into the members of a new main window, or of this one.
     friend class ProjectOpener;
 
-    QDockWidget *m_logWindow;
+    ResultsLog *m_log;
     QDockWidget *m_explorerWindow;
-    QTextEdit *m_results;
     ConsoleWidget *m_consoleWindow;
     Workspace *m_workspace;
     FolderListView *m_windowListView;
     FolderListView *m_folderView;
-    QPointer<QWidget> m_lastModified;
     QToolBar *m_fileTools;
     QToolBar *m_editTools;
     QToolBar *m_graphTools;
@@ -1652,13 +1649,6 @@ private:
     std::unique_ptr<WindowRegistry> m_windows;
     //! The values of the settings tree, which settingsTable() binds to their keys.
     MainWindowSettings m_settings;
-    QString m_projectName;
-    QString m_resultsLog;
-    int m_savingTimerId = 0;
-    //! Set while saveProject() runs, so that the autosave timer never starts a second save
-    //! from inside the first one's dialogs.
-    bool m_saving = false;
-    bool m_saved = true;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;
     std::unique_ptr<GraphClipboard> m_clipboard;
     std::unique_ptr<PlotExporter> m_plotExporter;
@@ -1670,9 +1660,8 @@ private:
     ProjectOpener *m_opener;
     FolderCommands *m_folders;
     GraphDialogs *m_graphDialogs;
-    QList<QPair<QString, QString>> m_changedWindowNames;
+    ProjectSaver *m_saver;
     QLabel *statusBarLabel = nullptr;
-    QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;
     QAction *m_actionPrevWindow;
     QMenu *m_windowsMenu = nullptr;

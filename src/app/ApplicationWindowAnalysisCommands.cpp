@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "app/ResultsLog.h"
 
 #include "analysis/Differentiation.h"
 #include "analysis/GaussFit.h"
@@ -47,30 +48,31 @@ void rememberFormula(QStringList &list, const QString &formula)
 void ApplicationWindow::showResults(bool ok)
 {
     if (ok) {
-        m_results->setText(m_resultsLog.isEmpty() ? tr("Sorry, there are no results to display!")
-                                                  : m_resultsLog);
+        m_log->view()->setText(m_log->text().isEmpty()
+                                   ? tr("Sorry, there are no results to display!")
+                                   : m_log->text());
     }
     // The toggle shows or hides the dock, and stays in step with it.
     m_ui->actionShowResultsLog->setChecked(ok);
-    m_logWindow->setVisible(ok);
+    m_log->dock()->setVisible(ok);
     if (ok)
-        m_results->moveCursor(QTextCursor::End);
+        m_log->view()->moveCursor(QTextCursor::End);
 }
 
 void ApplicationWindow::showResults(const QString &text, bool ok)
 {
-    m_resultsLog += text;
-    if (!m_resultsLog.isEmpty())
-        m_results->setText(m_resultsLog);
+    m_log->append(text);
+    if (!m_log->text().isEmpty())
+        m_log->refresh();
     showResults(ok);
 }
 
 void ApplicationWindow::clearLogInfo()
 {
-    if (m_resultsLog.isEmpty())
+    if (m_log->text().isEmpty())
         return;
-    m_resultsLog.clear();
-    m_results->setText(m_resultsLog);
+    m_log->setText(QString());
+    m_log->refresh();
     modifiedProject();
 }
 

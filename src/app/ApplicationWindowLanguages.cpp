@@ -2,6 +2,7 @@
 // the program runs, and setting the window's own texts again.
 
 #include "app/ApplicationWindow.h"
+#include "app/ResultsLog.h"
 
 #include "app/InterfaceLanguages.h"
 
@@ -52,13 +53,13 @@ void ApplicationWindow::switchToLanguage(const QString &code)
 void ApplicationWindow::insertTranslatedStrings()
 {
     // The name of a project never saved nor opened.
-    if (m_projectName == QLatin1String("untitled"))
+    if (projectName() == QLatin1String("untitled"))
         setWindowTitle(tr("Kelvaro - untitled"));
     m_folderView->setHeaderLabels({tr("Folder")});
     m_windowListView->setHeaderLabels(
         {tr("Name"), tr("Type"), tr("View"), tr("Created"), tr("Label")});
     m_explorerWindow->setWindowTitle(tr("Project Explorer"));
-    m_logWindow->setWindowTitle(tr("Results Log"));
+    m_log->dock()->setWindowTitle(tr("Results Log"));
     m_consoleWindow->setWindowTitle(tr("Scripting Console"));
     const QList<QToolBar *> bars = toolBars();
     for (int i = 0; i < bars.size(); ++i)

@@ -3,6 +3,7 @@
 // value the program never offers leaves its member at the default; reading writes nothing back.
 
 #include "app/ApplicationWindow.h"
+#include "app/ResultsLog.h"
 
 #include "core/filters/NumericFormatSetting.h"
 #include "scripting/ConsoleWidget.h"
@@ -225,11 +226,11 @@ SettingsTable ApplicationWindow::settingsTable()
               nullptr})
         .add({{splitter},
               [=](const StoredValues &stored) {
-                  m_explorerSplitter->restoreState(stored.value(splitter).toByteArray());
+                  explorerSplitter()->restoreState(stored.value(splitter).toByteArray());
               },
               [=](QSettings &settings) {
                   if (isVisible())
-                      settings.setValue(splitter, m_explorerSplitter->saveState());
+                      settings.setValue(splitter, explorerSplitter()->saveState());
               },
               nullptr})
         // Applied once the window is built, with the scripting language.
@@ -355,6 +356,11 @@ SettingsTable ApplicationWindow::asciiImportSettings()
     return table;
 }
 
+QSplitter *ApplicationWindow::explorerSplitter() const
+{
+    return static_cast<QSplitter *>(m_explorerWindow->widget());
+}
+
 QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
 {
     const Ui_ApplicationWindow *ui = m_ui.get();
@@ -369,6 +375,6 @@ QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
              m_graph3DTools, true},
             {QStringLiteral("LockToolbars"), ui->actionLockToolbars, nullptr, false},
             {QStringLiteral("ShowExplorer"), ui->actionShowExplorer, m_explorerWindow, false},
-            {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, m_logWindow, false},
+            {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, m_log->dock(), false},
             {QStringLiteral("ShowConsole"), ui->actionShowConsole, m_consoleWindow, false}};
 }

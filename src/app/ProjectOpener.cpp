@@ -1,6 +1,7 @@
 #include "app/ProjectOpener.h"
 
 #include "app/ApplicationWindow.h"
+#include "app/ResultsLog.h"
 #include "app/WindowFactory.h"
 
 #include "core/Project.h"
@@ -27,7 +28,6 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTemporaryFile>
-#include <QTextEdit>
 #include <QTextStream>
 
 #include <zlib.h>
@@ -522,8 +522,8 @@ struct ProjectOpener::Reading {
     {
         for (QString line = stream.readLine(); !line.isNull() && line != QLatin1String("</log>");
              line = stream.readLine())
-            app->m_resultsLog += line + QLatin1Char('\n');
-        app->m_results->setText(app->m_resultsLog);
+            app->m_log->append(line + QLatin1Char('\n'));
+        app->m_log->refresh();
     }
 };
 ProjectOpener::ProjectOpener(ApplicationWindow *parent) : QObject(parent), m_main(parent)
@@ -565,7 +565,7 @@ ApplicationWindow *ProjectOpener::openProject(const QString &fileName)
     app->applyUserSettings();
     // What the file holds is where the project's history starts: no undo may take it apart.
     app->m_project->setUndoEnabled(false);
-    app->m_projectName = fileName;
+    app->setProjectName(fileName);
     app->setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + fileName);
 
     QStringList fields = filledFieldsOf(stream.readLine());
@@ -636,15 +636,17 @@ ApplicationWindow *ProjectOpener::openProject(const QString &fileName)
         return discard();
     input.reset();
 
-    app->m_resultsLog.remove(
+    QString log = app->m_log->text();
+    log.remove(
         QRegularExpression(QStringLiteral("</log>\n"), QRegularExpression::CaseInsensitiveOption));
+    app->m_log->setText(log);
     // The view shows the log without the tags a log saved without its last line break carries.
-    app->m_results->setText(app->m_resultsLog);
+    app->m_log->refresh();
     app->m_folderView->setCurrentItem(reading.shown->folderListItem());
     folderViewBlocker.unblock();
     app->changeFolder(reading.shown, true);
     windowBlocker.unblock();
-    app->m_changedWindowNames.clear();
+    app->changedWindowNames().clear();
     {
         // Shown, the workspace gives its windows their states, and a minimised one takes the
         // activation; the folder's active window takes it back, which is no change the user
@@ -740,7 +742,7 @@ void ProjectOpener::appendProject(const QString &fileName)
         folderViewBlocker.unblock();
         main->changeFolder(parent, true);
         windowBlocker.unblock();
-        main->m_changedWindowNames.clear();
+        m_changedWindowNames.clear();
         MessageBoxHook::show(QMessageBox::Critical, main, tr("File opening error"),
                              tr("The file <b>%1</b> is damaged: %2. Nothing of it was appended.")
                                  .arg(fileName, damage));
@@ -751,9 +753,23 @@ void ProjectOpener::appendProject(const QString &fileName)
     folderViewBlocker.unblock();
     main->changeFolder(reading.shown);
     windowBlocker.unblock();
-    main->m_changedWindowNames.clear();
+    m_changedWindowNames.clear();
     // The appended windows told of their birth while this window's signals were blocked.
     main->modifiedProject();
+}
+
+QList<QPair<QString, QString>> &ProjectOpener::changedWindowNames()
+{
+    return m_changedWindowNames;
+}
+
+QString ProjectOpener::givenWindowName(const QString &asked) const
+{
+    for (const auto &change : m_changedWindowNames) {
+        if (change.first == asked)
+            return change.second;
+    }
+    return asked;
 }
 
 QIODevice *ProjectOpener::openCompressedFile(const QString &fileName) const
