@@ -4,7 +4,6 @@
 #include <QList>
 #include <QString>
 
-class ApplicationWindow;
 class Column;
 class Matrix;
 class MultiLayer;
@@ -17,9 +16,8 @@ struct FitSettings;
  * parents it and its messages, the fit settings and the digits of its reports, names, hidden
  * tables, worksheets, matrices and graph windows for its results, and the results log.
  *
- * The main window implements it, and operations reach it through these members alone: the
- * main window's own pointer only passes through them, unread, to the scripting environments
- * and function curves made for it, so no operation depends on the main window's class.
+ * The main window implements it, and operations reach it through these members alone, so no
+ * operation depends on the main window's class.
  */
 class AnalysisHost
 {
@@ -28,9 +26,6 @@ public:
 
     //! The parent object of the operations and of their message boxes.
     virtual QWidget *hostWindow() = 0;
-    //! Only handed on, never called: the main window that new scripting environments and
-    //! function curves are made for.
-    virtual ApplicationWindow *applicationWindow() = 0;
     virtual const FitSettings &fitSettings() const = 0;
     //! The significant digits of the numbers in reports that are not fit results.
     virtual int decimalDigits() const = 0;

@@ -71,8 +71,7 @@ int iterate(int maxIterations, int &iterations, Step step, Test test)
 } // namespace
 
 Fit::Fit(AnalysisHost *parent, Graph *graph, const QString &name)
-    : Filter(parent, graph, name),
-      scripted(ScriptingLangManager::newEnv("muParser", parent->applicationWindow()))
+    : Filter(parent, graph, name), scripted(ScriptingLangManager::newEnv("muParser", nullptr))
 {
     sortData = true;
 }
@@ -478,8 +477,8 @@ void Fit::calculateFitCurveData(const double *par, double *x, double *y)
 void Fit::insertFitFunctionCurve(const QString &name, const double *x, const double *y,
                                  int penWidth)
 {
-    auto *fitCurve = new FunctionCurve(host()->applicationWindow(), FunctionCurve::Normal,
-                                       graph->generateFunctionName(name));
+    auto *fitCurve =
+        new FunctionCurve(nullptr, FunctionCurve::Normal, graph->generateFunctionName(name));
     fitCurve->setPen(QPen(ColorBox::color(curveColorIndex), penWidth, Qt::SolidLine, Qt::SquareCap,
                           Qt::BevelJoin));
     fitCurve->setSamples(x, y, std::max(outputPoints, 0));

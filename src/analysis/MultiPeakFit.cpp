@@ -234,8 +234,8 @@ void MultiPeakFit::insertPeakFunctionCurve(const double *x, const double *y, int
     const auto taken = std::count_if(titles.cbegin(), titles.cend(), [&](const QString &title) {
         return title.startsWith(word, Qt::CaseSensitive);
     });
-    auto *peakCurve = new FunctionCurve(host()->applicationWindow(), FunctionCurve::Normal,
-                                        word + QString::number(taken + 1));
+    auto *peakCurve =
+        new FunctionCurve(nullptr, FunctionCurve::Normal, word + QString::number(taken + 1));
     peakCurve->setPen(curvePen(peaksColor, 1));
     peakCurve->setSamples(x, y, std::max(outputPoints, 0));
     if (!xData.empty())

@@ -3,10 +3,16 @@
 
 #include "app/ColumnAnalyses.h"
 #include "app/CurveAnalysisDialogs.h"
+#include "app/FolderCommands.h"
 #include "app/GraphClipboard.h"
+#include "app/GraphDialogs.h"
+#include "app/InterfaceLanguages.h"
 #include "app/Plot3DCommands.h"
 #include "app/PlotExporter.h"
+#include "app/ProjectOpener.h"
+#include "app/ProjectSaver.h"
 #include "app/ProjectSearch.h"
+#include "app/ResultsLog.h"
 #include "app/RenameWindowDialog.h"
 #include "app/TableExporter.h"
 #include "app/WindowFactory.h"
@@ -49,7 +55,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -59,7 +64,6 @@
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QSignalMapper>
 #include <QSplitter>
 #include <QStatusBar>
@@ -75,9 +79,6 @@
 #include <iterator>
 
 namespace {
-
-// The name of a project that was never saved nor opened; a file name, so never translated.
-const QString untitledName = QStringLiteral("untitled");
 
 //! The first of \a windows that is a \a Window named \a name.
 template <typename Window>
@@ -95,9 +96,8 @@ Window *namedWindow(const QList<MyWidget *> &windows, const QString &name)
 
 ApplicationWindow::ApplicationWindow()
     : scripted(ScriptingLangManager::newEnv(this)),
-      m_logWindow(new QDockWidget(this)),
+      m_log(new ResultsLog(this)),
       m_explorerWindow(new QDockWidget(this)),
-      m_results(new QTextEdit(m_logWindow)),
       m_consoleWindow(new ConsoleWidget(this)),
       m_workspace(new Workspace(this)),
       // Without a parent until the explorer's splitter takes them.
@@ -111,26 +111,29 @@ ApplicationWindow::ApplicationWindow()
       m_matrixPlotTools(new QToolBar(this)),
       m_graph3DTools(new QToolBar(this)),
       m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
-      m_projectName(untitledName),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
       m_clipboard(std::make_unique<GraphClipboard>(this)),
-      m_plotExporter(std::make_unique<PlotExporter>(this, m_imageExportOptions, m_workingDir)),
-      m_tableExporter(std::make_unique<TableExporter>(this, m_asciiDir, m_workingDir)),
+      m_plotExporter(std::make_unique<PlotExporter>(this, m_settings.imageExportOptions,
+                                                    m_settings.workingDir)),
+      m_tableExporter(
+          std::make_unique<TableExporter>(this, m_settings.asciiDir, m_settings.workingDir)),
       m_plot3D(std::make_unique<Plot3DCommands>(this)),
       m_columnAnalyses(std::make_unique<ColumnAnalyses>(this)),
       m_analysisDialogs(std::make_unique<CurveAnalysisDialogs>(this)),
       m_search(std::make_unique<ProjectSearch>(this)),
-      m_explorerSplitter(new QSplitter(Qt::Horizontal, m_explorerWindow)),
+      m_opener(new ProjectOpener(this)),
+      m_folders(new FolderCommands(this, m_windows.get())),
+      m_graphDialogs(new GraphDialogs(this, m_plot3D.get())),
+      m_saver(new ProjectSaver(this, m_settings)),
       m_actionNextWindow(
           new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),
       m_actionPrevWindow(new QAction(QIcon(QStringLiteral(":/prev.xpm")),
                                      tr("&Previous", "previous window"), this)),
       m_settingsDialog(new SettingsDialog(this)),
+      m_languages(new InterfaceLanguages(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_plotIndex(new PlotIndex(this)),
-      m_partCurves(new PartCurvesKeeper(m_plotIndex, this)),
-      m_appFont(QApplication::font()),
-      m_appStyle(QApplication::style()->objectName())
+      m_partCurves(new PartCurvesKeeper(m_plotIndex, this))
 {
     m_ui->setupUi(this);
     IconLoader::init();
@@ -188,7 +191,7 @@ void ApplicationWindow::initExplorer()
     m_folderView->setHeaderHidden(true);
     m_folderView->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connectFolderChanges();
+    m_folders->connectFolderChanges();
     connect(m_folderView, &FolderListView::itemRenamed, this, &ApplicationWindow::renameFolder);
     connect(m_folderView, &FolderListView::renameAbandoned, this,
             &ApplicationWindow::folderRenameAbandoned);
@@ -205,21 +208,23 @@ void ApplicationWindow::initExplorer()
     m_windowListView->setMinimumHeight(80);
     m_windowListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    m_explorerSplitter->addWidget(m_folderView);
-    m_explorerSplitter->addWidget(m_windowListView);
-    m_explorerWindow->setWidget(m_explorerSplitter);
-    m_explorerSplitter->setSizes({50, 50});
+    auto *splitter = new QSplitter(Qt::Horizontal, m_explorerWindow);
+    splitter->addWidget(m_folderView);
+    splitter->addWidget(m_windowListView);
+    m_explorerWindow->setWidget(splitter);
+    splitter->setSizes({50, 50});
     m_explorerWindow->hide();
 }
 
 void ApplicationWindow::initLogAndConsole()
 {
-    m_logWindow->setObjectName(QStringLiteral("logWindow"));
-    m_logWindow->setWindowTitle(tr("Results Log"));
-    addDockWidget(Qt::TopDockWidgetArea, m_logWindow);
-    m_results->setReadOnly(true);
-    m_logWindow->setWidget(m_results);
-    m_logWindow->hide();
+    QDockWidget *dock = m_log->dock();
+    dock->setObjectName(QStringLiteral("logWindow"));
+    dock->setWindowTitle(tr("Results Log"));
+    addDockWidget(Qt::TopDockWidgetArea, dock);
+    m_log->view()->setReadOnly(true);
+    dock->setWidget(m_log->view());
+    dock->hide();
 
     m_consoleWindow->setObjectName(QStringLiteral("consoleWindow"));
     addDockWidget(Qt::TopDockWidgetArea, m_consoleWindow);
@@ -479,7 +484,7 @@ Ui_ApplicationWindow *ApplicationWindow::ui() const
 
 QDockWidget *ApplicationWindow::logWindow() const
 {
-    return m_logWindow;
+    return m_log->dock();
 }
 
 QDockWidget *ApplicationWindow::explorerWindow() const
@@ -494,32 +499,32 @@ ConsoleWidget *ApplicationWindow::consoleWindow() const
 
 bool ApplicationWindow::isSaved() const
 {
-    return m_saved;
+    return m_saver->isSaved();
 }
 
 QString ApplicationWindow::projectName() const
 {
-    return m_projectName;
+    return m_saver->projectName();
 }
 
 QWidget *ApplicationWindow::lastModified() const
 {
-    return m_lastModified;
+    return m_saver->lastModified();
 }
 
 QString ApplicationWindow::resultsLog() const
 {
-    return m_resultsLog;
+    return m_log->text();
 }
 
 int ApplicationWindow::savingTimerId() const
 {
-    return m_savingTimerId;
+    return m_saver->timerId();
 }
 
 int ApplicationWindow::showWindowsPolicy() const
 {
-    return m_showWindowsPolicy;
+    return m_settings.showWindowsPolicy;
 }
 
 Graph *ApplicationWindow::lastCopiedLayer() const
@@ -539,21 +544,17 @@ int ApplicationWindow::copiedMarkerType() const
 
 QList<QPair<QString, QString>> &ApplicationWindow::changedWindowNames()
 {
-    return m_changedWindowNames;
+    return m_opener->changedWindowNames();
 }
 
 QString ApplicationWindow::givenWindowName(const QString &asked) const
 {
-    for (const auto &change : m_changedWindowNames) {
-        if (change.first == asked)
-            return change.second;
-    }
-    return asked;
+    return m_opener->givenWindowName(asked);
 }
 
 const MarkerDefaults &ApplicationWindow::markerDefaults() const
 {
-    return m_markerDefaults;
+    return m_settings.markerDefaults;
 }
 
 QFont ApplicationWindow::legendFont() const
@@ -563,32 +564,32 @@ QFont ApplicationWindow::legendFont() const
 
 bool ApplicationWindow::confirmCloseNotes() const
 {
-    return m_confirmCloseNotes;
+    return m_settings.confirmCloseNotes;
 }
 
 bool ApplicationWindow::confirmCloseTables() const
 {
-    return m_confirmCloseTable;
+    return m_settings.confirmCloseTable;
 }
 
 bool ApplicationWindow::confirmCloseMatrices() const
 {
-    return m_confirmCloseMatrix;
+    return m_settings.confirmCloseMatrix;
 }
 
 QChar ApplicationWindow::defaultNumericFormat() const
 {
-    return m_defaultNumericFormat;
+    return m_settings.defaultNumericFormat;
 }
 
 bool ApplicationWindow::confirmClosePlots2D() const
 {
-    return m_confirmClosePlot2D;
+    return m_settings.confirmClosePlot2D;
 }
 
 int ApplicationWindow::decimalDigits() const
 {
-    return m_decimalDigits;
+    return m_settings.decimalDigits;
 }
 
 QMenu *ApplicationWindow::plotMenu() const
@@ -736,7 +737,7 @@ Note *ApplicationWindow::openNote(ApplicationWindow *app, const QStringList &lin
 Graph *ApplicationWindow::openGraphKvw(ApplicationWindow *app, MultiLayer *window,
                                        const QStringList &lines)
 {
-    GraphSectionReader reader(app, m_plot2DSettings.autoscale);
+    GraphSectionReader reader(app, m_settings.plot2DSettings.autoscale);
     Graph *layer = reader.read(window, lines);
     const QStringList refused = reader.refusedLines();
     if (!refused.isEmpty())
@@ -808,14 +809,15 @@ Matrix *ApplicationWindow::newMatrix(const QString &caption, int rows, int colum
 
 void ApplicationWindow::activateWindow()
 {
-    setWindowState(m_maximized ? Qt::WindowMaximized | Qt::WindowActive : Qt::WindowActive);
+    setWindowState(m_settings.maximized ? Qt::WindowMaximized | Qt::WindowActive
+                                        : Qt::WindowActive);
     raise();
     show();
     const auto *row = dynamic_cast<WindowListItem *>(m_windowListView->currentItem());
     if (!row)
         return;
     // Bringing forward the window that the explorer points to changes nothing in the project.
-    const bool saved = m_saved;
+    const bool saved = m_saver->isSaved();
     activateWindow(row->window());
     if (saved)
         savedProject();
@@ -826,34 +828,30 @@ QWidget *ApplicationWindow::hostWindow()
     return this;
 }
 
-ApplicationWindow *ApplicationWindow::applicationWindow()
-{
-    return this;
-}
-
 const FitSettings &ApplicationWindow::fitSettings() const
 {
-    return m_fitSettings;
+    return m_settings.fitSettings;
 }
 
 void ApplicationWindow::updateLog(const QString &text)
 {
     if (text.isEmpty())
         return;
-    m_resultsLog += text;
+    m_log->append(text);
     showResults(true);
     modifiedProject();
 }
 
 void ApplicationWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_saved) {
+    if (!m_saver->isSaved()) {
         // The question stands above this window, which may lie under another one, as under
         // the main window of a project opened in its place: raised, the question is seen.
         raise();
         QWidget::activateWindow();
         const int answer = QuestionBox::ask(
-            this, tr("Kelvaro"), tr("Save changes to project: <p><b> %1 </b> ?").arg(m_projectName),
+            this, tr("Kelvaro"),
+            tr("Save changes to project: <p><b> %1 </b> ?").arg(m_saver->projectName()),
             {tr("Yes"), tr("No"), tr("Cancel")});
         if ((answer == 0 && !saveProject()) || answer == 2) {
             event->ignore();
@@ -864,97 +862,19 @@ void ApplicationWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-namespace {
-
-//! Whether \a name is that of another program's project, which a save never overwrites.
-bool isForeignProjectName(const QString &name)
-{
-    const char *const endings[] = {".opj", ".ogm", ".ogw", ".ogg"};
-    return std::any_of(std::begin(endings), std::end(endings), [&name](const char *ending) {
-        return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
-    });
-}
-
-//! Whether the file name in \a path, its folders aside, carries a project extension.
-bool hasProjectExtension(const QString &path)
-{
-    const QString fileName = QFileInfo(path).fileName();
-    return fileName.endsWith(QLatin1String(".kvw")) || fileName.endsWith(QLatin1String(".kvw.gz"));
-}
-
-//! Takes ".gz" off the end of \a name; true when it was there.
-bool takeCompressedSuffix(QString *name)
-{
-    if (!name->endsWith(QLatin1String(".gz")))
-        return false;
-    name->chop(3);
-    return true;
-}
-
-bool isCompressedFilter(const QString &filter)
-{
-    return filter.contains(QLatin1String(".gz"));
-}
-
-} // namespace
-
 bool ApplicationWindow::saveProject()
 {
-    if (m_projectName == untitledName || isForeignProjectName(m_projectName))
-        return saveProjectAs();
-    const QScopedValueRollback<bool> saving(m_saving, true);
-    QString fileName = m_projectName;
-    const bool compressed = takeCompressedSuffix(&fileName);
-    if (!saveFolder(projectFolder(), fileName) || (compressed && !compressProjectFile(fileName)))
-        return false;
-    setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + m_projectName);
-    savedProject();
-    m_ui->actionUndo->setEnabled(false);
-    m_ui->actionRedo->setEnabled(false);
-    restartAutoSaveTimer();
-    return true;
+    return m_saver->saveProject();
 }
 
 bool ApplicationWindow::saveProjectAs()
 {
-    const QScopedValueRollback<bool> saving(m_saving, true);
-    QString selectedFilter;
-    QString fileName = askProjectFileName(tr("Save Project As"), &selectedFilter);
-    if (fileName.isEmpty())
-        return false;
-    // The filter chooses the extension only of a name typed without one.
-    if (!hasProjectExtension(fileName))
-        fileName +=
-            isCompressedFilter(selectedFilter) ? QLatin1String(".kvw.gz") : QLatin1String(".kvw");
-    m_projectName = fileName;
-    if (!saveProject())
-        return false;
-    m_recentProjects.removeAll(fileName);
-    m_recentProjects.prepend(fileName);
-    updateRecentProjectsList();
-    // The explorer's top entry shows the project's name.
-    const QString baseName = QFileInfo(fileName).baseName();
-    Folder *root = projectFolder();
-    root->setObjectName(baseName);
-    if (FolderListItem *item = root->folderListItem())
-        item->setText(0, baseName);
-    return true;
+    return m_saver->saveProjectAs();
 }
 
 void ApplicationWindow::saveFolderAsProject(Folder *folder)
 {
-    if (!folder)
-        return;
-    QString selectedFilter;
-    QString fileName = askProjectFileName(tr("Save project as"), &selectedFilter);
-    if (fileName.isEmpty())
-        return;
-    if (!hasProjectExtension(fileName))
-        fileName += QLatin1String(".kvw");
-    // Here the compressed filter compresses whatever extension was typed.
-    const bool compressed = takeCompressedSuffix(&fileName) || isCompressedFilter(selectedFilter);
-    if (saveFolder(folder, fileName) && compressed)
-        compressProjectFile(fileName);
+    m_saver->saveFolderAsProject(folder);
 }
 
 void ApplicationWindow::saveAsProject()
@@ -962,53 +882,29 @@ void ApplicationWindow::saveAsProject()
     saveFolderAsProject(currentFolder());
 }
 
-QString ApplicationWindow::askProjectFileName(const QString &title, QString *selectedFilter)
-{
-    const QString filters = tr("Kelvaro project") + QLatin1String(" (*.kvw);;")
-                            + tr("Compressed Kelvaro project") + QLatin1String(" (*.kvw.gz)");
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, title, m_workingDir, filters, selectedFilter);
-    if (!fileName.isEmpty())
-        m_workingDir = QFileInfo(fileName).absolutePath();
-    return fileName;
-}
-
 void ApplicationWindow::setSaveSettings(bool autoSaving, int minutes)
 {
-    if (autoSaving == m_autoSave && minutes == m_autoSaveTime)
+    if (autoSaving == m_settings.autoSave && minutes == m_settings.autoSaveTime)
         return;
-    m_autoSave = autoSaving;
-    m_autoSaveTime = minutes;
-    restartAutoSaveTimer();
-}
-
-void ApplicationWindow::restartAutoSaveTimer()
-{
-    if (m_savingTimerId != 0)
-        killTimer(m_savingTimerId);
-    // The stored minutes are taken within the range the preferences offer: none would save
-    // without a pause, too many would overflow the milliseconds.
-    constexpr int minuteMs = 60000;
-    m_savingTimerId = m_autoSave ? startTimer(std::clamp(m_autoSaveTime, 1, 100) * minuteMs) : 0;
+    m_settings.autoSave = autoSaving;
+    m_settings.autoSaveTime = minutes;
+    m_saver->restartAutoSaveTimer();
 }
 
 void ApplicationWindow::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != m_savingTimerId) {
+    if (event->timerId() != m_saver->timerId()) {
         QMainWindow::timerEvent(event);
         return;
     }
-    // A save waiting in its file dialog or message box goes on; a second one would stack
-    // another dialog on the first at every expiry.
-    if (!m_saving)
-        saveProject();
+    m_saver->autoSave();
 }
 
 void ApplicationWindow::updateRecentProjectsList()
 {
     constexpr int kept = 10;
-    while (m_recentProjects.size() > kept)
-        m_recentProjects.removeLast();
+    while (m_settings.recentProjects.size() > kept)
+        m_settings.recentProjects.removeLast();
     QMenu *menu = m_ui->menuRecentProjects;
     const QList<QAction *> entries = menu->actions();
     for (QAction *entry : entries) {
@@ -1016,10 +912,10 @@ void ApplicationWindow::updateRecentProjectsList()
         // The entry may be the one whose trigger asked for this rebuild.
         entry->deleteLater();
     }
-    for (int i = 0; i < m_recentProjects.size(); ++i) {
+    for (int i = 0; i < m_settings.recentProjects.size(); ++i) {
         // A file name's own "&" is shown, not taken as the entry's shortcut key; the entry
         // keeps the name itself, which its text no longer tells exactly.
-        const QString &fileName = m_recentProjects.at(i);
+        const QString &fileName = m_settings.recentProjects.at(i);
         QString shown = fileName;
         shown.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction *entry =
@@ -1031,12 +927,12 @@ void ApplicationWindow::updateRecentProjectsList()
 
 QStringList ApplicationWindow::recentProjects() const
 {
-    return m_recentProjects;
+    return m_settings.recentProjects;
 }
 
 void ApplicationWindow::setProjectName(const QString &name)
 {
-    m_projectName = name;
+    m_saver->setProjectName(name);
 }
 
 ApplicationWindow *ApplicationWindow::loadScript(const QString &fileName, bool execute)
@@ -1069,17 +965,17 @@ void ApplicationWindow::restoreWindowGeometry(ApplicationWindow *app, MyWidget *
 
 bool ApplicationWindow::saveFolder(Folder *folder, const QString &fileName)
 {
-    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).saveFolder(folder, fileName);
+    return ProjectWriter(this, this, scriptingEnv(), m_log->text()).saveFolder(folder, fileName);
 }
 
 bool ApplicationWindow::rawSaveFolder(Folder *folder, QIODevice *device)
 {
-    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).writeFolder(folder, device);
+    return ProjectWriter(this, this, scriptingEnv(), m_log->text()).writeFolder(folder, device);
 }
 
 bool ApplicationWindow::compressProjectFile(const QString &fileName)
 {
-    return ProjectWriter(this, this, scriptingEnv(), m_resultsLog).compressProjectFile(fileName);
+    return ProjectWriter(this, this, scriptingEnv(), m_log->text()).compressProjectFile(fileName);
 }
 
 Folder *ApplicationWindow::currentFolder() const
@@ -1312,21 +1208,21 @@ void ApplicationWindow::deactivateFolders()
 void ApplicationWindow::savedProject()
 {
     m_ui->actionSaveProject->setEnabled(false);
-    m_saved = true;
+    m_saver->setSaved(true);
     m_project->undoStack()->setClean();
 }
 
 void ApplicationWindow::modifiedProject()
 {
     m_ui->actionSaveProject->setEnabled(true);
-    m_saved = false;
+    m_saver->setSaved(false);
 }
 
 void ApplicationWindow::modifiedProject(QWidget *window)
 {
     modifiedProject();
     m_ui->actionUndo->setEnabled(true);
-    m_lastModified = window;
+    m_saver->setLastModified(window);
 }
 
 void ApplicationWindow::showWindow(MyWidget *window, void (MyWidget::*show)())
@@ -1457,7 +1353,7 @@ void ApplicationWindow::removeWindowFromLists(MyWidget *window)
         for (int column = 0; column < table->numCols(); ++column)
             removeCurves(table->colName(column));
         // What is left to undo was done to the table that goes.
-        if (m_lastModified.data() == table) {
+        if (m_saver->lastModified() == table) {
             m_ui->actionUndo->setEnabled(false);
             m_ui->actionRedo->setEnabled(false);
         }
@@ -1482,7 +1378,7 @@ void ApplicationWindow::hideFolderWindows(Folder *folder)
 void ApplicationWindow::hideAllFolderWindows()
 {
     QList<MyWidget *> windows = currentFolder()->windowsList();
-    if (m_showWindowsPolicy == FolderAndSubfolderWindows)
+    if (m_settings.showWindowsPolicy == FolderAndSubfolderWindows)
         windows += currentFolder()->windowsBelow();
     for (MyWidget *window : windows)
         hideWindow(window);
@@ -1509,7 +1405,7 @@ void ApplicationWindow::showAllFolderWindows()
     Folder *folder = currentFolder();
     for (MyWidget *window : folder->windowsList())
         showAsRecorded(window);
-    const bool subfolders = m_showWindowsPolicy == FolderAndSubfolderWindows;
+    const bool subfolders = m_settings.showWindowsPolicy == FolderAndSubfolderWindows;
     for (MyWidget *window : folder->windowsBelow()) {
         if (subfolders)
             showAsRecorded(window);
@@ -1520,9 +1416,9 @@ void ApplicationWindow::showAllFolderWindows()
 
 void ApplicationWindow::setShowWindowsPolicy(int policy)
 {
-    if (policy == m_showWindowsPolicy)
+    if (policy == m_settings.showWindowsPolicy)
         return;
-    m_showWindowsPolicy = policy;
+    m_settings.showWindowsPolicy = policy;
     if (policy != HideAllWindows) {
         showAllFolderWindows();
         return;
@@ -1662,11 +1558,11 @@ void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool pl
         bool wanted;
         const char *windowClass;
     };
-    const Kind kinds[] = {{m_confirmCloseTable, tables, "Table"},
-                          {m_confirmCloseMatrix, matrices, "Matrix"},
-                          {m_confirmClosePlot2D, plots2D, "MultiLayer"},
-                          {m_confirmClosePlot3D, plots3D, "Graph3D"},
-                          {m_confirmCloseNotes, notes, "Note"}};
+    const Kind kinds[] = {{m_settings.confirmCloseTable, tables, "Table"},
+                          {m_settings.confirmCloseMatrix, matrices, "Matrix"},
+                          {m_settings.confirmClosePlot2D, plots2D, "MultiLayer"},
+                          {m_settings.confirmClosePlot3D, plots3D, "Graph3D"},
+                          {m_settings.confirmCloseNotes, notes, "Note"}};
     const QList<MyWidget *> windows = windowsList();
     for (const Kind &kind : kinds) {
         if (kind.stored == kind.wanted)

@@ -3,6 +3,7 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
+#include "app/MainWindowSettings.h"
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
@@ -45,12 +46,15 @@ class ColumnAnalyses;
 class ConsoleWidget;
 class CurveAnalysisDialogs;
 class Folder;
+class FolderCommands;
 class FolderListItem;
 class FolderListView;
 class FunctionDialog;
 class Graph;
 class Graph3D;
+class InterfaceLanguages;
 class GraphClipboard;
+class GraphDialogs;
 class Matrix;
 class MultiLayer;
 class MyWidget;
@@ -61,7 +65,10 @@ class PartCurvesKeeper;
 class PlotExporter;
 class PlotIndex;
 class Project;
+class ProjectOpener;
+class ProjectSaver;
 class ProjectSearch;
+class ResultsLog;
 class QAction;
 class QActionGroup;
 class QCloseEvent;
@@ -77,7 +84,6 @@ class QLocale;
 class QMenu;
 class QSignalMapper;
 class QSplitter;
-class QTextEdit;
 class QTextStream;
 class QTimerEvent;
 class QToolBar;
@@ -107,8 +113,9 @@ class Table;
  * of the whole program and shows the errors that scripts report. Its form declares every
  * command of the menus as an action, addressed by object name; an action triggers its command
  * slot below where the command has one. The work of several concerns is done by collaborators
- * that own it (the copied graph items, the exports and printing, the 3D plots, the analyses,
- * the search): their slots here hand the command on.
+ * that own it (the opening and saving of projects, the folders, the copied graph items, the
+ * graph dialogs, the exports and printing, the 3D plots, the analyses, the search, the results
+ * log, the languages and the values of the settings): their slots here hand the command on.
  */
 class ApplicationWindow : public QMainWindow,
                           public scripted,
@@ -185,16 +192,19 @@ public:
     bool confirmCloseTables() const override;
     bool confirmCloseMatrices() const override;
     bool confirmClosePlots2D() const override;
-    bool confirmClosePlots3D() const override { return m_confirmClosePlot3D; }
+    bool confirmClosePlots3D() const override { return m_settings.confirmClosePlot3D; }
     //! Whether deleting a folder asks first.
     bool confirmCloseFolder() const override;
     void setConfirmCloseFolder(bool ask) override;
     //! The format letter and the decimal digits that new matrices show their cells with.
     QChar defaultNumericFormat() const override;
     //! Kept for new matrices and columns; no open window changes.
-    void setDefaultNumericFormat(QChar format) override { m_defaultNumericFormat = format; }
+    void setDefaultNumericFormat(QChar format) override
+    {
+        m_settings.defaultNumericFormat = format;
+    }
     int decimalDigits() const override;
-    void setDecimalDigits(int digits) override { m_decimalDigits = digits; }
+    void setDecimalDigits(int digits) override { m_settings.decimalDigits = digits; }
     //! Makes \a locale the default locale of the process, as the settings keep it.
     void setDefaultLocale(const QLocale &locale) override;
     //! The "&Plot" menu, which worksheets offer in their own menus.
@@ -206,7 +216,7 @@ public:
     //! The column separator that the next imports start from.
     void setAsciiColumnSeparator(const QString &separator) override
     {
-        m_asciiImportOptions.columnSeparator = separator;
+        m_settings.asciiImportOptions.columnSeparator = separator;
     }
     //! The options the image and vector exports start from, kept between exports.
     ImageExportOptions &imageExportOptions();
@@ -214,7 +224,6 @@ public:
     // What the analysis operations ask of the main window.
     //! This window.
     QWidget *hostWindow() override;
-    ApplicationWindow *applicationWindow() override;
     //! As read from the settings group "Fitting" when the window was built, until changed.
     const FitSettings &fitSettings() const override;
     //! Takes \a fit as the fit options, which the next writing of the settings stores.
@@ -636,9 +645,9 @@ public slots:
     //! A 3D plot of \a app made from the lines of its "<SurfacePlot>" section, the end line
     //! included; null when none could be made. Lines are known by their place; what follows
     //! the last line the plot writes is ignored, and a shorter section leaves the rest at
-    //! the plot's defaults (ApplicationWindowSurfaceReader.cpp). A plot that cannot be made
-    //! from its data, or whose matrix has no cells, is told in a warning to \a messageParent,
-    //! this window when null.
+    //! the plot's defaults (SurfacePlotReader). A plot that cannot be made from its data, or
+    //! whose matrix has no cells, is told in a warning to \a messageParent, this window when
+    //! null.
     Graph3D *openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines,
                                 QWidget *messageParent = nullptr);
     //! Reads the project file \a fileName into a new main window, which comes back shown and
@@ -682,7 +691,7 @@ public slots:
     //! Shows the project's undo stack to move in; Cancel goes back to where it stood.
     virtual void showUndoRedoHistory();
     //! The folder in which the picture dialogs start.
-    QString imagesDirPath() const { return m_imagesDirPath; }
+    QString imagesDirPath() const { return m_settings.imagesDirPath; }
     //! Runs every note of the top folder that is marked to be run when its project opens.
     void executeNotes();
 
@@ -745,12 +754,12 @@ public slots:
     //! Remembers \a font as the application font and applies it; an equal font changes
     //! nothing.
     void changeAppFont(const QFont &font) override;
-    QFont appFont() const override { return m_appFont; }
+    QFont appFont() const override { return m_settings.appFont; }
     //! Switches the application to the style named \a name, in any letter case, and remembers
     //! the name of the style in use afterwards; a name of no style leaves the style as it is.
     void changeAppStyle(const QString &name) override;
     //! The name of the application style, as the settings keep it.
-    QString appStyle() const override { return m_appStyle; }
+    QString appStyle() const override { return m_settings.appStyle; }
     //! Remembers the table colours, fonts and comments setting, and gives the fonts and the
     //! comments setting to every open worksheet. The colours colour no worksheet.
     void customizeTables(const QColor &background, const QColor &text, const QColor &header,
@@ -764,7 +773,10 @@ public slots:
                                  bool antialiasing) override;
     //! Takes \a settings as the defaults of new graph windows and curves, which the next
     //! writing of the settings stores; open windows keep their look.
-    void setPlot2DSettings(const Plot2DSettings &settings) override { m_plot2DSettings = settings; }
+    void setPlot2DSettings(const Plot2DSettings &settings) override
+    {
+        m_settings.plot2DSettings = settings;
+    }
     //! The fonts of new 2D layers; the legend font is that of new texts.
     Plot2DFonts plot2DFonts() const override;
     void setPlot2DFonts(const Plot2DFonts &fonts) override;
@@ -777,7 +789,7 @@ public slots:
     void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength,
                                  int headAngle, bool fillHead) override;
     //! The defaults of new 3D plots.
-    const Plot3DSettings &plot3DSettings() const override { return m_plot3DSettings; }
+    const Plot3DSettings &plot3DSettings() const override { return m_settings.plot3DSettings; }
     //! Takes \a settings as the defaults of new 3D plots, which the next writing of the
     //! settings stores; open plots keep their look until setPlot3DOptions().
     void setPlot3DSettings(const Plot3DSettings &settings) override;
@@ -791,7 +803,7 @@ public slots:
     //! so replaces this window, which then closes.
     void parseCommandLineArguments(const QStringList &arguments);
     //! The folder that the file dialogs start in.
-    QString workingDir() const { return m_workingDir; }
+    QString workingDir() const { return m_settings.workingDir; }
     //! Shows this window and makes it active, maximized when it was maximized when the
     //! settings were last written; then activates the window of the window list's current row.
     virtual void activateWindow();
@@ -834,19 +846,22 @@ public slots:
     //! Stores the autosave settings; a change of either restarts the autosave timer, or stops
     //! it when autosave goes off.
     void setSaveSettings(bool autoSaving, int minutes) override;
-    bool autoSave() const override { return m_autoSave; }
-    int autoSaveTime() const override { return m_autoSaveTime; }
+    bool autoSave() const override { return m_settings.autoSave; }
+    int autoSaveTime() const override { return m_settings.autoSaveTime; }
     //! The limit of the project's undo history: set at once while the history is empty, else
     //! from the next start on.
     void setUndoLimit(int limit) override;
-    int undoLimit() const override { return m_undoLimit; }
+    int undoLimit() const override { return m_settings.undoLimit; }
     //! The scripting language that the next start begins with.
-    QString defaultScriptingLang() const override { return m_defaultScriptingLang; }
-    void setDefaultScriptingLang(const QString &lang) override { m_defaultScriptingLang = lang; }
+    QString defaultScriptingLang() const override { return m_settings.defaultScriptingLang; }
+    void setDefaultScriptingLang(const QString &lang) override
+    {
+        m_settings.defaultScriptingLang = lang;
+    }
     //! The colours the settings keep for the workspace and the panels.
-    QColor workspaceColor() const override { return m_workspaceColor; }
-    QColor panelsColor() const override { return m_panelsColor; }
-    QColor panelsTextColor() const override { return m_panelsTextColor; }
+    QColor workspaceColor() const override { return m_settings.workspaceColor; }
+    QColor panelsColor() const override { return m_settings.panelsColor; }
+    QColor panelsTextColor() const override { return m_settings.panelsTextColor; }
     void setAppColors(const QColor &workspace, const QColor &panels,
                       const QColor &panelsText) override;
     //! Keeps the ten newest recent projects and lists them in the recent-projects menu.
@@ -1007,12 +1022,12 @@ public slots:
     void clearPolarFunctionsList();
     void clearFitFunctionsList();
     void clearSurfaceFunctionsList();
-    QStringList xFunctions() const { return m_xFunctions; }
-    QStringList yFunctions() const { return m_yFunctions; }
-    QStringList rFunctions() const { return m_rFunctions; }
-    QStringList thetaFunctions() const { return m_thetaFunctions; }
-    QStringList fitFunctions() const { return m_fitFunctions; }
-    QStringList surfaceFunctions() const { return m_surfaceFunctions; }
+    QStringList xFunctions() const { return m_settings.xFunctions; }
+    QStringList yFunctions() const { return m_settings.yFunctions; }
+    QStringList rFunctions() const { return m_settings.rFunctions; }
+    QStringList thetaFunctions() const { return m_settings.thetaFunctions; }
+    QStringList fitFunctions() const { return m_settings.fitFunctions; }
+    QStringList surfaceFunctions() const { return m_settings.surfaceFunctions; }
 
     // The quick analyses of one curve of the active layer, and the fit result tables.
     virtual void fitLinear();
@@ -1581,22 +1596,14 @@ private:
     QList<QToolBar *> toolBars() const;
     //! Sets up the explorer dock with both views, the project folder's row, and connects them.
     void initExplorer();
+    //! The explorer dock's widget, which holds the folder tree beside the window list.
+    QSplitter *explorerSplitter() const;
     //! The log and console docks, hidden.
     void initLogAndConsole();
     //! The remembered formula lists with their keys in the settings group "UserFunctions".
     QList<QPair<QStringList *, QString>> userFunctionLists();
     //! Connects the requests that both explorer views make alike.
     void connectExplorerRequests(FolderListView *view);
-    //! A new current row of the folder tree opens its folder, except while a folder's name is
-    //! being edited in place: cutFolderChanges() stops that until the rename succeeds.
-    void connectFolderChanges();
-    void cutFolderChanges();
-    //! Makes \a folder's row the folder tree's current row, as quietly as changing the current
-    //! folder to \a folder, and opens it with a full folder change.
-    void reopenFolder(Folder *folder);
-    //! Closes \a window for good; a worksheet or matrix part leaves the project, which closes
-    //! its window.
-    void closeWindowAndPart(MyWidget *window);
     //! The connections that the window makes once everything exists.
     void connectWindow();
     //! The window list's first row whose name column reads exactly \a name; null if none.
@@ -1611,11 +1618,6 @@ private:
     //! project modified; nothing for null.
     void showWindow(MyWidget *window, void (MyWidget::*show)());
     void connectScriptingEnv(ScriptingEnv *env);
-    //! Asks for the name of a project file to write, under \a title; the folder of the chosen
-    //! file becomes the one the next dialog starts in. Empty when the dialog was cancelled.
-    QString askProjectFileName(const QString &title, QString *selectedFilter);
-    //! Stops the autosave timer and, while autosave is on, starts it anew.
-    void restartAutoSaveTimer();
     //! The window of the child of \a parent at \a index when that is a worksheet or a matrix;
     //! null for other children.
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
@@ -1627,17 +1629,15 @@ private:
     //! False when the user declines the next undo, which deletes worksheets or matrices that
     //! plots show; asked only for windows whose closing asks.
     bool undoConfirmed();
-    //! The state of one openProject() call and its two passes over the file.
-    struct ProjectReading;
+    //! Reads a project file into the members of a new main window, or of this one.
+    friend class ProjectOpener;
 
-    QDockWidget *m_logWindow;
+    ResultsLog *m_log;
     QDockWidget *m_explorerWindow;
-    QTextEdit *m_results;
     ConsoleWidget *m_consoleWindow;
     Workspace *m_workspace;
     FolderListView *m_windowListView;
     FolderListView *m_folderView;
-    QPointer<QWidget> m_lastModified;
     QToolBar *m_fileTools;
     QToolBar *m_editTools;
     QToolBar *m_graphTools;
@@ -1647,25 +1647,9 @@ private:
     QToolBar *m_graph3DTools;
     //! The folder tree with the current folder, and the hidden windows.
     std::unique_ptr<WindowRegistry> m_windows;
-    int m_showWindowsPolicy{};
-    QString m_workingDir;
-    QString m_templatesDir;
-    bool m_autoSave{};
-    int m_autoSaveTime{};
-    QString m_projectName;
-    QString m_appLanguage;
-    QString m_resultsLog;
-    QString m_asciiDir;
-    QString m_imagesDirPath;
-    int m_savingTimerId = 0;
-    //! Set while saveProject() runs, so that the autosave timer never starts a second save
-    //! from inside the first one's dialogs.
-    bool m_saving = false;
-    QStringList m_recentProjects;
-    bool m_saved = true;
-    QString m_defaultScriptingLang;
+    //! The values of the settings tree, which settingsTable() binds to their keys.
+    MainWindowSettings m_settings;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;
-    QString m_helpFilePath;
     std::unique_ptr<GraphClipboard> m_clipboard;
     std::unique_ptr<PlotExporter> m_plotExporter;
     std::unique_ptr<TableExporter> m_tableExporter;
@@ -1673,10 +1657,11 @@ private:
     std::unique_ptr<ColumnAnalyses> m_columnAnalyses;
     std::unique_ptr<CurveAnalysisDialogs> m_analysisDialogs;
     std::unique_ptr<ProjectSearch> m_search;
-    QList<QPair<QString, QString>> m_changedWindowNames;
-    MarkerDefaults m_markerDefaults;
+    ProjectOpener *m_opener;
+    FolderCommands *m_folders;
+    GraphDialogs *m_graphDialogs;
+    ProjectSaver *m_saver;
     QLabel *statusBarLabel = nullptr;
-    QSplitter *m_explorerSplitter;
     QAction *m_actionNextWindow;
     QAction *m_actionPrevWindow;
     QMenu *m_windowsMenu = nullptr;
@@ -1686,65 +1671,14 @@ private:
     QSignalMapper *m_plotTypeMapper = nullptr;
     //! The connections of the note commands to the note that was active last.
     QList<QMetaObject::Connection> m_noteCommands;
-    QTranslator *m_appTranslator = nullptr;
-    QTranslator *m_qtTranslator = nullptr;
-    QString m_qmPath;
-    QStringList m_locales;
+    InterfaceLanguages *m_languages;
 
     std::unique_ptr<WindowFactory> m_windowFactory;
     //! The graph windows and 3D plots of the workspace, by the names they show.
     PlotIndex *m_plotIndex;
     PartCurvesKeeper *m_partCurves;
-    bool m_confirmCloseTable{};
-    bool m_confirmCloseMatrix{};
-    bool m_confirmClosePlot2D{};
-    bool m_confirmClosePlot3D{};
-    bool m_confirmCloseNotes{};
-    bool m_confirmCloseFolder{};
-    //! Made while the folder tree's current row opens folders; cut during in-place renames.
-    QMetaObject::Connection m_folderChanges;
-    //! The rows of the last drag in either explorer view, until a drop uses them.
-    QList<QTreeWidgetItem *> m_draggedItems;
-    QChar m_defaultNumericFormat;
-    int m_decimalDigits{};
-    QFont m_appFont;
     //! The menus of the window's own menu set-up, which show the application font.
     QList<QPointer<QMenu>> m_appFontMenus;
-    bool m_maximized{};
-    QStringList m_xFunctions;
-    QStringList m_yFunctions;
-    QStringList m_rFunctions;
-    QStringList m_thetaFunctions;
-    QStringList m_fitFunctions;
-    QStringList m_surfaceFunctions;
-
-    // The remembered options of the ASCII import and the state its dialog was left in.
-    AsciiImportOptions m_asciiImportOptions;
-    QString m_asciiFileTypeFilter;
-    bool m_extendedImportAsciiDialog{};
-    //! Whether the project open dialog shows its panel, as it was left.
-    bool m_extendedOpenDialog{};
-    ImageExportOptions m_imageExportOptions;
-    FitSettings m_fitSettings;
-    Plot2DSettings m_plot2DSettings;
-
-    // The rest of the settings tree; applied to the program and to new windows elsewhere.
-    //! The object name of the application style.
-    QString m_appStyle;
-    int m_undoLimit{};
-    QColor m_workspaceColor;
-    QColor m_panelsColor;
-    QColor m_panelsTextColor;
-    QString m_fitPluginsFolder;
-    bool m_tableCommentsShown{};
-    QFont m_tableTextFont;
-    QFont m_tableHeaderFont;
-    QColor m_tableHeaderColor;
-    //! Invalid while none is chosen.
-    QColor m_tableBackgroundColor;
-    //! Held for the preferences, never stored; invalid while none is chosen.
-    QColor m_tableTextColor;
-    Plot3DSettings m_plot3DSettings;
 };
 
 #endif // APPLICATIONWINDOW_H

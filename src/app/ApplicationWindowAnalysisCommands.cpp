@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "app/ResultsLog.h"
 
 #include "analysis/Differentiation.h"
 #include "analysis/GaussFit.h"
@@ -47,30 +48,31 @@ void rememberFormula(QStringList &list, const QString &formula)
 void ApplicationWindow::showResults(bool ok)
 {
     if (ok) {
-        m_results->setText(m_resultsLog.isEmpty() ? tr("Sorry, there are no results to display!")
-                                                  : m_resultsLog);
+        m_log->view()->setText(m_log->text().isEmpty()
+                                   ? tr("Sorry, there are no results to display!")
+                                   : m_log->text());
     }
     // The toggle shows or hides the dock, and stays in step with it.
     m_ui->actionShowResultsLog->setChecked(ok);
-    m_logWindow->setVisible(ok);
+    m_log->dock()->setVisible(ok);
     if (ok)
-        m_results->moveCursor(QTextCursor::End);
+        m_log->view()->moveCursor(QTextCursor::End);
 }
 
 void ApplicationWindow::showResults(const QString &text, bool ok)
 {
-    m_resultsLog += text;
-    if (!m_resultsLog.isEmpty())
-        m_results->setText(m_resultsLog);
+    m_log->append(text);
+    if (!m_log->text().isEmpty())
+        m_log->refresh();
     showResults(ok);
 }
 
 void ApplicationWindow::clearLogInfo()
 {
-    if (m_resultsLog.isEmpty())
+    if (m_log->text().isEmpty())
         return;
-    m_resultsLog.clear();
-    m_results->setText(m_resultsLog);
+    m_log->setText(QString());
+    m_log->refresh();
     modifiedProject();
 }
 
@@ -79,55 +81,55 @@ void ApplicationWindow::updateFunctionLists(int type, const QStringList &formula
     if (formulas.size() < 2)
         return;
     if (type == 2) {
-        rememberFormula(m_rFunctions, formulas.at(0));
-        rememberFormula(m_thetaFunctions, formulas.at(1));
+        rememberFormula(m_settings.rFunctions, formulas.at(0));
+        rememberFormula(m_settings.thetaFunctions, formulas.at(1));
     } else if (type == 1) {
-        rememberFormula(m_xFunctions, formulas.at(0));
-        rememberFormula(m_yFunctions, formulas.at(1));
+        rememberFormula(m_settings.xFunctions, formulas.at(0));
+        rememberFormula(m_settings.yFunctions, formulas.at(1));
     }
 }
 
 void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
 {
-    rememberFormula(m_surfaceFunctions, formula);
+    rememberFormula(m_settings.surfaceFunctions, formula);
 }
 
 void ApplicationWindow::saveFitFunctionsList(const QStringList &formulas)
 {
-    m_fitFunctions = formulas;
+    m_settings.fitFunctions = formulas;
 }
 
 void ApplicationWindow::clearParamFunctionsList()
 {
-    m_xFunctions.clear();
-    m_yFunctions.clear();
+    m_settings.xFunctions.clear();
+    m_settings.yFunctions.clear();
 }
 
 void ApplicationWindow::clearPolarFunctionsList()
 {
-    m_rFunctions.clear();
-    m_thetaFunctions.clear();
+    m_settings.rFunctions.clear();
+    m_settings.thetaFunctions.clear();
 }
 
 void ApplicationWindow::clearFitFunctionsList()
 {
-    m_fitFunctions.clear();
+    m_settings.fitFunctions.clear();
 }
 
 void ApplicationWindow::clearSurfaceFunctionsList()
 {
-    m_surfaceFunctions.clear();
+    m_settings.surfaceFunctions.clear();
 }
 
 QList<QPair<QStringList *, QString>> ApplicationWindow::userFunctionLists()
 {
     return {
-        {&m_xFunctions, QStringLiteral("xFunctions")},
-        {&m_yFunctions, QStringLiteral("yFunctions")},
-        {&m_rFunctions, QStringLiteral("rFunctions")},
-        {&m_thetaFunctions, QStringLiteral("thetaFunctions")},
-        {&m_fitFunctions, QStringLiteral("FitFunctions")},
-        {&m_surfaceFunctions, QStringLiteral("SurfaceFunctions")},
+        {&m_settings.xFunctions, QStringLiteral("xFunctions")},
+        {&m_settings.yFunctions, QStringLiteral("yFunctions")},
+        {&m_settings.rFunctions, QStringLiteral("rFunctions")},
+        {&m_settings.thetaFunctions, QStringLiteral("thetaFunctions")},
+        {&m_settings.fitFunctions, QStringLiteral("FitFunctions")},
+        {&m_settings.surfaceFunctions, QStringLiteral("SurfaceFunctions")},
     };
 }
 
@@ -228,7 +230,7 @@ void ApplicationWindow::showFitDialog()
             &ApplicationWindow::clearFitFunctionsList);
     connect(dialog, &FitDialog::saveFunctionsList, this, &ApplicationWindow::saveFitFunctionsList);
     connect(graph, &QObject::destroyed, dialog, &QWidget::close);
-    dialog->addUserFunctions(m_fitFunctions);
+    dialog->addUserFunctions(m_settings.fitFunctions);
     dialog->setGraph(layer);
     dialog->setSrcTables(tableList());
     dialog->exec();
@@ -248,12 +250,13 @@ void ApplicationWindow::analyzeCurve(Graph *layer, const QString &whichFit,
     const bool linear = whichFit == QLatin1String("fitLinear");
     if (!linear)
         fit->guessInitialValues();
-    fit->setScaleErrors(m_fitSettings.scaleErrors);
-    fit->setOutputPrecision(m_fitSettings.outputPrecision);
-    const int points = linear && m_fitSettings.twoPointsLinearFit ? 2 : m_fitSettings.points;
-    fit->setGenerateFunction(m_fitSettings.generateFunction, points);
+    fit->setScaleErrors(m_settings.fitSettings.scaleErrors);
+    fit->setOutputPrecision(m_settings.fitSettings.outputPrecision);
+    const int points =
+        linear && m_settings.fitSettings.twoPointsLinearFit ? 2 : m_settings.fitSettings.points;
+    fit->setGenerateFunction(m_settings.fitSettings.generateFunction, points);
     // A fit that did not converge has said so; its values are no result to paste.
-    if (fit->fit() && m_fitSettings.pasteResultsToPlot)
+    if (fit->fit() && m_settings.fitSettings.pasteResultsToPlot)
         fit->showLegend();
 }
 

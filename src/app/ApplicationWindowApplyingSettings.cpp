@@ -48,36 +48,36 @@ QList<Graph *> layersOf(const QList<MyWidget *> &windows)
 void ApplicationWindow::applyUserSettings()
 {
     updateAppFonts();
-    setScriptingLang(m_defaultScriptingLang);
+    setScriptingLang(m_settings.defaultScriptingLang);
 }
 
 void ApplicationWindow::updateAppFonts()
 {
-    QApplication::setFont(m_appFont);
-    setFont(m_appFont);
-    m_ui->menuFile->setFont(m_appFont);
+    QApplication::setFont(m_settings.appFont);
+    setFont(m_settings.appFont);
+    m_ui->menuFile->setFont(m_settings.appFont);
     for (QMenu *menu : qAsConst(m_appFontMenus)) {
         if (menu)
-            menu->setFont(m_appFont);
+            menu->setFont(m_settings.appFont);
     }
 }
 
 void ApplicationWindow::changeAppFont(const QFont &font)
 {
-    if (font == m_appFont)
+    if (font == m_settings.appFont)
         return;
-    m_appFont = font;
+    m_settings.appFont = font;
     updateAppFonts();
 }
 
 void ApplicationWindow::changeAppStyle(const QString &name)
 {
-    if (name.compare(m_appStyle, Qt::CaseInsensitive) == 0)
+    if (name.compare(m_settings.appStyle, Qt::CaseInsensitive) == 0)
         return;
     // The toolkit knows its styles by keys in any letter case.
     if (QStyleFactory::keys().contains(name, Qt::CaseInsensitive))
         QApplication::setStyle(name);
-    m_appStyle = QApplication::style()->objectName();
+    m_settings.appStyle = QApplication::style()->objectName();
 }
 
 void ApplicationWindow::setDefaultLocale(const QLocale &locale)
@@ -87,7 +87,7 @@ void ApplicationWindow::setDefaultLocale(const QLocale &locale)
 
 void ApplicationWindow::setUndoLimit(int limit)
 {
-    m_undoLimit = limit;
+    m_settings.undoLimit = limit;
     // The undo stack takes a limit only while it holds nothing.
     if (m_project->undoStack()->count() == 0)
         m_project->undoStack()->setUndoLimit(limit);
@@ -96,15 +96,16 @@ void ApplicationWindow::setUndoLimit(int limit)
 void ApplicationWindow::setAppColors(const QColor &workspace, const QColor &panels,
                                      const QColor &panelsText)
 {
-    m_workspaceColor = workspace;
-    m_panelsColor = panels;
-    m_panelsTextColor = panelsText;
+    m_settings.workspaceColor = workspace;
+    m_settings.panelsColor = panels;
+    m_settings.panelsTextColor = panelsText;
 }
 
 PreferencesHost::TableLook ApplicationWindow::tableLook() const
 {
-    return {m_tableBackgroundColor, m_tableTextColor,  m_tableHeaderColor,
-            m_tableTextFont,        m_tableHeaderFont, m_tableCommentsShown};
+    return {m_settings.tableBackgroundColor, m_settings.tableTextColor,
+            m_settings.tableHeaderColor,     m_settings.tableTextFont,
+            m_settings.tableHeaderFont,      m_settings.tableCommentsShown};
 }
 
 PreferencesHost::Plot2DFonts ApplicationWindow::plot2DFonts() const
@@ -122,28 +123,28 @@ void ApplicationWindow::setPlot2DFonts(const Plot2DFonts &fonts)
 
 void ApplicationWindow::customTable(Table *window)
 {
-    window->setTextFont(m_tableTextFont);
-    window->setHeaderFont(m_tableHeaderFont);
-    window->showComments(m_tableCommentsShown);
+    window->setTextFont(m_settings.tableTextFont);
+    window->setHeaderFont(m_settings.tableHeaderFont);
+    window->showComments(m_settings.tableCommentsShown);
 }
 
 void ApplicationWindow::customizeTables(const QColor &background, const QColor &text,
                                         const QColor &header, const QFont &textFont,
                                         const QFont &headerFont, bool showComments)
 {
-    m_tableBackgroundColor = background;
-    m_tableTextColor = text;
-    m_tableHeaderColor = header;
-    m_tableTextFont = textFont;
-    m_tableHeaderFont = headerFont;
-    m_tableCommentsShown = showComments;
+    m_settings.tableBackgroundColor = background;
+    m_settings.tableTextColor = text;
+    m_settings.tableHeaderColor = header;
+    m_settings.tableTextFont = textFont;
+    m_settings.tableHeaderFont = headerFont;
+    m_settings.tableCommentsShown = showComments;
     for (Table *table : windowsOfClass<Table>(windowsList()))
         customTable(table);
 }
 
 void ApplicationWindow::setPreferences(Graph *layer)
 {
-    const Plot2DSettings &plot = m_plot2DSettings;
+    const Plot2DSettings &plot = m_settings.plot2DSettings;
     // A pie has no axes to show: its layer keeps those the pie gave it.
     if (!layer->isPiePlot()) {
         if (plot.allAxes) {
@@ -160,7 +161,7 @@ void ApplicationWindow::setPreferences(Graph *layer)
         layer->drawAxesBackbones(plot.axesBackbones);
     }
     layer->initFonts(plotAxesFont, plotNumbersFont);
-    const MarkerDefaults &markers = m_markerDefaults;
+    const MarkerDefaults &markers = m_settings.markerDefaults;
     layer->setTextMarkerDefaults(markers.textFrameStyle, plotLegendFont, markers.textColor,
                                  markers.textBackground);
     const LineLook &line = markers.line;
@@ -178,7 +179,7 @@ void ApplicationWindow::setPreferences(Graph *layer)
 void ApplicationWindow::setGraphDefaultSettings(bool autoscale, bool scaleFonts, bool doNotResize,
                                                 bool antialiasing)
 {
-    Plot2DSettings &plot = m_plot2DSettings;
+    Plot2DSettings &plot = m_settings.plot2DSettings;
     if (autoscale == plot.autoscale && scaleFonts == plot.autoScaleFonts
         && doNotResize == !plot.autoResizeLayers && antialiasing == plot.antialiasing)
         return;
@@ -199,7 +200,7 @@ void ApplicationWindow::setLegendDefaultSettings(int frameStyle, const QFont &fo
                                                  const QColor &textColor,
                                                  const QColor &backgroundColor)
 {
-    MarkerDefaults &markers = m_markerDefaults;
+    MarkerDefaults &markers = m_settings.markerDefaults;
     // The alpha counts: it is the transparency of the texts' background.
     if (frameStyle == markers.textFrameStyle && font == plotLegendFont
         && textColor == markers.textColor
@@ -218,9 +219,9 @@ void ApplicationWindow::setArrowDefaultSettings(int width, const QColor &color, 
                                                 int headLength, int headAngle, bool fillHead)
 {
     const LineLook look{width, color, style, headLength, headAngle, fillHead};
-    if (look == m_markerDefaults.line)
+    if (look == m_settings.markerDefaults.line)
         return;
-    m_markerDefaults.line = look;
+    m_settings.markerDefaults.line = look;
     for (Graph *layer : layersOf(windowsList()))
         layer->setArrowDefaults(width, color, style, headLength, headAngle, fillHead);
     saveSettings();
@@ -228,7 +229,7 @@ void ApplicationWindow::setArrowDefaultSettings(int width, const QColor &color, 
 
 void ApplicationWindow::customPlot3D(Graph3D *plot)
 {
-    const Plot3DSettings &defaults = m_plot3DSettings;
+    const Plot3DSettings &defaults = m_settings.plot3DSettings;
     using S = Plot3DSettings;
     // The plot takes the colour of its highest values first.
     plot->setDataColors(defaults.color(S::MaxData), defaults.color(S::MinData));
@@ -250,14 +251,14 @@ void ApplicationWindow::customPlot3D(Graph3D *plot)
 
 void ApplicationWindow::setPlot3DSettings(const Plot3DSettings &settings)
 {
-    m_plot3DSettings = settings;
+    m_settings.plot3DSettings = settings;
 }
 
 void ApplicationWindow::setPlot3DOptions()
 {
     for (Graph3D *plot : windowsOfClass<Graph3D>(windowsList())) {
-        plot->setSmoothMesh(m_plot3DSettings.smoothMesh);
-        plot->setOrtho(m_plot3DSettings.orthogonal);
-        plot->setAutoscale(m_plot3DSettings.autoscale);
+        plot->setSmoothMesh(m_settings.plot3DSettings.smoothMesh);
+        plot->setOrtho(m_settings.plot3DSettings.orthogonal);
+        plot->setAutoscale(m_settings.plot3DSettings.autoscale);
     }
 }

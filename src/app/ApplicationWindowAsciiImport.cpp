@@ -181,29 +181,29 @@ void importAsNewTables(ApplicationWindow *app, QStringList files, const AsciiImp
 
 const AsciiImportOptions &ApplicationWindow::asciiImportOptions() const
 {
-    return m_asciiImportOptions;
+    return m_settings.asciiImportOptions;
 }
 
 void ApplicationWindow::importASCII()
 {
     const bool importModeEnabled = qobject_cast<Table *>(m_workspace->activeProjectWindow());
-    const auto dialog =
-        std::make_unique<ImportASCIIDialog>(importModeEnabled, this, m_extendedImportAsciiDialog);
-    dialog->setOptions(m_asciiImportOptions);
-    dialog->setDirectory(m_asciiDir);
-    dialog->selectNameFilter(m_asciiFileTypeFilter);
+    const auto dialog = std::make_unique<ImportASCIIDialog>(importModeEnabled, this,
+                                                            m_settings.extendedImportAsciiDialog);
+    dialog->setOptions(m_settings.asciiImportOptions);
+    dialog->setDirectory(m_settings.asciiDir);
+    dialog->selectNameFilter(m_settings.asciiFileTypeFilter);
     connect(dialog.get(), &ImportASCIIDialog::closedWith, this,
             [this](bool extended, const QString &filter) {
-                m_extendedImportAsciiDialog = extended;
-                m_asciiFileTypeFilter = filter;
+                m_settings.extendedImportAsciiDialog = extended;
+                m_settings.asciiFileTypeFilter = filter;
             });
     if (dialog->exec() != QDialog::Accepted)
         return;
 
-    m_asciiDir = dialog->directory().absolutePath();
+    m_settings.asciiDir = dialog->directory().absolutePath();
     const AsciiImportOptions chosen = dialog->options();
     if (dialog->rememberOptions()) {
-        m_asciiImportOptions = chosen;
+        m_settings.asciiImportOptions = chosen;
         saveSettings();
     }
     importASCII(dialog->selectedFiles(), dialog->importMode(), chosen.columnSeparator,

@@ -94,7 +94,7 @@ void ApplicationWindow::parseCommandLineArguments(const QStringList &arguments)
             break;
         case Option::Language: {
             const QString code = argument.mid(argument.indexOf(QLatin1Char('=')) + 1);
-            if (m_locales.contains(code))
+            if (locales().contains(code))
                 switchToLanguage(code);
             else
                 MessageBoxHook::show(
@@ -135,13 +135,13 @@ void ApplicationWindow::parseCommandLineArguments(const QStringList &arguments)
     }
 
     // The window made next reads the settings when it is built, and so starts in this folder.
-    m_workingDir = file.absolutePath();
+    m_settings.workingDir = file.absolutePath();
     saveSettings();
 
     ApplicationWindow *opened = execute ? loadScript(fileName, true) : openKvw(fileName);
     if (!opened)
         return;
-    opened->m_workingDir = m_workingDir;
+    opened->m_settings.workingDir = m_settings.workingDir;
     close();
 }
 
@@ -154,7 +154,7 @@ ApplicationWindow *ApplicationWindow::plotFile(const QString &fileName)
 
     // No line is skipped, whatever was remembered; the first line names the columns only where
     // the import settings say so, since a file without a heading starts with data.
-    const AsciiImportOptions &options = app->m_asciiImportOptions;
+    const AsciiImportOptions &options = app->m_settings.asciiImportOptions;
     QString report;
     Table *table = app->newTable(fileName, options.columnSeparator, 0, options.renameColumns,
                                  options.stripSpaces, options.simplifySpaces,

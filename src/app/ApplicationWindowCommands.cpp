@@ -8,7 +8,7 @@ void ApplicationWindow::showPreferencesDialog()
 {
     auto *dialog = new ConfigDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setColumnSeparator(m_asciiImportOptions.columnSeparator);
+    dialog->setColumnSeparator(m_settings.asciiImportOptions.columnSeparator);
     dialog->exec();
     showSettingsDialog();
 }

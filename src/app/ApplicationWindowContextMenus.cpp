@@ -192,7 +192,7 @@ std::unique_ptr<QMenu> ApplicationWindow::folderMenu(QTreeWidgetItem *item, bool
     else
         menu->addAction(tr("Save Project &As..."), this, &W::saveProjectAs);
     menu->addSeparator();
-    if (fromFolders && m_showWindowsPolicy != HideAllWindows) {
+    if (fromFolders && m_settings.showWindowsPolicy != HideAllWindows) {
         menu->addAction(tr("&Show All Windows"), this, &W::showAllFolderWindows);
         menu->addAction(tr("&Hide All Windows"), this, &W::hideAllFolderWindows);
         menu->addSeparator();
@@ -218,7 +218,7 @@ std::unique_ptr<QMenu> ApplicationWindow::folderMenu(QTreeWidgetItem *item, bool
         QAction *entry = viewWindows->addAction(policyTexts[policy], this,
                                                 [this, policy]() { setShowWindowsPolicy(policy); });
         entry->setCheckable(true);
-        entry->setChecked(policy == m_showWindowsPolicy);
+        entry->setChecked(policy == m_settings.showWindowsPolicy);
         policies->addAction(entry);
     }
     menu->addSeparator();

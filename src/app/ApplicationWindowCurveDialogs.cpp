@@ -17,8 +17,8 @@ FunctionDialog *ApplicationWindow::functionDialog()
             &ApplicationWindow::clearParamFunctionsList);
     connect(dialog, &FunctionDialog::clearPolarFunctionsList, this,
             &ApplicationWindow::clearPolarFunctionsList);
-    dialog->insertParamFunctionsList(m_xFunctions, m_yFunctions);
-    dialog->insertPolarFunctionsList(m_rFunctions, m_thetaFunctions);
+    dialog->insertParamFunctionsList(m_settings.xFunctions, m_settings.yFunctions);
+    dialog->insertPolarFunctionsList(m_settings.rFunctions, m_settings.thetaFunctions);
     dialog->show();
     dialog->activateWindow();
     return dialog;

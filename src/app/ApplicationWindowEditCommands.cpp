@@ -2,6 +2,7 @@
 // and clear of what the active window has selected.
 
 #include "app/ApplicationWindow.h"
+#include "app/ResultsLog.h"
 
 #include "app/GraphClipboard.h"
 #include "core/AspectChildAddCmd.h"
@@ -105,8 +106,8 @@ void ApplicationWindow::redo()
 
 void ApplicationWindow::copySelection()
 {
-    if (m_results->hasFocus()) {
-        m_results->copy();
+    if (m_log->view()->hasFocus()) {
+        m_log->view()->copy();
         return;
     }
     MyWidget *window = m_workspace->activeProjectWindow();

@@ -78,7 +78,7 @@ MultiLayer *ApplicationWindow::multilayerPlot(const QStringList &curves)
     MultiLayer *plot = multilayerPlot(makeUniqueWindowName(tr("Graph")));
     Graph *layer = plot->addLayer();
     setPreferences(layer);
-    const int style = m_plot2DSettings.defaultCurveStyle;
+    const int style = m_settings.plot2DSettings.defaultCurveStyle;
     polishGraph(layer, style);
 
     QList<CurveDescription> descriptions;
@@ -101,8 +101,8 @@ MultiLayer *ApplicationWindow::multilayerPlot(const QStringList &curves)
         } else if (layer->insertCurve(table, xName, yName, style)) {
             CurveLayout layout =
                 layer->initCurveLayout(style, int(descriptions.size()) - errorDescriptions);
-            layout.lineWidth = m_plot2DSettings.defaultCurveLineWidth;
-            layout.symbolSize = m_plot2DSettings.defaultSymbolSize;
+            layout.lineWidth = m_settings.plot2DSettings.defaultCurveLineWidth;
+            layout.symbolSize = m_settings.plot2DSettings.defaultSymbolSize;
             layer->updateCurveLayout(layer->curves() - 1, &layout);
         }
     }

@@ -21,7 +21,7 @@ const QString manualAddress = QStringLiteral("https://kelvaro.org/manual/");
 
 void ApplicationWindow::showHelp()
 {
-    if (!QFile::exists(m_helpFilePath)) {
+    if (!QFile::exists(m_settings.helpFilePath)) {
         MessageBoxHook::show(
             QMessageBox::Information, this, tr("Help Files Not Found!"),
             tr("Please indicate the location of the help file!") + QLatin1String("<br>")
@@ -29,9 +29,9 @@ void ApplicationWindow::showHelp()
                 + QStringLiteral("<p><a href = \"%1\">%1</a></p>").arg(manualAddress));
         chooseHelpFolder();
         QSettings settings;
-        settings.setValue(QStringLiteral("General/Paths/HelpFile"), m_helpFilePath);
+        settings.setValue(QStringLiteral("General/Paths/HelpFile"), m_settings.helpFilePath);
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpFilePath)))
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(m_settings.helpFilePath)))
         MessageBoxHook::show(QMessageBox::Information, this, tr("unable to open index.html!"),
                              tr("<b>index.html</b> file cannot be opened"));
 }
@@ -42,7 +42,7 @@ void ApplicationWindow::chooseHelpFolder()
     const QString besideTheProgram =
         programFolder + QDir::toNativeSeparators(QStringLiteral("/manual/index.html"));
     if (QFile::exists(besideTheProgram)) {
-        m_helpFilePath = besideTheProgram;
+        m_settings.helpFilePath = besideTheProgram;
         return;
     }
 
@@ -53,7 +53,7 @@ void ApplicationWindow::chooseHelpFolder()
         return;
     const QString chosen = folder + QDir::toNativeSeparators(QStringLiteral("/index.html"));
     if (QFile::exists(chosen)) {
-        m_helpFilePath = chosen;
+        m_settings.helpFilePath = chosen;
         return;
     }
     MessageBoxHook::show(

@@ -8,7 +8,7 @@
 
 ImageExportOptions &ApplicationWindow::imageExportOptions()
 {
-    return m_imageExportOptions;
+    return m_settings.imageExportOptions;
 }
 
 void ApplicationWindow::exportGraph()

@@ -46,8 +46,9 @@ void ApplicationWindow::addText()
                          tr("Do you want to add the text on a new layer or on the active layer?"),
                          {tr("On &New Layer"), tr("On &Active Layer"), tr("&Cancel")});
     if (answer == 0) {
-        plot->addTextLayer(m_markerDefaults.textFrameStyle, plotLegendFont,
-                           m_markerDefaults.textColor, m_markerDefaults.textBackground);
+        plot->addTextLayer(m_settings.markerDefaults.textFrameStyle, plotLegendFont,
+                           m_settings.markerDefaults.textColor,
+                           m_settings.markerDefaults.textBackground);
     } else if (answer == 1) {
         if (!graphWindowWithLayers(false)) {
             m_ui->actionAddText->setChecked(false);
@@ -85,11 +86,11 @@ void ApplicationWindow::addImage()
     Graph *layer = plot ? plot->activeGraph() : nullptr;
     if (!layer)
         return;
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Insert image from file"),
-                                                          m_imagesDirPath, imageFilesFilter());
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Insert image from file"), m_settings.imagesDirPath, imageFilesFilter());
     if (fileName.isEmpty())
         return;
-    m_imagesDirPath = QFileInfo(fileName).absolutePath();
+    m_settings.imagesDirPath = QFileInfo(fileName).absolutePath();
     const WaitCursor waitCursor;
     layer->addImage(fileName);
 }

@@ -47,7 +47,7 @@ void ApplicationWindow::initMainMenu()
 
     const auto newMenu = [this](const QString &title) {
         auto *menu = new QMenu(title, this);
-        menu->setFont(m_appFont);
+        menu->setFont(m_settings.appFont);
         m_appFontMenus << menu;
         return menu;
     };

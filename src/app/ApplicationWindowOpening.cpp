@@ -1,7 +1,10 @@
-// The ways a project reaches the program besides the reader itself: by name, through the open
-// dialog, from the recent-projects menu, as a new project, and dropped on the main window.
+// The ways a project reaches the program: by name, through the open dialog, from the
+// recent-projects menu, as a new project, and dropped on the main window; the project opener
+// reads the files.
 
 #include "app/ApplicationWindow.h"
+#include "app/ProjectOpener.h"
+#include "app/SurfacePlotReader.h"
 
 #include "dialogs/ImportASCIIDialog.h"
 #include "dialogs/OpenProjectDialog.h"
@@ -65,6 +68,27 @@ DroppedKind droppedKind(const QString &fileName)
 
 } // namespace
 
+ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
+{
+    return m_opener->openProject(fileName);
+}
+
+void ApplicationWindow::appendProject(const QString &fileName)
+{
+    m_opener->appendProject(fileName);
+}
+
+QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)
+{
+    return m_opener->openCompressedFile(fileName);
+}
+
+Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines,
+                                               QWidget *messageParent)
+{
+    return SurfacePlotReader(app, messageParent ? messageParent : this).read(lines);
+}
+
 ApplicationWindow *ApplicationWindow::openKvw(const QString &fileName)
 {
     if (fileName.endsWith(QLatin1String(".py"), Qt::CaseInsensitive))
@@ -76,13 +100,13 @@ ApplicationWindow *ApplicationWindow::openKvw(const QString &fileName)
 
 void ApplicationWindow::openKvw()
 {
-    const auto dialog = std::make_unique<OpenProjectDialog>(this, m_extendedOpenDialog);
-    dialog->setDirectory(m_workingDir);
+    const auto dialog = std::make_unique<OpenProjectDialog>(this, m_settings.extendedOpenDialog);
+    dialog->setDirectory(m_settings.workingDir);
     connect(dialog.get(), &OpenProjectDialog::closedExtended, this,
-            [this](bool extended) { m_extendedOpenDialog = extended; });
+            [this](bool extended) { m_settings.extendedOpenDialog = extended; });
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    m_workingDir = dialog->directory().absolutePath();
+    m_settings.workingDir = dialog->directory().absolutePath();
     const QString fileName = dialog->selectedFiles().constFirst();
     if (dialog->openModeBox()->currentIndex() == OpenProjectDialog::NewFolder) {
         appendProject(fileName);
@@ -104,7 +128,7 @@ void ApplicationWindow::openKvw()
     // The new window reads the settings as this one leaves them.
     saveSettings();
     if (ApplicationWindow *app = openKvw(fileName)) {
-        app->m_workingDir = m_workingDir;
+        app->m_settings.workingDir = m_settings.workingDir;
         close();
     }
 }
@@ -120,7 +144,7 @@ void ApplicationWindow::openRecentKvw()
             QMessageBox::Critical, this, tr("File Open Error"),
             tr("The file: <b> %1 </b> <p>does not exist anymore!<p>It will be removed from the list.")
                 .arg(fileName));
-        m_recentProjects.removeAll(fileName);
+        m_settings.recentProjects.removeAll(fileName);
         updateRecentProjectsList();
         return;
     }
@@ -152,12 +176,12 @@ void ApplicationWindow::newKvw()
 void ApplicationWindow::appendProject()
 {
     const auto dialog = std::make_unique<OpenProjectDialog>(this, false);
-    dialog->setDirectory(m_workingDir);
+    dialog->setDirectory(m_settings.workingDir);
     // Without the panel the dialog offers no choice of how the project opens.
     dialog->setExtensionWidget(nullptr);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    m_workingDir = dialog->directory().absolutePath();
+    m_settings.workingDir = dialog->directory().absolutePath();
     appendProject(dialog->selectedFiles().constFirst());
 }
 
@@ -201,7 +225,7 @@ void ApplicationWindow::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     if (asciiFiles.isEmpty())
         return;
-    const AsciiImportOptions &options = m_asciiImportOptions;
+    const AsciiImportOptions &options = m_settings.asciiImportOptions;
     importASCII(asciiFiles, ImportASCIIDialog::NewTables, options.columnSeparator,
                 options.ignoredLines, options.renameColumns, options.stripSpaces,
                 options.simplifySpaces, options.convertToNumeric, options.asciiImportLocale);

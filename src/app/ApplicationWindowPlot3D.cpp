@@ -217,7 +217,7 @@ void ApplicationWindow::connectSurfacePlot(Graph3D *plot)
     connect(plot, &MyWidget::statusChanged, this, &W::updateWindowStatus);
     connect(plot, &Graph3D::modified, this, &W::modified);
     connect(plot, &Graph3D::custom3DActions, this, &W::custom3DActions);
-    plot->setConfirmClose(m_confirmClosePlot3D);
+    plot->setConfirmClose(m_settings.confirmClosePlot3D);
 }
 
 void ApplicationWindow::updateMatrixPlots(QWidget *window)

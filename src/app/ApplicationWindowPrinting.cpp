@@ -65,12 +65,12 @@ void ApplicationWindow::printAllPlots()
 
 void ApplicationWindow::loadImage()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Load image from file"),
-                                                          m_imagesDirPath, imageFilesFilter());
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Load image from file"), m_settings.imagesDirPath, imageFilesFilter());
     if (fileName.isEmpty())
         return;
     loadImage(fileName);
-    m_imagesDirPath = QFileInfo(fileName).absolutePath();
+    m_settings.imagesDirPath = QFileInfo(fileName).absolutePath();
 }
 
 MultiLayer *ApplicationWindow::loadImage(const QString &fileName)
@@ -100,11 +100,11 @@ MultiLayer *ApplicationWindow::loadImage(const QString &fileName)
 
 Matrix *ApplicationWindow::importImage()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import image from file"),
-                                                          m_imagesDirPath, imageFilesFilter());
+    const QString fileName = QFileDialog::getOpenFileName(
+        this, tr("Import image from file"), m_settings.imagesDirPath, imageFilesFilter());
     if (fileName.isEmpty())
         return nullptr;
-    m_imagesDirPath = QFileInfo(fileName).absolutePath();
+    m_settings.imagesDirPath = QFileInfo(fileName).absolutePath();
     return importImage(fileName);
 }
 

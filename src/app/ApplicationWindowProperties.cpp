@@ -63,10 +63,10 @@ void ApplicationWindow::projectProperties()
 {
     const Folder *folder = currentFolder();
     QString text = folder->objectName() + lineEnd + blockEnd + line(tr("Type"), tr("Project"));
-    const bool hasFile = m_projectName != QLatin1String("untitled");
-    const QFileInfo file(m_projectName);
+    const bool hasFile = projectName() != QLatin1String("untitled");
+    const QFileInfo file(projectName());
     if (hasFile) {
-        text += line(tr("Path"), m_projectName);
+        text += line(tr("Path"), projectName());
         text += line(tr("Size"), QString::number(file.size()) + QLatin1Char(' ') + tr("bytes"));
     }
     // Every window of the project, but only the folders right below the project folder.

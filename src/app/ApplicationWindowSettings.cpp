@@ -3,6 +3,7 @@
 // value the program never offers leaves its member at the default; reading writes nothing back.
 
 #include "app/ApplicationWindow.h"
+#include "app/ResultsLog.h"
 
 #include "core/filters/NumericFormatSetting.h"
 #include "scripting/ConsoleWidget.h"
@@ -63,32 +64,32 @@ const double firstStartShare = 0.85;
 
 void ApplicationWindow::initFonts()
 {
-    const QString family = m_appFont.family();
-    const int size = m_appFont.pointSize();
-    m_tableTextFont = m_appFont;
-    m_tableHeaderFont = m_appFont;
+    const QString family = m_settings.appFont.family();
+    const int size = m_settings.appFont.pointSize();
+    m_settings.tableTextFont = m_settings.appFont;
+    m_settings.tableHeaderFont = m_settings.appFont;
     plotAxesFont = QFont(family, size, QFont::Bold, false);
     plotNumbersFont = QFont(family, size, -1, false);
-    plotLegendFont = m_appFont;
+    plotLegendFont = m_settings.appFont;
     plotTitleFont = QFont(family, size + 2, QFont::Bold, false);
-    m_plot3DSettings.axesFont = QFont(family, size, QFont::Bold, false);
-    m_plot3DSettings.numbersFont = QFont(family, size, -1, false);
-    m_plot3DSettings.titleFont = QFont(family, size + 2, QFont::Bold, false);
+    m_settings.plot3DSettings.axesFont = QFont(family, size, QFont::Bold, false);
+    m_settings.plot3DSettings.numbersFont = QFont(family, size, -1, false);
+    m_settings.plot3DSettings.titleFont = QFont(family, size + 2, QFont::Bold, false);
 }
 
 QString ApplicationWindow::fitPluginsFolder() const
 {
-    return m_fitPluginsFolder;
+    return m_settings.fitPluginsFolder;
 }
 
 void ApplicationWindow::setFitPluginsFolder(const QString &folder)
 {
-    m_fitPluginsFolder = folder;
+    m_settings.fitPluginsFolder = folder;
 }
 
 void ApplicationWindow::setFitSettings(const FitSettings &fit)
 {
-    m_fitSettings = fit;
+    m_settings.fitSettings = fit;
 }
 
 void ApplicationWindow::readSettings()
@@ -128,32 +129,36 @@ SettingsTable ApplicationWindow::settingsTable()
 
     SettingsTable table;
     table
-        .text(general + QLatin1String("Language"), &m_appLanguage,
+        .text(general + QLatin1String("Language"), &m_settings.appLanguage,
               QLocale::system().name().section(QLatin1Char('_'), 0, 0))
-        .number(general + QLatin1String("ShowWindowsPolicy"), &m_showWindowsPolicy,
+        .number(general + QLatin1String("ShowWindowsPolicy"), &m_settings.showWindowsPolicy,
                 ActiveFolderWindows, HideAllWindows, FolderAndSubfolderWindows)
         .add({{recentProjects},
               [=](const StoredValues &stored) {
-                  m_recentProjects = recentProjectsFrom(stored.texts(recentProjects));
+                  m_settings.recentProjects = recentProjectsFrom(stored.texts(recentProjects));
                   updateRecentProjectsList();
               },
-              [=](QSettings &settings) { settings.setValue(recentProjects, m_recentProjects); },
+              [=](QSettings &settings) {
+                  settings.setValue(recentProjects, m_settings.recentProjects);
+              },
               [=] {
-                  m_recentProjects.clear();
+                  m_settings.recentProjects.clear();
               }})
         // By default the style in use stays.
         .add({{style},
-              [=](const StoredValues &stored) { changeAppStyle(stored.text(style, m_appStyle)); },
-              [=](QSettings &settings) { settings.setValue(style, m_appStyle); },
+              [=](const StoredValues &stored) {
+                  changeAppStyle(stored.text(style, m_settings.appStyle));
+              },
+              [=](QSettings &settings) { settings.setValue(style, m_settings.appStyle); },
               nullptr})
-        .number(general + QLatin1String("UndoLimit"), &m_undoLimit, 10, 1, lastUndoLimit)
-        .applied([this] { setUndoLimit(m_undoLimit); })
+        .number(general + QLatin1String("UndoLimit"), &m_settings.undoLimit, 10, 1, lastUndoLimit)
+        .applied([this] { setUndoLimit(m_settings.undoLimit); })
         // Only stored: the timer starts with the first save. Minutes the preferences do not
         // offer are kept as the user stored them; the timer takes them within its range.
-        .flag(general + QLatin1String("AutoSave"), &m_autoSave, true)
-        .number(general + QLatin1String("AutoSaveTime"), &m_autoSaveTime, 15,
+        .flag(general + QLatin1String("AutoSave"), &m_settings.autoSave, true)
+        .number(general + QLatin1String("AutoSaveTime"), &m_settings.autoSaveTime, 15,
                 std::numeric_limits<int>::min(), std::numeric_limits<int>::max())
-        .text(general + QLatin1String("ScriptingLang"), &m_defaultScriptingLang,
+        .text(general + QLatin1String("ScriptingLang"), &m_settings.defaultScriptingLang,
               QStringLiteral("muParser"), ScriptingLangManager::languages())
         // The process's default locale, which the program keeps no copy of.
         .add({{locale, groupSeparators},
@@ -168,29 +173,32 @@ SettingsTable ApplicationWindow::settingsTable()
                                     !current.numberOptions().testFlag(QLocale::OmitGroupSeparator));
               },
               nullptr})
-        .number(general + QLatin1String("DecimalDigits"), &m_decimalDigits, 6, 0, lastDecimalDigits)
+        .number(general + QLatin1String("DecimalDigits"), &m_settings.decimalDigits, 6, 0,
+                lastDecimalDigits)
         .add({{numericFormat},
               [=](const StoredValues &stored) {
-                  m_defaultNumericFormat =
+                  m_settings.defaultNumericFormat =
                       QLatin1Char(NumericFormatSetting::letter(stored.value(numericFormat), 'g'));
               },
               [=](QSettings &settings) {
-                  settings.setValue(numericFormat, QString(m_defaultNumericFormat));
+                  settings.setValue(numericFormat, QString(m_settings.defaultNumericFormat));
               },
               [=] {
-                  m_defaultNumericFormat = QLatin1Char('g');
+                  m_settings.defaultNumericFormat = QLatin1Char('g');
               }})
         // A window never shown has no state of its own to tell: what is stored stays.
         .add({{maximized},
-              [=](const StoredValues &stored) { m_maximized = stored.flag(maximized, false); },
+              [=](const StoredValues &stored) {
+                  m_settings.maximized = stored.flag(maximized, false);
+              },
               [=](QSettings &settings) {
                   if (!isVisible())
                       return;
-                  m_maximized = isMaximized();
-                  settings.setValue(maximized, m_maximized);
+                  m_settings.maximized = isMaximized();
+                  settings.setValue(maximized, m_settings.maximized);
               },
               [=] {
-                  m_maximized = false;
+                  m_settings.maximized = false;
               }})
         // The toolkit refuses what it did not write, an absent key too, and then changes
         // nothing: the window then takes most of the screen it starts on, in the middle of it.
@@ -218,20 +226,21 @@ SettingsTable ApplicationWindow::settingsTable()
               nullptr})
         .add({{splitter},
               [=](const StoredValues &stored) {
-                  m_explorerSplitter->restoreState(stored.value(splitter).toByteArray());
+                  explorerSplitter()->restoreState(stored.value(splitter).toByteArray());
               },
               [=](QSettings &settings) {
                   if (isVisible())
-                      settings.setValue(splitter, m_explorerSplitter->saveState());
+                      settings.setValue(splitter, explorerSplitter()->saveState());
               },
               nullptr})
         // Applied once the window is built, with the scripting language.
-        .fonts(general + QLatin1String("Font"), {&m_appFont})
-        .flag(dialogs + QLatin1String("ExtendedOpenDialog"), &m_extendedOpenDialog, true)
+        .fonts(general + QLatin1String("Font"), {&m_settings.appFont})
+        .flag(dialogs + QLatin1String("ExtendedOpenDialog"), &m_settings.extendedOpenDialog, true)
         .flag(dialogs + QLatin1String("ExtendedExportDialog"),
-              &m_imageExportOptions.extendedExportDialog, initialExport.extendedExportDialog)
-        .flag(dialogs + QLatin1String("ExtendedImportAsciiDialog"), &m_extendedImportAsciiDialog,
-              true)
+              &m_settings.imageExportOptions.extendedExportDialog,
+              initialExport.extendedExportDialog)
+        .flag(dialogs + QLatin1String("ExtendedImportAsciiDialog"),
+              &m_settings.extendedImportAsciiDialog, true)
         .flag(dialogs + QLatin1String("ExtendedPlotDialog"), &extendedPlotDialog, true)
         .number(dialogs + QLatin1String("AddRemoveCurves/Width"), &addRemoveCurvesSize.rwidth(),
                 700, 1, QWIDGETSIZE_MAX)
@@ -239,22 +248,24 @@ SettingsTable ApplicationWindow::settingsTable()
                 400, 1, QWIDGETSIZE_MAX)
         .flag(dialogs + QLatin1String("AddRemoveCurves/ShowCurrentFolder"),
               &addRemoveCurvesCurrentFolder, false)
-        .color(colors + QLatin1String("Workspace"), &m_workspaceColor, Qt::darkGray)
-        .color(colors + QLatin1String("Panels"), &m_panelsColor, Qt::white)
-        .color(colors + QLatin1String("PanelsText"), &m_panelsTextColor, Qt::black)
-        .text(paths + QLatin1String("WorkingDir"), &m_workingDir, home)
-        .text(paths + QLatin1String("HelpFile"), &m_helpFilePath, QString())
-        .text(paths + QLatin1String("TemplatesDir"), &m_templatesDir, home)
-        .text(paths + QLatin1String("ASCII"), &m_asciiDir, home)
-        .text(paths + QLatin1String("Images"), &m_imagesDirPath, home)
+        .color(colors + QLatin1String("Workspace"), &m_settings.workspaceColor, Qt::darkGray)
+        .color(colors + QLatin1String("Panels"), &m_settings.panelsColor, Qt::white)
+        .color(colors + QLatin1String("PanelsText"), &m_settings.panelsTextColor, Qt::black)
+        .text(paths + QLatin1String("WorkingDir"), &m_settings.workingDir, home)
+        .text(paths + QLatin1String("HelpFile"), &m_settings.helpFilePath, QString())
+        .text(paths + QLatin1String("TemplatesDir"), &m_settings.templatesDir, home)
+        .text(paths + QLatin1String("ASCII"), &m_settings.asciiDir, home)
+        .text(paths + QLatin1String("Images"), &m_settings.imagesDirPath, home)
         // Never read: a folder chosen for plug-ins holds until the program ends. Native
         // libraries are loaded from there, so it is the one beside the program, not beside
         // wherever the program was started from.
         .add({{fitPlugins},
-              [=](const StoredValues &) { m_fitPluginsFolder = besideProgram; },
-              [=](QSettings &settings) { settings.setValue(fitPlugins, m_fitPluginsFolder); },
+              [=](const StoredValues &) { m_settings.fitPluginsFolder = besideProgram; },
+              [=](QSettings &settings) {
+                  settings.setValue(fitPlugins, m_settings.fitPluginsFolder);
+              },
               [=] {
-                  m_fitPluginsFolder = besideProgram;
+                  m_settings.fitPluginsFolder = besideProgram;
               }});
 
     // After the dock and toolbar state, so that these decide what shows.
@@ -273,26 +284,28 @@ SettingsTable ApplicationWindow::settingsTable()
     for (const auto &list : userFunctionLists())
         table.texts(QLatin1String("UserFunctions/") + list.second, list.first);
 
-    table.flag(confirmations + QLatin1String("Folder"), &m_confirmCloseFolder, true)
-        .flag(confirmations + QLatin1String("Table"), &m_confirmCloseTable, true)
-        .flag(confirmations + QLatin1String("Matrix"), &m_confirmCloseMatrix, true)
-        .flag(confirmations + QLatin1String("Plot2D"), &m_confirmClosePlot2D, true)
-        .flag(confirmations + QLatin1String("Plot3D"), &m_confirmClosePlot3D, true)
-        .flag(confirmations + QLatin1String("Note"), &m_confirmCloseNotes, true)
-        .flag(tables + QLatin1String("DisplayComments"), &m_tableCommentsShown, false)
-        .fonts(tables + QLatin1String("Fonts"), {&m_tableTextFont, &m_tableHeaderFont})
-        .color(tables + QLatin1String("Colors/Header"), &m_tableHeaderColor, Qt::black)
+    table.flag(confirmations + QLatin1String("Folder"), &m_settings.confirmCloseFolder, true)
+        .flag(confirmations + QLatin1String("Table"), &m_settings.confirmCloseTable, true)
+        .flag(confirmations + QLatin1String("Matrix"), &m_settings.confirmCloseMatrix, true)
+        .flag(confirmations + QLatin1String("Plot2D"), &m_settings.confirmClosePlot2D, true)
+        .flag(confirmations + QLatin1String("Plot3D"), &m_settings.confirmClosePlot3D, true)
+        .flag(confirmations + QLatin1String("Note"), &m_settings.confirmCloseNotes, true)
+        .flag(tables + QLatin1String("DisplayComments"), &m_settings.tableCommentsShown, false)
+        .fonts(tables + QLatin1String("Fonts"),
+               {&m_settings.tableTextFont, &m_settings.tableHeaderFont})
+        .color(tables + QLatin1String("Colors/Header"), &m_settings.tableHeaderColor, Qt::black)
         // No colour chosen is the default, and no colour to keep.
-        .color(tables + QLatin1String("Colors/Background"), &m_tableBackgroundColor, QColor())
-        .add(m_plot2DSettings.table())
+        .color(tables + QLatin1String("Colors/Background"), &m_settings.tableBackgroundColor,
+               QColor())
+        .add(m_settings.plot2DSettings.table())
         .fonts(QStringLiteral("2DPlots/General/Fonts"),
                {&plotAxesFont, &plotNumbersFont, &plotLegendFont, &plotTitleFont})
-        .add(MarkerDefaultsGroup::table(&m_markerDefaults))
-        .add(m_plot3DSettings.table())
-        .applied([this] { actionPerspective->setChecked(!m_plot3DSettings.orthogonal); })
-        .add(FitSettingsGroup::table(&m_fitSettings))
+        .add(MarkerDefaultsGroup::table(&m_settings.markerDefaults))
+        .add(m_settings.plot3DSettings.table())
+        .applied([this] { actionPerspective->setChecked(!m_settings.plot3DSettings.orthogonal); })
+        .add(FitSettingsGroup::table(&m_settings.fitSettings))
         .add(asciiImportSettings())
-        .add(m_imageExportOptions.table());
+        .add(m_settings.imageExportOptions.table());
     return table;
 }
 
@@ -302,7 +315,7 @@ SettingsTable ApplicationWindow::asciiImportSettings()
     const QString group = QStringLiteral("ImportASCII/");
     const QString separator = group + QLatin1String("ColumnSeparator");
     const QString locale = group + QLatin1String("AsciiImportLocale");
-    AsciiImportOptions &options = m_asciiImportOptions;
+    AsciiImportOptions &options = m_settings.asciiImportOptions;
     SettingsTable table;
     table
         .add({{separator},
@@ -325,7 +338,7 @@ SettingsTable ApplicationWindow::asciiImportSettings()
         .flag(group + QLatin1String("StripSpaces"), &options.stripSpaces, initial.stripSpaces)
         .flag(group + QLatin1String("SimplifySpaces"), &options.simplifySpaces,
               initial.simplifySpaces)
-        .text(group + QLatin1String("AsciiFileTypeFilter"), &m_asciiFileTypeFilter,
+        .text(group + QLatin1String("AsciiFileTypeFilter"), &m_settings.asciiFileTypeFilter,
               QStringLiteral("*"))
         .add({{locale},
               [=, &options](const StoredValues &stored) {
@@ -343,6 +356,11 @@ SettingsTable ApplicationWindow::asciiImportSettings()
     return table;
 }
 
+QSplitter *ApplicationWindow::explorerSplitter() const
+{
+    return static_cast<QSplitter *>(m_explorerWindow->widget());
+}
+
 QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
 {
     const Ui_ApplicationWindow *ui = m_ui.get();
@@ -357,6 +375,6 @@ QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
              m_graph3DTools, true},
             {QStringLiteral("LockToolbars"), ui->actionLockToolbars, nullptr, false},
             {QStringLiteral("ShowExplorer"), ui->actionShowExplorer, m_explorerWindow, false},
-            {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, m_logWindow, false},
+            {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, m_log->dock(), false},
             {QStringLiteral("ShowConsole"), ui->actionShowConsole, m_consoleWindow, false}};
 }

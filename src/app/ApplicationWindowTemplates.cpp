@@ -254,11 +254,11 @@ void ApplicationWindow::saveAsTemplate()
     const QString filter = saveFilter(window);
     QString chosenFilter = filter;
     QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Save Window As Template"), m_templatesDir + QLatin1Char('/') + window->name(),
-        filter, &chosenFilter);
+        this, tr("Save Window As Template"),
+        m_settings.templatesDir + QLatin1Char('/') + window->name(), filter, &chosenFilter);
     if (fileName.isEmpty())
         return;
-    m_workingDir = QFileInfo(fileName).absolutePath();
+    m_settings.workingDir = QFileInfo(fileName).absolutePath();
     if (!QFileInfo(fileName).fileName().contains(QLatin1Char('.'))) {
         fileName += filterExtension(chosenFilter);
         // The file dialog asked only about the name as it was typed.
@@ -289,11 +289,11 @@ void ApplicationWindow::saveAsTemplate()
 
 void ApplicationWindow::openTemplate()
 {
-    const QString fileName =
-        QFileDialog::getOpenFileName(this, tr("Open Template File"), m_templatesDir, openFilter);
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open Template File"),
+                                                          m_settings.templatesDir, openFilter);
     if (fileName.isEmpty())
         return;
-    m_templatesDir = QFileInfo(fileName).absolutePath();
+    m_settings.templatesDir = QFileInfo(fileName).absolutePath();
     const auto refuse = [this](const QString &text) {
         MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"), text);
     };

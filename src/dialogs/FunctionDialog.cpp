@@ -270,11 +270,10 @@ bool FunctionDialog::acceptPage(int type)
     if (!m_layer)
         made = host->newFunctionPlot(type, formulas, variable, range, points);
     else if (m_curveIndex < 0)
-        made = m_layer->addFunctionCurve(host->applicationWindow(), type, formulas, variable, range,
-                                         points);
+        made = m_layer->addFunctionCurve(nullptr, type, formulas, variable, range, points);
     else
-        made = m_layer->modifyFunctionCurve(host->applicationWindow(), m_curveIndex, type, formulas,
-                                            variable, range, points);
+        made = m_layer->modifyFunctionCurve(nullptr, m_curveIndex, type, formulas, variable, range,
+                                            points);
     if (!made)
         firstFormulaControl(type)->setFocus();
     return made;

@@ -3,14 +3,12 @@
 
 #include <QList>
 
-class ApplicationWindow;
 class QString;
 class QStringList;
 
 /**
  * \brief What the function-curve dialog asks of its parent, the main window: a graph window
- * of its own for a new curve, the memory of the formulas used before, and the window whose
- * scripting environment function curves evaluate in.
+ * of its own for a new curve and the memory of the formulas used before.
  */
 class FunctionPlotHost
 {
@@ -23,8 +21,6 @@ public:
                                  const QList<double> &ranges, int points) = 0;
     //! Remembers the formulas of a parametric (\a type 1) or polar (2) curve.
     virtual void updateFunctionLists(int type, const QStringList &formulas) = 0;
-    //! The main window itself, which function curves are made for.
-    virtual ApplicationWindow *applicationWindow() = 0;
 };
 
 #endif // FUNCTIONPLOTHOST_H

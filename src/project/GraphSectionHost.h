@@ -3,7 +3,6 @@
 
 #include "matrix/MatrixLookup.h"
 
-class ApplicationWindow;
 class QFont;
 class QString;
 class Table;
@@ -29,8 +28,6 @@ public:
     virtual const MarkerDefaults &markerDefaults() const = 0;
     //! The font of new texts and legends.
     virtual QFont legendFont() const = 0;
-    //! Only handed on, never called: function curves make their scripting environment for it.
-    virtual ApplicationWindow *applicationWindow() = 0;
 };
 
 #endif // GRAPHSECTIONHOST_H

@@ -683,9 +683,7 @@ void GraphSectionReader::readFunctionCurve(const QStringList &fields)
             formula += line + QLatin1Char('\n');
         definition << formula;
     }
-    if (!valid
-        || !m_layer->insertFunctionCurve(m_host->applicationWindow(), definition,
-                                         intField(fields, 2)))
+    if (!valid || !m_layer->insertFunctionCurve(nullptr, definition, intField(fields, 2)))
         return;
 
     m_layer->setCurveType(m_item, type, false);

@@ -10,7 +10,6 @@ class BareAnalysisHost : public AnalysisHost
 {
 public:
     QWidget *hostWindow() override { return nullptr; }
-    ApplicationWindow *applicationWindow() override { return nullptr; }
     const FitSettings &fitSettings() const override { return m_settings; }
     int decimalDigits() const override { return 6; }
     QString makeUniqueWindowName(const QString &base, bool) const override { return base; }

@@ -1,4 +1,7 @@
+#include "app/ProjectOpener.h"
+
 #include "app/ApplicationWindow.h"
+#include "app/ResultsLog.h"
 #include "app/WindowFactory.h"
 
 #include "core/Project.h"
@@ -25,7 +28,6 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTemporaryFile>
-#include <QTextEdit>
 #include <QTextStream>
 
 #include <zlib.h>
@@ -68,10 +70,10 @@ bool isCompressedName(const QString &fileName)
 //! The input of the project file \a fileName, at its start: the unpacked copy of a compressed
 //! one, or the file itself opened read-only, unread whether it opened or not (an unreadable
 //! file reads as empty). Null, the user told why, when unpacking failed.
-std::unique_ptr<QIODevice> projectInput(ApplicationWindow *app, const QString &fileName)
+std::unique_ptr<QIODevice> projectInput(const ProjectOpener &opener, const QString &fileName)
 {
     if (isCompressedName(fileName))
-        return std::unique_ptr<QIODevice>(app->openCompressedFile(fileName));
+        return std::unique_ptr<QIODevice>(opener.openCompressedFile(fileName));
     auto file = std::make_unique<QFile>(fileName);
     file->open(QIODevice::ReadOnly);
     return file;
@@ -86,7 +88,7 @@ bool isProjectHeader(const QString &line)
 
 } // namespace
 
-struct ApplicationWindow::ProjectReading {
+struct ProjectOpener::Reading {
     ApplicationWindow *caller;
     ApplicationWindow *app;
     QTextStream &stream;
@@ -520,14 +522,16 @@ struct ApplicationWindow::ProjectReading {
     {
         for (QString line = stream.readLine(); !line.isNull() && line != QLatin1String("</log>");
              line = stream.readLine())
-            app->m_resultsLog += line + QLatin1Char('\n');
-        app->m_results->setText(app->m_resultsLog);
+            app->m_log->append(line + QLatin1Char('\n'));
+        app->m_log->refresh();
     }
 };
+ProjectOpener::ProjectOpener(ApplicationWindow *parent) : QObject(parent), m_main(parent)
+{ }
 
-ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
+ApplicationWindow *ProjectOpener::openProject(const QString &fileName)
 {
-    std::unique_ptr<QIODevice> input = projectInput(this, fileName);
+    std::unique_ptr<QIODevice> input = projectInput(*this, fileName);
     if (!input)
         return nullptr;
     QTextStream stream(input.get());
@@ -538,21 +542,21 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
         const QString backup = fileName + QLatin1Char('~');
         if (QFile::exists(backup)
             && MessageBoxHook::show(
-                   QMessageBox::Question, this, tr("File opening error"),
+                   QMessageBox::Question, m_main, tr("File opening error"),
                    tr("The file <b>%1</b> is corrupted, but there exists a backup copy.<br>Do you "
                       "want to open the backup instead?")
                        .arg(fileName),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                    == QMessageBox::Yes) {
             MessageBoxHook::show(
-                QMessageBox::Information, this, tr("Opening backup copy"),
+                QMessageBox::Information, m_main, tr("Opening backup copy"),
                 tr("The original (corrupt) file is being left untouched, in case you want to try "
                    "rescuing data manually. If you want to continue working with the "
                    "automatically restored backup copy, you have to explicitly overwrite the "
                    "original file."));
             return openProject(backup);
         }
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+        MessageBoxHook::show(QMessageBox::Critical, m_main, tr("File opening error"),
                              tr("The file <b>%1</b> is not a valid project file.").arg(fileName));
         return nullptr;
     }
@@ -561,7 +565,7 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     app->applyUserSettings();
     // What the file holds is where the project's history starts: no undo may take it apart.
     app->m_project->setUndoEnabled(false);
-    app->m_projectName = fileName;
+    app->setProjectName(fileName);
     app->setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + fileName);
 
     QStringList fields = filledFieldsOf(stream.readLine());
@@ -581,7 +585,7 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     }
     const int total = fields.value(1).toInt();
 
-    QProgressDialog progress(this);
+    QProgressDialog progress(m_main);
     progress.setWindowModality(Qt::WindowModal);
     progress.setRange(0, total);
     progress.setMinimumWidth(app->width() / 2);
@@ -598,7 +602,7 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     root->folderListItem()->setText(0, baseName);
     root->setObjectName(baseName);
 
-    ProjectReading reading{this, app, stream, &progress, root, total};
+    Reading reading{m_main, app, stream, &progress, root, total};
     reading.lineFeeds = headerLines;
     const auto discard = [&] {
         // Told once the progress dialog is gone, which would cover the box.
@@ -616,7 +620,7 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
         reading.app = nullptr;
         if (!damage.isEmpty())
             MessageBoxHook::show(
-                QMessageBox::Critical, this, tr("File opening error"),
+                QMessageBox::Critical, m_main, tr("File opening error"),
                 tr("The file <b>%1</b> is damaged: %2. It was not opened; the current project "
                    "is kept.")
                     .arg(fileName, damage));
@@ -632,15 +636,17 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
         return discard();
     input.reset();
 
-    app->m_resultsLog.remove(
+    QString log = app->m_log->text();
+    log.remove(
         QRegularExpression(QStringLiteral("</log>\n"), QRegularExpression::CaseInsensitiveOption));
+    app->m_log->setText(log);
     // The view shows the log without the tags a log saved without its last line break carries.
-    app->m_results->setText(app->m_resultsLog);
+    app->m_log->refresh();
     app->m_folderView->setCurrentItem(reading.shown->folderListItem());
     folderViewBlocker.unblock();
     app->changeFolder(reading.shown, true);
     windowBlocker.unblock();
-    app->m_changedWindowNames.clear();
+    app->changedWindowNames().clear();
     {
         // Shown, the workspace gives its windows their states, and a minimised one takes the
         // activation; the folder's active window takes it back, which is no change the user
@@ -653,41 +659,42 @@ ApplicationWindow *ApplicationWindow::openProject(const QString &fileName)
     app->executeNotes();
     app->m_project->setUndoEnabled(true);
     app->savedProject();
-    app->m_recentProjects.removeAll(fileName);
-    app->m_recentProjects.prepend(fileName);
+    app->m_settings.recentProjects.removeAll(fileName);
+    app->m_settings.recentProjects.prepend(fileName);
     app->updateRecentProjectsList();
     return app;
 }
 
-void ApplicationWindow::appendProject(const QString &fileName)
+void ProjectOpener::appendProject(const QString &fileName)
 {
+    ApplicationWindow *main = m_main;
     if (fileName.isEmpty())
         return;
-    m_workingDir = QFileInfo(fileName).absolutePath();
+    main->m_settings.workingDir = QFileInfo(fileName).absolutePath();
     // Told by the name alone: the file is not opened before it passes both tests.
     if (!fileName.contains(QLatin1String(".kvw"))) {
         MessageBoxHook::show(
-            QMessageBox::Critical, this, tr("File opening error"),
+            QMessageBox::Critical, main, tr("File opening error"),
             tr("The file: <b>%1</b> is not a Kelvaro project file!").arg(fileName));
         return;
     }
-    if (!fileExistsOrSay(fileName))
+    if (!main->fileExistsOrSay(fileName))
         return;
-    std::unique_ptr<QIODevice> input = projectInput(this, fileName);
+    std::unique_ptr<QIODevice> input = projectInput(*this, fileName);
     if (!input)
         return;
-    m_recentProjects.removeAll(fileName);
-    m_recentProjects.prepend(fileName);
-    updateRecentProjectsList();
+    main->m_settings.recentProjects.removeAll(fileName);
+    main->m_settings.recentProjects.prepend(fileName);
+    main->updateRecentProjectsList();
 
     const WaitCursor wait;
     // The appended windows join the project as they were saved, and the history stays as it
     // was: an undo would take them apart.
-    m_project->setUndoEnabled(false);
-    const auto undoBack = qScopeGuard([this] { m_project->setUndoEnabled(true); });
-    Folder *parent = currentFolder();
-    QSignalBlocker folderViewBlocker(m_folderView);
-    QSignalBlocker windowBlocker(this);
+    main->m_project->setUndoEnabled(false);
+    const auto undoBack = qScopeGuard([main] { main->m_project->setUndoEnabled(true); });
+    Folder *parent = main->currentFolder();
+    QSignalBlocker folderViewBlocker(main->m_folderView);
+    QSignalBlocker windowBlocker(main);
 
     const QString baseName = QFileInfo(fileName).baseName();
     const QStringList taken = parent->subfolders();
@@ -699,7 +706,7 @@ void ApplicationWindow::appendProject(const QString &fileName)
         name = baseName + QString::number(n);
     }
     auto *folder = new Folder(parent, name);
-    m_windows->setCurrentFolder(folder);
+    main->m_windows->setCurrentFolder(folder);
     auto *item = new FolderListItem(parent->folderListItem(), folder);
     item->setText(0, name);
     folder->setFolderListItem(item);
@@ -715,28 +722,28 @@ void ApplicationWindow::appendProject(const QString &fileName)
         fields = filledFieldsOf(stream.readLine());
     }
     const int total = fields.value(1).toInt();
-    ProjectReading reading{this, this, stream, nullptr, parent, total, true};
+    Reading reading{main, main, stream, nullptr, parent, total, true};
     reading.lineFeeds = headerLines;
     reading.firstPass();
     if (!reading.damage) {
         stream.seek(0);
-        m_windows->setCurrentFolder(folder);
+        main->m_windows->setCurrentFolder(folder);
         reading.secondPass();
     }
     if (reading.damage) {
         const QString damage = reading.damageText();
         input.reset();
         // What was read of the damaged file goes again, so that the project stays as it was.
-        m_windows->setCurrentFolder(parent);
+        main->m_windows->setCurrentFolder(parent);
         {
-            const QScopedValueRollback<bool> noQuestion(m_confirmCloseFolder, false);
-            deleteFolder(folder);
+            const QScopedValueRollback<bool> noQuestion(main->m_settings.confirmCloseFolder, false);
+            main->deleteFolder(folder);
         }
         folderViewBlocker.unblock();
-        changeFolder(parent, true);
+        main->changeFolder(parent, true);
         windowBlocker.unblock();
         m_changedWindowNames.clear();
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+        MessageBoxHook::show(QMessageBox::Critical, main, tr("File opening error"),
                              tr("The file <b>%1</b> is damaged: %2. Nothing of it was appended.")
                                  .arg(fileName, damage));
         return;
@@ -744,18 +751,32 @@ void ApplicationWindow::appendProject(const QString &fileName)
     input.reset();
 
     folderViewBlocker.unblock();
-    changeFolder(reading.shown);
+    main->changeFolder(reading.shown);
     windowBlocker.unblock();
     m_changedWindowNames.clear();
     // The appended windows told of their birth while this window's signals were blocked.
-    modifiedProject();
+    main->modifiedProject();
 }
 
-QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)
+QList<QPair<QString, QString>> &ProjectOpener::changedWindowNames()
+{
+    return m_changedWindowNames;
+}
+
+QString ProjectOpener::givenWindowName(const QString &asked) const
+{
+    for (const auto &change : m_changedWindowNames) {
+        if (change.first == asked)
+            return change.second;
+    }
+    return asked;
+}
+
+QIODevice *ProjectOpener::openCompressedFile(const QString &fileName) const
 {
     gzFile compressed = gzopen(QFile::encodeName(fileName).constData(), "rb");
     if (!compressed) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"),
+        MessageBoxHook::show(QMessageBox::Critical, m_main, tr("File opening error"),
                              tr("zlib can't open %1.").arg(fileName));
         return nullptr;
     }
@@ -763,7 +784,7 @@ QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)
     if (!file->open()) {
         gzclose(compressed);
         MessageBoxHook::show(
-            QMessageBox::Critical, this, tr("File opening error"),
+            QMessageBox::Critical, m_main, tr("File opening error"),
             tr("Can't create temporary file for writing uncompressed copy of %1.").arg(fileName));
         return nullptr;
     }
@@ -782,7 +803,7 @@ QIODevice *ApplicationWindow::openCompressedFile(const QString &fileName)
             failure = tr("Error writing to temporary file: %1").arg(file->errorString());
         }
         if (!failure.isEmpty()) {
-            MessageBoxHook::show(QMessageBox::Critical, this, tr("File opening error"), failure);
+            MessageBoxHook::show(QMessageBox::Critical, m_main, tr("File opening error"), failure);
             gzclose(compressed);
             return nullptr;
         }

@@ -1,6 +1,8 @@
-// The main window's reader of a 3D plot's project section. The plot wrote the section itself,
-// one line for each group of settings in a fixed order, so every line is known by its place
-// alone and goes to the plot's setter for it; the key at the start of a line is never read.
+// The plot wrote its section itself, one line for each group of settings in a fixed order, so
+// every line is known by its place alone and goes to the plot's setter for it; the key at the
+// start of a line is never read.
+
+#include "app/SurfacePlotReader.h"
 
 #include "app/ApplicationWindow.h"
 
@@ -196,9 +198,13 @@ QVector<LineReader> lineReaders(ApplicationWindow *app)
 
 } // namespace
 
-Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QStringList &lines,
-                                               QWidget *messageParent)
+SurfacePlotReader::SurfacePlotReader(ApplicationWindow *app, QWidget *messageParent)
+    : m_app(app), m_messageParent(messageParent)
+{ }
+
+Graph3D *SurfacePlotReader::read(const QStringList &lines) const
 {
+    ApplicationWindow *app = m_app;
     // Whatever follows the last line, the closing tag among it, is no line of the plot.
     const QStringList section = lines.mid(0, LineCount);
     const QStringList header = fieldsOf(section.value(NameLine), true);
@@ -207,9 +213,8 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
     if (date.isEmpty())
         date = QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 
-    const auto warn = [this, messageParent](const QString &text) {
-        MessageBoxHook::show(QMessageBox::Warning, messageParent ? messageParent : this,
-                             tr("File opening error"), text);
+    const auto warn = [this](const QString &text) {
+        MessageBoxHook::show(QMessageBox::Warning, m_messageParent, tr("File opening error"), text);
     };
     // A line as its message names it: its place in the section, the "<SurfacePlot>" line
     // being line 1, and its start.
@@ -262,7 +267,7 @@ Graph3D *ApplicationWindow::openSurfacePlotKvw(ApplicationWindow *app, const QSt
     plot->setBirthDate(date);
     plot->setIgnoreFonts(true);
     if (section.size() > GeometryLine)
-        restoreWindowGeometry(app, plot, section.at(GeometryLine));
+        app->restoreWindowGeometry(app, plot, section.at(GeometryLine));
     const QVector<LineReader> readers = lineReaders(app);
     QStringList refused;
     for (int index = StyleLine; index < section.size(); ++index) {
