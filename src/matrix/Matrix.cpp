@@ -10,7 +10,6 @@
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "ui_matrixcontroltabs.h"
-#include "widgets/PartWindowIdentity.h"
 #include "widgets/WaitCursor.h"
 
 #include <QComboBox>
@@ -68,7 +67,7 @@ private:
 
 Matrix::Matrix(ScriptingEnv *env, int rows, int columns, const QString &label, QWidget *parent,
                const QString &name, Qt::WindowFlags flags)
-    : MatrixView(label, parent, name, flags),
+    : PartWindow(label, parent, name, flags),
       scripted(env),
       m_matrix(new future::Matrix(rows, columns, label))
 {
@@ -77,7 +76,7 @@ Matrix::Matrix(ScriptingEnv *env, int rows, int columns, const QString &label, Q
 
 Matrix::Matrix(future::Matrix *matrix, ScriptingEnv *env, int, int, const QString &label,
                QWidget *parent, const QString &name, Qt::WindowFlags flags)
-    : MatrixView(label, parent, name, flags), scripted(env), m_matrix(matrix)
+    : PartWindow(label, parent, name, flags), scripted(env), m_matrix(matrix)
 {
     init();
 }
@@ -139,47 +138,6 @@ void Matrix::replaceFormulaBox()
 future::Matrix *Matrix::matrix() const
 {
     return m_matrix;
-}
-
-QString Matrix::windowLabel() const
-{
-    return m_matrix->comment();
-}
-
-void Matrix::setWindowLabel(const QString &label)
-{
-    m_matrix->setComment(label);
-    updateCaption();
-}
-
-QString Matrix::name() const
-{
-    return m_matrix->name();
-}
-
-void Matrix::setName(const QString &name)
-{
-    m_matrix->setName(name);
-    // The part announces only a change: a window first named as its label was would keep
-    // no object name, and formulas and folders know it by that one.
-    handleAspectDescriptionChange(m_matrix);
-}
-
-void Matrix::setCaptionPolicy(CaptionPolicy policy)
-{
-    MyWidget::setCaptionPolicy(policy);
-    PartWindowIdentity::setCaptionPolicy(m_matrix, policy);
-}
-
-QString Matrix::birthDate() const
-{
-    return PartWindowIdentity::birthDate(m_matrix);
-}
-
-void Matrix::setBirthDate(const QString &date)
-{
-    MyWidget::setBirthDate(date);
-    PartWindowIdentity::setBirthDate(m_matrix, date);
 }
 
 int Matrix::numRows() const
@@ -699,10 +657,8 @@ void Matrix::handleChange()
 
 void Matrix::handleAspectDescriptionChange(const AbstractAspect *aspect)
 {
-    if (aspect != m_matrix)
-        return;
-    setObjectName(m_matrix->name());
-    updateCaption();
+    if (aspect == m_matrix)
+        followPartName();
 }
 
 void Matrix::customEvent(QEvent *event)
@@ -724,7 +680,7 @@ const char *Matrix::closeQuestionContext() const
     return "Matrix";
 }
 
-void Matrix::deleteOnClose()
+AbstractAspect *Matrix::shownPart() const
 {
-    m_matrix->remove();
+    return m_matrix;
 }

@@ -4,6 +4,7 @@
 #include "matrix/MatrixView.h"
 #include "scripting/FormulaMatrix.h"
 #include "scripting/scripted.h"
+#include "widgets/PartWindow.h"
 
 #include <QChar>
 #include <QRectF>
@@ -34,7 +35,7 @@ class Matrix;
  * the part too. The part owns the window, so closing it with Delete is the undoable removal
  * of the part, and undoing that brings back this very window.
  */
-class Matrix : public MatrixView, public scripted, public FormulaMatrix
+class Matrix : public PartWindow<MatrixView>, public scripted, public FormulaMatrix
 {
     Q_OBJECT
 
@@ -52,19 +53,6 @@ public:
 
     //! The part the window shows, for the whole life of the window.
     future::Matrix *matrix() const;
-
-    //! The part's comment.
-    QString windowLabel() const override;
-    void setWindowLabel(const QString &label) override;
-    //! The part's name; the object name follows it.
-    QString name() const override;
-    void setName(const QString &name) override;
-    //! Also gives the part the matching caption template.
-    void setCaptionPolicy(CaptionPolicy policy) override;
-    //! The part's creation time, in the system locale's short date and time format.
-    QString birthDate() const override;
-    //! Reads \a date back in the same format; a text that does not read keeps the time.
-    void setBirthDate(const QString &date) override;
 
     int numRows() const;
     int numCols() const;
@@ -177,8 +165,7 @@ protected:
     void customEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     const char *closeQuestionContext() const override;
-    //! Removes the part from the project, undoably; the window stays with the part.
-    void deleteOnClose() override;
+    AbstractAspect *shownPart() const override;
 
 private:
     // What formulas read of the matrix.

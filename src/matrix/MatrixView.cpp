@@ -25,7 +25,7 @@ bool s_spreadingHeights = false;
 
 MatrixView::MatrixView(const QString &label, QWidget *parent, const QString &name,
                        Qt::WindowFlags flags)
-    : MyWidget(label, parent, name, flags)
+    : GridPartView(label, parent, name, flags)
 { }
 
 MatrixView::~MatrixView() = default;

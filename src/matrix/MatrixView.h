@@ -1,7 +1,7 @@
 #ifndef MATRIXVIEW_H
 #define MATRIXVIEW_H
 
-#include "widgets/MyWidget.h"
+#include "widgets/GridPartView.h"
 
 #include <QRect>
 #include <QString>
@@ -35,7 +35,7 @@ class MatrixControlTabs;
  * menu requests on cells and headers, and keeps the coordinates, format and formula tabs in
  * step with the part. A narrow button at the table's edge shows and hides the panel.
  */
-class MatrixView : public MyWidget
+class MatrixView : public GridPartView
 {
     Q_OBJECT
 
@@ -61,7 +61,7 @@ public:
     int selectedRowCount(bool full = false) const;
     //! -1 when there is none.
     int firstSelectedColumn(bool full = false) const;
-    int firstSelectedRow(bool full = false) const;
+    int firstSelectedRow(bool full = false) const override;
     //! -2 when there is none, so that a loop from first to last runs zero times.
     int lastSelectedColumn(bool full = false) const;
     int lastSelectedRow(bool full = false) const;
@@ -89,8 +89,8 @@ public:
 public slots:
     //! Gives every section the size that the part stores for it.
     void rereadSectionSizes();
-    void goToCell(int row, int column);
-    void selectAll();
+    void goToCell(int row, int column) override;
+    void selectAll() override;
     void toggleControlTabBar();
     void showControlCoordinatesTab();
     void showControlFormatTab();

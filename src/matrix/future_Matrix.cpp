@@ -41,7 +41,7 @@ bool isRange(int first, int last, int count)
 } // namespace
 
 future::Matrix::Matrix(int rows, int columns, const QString &name)
-    : AbstractPart(name), d(new Private(this))
+    : GridPart(name), d(new Private(this))
 {
     // Rows first: the columns that follow then share one vector of zeros until written.
     if (canHold(rows, columns)) {
@@ -52,7 +52,7 @@ future::Matrix::Matrix(int rows, int columns, const QString &name)
     connectActions();
 }
 
-future::Matrix::Matrix() : AbstractPart(QStringLiteral("temp"))
+future::Matrix::Matrix() : GridPart(QStringLiteral("temp"))
 {
     createActions();
 }
@@ -77,10 +77,7 @@ bool future::Matrix::takesLargeShare(qint64 rows, qint64 columns)
 
 QIcon future::Matrix::icon() const
 {
-    QIcon icon;
-    for (const char *size : {"16x16", "24x24", "32x32"})
-        icon.addFile(QStringLiteral(":/%1/matrix.png").arg(QLatin1String(size)));
-    return icon;
+    return sizedIcon("matrix.png");
 }
 
 MatrixView *future::Matrix::view() const

@@ -1,8 +1,8 @@
 #ifndef FUTURE_MATRIX_H
 #define FUTURE_MATRIX_H
 
-#include "core/AbstractPart.h"
 #include "matrix/MatrixView.h"
+#include "widgets/GridPart.h"
 
 #include <QPointer>
 #include <QString>
@@ -30,7 +30,7 @@ namespace future {
  * the part's signals, which the model and the view of the matrix follow. Out-of-range reads
  * give 0, out-of-range or unallocatable changes are refused before anything happens.
  */
-class Matrix : public AbstractPart
+class Matrix : public GridPart
 {
     Q_OBJECT
 
@@ -84,8 +84,8 @@ public:
     //! context menu requests.
     void setView(MatrixView *view);
 
-    int rowCount() const;
-    int columnCount() const;
+    int rowCount() const override;
+    int columnCount() const override;
     double cell(int row, int column) const;
     //! The cell in the default locale with the numeric format and the displayed digits.
     QString text(int row, int column) const;
@@ -133,39 +133,33 @@ public:
     void setColumnWidth(int column, int width);
 
 public slots:
-    void clear();
+    void clear() override;
     void transpose();
     void mirrorHorizontally();
     void mirrorVertically();
 
-    // The commands on the view's selection, in which a row or column counts as selected when
-    // one of its cells is. Each does nothing without a view; each change is one undo step.
+    // The commands on the view's selection; each change is one undo step.
     //! The selected cells as text for the clipboard: tabs between columns, line feeds between
     //! rows, every number written in the default locale so that it reads back exactly.
-    void copySelection();
-    void cutSelection();
+    void copySelection() override;
     //! Writes the clipboard's text from the selection's corner, or from the current cell when
     //! at most one cell is selected, growing the matrix then. A field read neither in the
     //! default locale nor in C leaves its cell as it was.
-    void pasteIntoSelection();
-    void clearSelectedCells();
+    void pasteIntoSelection() override;
+    void clearSelectedCells() override;
     //! Every run of selected columns gets as many empty columns in front of it.
-    void insertEmptyColumns();
-    void insertEmptyRows();
-    void removeSelectedColumns();
-    void removeSelectedRows();
+    void insertEmptyColumns() override;
+    void insertEmptyRows() override;
+    void removeSelectedColumns() override;
+    void removeSelectedRows() override;
     //! Whole columns or rows become 0, their unselected cells too.
-    void clearSelectedColumns();
+    void clearSelectedColumns() override;
     void clearSelectedRows();
-    //! Appends as many columns, or rows, as the selection touches.
-    void addColumns();
-    void addRows();
-    void recalculateSelectedCells();
+    void addColumns() override;
+    void addRows() override;
+    void recalculateSelectedCells() override;
     //! Asks for the column and the row count, each bounded by what the memory can hold.
-    void dimensionsDialog();
-    //! Asks for a column and a row, counted from 1, and makes that cell current.
-    void goToCell();
-    void selectAll();
+    void dimensionsDialog() override;
     void editFormat();
     void editCoordinates();
     void editFormula();
@@ -179,19 +173,9 @@ public slots:
 
 signals:
     void columnsAboutToBeInserted(int before, int count);
-    void columnsInserted(int first, int count);
-    void columnsAboutToBeRemoved(int first, int count);
-    void columnsRemoved(int first, int count);
-    void rowsAboutToBeInserted(int before, int count);
-    void rowsInserted(int first, int count);
-    void rowsAboutToBeRemoved(int first, int count);
-    void rowsRemoved(int first, int count);
-    void dataChanged(int top, int left, int bottom, int right);
     void coordinatesChanged();
     void formulaChanged();
     void formatChanged();
-    //! Asks the window to evaluate the formula for the selected cells.
-    void recalculate();
 
 private slots:
     //! Names the controls action after what it will do to tabs that are \a visible or not.
@@ -209,6 +193,7 @@ private:
 
     void createActions();
     void connectActions();
+    GridPartView *gridView() const override;
     void execInMacro(const QString &text, QUndoCommand *command);
     //! Calls \a change with (first, count) of each run of sections of \a orientation that the
     //! selection touches, from the last run to the first, inside the macro \a text; nothing
@@ -235,28 +220,15 @@ private:
     QAction *m_copyAction = nullptr;
     QAction *m_pasteAction = nullptr;
     QAction *m_clearAction = nullptr;
-    QAction *m_toggleTabBarAction = nullptr;
-    QAction *m_selectAllAction = nullptr;
     QAction *m_clearMatrixAction = nullptr;
-    QAction *m_goToCellAction = nullptr;
-    QAction *m_dimensionsDialogAction = nullptr;
     QAction *m_editFormatAction = nullptr;
     QAction *m_editCoordinatesAction = nullptr;
     QAction *m_editFormulaAction = nullptr;
-    QAction *m_recalculateAction = nullptr;
     QAction *m_importImageAction = nullptr;
     QAction *m_duplicateAction = nullptr;
     QAction *m_transposeAction = nullptr;
     QAction *m_mirrorVerticallyAction = nullptr;
     QAction *m_mirrorHorizontallyAction = nullptr;
-    QAction *m_insertColumnsAction = nullptr;
-    QAction *m_removeColumnsAction = nullptr;
-    QAction *m_clearColumnsAction = nullptr;
-    QAction *m_addColumnsAction = nullptr;
-    QAction *m_insertRowsAction = nullptr;
-    QAction *m_removeRowsAction = nullptr;
-    QAction *m_clearRowsAction = nullptr;
-    QAction *m_addRowsAction = nullptr;
 
     QPointer<MatrixView> m_view;
     Private *d = nullptr;

@@ -31,16 +31,12 @@ ActionManager *future::Matrix::s_actionManager = nullptr;
 
 ActionManager *future::Matrix::actionManager()
 {
-    if (!s_actionManager)
-        initActionManager();
-    return s_actionManager;
+    return registry(s_actionManager, &Matrix::initActionManager);
 }
 
 void future::Matrix::initActionManager()
 {
-    if (!s_actionManager)
-        s_actionManager = new ActionManager;
-    s_actionManager->setTitle(tr("Matrix"));
+    makeRegistry(s_actionManager, tr("Matrix"));
     // Its actions register every name with the default shortcuts before a real part's do.
     delete new Matrix;
 }
@@ -129,6 +125,7 @@ void future::Matrix::createActions()
 
 void future::Matrix::connectActions()
 {
+    connectGridActions();
     const struct {
         QAction *action;
         void (Matrix::*slot)();
@@ -140,27 +137,21 @@ void future::Matrix::connectActions()
         {m_editCoordinatesAction, &Matrix::editCoordinates},
         {m_editFormatAction, &Matrix::editFormat},
         {m_clearAction, &Matrix::clearSelectedCells},
-        {m_recalculateAction, &Matrix::recalculateSelectedCells},
-        {m_selectAllAction, &Matrix::selectAll},
         {m_clearMatrixAction, &Matrix::clear},
         {m_transposeAction, &Matrix::transpose},
         {m_mirrorHorizontallyAction, &Matrix::mirrorHorizontally},
         {m_mirrorVerticallyAction, &Matrix::mirrorVertically},
-        {m_goToCellAction, &Matrix::goToCell},
-        {m_dimensionsDialogAction, &Matrix::dimensionsDialog},
         {m_importImageAction, &Matrix::importImageDialog},
         {m_duplicateAction, &Matrix::duplicate},
-        {m_insertColumnsAction, &Matrix::insertEmptyColumns},
-        {m_removeColumnsAction, &Matrix::removeSelectedColumns},
-        {m_clearColumnsAction, &Matrix::clearSelectedColumns},
-        {m_insertRowsAction, &Matrix::insertEmptyRows},
-        {m_removeRowsAction, &Matrix::removeSelectedRows},
         {m_clearRowsAction, &Matrix::clearSelectedRows},
-        {m_addColumnsAction, &Matrix::addColumns},
-        {m_addRowsAction, &Matrix::addRows},
     };
     for (const auto &connection : connections)
         connect(connection.action, &QAction::triggered, this, connection.slot);
+}
+
+GridPartView *future::Matrix::gridView() const
+{
+    return m_view;
 }
 
 void future::Matrix::setView(MatrixView *view)
@@ -241,12 +232,9 @@ QMenu *future::Matrix::createMatrixMenu(QMenu *menu)
 
 void future::Matrix::showMatrixViewContextMenu(const QPoint &position)
 {
-    if (!m_view)
-        return;
     QMenu menu;
-    createSelectionMenu(&menu);
-    menu.addSeparator();
-    createMatrixMenu(&menu);
+    if (!fillViewMenu(menu, {&Matrix::createSelectionMenu, &Matrix::createMatrixMenu}))
+        return;
     menu.addSeparator();
     menu.exec(position);
 }
@@ -254,15 +242,15 @@ void future::Matrix::showMatrixViewContextMenu(const QPoint &position)
 void future::Matrix::showMatrixViewColumnContextMenu(const QPoint &position)
 {
     QMenu menu;
-    createColumnMenu(&menu);
-    menu.exec(position);
+    if (fillViewMenu(menu, {&Matrix::createColumnMenu}))
+        menu.exec(position);
 }
 
 void future::Matrix::showMatrixViewRowContextMenu(const QPoint &position)
 {
     QMenu menu;
-    createRowMenu(&menu);
-    menu.exec(position);
+    if (fillViewMenu(menu, {&Matrix::createRowMenu}))
+        menu.exec(position);
 }
 
 QMenu *future::Matrix::createContextMenu() const

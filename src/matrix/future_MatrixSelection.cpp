@@ -100,17 +100,6 @@ void future::Matrix::copySelection()
     QApplication::clipboard()->setText(CellBlockText::join(rows));
 }
 
-void future::Matrix::cutSelection()
-{
-    if (!m_view || m_view->firstSelectedRow() < 0)
-        return;
-    WaitCursor wait;
-    beginMacro(tr("%1: cut selected cell(s)").arg(name()));
-    copySelection();
-    clearSelectedCells();
-    endMacro();
-}
-
 void future::Matrix::pasteIntoSelection()
 {
     if (!m_view || rowCount() < 1 || columnCount() < 1)
@@ -292,28 +281,6 @@ void future::Matrix::dimensionsDialog()
     if (!ok)
         return;
     setDimensions(rows, columns);
-}
-
-void future::Matrix::goToCell()
-{
-    if (!m_view || rowCount() < 1 || columnCount() < 1)
-        return;
-    bool ok = false;
-    const int column = QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter column"), 1, 1,
-                                            columnCount(), 1, &ok);
-    if (!ok)
-        return;
-    const int row =
-        QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter row"), 1, 1, rowCount(), 1, &ok);
-    if (!ok)
-        return;
-    m_view->goToCell(row - 1, column - 1);
-}
-
-void future::Matrix::selectAll()
-{
-    if (m_view)
-        m_view->selectAll();
 }
 
 void future::Matrix::editFormat()

@@ -11,7 +11,6 @@
 #include "table/TableViewWidget.h"
 #include "table/future_Table.h"
 #include "ui_controltabs.h"
-#include "widgets/PartWindowIdentity.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -45,7 +44,7 @@ bool isErrorDesignation(Kelvaro::PlotDesignation designation)
 
 Table::Table(ScriptingEnv *env, int rows, int columns, const QString &label, QWidget *parent,
              const QString &name, Qt::WindowFlags flags)
-    : TableView(label, parent, name, flags),
+    : PartWindow(label, parent, name, flags),
       scripted(env),
       m_table(new future::Table(nullptr, rows, columns, label))
 {
@@ -122,47 +121,6 @@ void Table::replaceFormulaBox()
 future::Table *Table::table() const
 {
     return m_table;
-}
-
-QString Table::windowLabel() const
-{
-    return m_table->comment();
-}
-
-void Table::setWindowLabel(const QString &label)
-{
-    m_table->setComment(label);
-    updateCaption();
-}
-
-QString Table::name() const
-{
-    return m_table->name();
-}
-
-void Table::setName(const QString &name)
-{
-    m_table->setName(name);
-    // The part announces only a change: a window first named as its label was would keep
-    // no object name, and formulas and folders know it by that one.
-    handleAspectDescriptionChange(m_table);
-}
-
-void Table::setCaptionPolicy(CaptionPolicy policy)
-{
-    MyWidget::setCaptionPolicy(policy);
-    PartWindowIdentity::setCaptionPolicy(m_table, policy);
-}
-
-QString Table::birthDate() const
-{
-    return PartWindowIdentity::birthDate(m_table);
-}
-
-void Table::setBirthDate(const QString &date)
-{
-    MyWidget::setBirthDate(date);
-    PartWindowIdentity::setBirthDate(m_table, date);
 }
 
 int Table::numRows() const
@@ -691,8 +649,7 @@ void Table::handleAspectDescriptionAboutToChange(const AbstractAspect *aspect)
 void Table::handleAspectDescriptionChange(const AbstractAspect *aspect)
 {
     if (aspect == m_table) {
-        setObjectName(m_table->name());
-        updateCaption();
+        followPartName();
         return;
     }
     const auto *found = qobject_cast<const Column *>(aspect);
@@ -765,7 +722,7 @@ const char *Table::closeQuestionContext() const
     return "Table";
 }
 
-void Table::deleteOnClose()
+AbstractAspect *Table::shownPart() const
 {
-    m_table->remove();
+    return m_table;
 }

@@ -7,6 +7,7 @@
 #include "scripting/scripted.h"
 #include "table/TableTemplate.h"
 #include "table/TableView.h"
+#include "widgets/PartWindow.h"
 
 #include <QHash>
 #include <QList>
@@ -43,7 +44,7 @@ class Table;
  * removals, and formulas of the worksheet follow the renames of its columns. The part owns
  * the window: closing it with Delete is the undoable removal of the part.
  */
-class Table : public TableView, public scripted, public FormulaWorksheet
+class Table : public PartWindow<TableView>, public scripted, public FormulaWorksheet
 {
     Q_OBJECT
 
@@ -63,19 +64,6 @@ public:
 
     //! The part the window shows, for the whole life of the window.
     future::Table *table() const;
-
-    //! The part's comment.
-    QString windowLabel() const override;
-    void setWindowLabel(const QString &label) override;
-    //! The part's name; the object name follows it.
-    QString name() const override;
-    void setName(const QString &name) override;
-    //! Also gives the part the matching caption template.
-    void setCaptionPolicy(CaptionPolicy policy) override;
-    //! The part's creation time, in the system locale's short date and time format.
-    QString birthDate() const override;
-    //! Reads \a date back in the same format; a text that does not read keeps the time.
-    void setBirthDate(const QString &date) override;
 
     int numRows() const;
     int rowCount() const;
@@ -295,8 +283,7 @@ protected:
     void customEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     const char *closeQuestionContext() const override;
-    //! Removes the part from the project, undoably; the window stays with the part.
-    void deleteOnClose() override;
+    AbstractAspect *shownPart() const override;
 
 private:
     // What formulas read of the worksheet: the part's columns by exact name.

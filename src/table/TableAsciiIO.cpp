@@ -89,7 +89,7 @@ Table::Table(ScriptingEnv *env, const QString &fileName, const QString &separato
              bool renameCols, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
              QLocale numericLocale, const QString &label, QWidget *parent, const QString &name,
              Qt::WindowFlags flags)
-    : TableView(label, parent, name, flags), scripted(env), m_table(nullptr)
+    : PartWindow(label, parent, name, flags), scripted(env), m_table(nullptr)
 {
     const WaitCursor wait;
     AsciiTableImportFilter filter;

@@ -87,7 +87,7 @@ QString dateTimeExample(const QString &format)
 
 TableView::TableView(const QString &label, QWidget *parent, const QString &name,
                      Qt::WindowFlags flags)
-    : MyWidget(label, parent, name, flags)
+    : GridPartView(label, parent, name, flags)
 { }
 
 TableView::~TableView()

@@ -4,7 +4,7 @@
 #include "core/Interval.h"
 #include "core/Kelvaro.h"
 #include "core/filters/Double2DateTimeFilter.h"
-#include "widgets/MyWidget.h"
+#include "widgets/GridPartView.h"
 
 #include <QChar>
 #include <QDateTime>
@@ -47,7 +47,7 @@ class ControlTabs;
  * part. The panel's pages follow the current column and change columns only when applied;
  * a small button floating at the grid's edge shows and hides the panel.
  */
-class TableView : public MyWidget
+class TableView : public GridPartView
 {
     Q_OBJECT
 
@@ -73,7 +73,7 @@ public:
     QList<Interval<int>> selectedRowIntervals(bool full = false) const;
     //! -1 when there is none.
     int firstSelectedColumn(bool full = false) const;
-    int firstSelectedRow(bool full = false) const;
+    int firstSelectedRow(bool full = false) const override;
     //! -2 when there is none, so that a loop from first to last runs zero times.
     int lastSelectedColumn(bool full = false) const;
     int lastSelectedRow(bool full = false) const;
@@ -104,10 +104,10 @@ public:
 
 public slots:
     void activateFormulaMode(bool on);
-    void goToCell(int row, int column);
+    void goToCell(int row, int column) override;
     //! Gives every column section the width that the part stores for it.
     void rereadSectionSizes();
-    void selectAll();
+    void selectAll() override;
     void deselectAll();
     void toggleComments();
     void toggleControlTabBar();

@@ -41,7 +41,7 @@
 ActionManager *future::Table::s_actionManager = nullptr;
 
 future::Table::Table(ScriptingEnv *, int rows, int columns, const QString &name)
-    : AbstractPart(name), d(new Private(this))
+    : GridPart(name), d(new Private(this))
 {
     const CreationBatch batch;
     QList<Column *> newColumns;
@@ -56,7 +56,7 @@ future::Table::Table(ScriptingEnv *, int rows, int columns, const QString &name)
     connectActions();
 }
 
-future::Table::Table() : AbstractPart(QStringLiteral("temp"))
+future::Table::Table() : GridPart(QStringLiteral("temp"))
 {
     createActions();
 }
@@ -69,16 +69,12 @@ future::Table::~Table()
 
 ActionManager *future::Table::actionManager()
 {
-    if (!s_actionManager)
-        initActionManager();
-    return s_actionManager;
+    return registry(s_actionManager, &Table::initActionManager);
 }
 
 void future::Table::initActionManager()
 {
-    if (!s_actionManager)
-        s_actionManager = new ActionManager;
-    s_actionManager->setTitle(tr("Table"));
+    makeRegistry(s_actionManager, tr("Table"));
     // Its actions register every name with the default shortcuts before a real part's do.
     delete new Table;
 }
@@ -217,6 +213,7 @@ void future::Table::createActions()
 
 void future::Table::connectActions()
 {
+    connectGridActions();
     // The three actions of the view are connected when the view comes.
     const std::pair<QAction *, void (Table::*)()> handlers[] = {
         {m_cutSelectionAction, &Table::cutSelection},
@@ -224,20 +221,12 @@ void future::Table::connectActions()
         {m_pasteIntoSelectionAction, &Table::pasteIntoSelection},
         {m_setFormulaAction, &Table::setFormulaForSelection},
         {m_clearSelectionAction, &Table::clearSelectedCells},
-        {m_recalculateAction, &Table::recalculateSelectedCells},
         {m_fillRowNumbersAction, &Table::fillSelectedCellsWithRowNumbers},
         {m_fillRandomAction, &Table::fillSelectedCellsWithRandomNumbers},
-        {m_selectAllAction, &Table::selectAll},
         {m_addColumnAction, &Table::addColumn},
         {m_clearTableAction, &Table::clear},
         {m_sortTableAction, &Table::sortTable},
-        {m_goToCellAction, &Table::goToCell},
-        {m_dimensionsDialogAction, &Table::dimensionsDialog},
         {m_exportToTeXAction, &Table::showTeXTableExportDialog},
-        {m_insertColumnsAction, &Table::insertEmptyColumns},
-        {m_removeColumnsAction, &Table::removeSelectedColumns},
-        {m_clearColumnsAction, &Table::clearSelectedColumns},
-        {m_addColumnsAction, &Table::addColumns},
         {m_setAsXAction, &Table::setSelectedColumnsAsX},
         {m_setAsYAction, &Table::setSelectedColumnsAsY},
         {m_setAsZAction, &Table::setSelectedColumnsAsZ},
@@ -250,10 +239,7 @@ void future::Table::connectActions()
         {m_statisticsColumnsAction, &Table::statisticsOnSelectedColumns},
         {m_typeFormatAction, &Table::editTypeAndFormatOfSelectedColumns},
         {m_editDescriptionAction, &Table::editDescriptionOfCurrentColumn},
-        {m_insertRowsAction, &Table::insertEmptyRows},
-        {m_removeRowsAction, &Table::removeSelectedRows},
         {m_clearRowsAction, &Table::clearSelectedCells},
-        {m_addRowsAction, &Table::addRows},
         {m_statisticsRowsAction, &Table::statisticsOnSelectedRows},
     };
     for (const auto &[action, handler] : handlers)
@@ -262,10 +248,7 @@ void future::Table::connectActions()
 
 QIcon future::Table::icon() const
 {
-    QIcon icon;
-    for (const char *size : {"16x16", "24x24", "32x32"})
-        icon.addFile(QStringLiteral(":/%1/table.png").arg(QLatin1String(size)));
-    return icon;
+    return sizedIcon("table.png");
 }
 
 QMenu *future::Table::createContextMenu() const
@@ -276,6 +259,11 @@ QMenu *future::Table::createContextMenu() const
 }
 
 TableView *future::Table::view() const
+{
+    return m_view;
+}
+
+GridPartView *future::Table::gridView() const
 {
     return m_view;
 }
@@ -595,33 +583,27 @@ void future::Table::showViewMenu(QMenu &menu, const QPoint &position, bool withP
 
 void future::Table::showTableViewContextMenu(const QPoint &position)
 {
-    if (!m_view)
-        return;
     QMenu menu;
-    createSelectionMenu(&menu);
-    menu.addSeparator();
-    createTableMenu(&menu);
+    if (!fillViewMenu(menu, {&Table::createSelectionMenu, &Table::createTableMenu}))
+        return;
     menu.addSeparator();
     showViewMenu(menu, position, true);
 }
 
 void future::Table::showTableViewColumnContextMenu(const QPoint &position)
 {
-    if (!m_view)
-        return;
     QMenu menu;
-    createColumnMenu(&menu);
+    if (!fillViewMenu(menu, {&Table::createColumnMenu}))
+        return;
     menu.addSeparator();
     showViewMenu(menu, position, true);
 }
 
 void future::Table::showTableViewRowContextMenu(const QPoint &position)
 {
-    if (!m_view)
-        return;
     QMenu menu;
-    createRowMenu(&menu);
-    showViewMenu(menu, position, false);
+    if (fillViewMenu(menu, {&Table::createRowMenu}))
+        showViewMenu(menu, position, false);
 }
 
 void future::Table::addDesignationMenu(QMenu *menu)
@@ -852,6 +834,45 @@ QList<Interval<int>> emptyRowsKept(const Column *column, int first, int count, W
     });
 }
 
+//! The cells of one selected column that a fill writes: \a count rows from \a first, of which
+//! the \a selected ones get new values and the others keep theirs; \a empty are the rows,
+//! counted from \a first, that stay empty.
+template <typename Selected>
+struct FillTarget {
+    Column *column;
+    int first;
+    int count;
+    const Selected &selected;
+    QList<Interval<int>> empty;
+
+    //! Each writes made(row) into the selected rows, as one undo step.
+    template <typename Made>
+    void writeNumbers(Made made) const
+    {
+        write<QVector<double>>(made, [this](int row) { return column->valueAt(row); });
+    }
+    template <typename Made>
+    void writeTexts(Made made) const
+    {
+        write<QStringList>(made, [this](int row) { return column->textAt(row); });
+    }
+    template <typename Made>
+    void writeDateTimes(Made made) const
+    {
+        write<QList<QDateTime>>(made, [this](int row) { return column->dateTimeAt(row); });
+    }
+
+private:
+    template <typename List, typename Made, typename Kept>
+    void write(Made made, Kept kept) const
+    {
+        List cells;
+        for (int row = first; row < first + count; ++row)
+            cells << (selected(row) ? made(row) : kept(row));
+        writeCells(column, first, cells, empty);
+    }
+};
+
 //! Numbered columns "1", "2", ... of \a mode, designated Y, for the table to take over.
 QList<Column *> newColumns(int count, Kelvaro::ColumnMode mode)
 {
@@ -879,17 +900,6 @@ QVector<QPair<int, int>> runsOf(const QVector<int> &numbers)
 }
 
 } // namespace
-
-void future::Table::cutSelection()
-{
-    if (!m_view || m_view->firstSelectedRow() < 0)
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: cut selected cell(s)").arg(name()));
-    copySelection();
-    clearSelectedCells();
-    endMacro();
-}
 
 void future::Table::copySelection()
 {
@@ -1076,12 +1086,6 @@ void future::Table::editDescriptionOfCurrentColumn()
         m_view->showControlDescriptionTab();
 }
 
-void future::Table::selectAll()
-{
-    if (m_view)
-        m_view->selectAll();
-}
-
 void future::Table::recalculateSelectedCells()
 {
     // The window computes the selection as one step, which it takes back when a formula fails.
@@ -1099,72 +1103,41 @@ void future::Table::statisticsOnSelectedRows()
     emit requestRowStatistics();
 }
 
-void future::Table::setSelectionAs(Kelvaro::PlotDesignation designation)
+template <typename Change>
+void future::Table::changeSelectedColumns(const QString &text, Change change)
 {
     if (!m_view)
         return;
     WaitCursor wait;
-    beginMacro(QObject::tr("%1: set plot designation(s)").arg(name()));
+    beginMacro(text);
     for (Column *column : m_view->selectedColumnList())
-        column->setPlotDesignation(designation);
+        change(column);
     endMacro();
 }
 
-void future::Table::setSelectedColumnsAsX()
+void future::Table::setSelectionAs(Kelvaro::PlotDesignation designation)
 {
-    setSelectionAs(Kelvaro::X);
-}
-
-void future::Table::setSelectedColumnsAsY()
-{
-    setSelectionAs(Kelvaro::Y);
-}
-
-void future::Table::setSelectedColumnsAsZ()
-{
-    setSelectionAs(Kelvaro::Z);
-}
-
-void future::Table::setSelectedColumnsAsXError()
-{
-    setSelectionAs(Kelvaro::xErr);
-}
-
-void future::Table::setSelectedColumnsAsYError()
-{
-    setSelectionAs(Kelvaro::yErr);
-}
-
-void future::Table::setSelectedColumnsAsNone()
-{
-    setSelectionAs(Kelvaro::noDesignation);
+    changeSelectedColumns(
+        QObject::tr("%1: set plot designation(s)").arg(name()),
+        [designation](Column *column) { column->setPlotDesignation(designation); });
 }
 
 void future::Table::clearSelectedColumns()
 {
-    if (!m_view)
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: clear selected column(s)").arg(name()));
-    const bool formulas = m_view->formulaModeActive();
-    for (Column *column : m_view->selectedColumnList()) {
-        if (formulas)
-            column->clearFormulas();
-        else
-            column->clear();
-    }
-    endMacro();
+    const bool formulas = m_view && m_view->formulaModeActive();
+    changeSelectedColumns(QObject::tr("%1: clear selected column(s)").arg(name()),
+                          [formulas](Column *column) {
+                              if (formulas)
+                                  column->clearFormulas();
+                              else
+                                  column->clear();
+                          });
 }
 
 void future::Table::removeSelectedColumns()
 {
-    if (!m_view)
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: remove selected column(s)").arg(name()));
-    for (Column *column : m_view->selectedColumnList())
-        removeColumn(column);
-    endMacro();
+    changeSelectedColumns(QObject::tr("%1: remove selected column(s)").arg(name()),
+                          [this](Column *column) { removeColumn(column); });
 }
 
 void future::Table::addColumns()
@@ -1191,11 +1164,14 @@ void future::Table::addRows()
     endMacro();
 }
 
+QList<Interval<int>> future::Table::selectedRowBlocks() const
+{
+    return m_view ? m_view->selectedRowIntervals() : QList<Interval<int>>();
+}
+
 void future::Table::insertEmptyRows()
 {
-    if (!m_view)
-        return;
-    const QList<Interval<int>> blocks = m_view->selectedRowIntervals();
+    const QList<Interval<int>> blocks = selectedRowBlocks();
     if (blocks.isEmpty())
         return;
     WaitCursor wait;
@@ -1247,9 +1223,7 @@ void future::Table::insertEmptyColumns()
 
 void future::Table::removeSelectedRows()
 {
-    if (!m_view)
-        return;
-    const QList<Interval<int>> blocks = m_view->selectedRowIntervals();
+    const QList<Interval<int>> blocks = selectedRowBlocks();
     if (blocks.isEmpty())
         return;
     WaitCursor wait;
@@ -1330,12 +1304,13 @@ void future::Table::normalizeSelection()
     endMacro();
 }
 
-void future::Table::fillSelectedCellsWithRowNumbers()
+template <typename Fill>
+void future::Table::fillSelection(const QString &text, Fill fill)
 {
     if (!m_view || m_view->firstSelectedColumn() < 0 || m_view->firstSelectedRow() < 0)
         return;
     WaitCursor wait;
-    beginMacro(QObject::tr("%1: fill cells with row numbers").arg(name()));
+    beginMacro(text);
     const ItemSelectionQuery selection = m_view->selection();
     const int first = m_view->firstSelectedRow();
     const int count = m_view->lastSelectedRow() - first + 1;
@@ -1344,30 +1319,25 @@ void future::Table::fillSelectedCellsWithRowNumbers()
         const auto selected = [&](int row) {
             return selection.isCellSelected(row, index);
         };
-        const QList<Interval<int>> empty = emptyRowsKept(column, first, count, selected);
-        if (column->columnMode() == Kelvaro::Numeric) {
-            QVector<double> values(count);
-            for (int k = 0; k < count; ++k) {
-                const int row = first + k;
-                values[k] = selected(row) ? row + 1 : column->valueAt(row);
-            }
-            writeCells(column, first, values, empty);
-        } else if (column->columnMode() == Kelvaro::Text) {
-            QStringList texts;
-            for (int row = first; row < first + count; ++row)
-                texts << (selected(row) ? QString::number(row + 1) : column->textAt(row));
-            writeCells(column, first, texts, empty);
-        }
+        fill(FillTarget<decltype(selected)>{column, first, count, selected,
+                                            emptyRowsKept(column, first, count, selected)});
     }
     endMacro();
 }
 
+void future::Table::fillSelectedCellsWithRowNumbers()
+{
+    fillSelection(QObject::tr("%1: fill cells with row numbers").arg(name()),
+                  [](const auto &target) {
+                      if (target.column->columnMode() == Kelvaro::Numeric)
+                          target.writeNumbers([](int row) { return double(row + 1); });
+                      else if (target.column->columnMode() == Kelvaro::Text)
+                          target.writeTexts([](int row) { return QString::number(row + 1); });
+                  });
+}
+
 void future::Table::fillSelectedCellsWithRandomNumbers()
 {
-    if (!m_view || m_view->firstSelectedColumn() < 0 || m_view->firstSelectedRow() < 0)
-        return;
-    WaitCursor wait;
-    beginMacro(QObject::tr("%1: fill cells with random values").arg(name()));
     QRandomGenerator generator(quint32(QTime::currentTime().msec()));
     constexpr int Top = 32767;
     const auto draw = [&generator] {
@@ -1375,69 +1345,29 @@ void future::Table::fillSelectedCellsWithRandomNumbers()
     };
     const QDate firstDay(1, 1, 1);
     const qint64 days = firstDay.daysTo(QDate(2999, 12, 31));
-
-    const ItemSelectionQuery selection = m_view->selection();
-    const int first = m_view->firstSelectedRow();
-    const int count = m_view->lastSelectedRow() - first + 1;
-    for (Column *column : m_view->selectedColumnList()) {
-        const int index = columnIndex(column);
-        const auto selected = [&](int row) {
-            return selection.isCellSelected(row, index);
-        };
-        const QList<Interval<int>> empty = emptyRowsKept(column, first, count, selected);
-        switch (column->columnMode()) {
-        case Kelvaro::Numeric: {
-            QVector<double> values(count);
-            for (int k = 0; k < count; ++k) {
-                const int row = first + k;
-                values[k] = selected(row) ? draw() / double(Top) : column->valueAt(row);
-            }
-            writeCells(column, first, values, empty);
-            break;
-        }
-        case Kelvaro::Text: {
-            QStringList texts;
-            for (int row = first; row < first + count; ++row)
-                texts << (selected(row) ? QString::number(draw() / double(Top), 'g', 6)
-                                        : column->textAt(row));
-            writeCells(column, first, texts, empty);
-            break;
-        }
-        case Kelvaro::Month:
-        case Kelvaro::Day:
-        case Kelvaro::DateTime: {
-            QList<QDateTime> dateTimes;
-            for (int row = first; row < first + count; ++row) {
-                if (!selected(row)) {
-                    dateTimes << column->dateTimeAt(row);
-                    continue;
-                }
-                // The time first, then the date; a draw of the top value is midnight again.
-                const QTime time = QTime(0, 0).addMSecs(int(qint64(draw()) * 86400000 / Top));
-                const QDate date = firstDay.addDays(qint64(days * (draw() / double(Top))));
-                dateTimes << QDateTime(date, time);
-            }
-            writeCells(column, first, dateTimes, empty);
-            break;
-        }
-        }
-    }
-    endMacro();
-}
-
-void future::Table::goToCell()
-{
-    if (!m_view || columnCount() < 1 || rowCount() < 1)
-        return;
-    bool ok = false;
-    const int column = QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter column"), 1, 1,
-                                            columnCount(), 1, &ok);
-    if (!ok)
-        return;
-    const int row =
-        QInputDialog::getInt(nullptr, tr("Go to Cell"), tr("Enter row"), 1, 1, rowCount(), 1, &ok);
-    if (ok && m_view)
-        m_view->goToCell(row - 1, column - 1);
+    const auto dateTime = [&](int) {
+        // The time first, then the date; a draw of the top value is midnight again.
+        const QTime time = QTime(0, 0).addMSecs(int(qint64(draw()) * 86400000 / Top));
+        const QDate date = firstDay.addDays(qint64(days * (draw() / double(Top))));
+        return QDateTime(date, time);
+    };
+    fillSelection(QObject::tr("%1: fill cells with random values").arg(name()),
+                  [&](const auto &target) {
+                      switch (target.column->columnMode()) {
+                      case Kelvaro::Numeric:
+                          target.writeNumbers([&](int) { return draw() / double(Top); });
+                          break;
+                      case Kelvaro::Text:
+                          target.writeTexts(
+                              [&](int) { return QString::number(draw() / double(Top), 'g', 6); });
+                          break;
+                      case Kelvaro::Month:
+                      case Kelvaro::Day:
+                      case Kelvaro::DateTime:
+                          target.writeDateTimes(dateTime);
+                          break;
+                      }
+                  });
 }
 
 void future::Table::completeChildInsertion(AbstractAspect *child, int index)

@@ -1,9 +1,9 @@
 #ifndef FUTURE_TABLE_H
 #define FUTURE_TABLE_H
 
-#include "core/AbstractPart.h"
 #include "core/Kelvaro.h"
 #include "table/TableView.h"
+#include "widgets/GridPart.h"
 
 #include <QList>
 #include <QPointer>
@@ -40,7 +40,7 @@ namespace future {
  * whenever one of its columns grows beyond it, and shrinks only when asked to. Header texts
  * and row labels are answered from the record without per-row storage.
  */
-class Table : public AbstractPart
+class Table : public GridPart
 {
     Q_OBJECT
 
@@ -102,9 +102,9 @@ public:
     QMenu *createRowMenu(QMenu *menu = nullptr);
     QMenu *createTableMenu(QMenu *menu = nullptr);
 
-    int columnCount() const;
+    int columnCount() const override;
     int columnCount(Kelvaro::PlotDesignation designation) const;
-    int rowCount() const;
+    int rowCount() const override;
     //! Null outside 0 .. columnCount() - 1.
     Column *column(int index) const;
     //! The first column named \a name; with \a legacy also the first whose name is the part of
@@ -153,46 +153,41 @@ public:
     void setSelectionAs(Kelvaro::PlotDesignation designation);
 
 public slots:
-    void clear();
+    void clear() override;
     void addColumn();
     void moveColumn(int from, int to);
     void sortTable();
     void sortSelectedColumns();
 
-    // Commands on the cells, rows and columns that the view selects, where a row or column
-    // counts as selected when one of its cells is. Without a view they do nothing. Each
-    // change of data is one undo step, writing whole runs of cells at once.
-    void cutSelection();
+    // The commands on the view's selection: each change of data is one undo step, writing
+    // whole runs of cells at once.
     //! Cells as tab-separated rows, numbers with every digit they need; an unselected or
     //! invalid cell of the block is an empty field.
-    void copySelection();
+    void copySelection() override;
     //! Into a selection of one cell or none the block goes at the current cell, and the table
     //! grows to hold it, unless it would grow wider than MaxColumnCount: then the user is told
     //! and nothing changes. A larger selection takes what fits in it.
-    void pasteIntoSelection();
-    void clearSelectedCells();
+    void pasteIntoSelection() override;
+    void clearSelectedCells() override;
     void setFormulaForSelection();
     void editTypeAndFormatOfSelectedColumns();
     void editDescriptionOfCurrentColumn();
-    void selectAll();
-    void recalculateSelectedCells();
+    void recalculateSelectedCells() override;
     void statisticsOnSelectedColumns();
     void statisticsOnSelectedRows();
-    void setSelectedColumnsAsX();
-    void setSelectedColumnsAsY();
-    void setSelectedColumnsAsZ();
-    void setSelectedColumnsAsXError();
-    void setSelectedColumnsAsYError();
-    void setSelectedColumnsAsNone();
-    void clearSelectedColumns();
-    void removeSelectedColumns();
-    //! As many new columns at the end as are selected.
-    void addColumns();
-    //! As many new rows at the end as are selected.
-    void addRows();
-    void insertEmptyRows();
-    void insertEmptyColumns();
-    void removeSelectedRows();
+    void setSelectedColumnsAsX() { setSelectionAs(Kelvaro::X); }
+    void setSelectedColumnsAsY() { setSelectionAs(Kelvaro::Y); }
+    void setSelectedColumnsAsZ() { setSelectionAs(Kelvaro::Z); }
+    void setSelectedColumnsAsXError() { setSelectionAs(Kelvaro::xErr); }
+    void setSelectedColumnsAsYError() { setSelectionAs(Kelvaro::yErr); }
+    void setSelectedColumnsAsNone() { setSelectionAs(Kelvaro::noDesignation); }
+    void clearSelectedColumns() override;
+    void removeSelectedColumns() override;
+    void addColumns() override;
+    void addRows() override;
+    void insertEmptyRows() override;
+    void insertEmptyColumns() override;
+    void removeSelectedRows() override;
     void normalizeSelectedColumns();
     //! Divides the numbers of each numeric column by its largest positive valid value; other
     //! columns, and columns without such a value, stay.
@@ -202,11 +197,9 @@ public slots:
     void fillSelectedCellsWithRowNumbers();
     //! Numbers from 0 to 1, their texts, or date-times from the year 1 to 2999, by mode.
     void fillSelectedCellsWithRandomNumbers();
-    //! Asks for a column and a row, counted from 1, and makes that cell current.
-    void goToCell();
     //! Asks for the numbers of rows and columns: the column change and the row change are
     //! one undo step each.
-    void dimensionsDialog();
+    void dimensionsDialog() override;
     //! Asks whoever shows dialogs for the file and the options of the export, which then
     //! calls export_to_TeX().
     void showTeXTableExportDialog();
@@ -226,24 +219,14 @@ public slots:
 
 signals:
     void columnsAboutToBeInserted(int before, const QList<Column *> &columns);
-    void columnsInserted(int first, int count);
     void columnsAboutToBeReplaced(int first, int count);
     void columnsReplaced(int first, int count);
-    void columnsAboutToBeRemoved(int first, int count);
-    void columnsRemoved(int first, int count);
-    void rowsAboutToBeInserted(int before, int count);
-    void rowsInserted(int first, int count);
-    void rowsAboutToBeRemoved(int first, int count);
-    void rowsRemoved(int first, int count);
-    void dataChanged(int top, int left, int bottom, int right);
     void headerDataChanged(Qt::Orientation orientation, int first, int last);
     //! An operation on the rows of every column begins: its notices come before
     //! bulkChangeFinished(), and the changes of the columns' data are announced once, at the
     //! end, so that followers may gather what comes in between and act once.
     void bulkChangeStarted();
     void bulkChangeFinished();
-    //! Asks the window to recompute the formulas of the selected cells.
-    void recalculate();
     void requestRowStatistics();
     void requestColumnStatistics();
     //! The TeX export command ran: the file and the options are to be asked for.
@@ -265,12 +248,23 @@ private:
     static void initActionManager();
     void createActions();
     void connectActions();
+    GridPartView *gridView() const override;
     //! Runs \a menu at \a position until it closes, after the plot menu when \a withPlotMenu
     //! asks for it; a menu with nothing to offer does not show.
     void showViewMenu(QMenu &menu, const QPoint &position, bool withPlotMenu) const;
     //! The submenus that several menus share, added to \a menu.
     void addDesignationMenu(QMenu *menu);
     void addFillMenu(QMenu *menu);
+    //! The view's selectedRowIntervals(); none without a view.
+    QList<Interval<int>> selectedRowBlocks() const;
+    //! Runs \a change on each selected column inside the undo macro \a text; nothing without
+    //! a view.
+    template <typename Change>
+    void changeSelectedColumns(const QString &text, Change change);
+    //! Calls \a fill with each selected column's cells from the first to the last selected
+    //! row inside the undo macro \a text; nothing without a selection.
+    template <typename Fill>
+    void fillSelection(const QString &text, Fill fill);
     //! Writes row i of \a block's column \a blockColumn into row \a row + i of \a column
     //! wherever \a write says so, as formulas or as typed cells: one undo step per run of
     //! rows that are written.
@@ -318,23 +312,14 @@ private:
     QAction *m_pasteIntoSelectionAction = nullptr;
     QAction *m_setFormulaAction = nullptr;
     QAction *m_clearSelectionAction = nullptr;
-    QAction *m_recalculateAction = nullptr;
     QAction *m_fillRowNumbersAction = nullptr;
     QAction *m_fillRandomAction = nullptr;
     QAction *m_toggleCommentsAction = nullptr;
-    QAction *m_toggleTabBarAction = nullptr;
     QAction *m_formulaModeAction = nullptr;
-    QAction *m_selectAllAction = nullptr;
     QAction *m_addColumnAction = nullptr;
     QAction *m_clearTableAction = nullptr;
     QAction *m_exportToTeXAction = nullptr;
     QAction *m_sortTableAction = nullptr;
-    QAction *m_goToCellAction = nullptr;
-    QAction *m_dimensionsDialogAction = nullptr;
-    QAction *m_insertColumnsAction = nullptr;
-    QAction *m_removeColumnsAction = nullptr;
-    QAction *m_clearColumnsAction = nullptr;
-    QAction *m_addColumnsAction = nullptr;
     QAction *m_setAsXAction = nullptr;
     QAction *m_setAsYAction = nullptr;
     QAction *m_setAsZAction = nullptr;
@@ -347,10 +332,6 @@ private:
     QAction *m_statisticsColumnsAction = nullptr;
     QAction *m_typeFormatAction = nullptr;
     QAction *m_editDescriptionAction = nullptr;
-    QAction *m_insertRowsAction = nullptr;
-    QAction *m_removeRowsAction = nullptr;
-    QAction *m_clearRowsAction = nullptr;
-    QAction *m_addRowsAction = nullptr;
     QAction *m_statisticsRowsAction = nullptr;
 
     QPointer<TableView> m_view;

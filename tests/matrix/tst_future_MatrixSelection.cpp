@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <initializer_list>
+
 namespace {
 
 using Rect = MatrixInProject::Rect;
@@ -154,12 +156,13 @@ private slots:
     {
         MatrixInProject m(2, 2);
         m.fill(twoByTwo);
-        for (auto command :
-             {&future::Matrix::cutSelection, &future::Matrix::clearSelectedCells,
-              &future::Matrix::insertEmptyColumns, &future::Matrix::insertEmptyRows,
-              &future::Matrix::removeSelectedColumns, &future::Matrix::removeSelectedRows,
-              &future::Matrix::clearSelectedColumns, &future::Matrix::clearSelectedRows,
-              &future::Matrix::addColumns, &future::Matrix::addRows})
+        using Command = void (future::Matrix::*)();
+        for (Command command : std::initializer_list<Command>{
+                 &future::Matrix::cutSelection, &future::Matrix::clearSelectedCells,
+                 &future::Matrix::insertEmptyColumns, &future::Matrix::insertEmptyRows,
+                 &future::Matrix::removeSelectedColumns, &future::Matrix::removeSelectedRows,
+                 &future::Matrix::clearSelectedColumns, &future::Matrix::clearSelectedRows,
+                 &future::Matrix::addColumns, &future::Matrix::addRows})
             (m.matrix->*command)();
         QCOMPARE(m.stack()->count(), 0);
         QCOMPARE(m.cells(), QStringLiteral("1 2; 3 4"));
