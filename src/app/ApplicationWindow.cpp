@@ -1437,8 +1437,7 @@ void ApplicationWindow::windowsMenuAboutToShow()
         return;
     QMenu *menu = m_windowsMenu;
     menu->clear();
-    menu->addAction(tr("&Cascade"), this, &ApplicationWindow::cascade);
-    menu->addAction(tr("&Tile"), m_workspace, &QMdiArea::tileSubWindows);
+    menu->addActions({listedAction("actionCascadeWindows"), listedAction("actionTileWindows")});
     menu->addSeparator();
     menu->addActions({m_actionNextWindow, m_actionPrevWindow});
     menu->addSeparator();
@@ -1469,7 +1468,7 @@ void ApplicationWindow::windowsMenuAboutToShow()
     }
     if (listed.size() > menuEntries) {
         menu->addSeparator();
-        menu->addAction(tr("More windows..."), this, &ApplicationWindow::showMoreWindows);
+        menu->addAction(listedAction("actionMoreWindows"));
     }
 }
 

@@ -565,6 +565,15 @@ const OwnAction ownActions[] = {
      ":/movie.xpm",
      ON_TOGGLE(toggle3DAnimation)},
 
+    // The Windows menu, which is filled when it opens.
+    {nullptr, "actionCascadeWindows", {TR("&Cascade")}, nullptr, RUNS(cascade)},
+    {nullptr,
+     "actionTileWindows",
+     {TR("&Tile")},
+     nullptr,
+     COMMAND("QMdiArea::tileSubWindows", w.workspace()->tileSubWindows())},
+    {nullptr, "actionMoreWindows", {TR("More windows...")}, nullptr, RUNS(showMoreWindows)},
+
     // The explorer's context menus. The keys they show are those the explorer's views answer
     // to themselves.
     {nullptr, "actionNewFolder", {TR("New F&older"), "F7"}, "folder-explorer", RUNS(addFolder)},

@@ -13,7 +13,8 @@
 #include <cstddef>
 
 /**
- * \brief The registry of one part class's actions under stable internal names.
+ * \brief The registry of one part class's actions, or of one main window's, under stable
+ * internal names.
  *
  * Every instance of the class registers the actions it creates; all actions of one name share
  * one shortcut list, the one the first registered action carried unless it was assigned, and
