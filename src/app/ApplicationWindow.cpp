@@ -274,126 +274,6 @@ void ApplicationWindow::createActions()
 {
     Ui_ApplicationWindow *ui = m_ui.get();
     using W = ApplicationWindow;
-    // A command without a slot here is connected below, or not here at all: the note commands
-    // follow the active note.
-    const struct {
-        QAction *action;
-        const char *icon;
-        void (ApplicationWindow::*slot)();
-    } commands[] = {
-        {ui->actionNewProject, "edit-new", &W::newKvw},
-        {ui->actionNewTable, ":/table.xpm", nullptr},
-        {ui->actionNewMatrix, ":/new_matrix.xpm", nullptr},
-        {ui->actionNewNote, ":/new_note.xpm", nullptr},
-        {ui->actionNewGraph, ":/new_graph.xpm", &W::newGraph},
-        {ui->actionNewFunctionPlot, ":/newF.xpm", nullptr},
-        {ui->actionNew3DSurfacePlot, ":/newFxy.xpm", &W::newSurfacePlot},
-        {ui->actionOpenKvw, "project-open", &W::openKvw},
-        {ui->actionOpenImage, nullptr, &W::loadImage},
-        {ui->actionImportImage, nullptr, nullptr},
-        {ui->actionSaveProject, "document-save", nullptr},
-        {ui->actionSaveProjectAs, nullptr, nullptr},
-        {ui->actionOpenTemplate, "template-open", &W::openTemplate},
-        {ui->actionSaveAsTemplate, "template-save", &W::saveAsTemplate},
-        {ui->actionExportCurrentGraph, nullptr, &W::exportGraph},
-        {ui->actionExportAllGraphs, nullptr, &W::exportAllGraphs},
-        {ui->actionPrint, "edit-print", &W::print},
-        {ui->actionPrintAllPlots, nullptr, &W::printAllPlots},
-        {ui->actionExportASCII, nullptr, &W::showExportASCIIDialog},
-        {ui->actionImportASCII, "import-ascii-filter", qOverload<>(&W::importASCII)},
-        {ui->actionQuit, ":/quit.xpm", nullptr},
-
-        {ui->actionUndo, "edit-undo", &W::undo},
-        {ui->actionRedo, "edit-redo", &W::redo},
-        {ui->actionCutSelection, "edit-cut", &W::cutSelection},
-        {ui->actionCopySelection, "edit-copy", &W::copySelection},
-        {ui->actionPasteSelection, "edit-paste", &W::pasteSelection},
-        {ui->actionClearSelection, "edit-delete-selection", &W::clearSelection},
-        {ui->actionDeleteFitTables, ":/close.xpm", &W::deleteFitTables},
-        {ui->actionClearLogInfo, nullptr, &W::clearLogInfo},
-        {ui->actionPreferences, nullptr, &W::showPreferencesDialog},
-
-        {ui->actionShowFileToolbar, nullptr, nullptr},
-        {ui->actionShowEditToolbar, nullptr, nullptr},
-        {ui->actionShowGraphToolbar, nullptr, nullptr},
-        {ui->actionShowPlotToolbar, nullptr, nullptr},
-        {ui->actionShowTableToolbar, nullptr, nullptr},
-        {ui->actionShowMatrixPlotToolbar, nullptr, nullptr},
-        {ui->actionShow3DSurfacePlotToolbar, nullptr, nullptr},
-        {ui->actionLockToolbars, "lock", nullptr},
-        {ui->actionShowExplorer, "folder-explorer", nullptr},
-        {ui->actionShowResultsLog, ":/log.xpm", nullptr},
-        {ui->actionShowConsole, nullptr, nullptr},
-        {ui->actionShowUndoRedoHistory, nullptr, &W::showUndoRedoHistory},
-        {ui->actionPlotWizard, ":/wizard.xpm", &W::showPlotWizard},
-
-        {ui->actionAddRemoveCurve, ":/curves.xpm", &W::showCurvesDialog},
-        {ui->actionAddErrorBars, ":/yerror.xpm", &W::addErrorBars},
-        {ui->actionAddFunctionCurve, ":/fx.xpm", &W::addFunctionCurve},
-        {ui->actionAddTimeStamp, ":/clock.xpm", &W::addTimeStamp},
-        {ui->actionAddImage, ":/monalisa.xpm", &W::addImage},
-        {ui->actionNewLegend, ":/legend.xpm", &W::newLegend},
-        {ui->actionAutomaticLayout, ":/auto_layout.xpm", &W::autoArrangeLayers},
-        {ui->actionAddLayer, ":/newLayer.xpm", &W::addLayer},
-        {ui->actionRemoveLayer, "edit-delete-selection", &W::deleteLayer},
-        {ui->actionArrangeLayers, ":/arrangeLayers.xpm", &W::showLayerDialog},
-
-        {ui->actionPlot2DPie, ":/pie.xpm", &W::plotPie},
-        {ui->actionPlot2DVectorsXYXY, ":/vectXYXY.xpm", &W::plotVectXYXY},
-        {ui->actionPlot2DVectorsXYAM, ":/vectXYAM.xpm", &W::plotVectXYAM},
-        {ui->actionPlot2DStatStackedHistogram, ":/stacked_hist.xpm", &W::plotStackedHistograms},
-        {ui->actionPanelVertical2Layers, ":/panel_v2.xpm", &W::plot2VerticalLayers},
-        {ui->actionPanelHorizontal2Layers, ":/panel_h2.xpm", &W::plot2HorizontalLayers},
-        {ui->actionPanel4Layers, ":/panel_4.xpm", &W::plot4Layers},
-        {ui->actionPanelStackedLayers, ":/stacked.xpm", &W::plotStackedLayers},
-
-        {ui->actionPlot3DRibbon, ":/ribbon.xpm", &W::plot3DRibbon},
-        {ui->actionPlot3DBar, ":/bars.xpm", &W::plot3DBars},
-        {ui->actionPlot3DScatter, ":/scatter.xpm", &W::plot3DScatter},
-        {ui->actionPlot3DTrajectory, ":/trajectory.xpm", &W::plot3DTrajectory},
-        {ui->action3DWireFrame, ":/lineMesh.xpm", &W::plot3DWireframe},
-        {ui->action3DHiddenLine, ":/grid_only.xpm", &W::plot3DHiddenLine},
-        {ui->action3DPolygons, ":/no_grid.xpm", &W::plot3DPolygons},
-        {ui->action3DWireSurface, ":/grid_poly.xpm", &W::plot3DWireSurface},
-        {ui->action3DBar, ":/bars.xpm", nullptr},
-        {ui->action3DScatter, ":/scatter.xpm", nullptr},
-        {ui->action3DCountourColorFill, ":/color_map.xpm", &W::plotColorMap},
-        {ui->action3DCountourLines, ":/contour_map.xpm", &W::plotContour},
-        {ui->action3DGreyScaleMap, ":/gray_map.xpm", &W::plotGrayScale},
-
-        // The menu of a note window connects the last three to that note.
-        {ui->actionScriptingLanguage, nullptr, &W::showScriptingLangDialog},
-        {ui->actionRestartScripting, nullptr, &W::restartScriptingEnv},
-        {ui->actionExecute, nullptr, nullptr},
-        {ui->actionExecuteAll, nullptr, nullptr},
-        {ui->actionEvaluateExpression, nullptr, nullptr},
-
-        {ui->actionHelp, nullptr, &W::showHelp},
-        {ui->actionHomepage, nullptr, &W::showHomePage},
-        {ui->actionVisitForum, nullptr, &W::showForums},
-        {ui->actionReportBug, nullptr, &W::showBugTracker},
-        {ui->actionAbout, nullptr, &W::about},
-    };
-    for (const auto &command : commands) {
-        command.action->setIcon(actionIcon(command.icon));
-        if (command.slot)
-            connect(command.action, &QAction::triggered, this, command.slot);
-    }
-    connect(ui->actionNewTable, &QAction::triggered, this, qOverload<>(&W::newTable));
-    connect(ui->actionNewMatrix, &QAction::triggered, this, [this]() { newMatrix(); });
-    connect(ui->actionNewNote, &QAction::triggered, this, [this]() { newNote(); });
-    connect(ui->actionNewFunctionPlot, &QAction::triggered, this, &W::functionDialog);
-    connect(ui->actionImportImage, &QAction::triggered, this, [this]() { importImage(); });
-    connect(ui->actionSaveProject, &QAction::triggered, this, &W::saveProject,
-            Qt::UniqueConnection);
-    connect(ui->actionSaveProjectAs, &QAction::triggered, this, &W::saveProjectAs,
-            Qt::UniqueConnection);
-    // Every main window is asked, each with its own close question.
-    connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
-    // The bar and scatter plots of a matrix are those of worksheet columns.
-    connect(ui->action3DBar, &QAction::triggered, ui->actionPlot3DBar, &QAction::triggered);
-    connect(ui->action3DScatter, &QAction::triggered, ui->actionPlot3DScatter, &QAction::triggered);
-
     // Each starts in step with its toggle.
     for (const ViewToggle &toggle : viewToggles()) {
         if (!toggle.shows)
@@ -401,7 +281,6 @@ void ApplicationWindow::createActions()
         toggle.shows->setVisible(toggle.action->isChecked());
         connect(toggle.action, &QAction::toggled, toggle.shows, &QWidget::setVisible);
     }
-    connect(ui->actionLockToolbars, &QAction::toggled, this, &W::lockToolbars);
 
     // The undo stack enables them once there is something to undo or redo.
     ui->actionUndo->setEnabled(false);
@@ -1454,8 +1333,7 @@ void ApplicationWindow::windowsMenuAboutToShow()
         return;
     QMenu *menu = m_windowsMenu;
     menu->clear();
-    menu->addAction(tr("&Cascade"), this, &ApplicationWindow::cascade);
-    menu->addAction(tr("&Tile"), m_workspace, &QMdiArea::tileSubWindows);
+    menu->addActions({listedAction("actionCascadeWindows"), listedAction("actionTileWindows")});
     menu->addSeparator();
     menu->addActions({m_actionNextWindow, m_actionPrevWindow});
     menu->addSeparator();
@@ -1486,7 +1364,7 @@ void ApplicationWindow::windowsMenuAboutToShow()
     }
     if (listed.size() > menuEntries) {
         menu->addSeparator();
-        menu->addAction(tr("More windows..."), this, &ApplicationWindow::showMoreWindows);
+        menu->addAction(listedAction("actionMoreWindows"));
     }
 }
 

@@ -41,6 +41,7 @@
 #include <memory>
 
 class AbstractAspect;
+class ActionManager;
 class Column;
 class ColumnAnalyses;
 class ConsoleWidget;
@@ -296,6 +297,10 @@ public:
     //! The graph menu after the commands that add and remove layers.
     std::unique_ptr<QMenu> layerButtonContextMenu();
 
+    //! Every action that runs a command of the window, with the name of that command: the
+    //! form's under their object names, the window's own under the names of their list.
+    ActionManager *actionManager() const;
+
     // The main window's own commands, which the form does not declare: placed by the menus,
     // toolbars and context menus, enabled, never checkable, without object names. Each
     // triggers the slot of its name where that slot exists already.
@@ -466,7 +471,7 @@ public slots:
     //! The rename of a window row in place; a refused name opens the row's editor again.
     void renameWindow(QTreeWidgetItem *item, int column, const QString &text);
     //! Asks for a new name, label and caption policy of the active window.
-    virtual void renameActiveWindow();
+    void renameActiveWindow();
     bool projectHasMatrices() const;
     bool projectHas2DPlots() const;
     bool projectHas3DPlots() const;
@@ -583,13 +588,13 @@ public slots:
                                         const QString &caption = QString()) override;
 
     //! A new note named \a caption, or "Notes" and the next free number; registered and shown.
-    virtual Note *newNote(const QString &caption = QString());
+    Note *newNote(const QString &caption = QString());
     //! Names and registers \a note in the current folder and the workspace.
     void initNote(Note *note, const QString &caption);
     //! A copy of \a window under the next free name, with its size, label and caption policy;
     //! a statistics window is copied as a plain worksheet. Null for none, for a kind that is
     //! not copied and for a 3D plot without data (after a warning).
-    virtual MyWidget *clone(MyWidget *window);
+    MyWidget *clone(MyWidget *window);
     //! A copy of the active window; without one the user is told and nothing is returned.
     MyWidget *clone();
 
@@ -597,10 +602,10 @@ public slots:
     // analyses of selected columns and of the active matrix.
     //! A worksheet holding the active matrix's cells, labelled and captioned as the matrix and
     //! as large; null unless a matrix is active.
-    virtual Table *convertMatrixToTable();
+    Table *convertMatrixToTable();
     //! A matrix of the active worksheet's cells, named after it and as large: numbers as they
     //! are, other texts evaluated as formulas; null unless a worksheet is active.
-    virtual Matrix *convertTableToMatrix();
+    Matrix *convertTableToMatrix();
     //! An empty graph window registered under \a caption, "_" given as "-", or under the next
     //! free "Graph" name when that is taken; it has no layer.
     MultiLayer *multilayerPlot(const QString &caption);
@@ -660,15 +665,15 @@ public slots:
     QIODevice *openCompressedFile(const QString &fileName);
 
     //! Exports the text of the active note, asking for the file.
-    virtual void saveNoteAs();
+    void saveNoteAs();
 
     // Templates (ApplicationWindowTemplates.cpp).
     //! Asks for a file and writes the form of the active window to it, without its data; a
     //! kind of window without a form of its own leaves the header line alone.
-    virtual void saveAsTemplate();
+    void saveAsTemplate();
     //! Asks for a template file and makes a new window of it, shown in the state it records.
     //! A table or matrix larger than its kind can be is refused with a message naming the file.
-    virtual void openTemplate();
+    void openTemplate();
 
     // Printing, loading pictures and the undo history (ApplicationWindowPrinting.cpp).
     //! Prints the active window; nothing without one.
@@ -680,16 +685,16 @@ public slots:
     //! Prints every graph window, in windowsList() order, on a page each of one print job.
     void printAllPlots();
     //! Asks for a picture and shows it in a new graph window; remembers its folder.
-    virtual void loadImage();
+    void loadImage();
     //! A new graph window showing the picture \a fileName on one bare layer filling it; null,
     //! with a warning, when the picture cannot be read.
     virtual MultiLayer *loadImage(const QString &fileName);
     //! Asks for a picture and makes a matrix of it; remembers its folder. Null when cancelled.
-    virtual Matrix *importImage();
+    Matrix *importImage();
     //! A new matrix of the picture \a fileName; null when it cannot be read.
-    virtual Matrix *importImage(const QString &fileName);
+    Matrix *importImage(const QString &fileName);
     //! Shows the project's undo stack to move in; Cancel goes back to where it stood.
-    virtual void showUndoRedoHistory();
+    void showUndoRedoHistory();
     //! The folder in which the picture dialogs start.
     QString imagesDirPath() const { return m_settings.imagesDirPath; }
     //! Runs every note of the top folder that is marked to be run when its project opens.
@@ -698,7 +703,7 @@ public slots:
     // The worksheet and matrix creators. Each part joins the project, which shows its window
     // in the current folder before the creator returns.
     //! An empty worksheet of 30 rows and 2 columns named "Table" and the next free number.
-    virtual Table *newTable();
+    Table *newTable();
     //! A worksheet named \a name, or "Table" and the next free number when it is empty.
     Table *newTable(int rows, int columns, const QString &name = QString(),
                     const QString &legend = QString());
@@ -720,7 +725,7 @@ public slots:
     // The ASCII import.
     //! Asks for the files and the options, remembers the options when the user wants them
     //! kept, and imports the files.
-    virtual void importASCII();
+    void importASCII();
     //! Imports \a files as new tables, or into the active worksheet as new columns, as rows
     //! below its own or over its first rows and columns, by \a importMode (one of
     //! ImportASCIIDialog::ImportMode); without an active worksheet only as new tables.
@@ -741,7 +746,7 @@ public slots:
     void exportAllTables(const QString &separator, bool withNames, bool selectionOnly);
 
     //! A matrix named "Matrix" and the next free number, in the default numeric format.
-    virtual Matrix *newMatrix(int rows = 32, int columns = 32);
+    Matrix *newMatrix(int rows = 32, int columns = 32);
     //! A matrix named \a caption, or \a caption and a number when some window bears it; that
     //! pair joins changedWindowNames() without a message.
     Matrix *newMatrix(const QString &caption, int rows, int columns) override;
@@ -806,7 +811,7 @@ public slots:
     QString workingDir() const { return m_settings.workingDir; }
     //! Shows this window and makes it active, maximized when it was maximized when the
     //! settings were last written; then activates the window of the window list's current row.
-    virtual void activateWindow();
+    void activateWindow();
 
     //! The "geometry" line of \a window's project section, with its line feed.
     QString windowGeometryInfo(MyWidget *window) const;
@@ -837,7 +842,7 @@ public slots:
     //! Asks for a file name, makes it the project's name and saves the project there; true
     //! when it was saved, when the project also comes first among the recent ones and its
     //! folder takes the file's base name.
-    virtual bool saveProjectAs();
+    bool saveProjectAs();
     //! Asks for a file name and writes \a folder there as a project of its own; the project
     //! itself keeps its name, its title and its saved state.
     void saveFolderAsProject(Folder *folder);
@@ -884,18 +889,18 @@ public slots:
     void setActiveWindowFromAction();
     //! Maximizes the window of a window row; folder rows are left alone.
     void maximizeWindow(QTreeWidgetItem *item);
-    virtual void maximizeWindow();
-    virtual void minimizeWindow();
+    void maximizeWindow();
+    void minimizeWindow();
     //! Records \a window as hidden and hides it; it stays in its folder and the window list.
     void hideWindow(MyWidget *window) override;
-    virtual void hideActiveWindow();
+    void hideActiveWindow();
     //! Takes \a window out of the hidden windows.
     void updateWindowLists(MyWidget *window);
     //! Shows the status in the window list; only one window of the current folder keeps the
     //! status Maximized.
     void updateWindowStatus(MyWidget *window);
     //! Asks the active window to close, which it may refuse.
-    virtual void closeActiveWindow();
+    void closeActiveWindow();
     //! Takes a closed window out of every list and its folder, then lets it go: tables and
     //! matrices only leave the workspace (their parts own them), others are deleted later.
     void closeWindow(MyWidget *window);
@@ -939,9 +944,9 @@ public slots:
     void customMenu(QWidget *window);
     // The position and size of the active window's workspace frame, edited in a dialog.
     //! Opens the geometry dialog for the workspace's active frame; nothing without one.
-    virtual void resizeActiveWindow();
+    void resizeActiveWindow();
     //! The same for the active project window, made the active one again first.
-    virtual void resizeWindow();
+    void resizeWindow();
     //! Gives the active frame, or the one last active, the geometry \a x, \a y, \a w, \a h in
     //! the workspace; nothing without one.
     void setWindowGeometry(int x, int y, int w, int h);
@@ -957,6 +962,9 @@ public slots:
     void showWindowTitleBarMenu();
     void showWindowContextMenu();
     void showWindowMenu(MyWidget *window);
+    //! The window list's menus off its rows and of a selection of several rows. The list asks
+    //! for its menus with one request, which showWindowPopupMenu() answers with whichever of
+    //! them fits, so these are not connected: connected as well, they would open a second menu.
     void showListViewPopupMenu(const QPoint &globalPos);
     void showListViewSelectionMenu(const QPoint &globalPos);
     //! The folder tree's menu: folderMenu(item, true).
@@ -978,7 +986,7 @@ public slots:
     //! The program's short version text.
     QString versionString() const;
     //! Puts the text of the status-bar label into the clipboard, an empty one included.
-    virtual void copyStatusBarText();
+    void copyStatusBarText();
 
     // The workspace's activation of a window.
     void windowActivated(QWidget *window);
@@ -1011,7 +1019,7 @@ public slots:
     //! Appends \a text to the results log, then as showResults(bool).
     void showResults(const QString &text, bool ok = true);
     //! Empties the results log and marks the project modified, unless it was empty.
-    virtual void clearLogInfo();
+    void clearLogInfo();
     //! Remembers a parametric (\a type 1: x and y) or polar (2: r and theta) formula pair,
     //! each formula in its own list.
     void updateFunctionLists(int type, const QStringList &formulas) override;
@@ -1030,28 +1038,28 @@ public slots:
     QStringList surfaceFunctions() const { return m_settings.surfaceFunctions; }
 
     // The quick analyses of one curve of the active layer, and the fit result tables.
-    virtual void fitLinear();
-    virtual void fitSigmoidal();
-    virtual void fitGauss();
-    virtual void fitLorentz();
-    virtual void differentiate();
+    void fitLinear();
+    void fitSigmoidal();
+    void fitGauss();
+    void fitLorentz();
+    void differentiate();
     //! Runs the operation named \a whichFit on the curve under the range selector or on the
     //! only analysable curve of the active layer; lets the user choose among several.
-    virtual void analysis(const QString &whichFit);
-    virtual void showDataSetDialog(const QString &whichFit);
+    void analysis(const QString &whichFit);
+    void showDataSetDialog(const QString &whichFit);
     //! Builds, sets up from the fit settings, runs and deletes the operation.
     void analyzeCurve(Graph *layer, const QString &whichFit, const QString &curveTitle) override;
     //! Removes, undoably, the worksheets of the fit results of every graph, with their curves.
-    virtual void deleteFitTables();
+    void deleteFitTables();
     //! Asks for the number of peaks, then lets the user pick them on a curve of the active
     //! layer and fits that many peaks of \a profile, a MultiPeakFit::PeakProfile.
     void fitMultiPeak(int profile);
-    virtual void fitMultiPeakGauss();
-    virtual void fitMultiPeakLorentz();
+    void fitMultiPeakGauss();
+    void fitMultiPeakLorentz();
     //! Opens the fit wizard on the active layer of the active graph window, or on a new graph
     //! of the active worksheet's selected columns; a layer without curves of more than two
     //! points gets its warning instead.
-    virtual void showFitDialog();
+    void showFitDialog();
 
     // The dialogs of the analyses of one curve of the active layer
     // (ApplicationWindowAnalysisDialogs.cpp). Each opens only on a layer with a curve of more
@@ -1090,18 +1098,18 @@ public slots:
     ApplicationWindow *openKvw(const QString &fileName);
     //! Asks for a project, then opens it in a new main window and closes this one, or appends
     //! it as a new folder, as the user chose.
-    virtual void openKvw();
+    void openKvw();
     //! Opens the file of the recent-projects entry that sent the request; a project replaces
     //! this window. A missing file leaves the list.
     void openRecentKvw();
     //! A new main window with one empty worksheet, maximized when this one is; this one closes.
-    virtual void newKvw();
+    void newKvw();
     //! Reads the project file \a fileName, named with ".kvw" somewhere, into a new subfolder of
     //! the current folder, named after the file and numbered where the name is taken. Its
     //! statistics tables and results log are left out; the project becomes modified.
     void appendProject(const QString &fileName);
     //! Asks for the project file to append.
-    virtual void appendProject();
+    void appendProject();
     //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
     //! plots its Y columns in one graph; returns that window. Null, with no new window left,
     //! when nothing could be imported.
@@ -1112,7 +1120,7 @@ public slots:
     void exportAllGraphs();
     void exportLayer();
     void exportPDF();
-    virtual void newGraph();
+    void newGraph();
     // The explorer's find dialog (ApplicationWindowFind.cpp).
     //! Runs the find dialog modally.
     void showFindDialogue();
@@ -1128,27 +1136,27 @@ public slots:
     // that stays open while the program goes on (ApplicationWindowProperties.cpp).
     //! The project folder's name, the project file's path, size and dates when it has one, the
     //! count of every window and of the project folder's subfolders.
-    virtual void projectProperties();
+    void projectProperties();
     //! The current folder's name, path, counts of its own windows and subfolders and its birth
     //! date; projectProperties() for the project folder.
-    virtual void folderProperties();
+    void folderProperties();
     //! The name, label, type, folder path, birth date and status of the window of the window
     //! list's current row; nothing for a folder row or none.
-    virtual void windowProperties();
+    void windowProperties();
     //! The preferences dialog, run modally, then the settings dialog.
-    virtual void showPreferencesDialog();
+    void showPreferencesDialog();
     //! Runs the settings dialog that the window keeps, as the last showing left it.
     void showSettingsDialog();
     // Plots of the selected worksheet columns; the plain curve types go through
     // selectPlotType().
-    virtual void plotPie();
-    virtual void plotVectXYXY();
-    virtual void plotVectXYAM();
-    virtual void plotStackedHistograms();
-    virtual void plot2VerticalLayers();
-    virtual void plot2HorizontalLayers();
-    virtual void plot4Layers();
-    virtual void plotStackedLayers();
+    void plotPie();
+    void plotVectXYXY();
+    void plotVectXYAM();
+    void plotStackedHistograms();
+    void plot2VerticalLayers();
+    void plot2HorizontalLayers();
+    void plot4Layers();
+    void plotStackedLayers();
     void plot3DRibbon();
     void plot3DBars();
     void plot3DScatter();
@@ -1158,16 +1166,16 @@ public slots:
     void plot3DHiddenLine();
     void plot3DPolygons();
     void plot3DWireSurface();
-    virtual void plotColorMap();
-    virtual void plotContour();
-    virtual void plotGrayScale();
+    void plotColorMap();
+    void plotContour();
+    void plotGrayScale();
     // Scripting and help.
-    virtual void showScriptingLangDialog();
-    virtual void restartScriptingEnv();
-    virtual void showHomePage();
-    virtual void showForums();
-    virtual void showBugTracker();
-    virtual void about();
+    void showScriptingLangDialog();
+    void restartScriptingEnv();
+    void showHomePage();
+    void showForums();
+    void showBugTracker();
+    void about();
 
     // Graph windows of worksheet columns.
     //! A graph window with one layer holding curves of \a columns, full column names of
@@ -1207,50 +1215,50 @@ public slots:
     //! Shows that no graph tool runs.
     void pickPointerCursor();
     //! Ends every tool of the active graph layer, then runs the command of \a action.
-    virtual void pickDataTool(QAction *action);
+    void pickDataTool(QAction *action);
     //! Zooming on every layer but pies.
-    virtual void zoomIn();
+    void zoomIn();
     //! One zoom step back on the active layer.
-    virtual void zoomOut();
+    void zoomOut();
     //! The active layer's axes scaled to its data again.
-    virtual void setAutoScale();
+    void setAutoScale();
     //! The data reader on every layer but pies that has data to read.
-    virtual void showCursor();
+    void showCursor();
     //! The screen reader on every layer.
-    virtual void showScreenReader();
-    virtual void showRangeSelectors();
+    void showScreenReader();
+    void showRangeSelectors();
     //! After the user confirms that the worksheets will change, the data reader that moves
     //! or removes points on the active layer.
-    virtual void movePoints();
-    virtual void removePoints();
+    void movePoints();
+    void removePoints();
     //! The tool that shifts a curve of the active layer so that a point lands on a place.
-    virtual void translateCurveHor();
-    virtual void translateCurveVert();
+    void translateCurveHor();
+    void translateCurveVert();
     //! Asks how many pixels to average, then the line profile of the active layer's picture.
-    virtual void pixelLineProfile();
+    void pixelLineProfile();
     //! The active layer's selected picture as a matrix of intensities.
-    virtual void intensityTable();
+    void intensityTable();
 
     // The layer and marker commands (ApplicationWindowLayerCommands.cpp).
-    virtual void newLegend();
-    virtual void addTimeStamp();
+    void newLegend();
+    void addTimeStamp();
     //! Asks whether the text goes on a new text layer or on the active layer; the next click
     //! places it.
-    virtual void addText();
+    void addText();
     //! The active layer's mode in which a drag draws a line, or an arrow.
-    virtual void drawLine();
-    virtual void drawArrow();
+    void drawLine();
+    void drawArrow();
     //! Asks for a picture to put on the active layer; remembers its folder.
-    virtual void addImage();
+    void addImage();
     //! The line dialog of the active layer's selected line.
-    virtual void showLineDialog();
+    void showLineDialog();
     //! Asks whether to guess the new layer's place, rearranging the others, or to put it at
     //! the top-left corner in the window's size.
-    virtual void addLayer();
-    virtual void deleteLayer();
+    void addLayer();
+    void deleteLayer();
     //! Margins and gaps of 5 pixels and the best layout.
-    virtual void autoArrangeLayers();
-    virtual void showLayerDialog();
+    void autoArrangeLayers();
+    void showLayerDialog();
 
     // 3D plots (ApplicationWindowPlot3D.cpp, carried out by Plot3DCommands). The menu commands
     // name a new plot "Graph" and a number, give it 500 x 400 pixels and the 3D defaults, and
@@ -1354,19 +1362,19 @@ public slots:
     // layer and a copied marker, so that either can be pasted into another graph window.
     //! The project's undo stack, under the wait cursor. An undo that deletes a worksheet or
     //! matrix shown in plots asks first, as closing it does.
-    virtual void undo();
-    virtual void redo();
+    void undo();
+    void redo();
     //! The selected text of the results log while it has the focus; otherwise the selection
     //! of the active window, a graph window's selected marker or else its active layer.
-    virtual void copySelection();
-    virtual void cutSelection();
-    virtual void pasteSelection();
+    void copySelection();
+    void cutSelection();
+    void pasteSelection();
     //! Deletes the selected explorer items while the window list has the focus; otherwise
     //! clears the active window's selection, a graph's selected title or marker, or a whole
     //! note.
-    virtual void clearSelection();
+    void clearSelection();
     //! Asks, then clears every cell of the active worksheet.
-    virtual void clearTable();
+    void clearTable();
     //! The selected marker of the active layer into the marker buffer, which the next paste
     //! pastes; without a selected marker nothing changes, the buffers neither.
     void copyMarker();
@@ -1375,14 +1383,14 @@ public slots:
 
     // The curve and error-bar commands (ApplicationWindowCurveCommands.cpp). The commands
     // without arguments act on the curve whose key their curve context-menu action carries.
-    virtual void showAllCurves();
-    virtual void hideCurve();
-    virtual void hideOtherCurves();
-    virtual void removeCurve();
-    virtual void setCurveFullRange();
-    virtual void showCurveRangeDialog();
-    virtual void showFunctionDialog();
-    virtual void showCurveWorksheet();
+    void showAllCurves();
+    void hideCurve();
+    void hideOtherCurves();
+    void removeCurve();
+    void setCurveFullRange();
+    void showCurveRangeDialog();
+    void showFunctionDialog();
+    void showCurveWorksheet();
     //! The source of the curve at \a curveIndex: the matrix of a spectrogram maximized, a new
     //! worksheet of a function curve's points, or the worksheet of a data curve.
     void showCurveWorksheet(Graph *layer, int curveIndex) override;
@@ -1392,7 +1400,7 @@ public slots:
     //! Appends a numeric Y column to the active worksheet.
     void addColToTable();
     //! Opens the error-bar dialog for the active layer, unless it has no curve or is a pie.
-    virtual void addErrorBars();
+    void addErrorBars();
     //! Error bars of \a curveName from a new column of its worksheet: \a type 0 \a percent of
     //! the data, 1 the data's standard deviation; \a direction 0 for X errors, 1 for Y.
     void defineErrorBars(const QString &curveName, int type, const QString &percent, int direction);
@@ -1408,10 +1416,10 @@ public slots:
     // (ApplicationWindowCurveDialogs.cpp).
     //! A function-curve dialog offering the remembered parametric and polar formulas, each
     //! accepted curve in a graph window of its own; shown and active.
-    virtual FunctionDialog *functionDialog();
+    FunctionDialog *functionDialog();
     //! A function-curve dialog adding to the active layer, which closes with the layer; a
     //! graph window without layers is refused with a warning.
-    virtual void addFunctionCurve();
+    void addFunctionCurve();
     //! A function-curve dialog titled "Edit function" for the function curve at \a curve of
     //! \a layer, or adding to \a layer when no function curve is there; it closes with the
     //! layer. Nothing without a layer.
@@ -1421,39 +1429,39 @@ public slots:
     void showPlotAssociations(int curve) override;
 
     // The context menus that graph windows ask for, shown at the mouse cursor.
-    virtual void showCurveContextMenu(int curveKey);
-    virtual void showMarkerPopupMenu();
-    virtual void showGraphContextMenu();
-    virtual void showLayerButtonContextMenu();
+    void showCurveContextMenu(int curveKey);
+    void showMarkerPopupMenu();
+    void showGraphContextMenu();
+    void showLayerButtonContextMenu();
     // The dialogs of the texts, pictures and geometry of the active layer, run modally and
     // deleted when they close; each does nothing without what it edits.
     //! The selected text of the active layer.
-    virtual void showTextDialog();
+    void showTextDialog();
     //! A text was placed: the add-text tool ends, the pointer is the tool again, and the new
     //! text, which is selected, opens in the text dialog.
-    virtual void disableAddText();
+    void disableAddText();
     // The titles of the four axes of the active layer.
-    virtual void showXAxisTitleDialog();
-    virtual void showYAxisTitleDialog();
-    virtual void showRightAxisTitleDialog();
-    virtual void showTopAxisTitleDialog();
+    void showXAxisTitleDialog();
+    void showYAxisTitleDialog();
+    void showRightAxisTitleDialog();
+    void showTopAxisTitleDialog();
     //! The place and size in pixels of the selected picture of the active layer.
-    virtual void showImageDialog();
+    void showImageDialog();
     //! The title of the active layer, or the options dialog of the active 3D plot on its title
     //! tab.
-    virtual void showTitleDialog();
+    void showTitleDialog();
     //! The place of the active layer in its window and the size of its plot.
-    virtual void showPlotGeometryDialog();
+    void showPlotGeometryDialog();
 
     // The plot details dialog of the active graph window (ApplicationWindowGraphs.cpp).
     //! Opens on the active layer, or on the curve of \a curveKey there when it holds that key;
     //! nothing unless a graph window is active. The dialog closes with the window.
-    virtual void showPlotDialog(int curveKey = -1);
+    void showPlotDialog(int curveKey = -1);
     //! On the curve whose key the curve menu's "&Plot details..." carries.
-    virtual void showCurvePlotDialog();
+    void showCurvePlotDialog();
     //! The plot details of a graph window with layers; the options of a 3D plot, on their
     //! general tab.
-    virtual void showGeneralPlotDialog();
+    void showGeneralPlotDialog();
     void setExtendedPlotDialog(bool on) override;
 
     // The add and remove curves dialog and the plot wizard (ApplicationWindowGraphs.cpp).
@@ -1462,27 +1470,27 @@ public slots:
     void setCurvesDialogSize(const QSize &size) override;
     //! The modal plot wizard on the project's worksheets; refused, with a warning, for a
     //! project without any.
-    virtual void showPlotWizard();
+    void showPlotWizard();
     //! The modeless add and remove curves dialog of the active layer, at the size the last one
     //! was closed at; it closes with the layer. Refused for a graph window without layers and
     //! for a pie layer.
-    virtual void showCurvesDialog();
+    void showCurvesDialog();
 
     // The general plot options of the active graph window's active layer: a dialog that
     // stays a child of this window, modal without blocking. A 3D plot gets its options dialog
     // as showPlot3dDialog() runs it.
     //! The dialog on its Scale page; null, and no dialog, for a window of another kind or a
     //! graph window without layers.
-    virtual QDialog *showScaleDialog();
+    QDialog *showScaleDialog();
     //! The dialog on its Axis page; a 3D plot's dialog runs on its axis tab.
-    virtual void showAxisDialog();
+    void showAxisDialog();
     //! The dialog on its Grid page; a 3D plot's dialog runs on its first tab.
-    virtual void showGridDialog();
+    void showGridDialog();
     //! The dialog with the axis at scale position \a alignment selected on the Scale page, as
     //! a double click on an axis asks; what showScaleDialog() gave.
-    virtual QDialog *showScalePageFromAxisDialog(int alignment);
+    QDialog *showScalePageFromAxisDialog(int alignment);
     //! The same on the Axis page.
-    virtual QDialog *showAxisPageFromAxisDialog(int alignment);
+    QDialog *showAxisPageFromAxisDialog(int alignment);
 
 signals:
     void modified();
@@ -1516,15 +1524,15 @@ private slots:
     void removeDependentTableStatistics(const AbstractAspect *aspect);
     //! Plots the selection of the active worksheet as curves of \a type, one of
     //! Graph::CurveType, or draws the last curve of the active graph layer as \a type.
-    virtual void selectPlotType(int type);
+    void selectPlotType(int type);
     //! Locks the toolbars in place or frees them.
-    virtual void lockToolbars(bool lock);
+    void lockToolbars(bool lock);
     //! An in-place edit of a folder's row that ended without a rename keeps the folder's name
     //! as if typed again, so that the folder tree opens folders again.
     void folderRenameAbandoned(QTreeWidgetItem *item);
     //! Opens the help file in the desktop's browser; when it is missing, asks for its folder
     //! first and remembers the path.
-    virtual void showHelp();
+    void showHelp();
     //! Looks for the help file beside the program, then in a folder the user chooses; sets the
     //! help file's path when one of them holds it.
     void chooseHelpFolder();
@@ -1532,15 +1540,13 @@ private slots:
 private:
     //! False, after the "File opening error" box that says so, when \a fileName does not exist.
     bool fileExistsOrSay(const QString &fileName);
-    //! Gives the form's actions what the form does not: their icons, connections and first
-    //! states.
+    //! Gives the form's actions what the form does not: their connections to what they show
+    //! and to the plot types, their first states; then createOwnActions().
     void createActions();
     void initToolBars();
     void initPlot3DToolBar();
     //! The exclusive group of the graph tools, the pointer checked.
     void initGraphTools();
-    //! The texts of the graph tools and of the 3D toolbar's actions, in the current language.
-    void translateToolbarStrings();
     //! The graph tool that shows what \a layer does now; null for none.
     QAction *checkedTool(const Graph *layer) const;
     //! The active layer of the active window when that is a graph window, else null.
@@ -1609,8 +1615,12 @@ private:
     //! The window list's first row whose name column reads exactly \a name; null if none.
     QTreeWidgetItem *windowListRow(const QString &name) const;
     void setWindowListText(const QString &name, int column, const QString &text);
-    //! Creates the window's own commands with their icons, texts and connections.
+    //! Creates the window's own commands with their icons, texts and connections, the graph
+    //! tools and the 3D toolbar's actions in their groups too, and gives the form's actions
+    //! their icons and commands.
     void createOwnActions();
+    //! The own action of the context menus registered under \a name.
+    QAction *listedAction(const char *name) const;
     //! The icon of a command: \a name a picture compiled in when it starts with ":/", else a
     //! themed icon; none for null.
     static QIcon actionIcon(const char *name);
@@ -1665,6 +1675,8 @@ private:
     QAction *m_actionNextWindow;
     QAction *m_actionPrevWindow;
     QMenu *m_windowsMenu = nullptr;
+    //! A child of the window, made with its own actions.
+    ActionManager *m_actionManager = nullptr;
     std::unique_ptr<Project> m_project;
     SettingsDialog *m_settingsDialog;
     //! Hands the curve type of the triggered plot action to selectPlotType().

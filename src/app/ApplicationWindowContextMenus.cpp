@@ -10,7 +10,6 @@
 #include "scripting/Note.h"
 #include "table/Table.h"
 #include "widgets/Folder.h"
-#include "widgets/IconLoader.h"
 #include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
@@ -18,12 +17,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCursor>
-#include <QIcon>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPixmap>
 
 // The context menus place the window's commands as they are: what they do follows the active
 // window, which a menu for another window makes active first. Each menu is built apart from
@@ -53,49 +49,16 @@ void addNewWindowMenu(QMenu &menu, const Ui_ApplicationWindow &ui)
                            ui.actionNewGraph, ui.actionNewFunctionPlot, ui.actionNew3DSurfacePlot});
 }
 
-QIcon themedIcon(const char *name)
-{
-    return IconLoader::load(QLatin1String(name), IconLoader::Themed);
-}
-
-QIcon closeIcon()
-{
-    return QIcon(QPixmap(QStringLiteral(":/close.xpm")));
-}
-
 //! Renaming, duplicating, copying, exporting, printing and closing end the context menu of
 //! graph windows and 3D plots; \a copy puts the picture on the clipboard.
-template <typename Window>
-void addWindowCommands(QMenu &menu, ApplicationWindow &app, Window *window, void (Window::*copy)(),
-                       const QString &copyText, const QString &exportText)
+void addWindowCommands(QMenu &menu, ApplicationWindow &app, QAction *copy, QAction *exportTo)
 {
     menu.addSeparator();
     menu.addActions({app.actionRenameWindow, app.actionDuplicateWindow});
     menu.addSeparator();
-    menu.addAction(themedIcon("edit-copy"), copyText, window, copy);
-    menu.addAction(exportText, &app, &W::exportGraph);
-    menu.addAction(app.ui()->actionPrint);
+    menu.addActions({copy, exportTo, app.ui()->actionPrint});
     menu.addSeparator();
     menu.addAction(app.actionCloseWindow);
-}
-
-//! The editing commands of \a matrix, which receives them itself.
-void addMatrixCommands(QMenu &menu, Matrix *matrix)
-{
-    menu.addAction(themedIcon("edit-cut"), W::tr("Cu&t"), matrix, &Matrix::cutSelection);
-    menu.addAction(themedIcon("edit-copy"), W::tr("&Copy"), matrix, &Matrix::copySelection);
-    menu.addAction(themedIcon("edit-paste"), W::tr("&Paste"), matrix, &Matrix::pasteSelection);
-    menu.addSeparator();
-    menu.addAction(W::tr("&Insert Row"), matrix, &Matrix::insertRow);
-    menu.addAction(W::tr("&Insert Column"), matrix, &Matrix::insertColumn);
-    // Whole rows win when whole columns are selected as well.
-    if (matrix->rowsSelected())
-        menu.addAction(closeIcon(), W::tr("&Delete Rows"), matrix, &Matrix::deleteSelectedRows);
-    else if (matrix->columnsSelected())
-        menu.addAction(closeIcon(), W::tr("&Delete Columns"), matrix,
-                       &Matrix::deleteSelectedColumns);
-    menu.addAction(themedIcon("edit-delete-selection"), W::tr("Clea&r"), matrix,
-                   &Matrix::clearSelection);
 }
 
 //! After a separator, the submenu of the windows \a window depends on or that depend on it,
@@ -161,18 +124,16 @@ std::unique_ptr<QMenu> ApplicationWindow::listViewMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
     addNewWindowMenu(*menu, *m_ui);
-    menu->addAction(themedIcon("folder-explorer"), tr("New F&older"), this, &W::addFolder,
-                    QKeySequence(Qt::Key_F7));
+    menu->addAction(listedAction("actionNewFolder"));
     menu->addSeparator();
-    menu->addAction(tr("Auto &Column Width"), m_windowListView, &FolderListView::adjustColumns);
+    menu->addAction(listedAction("actionAdjustColumns"));
     return menu;
 }
 
 std::unique_ptr<QMenu> ApplicationWindow::listViewSelectionMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
-    menu->addAction(tr("&Delete Selection"), this, &W::deleteSelectedItems,
-                    QKeySequence(Qt::Key_F8));
+    menu->addAction(listedAction("actionDeleteSelection"));
     return menu;
 }
 
@@ -184,45 +145,38 @@ std::unique_ptr<QMenu> ApplicationWindow::folderMenu(QTreeWidgetItem *item, bool
     const bool subfolder = row->folder()->parentFolder();
 
     auto menu = std::make_unique<QMenu>(this);
-    menu->addAction(tr("&Find..."), this, &W::showFindDialogue);
+    menu->addAction(listedAction("actionFindInFolder"));
     menu->addSeparator();
-    menu->addAction(tr("App&end Project..."), this, qOverload<>(&W::appendProject));
-    if (subfolder)
-        menu->addAction(tr("Save &As Project..."), this, &W::saveAsProject);
-    else
-        menu->addAction(tr("Save Project &As..."), this, &W::saveProjectAs);
+    menu->addAction(listedAction("actionAppendProject"));
+    menu->addAction(
+        listedAction(subfolder ? "actionSaveFolderAsProject" : "actionSaveProjectAsFromFolder"));
     menu->addSeparator();
     if (fromFolders && m_settings.showWindowsPolicy != HideAllWindows) {
-        menu->addAction(tr("&Show All Windows"), this, &W::showAllFolderWindows);
-        menu->addAction(tr("&Hide All Windows"), this, &W::hideAllFolderWindows);
+        menu->addActions({listedAction("actionShowAllFolderWindows"),
+                          listedAction("actionHideAllFolderWindows")});
         menu->addSeparator();
     }
     if (subfolder) {
-        menu->addAction(closeIcon(), tr("&Delete Folder"), this, qOverload<>(&W::deleteFolder),
-                        QKeySequence(Qt::Key_F8));
-        menu->addAction(tr("&Rename"), this, qOverload<>(&W::startRenameFolder),
-                        QKeySequence(Qt::Key_F2));
+        menu->addActions({listedAction("actionDeleteFolder"), listedAction("actionRenameFolder")});
         menu->addSeparator();
     }
     if (fromFolders)
         addNewWindowMenu(*menu, *m_ui);
-    menu->addAction(themedIcon("folder-explorer"), tr("New F&older"), this, &W::addFolder,
-                    QKeySequence(Qt::Key_F7));
+    menu->addAction(listedAction("actionNewFolder"));
     menu->addSeparator();
 
     QMenu *viewWindows = menu->addMenu(tr("&View Windows"));
     auto *policies = new QActionGroup(viewWindows);
-    const QString policyTexts[] = {tr("&None"), tr("&Windows in Active Folder"),
-                                   tr("Windows in &Active Folder && Subfolders")};
+    const char *const policyEntries[] = {"actionViewNoWindows", "actionViewFolderWindows",
+                                         "actionViewSubfolderWindows"};
     for (int policy = HideAllWindows; policy <= FolderAndSubfolderWindows; ++policy) {
-        QAction *entry = viewWindows->addAction(policyTexts[policy], this,
-                                                [this, policy]() { setShowWindowsPolicy(policy); });
-        entry->setCheckable(true);
+        QAction *entry = listedAction(policyEntries[policy]);
         entry->setChecked(policy == m_settings.showWindowsPolicy);
         policies->addAction(entry);
+        viewWindows->addAction(entry);
     }
     menu->addSeparator();
-    menu->addAction(tr("&Properties..."), this, &W::folderProperties);
+    menu->addAction(listedAction("actionFolderProperties"));
     return menu;
 }
 
@@ -248,7 +202,7 @@ std::unique_ptr<QMenu> ApplicationWindow::windowMenu(MyWidget *window)
     menu->addActions(
         {actionActivateWindow, actionMinimizeWindow, actionMaximizeWindow, actionResizeWindow});
     menu->addSeparator();
-    menu->addAction(tr("&Properties..."), this, &W::windowProperties);
+    menu->addAction(listedAction("actionWindowProperties"));
     addRelatedWindows(*menu, *this, window);
     return menu;
 }
@@ -261,7 +215,7 @@ std::unique_ptr<QMenu> ApplicationWindow::windowContextMenu()
     auto menu = std::make_unique<QMenu>(this);
     if (auto *graph = qobject_cast<MultiLayer *>(window)) {
         if (copiedLayer()) {
-            menu->addAction(themedIcon("edit-paste"), tr("&Paste Layer"), this, &W::pasteSelection);
+            menu->addAction(listedAction("actionPasteLayer"));
             menu->addSeparator();
         }
         menu->addAction(m_ui->actionAddLayer);
@@ -270,28 +224,38 @@ std::unique_ptr<QMenu> ApplicationWindow::windowContextMenu()
             menu->addSeparator();
             menu->addActions({actionLayerGeometry, m_ui->actionArrangeLayers});
         }
-        addWindowCommands(*menu, *this, graph, &MultiLayer::copyAllLayers, tr("&Copy Page"),
-                          tr("E&xport Page"));
+        addWindowCommands(*menu, *this, listedAction("actionCopyPage"),
+                          listedAction("actionExportPage"));
     } else if (auto *plot = qobject_cast<Graph3D *>(window)) {
         if (plot->hasData()) {
             if (plot->getTable())
-                menu->addAction(tr("Choose &Data Set..."), this, qOverload<>(&W::change3DData));
+                menu->addAction(listedAction("actionChoose3DData"));
             else if (plot->matrix())
-                menu->addAction(tr("Choose &Matrix..."), this, qOverload<>(&W::change3DMatrix));
+                menu->addAction(listedAction("actionChoose3DMatrix"));
             else if (plot->userFunction())
                 menu->addAction(actionEditSurfacePlot);
-            menu->addAction(themedIcon("edit-delete-selection"), tr("C&lear"), plot,
-                            &Graph3D::clearData);
+            menu->addAction(listedAction("actionClear3DPlot"));
         } else {
             QMenu *newPlot = menu->addMenu(tr("3D &Plot"));
             newPlot->addAction(actionAdd3DData);
-            newPlot->addAction(tr("&Matrix..."), this, &W::add3DMatrixPlot);
+            newPlot->addAction(listedAction("actionAdd3DMatrixPlot"));
             newPlot->addAction(actionEditSurfacePlot);
         }
-        addWindowCommands(*menu, *this, plot, &Graph3D::copyImage, tr("&Copy Graph"),
-                          tr("&Export"));
+        addWindowCommands(*menu, *this, listedAction("actionCopy3DPlot"),
+                          listedAction("actionExport3DPlot"));
     } else if (auto *matrix = qobject_cast<Matrix *>(window)) {
-        addMatrixCommands(*menu, matrix);
+        // The matrix receives its editing commands itself.
+        menu->addActions({listedAction("actionMatrixCut"), listedAction("actionMatrixCopy"),
+                          listedAction("actionMatrixPaste")});
+        menu->addSeparator();
+        menu->addActions(
+            {listedAction("actionMatrixInsertRow"), listedAction("actionMatrixInsertColumn")});
+        // Whole rows win when whole columns are selected as well.
+        if (matrix->rowsSelected())
+            menu->addAction(listedAction("actionMatrixDeleteRows"));
+        else if (matrix->columnsSelected())
+            menu->addAction(listedAction("actionMatrixDeleteColumns"));
+        menu->addAction(listedAction("actionMatrixClear"));
     }
     // Worksheets and notes have no menu of this kind.
     return menu;

@@ -17,6 +17,8 @@
 #include <QCursor>
 #include <QMenu>
 
+#include <iterator>
+
 namespace {
 
 using W = ApplicationWindow;
@@ -120,21 +122,19 @@ std::unique_ptr<QMenu> ApplicationWindow::markerContextMenu()
         return nullptr;
     auto menu = std::make_unique<QMenu>(this);
     if (layer->imageMarkerSelected()) {
-        menu->addAction(actionIcon(":/pixelProfile.xpm"), tr("&View Pixel Line profile"), this,
-                        &W::pixelLineProfile);
-        menu->addAction(tr("&Intensity Matrix"), this, &W::intensityTable);
+        menu->addActions(
+            {listedAction("actionPixelLineProfile"), listedAction("actionIntensityTable")});
         menu->addSeparator();
     }
-    menu->addAction(actionIcon("edit-cut"), tr("&Cut"), this, &W::cutSelection);
-    menu->addAction(actionIcon("edit-copy"), tr("&Copy"), this, &W::copySelection);
-    menu->addAction(actionIcon("edit-delete-selection"), tr("&Delete"), this, &W::clearSelection);
+    menu->addActions({listedAction("actionMarkerCut"), listedAction("actionMarkerCopy"),
+                      listedAction("actionMarkerDelete")});
     menu->addSeparator();
-    void (W::*properties)() = &W::showTextDialog;
+    const char *properties = "actionTextProperties";
     if (layer->arrowMarkerSelected())
-        properties = &W::showLineDialog;
+        properties = "actionLineProperties";
     else if (layer->imageMarkerSelected())
-        properties = &W::showImageDialog;
-    menu->addAction(tr("&Properties..."), this, properties);
+        properties = "actionImageProperties";
+    menu->addAction(listedAction(properties));
     return menu;
 }
 
@@ -161,7 +161,7 @@ std::unique_ptr<QMenu> ApplicationWindow::layerContextMenu(bool layerCommands)
     }
 
     if (layer->isPiePlot()) {
-        menu->addAction(tr("Re&move Pie Curve"), layer, &Graph::removePie);
+        menu->addAction(listedAction("actionRemovePie"));
     } else {
         if (layer->visibleCurves() != layer->curves()) {
             menu->addAction(actionShowAllCurves);
@@ -172,34 +172,28 @@ std::unique_ptr<QMenu> ApplicationWindow::layerContextMenu(bool layerCommands)
     }
 
     // What a paste would paste: a copied layer wins over a marker copied before it.
-    const QStringList pasteMarker{tr("&Paste Text"), tr("&Paste Line/Arrow"), tr("&Paste Image")};
+    // By the kind of marker, a Graph::MarkerType.
+    const char *const pasteMarker[] = {"actionPasteText", "actionPasteLine", "actionPasteImage"};
+    const int markerType = m_clipboard->markerType();
     if (m_clipboard->holdsLayer()) {
         menu->addSeparator();
-        menu->addAction(actionIcon("edit-paste"), tr("&Paste Layer"), this, &W::pasteSelection);
-    } else if (m_clipboard->markerType() >= 0 && m_clipboard->markerType() < pasteMarker.size()) {
+        menu->addAction(listedAction("actionPasteLayer"));
+    } else if (markerType >= 0 && markerType < int(std::size(pasteMarker))) {
         menu->addSeparator();
-        menu->addAction(actionIcon("edit-paste"), pasteMarker.at(m_clipboard->markerType()), plot,
-                        &MultiLayer::pasteMarker);
+        menu->addAction(listedAction(pasteMarker[markerType]));
     }
 
     menu->addSeparator();
-    QMenu *copy = menu->addMenu(actionIcon("edit-copy"), tr("&Copy"));
-    copy->addAction(tr("&Layer"), this, &W::copyActiveLayer);
-    copy->addAction(tr("&Window"), plot, &MultiLayer::copyAllLayers);
-    QMenu *exportTo = menu->addMenu(tr("E&xport"));
-    exportTo->addAction(tr("&Layer"), this, &W::exportLayer);
-    exportTo->addAction(tr("&Window"), this, &W::exportGraph);
-    QMenu *print = menu->addMenu(actionIcon("edit-print"), tr("&Print"));
-    print->addAction(tr("&Layer"), plot, &MultiLayer::printActiveLayer);
-    print->addAction(tr("&Window"), plot, &MultiLayer::print);
+    menu->addMenu(actionIcon("edit-copy"), tr("&Copy"))
+        ->addActions({listedAction("actionCopyLayer"), listedAction("actionCopyGraphWindow")});
+    menu->addMenu(tr("E&xport"))
+        ->addActions({listedAction("actionExportLayer"), listedAction("actionExportGraphWindow")});
+    menu->addMenu(actionIcon("edit-print"), tr("&Print"))
+        ->addActions({listedAction("actionPrintLayer"), listedAction("actionPrintGraphWindow")});
     menu->addSeparator();
-    menu->addAction(actionIcon(":/resize.xpm"), tr("&Geometry..."), plot,
-                    &MultiLayer::showGeometryDialog);
-    // The general plot details, as the Format menu's "&Plot ..." opens them.
-    menu->addAction(tr("P&roperties..."), actionShowPlotDialog, &QAction::trigger);
+    menu->addActions({listedAction("actionGraphGeometry"), listedAction("actionLayerProperties")});
     menu->addSeparator();
-    menu->addAction(actionIcon(":/close.xpm"), tr("&Delete Layer"), plot,
-                    &MultiLayer::confirmRemoveLayer);
+    menu->addAction(listedAction("actionDeleteLayer"));
     return menu;
 }
 

@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -35,148 +34,6 @@
 namespace {
 
 using W = ApplicationWindow;
-
-//! A toolbar action's translatable texts in the context "ApplicationWindow"; null where it has
-//! none. A null status tip stays empty.
-struct ToolTexts {
-    const char *text;
-    const char *toolTip;
-    const char *statusTip = nullptr;
-    const char *shortcut = nullptr;
-};
-
-struct ToolAction {
-    QAction *W::*member;
-    //! Null for the graph tools, which all join dataToolsGroup.
-    QActionGroup *W::*group;
-    const char *icon;
-    ToolTexts texts;
-};
-
-#define TR(text) QT_TRANSLATE_NOOP("ApplicationWindow", text)
-
-const ToolAction graphTools[] = {
-    {&W::actionDisableGraphTools, nullptr, ":/pointer.xpm", {TR("Disable &tools"), TR("Pointer")}},
-    {&W::actionZoomIn,
-     nullptr,
-     ":/zoom.xpm",
-     {TR("&Zoom In"), TR("Zoom In"), nullptr, TR("Ctrl++")}},
-    {&W::actionZoomOut,
-     nullptr,
-     ":/zoomOut.xpm",
-     {TR("Zoom &Out"), TR("Zoom Out"), nullptr, TR("Ctrl+-")}},
-    {&W::actionScreenReader,
-     nullptr,
-     ":/cursor_16.xpm",
-     {TR("S&creen Reader"), TR("Screen reader")}},
-    {&W::actionDataReader,
-     nullptr,
-     ":/select.xpm",
-     {TR("&Data Reader"), TR("Data reader"), nullptr, TR("CTRL+D")}},
-    {&W::actionSelectDataRange,
-     nullptr,
-     ":/cursors.xpm",
-     {TR("&Select Data Range"), TR("Select data range"), nullptr, TR("ALT+S")}},
-    {&W::actionMoveDataPoints,
-     nullptr,
-     ":/hand.xpm",
-     {TR("&Move Data Points..."), TR("Move data points"), nullptr, TR("Ctrl+ALT+M")}},
-    {&W::actionRemoveBadDataPoints,
-     nullptr,
-     ":/gomme.xpm",
-     {TR("Remove &Bad Data Points..."), TR("Remove data points"), nullptr, TR("Alt+B")}},
-};
-
-const ToolAction plot3DTools[] = {
-    {&W::actionCoordBox, &W::coordStyleGroup, ":/box.xpm", {TR("Box"), TR("Box"), TR("Box")}},
-    {&W::actionCoordFrame,
-     &W::coordStyleGroup,
-     ":/free_axes.xpm",
-     {TR("&Frame"), TR("Frame"), TR("Frame")}},
-    {&W::actionCoordNone,
-     &W::coordStyleGroup,
-     ":/no_axes.xpm",
-     {TR("No Axes"), TR("No axes"), TR("No axes")}},
-    {&W::actionGridFront, &W::gridGroup3D, ":/frontGrid.xpm", {nullptr, TR("Front grid")}},
-    {&W::actionGridBack, &W::gridGroup3D, ":/backGrid.xpm", {nullptr, TR("Back grid")}},
-    {&W::actionGridRight, &W::gridGroup3D, ":/leftGrid.xpm", {nullptr, TR("Right grid")}},
-    {&W::actionGridLeft, &W::gridGroup3D, ":/rightGrid.xpm", {nullptr, TR("Left grid")}},
-    {&W::actionGridCeiling, &W::gridGroup3D, ":/ceilGrid.xpm", {nullptr, TR("Ceiling grid")}},
-    {&W::actionGridFloor, &W::gridGroup3D, ":/floorGrid.xpm", {nullptr, TR("Floor grid")}},
-    {&W::actionPerspective,
-     nullptr,
-     ":/perspective.xpm",
-     {TR("Enable perspective"), TR("Enable perspective"), TR("Enable perspective")}},
-    {&W::actionResetRotation,
-     nullptr,
-     ":/reset_rotation.xpm",
-     {TR("Reset rotation"), TR("Reset rotation"), TR("Reset rotation")}},
-    {&W::actionFitFrame,
-     nullptr,
-     ":/fit_frame.xpm",
-     {TR("Fit frame to window"), TR("Fit frame to window"), TR("Fit frame to window")}},
-    {&W::actionStyleWireframe,
-     &W::plotStyleGroup,
-     ":/lineMesh.xpm",
-     {TR("Wireframe"), TR("Wireframe"), TR("Wireframe")}},
-    {&W::actionStyleHiddenLine,
-     &W::plotStyleGroup,
-     ":/grid_only.xpm",
-     {TR("Hidden Line"), TR("Hidden line"), TR("Hidden line")}},
-    {&W::actionStylePolygons,
-     &W::plotStyleGroup,
-     ":/no_grid.xpm",
-     {TR("Polygon Only"), TR("Polygon only"), TR("Polygon only")}},
-    {&W::actionStyleMeshPolygons,
-     &W::plotStyleGroup,
-     ":/grid_poly.xpm",
-     {TR("Mesh & Filled Polygons"), TR("Mesh & filled Polygons"), TR("Mesh & filled Polygons")}},
-    {&W::actionStyleDots,
-     &W::plotStyleGroup,
-     ":/pointsMesh.xpm",
-     {TR("Dots"), TR("Dots"), TR("Dots")}},
-    {&W::actionStyleCones,
-     &W::plotStyleGroup,
-     ":/cones.xpm",
-     {TR("Cones"), TR("Cones"), TR("Cones")}},
-    {&W::actionStyleCrosshairs,
-     &W::plotStyleGroup,
-     ":/crosses.xpm",
-     {TR("Crosshairs"), TR("Crosshairs"), TR("Crosshairs")}},
-    {&W::actionStyleBars,
-     &W::plotStyleGroup,
-     ":/plot_bars.xpm",
-     {TR("Bars"), TR("Bars"), TR("Bars")}},
-    {&W::actionFloorData,
-     &W::floorStyleGroup,
-     ":/floor.xpm",
-     {TR("Floor Data Projection"), TR("Floor data projection"), TR("Floor data projection")}},
-    {&W::actionFloorIsolines,
-     &W::floorStyleGroup,
-     ":/isolines.xpm",
-     {TR("Floor Isolines"), TR("Floor isolines"), TR("Floor isolines")}},
-    {&W::actionFloorEmpty,
-     &W::floorStyleGroup,
-     ":/no_floor.xpm",
-     {TR("Empty Floor"), TR("Empty floor"), TR("Empty floor")}},
-    {&W::actionAnimation,
-     nullptr,
-     ":/movie.xpm",
-     {TR("Animation"), TR("Animation"), TR("Animation")}},
-};
-
-#undef TR
-
-void setToolTexts(QAction *action, const ToolTexts &texts)
-{
-    if (texts.text)
-        action->setText(W::tr(texts.text));
-    action->setToolTip(W::tr(texts.toolTip));
-    if (texts.statusTip)
-        action->setStatusTip(W::tr(texts.statusTip));
-    if (texts.shortcut)
-        action->setShortcut(QKeySequence(W::tr(texts.shortcut)));
-}
 
 //! Every plot-type action reached through \a mapper, by curve-type code.
 QList<QPair<int, QAction *>> mappedPlotTypes(const QSignalMapper *mapper)
@@ -226,30 +83,10 @@ QLabel *ApplicationWindow::statusInfoLabel() const
 
 void ApplicationWindow::initGraphTools()
 {
-    dataToolsGroup = new QActionGroup(this);
     dataToolsGroup->setExclusive(true);
-    for (const ToolAction &tool : graphTools) {
-        auto *action = new QAction(actionIcon(tool.icon), QString(), this);
-        action->setCheckable(true);
-        setToolTexts(action, tool.texts);
-        dataToolsGroup->addAction(action);
-        this->*tool.member = action;
-    }
     actionDisableGraphTools->setChecked(true);
-    m_ui->actionDrawArrow->setIcon(actionIcon(":/arrow.xpm"));
-    m_ui->actionDrawLine->setIcon(actionIcon(":/lPlot.xpm"));
     dataToolsGroup->addAction(m_ui->actionDrawArrow);
     dataToolsGroup->addAction(m_ui->actionDrawLine);
-    m_ui->actionAddText->setIcon(actionIcon(":/text.xpm"));
-    connect(m_ui->actionAddText, &QAction::triggered, this, &W::addText);
-}
-
-void ApplicationWindow::translateToolbarStrings()
-{
-    for (const ToolAction &tool : graphTools)
-        setToolTexts(this->*tool.member, tool.texts);
-    for (const ToolAction &tool : plot3DTools)
-        setToolTexts(this->*tool.member, tool.texts);
 }
 
 void ApplicationWindow::initToolBars()
@@ -477,24 +314,7 @@ void ApplicationWindow::initPlot3DToolBar()
     addToolBarBreak(Qt::TopToolBarArea);
     addToolBar(Qt::TopToolBarArea, m_graph3DTools);
 
-    for (QActionGroup *W::*group :
-         {&W::coordStyleGroup, &W::gridGroup3D, &W::plotStyleGroup, &W::floorStyleGroup})
-        this->*group = new QActionGroup(this);
-    gridGroup3D->setExclusive(false);
     gridGroup3D->setEnabled(true);
-    for (const ToolAction &tool : plot3DTools) {
-        QObject *owner = tool.group ? static_cast<QObject *>(this->*tool.group) : this;
-        auto *action = new QAction(actionIcon(tool.icon), QString(), owner);
-        this->*tool.member = action;
-        if (tool.group)
-            (this->*tool.group)->addAction(action);
-    }
-    for (QAction *action : coordStyleGroup->actions() + gridGroup3D->actions()
-                               + plotStyleGroup->actions() + floorStyleGroup->actions())
-        action->setCheckable(true);
-    actionPerspective->setCheckable(true);
-    actionAnimation->setCheckable(true);
-
     m_graph3DTools->addActions({actionCoordFrame, actionCoordBox, actionCoordNone});
     actionCoordBox->setChecked(true);
     m_graph3DTools->addSeparator();
@@ -502,9 +322,6 @@ void ApplicationWindow::initPlot3DToolBar()
                                 actionGridCeiling, actionGridFloor});
     m_graph3DTools->addSeparator();
 
-    connect(actionPerspective, &QAction::toggled, this, &W::togglePerspective);
-    connect(actionResetRotation, &QAction::triggered, this, &W::resetRotation);
-    connect(actionFitFrame, &QAction::triggered, this, &W::fitFrameToLayer);
     m_graph3DTools->addActions({actionPerspective, actionResetRotation, actionFitFrame});
     m_graph3DTools->addSeparator();
 
@@ -519,17 +336,9 @@ void ApplicationWindow::initPlot3DToolBar()
     m_graph3DTools->addAction(actionAnimation);
     m_graph3DTools->setEnabled(false);
 
-    connect(actionAnimation, &QAction::toggled, this, &W::toggle3DAnimation);
     connect(coordStyleGroup, &QActionGroup::triggered, this, &W::pickCoordSystem);
     connect(floorStyleGroup, &QActionGroup::triggered, this, &W::pickFloorStyle);
     connect(plotStyleGroup, &QActionGroup::triggered, this, &W::pickPlotStyle);
-    const QPair<QAction *, void (W::*)(bool)> grids[] = {
-        {actionGridLeft, &W::setLeftGrid3DPlot},    {actionGridRight, &W::setRightGrid3DPlot},
-        {actionGridCeiling, &W::setCeilGrid3DPlot}, {actionGridFloor, &W::setFloorGrid3DPlot},
-        {actionGridBack, &W::setBackGrid3DPlot},    {actionGridFront, &W::setFrontGrid3DPlot},
-    };
-    for (const auto &grid : grids)
-        connect(grid.first, &QAction::triggered, this, grid.second);
 }
 
 void ApplicationWindow::setFramed3DPlot()

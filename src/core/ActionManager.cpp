@@ -79,6 +79,22 @@ QString ActionManager::displayText(const QString &internalName) const
     return m_texts.value(internalName, internalName);
 }
 
+QAction *ActionManager::action(const QString &internalName) const
+{
+    const QList<QAction *> listed = m_actions.value(internalName);
+    return listed.isEmpty() ? nullptr : listed.last();
+}
+
+void ActionManager::setCommand(const QString &internalName, const QString &command)
+{
+    m_commands.insert(internalName, command);
+}
+
+QString ActionManager::command(const QString &internalName) const
+{
+    return m_commands.value(internalName);
+}
+
 QList<QKeySequence> ActionManager::shortcutsFor(const QString &internalName) const
 {
     return m_shortcuts.value(internalName);

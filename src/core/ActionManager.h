@@ -13,7 +13,8 @@
 #include <cstddef>
 
 /**
- * \brief The registry of one part class's actions under stable internal names.
+ * \brief The registry of one part class's actions, or of one main window's, under stable
+ * internal names.
  *
  * Every instance of the class registers the actions it creates; all actions of one name share
  * one shortcut list, the one the first registered action carried unless it was assigned, and
@@ -64,6 +65,12 @@ public:
     //! The text of the newest live action of the name, else its last recorded text, else
     //! the name itself; a null text for a name never registered.
     QString displayText(const QString &internalName) const;
+    //! The newest live action of the name; null when it has none.
+    QAction *action(const QString &internalName) const;
+    //! Records what the actions of the name run, as the class that made them names it.
+    void setCommand(const QString &internalName, const QString &command);
+    //! Empty for a name without a recorded command.
+    QString command(const QString &internalName) const;
     QList<QKeySequence> shortcutsFor(const QString &internalName) const;
     //! Gives every action of the name \a shortcuts, and so every action added under it later.
     void assignShortcuts(const QString &internalName, const QList<QKeySequence> &shortcuts);
@@ -86,6 +93,7 @@ private:
     QMap<QString, QList<QAction *>> m_actions;
     QMap<QString, QList<QKeySequence>> m_shortcuts;
     QMap<QString, QString> m_texts;
+    QMap<QString, QString> m_commands;
     // Keyed by the object, so that a dying action is found by its address alone; the text is
     // kept up to date because it cannot be read once destruction has begun.
     struct Tracked {

@@ -140,8 +140,9 @@ private slots:
     {
         const Note *note = m_main->newNote();
         subfolder(QStringLiteral("raw"));
-        QCOMPARE(texts(m_main->windowListMenu(nullptr)),
-                 (newWindow + QStringList{"New F&older", "-", "Auto &Column Width"}));
+        const QStringList offRows =
+            newWindow + QStringList{"New F&older", "-", "Auto &Column Width"};
+        QCOMPARE(texts(m_main->windowListMenu(nullptr)), offRows);
 
         // With several rows selected the row clicked does not count.
         list()->clearSelection();
@@ -149,6 +150,17 @@ private slots:
         row(QStringLiteral("raw"))->setSelected(true);
         for (const QString &clicked : {note->name(), QStringLiteral("raw")})
             QCOMPARE(texts(m_main->windowListMenu(row(clicked))), QStringList{"&Delete Selection"});
+
+        // A right click on the list opens one of these menus, and only that one: a second
+        // would wait for a user.
+        const QPoint onRow = list()->visualItemRect(row(note->name())).center();
+        const QPoint belowRows(onRow.x(), list()->viewport()->height() - 5);
+        for (const auto &click :
+             {qMakePair(onRow, QStringList{"&Delete Selection"}), qMakePair(belowRows, offRows)}) {
+            const PopupMenuCatcher menu;
+            emit list()->customContextMenuRequested(click.first);
+            QCOMPARE(menu.entries(), click.second);
+        }
     }
 
     void folderMenus_data()

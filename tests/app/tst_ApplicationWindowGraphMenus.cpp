@@ -2,6 +2,7 @@
 #include "common/MainWindowTest.h"
 #include "common/ModalDialogAnswerer.h"
 #include "common/PopupMenuCatcher.h"
+#include "common/RecordingWindow.h"
 #include "common/ShownMainWindow.h"
 #include "common/ToolsGraphWindow.h"
 #include "dialogs/LineDialog.h"
@@ -108,28 +109,6 @@ const QStringList windowEntries{QStringLiteral("-"),
 
 const QStringList curveEntries{QStringLiteral("&Add/Remove Curve..."),
                                QStringLiteral("Add &Function...")};
-
-//! The marker commands that the marker menu runs, recorded instead of run.
-class MarkerCommandsWindow : public ApplicationWindow
-{
-public:
-    QStringList calls;
-
-#define RECORDED(slot) \
-    void slot() override \
-    { \
-        calls << QStringLiteral(#slot); \
-    }
-    RECORDED(pixelLineProfile)
-    RECORDED(intensityTable)
-    RECORDED(cutSelection)
-    RECORDED(copySelection)
-    RECORDED(clearSelection)
-    RECORDED(showLineDialog)
-    RECORDED(showImageDialog)
-    RECORDED(showTextDialog)
-#undef RECORDED
-};
 
 // The kinds of marker that a layer may have selected.
 enum class MarkerKind { Text, Line, Image };
@@ -379,7 +358,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(QString, properties);
         m_main.reset();
-        auto main = shownMainWindow<MarkerCommandsWindow>();
+        auto main = shownMainWindow<RecordingWindow>();
         QVERIFY(main);
         ToolsGraphWindow graph(main.get());
         selectNewMarker(graph.curves, kind);

@@ -31,56 +31,64 @@
 
 namespace {
 
-//! Records the graph windows' requests whose dialogs and menus do not exist yet.
+//! Records the requests of a graph window that reach the slots of the main window meant for
+//! them, instead of opening their dialogs and menus.
 class RecordingGraphRequests : public ApplicationWindow
 {
 public:
     QStringList calls;
 
-#define RECORDED(slot) \
-    void slot() override \
-    { \
-        calls << QStringLiteral(#slot); \
-    }
-#define RECORDED_INT(slot) \
-    void slot(int value) override \
-    { \
-        calls << QStringLiteral(#slot "(%1)").arg(value); \
-    }
-#define RECORDED_DIALOG(slot) \
-    QDialog *slot(int value) override \
-    { \
-        calls << QStringLiteral(#slot "(%1)").arg(value); \
-        return nullptr; \
-    }
-    RECORDED(showTextDialog)
-    RECORDED_INT(showPlotDialog)
-    RECORDED_DIALOG(showScalePageFromAxisDialog)
-    RECORDED_DIALOG(showAxisPageFromAxisDialog)
-    RECORDED_INT(showCurveContextMenu)
-    RECORDED(showCurvesDialog)
-    RECORDED(disableAddText)
-    RECORDED(showXAxisTitleDialog)
-    RECORDED(showYAxisTitleDialog)
-    RECORDED(showRightAxisTitleDialog)
-    RECORDED(showTopAxisTitleDialog)
-    RECORDED(showMarkerPopupMenu)
-    RECORDED(showImageDialog)
-    RECORDED(showTitleDialog)
-    RECORDED(showLineDialog)
-    RECORDED(showPlotGeometryDialog)
-    RECORDED(pasteSelection)
-    RECORDED(showGraphContextMenu)
-    RECORDED(showLayerButtonContextMenu)
-#undef RECORDED
-#undef RECORDED_INT
-#undef RECORDED_DIALOG
-    Matrix *importImage(const QString &fileName) override
+    //! Each request of \a graph that reaches its slot here records the slot's name, with the
+    //! request's argument, instead.
+    void recordRequests(MultiLayer *graph)
     {
-        calls << QStringLiteral("importImage(%1)").arg(fileName);
-        return nullptr;
+        using M = MultiLayer;
+        using W = ApplicationWindow;
+        record(graph, &M::showTextDialog, &W::showTextDialog, "showTextDialog");
+        record(graph, &M::showPlotDialog, &W::showPlotDialog, "showPlotDialog");
+        record(graph, &M::showScaleDialog, &W::showScalePageFromAxisDialog,
+               "showScalePageFromAxisDialog");
+        record(graph, &M::showAxisDialog, &W::showAxisPageFromAxisDialog,
+               "showAxisPageFromAxisDialog");
+        record(graph, &M::showCurveContextMenu, &W::showCurveContextMenu, "showCurveContextMenu");
+        record(graph, &M::showCurvesDialog, &W::showCurvesDialog, "showCurvesDialog");
+        record(graph, &M::drawTextOff, &W::disableAddText, "disableAddText");
+        record(graph, &M::showXAxisTitleDialog, &W::showXAxisTitleDialog, "showXAxisTitleDialog");
+        record(graph, &M::showYAxisTitleDialog, &W::showYAxisTitleDialog, "showYAxisTitleDialog");
+        record(graph, &M::showRightAxisTitleDialog, &W::showRightAxisTitleDialog,
+               "showRightAxisTitleDialog");
+        record(graph, &M::showTopAxisTitleDialog, &W::showTopAxisTitleDialog,
+               "showTopAxisTitleDialog");
+        record(graph, &M::showMarkerPopupMenu, &W::showMarkerPopupMenu, "showMarkerPopupMenu");
+        record(graph, &M::showImageDialog, &W::showImageDialog, "showImageDialog");
+        record(graph, &M::viewTitleDialog, &W::showTitleDialog, "showTitleDialog");
+        record(graph, &M::showLineDialog, &W::showLineDialog, "showLineDialog");
+        record(graph, &M::showGeometryDialog, &W::showPlotGeometryDialog, "showPlotGeometryDialog");
+        record(graph, &M::pasteMarker, &W::pasteSelection, "pasteSelection");
+        record(graph, &M::showGraphContextMenu, &W::showGraphContextMenu, "showGraphContextMenu");
+        record(graph, &M::showLayerButtonContextMenu, &W::showLayerButtonContextMenu,
+               "showLayerButtonContextMenu");
+        record(graph, &M::createIntensityTable, qOverload<const QString &>(&W::importImage),
+               "importImage");
     }
-    using ApplicationWindow::importImage;
+
+private:
+    static QString call(const char *slot) { return QLatin1String(slot); }
+    template <typename Value>
+    static QString call(const char *slot, const Value &value)
+    {
+        return QStringLiteral("%1(%2)").arg(QLatin1String(slot)).arg(value);
+    }
+
+    //! A request that does not reach \a slot is left alone, so that it records nothing.
+    template <typename... Args, typename Result>
+    void record(MultiLayer *graph, void (MultiLayer::*request)(Args...),
+                Result (ApplicationWindow::*slot)(Args...), const char *name)
+    {
+        if (QObject::disconnect(graph, request, this, slot))
+            connect(graph, request, this,
+                    [this, name](Args... values) { calls << call(name, values...); });
+    }
 };
 
 QList<MultiLayer *> graphWindows(const ApplicationWindow &main)
@@ -569,6 +577,7 @@ private slots:
         QFETCH(QString, call);
 
         MultiLayer *graph = m_main->newGraph(QStringLiteral("Graph"));
+        m_main->recordRequests(graph);
         m_main->calls.clear();
         const bool invoked =
             argument < 0
@@ -582,6 +591,7 @@ private slots:
     void graphWindowChangesReachTheMainWindow()
     {
         MultiLayer *graph = m_main->newGraph(QStringLiteral("Graph"));
+        m_main->recordRequests(graph);
         m_main->savedProject();
         m_main->calls.clear();
 

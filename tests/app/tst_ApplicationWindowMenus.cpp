@@ -3,6 +3,7 @@
 #include "common/MessageBoxAnswer.h"
 #include "common/PlacedWindow.h"
 #include "common/PopupMenuCatcher.h"
+#include "core/ActionManager.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QMap>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QtTest>
@@ -142,6 +144,34 @@ private slots:
                 missed << key.first.toString() + QLatin1Char(' ') + key.second->objectName();
         }
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
+    }
+
+    void noTwoCommandsShareAShortcut()
+    {
+        // The form's actions by their object names, the window's own by their listed names.
+        QMap<QString, QAction *> commands;
+        for (QAction *action : m_main->findChildren<QAction *>(
+                 QRegularExpression(QStringLiteral("^action")), Qt::FindDirectChildrenOnly))
+            commands.insert(action->objectName(), action);
+        const ActionManager *listed = m_main->actionManager();
+        for (const QString &name : listed->registeredNames())
+            commands.insert(name, listed->action(name));
+        QVERIFY(commands.size() > 200);
+
+        QMap<QString, QStringList> owners;
+        for (auto it = commands.cbegin(); it != commands.cend(); ++it) {
+            for (const QKeySequence &key : it.value()->shortcuts())
+                owners[key.toString()] << it.key();
+        }
+        // The explorer deletes what is selected in the view that has the key: a folder in the
+        // tree, the selection in the list. Their menus never show together.
+        const QStringList explorerDelete{"actionDeleteFolder", "actionDeleteSelection"};
+        QStringList shared;
+        for (auto it = owners.cbegin(); it != owners.cend(); ++it) {
+            if (it.value().size() > 1 && it.value() != explorerDelete)
+                shared << it.key() + QLatin1String(": ") + it.value().join(QLatin1Char(' '));
+        }
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("; "))));
     }
 
     void addTextFromItsShortcut()

@@ -5,6 +5,7 @@
 #include "common/PopupMenuCatcher.h"
 #include "common/RecordingWindow.h"
 #include "common/ShownMainWindow.h"
+#include "core/ActionManager.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
 #include "project/FolderListView.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QTranslator>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
@@ -234,6 +236,40 @@ private slots:
             QVERIFY(!QObject::disconnect(action, nullptr, window, nullptr));
         action->trigger();
         QCOMPARE(window->calls, reached.isEmpty() ? QStringList() : QStringList{reached});
+    }
+
+    void everyListedActionRunsItsOneCommand()
+    {
+        RecordingWindow *window = m_recording.get();
+        const ActionManager *listed = window->actionManager();
+        const QStringList names = listed->registeredNames();
+        QSet<const QAction *> actions;
+        for (const QString &name : names) {
+            QAction *action = listed->action(name);
+            QVERIFY2(action, qPrintable(name));
+            actions.insert(action);
+            // The form's actions are listed by their object names; the window's own have none.
+            if (!action->objectName().isEmpty())
+                QCOMPARE(action->objectName(), name);
+            const QString command = listed->command(name);
+            QVERIFY2(!command.isEmpty(), qPrintable(name));
+
+            // A function of another object is left alone: most act on the active window, the
+            // application's closes every window.
+            if (command.contains(QLatin1String("::")))
+                continue;
+            window->calls.clear();
+            action->setEnabled(true);
+            action->trigger();
+            // A toggle records the state it took as well.
+            QVERIFY2(window->calls.size() == 1 && window->calls.first().startsWith(command),
+                     qPrintable(name + QLatin1String(": ") + window->calls.join(QLatin1Char(' '))));
+        }
+        // One name each: the menus of the explorer and of the graph windows find theirs by it.
+        QCOMPARE(actions.size(), names.size());
+        QVERIFY(names.size() >= int(std::size(ownActions)));
+        for (const OwnActionRow &row : ownActions)
+            QVERIFY(actions.contains(window->*row.member));
     }
 
     void retranslationKeepsWhatItSet()

@@ -26,16 +26,16 @@
 
 namespace {
 
-//! Counts what reaches the graph tools' dispatcher.
+//! Counts what the graph tools' group hands on to its dispatcher, which still runs.
 class CountingMainWindow : public ApplicationWindow
 {
 public:
-    int dispatched = 0;
-    void pickDataTool(QAction *action) override
+    CountingMainWindow()
     {
-        ++dispatched;
-        ApplicationWindow::pickDataTool(action);
+        connect(dataToolsGroup, &QActionGroup::triggered, this, [this]() { ++dispatched; });
     }
+
+    int dispatched = 0;
 };
 
 QToolBar *bar(const ApplicationWindow &main, const char *name)

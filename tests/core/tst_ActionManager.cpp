@@ -68,6 +68,7 @@ private slots:
         manager.addAction(b.get(), QStringLiteral("copy_selection"));
         manager.addAction(a.get(), QStringLiteral("copy_selection"));
         QCOMPARE(manager.displayText(QStringLiteral("copy_selection")), QStringLiteral("Copy too"));
+        QCOMPARE(manager.action(QStringLiteral("copy_selection")), b.get());
 
         // Taken out explicitly, it records its text then and is forgotten.
         manager.removeAction(a.get());
@@ -92,12 +93,18 @@ private slots:
         a.reset();
         QCOMPARE(manager.displayText(QStringLiteral("set_formula")), QStringLiteral("Last words"));
         QCOMPARE(manager.displayText(QStringLiteral("recalculate")), QStringLiteral("Other"));
+        QCOMPARE(manager.action(QStringLiteral("recalculate")), b.get());
+        QCOMPARE(manager.action(QStringLiteral("set_formula")), nullptr);
         b.reset();
         QCOMPARE(manager.displayText(QStringLiteral("recalculate")), QStringLiteral("Other"));
+        QCOMPARE(manager.action(QStringLiteral("recalculate")), nullptr);
 
         // Names and shortcut lists outlive their actions.
         QCOMPARE(manager.registeredNames(), (QStringList{"recalculate", "set_formula"}));
         QCOMPARE(manager.shortcutsFor(QStringLiteral("set_formula")), Keys{QKeySequence("Alt+Q")});
+        // So does what they run.
+        manager.setCommand(QStringLiteral("set_formula"), QStringLiteral("setFormula"));
+        QCOMPARE(manager.command(QStringLiteral("set_formula")), QStringLiteral("setFormula"));
         auto c = action(QStringLiteral("New"));
         manager.addAction(c.get(), QStringLiteral("set_formula"));
         QCOMPARE(c->shortcuts(), Keys{QKeySequence("Alt+Q")});
@@ -129,6 +136,8 @@ private slots:
         QVERIFY(manager.registeredNames().isEmpty());
         QVERIFY(manager.displayText(QStringLiteral("x")).isNull());
         QVERIFY(manager.shortcutsFor(QStringLiteral("x")).isEmpty());
+        QCOMPARE(manager.action(QStringLiteral("x")), nullptr);
+        QVERIFY(manager.command(QStringLiteral("x")).isEmpty());
     }
 
     void namesInCodeUnitOrder()
