@@ -1,5 +1,6 @@
 #include "dialogs/AssociationsDialog.h"
 
+#include "core/AssociationMark.h"
 #include "dialogs/NamedButton.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
@@ -22,13 +23,6 @@ namespace {
 
 // The grid's columns: the column names, then a check for each role.
 enum GridColumn { NameColumn = 0, XColumn = 1, YColumn = 2, ThirdColumn = 3, FourthColumn = 4 };
-
-const QString xMark = QStringLiteral("(X)");
-const QString yMark = QStringLiteral("(Y)");
-const QString xErrMark = QStringLiteral("(xErr)");
-const QString yErrMark = QStringLiteral("(yErr)");
-const QString angleMark = QStringLiteral("(A)");
-const QString magnitudeMark = QStringLiteral("(M)");
 
 //! A row text "table: entries" as the table's name and the entries.
 struct RowText {
@@ -56,7 +50,7 @@ QString without(QString entry, const QString &mark, const QString &other = QStri
 
 bool marksErrors(const QString &text)
 {
-    return text.contains(xErrMark) || text.contains(yErrMark);
+    return text.contains(AssociationMark::xErr) || text.contains(AssociationMark::yErr);
 }
 
 } // namespace
@@ -213,8 +207,8 @@ void AssociationsDialog::updateChecks()
     QString xName;
     QString yName = entries.value(0);
     if (entries.size() >= 2) {
-        xName = without(entries.at(0), xMark);
-        yName = without(entries.at(1), yMark);
+        xName = without(entries.at(0), AssociationMark::x);
+        yName = without(entries.at(1), AssociationMark::y);
     }
     const bool moreColumns = entries.size() > 2;
     m_grid->setColumnHidden(ThirdColumn, !moreColumns);
@@ -233,21 +227,22 @@ void AssociationsDialog::updateChecks()
         const QString fourth = entries.value(3);
         if (marksErrors(third))
             setHeaders(tr("xErr"), tr("yErr"));
-        if (third.contains(xErrMark)) {
-            errName = without(third, xErrMark);
+        if (third.contains(AssociationMark::xErr)) {
+            errName = without(third, AssociationMark::xErr);
             mode = XErrors;
-        } else if (third.contains(yErrMark)) {
-            errName = without(third, yErrMark);
+        } else if (third.contains(AssociationMark::yErr)) {
+            errName = without(third, AssociationMark::yErr);
             mode = YErrors;
-        } else if (entries.size() > 3 && third.contains(xMark) && fourth.contains(yMark)) {
-            endX = without(third, xMark);
-            endY = without(fourth, yMark);
+        } else if (entries.size() > 3 && third.contains(AssociationMark::x)
+                   && fourth.contains(AssociationMark::y)) {
+            endX = without(third, AssociationMark::x);
+            endY = without(fourth, AssociationMark::y);
             setHeaders(tr("xEnd"), tr("yEnd"));
             mode = Vectors;
-        } else if (entries.size() > 3 && third.contains(angleMark)
-                   && fourth.contains(magnitudeMark)) {
-            endX = without(third, angleMark);
-            endY = without(fourth, magnitudeMark);
+        } else if (entries.size() > 3 && third.contains(AssociationMark::angle)
+                   && fourth.contains(AssociationMark::magnitude)) {
+            endX = without(third, AssociationMark::angle);
+            endY = without(fourth, AssociationMark::magnitude);
             setHeaders(tr("Angle"), tr("Magn.", "Magnitude, vector length"));
             mode = Vectors;
         }
@@ -323,28 +318,28 @@ void AssociationsDialog::changeRowColumn(int row, int column)
     };
     switch (column) {
     case XColumn:
-        setEntry(0, xMark);
+        setEntry(0, AssociationMark::x);
         break;
     case YColumn:
-        setEntry(1, yMark);
+        setEntry(1, AssociationMark::y);
         break;
     case ThirdColumn:
-        if (oldText.contains(angleMark))
-            setEntry(2, angleMark);
-        else if (oldText.count(xMark) == 1) {
-            if (setEntry(2, xErrMark))
+        if (oldText.contains(AssociationMark::angle))
+            setEntry(2, AssociationMark::angle);
+        else if (oldText.count(AssociationMark::x) == 1) {
+            if (setEntry(2, AssociationMark::xErr))
                 uncheckColumn(FourthColumn);
-        } else if (oldText.count(xMark) == 2)
-            setEntry(2, xMark);
+        } else if (oldText.count(AssociationMark::x) == 2)
+            setEntry(2, AssociationMark::x);
         break;
     case FourthColumn:
-        if (oldText.contains(magnitudeMark))
-            setEntry(3, magnitudeMark);
-        else if (oldText.count(xMark) == 1) {
-            if (setEntry(2, yErrMark))
+        if (oldText.contains(AssociationMark::magnitude))
+            setEntry(3, AssociationMark::magnitude);
+        else if (oldText.count(AssociationMark::x) == 1) {
+            if (setEntry(2, AssociationMark::yErr))
                 uncheckColumn(ThirdColumn);
-        } else if (oldText.count(yMark) == 2)
-            setEntry(3, yMark);
+        } else if (oldText.count(AssociationMark::y) == 2)
+            setEntry(3, AssociationMark::y);
         break;
     default:
         break;
@@ -400,16 +395,16 @@ void AssociationsDialog::applyAssociation(DataCurve *curve, const QString &assoc
     if (curve->plotAssociation() == association)
         return;
     const QStringList entries = association.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const QString x = without(entries.value(0), xMark);
-    const QString y = without(entries.value(1), yMark);
+    const QString x = without(entries.value(0), AssociationMark::x);
+    const QString y = without(entries.value(1), AssociationMark::y);
     if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(curve)) {
         if (entries.size() != 3)
             return;
         DataCurve *master = m_layer->masterCurve(x, y);
         if (!master)
             return;
-        errorBars->setXErrors(association.contains(xErrMark));
-        errorBars->setTitle(without(entries.at(2), xErrMark, yErrMark));
+        errorBars->setXErrors(association.contains(AssociationMark::xErr));
+        errorBars->setTitle(without(entries.at(2), AssociationMark::xErr, AssociationMark::yErr));
         if (master == errorBars->masterCurve())
             errorBars->loadData();
         else
@@ -419,8 +414,8 @@ void AssociationsDialog::applyAssociation(DataCurve *curve, const QString &assoc
             return;
         vectors->setXColumnName(x);
         vectors->setTitle(y);
-        const QString endA = without(entries.at(2), xMark, angleMark);
-        const QString endB = without(entries.at(3), yMark, magnitudeMark);
+        const QString endA = without(entries.at(2), AssociationMark::x, AssociationMark::angle);
+        const QString endB = without(entries.at(3), AssociationMark::y, AssociationMark::magnitude);
         if (endA != vectors->endXColumnName() || endB != vectors->endYColumnName())
             vectors->setVectorEnd(endA, endB);
         else

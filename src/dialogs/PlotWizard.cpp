@@ -1,5 +1,6 @@
 #include "dialogs/PlotWizard.h"
 
+#include "core/AssociationMark.h"
 #include "dialogs/PlotWizardHost.h"
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
@@ -17,32 +18,29 @@
 
 namespace {
 
-const QString xTag = QStringLiteral("(X)");
-const QString yTag = QStringLiteral("(Y)");
-const QString zTag = QStringLiteral("(Z)");
-const QString xErrTag = QStringLiteral("(xErr)");
-const QString yErrTag = QStringLiteral("(yErr)");
 // An entry is the worksheet's name and this, then its columns with their tags between these.
 const QString worksheetEnd = QStringLiteral(": ");
 const QString columnSeparator = QStringLiteral(", ");
 
 bool hasErrorColumn(const QString &text)
 {
-    return text.contains(xErrTag) || text.contains(yErrTag);
+    return text.contains(AssociationMark::xErr) || text.contains(AssociationMark::yErr);
 }
 
 // What each role refuses, by the entry's text: the message, or nothing.
 
 QString xRefusal(const QString &text)
 {
-    return text.contains(xTag) ? PlotWizard::tr("You have already defined a X column!") : QString();
+    return text.contains(AssociationMark::x)
+               ? PlotWizard::tr("You have already defined a X column!")
+               : QString();
 }
 
 QString yRefusal(const QString &text)
 {
-    if (!text.contains(xTag))
+    if (!text.contains(AssociationMark::x))
         return PlotWizard::tr("You must define a X column first!");
-    if (text.contains(yTag))
+    if (text.contains(AssociationMark::y))
         return PlotWizard::tr("You have already defined a Y column!");
     return {};
 }
@@ -51,20 +49,20 @@ QString zRefusal(const QString &text)
 {
     if (hasErrorColumn(text))
         return PlotWizard::tr("This kind of curve is not handled by Kelvaro!");
-    if (!text.contains(xTag))
+    if (!text.contains(AssociationMark::x))
         return PlotWizard::tr("You must define a X column first!");
-    if (text.contains(zTag))
+    if (text.contains(AssociationMark::z))
         return PlotWizard::tr("You have already defined a Z column!");
     return {};
 }
 
 QString errorRefusal(const QString &text)
 {
-    if (text.contains(zTag))
+    if (text.contains(AssociationMark::z))
         return PlotWizard::tr("This kind of curve is not handled by Kelvaro!");
-    if (!text.contains(xTag))
+    if (!text.contains(AssociationMark::x))
         return PlotWizard::tr("You must define a X column first!");
-    if (!text.contains(yTag))
+    if (!text.contains(AssociationMark::y))
         return PlotWizard::tr("You must define a Y column first!");
     if (hasErrorColumn(text))
         return PlotWizard::tr("You have already defined an error-bars column!");
@@ -93,6 +91,23 @@ QString masterCurve(const QString &text)
     QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
     parts.removeLast();
     return parts.join(QLatin1Char(','));
+}
+
+//! A 3D plot for each of the entries \a curves whose worksheet \a main still holds: \a plot
+//! makes it from the worksheet and the entry, or gives null where the entry's columns are gone.
+template <typename MakePlot>
+void plotEach(PlotWizardHost *main, const QStringList &curves, MakePlot plot)
+{
+    if (!main || curves.isEmpty())
+        return;
+    const WaitCursor wait;
+    for (const QString &text : curves) {
+        Table *table = main->table(worksheetOf(text) + QLatin1Char('_'));
+        if (!table)
+            continue;
+        if (Graph3D *made = plot(table, text))
+            made->update();
+    }
 }
 
 void warnNoCurve()
@@ -254,32 +269,33 @@ void PlotWizard::addColumn(const QString &tag, QString (*refusal)(const QString 
         return;
     }
     // The X column comes first, right after the worksheet's name.
-    entry->setText(text + (tag == xTag ? QString() : columnSeparator) + column->text() + tag);
+    entry->setText(text + (tag == AssociationMark::x ? QString() : columnSeparator) + column->text()
+                   + tag);
 }
 
 void PlotWizard::addXCol()
 {
-    addColumn(xTag, xRefusal);
+    addColumn(AssociationMark::x, xRefusal);
 }
 
 void PlotWizard::addYCol()
 {
-    addColumn(yTag, yRefusal);
+    addColumn(AssociationMark::y, yRefusal);
 }
 
 void PlotWizard::addZCol()
 {
-    addColumn(zTag, zRefusal);
+    addColumn(AssociationMark::z, zRefusal);
 }
 
 void PlotWizard::addXErrCol()
 {
-    addColumn(xErrTag, errorRefusal);
+    addColumn(AssociationMark::xErr, errorRefusal);
 }
 
 void PlotWizard::addYErrCol()
 {
-    addColumn(yErrTag, errorRefusal);
+    addColumn(AssociationMark::yErr, errorRefusal);
 }
 
 void PlotWizard::accept()
@@ -294,14 +310,14 @@ void PlotWizard::accept()
     for (int row = 0; row < m_curvesList->count(); ++row) {
         const QString text = m_curvesList->item(row)->text();
         // An entry with an X column alone, or with no column yet, describes no curve.
-        if (!text.contains(yTag) && !text.contains(zTag)) {
+        if (!text.contains(AssociationMark::y) && !text.contains(AssociationMark::z)) {
             MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"),
                                  tr("Please define a Y column for the following curve")
                                      + QStringLiteral(":\n\n") + text);
             return;
         }
-        if (text.contains(zTag)) {
-            QStringList &plots = text.contains(yTag) ? curves3D : ribbons;
+        if (text.contains(AssociationMark::z)) {
+            QStringList &plots = text.contains(AssociationMark::y) ? curves3D : ribbons;
             if (!plots.contains(text))
                 plots << text;
         } else if (hasErrorColumn(text)) {
@@ -325,41 +341,29 @@ void PlotWizard::accept()
 void PlotWizard::plotTrajectories(const QStringList &curves) const
 {
     PlotWizardHost *main = host();
-    if (!main || curves.isEmpty())
-        return;
-    const WaitCursor wait;
-    for (const QString &text : curves) {
-        Table *table = main->table(worksheetOf(text) + QLatin1Char('_'));
-        if (!table)
-            continue;
+    plotEach(main, curves, [main](Table *table, const QString &text) -> Graph3D * {
         // Each column in the role it was given, whatever order it was given in.
-        const int x = table->colIndex(taggedColumn(text, xTag));
-        const int y = table->colIndex(taggedColumn(text, yTag));
-        const int z = table->colIndex(taggedColumn(text, zTag));
+        const int x = table->colIndex(taggedColumn(text, AssociationMark::x));
+        const int y = table->colIndex(taggedColumn(text, AssociationMark::y));
+        const int z = table->colIndex(taggedColumn(text, AssociationMark::z));
         if (x < 0 || y < 0 || z < 0)
-            continue;
+            return nullptr;
         Graph3D *plot = main->newPlot3D();
         plot->addData(table, x, y, z, 1);
-        plot->update();
-    }
+        return plot;
+    });
 }
 
 void PlotWizard::plotRibbons(const QStringList &curves) const
 {
     PlotWizardHost *main = host();
-    if (!main || curves.isEmpty())
-        return;
-    const WaitCursor wait;
-    for (const QString &text : curves) {
-        Table *table = main->table(worksheetOf(text) + QLatin1Char('_'));
-        if (!table)
-            continue;
-        const QString x = taggedColumn(text, xTag);
-        const QString z = taggedColumn(text, zTag);
+    plotEach(main, curves, [main](Table *table, const QString &text) -> Graph3D * {
+        const QString x = taggedColumn(text, AssociationMark::x);
+        const QString z = taggedColumn(text, AssociationMark::z);
         if (table->colIndex(x) < 0 || table->colIndex(z) < 0)
-            continue;
+            return nullptr;
         Graph3D *plot = main->newPlot3D();
         plot->addData(table, x, z);
-        plot->update();
-    }
+        return plot;
+    });
 }

@@ -4,6 +4,7 @@
 #include "plot2d/CurveLayout.h"
 #include "plot2d/LineLook.h"
 #include "plot2d/TakenCurves.h"
+#include "plot2d/TextLook.h"
 
 #include <QColor>
 #include <QFont>
@@ -385,10 +386,10 @@ public:
     // Defaults of the markers created from now on.
     void setTextMarkerDefaults(int frameStyle, const QFont &font, const QColor &textColor,
                                const QColor &backgroundColor);
-    int textMarkerDefaultFrame() const { return m_textMarkerFrame; }
-    QFont defaultTextMarkerFont() const { return m_textMarkerFont; }
-    QColor textMarkerDefaultColor() const { return m_textMarkerColor; }
-    QColor textMarkerDefaultBackground() const { return m_textMarkerBackground; }
+    int textMarkerDefaultFrame() const { return m_textMarkerDefaults.frameStyle; }
+    QFont defaultTextMarkerFont() const { return m_textMarkerDefaults.font; }
+    QColor textMarkerDefaultColor() const { return m_textMarkerDefaults.textColor; }
+    QColor textMarkerDefaultBackground() const { return m_textMarkerDefaults.backgroundColor; }
     void setArrowDefaults(int width, const QColor &color, Qt::PenStyle style, int headLength,
                           int headAngle, bool filledHead);
     int arrowDefaultWidth() const { return m_arrowDefaults.width; }
@@ -1026,10 +1027,7 @@ private:
     QList<int> m_lineMarkerKeys;
     QList<int> m_imageMarkerKeys;
     int m_legendKey = -1;
-    int m_textMarkerFrame = 1;
-    QFont m_textMarkerFont;
-    QColor m_textMarkerColor = Qt::black;
-    QColor m_textMarkerBackground = Qt::white;
+    TextLook m_textMarkerDefaults;
     LineLook m_arrowDefaults;
     CopiedMarker m_copied;
 

@@ -155,10 +155,10 @@ Legend *Graph::appendTextMarker()
 
 void Graph::applyTextDefaults(Legend *marker) const
 {
-    marker->setFrameStyle(m_textMarkerFrame);
-    marker->setFont(m_textMarkerFont);
-    marker->setTextColor(m_textMarkerColor);
-    marker->setBackgroundColor(m_textMarkerBackground);
+    marker->setFrameStyle(m_textMarkerDefaults.frameStyle);
+    marker->setFont(m_textMarkerDefaults.font);
+    marker->setTextColor(m_textMarkerDefaults.textColor);
+    marker->setBackgroundColor(m_textMarkerDefaults.backgroundColor);
 }
 
 Legend *Graph::newLegend()
@@ -504,10 +504,7 @@ void Graph::setCopiedArrowOptions(int width, Qt::PenStyle style, const QColor &c
 void Graph::setTextMarkerDefaults(int frameStyle, const QFont &font, const QColor &textColor,
                                   const QColor &backgroundColor)
 {
-    m_textMarkerFrame = frameStyle;
-    m_textMarkerFont = font;
-    m_textMarkerColor = textColor;
-    m_textMarkerBackground = backgroundColor;
+    m_textMarkerDefaults = TextLook{frameStyle, font, textColor, backgroundColor};
 }
 
 void Graph::setArrowDefaults(int width, const QColor &color, Qt::PenStyle style, int headLength,

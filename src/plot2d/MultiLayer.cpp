@@ -646,10 +646,7 @@ void MultiLayer::rescaleLayers(const QSize &newSize, const QSize &oldSize, bool 
 void MultiLayer::addTextLayer(int frameStyle, const QFont &font, const QColor &textColor,
                               const QColor &backgroundColor)
 {
-    m_textLayerFrame = frameStyle;
-    m_textLayerFont = font;
-    m_textLayerColor = textColor;
-    m_textLayerBackground = backgroundColor;
+    m_textLayerLook = TextLook{frameStyle, font, textColor, backgroundColor};
     m_addTextMode = true;
     QApplication::setOverrideCursor(Qt::IBeamCursor);
     m_canvas->grabMouse();
@@ -662,8 +659,8 @@ void MultiLayer::addTextLayer(const QPoint &pos)
     layer->setTitle(QString());
     layer->enableAxes(QVector<bool>(QwtPlot::axisCnt, false));
     layer->setIgnoreResizeEvents(true);
-    layer->setTextMarkerDefaults(m_textLayerFrame, m_textLayerFont, m_textLayerColor,
-                                 m_textLayerBackground);
+    layer->setTextMarkerDefaults(m_textLayerLook.frameStyle, m_textLayerLook.font,
+                                 m_textLayerLook.textColor, m_textLayerLook.backgroundColor);
     const QRect box = layer->newLegend(tr("enter your text here"))->rect();
     setGraphGeometry(pos.x(), pos.y(), box.width() + 10, box.height() + 10);
     layer->setIgnoreResizeEvents(false);

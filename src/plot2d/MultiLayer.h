@@ -1,6 +1,7 @@
 #ifndef MULTILAYER_H
 #define MULTILAYER_H
 
+#include "plot2d/TextLook.h"
 #include "widgets/MyWidget.h"
 
 #include <QColor>
@@ -285,10 +286,7 @@ private:
     bool m_settlingLayers = false;
     bool m_scaleLayersOnPrint = true;
     bool m_printCropmarks = false;
-    int m_textLayerFrame = 0;
-    QFont m_textLayerFont;
-    QColor m_textLayerColor;
-    QColor m_textLayerBackground;
+    TextLook m_textLayerLook{0, QFont(), QColor(), QColor()};
     QList<LayerButton *> m_buttons;
     QList<Graph *> m_layers;
     QHBoxLayout *m_buttonRow;

@@ -2,6 +2,7 @@
 
 #include <qwt3d_plot.h>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -14,6 +15,13 @@ void setColor(const Qwt3D::RGBA &rgba)
 void vertex(double x, double y, double z)
 {
     glVertex3d(x, y, z);
+}
+
+//! The corners of the rectangle from (\a a0, \a b0) to (\a a1, \a b1) in turn, starting
+//! along b.
+std::array<std::pair<double, double>, 4> around(double a0, double a1, double b0, double b1)
+{
+    return {{{a0, b0}, {a0, b1}, {a1, b1}, {a1, b0}}};
 }
 
 } // namespace
@@ -93,17 +101,12 @@ void Bar::draw(const Qwt3D::Triple &pos)
         vertex(xb, yb, zb);
     };
     glBegin(GL_LINES);
-    edge(x0, y0, m, x1, y0, m);
-    edge(x0, y0, z, x1, y0, z);
-    edge(x0, y1, z, x1, y1, z);
-    edge(x0, y1, m, x1, y1, m);
-    edge(x0, y0, m, x0, y1, m);
-    edge(x1, y0, m, x1, y1, m);
-    edge(x1, y0, z, x1, y1, z);
-    edge(x0, y0, z, x0, y1, z);
-    edge(x0, y0, m, x0, y0, z);
-    edge(x1, y0, m, x1, y0, z);
-    edge(x1, y1, m, x1, y1, z);
-    edge(x0, y1, m, x0, y1, z);
+    // Four edges along each axis, around the rectangle of the other two.
+    for (const auto &[y, height] : around(y0, y1, m, z))
+        edge(x0, y, height, x1, y, height);
+    for (const auto &[height, x] : around(m, z, x0, x1))
+        edge(x, y0, height, x, y1, height);
+    for (const auto &[y, x] : around(y0, y1, x0, x1))
+        edge(x, y, m, x, y, z);
     glEnd();
 }

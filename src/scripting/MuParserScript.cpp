@@ -70,25 +70,35 @@ QString statements(const QString &code)
         .trimmed();
 }
 
+//! Whether the character of \a text at \a k opens, closes or lies in a string, which
+//! \a inString follows; an escape in a string moves \a k past the character it escapes.
+bool skipsString(const QString &text, int &k, bool &inString)
+{
+    const QChar c = text.at(k);
+    if (inString) {
+        if (c == QLatin1Char('\\'))
+            ++k;
+        else if (c == QLatin1Char('"'))
+            inString = false;
+        return true;
+    }
+    inString = c == QLatin1Char('"');
+    return inString;
+}
+
 //! Where in \a text the last "(" that no ")" closes stands, strings left out; -1 for none.
 int unclosedParenthesis(const QString &text)
 {
     std::vector<int> open;
     bool inString = false;
     for (int k = 0; k < text.size(); ++k) {
+        if (skipsString(text, k, inString))
+            continue;
         const QChar c = text.at(k);
-        if (inString) {
-            if (c == QLatin1Char('\\'))
-                ++k;
-            else if (c == QLatin1Char('"'))
-                inString = false;
-        } else if (c == QLatin1Char('"')) {
-            inString = true;
-        } else if (c == QLatin1Char('(')) {
+        if (c == QLatin1Char('('))
             open.push_back(k);
-        } else if (c == QLatin1Char(')') && !open.empty()) {
+        else if (c == QLatin1Char(')') && !open.empty())
             open.pop_back();
-        }
     }
     return open.empty() ? -1 : open.back();
 }
@@ -219,18 +229,9 @@ bool MuParserScript::readsKnownNamesOnly(const QString &text)
     std::string name;
     bool inString = false;
     for (int k = 0; k < text.size() && name.empty(); ++k) {
+        if (skipsString(text, k, inString))
+            continue;
         const QChar c = text.at(k);
-        if (inString) {
-            if (c == QLatin1Char('\\'))
-                ++k;
-            else if (c == QLatin1Char('"'))
-                inString = false;
-            continue;
-        }
-        if (c == QLatin1Char('"')) {
-            inString = true;
-            continue;
-        }
         if (!isNameStart(c) || (k > 0 && isNameCharacter(text.at(k - 1))))
             continue;
         int end = k + 1;

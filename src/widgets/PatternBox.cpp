@@ -1,19 +1,14 @@
 #include "widgets/PatternBox.h"
 
+#include "widgets/StyleTable.h"
+
 #include <QPainter>
 #include <QPixmap>
 
-#include <iterator>
-
 namespace {
 
-struct PatternEntry {
-    Qt::BrushStyle style;
-    const char *name;
-};
-
 // Project files refer to patterns by position in this table: entries may be appended, never moved.
-constexpr PatternEntry patternTable[] = {
+constexpr StyleTable<Qt::BrushStyle>::Entry patternEntries[] = {
     {Qt::SolidPattern, QT_TRANSLATE_NOOP("PatternBox", "Solid")},
     {Qt::HorPattern, QT_TRANSLATE_NOOP("PatternBox", "Horizontal")},
     {Qt::VerPattern, QT_TRANSLATE_NOOP("PatternBox", "Vertical")},
@@ -30,7 +25,7 @@ constexpr PatternEntry patternTable[] = {
     {Qt::Dense7Pattern, QT_TRANSLATE_NOOP("PatternBox", "Dense7")},
 };
 
-constexpr int patternTableSize = int(std::size(patternTable));
+constexpr StyleTable<Qt::BrushStyle> patternTable(patternEntries);
 
 } // namespace
 
@@ -41,7 +36,7 @@ PatternBox::PatternBox(QWidget *parent) : QComboBox(parent)
     icon.fill(Qt::white);
     QPainter painter(&icon);
     painter.setBackground(QBrush(Qt::white));
-    for (int i = 0; i < patternTableSize; ++i) {
+    for (int i = 0; i < patternTable.size(); ++i) {
         if (i > 0)
             painter.eraseRect(area);
         painter.fillRect(area, QBrush(Qt::darkGray, patternTable[i].style));
@@ -63,16 +58,10 @@ void PatternBox::setPattern(Qt::BrushStyle style)
 
 int PatternBox::patternIndex(Qt::BrushStyle style)
 {
-    for (int i = 0; i < patternTableSize; ++i) {
-        if (patternTable[i].style == style)
-            return i;
-    }
-    return 0;
+    return patternTable.indexOf(style);
 }
 
 Qt::BrushStyle PatternBox::brushStyle(int index)
 {
-    if (index < 0 || index >= patternTableSize)
-        return Qt::SolidPattern;
-    return patternTable[index].style;
+    return patternTable.styleAt(index);
 }

@@ -1,19 +1,14 @@
 #include "widgets/SymbolBox.h"
 
+#include "widgets/StyleTable.h"
+
 #include <QPainter>
 #include <QPixmap>
 
-#include <iterator>
-
 namespace {
 
-struct SymbolEntry {
-    QwtSymbol::Style style;
-    const char *name;
-};
-
 // Project files refer to symbols by position in this table: entries may be appended, never moved.
-constexpr SymbolEntry symbolTable[] = {
+constexpr StyleTable<QwtSymbol::Style>::Entry symbolEntries[] = {
     {QwtSymbol::NoSymbol, QT_TRANSLATE_NOOP("SymbolBox", "No Symbol")},
     {QwtSymbol::Ellipse, QT_TRANSLATE_NOOP("SymbolBox", "Ellipse")},
     {QwtSymbol::Rect, QT_TRANSLATE_NOOP("SymbolBox", "Rectangle")},
@@ -32,7 +27,7 @@ constexpr SymbolEntry symbolTable[] = {
     {QwtSymbol::Hexagon, QT_TRANSLATE_NOOP("SymbolBox", "Hexagon")},
 };
 
-constexpr int symbolTableSize = int(std::size(symbolTable));
+constexpr StyleTable<QwtSymbol::Style> symbolTable(symbolEntries);
 
 } // namespace
 
@@ -45,7 +40,7 @@ SymbolBox::SymbolBox(QWidget *parent) : QComboBox(parent)
     painter.setBackground(QBrush(Qt::gray));
 
     addItem(tr(symbolTable[0].name));
-    for (int i = 1; i < symbolTableSize; ++i) {
+    for (int i = 1; i < symbolTable.size(); ++i) {
         painter.eraseRect(area);
         const QwtSymbol symbol(symbolTable[i].style, QBrush(Qt::white), QPen(),
                                area.size().toSize());
@@ -66,16 +61,10 @@ void SymbolBox::setStyle(QwtSymbol::Style style)
 
 QwtSymbol::Style SymbolBox::style(int index)
 {
-    if (index < 0 || index >= symbolTableSize)
-        return QwtSymbol::NoSymbol;
-    return symbolTable[index].style;
+    return symbolTable.styleAt(index);
 }
 
 int SymbolBox::symbolIndex(QwtSymbol::Style style)
 {
-    for (int i = 0; i < symbolTableSize; ++i) {
-        if (symbolTable[i].style == style)
-            return i;
-    }
-    return 0;
+    return symbolTable.indexOf(style);
 }

@@ -12,6 +12,14 @@ AbstractSimpleFilter::AbstractSimpleFilter()
     addChild(m_outputColumn);
 }
 
+QString AbstractSimpleFilter::settingText(const QString &ofColumn, const QString &alone,
+                                          const QString &value) const
+{
+    if (const AbstractAspect *column = parentAspect())
+        return ofColumn.arg(column->name(), value);
+    return alone.arg(value);
+}
+
 int AbstractSimpleFilter::inputCount() const
 {
     return 1;

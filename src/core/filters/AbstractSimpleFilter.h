@@ -62,6 +62,11 @@ public:
     void save(QXmlStreamWriter *writer) const override;
     bool load(XmlStreamReader *reader) override;
 
+    //! The text of an undo step that sets one of the filter's settings to \a value: \a ofColumn
+    //! with the name of the column the filter belongs to and \a value, or \a alone with
+    //! \a value for a filter that belongs to none.
+    QString settingText(const QString &ofColumn, const QString &alone, const QString &value) const;
+
 protected:
     //! Applies the settings among the element's \a attributes once the element has loaded.
     virtual void readExtraAttributes(const QXmlStreamAttributes &attributes,

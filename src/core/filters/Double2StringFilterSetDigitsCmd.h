@@ -13,10 +13,9 @@ public:
     Double2StringFilterSetDigitsCmd(Double2StringFilter *target, int digits)
         : FieldSwapCmd(target, digits)
     {
-        if (const AbstractAspect *column = target->parentAspect())
-            setText(QObject::tr("%1: set decimal digits to %2").arg(column->name()).arg(digits));
-        else
-            setText(QObject::tr("set decimal digits to %1").arg(digits));
+        setText(target->settingText(QObject::tr("%1: set decimal digits to %2"),
+                                    QObject::tr("set decimal digits to %1"),
+                                    QString::number(digits)));
     }
 };
 

@@ -13,11 +13,9 @@ public:
     Double2StringFilterSetFormatCmd(Double2StringFilter *target, char format)
         : FieldSwapCmd(target, format)
     {
-        const QString character{QLatin1Char(format)};
-        if (const AbstractAspect *column = target->parentAspect())
-            setText(QObject::tr("%1: set numeric format to '%2'").arg(column->name(), character));
-        else
-            setText(QObject::tr("set numeric format to '%1'").arg(character));
+        setText(target->settingText(QObject::tr("%1: set numeric format to '%2'"),
+                                    QObject::tr("set numeric format to '%1'"),
+                                    QString(QLatin1Char(format))));
     }
 };
 

@@ -13,10 +13,8 @@ public:
     String2DateTimeFilterSetFormatCmd(String2DateTimeFilter *target, const QString &format)
         : FieldSwapCmd(target, format)
     {
-        if (const AbstractAspect *column = target->parentAspect())
-            setText(QObject::tr("%1: set date-time format to %2").arg(column->name(), format));
-        else
-            setText(QObject::tr("set date-time format to %1").arg(format));
+        setText(target->settingText(QObject::tr("%1: set date-time format to %2"),
+                                    QObject::tr("set date-time format to %1"), format));
     }
 };
 
