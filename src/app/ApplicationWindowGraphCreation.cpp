@@ -3,6 +3,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "core/AssociationMark.h"
 #include "matrix/Matrix.h"
 #include "plot2d/CurveLayout.h"
 #include "plot2d/Graph.h"
@@ -15,11 +16,6 @@
 
 namespace {
 
-const QString xMark = QStringLiteral("(X)");
-const QString yMark = QStringLiteral("(Y)");
-const QString xErrMark = QStringLiteral("(xErr)");
-const QString yErrMark = QStringLiteral("(yErr)");
-
 //! One curve description, "table: x(X), y(Y)" with an optional ", e(xErr)" or ", e(yErr)",
 //! taken apart into the table's name and the columns' short names.
 struct CurveDescription {
@@ -27,14 +23,15 @@ struct CurveDescription {
     {
         const int colon = text.indexOf(QLatin1Char(':'));
         table = text.left(colon);
-        const int xEnd = text.indexOf(xMark);
+        const int xEnd = text.indexOf(AssociationMark::x);
         x = between(text, colon, xEnd);
-        const int yEnd = text.indexOf(yMark);
+        const int yEnd = text.indexOf(AssociationMark::y);
         y = between(text, text.indexOf(QLatin1Char(','), xEnd), yEnd);
-        if (text.contains(yErrMark) || text.contains(xErrMark)) {
-            errorDirection = text.contains(yErrMark) ? 1 : 0;
-            error = between(text, text.indexOf(QLatin1Char(','), yEnd),
-                            text.indexOf(errorDirection == 1 ? yErrMark : xErrMark));
+        if (text.contains(AssociationMark::yErr) || text.contains(AssociationMark::xErr)) {
+            errorDirection = text.contains(AssociationMark::yErr) ? 1 : 0;
+            error = between(
+                text, text.indexOf(QLatin1Char(','), yEnd),
+                text.indexOf(errorDirection == 1 ? AssociationMark::yErr : AssociationMark::xErr));
         }
     }
 
