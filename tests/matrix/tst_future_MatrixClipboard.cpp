@@ -1,4 +1,5 @@
 #include "common/MatrixInProject.h"
+#include "common/SameBits.h"
 #include "matrix/Matrix.h"
 #include "scripting/MuParserScripting.h"
 
@@ -7,7 +8,6 @@
 #include <QLocale>
 #include <QtTest>
 
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -18,11 +18,6 @@ const bool ownClipboard = qputenv("QT_QPA_PLATFORM", "minimal");
 
 using Rect = MatrixInProject::Rect;
 using Rows = QVector<QVector<double>>;
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 const Rows twoByTwo{{1, 2}, {3, 4}};
 

@@ -1,4 +1,5 @@
 #include "common/AspectXml.h"
+#include "common/SameBits.h"
 #include "core/Project.h"
 #include "matrix/MatrixView.h"
 #include "matrix/future_Matrix.h"
@@ -9,7 +10,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -31,11 +31,6 @@ QString matrixElement(const QString &children,
     return QStringLiteral("<matrix creation_time=\"2016-03-02 14:05:09:007\" caption_spec=\"\" "
                           "name=\"m\" %1>%2</matrix>")
         .arg(size, children);
-}
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 } // namespace

@@ -1,21 +1,11 @@
 #include "common/ResidentBytes.h"
+#include "common/SameBits.h"
 #include "core/column/ZeroPageBlock.h"
 
 #include <QtTest>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
-
-namespace {
-
-//! Whether \a a and \a b are the same number bit for bit: -0 is not 0, and NaN is NaN.
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-} // namespace
 
 class TestZeroPageBlock : public QObject
 {
