@@ -1,23 +1,9 @@
 // The main window's 3D plots: the registration that every new 3D plot goes through, the plots
-// that follow their matrices, and the commands that its 3D plot commands carry out.
+// that follow their matrices, and the commands on them, which Plot3DCommands carries out.
 
 #include "app/ApplicationWindow.h"
 
 #include "app/Plot3DCommands.h"
-#include "matrix/Matrix.h"
-#include "plot2d/Graph.h"
-#include "plot2d/MultiLayer.h"
-#include "plot2d/Spectrogram.h"
-#include "plot3d/Graph3D.h"
-#include "project/PlotIndex.h"
-#include "widgets/Folder.h"
-#include "widgets/WaitCursor.h"
-#include "widgets/Workspace.h"
-
-#include <QIcon>
-#include <QMdiSubWindow>
-#include <QSignalBlocker>
-#include <QToolBar>
 
 Graph3D *ApplicationWindow::newPlot3D()
 {
@@ -172,72 +158,15 @@ QStringList ApplicationWindow::depending3DPlots(const Matrix *matrix) const
 
 void ApplicationWindow::initPlot3D(Graph3D *plot)
 {
-    // The new plot is the folder's active window from the start: its activation is no move
-    // from one window to another, which would mark a project just read modified.
-    currentFolder()->addWindow(plot);
-    currentFolder()->setActiveWindow(plot);
-    // The plot has no layout to tell its frame a size: a frame filed without one would shrink
-    // to its title bar, so it takes the size the command gave the plot.
-    const bool sized = plot->testAttribute(Qt::WA_Resized);
-    const QSize size = plot->size();
-    QMdiSubWindow *frame = m_workspace->addWindow(plot);
-    if (sized)
-        frame->resize(size);
-    // A new window comes up inside the workspace the user sees; a hidden one, as a project
-    // being read has, has no size yet.
-    if (m_workspace->isVisible())
-        m_workspace->fitIntoView(frame);
-    connectSurfacePlot(plot);
-    plot->setWindowIcon(QIcon(QStringLiteral(":/trajectory.xpm")));
-    {
-        // Showing lays the new window out, which changes nothing of the project; its row in
-        // the window list, added below, reads the status itself.
-        const QSignalBlocker layout(plot);
-        plot->setNormal();
-    }
-    // The new window is the one the user works in: the area would otherwise keep the frame
-    // that was active, minimised or not, and give it the menus.
-    m_workspace->setActiveSubWindow(frame);
-    plot->setFocus();
-    addListViewItem(plot);
-    if (!m_graph3DTools->isEnabled())
-        m_graph3DTools->setEnabled(true);
-    customMenu(plot);
-    customToolBars(plot);
+    m_plot3D->initPlot3D(plot);
 }
 
 void ApplicationWindow::connectSurfacePlot(Graph3D *plot)
 {
-    using W = ApplicationWindow;
-    connect(plot, &MyWidget::showTitleBarMenu, this, &W::showWindowTitleBarMenu);
-    connect(plot, &Graph3D::showContextMenu, this, &W::showWindowContextMenu);
-    connect(plot, &Graph3D::showOptionsDialog, this, &W::showPlot3dDialog);
-    connect(plot, &MyWidget::closedWindow, this, &W::closeWindow);
-    connect(plot, &MyWidget::hiddenWindow, this, &W::hideWindow);
-    connect(plot, &MyWidget::statusChanged, this, &W::updateWindowStatus);
-    connect(plot, &Graph3D::modified, this, &W::modified);
-    connect(plot, &Graph3D::custom3DActions, this, &W::custom3DActions);
-    plot->setConfirmClose(m_settings.confirmClosePlot3D);
+    m_plot3D->connectSurfacePlot(plot);
 }
 
 void ApplicationWindow::updateMatrixPlots(QWidget *window)
 {
-    auto *source = qobject_cast<Matrix *>(window);
-    if (!source)
-        return;
-    const WaitCursor wait;
-    // The index holds every 3D plot and graph window of the workspace, the hidden ones too.
-    for (Graph3D *plot : m_plotIndex->plots3D()) {
-        if (plot->matrix() == source)
-            plot->updateMatrixData(source);
-    }
-    for (const MultiLayer *graph : m_plotIndex->graphWindows()) {
-        for (const Graph *layer : graph->layerList()) {
-            for (int index = 0; index < layer->curves(); ++index) {
-                auto *spectrogram = dynamic_cast<Spectrogram *>(layer->plotItem(index));
-                if (spectrogram && spectrogram->matrix() == source)
-                    spectrogram->updateData(source);
-            }
-        }
-    }
+    Plot3DCommands::updateMatrixPlots(window, *m_plotIndex);
 }

@@ -5,11 +5,20 @@
 #include "dialogs/Plot3DDialog.h"
 #include "dialogs/SurfaceDialog.h"
 #include "matrix/Matrix.h"
+#include "plot2d/Graph.h"
+#include "plot2d/MultiLayer.h"
+#include "plot2d/Spectrogram.h"
 #include "plot3d/Graph3D.h"
+#include "project/PlotIndex.h"
 #include "table/Table.h"
+#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
 #include "widgets/Workspace.h"
+
+#include <QIcon>
+#include <QMdiSubWindow>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -522,4 +531,76 @@ QStringList Plot3DCommands::dependingPlots(const Matrix *matrix) const
             names << plot->name();
     }
     return names;
+}
+
+void Plot3DCommands::initPlot3D(Graph3D *plot)
+{
+    // The new plot is the folder's active window from the start: its activation is no move
+    // from one window to another, which would mark a project just read modified.
+    m_main->currentFolder()->addWindow(plot);
+    m_main->currentFolder()->setActiveWindow(plot);
+    // The plot has no layout to tell its frame a size: a frame filed without one would shrink
+    // to its title bar, so it takes the size the command gave the plot.
+    const bool sized = plot->testAttribute(Qt::WA_Resized);
+    const QSize size = plot->size();
+    Workspace *workspace = m_main->workspace();
+    QMdiSubWindow *frame = workspace->addWindow(plot);
+    if (sized)
+        frame->resize(size);
+    // A new window comes up inside the workspace the user sees; a hidden one, as a project
+    // being read has, has no size yet.
+    if (workspace->isVisible())
+        workspace->fitIntoView(frame);
+    connectSurfacePlot(plot);
+    plot->setWindowIcon(QIcon(QStringLiteral(":/trajectory.xpm")));
+    {
+        // Showing lays the new window out, which changes nothing of the project; its row in
+        // the window list, added below, reads the status itself.
+        const QSignalBlocker layout(plot);
+        plot->setNormal();
+    }
+    // The new window is the one the user works in: the area would otherwise keep the frame
+    // that was active, minimised or not, and give it the menus.
+    workspace->setActiveSubWindow(frame);
+    plot->setFocus();
+    m_main->addListViewItem(plot);
+    // The menus and toolbars follow the new active window, the 3D toolbar too.
+    m_main->customMenu(plot);
+    m_main->customToolBars(plot);
+}
+
+void Plot3DCommands::connectSurfacePlot(Graph3D *plot)
+{
+    using W = ApplicationWindow;
+    QObject::connect(plot, &MyWidget::showTitleBarMenu, m_main, &W::showWindowTitleBarMenu);
+    QObject::connect(plot, &Graph3D::showContextMenu, m_main, &W::showWindowContextMenu);
+    QObject::connect(plot, &Graph3D::showOptionsDialog, m_main, &W::showPlot3dDialog);
+    QObject::connect(plot, &MyWidget::closedWindow, m_main, &W::closeWindow);
+    QObject::connect(plot, &MyWidget::hiddenWindow, m_main, &W::hideWindow);
+    QObject::connect(plot, &MyWidget::statusChanged, m_main, &W::updateWindowStatus);
+    QObject::connect(plot, &Graph3D::modified, m_main, &W::modified);
+    QObject::connect(plot, &Graph3D::custom3DActions, m_main, &W::custom3DActions);
+    plot->setConfirmClose(m_main->confirmClosePlots3D());
+}
+
+void Plot3DCommands::updateMatrixPlots(QWidget *window, const PlotIndex &index)
+{
+    auto *source = qobject_cast<Matrix *>(window);
+    if (!source)
+        return;
+    const WaitCursor wait;
+    // The index holds every 3D plot and graph window of the workspace, the hidden ones too.
+    for (Graph3D *plot : index.plots3D()) {
+        if (plot->matrix() == source)
+            plot->updateMatrixData(source);
+    }
+    for (const MultiLayer *graph : index.graphWindows()) {
+        for (const Graph *layer : graph->layerList()) {
+            for (int item = 0; item < layer->curves(); ++item) {
+                auto *spectrogram = dynamic_cast<Spectrogram *>(layer->plotItem(item));
+                if (spectrogram && spectrogram->matrix() == source)
+                    spectrogram->updateData(source);
+            }
+        }
+    }
 }

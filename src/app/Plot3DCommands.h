@@ -8,6 +8,8 @@ class ApplicationWindow;
 class Graph3D;
 class Matrix;
 class Plot3DDialog;
+class PlotIndex;
+class QWidget;
 class Table;
 
 /**
@@ -16,8 +18,9 @@ class Table;
  *
  * The menu commands name a new plot "Graph" and a number, give it 500 x 400 pixels and the 3D
  * defaults, and mark the project modified; the forms that take a caption rebuild plots read
- * from a project file or copied, and do none of that. Every plot is registered by the main
- * window, which the choices of the dialogs reach through its slots.
+ * from a project file or copied, and do none of that. Every plot is filed in the current
+ * folder, the workspace and the window list and reports to the main window, which the choices
+ * of the dialogs reach through its slots; the plots of a matrix follow its changes.
  */
 class Plot3DCommands
 {
@@ -65,6 +68,12 @@ public:
 
     //! The names of the 3D plots of \a matrix, in the main window's windowsList() order.
     QStringList dependingPlots(const Matrix *matrix) const;
+
+    // Each as the main window's member of the same name.
+    void initPlot3D(Graph3D *plot);
+    void connectSurfacePlot(Graph3D *plot);
+    //! The 3D plots and spectrograms of the matrix \a window that \a index knows read it again.
+    static void updateMatrixPlots(QWidget *window, const PlotIndex &index);
 
 private:
     //! Whether the selection of \a table can be plotted in 3D; when not, the user is told why.
