@@ -3,9 +3,11 @@
 
 #include "app/ColumnAnalyses.h"
 #include "app/CurveAnalysisDialogs.h"
+#include "app/CurveCommands.h"
 #include "app/FolderCommands.h"
 #include "app/GraphClipboard.h"
-#include "app/GraphDialogs.h"
+#include "app/GraphCommands.h"
+#include "app/LayerCommands.h"
 #include "app/InterfaceLanguages.h"
 #include "app/Plot3DCommands.h"
 #include "app/PlotExporter.h"
@@ -123,7 +125,9 @@ ApplicationWindow::ApplicationWindow()
       m_search(std::make_unique<ProjectSearch>(this)),
       m_opener(new ProjectOpener(this)),
       m_folders(new FolderCommands(this, m_windows.get())),
-      m_graphDialogs(new GraphDialogs(this, m_plot3D.get())),
+      m_graphs(std::make_unique<GraphCommands>(this, m_settings, m_plot3D.get())),
+      m_layers(std::make_unique<LayerCommands>(this, m_settings)),
+      m_curves(std::make_unique<CurveCommands>(this, *m_layers)),
       m_saver(new ProjectSaver(this, m_settings)),
       m_actionNextWindow(
           new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),

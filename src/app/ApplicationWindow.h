@@ -46,6 +46,7 @@ class Column;
 class ColumnAnalyses;
 class ConsoleWidget;
 class CurveAnalysisDialogs;
+class CurveCommands;
 class Folder;
 class FolderCommands;
 class FolderListItem;
@@ -55,7 +56,8 @@ class Graph;
 class Graph3D;
 class InterfaceLanguages;
 class GraphClipboard;
-class GraphDialogs;
+class GraphCommands;
+class LayerCommands;
 class Matrix;
 class MultiLayer;
 class MyWidget;
@@ -1560,14 +1562,6 @@ private:
     //! the warning \a refusal, by default the one that asks for a layer, and with
     //! \a resetTools the pointer is checked; null then.
     MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
-    //! The open-file filter of every picture format the image reader knows.
-    static QString imageFilesFilter();
-    //! What movePoints() and removePoints() share; \a mode is a DataPickerTool::Mode.
-    void startDataEditor(int mode);
-    //! What both curve translations share; \a direction is a TranslateCurveTool::Direction.
-    void startCurveTranslation(int direction);
-    //! What drawLine() and drawArrow() share.
-    void startLineDrawing(bool arrow);
     //! The window's own menus, built once; then disableActions().
     void initMainMenu();
     void initTableAnalysisMenu();
@@ -1669,7 +1663,9 @@ private:
     std::unique_ptr<ProjectSearch> m_search;
     ProjectOpener *m_opener;
     FolderCommands *m_folders;
-    GraphDialogs *m_graphDialogs;
+    std::unique_ptr<GraphCommands> m_graphs;
+    std::unique_ptr<LayerCommands> m_layers;
+    std::unique_ptr<CurveCommands> m_curves;
     ProjectSaver *m_saver;
     QLabel *statusBarLabel = nullptr;
     QAction *m_actionNextWindow;

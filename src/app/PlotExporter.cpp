@@ -5,6 +5,7 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
+#include "project/WindowListItem.h"
 #include "widgets/FolderExport.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/PictureExporter.h"
@@ -381,6 +382,12 @@ void PlotExporter::print(QWidget *window)
     }
     if (auto *projectWindow = qobject_cast<MyWidget *>(window))
         projectWindow->print();
+}
+
+void PlotExporter::printRow(QTreeWidgetItem *row)
+{
+    if (const auto *windowRow = dynamic_cast<WindowListItem *>(row))
+        print(windowRow->window());
 }
 
 void PlotExporter::printAll(const QList<MyWidget *> &windows)

@@ -6,6 +6,7 @@
 
 class Graph;
 class MyWidget;
+class QTreeWidgetItem;
 class QWidget;
 struct ImageExportOptions;
 
@@ -37,6 +38,9 @@ public:
     //! \a window as its own print command prints it; a graph window without layers is
     //! refused, other widgets are left alone.
     void print(QWidget *window);
+    //! The window of the explorer's window row \a row as print() prints it; nothing for a
+    //! folder row or none.
+    void printRow(QTreeWidgetItem *row);
     //! Every graph window of \a windows on a page each of one print job.
     void printAll(const QList<MyWidget *> &windows);
 
