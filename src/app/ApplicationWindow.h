@@ -568,7 +568,7 @@ public slots:
     void updateCurves(Table *table, const QStringList &names);
     //! The curves that use the column \a name leave every layer, and 3D plots whose source
     //! names it are left empty.
-    virtual void removeCurves(const QString &name);
+    void removeCurves(const QString &name);
     //! The names of the graph windows with a curve titled after \a name, a worksheet's name or
     //! a full column name, and of the 3D plots whose source names it, in windowsList() order.
     QStringList dependingPlots(const QString &name) const;

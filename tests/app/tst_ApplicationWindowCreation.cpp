@@ -30,18 +30,15 @@
 
 namespace {
 
-//! Counts the removals of curves that the worksheets' column removals ask for.
-class CountingWindow : public ApplicationWindow
+//! How many connections leave \a signal of \a sender. Qt tells the count to the sender's
+//! class alone; a class that makes the count public reads it of any object.
+int connectionsOf(const QObject *sender, const char *signal)
 {
-public:
-    void removeCurves(const QString &name) override
-    {
-        ApplicationWindow::removeCurves(name);
-        ++curveRemovals;
-    }
-
-    int curveRemovals = 0;
-};
+    struct ConnectionCount : QObject {
+        using QObject::receivers;
+    };
+    return (sender->*&ConnectionCount::receivers)(signal);
+}
 
 } // namespace
 
@@ -51,7 +48,7 @@ class TestApplicationWindowCreation : public QObject
 
 private:
     TemporarySettings m_settings;
-    std::unique_ptr<CountingWindow> m_main;
+    std::unique_ptr<ApplicationWindow> m_main;
 
     int windowListRows() const { return m_main->windowListView()->topLevelItemCount(); }
     QUndoStack *stack() const { return m_main->project()->undoStack(); }
@@ -61,7 +58,7 @@ private slots:
 
     void init()
     {
-        m_main = shownMainWindow<CountingWindow>();
+        m_main = shownMainWindow();
         QVERIFY(m_main);
     }
 
@@ -99,7 +96,7 @@ private slots:
             QSettings settings;
             settings.setValue(QStringLiteral("General/DefaultNumericFormat"), format);
             settings.setValue(QStringLiteral("General/DecimalDigits"), digits);
-            m_main = shownMainWindow<CountingWindow>();
+            m_main = shownMainWindow();
             settings.clear();
         }
         Matrix *matrix = m_main->newMatrix();
@@ -303,10 +300,18 @@ private slots:
                      1);
         }
 
-        // Registered three times, the window still reports each change once.
-        m_main->curveRemovals = 0;
-        table->removeCol({table->colName(0)});
-        QCOMPARE(m_main->curveRemovals, 1);
+        // Registered three times, the window still reports each change once: through one
+        // connection, which takes the curves of a removed column out of their layers.
+        QCOMPARE(connectionsOf(table, SIGNAL(aboutToRemoveCol(QString))), 1);
+        for (int column : {0, 1}) {
+            for (int row = 0; row < 3; ++row)
+                table->column(column)->setValueAt(row, row + column);
+        }
+        const QString plotted = table->colName(1);
+        Graph *layer = m_main->multilayerPlot(table, {plotted}, Graph::Line)->activeGraph();
+        QCOMPARE(layer->curves(), 1);
+        table->removeCol({plotted});
+        QCOMPARE(layer->curves(), 0);
     }
 
     void matrixDeletionUndoesAndRedoesAsOneStep()
