@@ -7,16 +7,12 @@
 #include "scripting/Script.h"
 #include "scripting/ScriptEdit.h"
 #include "scripting/ScriptVariable.h"
-#include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "ui_matrixcontroltabs.h"
 #include "widgets/WaitCursor.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QGridLayout>
 #include <QImage>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -67,8 +63,7 @@ private:
 
 Matrix::Matrix(ScriptingEnv *env, int rows, int columns, const QString &label, QWidget *parent,
                const QString &name, Qt::WindowFlags flags)
-    : PartWindow(label, parent, name, flags),
-      scripted(env),
+    : FormulaPartWindow(env, label, parent, name, flags),
       m_matrix(new future::Matrix(rows, columns, label))
 {
     init();
@@ -76,7 +71,7 @@ Matrix::Matrix(ScriptingEnv *env, int rows, int columns, const QString &label, Q
 
 Matrix::Matrix(future::Matrix *matrix, ScriptingEnv *env, int, int, const QString &label,
                QWidget *parent, const QString &name, Qt::WindowFlags flags)
-    : PartWindow(label, parent, name, flags), scripted(env), m_matrix(matrix)
+    : FormulaPartWindow(env, label, parent, name, flags), m_matrix(matrix)
 {
     init();
 }
@@ -97,14 +92,9 @@ void Matrix::init()
     replaceFormulaBox();
     Ui::MatrixControlTabs *ui = controlTabs();
     ui->add_cell_combobox->addItem(QStringLiteral("cell(i, j)"));
-    if (const ScriptingEnv *env = scriptingEnv())
-        ui->add_function_combobox->addItems(env->mathFunctions());
-    updateFunctionDoc();
+    initFunctionList();
 
-    connect(ui->add_function_combobox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &Matrix::updateFunctionDoc);
     connect(ui->button_set_formula, &QPushButton::pressed, this, &Matrix::applyFormula);
-    connect(ui->add_function_button, &QPushButton::pressed, this, &Matrix::addFunction);
     connect(ui->add_cell_button, &QPushButton::pressed, this, &Matrix::addCell);
     connect(m_matrix, &future::Matrix::columnsInserted, this, &Matrix::handleChange);
     connect(m_matrix, &future::Matrix::columnsRemoved, this, &Matrix::handleChange);
@@ -121,17 +111,7 @@ void Matrix::init()
 
 void Matrix::replaceFormulaBox()
 {
-    // The form's plain text box becomes the script editor, which runs and completes code.
-    Ui::MatrixControlTabs *ui = controlTabs();
-    ui->gridLayout2->removeWidget(ui->formula_box);
-    delete ui->formula_box;
-    m_formulaBox = new ScriptEdit(scriptingEnv(), ui->formula_tab, QString());
-    m_formulaBox->setObjectName(QStringLiteral("formula_box"));
-    m_formulaBox->setMinimumSize(60, 10);
-    m_formulaBox->setLineWrapMode(QTextEdit::WidgetWidth);
-    ui->gridLayout2->addWidget(m_formulaBox, 1, 0, 1, 3);
-    ui->formula_box = m_formulaBox;
-    ui->formula_label->setBuddy(m_formulaBox);
+    installFormulaBox(controlTabs()->gridLayout2);
     updateFormulaTab();
 }
 
@@ -633,21 +613,9 @@ void Matrix::applyFormula()
     m_matrix->endMacro();
 }
 
-void Matrix::addFunction()
-{
-    m_formulaBox->insertFunction(controlTabs()->add_function_combobox->currentText());
-}
-
 void Matrix::addCell()
 {
     m_formulaBox->insertPlainText(controlTabs()->add_cell_combobox->currentText());
-}
-
-void Matrix::updateFunctionDoc()
-{
-    const ScriptingEnv *env = scriptingEnv();
-    QComboBox *functions = controlTabs()->add_function_combobox;
-    functions->setToolTip(env ? env->mathFunctionDoc(functions->currentText()) : QString());
 }
 
 void Matrix::handleChange()
@@ -659,20 +627,6 @@ void Matrix::handleAspectDescriptionChange(const AbstractAspect *aspect)
 {
     if (aspect == m_matrix)
         followPartName();
-}
-
-void Matrix::customEvent(QEvent *event)
-{
-    if (event->type() == ScriptingChangeEvent::EventType)
-        scriptingChangeEvent(static_cast<ScriptingChangeEvent *>(event));
-}
-
-void Matrix::changeEvent(QEvent *event)
-{
-    MatrixView::changeEvent(event);
-    // Translating the form gives the function list its general tool tip back.
-    if (event->type() == QEvent::LanguageChange)
-        updateFunctionDoc();
 }
 
 const char *Matrix::closeQuestionContext() const

@@ -3,8 +3,7 @@
 
 #include "matrix/MatrixView.h"
 #include "scripting/FormulaMatrix.h"
-#include "scripting/scripted.h"
-#include "widgets/PartWindow.h"
+#include "scripting/FormulaPartWindow.h"
 
 #include <QChar>
 #include <QRectF>
@@ -15,12 +14,9 @@
 
 class AbstractAspect;
 class QCloseEvent;
-class QEvent;
 class QImage;
 class QStringList;
 class Script;
-class ScriptEdit;
-class ScriptingEnv;
 
 namespace future {
 class Matrix;
@@ -35,7 +31,7 @@ class Matrix;
  * the part too. The part owns the window, so closing it with Delete is the undoable removal
  * of the part, and undoing that brings back this very window.
  */
-class Matrix : public PartWindow<MatrixView>, public scripted, public FormulaMatrix
+class Matrix : public FormulaPartWindow<MatrixView>, public FormulaMatrix
 {
     Q_OBJECT
 
@@ -157,13 +153,9 @@ signals:
 protected slots:
     //! Stores the formula box's text as the formula and recalculates, as one undo step.
     void applyFormula();
-    void addFunction();
     void addCell();
-    void updateFunctionDoc();
 
 protected:
-    void customEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     const char *closeQuestionContext() const override;
     AbstractAspect *shownPart() const override;
 
@@ -186,7 +178,6 @@ private:
     bool evaluateSelection(Script &script);
 
     future::Matrix *m_matrix;
-    ScriptEdit *m_formulaBox = nullptr;
 };
 
 #endif // MATRIX_H

@@ -5,7 +5,6 @@
 #include "core/column/ColumnStringIO.h"
 #include "core/filters/DateTime2StringFilter.h"
 #include "scripting/ScriptEdit.h"
-#include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "table/TableDoubleHeaderView.h"
 #include "table/TableViewWidget.h"
@@ -14,11 +13,8 @@
 
 #include <QColor>
 #include <QComboBox>
-#include <QEvent>
 #include <QFont>
-#include <QGridLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QLocale>
 #include <QPalette>
 #include <QPushButton>
@@ -44,8 +40,7 @@ bool isErrorDesignation(Kelvaro::PlotDesignation designation)
 
 Table::Table(ScriptingEnv *env, int rows, int columns, const QString &label, QWidget *parent,
              const QString &name, Qt::WindowFlags flags)
-    : PartWindow(label, parent, name, flags),
-      scripted(env),
+    : FormulaPartWindow(env, label, parent, name, flags),
       m_table(new future::Table(nullptr, rows, columns, label))
 {
     init();
@@ -63,13 +58,7 @@ void Table::init()
 
     replaceFormulaBox();
     Ui::ControlTabs *ui = controlTabs();
-    if (const ScriptingEnv *env = scriptingEnv())
-        ui->add_function_combobox->addItems(env->mathFunctions());
-    updateFunctionDoc();
-
-    connect(ui->add_function_combobox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-            &Table::updateFunctionDoc);
-    connect(ui->add_function_button, &QPushButton::pressed, this, &Table::addFunction);
+    initFunctionList();
     connect(ui->add_reference_button, &QPushButton::pressed, this, &Table::addReference);
     connect(ui->set_formula_button, &QPushButton::pressed, this, &Table::applyFormula);
 
@@ -104,18 +93,8 @@ void Table::init()
 
 void Table::replaceFormulaBox()
 {
-    // The form's plain text box becomes the script editor, which runs and completes code.
-    Ui::ControlTabs *ui = controlTabs();
-    ui->gridLayout1->removeWidget(ui->formula_box);
-    delete ui->formula_box;
-    m_formulaBox = new ScriptEdit(scriptingEnv(), ui->formula_tab, QString());
-    m_formulaBox->setObjectName(QStringLiteral("formula_box"));
-    m_formulaBox->setMinimumSize(60, 10);
+    installFormulaBox(controlTabs()->gridLayout1);
     m_formulaBox->setAcceptRichText(false);
-    m_formulaBox->setLineWrapMode(QTextEdit::WidgetWidth);
-    ui->gridLayout1->addWidget(m_formulaBox, 1, 0, 1, 3);
-    ui->formula_box = m_formulaBox;
-    ui->formula_label->setBuddy(m_formulaBox);
 }
 
 future::Table *Table::table() const
@@ -686,35 +665,9 @@ void Table::rewriteFormulas(const QString &oldName, const QString &newName)
         m_table->endMacro();
 }
 
-void Table::addFunction()
-{
-    m_formulaBox->insertFunction(controlTabs()->add_function_combobox->currentText());
-}
-
 void Table::addReference()
 {
     m_formulaBox->insertPlainText(controlTabs()->add_reference_combobox->currentText());
-}
-
-void Table::updateFunctionDoc()
-{
-    const ScriptingEnv *env = scriptingEnv();
-    QComboBox *functions = controlTabs()->add_function_combobox;
-    functions->setToolTip(env ? env->mathFunctionDoc(functions->currentText()) : QString());
-}
-
-void Table::customEvent(QEvent *event)
-{
-    if (event->type() == ScriptingChangeEvent::EventType)
-        scriptingChangeEvent(static_cast<ScriptingChangeEvent *>(event));
-}
-
-void Table::changeEvent(QEvent *event)
-{
-    TableView::changeEvent(event);
-    // Translating the form gives the function list its general tool tip back.
-    if (event->type() == QEvent::LanguageChange)
-        updateFunctionDoc();
 }
 
 const char *Table::closeQuestionContext() const

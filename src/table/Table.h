@@ -3,11 +3,10 @@
 
 #include "core/Interval.h"
 #include "core/Kelvaro.h"
+#include "scripting/FormulaPartWindow.h"
 #include "scripting/FormulaWorksheet.h"
-#include "scripting/scripted.h"
 #include "table/TableTemplate.h"
 #include "table/TableView.h"
-#include "widgets/PartWindow.h"
 
 #include <QHash>
 #include <QList>
@@ -22,12 +21,9 @@
 class AbstractAspect;
 class Column;
 class QColor;
-class QEvent;
 class QFont;
 class QIODevice;
 class Script;
-class ScriptEdit;
-class ScriptingEnv;
 
 namespace future {
 class Table;
@@ -44,7 +40,7 @@ class Table;
  * removals, and formulas of the worksheet follow the renames of its columns. The part owns
  * the window: closing it with Delete is the undoable removal of the part.
  */
-class Table : public PartWindow<TableView>, public scripted, public FormulaWorksheet
+class Table : public FormulaPartWindow<TableView>, public FormulaWorksheet
 {
     Q_OBJECT
 
@@ -275,13 +271,9 @@ protected slots:
     //! Gives every column the selection touches the formula box's text on all rows and
     //! evaluates it, as one undo step; stops at the first column that fails.
     void applyFormula();
-    void addFunction();
     void addReference();
-    void updateFunctionDoc();
 
 protected:
-    void customEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
     const char *closeQuestionContext() const override;
     AbstractAspect *shownPart() const override;
 
@@ -329,7 +321,6 @@ private:
     bool m_gatheringChanges = false;
     QStringList m_gatheredNames;
     QSet<QString> m_gatheredNameSet;
-    ScriptEdit *m_formulaBox = nullptr;
     QString m_importReport;
 };
 

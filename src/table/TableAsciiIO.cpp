@@ -89,7 +89,7 @@ Table::Table(ScriptingEnv *env, const QString &fileName, const QString &separato
              bool renameCols, bool stripSpaces, bool simplifySpaces, bool convertToNumeric,
              QLocale numericLocale, const QString &label, QWidget *parent, const QString &name,
              Qt::WindowFlags flags)
-    : PartWindow(label, parent, name, flags), scripted(env), m_table(nullptr)
+    : FormulaPartWindow(env, label, parent, name, flags), m_table(nullptr)
 {
     const WaitCursor wait;
     AsciiTableImportFilter filter;

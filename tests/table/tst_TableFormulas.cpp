@@ -3,11 +3,16 @@
 #include "common/TableWindow.h"
 
 #include "core/column/Column.h"
+#include "scripting/MuParserScripting.h"
 #include "scripting/Script.h"
+#include "scripting/ScriptEdit.h"
+#include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
 #include "table/Table.h"
 #include "table/future_Table.h"
 
+#include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPushButton>
@@ -391,6 +396,51 @@ private slots:
         fixture.window->setCellsSelected(0, 0, 1, 0);
         emit fixture.window->table()->recalculate();
         QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("5 10"));
+    }
+
+    void formulaTabOffersTheLanguagesFunctions()
+    {
+        TableWindow fixture({"A"}, 2);
+        Table *window = fixture.window;
+        const ScriptingEnv *env = window->scriptingEnv();
+        auto *box = window->findChild<QTextEdit *>(QStringLiteral("formula_box"));
+        auto *functions = window->findChild<QComboBox *>(QStringLiteral("add_function_combobox"));
+        QVERIFY(qobject_cast<ScriptEdit *>(box));
+        QVERIFY(!box->acceptRichText());
+        QCOMPARE(functions->count(), env->mathFunctions().size());
+        QCOMPARE(functions->toolTip(), env->mathFunctionDoc(functions->currentText()));
+
+        functions->setCurrentIndex(functions->findText(QStringLiteral("sin")));
+        QCOMPARE(functions->toolTip(), env->mathFunctionDoc(QStringLiteral("sin")));
+        box->setPlainText(QStringLiteral("2*i"));
+        box->selectAll();
+        emit window->findChild<QPushButton *>(QStringLiteral("add_function_button"))->pressed();
+        QCOMPARE(box->toPlainText(), QStringLiteral("sin(2*i)"));
+
+        // After a change of language the window documents the current function again, whatever
+        // tool tip the translated form left.
+        functions->setToolTip(QString());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &change);
+        QCOMPARE(functions->toolTip(), env->mathFunctionDoc(QStringLiteral("sin")));
+    }
+
+    void scriptingSwitchReachesTheFormulas()
+    {
+        TableWindow fixture({"A"}, 2);
+        auto *next = new MuParserScripting(nullptr);
+        {
+            ScriptingChangeEvent event(next);
+            QCoreApplication::sendEvent(fixture.window, &event);
+        }
+        QCOMPARE(fixture.window->scriptingEnv(), next);
+        // Other custom events leave the environment alone.
+        QEvent other(QEvent::Type(QEvent::User + 1));
+        QCoreApplication::sendEvent(fixture.window, &other);
+        QCOMPARE(fixture.window->scriptingEnv(), next);
+        setFormula(fixture.window, 0, 0, 1, QStringLiteral("i * 2"));
+        QVERIFY(fixture.window->recalculate(0, false));
+        QCOMPARE(cells(*fixture.window->column(0)), QStringLiteral("2 4"));
     }
 };
 
