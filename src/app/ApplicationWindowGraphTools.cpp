@@ -167,8 +167,8 @@ void ApplicationWindow::showCursor()
         return;
     for (Graph *layer : plot->layerList()) {
         if (!layer->isPiePlot() && layer->validCurvesDataSize())
-            layer->setActiveTool(
-                new DataPickerTool(layer, DataPickerTool::Display, statusBarLabel, showStatusText));
+            layer->setActiveTool(new DataPickerTool(layer, DataPickerTool::Display,
+                                                    statusInfoLabel(), showStatusText));
     }
 }
 
@@ -178,7 +178,7 @@ void ApplicationWindow::showScreenReader()
     if (!plot)
         return;
     for (Graph *layer : plot->layerList())
-        layer->setActiveTool(new ScreenPickerTool(layer, statusBarLabel, showStatusText));
+        layer->setActiveTool(new ScreenPickerTool(layer, statusInfoLabel(), showStatusText));
 }
 
 void ApplicationWindow::showRangeSelectors()
@@ -195,7 +195,7 @@ void ApplicationWindow::showRangeSelectors()
     }
     if (refusedAsPie(this, layer))
         return;
-    layer->enableRangeSelectors(statusBarLabel, showStatusText);
+    layer->enableRangeSelectors(statusInfoLabel(), showStatusText);
 }
 
 void ApplicationWindow::movePoints()
@@ -221,8 +221,8 @@ void ApplicationWindow::startDataEditor(int mode)
     if (refusedAsPie(this, layer))
         return;
     if (confirmDataChange(this))
-        layer->setActiveTool(
-            new DataPickerTool(layer, DataPickerTool::Mode(mode), statusBarLabel, showStatusText));
+        layer->setActiveTool(new DataPickerTool(layer, DataPickerTool::Mode(mode),
+                                                statusInfoLabel(), showStatusText));
 }
 
 void ApplicationWindow::translateCurveHor()
@@ -248,7 +248,7 @@ void ApplicationWindow::startCurveTranslation(int direction)
     // The translation runs while the pointer shows: it ends by itself.
     pickPointerCursor();
     layer->setActiveTool(new TranslateCurveTool(layer, TranslateCurveTool::Direction(direction),
-                                                statusBarLabel, showStatusText));
+                                                statusInfoLabel(), showStatusText));
 }
 
 void ApplicationWindow::pixelLineProfile()

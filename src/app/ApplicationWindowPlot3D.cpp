@@ -3,6 +3,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "app/MainWindowToolbars.h"
 #include "app/Plot3DCommands.h"
 #include "matrix/Matrix.h"
 #include "plot2d/Graph.h"
@@ -200,8 +201,8 @@ void ApplicationWindow::initPlot3D(Graph3D *plot)
     m_workspace->setActiveSubWindow(frame);
     plot->setFocus();
     addListViewItem(plot);
-    if (!m_graph3DTools->isEnabled())
-        m_graph3DTools->setEnabled(true);
+    if (!m_toolbars->graph3DTools()->isEnabled())
+        m_toolbars->graph3DTools()->setEnabled(true);
     customMenu(plot);
     customToolBars(plot);
 }
