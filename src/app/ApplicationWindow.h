@@ -1623,7 +1623,7 @@ private:
     Workspace *m_workspace;
     FolderListView *m_windowListView;
     FolderListView *m_folderView;
-    //! The own actions and the action manager, which they come before.
+    //! Made before the toolbars and menus, which place its actions.
     MainWindowActions *m_actions;
     MainWindowToolbars *m_toolbars;
     //! The folder tree with the current folder, and the hidden windows.

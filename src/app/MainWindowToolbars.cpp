@@ -276,7 +276,7 @@ void MainWindowToolbars::customToolBars(QWidget *window)
 
 QAction *MainWindowToolbars::checkedTool(const Graph *layer) const
 {
-    W &w = *m_main;
+    const W &w = *m_main;
     if (layer->rangeSelectorsEnabled())
         return w.actionSelectDataRange;
     if (layer->zoomOn())
