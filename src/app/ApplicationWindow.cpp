@@ -2,6 +2,7 @@
 #include "app/PartCurvesKeeper.h"
 
 #include "app/ColumnAnalyses.h"
+#include "app/ContextMenus.h"
 #include "app/CurveAnalysisDialogs.h"
 #include "app/CurveCommands.h"
 #include "app/FolderCommands.h"
@@ -9,6 +10,9 @@
 #include "app/GraphCommands.h"
 #include "app/LayerCommands.h"
 #include "app/InterfaceLanguages.h"
+#include "app/MainWindowActions.h"
+#include "app/MainWindowMenus.h"
+#include "app/MainWindowToolbars.h"
 #include "app/Plot3DCommands.h"
 #include "app/PlotExporter.h"
 #include "app/ProjectOpener.h"
@@ -105,13 +109,8 @@ ApplicationWindow::ApplicationWindow()
       // Without a parent until the explorer's splitter takes them.
       m_windowListView(new FolderListView),
       m_folderView(new FolderListView),
-      m_fileTools(new QToolBar(this)),
-      m_editTools(new QToolBar(this)),
-      m_graphTools(new QToolBar(this)),
-      m_plotTools(new QToolBar(this)),
-      m_tableTools(new QToolBar(this)),
-      m_matrixPlotTools(new QToolBar(this)),
-      m_graph3DTools(new QToolBar(this)),
+      m_actions(new MainWindowActions(this)),
+      m_toolbars(new MainWindowToolbars(this, m_actions)),
       m_windows(std::make_unique<WindowRegistry>(tr("UNTITLED"))),
       m_ui(std::make_unique<Ui_ApplicationWindow>()),
       m_clipboard(std::make_unique<GraphClipboard>(this)),
@@ -129,10 +128,8 @@ ApplicationWindow::ApplicationWindow()
       m_layers(std::make_unique<LayerCommands>(this, m_settings)),
       m_curves(std::make_unique<CurveCommands>(this, *m_layers)),
       m_saver(new ProjectSaver(this, m_settings)),
-      m_actionNextWindow(
-          new QAction(QIcon(QStringLiteral(":/next.xpm")), tr("&Next", "next window"), this)),
-      m_actionPrevWindow(new QAction(QIcon(QStringLiteral(":/prev.xpm")),
-                                     tr("&Previous", "previous window"), this)),
+      m_menus(new MainWindowMenus(this, m_actions)),
+      m_contextMenus(std::make_unique<ContextMenus>(this, m_windows.get(), m_actions)),
       m_settingsDialog(new SettingsDialog(this)),
       m_languages(new InterfaceLanguages(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
@@ -167,9 +164,8 @@ ApplicationWindow::ApplicationWindow()
     initExplorer();
     initLogAndConsole();
     createActions();
-    initToolBars();
-    initPlot3DToolBar();
-    initMainMenu();
+    m_toolbars->build();
+    m_menus->build();
     // The form's own central area goes: the workspace holds every project window.
     setCentralWidget(m_workspace);
     setAcceptDrops(true);
@@ -247,12 +243,6 @@ void ApplicationWindow::connectExplorerRequests(FolderListView *view)
 
 void ApplicationWindow::connectWindow()
 {
-    m_actionNextWindow->setShortcut(tr("F5", "next window shortcut"));
-    connect(m_actionNextWindow, &QAction::triggered, m_workspace, &QMdiArea::activateNextSubWindow);
-    m_actionPrevWindow->setShortcut(tr("F6", "previous window shortcut"));
-    connect(m_actionPrevWindow, &QAction::triggered, m_workspace,
-            &QMdiArea::activatePreviousSubWindow);
-
     connect(this, &ApplicationWindow::modified, this,
             qOverload<>(&ApplicationWindow::modifiedProject));
     connect(m_workspace, &QMdiArea::subWindowActivated, this,
@@ -290,41 +280,13 @@ void ApplicationWindow::createActions()
     ui->actionUndo->setEnabled(false);
     ui->actionRedo->setEnabled(false);
 
-    // The order of the plot menu is not that of the curve types.
-    m_plotTypeMapper = new QSignalMapper(this);
-    connect(m_plotTypeMapper, &QSignalMapper::mappedInt, this, &W::selectPlotType);
-    const struct {
-        QAction *action;
-        const char *icon;
-        Graph::CurveType type;
-    } plotTypes[] = {
-        {ui->actionPlot2DLine, ":/lPlot.xpm", Graph::Line},
-        {ui->actionPlot2DScatter, ":/pPlot.xpm", Graph::Scatter},
-        {ui->actionPlot2DLineSymbol, ":/lpPlot.xpm", Graph::LineSymbols},
-        {ui->actionPlot2DVerticalDropLines, ":/dropLines.xpm", Graph::VerticalDropLines},
-        {ui->actionPlot2DSpline, ":/spline.xpm", Graph::Spline},
-        {ui->actionPlot2DHorizontalSteps, ":/hor_steps.xpm", Graph::HorizontalSteps},
-        {ui->actionPlot2DVerticalSteps, ":/vert_steps.xpm", Graph::VerticalSteps},
-        {ui->actionPlot2DVerticalBars, ":/vertBars.xpm", Graph::VerticalBars},
-        {ui->actionPlot2DHorizontalBars, ":/hBars.xpm", Graph::HorizontalBars},
-        {ui->actionPlot2DArea, ":/area.xpm", Graph::Area},
-        {ui->actionPlot2DStatHistogram, ":/histogram.xpm", Graph::Histogram},
-        {ui->actionPlot2DStatBox, ":/boxPlot.xpm", Graph::Box},
-    };
-    for (const auto &plotType : plotTypes) {
-        plotType.action->setIcon(actionIcon(plotType.icon));
-        connect(plotType.action, &QAction::triggered, m_plotTypeMapper,
-                qOverload<>(&QSignalMapper::map));
-        m_plotTypeMapper->setMapping(plotType.action, plotType.type);
-    }
-
-    createOwnActions();
+    m_actions->create();
+    connect(m_actions->plotTypeMapper(), &QSignalMapper::mappedInt, this, &W::selectPlotType);
 }
 
 QList<QToolBar *> ApplicationWindow::toolBars() const
 {
-    return {m_fileTools,  m_editTools,       m_graphTools,  m_plotTools,
-            m_tableTools, m_matrixPlotTools, m_graph3DTools};
+    return m_toolbars->toolBars();
 }
 
 ApplicationWindow::~ApplicationWindow()
@@ -981,7 +943,7 @@ FolderListView *ApplicationWindow::windowListView() const
 
 QMenu *ApplicationWindow::windowsMenu() const
 {
-    return m_windowsMenu;
+    return m_menus->windowsMenu();
 }
 
 void ApplicationWindow::addListViewItem(MyWidget *window)
@@ -1332,44 +1294,7 @@ void ApplicationWindow::cascade()
 
 void ApplicationWindow::windowsMenuAboutToShow()
 {
-    const QList<QMdiSubWindow *> frames = m_workspace->subWindowList(QMdiArea::CreationOrder);
-    if (frames.isEmpty())
-        return;
-    QMenu *menu = m_windowsMenu;
-    menu->clear();
-    menu->addActions({listedAction("actionCascadeWindows"), listedAction("actionTileWindows")});
-    menu->addSeparator();
-    menu->addActions({m_actionNextWindow, m_actionPrevWindow});
-    menu->addSeparator();
-    menu->addActions({actionRenameWindow, actionDuplicateWindow});
-    menu->addSeparator();
-    menu->addActions({actionWindowGeometry, actionHideWindow, actionCloseWindow});
-
-    // Hidden windows are reached through the explorer only.
-    QList<int> listed;
-    for (int index = 0; index < frames.size(); ++index) {
-        const QMdiSubWindow *frame = frames.at(index);
-        if (!frame->isHidden() && qobject_cast<MyWidget *>(frame->widget()))
-            listed << index;
-    }
-    if (listed.isEmpty())
-        return;
-    constexpr int menuEntries = 9;
-    menu->addSeparator();
-    const MyWidget *active = m_workspace->activeProjectWindow();
-    for (int index : listed.mid(0, menuEntries)) {
-        const auto *window = static_cast<MyWidget *>(frames.at(index)->widget());
-        QAction *entry = menu->addAction(window->name());
-        entry->setData(index);
-        entry->setCheckable(true);
-        entry->setChecked(window == active);
-        connect(entry, &QAction::triggered, this,
-                [this, entry]() { windowsMenuActivated(entry->data().toInt()); });
-    }
-    if (listed.size() > menuEntries) {
-        menu->addSeparator();
-        menu->addAction(listedAction("actionMoreWindows"));
-    }
+    m_menus->windowsMenuAboutToShow();
 }
 
 void ApplicationWindow::windowsMenuActivated(int index)

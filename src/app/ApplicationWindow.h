@@ -34,7 +34,6 @@
 #include <QMainWindow>
 #include <QPair>
 #include <QPoint>
-#include <QPointer>
 #include <QSize>
 #include <QStringList>
 
@@ -45,6 +44,7 @@ class ActionManager;
 class Column;
 class ColumnAnalyses;
 class ConsoleWidget;
+class ContextMenus;
 class CurveAnalysisDialogs;
 class CurveCommands;
 class Folder;
@@ -55,6 +55,9 @@ class FunctionDialog;
 class Graph;
 class Graph3D;
 class InterfaceLanguages;
+class MainWindowActions;
+class MainWindowMenus;
+class MainWindowToolbars;
 class GraphClipboard;
 class GraphCommands;
 class LayerCommands;
@@ -80,12 +83,10 @@ class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
 class QEvent;
-class QIcon;
 class QIODevice;
 class QLabel;
 class QLocale;
 class QMenu;
-class QSignalMapper;
 class QSplitter;
 class QTextStream;
 class QTimerEvent;
@@ -287,7 +288,7 @@ public:
     std::unique_ptr<QMenu> windowContextMenu();
     std::unique_ptr<QMenu> statusBarMenu();
 
-    // The context menus of graph windows (ApplicationWindowGraphMenus.cpp). Each builder gives
+    // The context menus of graph windows (ContextMenus). Each builder gives
     // the menu that its slot shows at the mouse cursor, a child of this window, or null where
     // none is offered: no active graph window or layer, a curve key that the active layer does
     // not know, or a hidden curve.
@@ -1543,33 +1544,16 @@ private:
     //! False, after the "File opening error" box that says so, when \a fileName does not exist.
     bool fileExistsOrSay(const QString &fileName);
     //! Gives the form's actions what the form does not: their connections to what they show
-    //! and to the plot types, their first states; then createOwnActions().
+    //! and to the plot types, their first states, and the window's own actions.
     void createActions();
-    void initToolBars();
-    void initPlot3DToolBar();
-    //! The exclusive group of the graph tools, the pointer checked.
-    void initGraphTools();
-    //! The graph tool that shows what \a layer does now; null for none.
-    QAction *checkedTool(const Graph *layer) const;
     //! The active layer of the active window when that is a graph window, else null.
     Graph *activeLayer() const;
     //! The active window when it is a graph window, else null.
     MultiLayer *activeGraphWindow() const;
-    //! What graphContextMenu() and layerButtonContextMenu() share; \a layerCommands puts the
-    //! commands that add and remove layers first.
-    std::unique_ptr<QMenu> layerContextMenu(bool layerCommands);
     //! The active graph window when it has layers. A graph window without any is refused with
     //! the warning \a refusal, by default the one that asks for a layer, and with
     //! \a resetTools the pointer is checked; null then.
     MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
-    //! The window's own menus, built once; then disableActions().
-    void initMainMenu();
-    void initTableAnalysisMenu();
-    void initPlotDataMenu();
-    //! Disables the commands that need a suitable active window.
-    void disableActions();
-    //! Routes Execute, Execute All and Evaluate to \a note alone.
-    void routeNoteCommands(Note *note);
     //! The default fonts of tables, 2D layers and 3D plots, derived from the application font.
     void initFonts();
     //! Every user setting from the settings store into its member, each checked: a missing
@@ -1609,15 +1593,6 @@ private:
     //! The window list's first row whose name column reads exactly \a name; null if none.
     QTreeWidgetItem *windowListRow(const QString &name) const;
     void setWindowListText(const QString &name, int column, const QString &text);
-    //! Creates the window's own commands with their icons, texts and connections, the graph
-    //! tools and the 3D toolbar's actions in their groups too, and gives the form's actions
-    //! their icons and commands.
-    void createOwnActions();
-    //! The own action of the context menus registered under \a name.
-    QAction *listedAction(const char *name) const;
-    //! The icon of a command: \a name a picture compiled in when it starts with ":/", else a
-    //! themed icon; none for null.
-    static QIcon actionIcon(const char *name);
     //! Shows \a window as \a show does, takes it out of the hidden windows and marks the
     //! project modified; nothing for null.
     void showWindow(MyWidget *window, void (MyWidget::*show)());
@@ -1642,13 +1617,9 @@ private:
     Workspace *m_workspace;
     FolderListView *m_windowListView;
     FolderListView *m_folderView;
-    QToolBar *m_fileTools;
-    QToolBar *m_editTools;
-    QToolBar *m_graphTools;
-    QToolBar *m_plotTools;
-    QToolBar *m_tableTools;
-    QToolBar *m_matrixPlotTools;
-    QToolBar *m_graph3DTools;
+    //! Made before the toolbars and menus, which place its actions.
+    MainWindowActions *m_actions;
+    MainWindowToolbars *m_toolbars;
     //! The folder tree with the current folder, and the hidden windows.
     std::unique_ptr<WindowRegistry> m_windows;
     //! The values of the settings tree, which settingsTable() binds to their keys.
@@ -1667,26 +1638,16 @@ private:
     std::unique_ptr<LayerCommands> m_layers;
     std::unique_ptr<CurveCommands> m_curves;
     ProjectSaver *m_saver;
-    QLabel *statusBarLabel = nullptr;
-    QAction *m_actionNextWindow;
-    QAction *m_actionPrevWindow;
-    QMenu *m_windowsMenu = nullptr;
-    //! A child of the window, made with its own actions.
-    ActionManager *m_actionManager = nullptr;
+    MainWindowMenus *m_menus;
+    std::unique_ptr<ContextMenus> m_contextMenus;
     std::unique_ptr<Project> m_project;
     SettingsDialog *m_settingsDialog;
-    //! Hands the curve type of the triggered plot action to selectPlotType().
-    QSignalMapper *m_plotTypeMapper = nullptr;
-    //! The connections of the note commands to the note that was active last.
-    QList<QMetaObject::Connection> m_noteCommands;
     InterfaceLanguages *m_languages;
 
     std::unique_ptr<WindowFactory> m_windowFactory;
     //! The graph windows and 3D plots of the workspace, by the names they show.
     PlotIndex *m_plotIndex;
     PartCurvesKeeper *m_partCurves;
-    //! The menus of the window's own menu set-up, which show the application font.
-    QList<QPointer<QMenu>> m_appFontMenus;
 };
 
 #endif // APPLICATIONWINDOW_H

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "app/MainWindowMenus.h"
 #include "core/Project.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
@@ -56,7 +57,7 @@ void ApplicationWindow::updateAppFonts()
     QApplication::setFont(m_settings.appFont);
     setFont(m_settings.appFont);
     m_ui->menuFile->setFont(m_settings.appFont);
-    for (QMenu *menu : qAsConst(m_appFontMenus)) {
+    for (QMenu *menu : m_menus->appFontMenus()) {
         if (menu)
             menu->setFont(m_settings.appFont);
     }

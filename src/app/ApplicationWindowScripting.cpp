@@ -160,5 +160,5 @@ QString ApplicationWindow::versionString() const
 
 void ApplicationWindow::copyStatusBarText()
 {
-    QApplication::clipboard()->setText(statusBarLabel->text());
+    QApplication::clipboard()->setText(statusInfoLabel()->text());
 }

@@ -3,6 +3,8 @@
 // value the program never offers leaves its member at the default; reading writes nothing back.
 
 #include "app/ApplicationWindow.h"
+
+#include "app/MainWindowToolbars.h"
 #include "app/ResultsLog.h"
 
 #include "core/filters/NumericFormatSetting.h"
@@ -364,17 +366,20 @@ QSplitter *ApplicationWindow::explorerSplitter() const
 QList<ApplicationWindow::ViewToggle> ApplicationWindow::viewToggles() const
 {
     const Ui_ApplicationWindow *ui = m_ui.get();
-    return {{QStringLiteral("FileToolbar"), ui->actionShowFileToolbar, m_fileTools, true},
-            {QStringLiteral("EditToolbar"), ui->actionShowEditToolbar, m_editTools, true},
-            {QStringLiteral("GraphToolbar"), ui->actionShowGraphToolbar, m_graphTools, true},
-            {QStringLiteral("PlotToolbar"), ui->actionShowPlotToolbar, m_plotTools, true},
-            {QStringLiteral("TableToolbar"), ui->actionShowTableToolbar, m_tableTools, true},
-            {QStringLiteral("MatrixPlotToolbar"), ui->actionShowMatrixPlotToolbar,
-             m_matrixPlotTools, true},
-            {QStringLiteral("3DSurfacePlotToolbar"), ui->actionShow3DSurfacePlotToolbar,
-             m_graph3DTools, true},
-            {QStringLiteral("LockToolbars"), ui->actionLockToolbars, nullptr, false},
-            {QStringLiteral("ShowExplorer"), ui->actionShowExplorer, m_explorerWindow, false},
-            {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, m_log->dock(), false},
-            {QStringLiteral("ShowConsole"), ui->actionShowConsole, m_consoleWindow, false}};
+    return {
+        {QStringLiteral("FileToolbar"), ui->actionShowFileToolbar, m_toolbars->fileTools(), true},
+        {QStringLiteral("EditToolbar"), ui->actionShowEditToolbar, m_toolbars->editTools(), true},
+        {QStringLiteral("GraphToolbar"), ui->actionShowGraphToolbar, m_toolbars->graphTools(),
+         true},
+        {QStringLiteral("PlotToolbar"), ui->actionShowPlotToolbar, m_toolbars->plotTools(), true},
+        {QStringLiteral("TableToolbar"), ui->actionShowTableToolbar, m_toolbars->tableTools(),
+         true},
+        {QStringLiteral("MatrixPlotToolbar"), ui->actionShowMatrixPlotToolbar,
+         m_toolbars->matrixPlotTools(), true},
+        {QStringLiteral("3DSurfacePlotToolbar"), ui->actionShow3DSurfacePlotToolbar,
+         m_toolbars->graph3DTools(), true},
+        {QStringLiteral("LockToolbars"), ui->actionLockToolbars, nullptr, false},
+        {QStringLiteral("ShowExplorer"), ui->actionShowExplorer, m_explorerWindow, false},
+        {QStringLiteral("ShowResultsLog"), ui->actionShowResultsLog, m_log->dock(), false},
+        {QStringLiteral("ShowConsole"), ui->actionShowConsole, m_consoleWindow, false}};
 }
