@@ -46,6 +46,8 @@ class Column;
 class ColumnAnalyses;
 class ConsoleWidget;
 class CurveAnalysisDialogs;
+class DataCommands;
+class FileOpener;
 class Folder;
 class FolderCommands;
 class FolderListItem;
@@ -90,6 +92,7 @@ class QTimerEvent;
 class QToolBar;
 class QTranslator;
 class QTreeWidgetItem;
+class ScriptingCommands;
 class SettingsDialog;
 class SettingsTable;
 class Table;
@@ -300,6 +303,17 @@ public:
     //! Every action that runs a command of the window, with the name of that command: the
     //! form's under their object names, the window's own under the names of their list.
     ActionManager *actionManager() const;
+    //! What opens files of every kind for this window.
+    FileOpener &fileOpener();
+    //! What switches this window's scripting environment.
+    ScriptingCommands &scriptingCommands();
+    //! The names of the graph windows and 3D plots that show the worksheet or matrix
+    //! \a window.
+    QStringList plotsShowing(MyWidget *window) const;
+    //! The active graph window when it has layers. A graph window without any is refused with
+    //! the warning \a refusal, by default the one that asks for a layer, and with
+    //! \a resetTools the pointer is checked; null then.
+    MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
 
     // The main window's own commands, which the form does not declare: placed by the menus,
     // toolbars and context menus, enabled, never checkable, without object names. Each
@@ -688,7 +702,7 @@ public slots:
     void loadImage();
     //! A new graph window showing the picture \a fileName on one bare layer filling it; null,
     //! with a warning, when the picture cannot be read.
-    virtual MultiLayer *loadImage(const QString &fileName);
+    MultiLayer *loadImage(const QString &fileName);
     //! Asks for a picture and makes a matrix of it; remembers its folder. Null when cancelled.
     Matrix *importImage();
     //! A new matrix of the picture \a fileName; null when it cannot be read.
@@ -729,10 +743,9 @@ public slots:
     //! Imports \a files as new tables, or into the active worksheet as new columns, as rows
     //! below its own or over its first rows and columns, by \a importMode (one of
     //! ImportASCIIDialog::ImportMode); without an active worksheet only as new tables.
-    virtual void importASCII(const QStringList &files, int importMode, const QString &separator,
-                             int ignoredLines, bool renameColumns, bool stripSpaces,
-                             bool simplifySpaces, bool convertToNumeric,
-                             const QLocale &numericLocale);
+    void importASCII(const QStringList &files, int importMode, const QString &separator,
+                     int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
+                     bool convertToNumeric, const QLocale &numericLocale);
     // The ASCII export.
     //! With a worksheet active, asks which worksheets to export and how.
     void showExportASCIIDialog();
@@ -1113,7 +1126,7 @@ public slots:
     //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
     //! plots its Y columns in one graph; returns that window. Null, with no new window left,
     //! when nothing could be imported.
-    virtual ApplicationWindow *plotFile(const QString &fileName);
+    ApplicationWindow *plotFile(const QString &fileName);
 
     // Image export (ApplicationWindowImageExport.cpp).
     void exportGraph();
@@ -1500,7 +1513,7 @@ protected:
     void customEvent(QEvent *event) override;
     //! A new environment of the language named exactly \a lang, for this window; null when
     //! no such language is registered.
-    virtual ScriptingEnv *newScriptingEnv(const QString &lang);
+    ScriptingEnv *newScriptingEnv(const QString &lang);
     //! Asks whether to save an unsaved project, then writes the settings; a cancelled
     //! question or a failed save keeps the window open.
     void closeEvent(QCloseEvent *event) override;
@@ -1556,10 +1569,6 @@ private:
     //! What graphContextMenu() and layerButtonContextMenu() share; \a layerCommands puts the
     //! commands that add and remove layers first.
     std::unique_ptr<QMenu> layerContextMenu(bool layerCommands);
-    //! The active graph window when it has layers. A graph window without any is refused with
-    //! the warning \a refusal, by default the one that asks for a layer, and with
-    //! \a resetTools the pointer is checked; null then.
-    MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
     //! The open-file filter of every picture format the image reader knows.
     static QString imageFilesFilter();
     //! What movePoints() and removePoints() share; \a mode is a DataPickerTool::Mode.
@@ -1633,12 +1642,8 @@ private:
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
     //! The window of \a part when it is a worksheet or a matrix; null for other aspects.
     static MyWidget *partWindow(const AbstractAspect *part);
-    //! The names of the graph windows and 3D plots that show the worksheet or matrix
-    //! \a window.
-    QStringList plotsShowing(MyWidget *window) const;
-    //! False when the user declines the next undo, which deletes worksheets or matrices that
-    //! plots show; asked only for windows whose closing asks.
-    bool undoConfirmed();
+    //! The collaborators of the data commands, made on first use.
+    DataCommands &commands();
     //! Reads a project file into the members of a new main window, or of this one.
     friend class ProjectOpener;
 
@@ -1666,6 +1671,8 @@ private:
     std::unique_ptr<Plot3DCommands> m_plot3D;
     std::unique_ptr<ColumnAnalyses> m_columnAnalyses;
     std::unique_ptr<CurveAnalysisDialogs> m_analysisDialogs;
+    //! A child of the window; see commands().
+    DataCommands *m_commands = nullptr;
     std::unique_ptr<ProjectSearch> m_search;
     ProjectOpener *m_opener;
     FolderCommands *m_folders;
