@@ -10,20 +10,6 @@
 
 #include "ui_ApplicationWindow.h"
 
-namespace {
-
-//! Puts \a formula at the front of \a list, once, and keeps the ten newest.
-void rememberFormula(QStringList &list, const QString &formula)
-{
-    constexpr int kept = 10;
-    list.removeAll(formula);
-    list.prepend(formula);
-    while (list.size() > kept)
-        list.removeLast();
-}
-
-} // namespace
-
 void ApplicationWindow::showResults(bool ok)
 {
     m_log->show(ok, m_ui->actionShowResultsLog);
@@ -42,59 +28,42 @@ void ApplicationWindow::clearLogInfo()
 
 void ApplicationWindow::updateFunctionLists(int type, const QStringList &formulas)
 {
-    if (formulas.size() < 2)
-        return;
-    if (type == 2) {
-        rememberFormula(m_settings.rFunctions, formulas.at(0));
-        rememberFormula(m_settings.thetaFunctions, formulas.at(1));
-    } else if (type == 1) {
-        rememberFormula(m_settings.xFunctions, formulas.at(0));
-        rememberFormula(m_settings.yFunctions, formulas.at(1));
-    }
+    commands().formulas.updateFunctionLists(type, formulas);
 }
 
 void ApplicationWindow::updateSurfaceFuncList(const QString &formula)
 {
-    rememberFormula(m_settings.surfaceFunctions, formula);
+    commands().formulas.updateSurfaceFuncList(formula);
 }
 
 void ApplicationWindow::saveFitFunctionsList(const QStringList &formulas)
 {
-    m_settings.fitFunctions = formulas;
+    commands().formulas.saveFitFunctionsList(formulas);
 }
 
 void ApplicationWindow::clearParamFunctionsList()
 {
-    m_settings.xFunctions.clear();
-    m_settings.yFunctions.clear();
+    commands().formulas.clearParamFunctionsList();
 }
 
 void ApplicationWindow::clearPolarFunctionsList()
 {
-    m_settings.rFunctions.clear();
-    m_settings.thetaFunctions.clear();
+    commands().formulas.clearPolarFunctionsList();
 }
 
 void ApplicationWindow::clearFitFunctionsList()
 {
-    m_settings.fitFunctions.clear();
+    commands().formulas.clearFitFunctionsList();
 }
 
 void ApplicationWindow::clearSurfaceFunctionsList()
 {
-    m_settings.surfaceFunctions.clear();
+    commands().formulas.clearSurfaceFunctionsList();
 }
 
 QList<QPair<QStringList *, QString>> ApplicationWindow::userFunctionLists()
 {
-    return {
-        {&m_settings.xFunctions, QStringLiteral("xFunctions")},
-        {&m_settings.yFunctions, QStringLiteral("yFunctions")},
-        {&m_settings.rFunctions, QStringLiteral("rFunctions")},
-        {&m_settings.thetaFunctions, QStringLiteral("thetaFunctions")},
-        {&m_settings.fitFunctions, QStringLiteral("FitFunctions")},
-        {&m_settings.surfaceFunctions, QStringLiteral("SurfaceFunctions")},
-    };
+    return commands().formulas.userFunctionLists();
 }
 
 void ApplicationWindow::fitLinear()

@@ -11,5 +11,6 @@ DataCommands::DataCommands(ApplicationWindow *main, MainWindowSettings &settings
       ascii(main, settings),
       files(main, settings),
       curves(main),
+      formulas(settings),
       scripting(main)
 { }

@@ -5,6 +5,7 @@
 #include "app/CurveAnalyses.h"
 #include "app/EditCommands.h"
 #include "app/FileOpener.h"
+#include "app/FormulaHistory.h"
 #include "app/ScriptingCommands.h"
 #include "app/TemplateCommands.h"
 #include "app/WindowConversions.h"
@@ -18,7 +19,8 @@ class WindowFactory;
 /**
  * \brief The collaborators that carry out the main window's data commands, one concern each:
  * the templates, the conversions and duplicates of windows, the Edit menu, the ASCII import,
- * the opening of files, the quick curve analyses and the scripting environment.
+ * the opening of files, the quick curve analyses, the remembered formulas and the scripting
+ * environment.
  *
  * A child of the main window, which hands each command to the collaborator of its concern.
  */
@@ -37,6 +39,7 @@ public:
     AsciiImporter ascii;
     FileOpener files;
     CurveAnalyses curves;
+    FormulaHistory formulas;
     ScriptingCommands scripting;
 };
 
