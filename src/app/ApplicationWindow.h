@@ -47,6 +47,8 @@ class ConsoleWidget;
 class ContextMenus;
 class CurveAnalysisDialogs;
 class CurveCommands;
+class DataCommands;
+class FileOpener;
 class Folder;
 class FolderCommands;
 class FolderListItem;
@@ -93,6 +95,7 @@ class QTimerEvent;
 class QToolBar;
 class QTranslator;
 class QTreeWidgetItem;
+class ScriptingCommands;
 class SettingsDialog;
 class SettingsTable;
 class Table;
@@ -303,6 +306,17 @@ public:
     //! Every action that runs a command of the window, with the name of that command: the
     //! form's under their object names, the window's own under the names of their list.
     ActionManager *actionManager() const;
+    //! What opens files of every kind for this window.
+    FileOpener &fileOpener();
+    //! What switches this window's scripting environment.
+    ScriptingCommands &scriptingCommands();
+    //! The names of the graph windows and 3D plots that show the worksheet or matrix
+    //! \a window.
+    QStringList plotsShowing(MyWidget *window) const;
+    //! The active graph window when it has layers. A graph window without any is refused with
+    //! the warning \a refusal, by default the one that asks for a layer, and with
+    //! \a resetTools the pointer is checked; null then.
+    MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
 
     // The main window's own commands, which the form does not declare: placed by the menus,
     // toolbars and context menus, enabled, never checkable, without object names. Each
@@ -691,7 +705,7 @@ public slots:
     void loadImage();
     //! A new graph window showing the picture \a fileName on one bare layer filling it; null,
     //! with a warning, when the picture cannot be read.
-    virtual MultiLayer *loadImage(const QString &fileName);
+    MultiLayer *loadImage(const QString &fileName);
     //! Asks for a picture and makes a matrix of it; remembers its folder. Null when cancelled.
     Matrix *importImage();
     //! A new matrix of the picture \a fileName; null when it cannot be read.
@@ -732,10 +746,9 @@ public slots:
     //! Imports \a files as new tables, or into the active worksheet as new columns, as rows
     //! below its own or over its first rows and columns, by \a importMode (one of
     //! ImportASCIIDialog::ImportMode); without an active worksheet only as new tables.
-    virtual void importASCII(const QStringList &files, int importMode, const QString &separator,
-                             int ignoredLines, bool renameColumns, bool stripSpaces,
-                             bool simplifySpaces, bool convertToNumeric,
-                             const QLocale &numericLocale);
+    void importASCII(const QStringList &files, int importMode, const QString &separator,
+                     int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
+                     bool convertToNumeric, const QLocale &numericLocale);
     // The ASCII export.
     //! With a worksheet active, asks which worksheets to export and how.
     void showExportASCIIDialog();
@@ -1116,7 +1129,7 @@ public slots:
     //! Imports the ASCII file \a fileName into a worksheet of a new maximized main window and
     //! plots its Y columns in one graph; returns that window. Null, with no new window left,
     //! when nothing could be imported.
-    virtual ApplicationWindow *plotFile(const QString &fileName);
+    ApplicationWindow *plotFile(const QString &fileName);
 
     // Image export (ApplicationWindowImageExport.cpp).
     void exportGraph();
@@ -1503,7 +1516,7 @@ protected:
     void customEvent(QEvent *event) override;
     //! A new environment of the language named exactly \a lang, for this window; null when
     //! no such language is registered.
-    virtual ScriptingEnv *newScriptingEnv(const QString &lang);
+    ScriptingEnv *newScriptingEnv(const QString &lang);
     //! Asks whether to save an unsaved project, then writes the settings; a cancelled
     //! question or a failed save keeps the window open.
     void closeEvent(QCloseEvent *event) override;
@@ -1550,10 +1563,6 @@ private:
     Graph *activeLayer() const;
     //! The active window when it is a graph window, else null.
     MultiLayer *activeGraphWindow() const;
-    //! The active graph window when it has layers. A graph window without any is refused with
-    //! the warning \a refusal, by default the one that asks for a layer, and with
-    //! \a resetTools the pointer is checked; null then.
-    MultiLayer *graphWindowWithLayers(bool resetTools, const QString &refusal = QString());
     //! The default fonts of tables, 2D layers and 3D plots, derived from the application font.
     void initFonts();
     //! Every user setting from the settings store into its member, each checked: a missing
@@ -1602,12 +1611,8 @@ private:
     static MyWidget *partWindow(const AbstractAspect *parent, int index);
     //! The window of \a part when it is a worksheet or a matrix; null for other aspects.
     static MyWidget *partWindow(const AbstractAspect *part);
-    //! The names of the graph windows and 3D plots that show the worksheet or matrix
-    //! \a window.
-    QStringList plotsShowing(MyWidget *window) const;
-    //! False when the user declines the next undo, which deletes worksheets or matrices that
-    //! plots show; asked only for windows whose closing asks.
-    bool undoConfirmed();
+    //! The collaborators of the data commands, made on first use.
+    DataCommands &commands();
     //! Reads a project file into the members of a new main window, or of this one.
     friend class ProjectOpener;
 
@@ -1631,6 +1636,8 @@ private:
     std::unique_ptr<Plot3DCommands> m_plot3D;
     std::unique_ptr<ColumnAnalyses> m_columnAnalyses;
     std::unique_ptr<CurveAnalysisDialogs> m_analysisDialogs;
+    //! A child of the window; see commands().
+    DataCommands *m_commands = nullptr;
     std::unique_ptr<ProjectSearch> m_search;
     ProjectOpener *m_opener;
     FolderCommands *m_folders;

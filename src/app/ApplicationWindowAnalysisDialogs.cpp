@@ -1,5 +1,5 @@
-// The dialogs that set up an analysis of one curve of the active layer, which the main
-// window's curve analysis dialogs open.
+// The dialogs that set up an analysis of one curve of the active layer, and the fit dialog,
+// which the main window's curve analysis dialogs open.
 
 #include "app/ApplicationWindow.h"
 
@@ -95,4 +95,14 @@ void ApplicationWindow::bandBlockFilterDialog()
 void ApplicationWindow::showFFTDialog()
 {
     m_analysisDialogs->showFFTDialog();
+}
+
+void ApplicationWindow::showDataSetDialog(const QString &whichFit)
+{
+    m_analysisDialogs->showDataSetDialog(whichFit);
+}
+
+void ApplicationWindow::showFitDialog()
+{
+    m_analysisDialogs->showFitDialog();
 }

@@ -1,21 +1,18 @@
+// The scripting environment, which the scripting commands switch, and the help pages.
+
 #include "app/ApplicationWindow.h"
 
 #include "app/About.h"
+#include "app/DataCommands.h"
 #include "core/Kelvaro.h"
-#include "dialogs/ScriptingLangDialog.h"
-#include "scripting/Note.h"
-#include "scripting/ScriptEdit.h"
 #include "scripting/ScriptingChangeEvent.h"
 #include "scripting/ScriptingEnv.h"
-#include "scripting/ScriptingLangManager.h"
-#include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QUrl>
 
@@ -39,36 +36,17 @@ void openHelpPage(const QString &key, const QString &fallback)
 
 bool ApplicationWindow::setScriptingLang(const QString &lang, bool force)
 {
-    if (!force && scriptingEnv() && lang == scriptingEnv()->objectName())
-        return true;
-    if (lang.isEmpty())
-        return false;
-
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([]() { QApplication::restoreOverrideCursor(); });
-    ScriptingEnv *env = newScriptingEnv(lang);
-    if (!env)
-        return false;
-    connectScriptingEnv(env);
-    if (!env->initialize()) {
-        delete env;
-        return false;
-    }
-
-    // The main window moves at once; every other user when its event arrives, and the old
-    // environment goes with the last of them. Each event counts the environment it carries,
-    // so one still queued when the language is switched again hands over a live one.
-    ScriptingChangeEvent event(env);
-    QCoreApplication::sendEvent(this, &event);
-    const QList<QObject *> descendants = findChildren<QObject *>();
-    for (QObject *object : descendants)
-        QCoreApplication::postEvent(object, new ScriptingChangeEvent(env));
-    return true;
+    return commands().scripting.setScriptingLang(lang, force);
 }
 
 ScriptingEnv *ApplicationWindow::newScriptingEnv(const QString &lang)
 {
-    return ScriptingLangManager::newEnv(lang.toUtf8().constData(), this);
+    return commands().scripting.newEnvironment(lang);
+}
+
+ScriptingCommands &ApplicationWindow::scriptingCommands()
+{
+    return commands().scripting;
 }
 
 void ApplicationWindow::customEvent(QEvent *event)
@@ -87,19 +65,12 @@ void ApplicationWindow::customEvent(QEvent *event)
 
 void ApplicationWindow::connectScriptingEnv(ScriptingEnv *env)
 {
-    connect(env, &ScriptingEnv::error, this, &ApplicationWindow::scriptError);
-    connect(env, &ScriptingEnv::print, this, &ApplicationWindow::scriptPrint);
+    commands().scripting.connectScriptingEnv(env);
 }
 
 void ApplicationWindow::restartScriptingEnv()
 {
-    const QString lang = scriptingEnv() ? scriptingEnv()->objectName() : QString();
-    if (setScriptingLang(lang, true)) {
-        executeNotes();
-        return;
-    }
-    MessageBoxHook::show(QMessageBox::Critical, this, tr("Scripting Error"),
-                         tr("Scripting language \"%1\" failed to initialize.").arg(lang));
+    commands().scripting.restartScriptingEnv();
 }
 
 void ApplicationWindow::scriptError(const QString &message, const QString &, int)
@@ -113,23 +84,12 @@ void ApplicationWindow::scriptPrint(const QString &)
 
 void ApplicationWindow::showScriptingLangDialog()
 {
-    auto *dialog = new ScriptingLangDialog(scriptingEnv(), this);
-    dialog->showNormal();
-    dialog->activateWindow();
+    commands().scripting.showScriptingLangDialog();
 }
 
 void ApplicationWindow::executeNotes()
 {
-    // Only the top folder: notes in subfolders are not run.
-    for (MyWidget *window : projectFolder()->windowsList()) {
-        auto *note = qobject_cast<Note *>(window);
-        if (!note || !note->autoexec())
-            continue;
-        // A language switch reaches the editor by a posted event; delivered now, the note
-        // runs on the environment announced last, not on the one it is about to leave.
-        QCoreApplication::sendPostedEvents(note->textWidget(), ScriptingChangeEvent::EventType);
-        note->executeAll();
-    }
+    commands().scripting.executeNotes();
 }
 
 void ApplicationWindow::showHomePage()

@@ -1,9 +1,11 @@
 #include "app/CurveAnalysisDialogs.h"
 
 #include "app/ApplicationWindow.h"
+#include "dialogs/DataSetDialog.h"
 #include "dialogs/ExpDecayDialog.h"
 #include "dialogs/FFTDialog.h"
 #include "dialogs/FilterDialog.h"
+#include "dialogs/FitDialog.h"
 #include "dialogs/IntDialog.h"
 #include "dialogs/InterpolationDialog.h"
 #include "dialogs/PolynomFitDialog.h"
@@ -11,6 +13,7 @@
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "table/Table.h"
+#include "widgets/MessageBoxHook.h"
 #include "widgets/Workspace.h"
 
 CurveAnalysisDialogs::CurveAnalysisDialogs(ApplicationWindow *main) : m_main(main)
@@ -87,5 +90,48 @@ void CurveAnalysisDialogs::showFFTDialog()
         return;
     }
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+}
+
+void CurveAnalysisDialogs::showDataSetDialog(const QString &whichFit)
+{
+    const auto *graph = qobject_cast<MultiLayer *>(m_main->workspace()->activeProjectWindow());
+    Graph *layer = graph ? graph->activeGraph() : nullptr;
+    if (!layer)
+        return;
+    auto *dialog = new DataSetDialog(tr("Curve") + QLatin1String(": "), m_main);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setGraph(layer);
+    dialog->setOperationType(whichFit);
+    dialog->exec();
+}
+
+void CurveAnalysisDialogs::showFitDialog()
+{
+    MyWidget *window = m_main->workspace()->activeProjectWindow();
+    auto *graph = qobject_cast<MultiLayer *>(window);
+    if (auto *table = qobject_cast<Table *>(window)) {
+        const QStringList columns = table->drawableColumnSelection();
+        // A graph of no columns would only be left behind empty, under the layer's warning.
+        if (columns.isEmpty()) {
+            MessageBoxHook::show(QMessageBox::Warning, m_main, tr("Error"),
+                                 tr("Please select a column to plot!"));
+            return;
+        }
+        graph = m_main->multilayerPlot(table, columns, Graph::LineSymbols, 0, -1);
+    }
+    Graph *layer = graph ? graph->activeGraph() : nullptr;
+    if (!layer || !layer->validCurvesDataSize())
+        return;
+    auto *dialog = new FitDialog(m_main);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &FitDialog::clearFunctionsList, m_main,
+                     &ApplicationWindow::clearFitFunctionsList);
+    QObject::connect(dialog, &FitDialog::saveFunctionsList, m_main,
+                     &ApplicationWindow::saveFitFunctionsList);
+    QObject::connect(graph, &QObject::destroyed, dialog, &QWidget::close);
+    dialog->addUserFunctions(m_main->fitFunctions());
+    dialog->setGraph(layer);
+    dialog->setSrcTables(m_main->tableList());
     dialog->exec();
 }

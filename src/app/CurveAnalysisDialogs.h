@@ -1,20 +1,26 @@
 #ifndef CURVEANALYSISDIALOGS_H
 #define CURVEANALYSISDIALOGS_H
 
+#include <QCoreApplication>
+
 class ApplicationWindow;
 class CurveAnalysisDialog;
 class Graph;
+class QString;
 
 /**
  * \brief Opens the dialogs of the analyses of one curve of the main window's active layer: the
- * fits, integration and interpolation beside the graph, the smoothing, filter and FFT dialogs
- * modally.
+ * fits, integration and interpolation beside the graph, the smoothing, filter, FFT and fit
+ * dialogs, and the choice of the curve of a quick analysis, modally.
  *
  * Each opens only on a layer with a curve of more than two points; the layer says so when it
  * has none. A dialog beside the graph closes with its layer.
  */
 class CurveAnalysisDialogs
 {
+    // Its texts were written for the main window and are translated there.
+    Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
+
 public:
     //! The dialogs are children of \a main.
     explicit CurveAnalysisDialogs(ApplicationWindow *main);
@@ -30,6 +36,9 @@ public:
     void showFilterDialog(int type);
     //! On a curve of the active layer, or on the columns of the active worksheet.
     void showFFTDialog();
+    // As the main window's members of the same names.
+    void showDataSetDialog(const QString &whichFit);
+    void showFitDialog();
 
 private:
     //! The active layer when some curve of it has enough points to analyse; null, after the

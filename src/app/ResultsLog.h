@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class QAction;
 class QDockWidget;
 class QMainWindow;
 class QTextEdit;
@@ -28,6 +29,13 @@ public:
     void append(const QString &text) { m_text += text; }
     //! The view shows the text.
     void refresh();
+    //! With \a ok the dock shows the text, or says that there is none, at its end; without,
+    //! it hides. \a toggle, which shows and hides the dock, stays in step with it.
+    void show(bool ok, QAction *toggle);
+    //! Appends \a text, refreshes a log that is not empty, then as show().
+    void showAppended(const QString &text, bool ok, QAction *toggle);
+    //! Empties the text and the view; false, doing nothing, when the text is empty already.
+    bool clear();
 
 private:
     QDockWidget *m_dock;

@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "app/FileOpener.h"
 #include "common/FileDialogAnswer.h"
 #include "common/MessageBoxRecorder.h"
 #include "common/TemporarySettings.h"
@@ -32,15 +33,13 @@
 
 namespace {
 
-// A main window that records what it hands on to the plotting of data files, the picture
-// loader and the ASCII import, in the order it does.
+// A main window that records what its file opener hands on to the plotting of data files,
+// the picture loader and the ASCII import, in the order it does.
 class WatchedWindow : public ApplicationWindow
 {
 public:
     using ApplicationWindow::dragEnterEvent;
     using ApplicationWindow::dropEvent;
-    using ApplicationWindow::importASCII;
-    using ApplicationWindow::loadImage;
 
     struct Import {
         QStringList files;
@@ -58,21 +57,25 @@ public:
     QStringList calls;
     QList<Import> imports;
 
-    ApplicationWindow *plotFile(const QString &fileName) override
+    // Data files are not plotted, and none is imported; pictures are shown.
+    WatchedWindow()
     {
-        calls << QStringLiteral("plot ") + QFileInfo(fileName).fileName();
-        return nullptr;
+        fileOpener().setHandlers(
+            {[this](const QString &fileName) -> ApplicationWindow * {
+                 calls << QStringLiteral("plot ") + QFileInfo(fileName).fileName();
+                 return nullptr;
+             },
+             [this](const QString &fileName) {
+                 calls << QStringLiteral("image ") + QFileInfo(fileName).fileName();
+                 return loadImage(fileName);
+             },
+             [this](const QStringList &files, int importMode, const AsciiImportOptions &options) {
+                 recordImport(files, importMode, options);
+             }});
     }
 
-    MultiLayer *loadImage(const QString &fileName) override
-    {
-        calls << QStringLiteral("image ") + QFileInfo(fileName).fileName();
-        return ApplicationWindow::loadImage(fileName);
-    }
-
-    void importASCII(const QStringList &files, int importMode, const QString &separator,
-                     int ignoredLines, bool renameColumns, bool stripSpaces, bool simplifySpaces,
-                     bool convertToNumeric, const QLocale &numericLocale) override
+private:
+    void recordImport(const QStringList &files, int importMode, const AsciiImportOptions &options)
     {
         QStringList names;
         for (const QString &file : files)
@@ -81,9 +84,16 @@ public:
         int graphs = 0;
         for (MyWidget *window : windowsList())
             graphs += qobject_cast<MultiLayer *>(window) != nullptr;
-        imports << Import{files,         importMode,  separator,      ignoredLines,
-                          renameColumns, stripSpaces, simplifySpaces, convertToNumeric,
-                          numericLocale, graphs};
+        imports << Import{files,
+                          importMode,
+                          options.columnSeparator,
+                          options.ignoredLines,
+                          options.renameColumns,
+                          options.stripSpaces,
+                          options.simplifySpaces,
+                          options.convertToNumeric,
+                          options.asciiImportLocale,
+                          graphs};
     }
 };
 

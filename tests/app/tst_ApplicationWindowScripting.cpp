@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "app/ScriptingCommands.h"
 #include "common/FolderWithRow.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/MessageBoxRecorder.h"
@@ -50,8 +51,8 @@ public:
     bool initialize() override { return false; }
 };
 
-//! A main window that counts the environments it asks for and can be made to get ones that
-//! fail to start.
+//! A main window whose scripting commands count the environments they ask for and can be made
+//! to get ones that fail to start.
 class CountingWindow : public ApplicationWindow
 {
 public:
@@ -59,12 +60,13 @@ public:
     bool failing = false;
     QPointer<ScriptingEnv> lastCreated;
 
-protected:
-    ScriptingEnv *newScriptingEnv(const QString &lang) override
+    CountingWindow()
     {
-        ++created;
-        lastCreated = failing ? new FailingEnv(this) : ApplicationWindow::newScriptingEnv(lang);
-        return lastCreated;
+        scriptingCommands().setEnvironmentMaker([this](const QString &lang) {
+            ++created;
+            lastCreated = failing ? new FailingEnv(this) : newScriptingEnv(lang);
+            return lastCreated.data();
+        });
     }
 };
 
