@@ -838,7 +838,9 @@ public slots:
     //! Writes the project to its file, compressed when the name ends with ".gz"; an untitled
     //! project, or one named as another program's, is saved through saveProjectAs(). False
     //! when nothing was written: the title, the saved state and the autosave timer then stay.
-    virtual bool saveProject();
+    bool saveProject();
+    //! What saves the project, and tells when a save starts.
+    ProjectSaver *projectSaver() const { return m_saver; }
     //! Asks for a file name, makes it the project's name and saves the project there; true
     //! when it was saved, when the project also comes first among the recent ones and its
     //! folder takes the file's base name.

@@ -8,6 +8,7 @@
 #include "ui_ApplicationWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -93,6 +94,7 @@ int ProjectSaver::timerId() const
 
 bool ProjectSaver::saveProject()
 {
+    emit saveStarted();
     if (m_projectName == untitledName || isForeignProjectName(m_projectName))
         return m_main->saveProjectAs();
     const QScopedValueRollback<bool> saving(m_saving, true);
@@ -101,7 +103,8 @@ bool ProjectSaver::saveProject()
     if (!m_main->saveFolder(m_main->projectFolder(), fileName)
         || (compressed && !m_main->compressProjectFile(fileName)))
         return false;
-    m_main->setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + m_projectName);
+    m_main->setWindowTitle(QCoreApplication::translate("ApplicationWindow", "Kelvaro")
+                           + QLatin1String(" - ") + m_projectName);
     m_main->savedProject();
     m_main->ui()->actionUndo->setEnabled(false);
     m_main->ui()->actionRedo->setEnabled(false);
@@ -113,7 +116,8 @@ bool ProjectSaver::saveProjectAs()
 {
     const QScopedValueRollback<bool> saving(m_saving, true);
     QString selectedFilter;
-    QString fileName = askProjectFileName(tr("Save Project As"), &selectedFilter);
+    QString fileName = askProjectFileName(
+        QCoreApplication::translate("ApplicationWindow", "Save Project As"), &selectedFilter);
     if (fileName.isEmpty())
         return false;
     // The filter chooses the extension only of a name typed without one.
@@ -121,7 +125,7 @@ bool ProjectSaver::saveProjectAs()
         fileName +=
             isCompressedFilter(selectedFilter) ? QLatin1String(".kvw.gz") : QLatin1String(".kvw");
     m_projectName = fileName;
-    if (!m_main->saveProject())
+    if (!saveProject())
         return false;
     m_settings.recentProjects.removeAll(fileName);
     m_settings.recentProjects.prepend(fileName);
@@ -140,7 +144,8 @@ void ProjectSaver::saveFolderAsProject(Folder *folder)
     if (!folder)
         return;
     QString selectedFilter;
-    QString fileName = askProjectFileName(tr("Save project as"), &selectedFilter);
+    QString fileName = askProjectFileName(
+        QCoreApplication::translate("ApplicationWindow", "Save project as"), &selectedFilter);
     if (fileName.isEmpty())
         return;
     if (!hasProjectExtension(fileName))
@@ -153,8 +158,11 @@ void ProjectSaver::saveFolderAsProject(Folder *folder)
 
 QString ProjectSaver::askProjectFileName(const QString &title, QString *selectedFilter)
 {
-    const QString filters = tr("Kelvaro project") + QLatin1String(" (*.kvw);;")
-                            + tr("Compressed Kelvaro project") + QLatin1String(" (*.kvw.gz)");
+    const QString filters =
+        QCoreApplication::translate("ApplicationWindow", "Kelvaro project")
+        + QLatin1String(" (*.kvw);;")
+        + QCoreApplication::translate("ApplicationWindow", "Compressed Kelvaro project")
+        + QLatin1String(" (*.kvw.gz)");
     const QString fileName =
         QFileDialog::getSaveFileName(m_main, title, m_settings.workingDir, filters, selectedFilter);
     if (!fileName.isEmpty())
@@ -179,5 +187,5 @@ void ProjectSaver::autoSave()
     // A save waiting in its file dialog or message box goes on; a second one would stack
     // another dialog on the first at every expiry.
     if (!m_saving)
-        m_main->saveProject();
+        saveProject();
 }
