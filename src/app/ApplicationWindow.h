@@ -56,13 +56,14 @@ class Graph3D;
 class InterfaceLanguages;
 class GraphClipboard;
 class GraphDialogs;
+class MainWindowDocks;
 class Matrix;
 class MultiLayer;
 class MyWidget;
 class Note;
 class Plot3DCommands;
 class Plot3DDialog;
-class PartCurvesKeeper;
+class ProjectWindows;
 class PlotExporter;
 class PlotIndex;
 class Project;
@@ -84,14 +85,12 @@ class QLabel;
 class QLocale;
 class QMenu;
 class QSignalMapper;
-class QSplitter;
 class QTextStream;
 class QTimerEvent;
 class QToolBar;
 class QTranslator;
 class QTreeWidgetItem;
-class SettingsDialog;
-class SettingsTable;
+class SettingsApplier;
 class Table;
 class TableExporter;
 class TableStatistics;
@@ -99,6 +98,7 @@ class Ui_ApplicationWindow;
 class WindowFactory;
 class WindowRegistry;
 class Workspace;
+struct ViewToggle;
 
 namespace future {
 class Table;
@@ -1515,23 +1515,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private slots:
-    //! Registers the window of a worksheet or matrix part that joins the project; the curves
-    //! that left with it come back.
-    void handleAspectAdded(const AbstractAspect *parent, int index);
-    //! Takes the window of a worksheet or matrix part that leaves the project out of every
-    //! list and the workspace; the part keeps it, and its curves are kept until it is back.
-    void handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index);
-    //! Removes the statistics windows of a worksheet part that leaves the project, each as
-    //! one undo step.
-    void removeDependentTableStatistics(const AbstractAspect *aspect);
     //! Plots the selection of the active worksheet as curves of \a type, one of
     //! Graph::CurveType, or draws the last curve of the active graph layer as \a type.
     void selectPlotType(int type);
     //! Locks the toolbars in place or frees them.
     void lockToolbars(bool lock);
-    //! An in-place edit of a folder's row that ended without a rename keeps the folder's name
-    //! as if typed again, so that the folder tree opens folders again.
-    void folderRenameAbandoned(QTreeWidgetItem *item);
     //! Opens the help file in the desktop's browser; when it is missing, asks for its folder
     //! first and remembers the path.
     void showHelp();
@@ -1585,38 +1573,14 @@ private:
     //! geometry and the state of its docks and toolbars, sets the undo limit and the default
     //! locale; starts no timer.
     void readSettings();
-    //! Every key of the settings tree, bound to the member that holds it, in the order of
-    //! reading: the one place of each key, its default and its range.
-    SettingsTable settingsTable();
-    //! The remembered ASCII import options, in the group "ImportASCII".
-    SettingsTable asciiImportSettings();
-    //! A checkable action of the View menu that shows a toolbar or a dock, or locks the
-    //! toolbars, with the settings key below "View" that keeps its state.
-    struct ViewToggle {
-        QString key;
-        QAction *action;
-        //! The toolbar or dock that shows while the action is checked; null for the lock.
-        QWidget *shows;
-        bool checkedByDefault;
-    };
+    //! The View menu's toggles of the toolbars and docks, and the lock of the toolbars.
     QList<ViewToggle> viewToggles() const;
     //! The seven toolbars in the order of their titles.
     QList<QToolBar *> toolBars() const;
-    //! Sets up the explorer dock with both views, the project folder's row, and connects them.
-    void initExplorer();
-    //! The explorer dock's widget, which holds the folder tree beside the window list.
-    QSplitter *explorerSplitter() const;
-    //! The log and console docks, hidden.
-    void initLogAndConsole();
     //! The remembered formula lists with their keys in the settings group "UserFunctions".
     QList<QPair<QStringList *, QString>> userFunctionLists();
-    //! Connects the requests that both explorer views make alike.
-    void connectExplorerRequests(FolderListView *view);
     //! The connections that the window makes once everything exists.
     void connectWindow();
-    //! The window list's first row whose name column reads exactly \a name; null if none.
-    QTreeWidgetItem *windowListRow(const QString &name) const;
-    void setWindowListText(const QString &name, int column, const QString &text);
     //! Creates the window's own commands with their icons, texts and connections, the graph
     //! tools and the 3D toolbar's actions in their groups too, and gives the form's actions
     //! their icons and commands.
@@ -1645,8 +1609,7 @@ private:
     friend class ProjectOpener;
 
     ResultsLog *m_log;
-    QDockWidget *m_explorerWindow;
-    ConsoleWidget *m_consoleWindow;
+    MainWindowDocks *m_docks;
     Workspace *m_workspace;
     FolderListView *m_windowListView;
     FolderListView *m_folderView;
@@ -1680,7 +1643,8 @@ private:
     //! A child of the window, made with its own actions.
     ActionManager *m_actionManager = nullptr;
     std::unique_ptr<Project> m_project;
-    SettingsDialog *m_settingsDialog;
+    //! Reads, writes and applies the settings; keeps the settings dialog.
+    SettingsApplier *m_settingsApplier;
     //! Hands the curve type of the triggered plot action to selectPlotType().
     QSignalMapper *m_plotTypeMapper = nullptr;
     //! The connections of the note commands to the note that was active last.
@@ -1690,7 +1654,7 @@ private:
     std::unique_ptr<WindowFactory> m_windowFactory;
     //! The graph windows and 3D plots of the workspace, by the names they show.
     PlotIndex *m_plotIndex;
-    PartCurvesKeeper *m_partCurves;
+    ProjectWindows *m_projectWindows;
     //! The menus of the window's own menu set-up, which show the application font.
     QList<QPointer<QMenu>> m_appFontMenus;
 };

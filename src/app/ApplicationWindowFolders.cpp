@@ -39,11 +39,6 @@ void ApplicationWindow::renameFolder(QTreeWidgetItem *item, int column, const QS
     m_folders->renameFolder(item, column, text);
 }
 
-void ApplicationWindow::folderRenameAbandoned(QTreeWidgetItem *item)
-{
-    m_folders->folderRenameAbandoned(item);
-}
-
 bool ApplicationWindow::deleteFolder(Folder *folder)
 {
     return m_folders->deleteFolder(folder);

@@ -5,6 +5,7 @@
 #include "app/ResultsLog.h"
 
 #include "app/InterfaceLanguages.h"
+#include "app/MainWindowDocks.h"
 
 #include "widgets/Workspace.h"
 #include "widgets/MyWidget.h"
@@ -55,12 +56,7 @@ void ApplicationWindow::insertTranslatedStrings()
     // The name of a project never saved nor opened.
     if (projectName() == QLatin1String("untitled"))
         setWindowTitle(tr("Kelvaro - untitled"));
-    m_folderView->setHeaderLabels({tr("Folder")});
-    m_windowListView->setHeaderLabels(
-        {tr("Name"), tr("Type"), tr("View"), tr("Created"), tr("Label")});
-    m_explorerWindow->setWindowTitle(tr("Project Explorer"));
-    m_log->dock()->setWindowTitle(tr("Results Log"));
-    m_consoleWindow->setWindowTitle(tr("Scripting Console"));
+    m_docks->retranslate(m_log);
     const QList<QToolBar *> bars = toolBars();
     for (int i = 0; i < bars.size(); ++i)
         bars.at(i)->setWindowTitle(tr(toolBarTitles[i]));

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -129,7 +130,7 @@ bool ProjectSaver::saveProjectAs()
         return false;
     m_settings.recentProjects.removeAll(fileName);
     m_settings.recentProjects.prepend(fileName);
-    m_main->updateRecentProjectsList();
+    updateRecentProjectsList();
     // The explorer's top entry shows the project's name.
     const QString baseName = QFileInfo(fileName).baseName();
     Folder *root = m_main->projectFolder();
@@ -188,4 +189,38 @@ void ProjectSaver::autoSave()
     // another dialog on the first at every expiry.
     if (!m_saving)
         saveProject();
+}
+
+void ProjectSaver::setSaveSettings(bool autoSaving, int minutes)
+{
+    if (autoSaving == m_settings.autoSave && minutes == m_settings.autoSaveTime)
+        return;
+    m_settings.autoSave = autoSaving;
+    m_settings.autoSaveTime = minutes;
+    restartAutoSaveTimer();
+}
+
+void ProjectSaver::updateRecentProjectsList()
+{
+    constexpr int kept = 10;
+    while (m_settings.recentProjects.size() > kept)
+        m_settings.recentProjects.removeLast();
+    QMenu *menu = m_main->ui()->menuRecentProjects;
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        menu->removeAction(entry);
+        // The entry may be the one whose trigger asked for this rebuild.
+        entry->deleteLater();
+    }
+    for (int i = 0; i < m_settings.recentProjects.size(); ++i) {
+        // A file name's own "&" is shown, not taken as the entry's shortcut key; the entry
+        // keeps the name itself, which its text no longer tells exactly.
+        const QString &fileName = m_settings.recentProjects.at(i);
+        QString shown = fileName;
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *entry =
+            menu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
+        entry->setData(fileName);
+        connect(entry, &QAction::triggered, m_main, &ApplicationWindow::openRecentKvw);
+    }
 }

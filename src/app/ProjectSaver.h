@@ -14,7 +14,7 @@ struct MainWindowSettings;
  * chooses, and saves it again whenever the autosave timer expires.
  *
  * It keeps the name of the project's file, whether the project has changed since it was last
- * saved or opened, and the window that changed last.
+ * saved or opened, and the window that changed last; it lists the recent projects in their menu.
  */
 class ProjectSaver : public QObject
 {
@@ -45,6 +45,8 @@ public:
     void restartAutoSaveTimer();
     //! The autosave timer expired: the project is saved, unless a save is under way already.
     void autoSave();
+    void setSaveSettings(bool autoSaving, int minutes);
+    void updateRecentProjectsList();
 
 signals:
     //! A save of the whole project began, from a command, Save As or the autosave timer;
