@@ -255,21 +255,6 @@ ApplicationWindow::~ApplicationWindow()
     QApplication::clipboard()->clear(QClipboard::Clipboard);
 }
 
-Workspace *ApplicationWindow::workspace() const
-{
-    return m_workspace;
-}
-
-Project *ApplicationWindow::project() const
-{
-    return m_project.get();
-}
-
-Ui_ApplicationWindow *ApplicationWindow::ui() const
-{
-    return m_ui.get();
-}
-
 QDockWidget *ApplicationWindow::logWindow() const
 {
     return m_log->dock();
@@ -310,11 +295,6 @@ int ApplicationWindow::savingTimerId() const
     return m_saver->timerId();
 }
 
-int ApplicationWindow::showWindowsPolicy() const
-{
-    return m_settings.showWindowsPolicy;
-}
-
 Graph *ApplicationWindow::lastCopiedLayer() const
 {
     return m_clipboard->layer();
@@ -338,46 +318,6 @@ QList<QPair<QString, QString>> &ApplicationWindow::changedWindowNames()
 QString ApplicationWindow::givenWindowName(const QString &asked) const
 {
     return m_opener->givenWindowName(asked);
-}
-
-const MarkerDefaults &ApplicationWindow::markerDefaults() const
-{
-    return m_settings.markerDefaults;
-}
-
-QFont ApplicationWindow::legendFont() const
-{
-    return plotLegendFont;
-}
-
-bool ApplicationWindow::confirmCloseNotes() const
-{
-    return m_settings.confirmCloseNotes;
-}
-
-bool ApplicationWindow::confirmCloseTables() const
-{
-    return m_settings.confirmCloseTable;
-}
-
-bool ApplicationWindow::confirmCloseMatrices() const
-{
-    return m_settings.confirmCloseMatrix;
-}
-
-QChar ApplicationWindow::defaultNumericFormat() const
-{
-    return m_settings.defaultNumericFormat;
-}
-
-bool ApplicationWindow::confirmClosePlots2D() const
-{
-    return m_settings.confirmClosePlot2D;
-}
-
-int ApplicationWindow::decimalDigits() const
-{
-    return m_settings.decimalDigits;
 }
 
 QMenu *ApplicationWindow::plotMenu() const
@@ -560,16 +500,6 @@ void ApplicationWindow::activateWindow()
         savedProject();
 }
 
-QWidget *ApplicationWindow::hostWindow()
-{
-    return this;
-}
-
-const FitSettings &ApplicationWindow::fitSettings() const
-{
-    return m_settings.fitSettings;
-}
-
 void ApplicationWindow::updateLog(const QString &text)
 {
     if (text.isEmpty())
@@ -636,11 +566,6 @@ void ApplicationWindow::timerEvent(QTimerEvent *event)
 void ApplicationWindow::updateRecentProjectsList()
 {
     m_saver->updateRecentProjectsList();
-}
-
-QStringList ApplicationWindow::recentProjects() const
-{
-    return m_settings.recentProjects;
 }
 
 void ApplicationWindow::setProjectName(const QString &name)
@@ -761,21 +686,6 @@ bool ApplicationWindow::projectHas2DPlots() const
 bool ApplicationWindow::projectHas3DPlots() const
 {
     return m_windows->hasWindowOf("Graph3D");
-}
-
-FolderListView *ApplicationWindow::folderView() const
-{
-    return m_folderView;
-}
-
-FolderListView *ApplicationWindow::windowListView() const
-{
-    return m_windowListView;
-}
-
-QMenu *ApplicationWindow::windowsMenu() const
-{
-    return m_windowsMenu;
 }
 
 void ApplicationWindow::addListViewItem(MyWidget *window)
@@ -948,44 +858,13 @@ void ApplicationWindow::cascade()
 
 void ApplicationWindow::windowsMenuAboutToShow()
 {
-    const QList<QMdiSubWindow *> frames = m_workspace->subWindowList(QMdiArea::CreationOrder);
-    if (frames.isEmpty())
-        return;
-    QMenu *menu = m_windowsMenu;
-    menu->clear();
-    menu->addActions({listedAction("actionCascadeWindows"), listedAction("actionTileWindows")});
-    menu->addSeparator();
-    menu->addActions({m_actionNextWindow, m_actionPrevWindow});
-    menu->addSeparator();
-    menu->addActions({actionRenameWindow, actionDuplicateWindow});
-    menu->addSeparator();
-    menu->addActions({actionWindowGeometry, actionHideWindow, actionCloseWindow});
-
-    // Hidden windows are reached through the explorer only.
-    QList<int> listed;
-    for (int index = 0; index < frames.size(); ++index) {
-        const QMdiSubWindow *frame = frames.at(index);
-        if (!frame->isHidden() && qobject_cast<MyWidget *>(frame->widget()))
-            listed << index;
-    }
-    if (listed.isEmpty())
-        return;
-    constexpr int menuEntries = 9;
-    menu->addSeparator();
-    const MyWidget *active = m_workspace->activeProjectWindow();
-    for (int index : listed.mid(0, menuEntries)) {
-        const auto *window = static_cast<MyWidget *>(frames.at(index)->widget());
-        QAction *entry = menu->addAction(window->name());
-        entry->setData(index);
-        entry->setCheckable(true);
-        entry->setChecked(window == active);
-        connect(entry, &QAction::triggered, this,
-                [this, entry]() { windowsMenuActivated(entry->data().toInt()); });
-    }
-    if (listed.size() > menuEntries) {
-        menu->addSeparator();
-        menu->addAction(listedAction("actionMoreWindows"));
-    }
+    m_projectWindows->fillWindowsMenu(
+        m_windowsMenu,
+        {{listedAction("actionCascadeWindows"), listedAction("actionTileWindows")},
+         {m_actionNextWindow, m_actionPrevWindow},
+         {actionRenameWindow, actionDuplicateWindow},
+         {actionWindowGeometry, actionHideWindow, actionCloseWindow}},
+        listedAction("actionMoreWindows"));
 }
 
 void ApplicationWindow::windowsMenuActivated(int index)

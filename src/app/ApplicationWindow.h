@@ -152,10 +152,10 @@ public:
     ApplicationWindow();
     ~ApplicationWindow() override;
 
-    Workspace *workspace() const;
-    Project *project() const;
+    Workspace *workspace() const { return m_workspace; }
+    Project *project() const { return m_project.get(); }
     //! The form: the actions and menus every command is reached by.
-    Ui_ApplicationWindow *ui() const;
+    Ui_ApplicationWindow *ui() const { return m_ui.get(); }
     QDockWidget *logWindow() const;
     QDockWidget *explorerWindow() const;
     ConsoleWidget *consoleWindow() const;
@@ -170,7 +170,7 @@ public:
     //! The id of the running autosave timer, 0 when none runs.
     int savingTimerId() const;
     //! One of ShowWindowsPolicy.
-    int showWindowsPolicy() const;
+    int showWindowsPolicy() const { return m_settings.showWindowsPolicy; }
     //! The copy of a graph layer kept for pasting; null when none was copied.
     Graph *lastCopiedLayer() const;
     //! Whether the last copy command copied a whole layer.
@@ -184,27 +184,27 @@ public:
     //! changedWindowNames(); \a asked when none did.
     QString givenWindowName(const QString &asked) const override;
     //! The look that new texts and lines of the 2D layers start with.
-    const MarkerDefaults &markerDefaults() const override;
+    const MarkerDefaults &markerDefaults() const override { return m_settings.markerDefaults; }
     //! plotLegendFont, for the readers of 2D layers.
-    QFont legendFont() const override;
+    QFont legendFont() const override { return plotLegendFont; }
     //! Whether closing a note asks first.
-    bool confirmCloseNotes() const override;
+    bool confirmCloseNotes() const override { return m_settings.confirmCloseNotes; }
     //! Whether closing a worksheet asks first.
-    bool confirmCloseTables() const override;
-    bool confirmCloseMatrices() const override;
-    bool confirmClosePlots2D() const override;
+    bool confirmCloseTables() const override { return m_settings.confirmCloseTable; }
+    bool confirmCloseMatrices() const override { return m_settings.confirmCloseMatrix; }
+    bool confirmClosePlots2D() const override { return m_settings.confirmClosePlot2D; }
     bool confirmClosePlots3D() const override { return m_settings.confirmClosePlot3D; }
     //! Whether deleting a folder asks first.
-    bool confirmCloseFolder() const override;
-    void setConfirmCloseFolder(bool ask) override;
+    bool confirmCloseFolder() const override { return m_settings.confirmCloseFolder; }
+    void setConfirmCloseFolder(bool ask) override { m_settings.confirmCloseFolder = ask; }
     //! The format letter and the decimal digits that new matrices show their cells with.
-    QChar defaultNumericFormat() const override;
+    QChar defaultNumericFormat() const override { return m_settings.defaultNumericFormat; }
     //! Kept for new matrices and columns; no open window changes.
     void setDefaultNumericFormat(QChar format) override
     {
         m_settings.defaultNumericFormat = format;
     }
-    int decimalDigits() const override;
+    int decimalDigits() const override { return m_settings.decimalDigits; }
     void setDecimalDigits(int digits) override { m_settings.decimalDigits = digits; }
     //! Makes \a locale the default locale of the process, as the settings keep it.
     void setDefaultLocale(const QLocale &locale) override;
@@ -224,15 +224,18 @@ public:
 
     // What the analysis operations ask of the main window.
     //! This window.
-    QWidget *hostWindow() override;
+    QWidget *hostWindow() override { return this; }
     //! As read from the settings group "Fitting" when the window was built, until changed.
-    const FitSettings &fitSettings() const override;
+    const FitSettings &fitSettings() const override { return m_settings.fitSettings; }
     //! Takes \a fit as the fit options, which the next writing of the settings stores.
-    void setFitSettings(const FitSettings &fit) override;
+    void setFitSettings(const FitSettings &fit) override { m_settings.fitSettings = fit; }
     //! The folder whose libraries are offered as fit models: the "fitPlugins" folder beside
     //! the program at every start, whatever folder was chosen before.
-    QString fitPluginsFolder() const override;
-    void setFitPluginsFolder(const QString &folder) override;
+    QString fitPluginsFolder() const override { return m_settings.fitPluginsFolder; }
+    void setFitPluginsFolder(const QString &folder) override
+    {
+        m_settings.fitPluginsFolder = folder;
+    }
     //! Every user setting back into the settings store. A window never shown leaves the
     //! stored "Maximized", geometry and dock state as they are: it has no state of its own to
     //! tell.
@@ -259,11 +262,11 @@ public:
     using QMainWindow::window;
 
     //! The explorer's tree of folders; its first row is the project folder's.
-    FolderListView *folderView() const;
+    FolderListView *folderView() const { return m_folderView; }
     //! The explorer's list of the current folder's subfolders and windows.
-    FolderListView *windowListView() const;
+    FolderListView *windowListView() const { return m_windowListView; }
     //! The "&Windows" menu, filled anew each time it opens.
-    QMenu *windowsMenu() const;
+    QMenu *windowsMenu() const { return m_windowsMenu; }
 
     // The context menus, built without being shown; the slots of the same kinds show them.
     //! What the window list offers for \a item: nothing while a folder's name is being edited;
@@ -874,7 +877,7 @@ public slots:
     //! Keeps the ten newest recent projects and lists them in the recent-projects menu.
     void updateRecentProjectsList();
     //! The recently saved or opened project files, newest first.
-    QStringList recentProjects() const;
+    QStringList recentProjects() const { return m_settings.recentProjects; }
     //! The project's file name, as a project read from a file takes it.
     void setProjectName(const QString &name);
 
@@ -1012,7 +1015,7 @@ public slots:
     const QStringList &locales() const override;
     //! The folder the translation files were found in.
     QString qmPath() const override;
-    QString appLanguage() const override;
+    QString appLanguage() const override { return m_settings.appLanguage; }
 
     // The results log and the formulas remembered for the dialogs (newest first, at most ten
     // per list but the fit formulas).

@@ -4,16 +4,6 @@
 
 #include "app/FolderCommands.h"
 
-bool ApplicationWindow::confirmCloseFolder() const
-{
-    return m_settings.confirmCloseFolder;
-}
-
-void ApplicationWindow::setConfirmCloseFolder(bool ask)
-{
-    m_settings.confirmCloseFolder = ask;
-}
-
 bool ApplicationWindow::changeFolder(Folder *folder, bool force)
 {
     return m_folders->changeFolder(folder, force);

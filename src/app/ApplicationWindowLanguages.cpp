@@ -90,8 +90,3 @@ QString ApplicationWindow::qmPath() const
 {
     return m_languages->qmPath();
 }
-
-QString ApplicationWindow::appLanguage() const
-{
-    return m_settings.appLanguage;
-}

@@ -20,21 +20,6 @@ void ApplicationWindow::initFonts()
     m_settingsApplier->initFonts();
 }
 
-QString ApplicationWindow::fitPluginsFolder() const
-{
-    return m_settings.fitPluginsFolder;
-}
-
-void ApplicationWindow::setFitPluginsFolder(const QString &folder)
-{
-    m_settings.fitPluginsFolder = folder;
-}
-
-void ApplicationWindow::setFitSettings(const FitSettings &fit)
-{
-    m_settings.fitSettings = fit;
-}
-
 void ApplicationWindow::readSettings()
 {
     m_settingsApplier->table(viewToggles(), userFunctionLists()).read(QSettings());

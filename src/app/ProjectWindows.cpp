@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTreeWidgetItemIterator>
 
@@ -415,6 +416,47 @@ void ProjectWindows::cascade()
         ++step;
     }
     m_main->modifiedProject();
+}
+
+void ProjectWindows::fillWindowsMenu(QMenu *menu, const QList<QList<QAction *>> &commands,
+                                     QAction *moreWindows)
+{
+    Workspace *workspace = m_main->workspace();
+    const QList<QMdiSubWindow *> frames = workspace->subWindowList(QMdiArea::CreationOrder);
+    if (frames.isEmpty())
+        return;
+    menu->clear();
+    for (const QList<QAction *> &group : commands) {
+        if (!menu->isEmpty())
+            menu->addSeparator();
+        menu->addActions(group);
+    }
+
+    // Hidden windows are reached through the explorer only.
+    QList<int> listed;
+    for (int index = 0; index < frames.size(); ++index) {
+        const QMdiSubWindow *frame = frames.at(index);
+        if (!frame->isHidden() && qobject_cast<MyWidget *>(frame->widget()))
+            listed << index;
+    }
+    if (listed.isEmpty())
+        return;
+    constexpr int menuEntries = 9;
+    menu->addSeparator();
+    const MyWidget *active = workspace->activeProjectWindow();
+    for (int index : listed.mid(0, menuEntries)) {
+        const auto *window = static_cast<MyWidget *>(frames.at(index)->widget());
+        QAction *entry = menu->addAction(window->name());
+        entry->setData(index);
+        entry->setCheckable(true);
+        entry->setChecked(window == active);
+        connect(entry, &QAction::triggered, m_main,
+                [this, entry]() { m_main->windowsMenuActivated(entry->data().toInt()); });
+    }
+    if (listed.size() > menuEntries) {
+        menu->addSeparator();
+        menu->addAction(moreWindows);
+    }
 }
 
 void ProjectWindows::windowsMenuActivated(int index)

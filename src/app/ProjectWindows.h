@@ -16,6 +16,8 @@ class Matrix;
 class MyWidget;
 class PartCurvesKeeper;
 class PlotIndex;
+class QAction;
+class QMenu;
 class QTreeWidgetItem;
 class Table;
 class TableStatistics;
@@ -67,6 +69,10 @@ public:
     void showAllFolderWindows();
     void setShowWindowsPolicy(int policy);
     void cascade();
+    //! Fills \a menu as the main window's windowsMenuAboutToShow(): the groups of \a commands,
+    //! then the first visible windows, and \a moreWindows when there are more of them.
+    void fillWindowsMenu(QMenu *menu, const QList<QList<QAction *>> &commands,
+                         QAction *moreWindows);
     void windowsMenuActivated(int index);
     void showMoreWindows();
     void resizeActiveWindow();
