@@ -2,17 +2,12 @@
 // the program runs, and setting the window's own texts again.
 
 #include "app/ApplicationWindow.h"
-#include "app/ResultsLog.h"
 
 #include "app/InterfaceLanguages.h"
 #include "app/MainWindowDocks.h"
-
-#include "widgets/Workspace.h"
 #include "widgets/MyWidget.h"
-#include "project/FolderListView.h"
-#include "scripting/ConsoleWidget.h"
+#include "widgets/Workspace.h"
 
-#include <QDockWidget>
 #include <QMenu>
 #include <QToolBar>
 
