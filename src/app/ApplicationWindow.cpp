@@ -1,5 +1,4 @@
 #include "app/ApplicationWindow.h"
-#include "app/PartCurvesKeeper.h"
 
 #include "app/ColumnAnalyses.h"
 #include "app/ContextMenus.h"
@@ -13,21 +12,21 @@
 #include "app/MainWindowActions.h"
 #include "app/MainWindowMenus.h"
 #include "app/MainWindowToolbars.h"
+#include "app/MainWindowDocks.h"
 #include "app/Plot3DCommands.h"
 #include "app/PlotExporter.h"
 #include "app/ProjectOpener.h"
 #include "app/ProjectSaver.h"
 #include "app/ProjectSearch.h"
+#include "app/ProjectWindows.h"
 #include "app/ResultsLog.h"
-#include "app/RenameWindowDialog.h"
+#include "app/SettingsApplier.h"
 #include "app/TableExporter.h"
+#include "app/ViewToggle.h"
 #include "app/WindowFactory.h"
-#include "app/WindowKind.h"
 #include "core/Project.h"
-#include "dialogs/ImageDialog.h"
 #include "dialogs/TeXTableExportDialog.h"
 #include "matrix/Matrix.h"
-#include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "project/FolderListItem.h"
@@ -61,50 +60,23 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmapCache>
-#include <QPushButton>
 #include <QSignalMapper>
-#include <QSplitter>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTextEdit>
 #include <QTimerEvent>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QUndoStack>
-
-#include <algorithm>
-#include <iterator>
-
-namespace {
-
-//! The first of \a windows that is a \a Window named \a name.
-template <typename Window>
-Window *namedWindow(const QList<MyWidget *> &windows, const QString &name)
-{
-    for (MyWidget *window : windows) {
-        auto *found = qobject_cast<Window *>(window);
-        if (found && found->name() == name)
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 ApplicationWindow::ApplicationWindow()
     : scripted(ScriptingLangManager::newEnv(this)),
       m_log(new ResultsLog(this)),
-      m_explorerWindow(new QDockWidget(this)),
-      m_consoleWindow(new ConsoleWidget(this)),
+      m_docks(new MainWindowDocks(this)),
       m_workspace(new Workspace(this)),
       // Without a parent until the explorer's splitter takes them.
       m_windowListView(new FolderListView),
@@ -130,11 +102,11 @@ ApplicationWindow::ApplicationWindow()
       m_saver(new ProjectSaver(this, m_settings)),
       m_menus(new MainWindowMenus(this, m_actions)),
       m_contextMenus(std::make_unique<ContextMenus>(this, m_windows.get(), m_actions)),
-      m_settingsDialog(new SettingsDialog(this)),
+      m_settingsApplier(new SettingsApplier(this, m_settings)),
       m_languages(new InterfaceLanguages(this)),
       m_windowFactory(std::make_unique<WindowFactory>(this)),
       m_plotIndex(new PlotIndex(this)),
-      m_partCurves(new PartCurvesKeeper(m_plotIndex, this))
+      m_projectWindows(new ProjectWindows(this, m_windows.get(), m_settings, m_plotIndex))
 {
     m_ui->setupUi(this);
     IconLoader::init();
@@ -154,15 +126,18 @@ ApplicationWindow::ApplicationWindow()
 
     m_project = std::make_unique<Project>();
     using A = AbstractAspect;
+    // Received here, so that the window's tear-down cuts them with its other connections.
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAdded), this,
-            &ApplicationWindow::handleAspectAdded);
+            [this](const A *parent, int index) { m_projectWindows->partAdded(parent, index); });
     connect(m_project.get(), qOverload<const A *, int>(&A::aspectAboutToBeRemoved), this,
-            &ApplicationWindow::handleAspectAboutToBeRemoved);
+            [this](const A *parent, int index) {
+                m_projectWindows->partAboutToBeRemoved(parent, index);
+            });
     connect(m_workspace, &Workspace::windowAdded, m_plotIndex, &PlotIndex::addWindow);
     connect(m_workspace, &Workspace::windowRemoved, m_plotIndex, &PlotIndex::removeWindow);
 
-    initExplorer();
-    initLogAndConsole();
+    m_docks->initExplorer(m_folderView, m_windowListView, m_folders);
+    m_docks->initLogAndConsole(m_log);
     createActions();
     m_toolbars->build();
     m_menus->build();
@@ -175,72 +150,6 @@ ApplicationWindow::ApplicationWindow()
     connectWindow();
 }
 
-void ApplicationWindow::initExplorer()
-{
-    m_explorerWindow->setWindowTitle(tr("Project Explorer"));
-    m_explorerWindow->setObjectName(QStringLiteral("explorerWindow"));
-    m_explorerWindow->setMinimumHeight(150);
-    addDockWidget(Qt::BottomDockWidgetArea, m_explorerWindow);
-
-    // A rename in progress is committed when its editor loses the focus, as the toolkit's
-    // editors do.
-    m_folderView->setHeaderLabels({tr("Folder")});
-    m_folderView->header()->setSectionsClickable(false);
-    m_folderView->setRootIsDecorated(true);
-    m_folderView->header()->setStretchLastSection(true);
-    m_folderView->setHeaderHidden(true);
-    m_folderView->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    m_folders->connectFolderChanges();
-    connect(m_folderView, &FolderListView::itemRenamed, this, &ApplicationWindow::renameFolder);
-    connect(m_folderView, &FolderListView::renameAbandoned, this,
-            &ApplicationWindow::folderRenameAbandoned);
-    connect(m_folderView, &FolderListView::contextMenuRequested, this,
-            qOverload<QTreeWidgetItem *, const QPoint &>(&ApplicationWindow::showFolderPopupMenu));
-    connectExplorerRequests(m_folderView);
-
-    Folder *root = m_windows->projectFolder();
-    root->setFolderListItem(new FolderListItem(m_folderView, root));
-
-    m_windowListView->setColumnCount(WindowListItem::LabelColumn + 1);
-    m_windowListView->header()->setStretchLastSection(true);
-    m_windowListView->setRootIsDecorated(false);
-    m_windowListView->setMinimumHeight(80);
-    m_windowListView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-
-    auto *splitter = new QSplitter(Qt::Horizontal, m_explorerWindow);
-    splitter->addWidget(m_folderView);
-    splitter->addWidget(m_windowListView);
-    m_explorerWindow->setWidget(splitter);
-    splitter->setSizes({50, 50});
-    m_explorerWindow->hide();
-}
-
-void ApplicationWindow::initLogAndConsole()
-{
-    QDockWidget *dock = m_log->dock();
-    dock->setObjectName(QStringLiteral("logWindow"));
-    dock->setWindowTitle(tr("Results Log"));
-    addDockWidget(Qt::TopDockWidgetArea, dock);
-    m_log->view()->setReadOnly(true);
-    dock->setWidget(m_log->view());
-    dock->hide();
-
-    m_consoleWindow->setObjectName(QStringLiteral("consoleWindow"));
-    addDockWidget(Qt::TopDockWidgetArea, m_consoleWindow);
-    m_consoleWindow->hide();
-}
-
-void ApplicationWindow::connectExplorerRequests(FolderListView *view)
-{
-    connect(view, &FolderListView::dragItems, this, &ApplicationWindow::dragFolderItems);
-    connect(view, &FolderListView::dropItems, this, &ApplicationWindow::dropFolderItems);
-    connect(view, &FolderListView::renameItem, this,
-            qOverload<QTreeWidgetItem *>(&ApplicationWindow::startRenameFolder));
-    connect(view, &FolderListView::addFolderItem, this, &ApplicationWindow::addFolder);
-    connect(view, &FolderListView::deleteSelection, this, &ApplicationWindow::deleteSelectedItems);
-}
-
 void ApplicationWindow::connectWindow()
 {
     connect(this, &ApplicationWindow::modified, this,
@@ -251,7 +160,7 @@ void ApplicationWindow::connectWindow()
             &ApplicationWindow::folderItemDoubleClicked);
     connect(m_windowListView, &FolderListView::contextMenuRequested, this,
             &ApplicationWindow::showWindowPopupMenu);
-    connectExplorerRequests(m_windowListView);
+    m_docks->connectExplorerRequests(m_windowListView);
     connect(m_windowListView, &FolderListView::itemRenamed, this,
             qOverload<QTreeWidgetItem *, int, const QString &>(&ApplicationWindow::renameWindow));
     if (ScriptingEnv *env = scriptingEnv()) {
@@ -312,21 +221,6 @@ ApplicationWindow::~ApplicationWindow()
     QApplication::clipboard()->clear(QClipboard::Clipboard);
 }
 
-Workspace *ApplicationWindow::workspace() const
-{
-    return m_workspace;
-}
-
-Project *ApplicationWindow::project() const
-{
-    return m_project.get();
-}
-
-Ui_ApplicationWindow *ApplicationWindow::ui() const
-{
-    return m_ui.get();
-}
-
 QDockWidget *ApplicationWindow::logWindow() const
 {
     return m_log->dock();
@@ -334,12 +228,12 @@ QDockWidget *ApplicationWindow::logWindow() const
 
 QDockWidget *ApplicationWindow::explorerWindow() const
 {
-    return m_explorerWindow;
+    return m_docks->explorerWindow();
 }
 
 ConsoleWidget *ApplicationWindow::consoleWindow() const
 {
-    return m_consoleWindow;
+    return m_docks->consoleWindow();
 }
 
 bool ApplicationWindow::isSaved() const
@@ -367,11 +261,6 @@ int ApplicationWindow::savingTimerId() const
     return m_saver->timerId();
 }
 
-int ApplicationWindow::showWindowsPolicy() const
-{
-    return m_settings.showWindowsPolicy;
-}
-
 Graph *ApplicationWindow::lastCopiedLayer() const
 {
     return m_clipboard->layer();
@@ -397,46 +286,6 @@ QString ApplicationWindow::givenWindowName(const QString &asked) const
     return m_opener->givenWindowName(asked);
 }
 
-const MarkerDefaults &ApplicationWindow::markerDefaults() const
-{
-    return m_settings.markerDefaults;
-}
-
-QFont ApplicationWindow::legendFont() const
-{
-    return plotLegendFont;
-}
-
-bool ApplicationWindow::confirmCloseNotes() const
-{
-    return m_settings.confirmCloseNotes;
-}
-
-bool ApplicationWindow::confirmCloseTables() const
-{
-    return m_settings.confirmCloseTable;
-}
-
-bool ApplicationWindow::confirmCloseMatrices() const
-{
-    return m_settings.confirmCloseMatrix;
-}
-
-QChar ApplicationWindow::defaultNumericFormat() const
-{
-    return m_settings.defaultNumericFormat;
-}
-
-bool ApplicationWindow::confirmClosePlots2D() const
-{
-    return m_settings.confirmClosePlot2D;
-}
-
-int ApplicationWindow::decimalDigits() const
-{
-    return m_settings.decimalDigits;
-}
-
 QMenu *ApplicationWindow::plotMenu() const
 {
     return m_ui->menuPlot;
@@ -453,12 +302,12 @@ QStringList ApplicationWindow::projectTableNames() const
 
 Table *ApplicationWindow::table(const QString &name) const
 {
-    return namedWindow<Table>(windowsList(), name.section(QLatin1Char('_'), 0, 0));
+    return m_projectWindows->table(name);
 }
 
 Matrix *ApplicationWindow::matrix(const QString &name) const
 {
-    return namedWindow<Matrix>(windowsList(), givenWindowName(name));
+    return m_projectWindows->matrix(name);
 }
 
 void ApplicationWindow::initTable(Table *window)
@@ -485,68 +334,17 @@ TableStatistics *ApplicationWindow::newTableStatistics(Table *base, int type,
                                                        const QList<int> &targets,
                                                        const QString &caption)
 {
-    if (!base)
-        return nullptr;
-    auto *window = new TableStatistics(scriptingEnv(), m_workspace, base,
-                                       TableStatistics::Type(type), targets);
-    if (!caption.isEmpty())
-        window->setName(caption);
-    // The project registers the window; a name a sibling bears is changed there.
-    m_project->addChild(window->table());
-    connect(base, &Table::modifiedData, window, &TableStatistics::update);
-    connect(base, &Table::changedColHeader, window, &TableStatistics::renameCol);
-    connect(base, &Table::removedCol, window, &TableStatistics::removeCol);
-    connect(base->table(),
-            qOverload<const AbstractAspect *>(&AbstractAspect::aspectAboutToBeRemoved), this,
-            &ApplicationWindow::removeDependentTableStatistics, Qt::UniqueConnection);
-    return window;
-}
-
-void ApplicationWindow::handleAspectAdded(const AbstractAspect *parent, int index)
-{
-    MyWidget *window = partWindow(parent, index);
-    if (auto *matrix = qobject_cast<Matrix *>(window))
-        initMatrix(matrix);
-    else if (auto *table = qobject_cast<Table *>(window))
-        initTable(table);
-    else
-        return;
-    m_partCurves->giveBack(window);
-}
-
-void ApplicationWindow::handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index)
-{
-    MyWidget *window = partWindow(parent, index);
-    if (!window)
-        return;
-    m_partCurves->take(window, m_clipboard->layer());
-    closeWindow(window);
-}
-
-void ApplicationWindow::removeDependentTableStatistics(const AbstractAspect *aspect)
-{
-    const auto *part = qobject_cast<const future::Table *>(aspect);
-    if (!part)
-        return;
-    for (MyWidget *window : windowsList()) {
-        auto *statistics = qobject_cast<TableStatistics *>(window);
-        if (statistics && statistics->base()->table() == part)
-            statistics->table()->remove();
-    }
+    return m_projectWindows->newTableStatistics(base, type, targets, caption);
 }
 
 MyWidget *ApplicationWindow::partWindow(const AbstractAspect *parent, int index)
 {
-    return partWindow(parent->child(index));
+    return ProjectWindows::partWindow(parent->child(index));
 }
 
 MyWidget *ApplicationWindow::partWindow(const AbstractAspect *part)
 {
-    if (const auto *matrix = qobject_cast<const future::Matrix *>(part))
-        return qobject_cast<Matrix *>(matrix->view());
-    if (const auto *table = qobject_cast<const future::Table *>(part))
-        return qobject_cast<Table *>(table->view());
-    return nullptr;
+    return ProjectWindows::partWindow(part);
 }
 
 Note *ApplicationWindow::newNote(const QString &caption)
@@ -668,16 +466,6 @@ void ApplicationWindow::activateWindow()
         savedProject();
 }
 
-QWidget *ApplicationWindow::hostWindow()
-{
-    return this;
-}
-
-const FitSettings &ApplicationWindow::fitSettings() const
-{
-    return m_settings.fitSettings;
-}
-
 void ApplicationWindow::updateLog(const QString &text)
 {
     if (text.isEmpty())
@@ -729,11 +517,7 @@ void ApplicationWindow::saveAsProject()
 
 void ApplicationWindow::setSaveSettings(bool autoSaving, int minutes)
 {
-    if (autoSaving == m_settings.autoSave && minutes == m_settings.autoSaveTime)
-        return;
-    m_settings.autoSave = autoSaving;
-    m_settings.autoSaveTime = minutes;
-    m_saver->restartAutoSaveTimer();
+    m_saver->setSaveSettings(autoSaving, minutes);
 }
 
 void ApplicationWindow::timerEvent(QTimerEvent *event)
@@ -747,32 +531,7 @@ void ApplicationWindow::timerEvent(QTimerEvent *event)
 
 void ApplicationWindow::updateRecentProjectsList()
 {
-    constexpr int kept = 10;
-    while (m_settings.recentProjects.size() > kept)
-        m_settings.recentProjects.removeLast();
-    QMenu *menu = m_ui->menuRecentProjects;
-    const QList<QAction *> entries = menu->actions();
-    for (QAction *entry : entries) {
-        menu->removeAction(entry);
-        // The entry may be the one whose trigger asked for this rebuild.
-        entry->deleteLater();
-    }
-    for (int i = 0; i < m_settings.recentProjects.size(); ++i) {
-        // A file name's own "&" is shown, not taken as the entry's shortcut key; the entry
-        // keeps the name itself, which its text no longer tells exactly.
-        const QString &fileName = m_settings.recentProjects.at(i);
-        QString shown = fileName;
-        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction *entry =
-            menu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
-        entry->setData(fileName);
-        connect(entry, &QAction::triggered, this, &ApplicationWindow::openRecentKvw);
-    }
-}
-
-QStringList ApplicationWindow::recentProjects() const
-{
-    return m_settings.recentProjects;
+    m_saver->updateRecentProjectsList();
 }
 
 void ApplicationWindow::setProjectName(const QString &name)
@@ -867,53 +626,17 @@ QString ApplicationWindow::makeUniqueWindowName(const QString &base, bool increm
 
 bool ApplicationWindow::renameWindow(MyWidget *window, const QString &text)
 {
-    if (!window)
-        return false;
-    QString name;
-    const QString refusal = m_windows->renameRefusal(window, text, &name);
-    if (!refusal.isEmpty()) {
-        QMessageBox::critical(this, tr("Error"), refusal);
-        return false;
-    }
-    const QString oldName = window->name();
-    // References follow before the window takes the name.
-    if (window->inherits("Table"))
-        updateTableNames(oldName, name);
-    else if (window->inherits("Matrix"))
-        changeMatrixName(oldName, name);
-    window->setName(name);
-    window->setCaptionPolicy(window->captionPolicy());
-    renameListViewItem(oldName, name);
-    // A rename is a change of the project like any other: it must not be lost on closing.
-    emit modified();
-    return true;
+    return m_projectWindows->renameWindow(window, text);
 }
 
 void ApplicationWindow::renameWindow(QTreeWidgetItem *item, int, const QString &text)
 {
-    auto *row = dynamic_cast<WindowListItem *>(item);
-    MyWidget *window = row ? row->window() : nullptr;
-    if (!window || text == window->name())
-        return;
-    const bool renamed = renameWindow(window, text);
-    // The row shows the name that the window bears, not the text typed: a refused name is
-    // not taken and a taken one has minus signs for underscores.
-    row->setText(WindowListItem::NameColumn, window->name());
-    if (renamed)
-        return;
-    if (auto *view = qobject_cast<FolderListView *>(row->treeWidget()))
-        view->startRenameLater(row);
+    m_projectWindows->renameWindow(item, text);
 }
 
 void ApplicationWindow::renameActiveWindow()
 {
-    MyWidget *window = m_workspace->activeProjectWindow();
-    if (!window)
-        return;
-    auto *dialog = new RenameWindowDialog(this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWidget(window);
-    dialog->exec();
+    m_projectWindows->renameActiveWindow();
 }
 
 bool ApplicationWindow::projectHasMatrices() const
@@ -931,16 +654,6 @@ bool ApplicationWindow::projectHas3DPlots() const
     return m_windows->hasWindowOf("Graph3D");
 }
 
-FolderListView *ApplicationWindow::folderView() const
-{
-    return m_folderView;
-}
-
-FolderListView *ApplicationWindow::windowListView() const
-{
-    return m_windowListView;
-}
-
 QMenu *ApplicationWindow::windowsMenu() const
 {
     return m_menus->windowsMenu();
@@ -948,106 +661,52 @@ QMenu *ApplicationWindow::windowsMenu() const
 
 void ApplicationWindow::addListViewItem(MyWidget *window)
 {
-    if (!window)
-        return;
-    auto *row = new WindowListItem(m_windowListView, window);
-    if (const WindowKind *kind = WindowKind::of(window)) {
-        row->setIcon(WindowListItem::NameColumn, QIcon(kind->pixmap()));
-        row->setText(WindowListItem::TypeColumn, kind->typeName());
-    }
-    row->setText(WindowListItem::NameColumn, window->name());
-    row->setText(WindowListItem::ViewColumn, window->statusText());
-    row->setText(WindowListItem::CreatedColumn, window->birthDate());
-    row->setText(WindowListItem::LabelColumn, window->windowLabel());
+    m_projectWindows->addListViewItem(window);
 }
 
 void ApplicationWindow::addFolderListViewItem(Folder *folder)
 {
-    if (!folder)
-        return;
-    auto *row = new FolderListItem(m_windowListView, folder);
-    row->setActive(false);
-    row->setText(WindowListItem::NameColumn, folder->objectName());
-    row->setText(WindowListItem::TypeColumn, tr("Folder"));
-    row->setText(WindowListItem::CreatedColumn, folder->birthDate());
-}
-
-QTreeWidgetItem *ApplicationWindow::windowListRow(const QString &name) const
-{
-    return m_windowListView
-        ->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive, WindowListItem::NameColumn)
-        .value(0);
-}
-
-void ApplicationWindow::setWindowListText(const QString &name, int column, const QString &text)
-{
-    if (QTreeWidgetItem *row = windowListRow(name))
-        row->setText(column, text);
+    m_projectWindows->addFolderListViewItem(folder);
 }
 
 void ApplicationWindow::renameListViewItem(const QString &oldName, const QString &newName)
 {
-    setWindowListText(oldName, WindowListItem::NameColumn, newName);
+    m_projectWindows->setWindowListText(oldName, WindowListItem::NameColumn, newName);
 }
 
 void ApplicationWindow::setListView(const QString &name, const QString &status)
 {
-    setWindowListText(name, WindowListItem::ViewColumn, status);
+    m_projectWindows->setWindowListText(name, WindowListItem::ViewColumn, status);
 }
 
 void ApplicationWindow::setListViewDate(const QString &name, const QString &date)
 {
-    setWindowListText(name, WindowListItem::CreatedColumn, date);
+    m_projectWindows->setWindowListText(name, WindowListItem::CreatedColumn, date);
 }
 
 QString ApplicationWindow::listViewDate(const QString &name) const
 {
-    const QTreeWidgetItem *row = windowListRow(name);
-    return row ? row->text(WindowListItem::CreatedColumn) : QString();
+    return m_projectWindows->listViewDate(name);
 }
 
 void ApplicationWindow::setListViewLabel(const QString &name, const QString &label)
 {
-    setWindowListText(name, WindowListItem::LabelColumn, label);
+    m_projectWindows->setWindowListText(name, WindowListItem::LabelColumn, label);
 }
 
 void ApplicationWindow::folderItemChanged(QTreeWidgetItem *item)
 {
-    if (!item || item->type() != FolderListItem::FolderType)
-        return;
-    item->setExpanded(true);
-    changeFolder(static_cast<FolderListItem *>(item)->folder());
-    m_folderView->setFocus();
+    m_projectWindows->folderItemChanged(item);
 }
 
 void ApplicationWindow::folderItemDoubleClicked(QTreeWidgetItem *item)
 {
-    if (!item)
-        return;
-    if (item->type() == FolderListItem::FolderType) {
-        // The folder view's current row opens the folder.
-        m_folderView->setCurrentItem(
-            static_cast<FolderListItem *>(item)->folder()->folderListItem());
-        return;
-    }
-    auto *row = dynamic_cast<WindowListItem *>(item);
-    MyWidget *window = row ? row->window() : nullptr;
-    if (!window)
-        return;
-    if (window != m_workspace->activeProjectWindow())
-        activateWindow(window);
-    else if (window->status() == MyWidget::Maximized)
-        window->setNormal();
-    else
-        window->setMaximized();
+    m_projectWindows->folderItemDoubleClicked(item);
 }
 
 void ApplicationWindow::deactivateFolders()
 {
-    for (QTreeWidgetItemIterator it(m_folderView); *it; ++it) {
-        if ((*it)->type() == FolderListItem::FolderType)
-            static_cast<FolderListItem *>(*it)->setActive(false);
-    }
+    m_projectWindows->deactivateFolders();
 }
 
 void ApplicationWindow::savedProject()
@@ -1072,42 +731,17 @@ void ApplicationWindow::modifiedProject(QWidget *window)
 
 void ApplicationWindow::showWindow(MyWidget *window, void (MyWidget::*show)())
 {
-    if (!window)
-        return;
-    (window->*show)();
-    updateWindowLists(window);
-    emit modified();
+    m_projectWindows->showWindow(window, show);
 }
 
 void ApplicationWindow::activateWindow(MyWidget *window)
 {
-    showWindow(window, &MyWidget::setNormal);
-    if (window && window->frame())
-        m_workspace->setActiveSubWindow(window->frame());
+    m_projectWindows->activateWindow(window);
 }
 
 void ApplicationWindow::windowActivated(QWidget *widget)
 {
-    auto *window = qobject_cast<MyWidget *>(widget);
-    // With no window left the toolbars of the window kinds go out of use.
-    customToolBars(window);
-    customMenu(window);
-    if (!window)
-        return;
-    // The workspace activates its first window only when the main window shows, after the
-    // project was built or read: a folder's first active window is no change the user made,
-    // only a move from one of its windows to another is. Nor is the activation that the
-    // workspace itself gives a minimised window when it shows it, as it does with those of a
-    // project just read; the user activates one with the mouse.
-    Folder *folder = window->folder();
-    if (!folder || folder->activeWindow() == window)
-        return;
-    const bool shownMinimised =
-        window->status() == MyWidget::Minimized && QApplication::mouseButtons() == Qt::NoButton;
-    const bool changed = folder->activeWindow() != nullptr && !shownMinimised;
-    folder->setActiveWindow(window);
-    if (changed)
-        emit modified();
+    m_projectWindows->windowActivated(widget);
 }
 
 void ApplicationWindow::setActiveWindowFromAction()
@@ -1118,9 +752,7 @@ void ApplicationWindow::setActiveWindowFromAction()
 
 void ApplicationWindow::maximizeWindow(QTreeWidgetItem *item)
 {
-    // Folder rows are no window rows.
-    if (const auto *row = dynamic_cast<WindowListItem *>(item))
-        showWindow(row->window(), &MyWidget::setMaximized);
+    m_projectWindows->maximizeWindow(item);
 }
 
 void ApplicationWindow::maximizeWindow()
@@ -1135,14 +767,7 @@ void ApplicationWindow::minimizeWindow()
 
 void ApplicationWindow::hideWindow(MyWidget *window)
 {
-    if (!window)
-        return;
-    m_windows->addHidden(window);
-    window->setHidden();
-    // A hidden window left active would still own the tool bars, the title and the place from
-    // which the next and previous window commands count.
-    m_workspace->keepShownFrameActive();
-    emit modified();
+    m_projectWindows->hideWindow(window);
 }
 
 void ApplicationWindow::hideActiveWindow()
@@ -1158,16 +783,7 @@ void ApplicationWindow::updateWindowLists(MyWidget *window)
 
 void ApplicationWindow::updateWindowStatus(MyWidget *window)
 {
-    if (!window)
-        return;
-    setListView(window->name(), window->statusText());
-    if (window->status() == MyWidget::Maximized) {
-        for (MyWidget *other : currentFolder()->windowsList()) {
-            if (other != window && other->status() == MyWidget::Maximized)
-                other->setStatus(MyWidget::Normal);
-        }
-    }
-    modifiedProject();
+    m_projectWindows->updateWindowStatus(window);
 }
 
 void ApplicationWindow::closeActiveWindow()
@@ -1178,118 +794,37 @@ void ApplicationWindow::closeActiveWindow()
 
 void ApplicationWindow::closeWindow(MyWidget *window)
 {
-    if (!window)
-        return;
-    removeWindowFromLists(window);
-    if (Folder *folder = window->folder())
-        folder->removeWindow(window);
-    delete windowListRow(window->name());
-    m_workspace->removeWindow(window);
-    if (!window->inherits("Table") && !window->inherits("Matrix"))
-        window->deleteLater();
-    emit modified();
+    m_projectWindows->closeWindow(window);
 }
 
 void ApplicationWindow::removeWindowFromLists(MyWidget *window)
 {
-    if (!window)
-        return;
-    if (auto *table = qobject_cast<Table *>(window)) {
-        for (int column = 0; column < table->numCols(); ++column)
-            removeCurves(table->colName(column));
-        // What is left to undo was done to the table that goes.
-        if (m_saver->lastModified() == table) {
-            m_ui->actionUndo->setEnabled(false);
-            m_ui->actionRedo->setEnabled(false);
-        }
-    } else if (auto *matrix = qobject_cast<Matrix *>(window)) {
-        remove3DMatrixPlots(matrix);
-    } else if (const auto *plot = qobject_cast<MultiLayer *>(window)) {
-        // The tool that ran on its layers goes with them; the toolbar must not show it still on.
-        if (plot->activeGraph())
-            pickPointerCursor();
-    }
-    m_windows->removeHidden(window);
+    m_projectWindows->removeWindowFromLists(window);
 }
 
 void ApplicationWindow::hideFolderWindows(Folder *folder)
 {
-    if (!folder)
-        return;
-    for (MyWidget *window : folder->windowsList() + folder->windowsBelow())
-        window->shownWidget()->hide();
+    m_projectWindows->hideFolderWindows(folder);
 }
 
 void ApplicationWindow::hideAllFolderWindows()
 {
-    QList<MyWidget *> windows = currentFolder()->windowsList();
-    if (m_settings.showWindowsPolicy == FolderAndSubfolderWindows)
-        windows += currentFolder()->windowsBelow();
-    for (MyWidget *window : windows)
-        hideWindow(window);
+    m_projectWindows->hideAllFolderWindows();
 }
 
 void ApplicationWindow::showAllFolderWindows()
 {
-    const auto showAsRecorded = [this](MyWidget *window) {
-        updateWindowLists(window);
-        QWidget *shown = window->shownWidget();
-        switch (window->status()) {
-        case MyWidget::Minimized:
-            shown->showMinimized();
-            break;
-        case MyWidget::Maximized:
-            shown->showMaximized();
-            break;
-        case MyWidget::Hidden:
-        case MyWidget::Normal:
-            shown->showNormal();
-            break;
-        }
-    };
-    Folder *folder = currentFolder();
-    for (MyWidget *window : folder->windowsList())
-        showAsRecorded(window);
-    const bool subfolders = m_settings.showWindowsPolicy == FolderAndSubfolderWindows;
-    for (MyWidget *window : folder->windowsBelow()) {
-        if (subfolders)
-            showAsRecorded(window);
-        else
-            window->shownWidget()->hide();
-    }
+    m_projectWindows->showAllFolderWindows();
 }
 
 void ApplicationWindow::setShowWindowsPolicy(int policy)
 {
-    if (policy == m_settings.showWindowsPolicy)
-        return;
-    m_settings.showWindowsPolicy = policy;
-    if (policy != HideAllWindows) {
-        showAllFolderWindows();
-        return;
-    }
-    for (MyWidget *window : windowsList()) {
-        m_windows->addHidden(window);
-        window->shownWidget()->hide();
-        setListView(window->name(), tr("Hidden"));
-    }
+    m_projectWindows->setShowWindowsPolicy(policy);
 }
 
 void ApplicationWindow::cascade()
 {
-    int step = 0;
-    for (QMdiSubWindow *frame : m_workspace->subWindowList(QMdiArea::StackingOrder)) {
-        auto *window = qobject_cast<MyWidget *>(frame->widget());
-        if (!window || frame->isHidden())
-            continue;
-        m_workspace->setActiveSubWindow(frame);
-        window->setNormal();
-        // Frames keep their size: cascading again leaves every window as large as it was.
-        frame->move(13 * step, 20 * step);
-        frame->raise();
-        ++step;
-    }
-    modifiedProject();
+    m_projectWindows->cascade();
 }
 
 void ApplicationWindow::windowsMenuAboutToShow()
@@ -1299,90 +834,35 @@ void ApplicationWindow::windowsMenuAboutToShow()
 
 void ApplicationWindow::windowsMenuActivated(int index)
 {
-    const QList<QMdiSubWindow *> frames = m_workspace->subWindowList(QMdiArea::CreationOrder);
-    if (index >= 0 && index < frames.size())
-        activateWindow(qobject_cast<MyWidget *>(frames.at(index)->widget()));
+    m_projectWindows->windowsMenuActivated(index);
 }
 
 void ApplicationWindow::showMoreWindows()
 {
-    if (m_explorerWindow->isVisible()) {
-        MessageBoxHook::show(QMessageBox::Information, this, QStringLiteral("Kelvaro"),
-                             tr("Please use the project explorer to select a window!"));
-        return;
-    }
-    // The toggle keeps the View menu in step; it stays on when the dock's own button closed it.
-    m_ui->actionShowExplorer->setChecked(true);
-    m_explorerWindow->show();
+    m_projectWindows->showMoreWindows();
 }
-
-namespace {
-
-//! The geometry dialog of \a frame, whose "&Apply" and "&Ok" reach \a main, run modally:
-//! nothing else can become the current frame while it runs, so the main window applies it there.
-void runWindowGeometryDialog(ApplicationWindow *main, const QMdiSubWindow *frame)
-{
-    ImageDialog::run(main, QRect(frame->pos(), frame->size()), main,
-                     &ApplicationWindow::setWindowGeometry,
-                     ApplicationWindow::tr("Window Geometry"));
-}
-
-} // namespace
 
 void ApplicationWindow::resizeActiveWindow()
 {
-    if (const QMdiSubWindow *frame = m_workspace->activeSubWindow())
-        runWindowGeometryDialog(this, frame);
+    m_projectWindows->resizeActiveWindow();
 }
 
 void ApplicationWindow::resizeWindow()
 {
-    MyWidget *window = m_workspace->activeProjectWindow();
-    if (!window)
-        return;
-    m_workspace->setActiveSubWindow(window->frame());
-    runWindowGeometryDialog(this, window->frame());
+    m_projectWindows->resizeWindow();
 }
 
 void ApplicationWindow::setWindowGeometry(int x, int y, int w, int h)
 {
-    // The frame that was active: while the modal geometry dialog has the focus, the workspace
-    // may already count no frame as active.
-    QMdiSubWindow *frame = m_workspace->currentSubWindow();
-    if (!frame)
-        return;
-    // A maximized or minimized frame keeps its state over a new geometry, without its title
-    // bar: the geometry is that of the window restored.
-    if (frame->isMaximized() || frame->isMinimized())
-        frame->showNormal();
-    frame->setGeometry(x, y, w, h);
+    m_projectWindows->setWindowGeometry(x, y, w, h);
 }
 void ApplicationWindow::updateConfirmOptions(bool tables, bool matrices, bool plots2D, bool plots3D,
                                              bool notes)
 {
-    struct Kind {
-        bool &stored;
-        bool wanted;
-        const char *windowClass;
-    };
-    const Kind kinds[] = {{m_settings.confirmCloseTable, tables, "Table"},
-                          {m_settings.confirmCloseMatrix, matrices, "Matrix"},
-                          {m_settings.confirmClosePlot2D, plots2D, "MultiLayer"},
-                          {m_settings.confirmClosePlot3D, plots3D, "Graph3D"},
-                          {m_settings.confirmCloseNotes, notes, "Note"}};
-    const QList<MyWidget *> windows = windowsList();
-    for (const Kind &kind : kinds) {
-        if (kind.stored == kind.wanted)
-            continue;
-        kind.stored = kind.wanted;
-        for (MyWidget *window : windows) {
-            if (window->inherits(kind.windowClass))
-                window->setConfirmClose(kind.wanted);
-        }
-    }
+    m_projectWindows->updateConfirmOptions(tables, matrices, plots2D, plots3D, notes);
 }
 
 void ApplicationWindow::showSettingsDialog()
 {
-    m_settingsDialog->exec();
+    m_settingsApplier->dialog()->exec();
 }

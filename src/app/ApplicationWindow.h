@@ -63,13 +63,14 @@ class MainWindowToolbars;
 class GraphClipboard;
 class GraphCommands;
 class LayerCommands;
+class MainWindowDocks;
 class Matrix;
 class MultiLayer;
 class MyWidget;
 class Note;
 class Plot3DCommands;
 class Plot3DDialog;
-class PartCurvesKeeper;
+class ProjectWindows;
 class PlotExporter;
 class PlotIndex;
 class Project;
@@ -89,15 +90,13 @@ class QIODevice;
 class QLabel;
 class QLocale;
 class QMenu;
-class QSplitter;
 class QTextStream;
 class QTimerEvent;
 class QToolBar;
 class QTranslator;
 class QTreeWidgetItem;
 class ScriptingCommands;
-class SettingsDialog;
-class SettingsTable;
+class SettingsApplier;
 class Table;
 class TableExporter;
 class TableStatistics;
@@ -105,6 +104,7 @@ class Ui_ApplicationWindow;
 class WindowFactory;
 class WindowRegistry;
 class Workspace;
+struct ViewToggle;
 
 namespace future {
 class Table;
@@ -158,10 +158,10 @@ public:
     ApplicationWindow();
     ~ApplicationWindow() override;
 
-    Workspace *workspace() const;
-    Project *project() const;
+    Workspace *workspace() const { return m_workspace; }
+    Project *project() const { return m_project.get(); }
     //! The form: the actions and menus every command is reached by.
-    Ui_ApplicationWindow *ui() const;
+    Ui_ApplicationWindow *ui() const { return m_ui.get(); }
     QDockWidget *logWindow() const;
     QDockWidget *explorerWindow() const;
     ConsoleWidget *consoleWindow() const;
@@ -176,7 +176,7 @@ public:
     //! The id of the running autosave timer, 0 when none runs.
     int savingTimerId() const;
     //! One of ShowWindowsPolicy.
-    int showWindowsPolicy() const;
+    int showWindowsPolicy() const { return m_settings.showWindowsPolicy; }
     //! The copy of a graph layer kept for pasting; null when none was copied.
     Graph *lastCopiedLayer() const;
     //! Whether the last copy command copied a whole layer.
@@ -190,27 +190,27 @@ public:
     //! changedWindowNames(); \a asked when none did.
     QString givenWindowName(const QString &asked) const override;
     //! The look that new texts and lines of the 2D layers start with.
-    const MarkerDefaults &markerDefaults() const override;
+    const MarkerDefaults &markerDefaults() const override { return m_settings.markerDefaults; }
     //! plotLegendFont, for the readers of 2D layers.
-    QFont legendFont() const override;
+    QFont legendFont() const override { return plotLegendFont; }
     //! Whether closing a note asks first.
-    bool confirmCloseNotes() const override;
+    bool confirmCloseNotes() const override { return m_settings.confirmCloseNotes; }
     //! Whether closing a worksheet asks first.
-    bool confirmCloseTables() const override;
-    bool confirmCloseMatrices() const override;
-    bool confirmClosePlots2D() const override;
+    bool confirmCloseTables() const override { return m_settings.confirmCloseTable; }
+    bool confirmCloseMatrices() const override { return m_settings.confirmCloseMatrix; }
+    bool confirmClosePlots2D() const override { return m_settings.confirmClosePlot2D; }
     bool confirmClosePlots3D() const override { return m_settings.confirmClosePlot3D; }
     //! Whether deleting a folder asks first.
-    bool confirmCloseFolder() const override;
-    void setConfirmCloseFolder(bool ask) override;
+    bool confirmCloseFolder() const override { return m_settings.confirmCloseFolder; }
+    void setConfirmCloseFolder(bool ask) override { m_settings.confirmCloseFolder = ask; }
     //! The format letter and the decimal digits that new matrices show their cells with.
-    QChar defaultNumericFormat() const override;
+    QChar defaultNumericFormat() const override { return m_settings.defaultNumericFormat; }
     //! Kept for new matrices and columns; no open window changes.
     void setDefaultNumericFormat(QChar format) override
     {
         m_settings.defaultNumericFormat = format;
     }
-    int decimalDigits() const override;
+    int decimalDigits() const override { return m_settings.decimalDigits; }
     void setDecimalDigits(int digits) override { m_settings.decimalDigits = digits; }
     //! Makes \a locale the default locale of the process, as the settings keep it.
     void setDefaultLocale(const QLocale &locale) override;
@@ -230,15 +230,18 @@ public:
 
     // What the analysis operations ask of the main window.
     //! This window.
-    QWidget *hostWindow() override;
+    QWidget *hostWindow() override { return this; }
     //! As read from the settings group "Fitting" when the window was built, until changed.
-    const FitSettings &fitSettings() const override;
+    const FitSettings &fitSettings() const override { return m_settings.fitSettings; }
     //! Takes \a fit as the fit options, which the next writing of the settings stores.
-    void setFitSettings(const FitSettings &fit) override;
+    void setFitSettings(const FitSettings &fit) override { m_settings.fitSettings = fit; }
     //! The folder whose libraries are offered as fit models: the "fitPlugins" folder beside
     //! the program at every start, whatever folder was chosen before.
-    QString fitPluginsFolder() const override;
-    void setFitPluginsFolder(const QString &folder) override;
+    QString fitPluginsFolder() const override { return m_settings.fitPluginsFolder; }
+    void setFitPluginsFolder(const QString &folder) override
+    {
+        m_settings.fitPluginsFolder = folder;
+    }
     //! Every user setting back into the settings store. A window never shown leaves the
     //! stored "Maximized", geometry and dock state as they are: it has no state of its own to
     //! tell.
@@ -265,11 +268,11 @@ public:
     using QMainWindow::window;
 
     //! The explorer's tree of folders; its first row is the project folder's.
-    FolderListView *folderView() const;
+    FolderListView *folderView() const { return m_folderView; }
     //! The explorer's list of the current folder's subfolders and windows.
-    FolderListView *windowListView() const;
+    FolderListView *windowListView() const { return m_windowListView; }
     //! The "&Windows" menu, filled anew each time it opens.
-    QMenu *windowsMenu() const;
+    QMenu *windowsMenu() const { return m_windowsMenu; }
 
     // The context menus, built without being shown; the slots of the same kinds show them.
     //! What the window list offers for \a item: nothing while a folder's name is being edited;
@@ -854,7 +857,9 @@ public slots:
     //! Writes the project to its file, compressed when the name ends with ".gz"; an untitled
     //! project, or one named as another program's, is saved through saveProjectAs(). False
     //! when nothing was written: the title, the saved state and the autosave timer then stay.
-    virtual bool saveProject();
+    bool saveProject();
+    //! What saves the project, and tells when a save starts.
+    ProjectSaver *projectSaver() const { return m_saver; }
     //! Asks for a file name, makes it the project's name and saves the project there; true
     //! when it was saved, when the project also comes first among the recent ones and its
     //! folder takes the file's base name.
@@ -888,7 +893,7 @@ public slots:
     //! Keeps the ten newest recent projects and lists them in the recent-projects menu.
     void updateRecentProjectsList();
     //! The recently saved or opened project files, newest first.
-    QStringList recentProjects() const;
+    QStringList recentProjects() const { return m_settings.recentProjects; }
     //! The project's file name, as a project read from a file takes it.
     void setProjectName(const QString &name);
 
@@ -1026,7 +1031,7 @@ public slots:
     const QStringList &locales() const override;
     //! The folder the translation files were found in.
     QString qmPath() const override;
-    QString appLanguage() const override;
+    QString appLanguage() const override { return m_settings.appLanguage; }
 
     // The results log and the formulas remembered for the dialogs (newest first, at most ten
     // per list but the fit formulas).
@@ -1529,23 +1534,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private slots:
-    //! Registers the window of a worksheet or matrix part that joins the project; the curves
-    //! that left with it come back.
-    void handleAspectAdded(const AbstractAspect *parent, int index);
-    //! Takes the window of a worksheet or matrix part that leaves the project out of every
-    //! list and the workspace; the part keeps it, and its curves are kept until it is back.
-    void handleAspectAboutToBeRemoved(const AbstractAspect *parent, int index);
-    //! Removes the statistics windows of a worksheet part that leaves the project, each as
-    //! one undo step.
-    void removeDependentTableStatistics(const AbstractAspect *aspect);
     //! Plots the selection of the active worksheet as curves of \a type, one of
     //! Graph::CurveType, or draws the last curve of the active graph layer as \a type.
     void selectPlotType(int type);
     //! Locks the toolbars in place or frees them.
     void lockToolbars(bool lock);
-    //! An in-place edit of a folder's row that ended without a rename keeps the folder's name
-    //! as if typed again, so that the folder tree opens folders again.
-    void folderRenameAbandoned(QTreeWidgetItem *item);
     //! Opens the help file in the desktop's browser; when it is missing, asks for its folder
     //! first and remembers the path.
     void showHelp();
@@ -1570,38 +1563,14 @@ private:
     //! geometry and the state of its docks and toolbars, sets the undo limit and the default
     //! locale; starts no timer.
     void readSettings();
-    //! Every key of the settings tree, bound to the member that holds it, in the order of
-    //! reading: the one place of each key, its default and its range.
-    SettingsTable settingsTable();
-    //! The remembered ASCII import options, in the group "ImportASCII".
-    SettingsTable asciiImportSettings();
-    //! A checkable action of the View menu that shows a toolbar or a dock, or locks the
-    //! toolbars, with the settings key below "View" that keeps its state.
-    struct ViewToggle {
-        QString key;
-        QAction *action;
-        //! The toolbar or dock that shows while the action is checked; null for the lock.
-        QWidget *shows;
-        bool checkedByDefault;
-    };
+    //! The View menu's toggles of the toolbars and docks, and the lock of the toolbars.
     QList<ViewToggle> viewToggles() const;
     //! The seven toolbars in the order of their titles.
     QList<QToolBar *> toolBars() const;
-    //! Sets up the explorer dock with both views, the project folder's row, and connects them.
-    void initExplorer();
-    //! The explorer dock's widget, which holds the folder tree beside the window list.
-    QSplitter *explorerSplitter() const;
-    //! The log and console docks, hidden.
-    void initLogAndConsole();
     //! The remembered formula lists with their keys in the settings group "UserFunctions".
     QList<QPair<QStringList *, QString>> userFunctionLists();
-    //! Connects the requests that both explorer views make alike.
-    void connectExplorerRequests(FolderListView *view);
     //! The connections that the window makes once everything exists.
     void connectWindow();
-    //! The window list's first row whose name column reads exactly \a name; null if none.
-    QTreeWidgetItem *windowListRow(const QString &name) const;
-    void setWindowListText(const QString &name, int column, const QString &text);
     //! Shows \a window as \a show does, takes it out of the hidden windows and marks the
     //! project modified; nothing for null.
     void showWindow(MyWidget *window, void (MyWidget::*show)());
@@ -1617,8 +1586,7 @@ private:
     friend class ProjectOpener;
 
     ResultsLog *m_log;
-    QDockWidget *m_explorerWindow;
-    ConsoleWidget *m_consoleWindow;
+    MainWindowDocks *m_docks;
     Workspace *m_workspace;
     FolderListView *m_windowListView;
     FolderListView *m_folderView;
@@ -1648,13 +1616,14 @@ private:
     MainWindowMenus *m_menus;
     std::unique_ptr<ContextMenus> m_contextMenus;
     std::unique_ptr<Project> m_project;
-    SettingsDialog *m_settingsDialog;
+    //! Reads, writes and applies the settings; keeps the settings dialog.
+    SettingsApplier *m_settingsApplier;
     InterfaceLanguages *m_languages;
 
     std::unique_ptr<WindowFactory> m_windowFactory;
     //! The graph windows and 3D plots of the workspace, by the names they show.
     PlotIndex *m_plotIndex;
-    PartCurvesKeeper *m_partCurves;
+    ProjectWindows *m_projectWindows;
 };
 
 #endif // APPLICATIONWINDOW_H

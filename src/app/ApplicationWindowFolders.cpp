@@ -4,16 +4,6 @@
 
 #include "app/FolderCommands.h"
 
-bool ApplicationWindow::confirmCloseFolder() const
-{
-    return m_settings.confirmCloseFolder;
-}
-
-void ApplicationWindow::setConfirmCloseFolder(bool ask)
-{
-    m_settings.confirmCloseFolder = ask;
-}
-
 bool ApplicationWindow::changeFolder(Folder *folder, bool force)
 {
     return m_folders->changeFolder(folder, force);
@@ -37,11 +27,6 @@ void ApplicationWindow::startRenameFolder(QTreeWidgetItem *item)
 void ApplicationWindow::renameFolder(QTreeWidgetItem *item, int column, const QString &text)
 {
     m_folders->renameFolder(item, column, text);
-}
-
-void ApplicationWindow::folderRenameAbandoned(QTreeWidgetItem *item)
-{
-    m_folders->folderRenameAbandoned(item);
 }
 
 bool ApplicationWindow::deleteFolder(Folder *folder)

@@ -2,16 +2,12 @@
 // the program runs, and setting the window's own texts again.
 
 #include "app/ApplicationWindow.h"
-#include "app/ResultsLog.h"
 
 #include "app/InterfaceLanguages.h"
-
-#include "widgets/Workspace.h"
+#include "app/MainWindowDocks.h"
 #include "widgets/MyWidget.h"
-#include "project/FolderListView.h"
-#include "scripting/ConsoleWidget.h"
+#include "widgets/Workspace.h"
 
-#include <QDockWidget>
 #include <QMenu>
 #include <QToolBar>
 
@@ -55,12 +51,7 @@ void ApplicationWindow::insertTranslatedStrings()
     // The name of a project never saved nor opened.
     if (projectName() == QLatin1String("untitled"))
         setWindowTitle(tr("Kelvaro - untitled"));
-    m_folderView->setHeaderLabels({tr("Folder")});
-    m_windowListView->setHeaderLabels(
-        {tr("Name"), tr("Type"), tr("View"), tr("Created"), tr("Label")});
-    m_explorerWindow->setWindowTitle(tr("Project Explorer"));
-    m_log->dock()->setWindowTitle(tr("Results Log"));
-    m_consoleWindow->setWindowTitle(tr("Scripting Console"));
+    m_docks->retranslate(m_log);
     const QList<QToolBar *> bars = toolBars();
     for (int i = 0; i < bars.size(); ++i)
         bars.at(i)->setWindowTitle(tr(toolBarTitles[i]));
@@ -93,9 +84,4 @@ const QStringList &ApplicationWindow::locales() const
 QString ApplicationWindow::qmPath() const
 {
     return m_languages->qmPath();
-}
-
-QString ApplicationWindow::appLanguage() const
-{
-    return m_settings.appLanguage;
 }

@@ -8,8 +8,10 @@
 #include "ui_ApplicationWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -93,6 +95,7 @@ int ProjectSaver::timerId() const
 
 bool ProjectSaver::saveProject()
 {
+    emit saveStarted();
     if (m_projectName == untitledName || isForeignProjectName(m_projectName))
         return m_main->saveProjectAs();
     const QScopedValueRollback<bool> saving(m_saving, true);
@@ -101,7 +104,8 @@ bool ProjectSaver::saveProject()
     if (!m_main->saveFolder(m_main->projectFolder(), fileName)
         || (compressed && !m_main->compressProjectFile(fileName)))
         return false;
-    m_main->setWindowTitle(tr("Kelvaro") + QLatin1String(" - ") + m_projectName);
+    m_main->setWindowTitle(QCoreApplication::translate("ApplicationWindow", "Kelvaro")
+                           + QLatin1String(" - ") + m_projectName);
     m_main->savedProject();
     m_main->ui()->actionUndo->setEnabled(false);
     m_main->ui()->actionRedo->setEnabled(false);
@@ -113,7 +117,8 @@ bool ProjectSaver::saveProjectAs()
 {
     const QScopedValueRollback<bool> saving(m_saving, true);
     QString selectedFilter;
-    QString fileName = askProjectFileName(tr("Save Project As"), &selectedFilter);
+    QString fileName = askProjectFileName(
+        QCoreApplication::translate("ApplicationWindow", "Save Project As"), &selectedFilter);
     if (fileName.isEmpty())
         return false;
     // The filter chooses the extension only of a name typed without one.
@@ -121,11 +126,11 @@ bool ProjectSaver::saveProjectAs()
         fileName +=
             isCompressedFilter(selectedFilter) ? QLatin1String(".kvw.gz") : QLatin1String(".kvw");
     m_projectName = fileName;
-    if (!m_main->saveProject())
+    if (!saveProject())
         return false;
     m_settings.recentProjects.removeAll(fileName);
     m_settings.recentProjects.prepend(fileName);
-    m_main->updateRecentProjectsList();
+    updateRecentProjectsList();
     // The explorer's top entry shows the project's name.
     const QString baseName = QFileInfo(fileName).baseName();
     Folder *root = m_main->projectFolder();
@@ -140,7 +145,8 @@ void ProjectSaver::saveFolderAsProject(Folder *folder)
     if (!folder)
         return;
     QString selectedFilter;
-    QString fileName = askProjectFileName(tr("Save project as"), &selectedFilter);
+    QString fileName = askProjectFileName(
+        QCoreApplication::translate("ApplicationWindow", "Save project as"), &selectedFilter);
     if (fileName.isEmpty())
         return;
     if (!hasProjectExtension(fileName))
@@ -153,8 +159,11 @@ void ProjectSaver::saveFolderAsProject(Folder *folder)
 
 QString ProjectSaver::askProjectFileName(const QString &title, QString *selectedFilter)
 {
-    const QString filters = tr("Kelvaro project") + QLatin1String(" (*.kvw);;")
-                            + tr("Compressed Kelvaro project") + QLatin1String(" (*.kvw.gz)");
+    const QString filters =
+        QCoreApplication::translate("ApplicationWindow", "Kelvaro project")
+        + QLatin1String(" (*.kvw);;")
+        + QCoreApplication::translate("ApplicationWindow", "Compressed Kelvaro project")
+        + QLatin1String(" (*.kvw.gz)");
     const QString fileName =
         QFileDialog::getSaveFileName(m_main, title, m_settings.workingDir, filters, selectedFilter);
     if (!fileName.isEmpty())
@@ -179,5 +188,39 @@ void ProjectSaver::autoSave()
     // A save waiting in its file dialog or message box goes on; a second one would stack
     // another dialog on the first at every expiry.
     if (!m_saving)
-        m_main->saveProject();
+        saveProject();
+}
+
+void ProjectSaver::setSaveSettings(bool autoSaving, int minutes)
+{
+    if (autoSaving == m_settings.autoSave && minutes == m_settings.autoSaveTime)
+        return;
+    m_settings.autoSave = autoSaving;
+    m_settings.autoSaveTime = minutes;
+    restartAutoSaveTimer();
+}
+
+void ProjectSaver::updateRecentProjectsList()
+{
+    constexpr int kept = 10;
+    while (m_settings.recentProjects.size() > kept)
+        m_settings.recentProjects.removeLast();
+    QMenu *menu = m_main->ui()->menuRecentProjects;
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        menu->removeAction(entry);
+        // The entry may be the one whose trigger asked for this rebuild.
+        entry->deleteLater();
+    }
+    for (int i = 0; i < m_settings.recentProjects.size(); ++i) {
+        // A file name's own "&" is shown, not taken as the entry's shortcut key; the entry
+        // keeps the name itself, which its text no longer tells exactly.
+        const QString &fileName = m_settings.recentProjects.at(i);
+        QString shown = fileName;
+        shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction *entry =
+            menu->addAction(QStringLiteral("&%1 %2").arg(QString::number(i + 1), shown));
+        entry->setData(fileName);
+        connect(entry, &QAction::triggered, m_main, &ApplicationWindow::openRecentKvw);
+    }
 }

@@ -1,7 +1,6 @@
 #ifndef PROJECTSAVER_H
 #define PROJECTSAVER_H
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,12 +14,12 @@ struct MainWindowSettings;
  * chooses, and saves it again whenever the autosave timer expires.
  *
  * It keeps the name of the project's file, whether the project has changed since it was last
- * saved or opened, and the window that changed last.
+ * saved or opened, and the window that changed last; it lists the recent projects in their menu.
  */
 class ProjectSaver : public QObject
 {
-    // Its messages were written for the main window and are translated there.
-    Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
+    // Its messages were written for the main window and are translated in its context.
+    Q_OBJECT
 
 public:
     //! Saves the project of \a parent; \a settings hold the folder the file dialog starts in,
@@ -38,8 +37,7 @@ public:
     //! The id of the autosave timer, which runs on the main window; 0 while none runs.
     int timerId() const;
 
-    // Each as the main window's member of the same name, which the saves call on each other
-    // through.
+    // Each as the main window's member of the same name.
     bool saveProject();
     bool saveProjectAs();
     void saveFolderAsProject(Folder *folder);
@@ -47,6 +45,13 @@ public:
     void restartAutoSaveTimer();
     //! The autosave timer expired: the project is saved, unless a save is under way already.
     void autoSave();
+    void setSaveSettings(bool autoSaving, int minutes);
+    void updateRecentProjectsList();
+
+signals:
+    //! A save of the whole project began, from a command, Save As or the autosave timer;
+    //! before any question it asks.
+    void saveStarted();
 
 private:
     //! Asks for the name of a project file to write, under \a title; the folder of the chosen

@@ -1,4 +1,6 @@
 #include "app/ApplicationWindow.h"
+#include "app/ProjectSaver.h"
+#include "common/FileDialogAnswer.h"
 #include "common/MessageBoxAnswer.h"
 #include "common/TemporarySettings.h"
 #include "scripting/ConsoleWidget.h"
@@ -14,19 +16,6 @@
 #include <memory>
 
 namespace {
-
-// A main window whose save always fails, as a cancelled file dialog or a full disk makes it.
-class UnsavableWindow : public ApplicationWindow
-{
-public:
-    int saves = 0;
-
-    bool saveProject() override
-    {
-        ++saves;
-        return false;
-    }
-};
 
 // Any key the window writes on closing.
 bool settingsWritten()
@@ -67,8 +56,15 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, closes);
         QFETCH(int, saves);
-        auto *window = new UnsavableWindow;
+        auto *window = new ApplicationWindow;
         const QPointer<ApplicationWindow> alive(window);
+        // Every save of the untitled project fails: its file dialog is cancelled.
+        int saveCount = 0;
+        std::unique_ptr<FileDialogAnswer> cancel;
+        connect(window->projectSaver(), &ProjectSaver::saveStarted, this, [&] {
+            ++saveCount;
+            cancel = std::make_unique<FileDialogAnswer>();
+        });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (saved)
@@ -94,7 +90,8 @@ private slots:
             QTRY_VERIFY(alive.isNull());
             return;
         }
-        QCOMPARE(window->saves, saves);
+        QCOMPARE(saveCount, saves);
+        QCOMPARE(cancel && cancel->answered(), saves > 0);
         QVERIFY(window->isVisible());
         QVERIFY(!window->isSaved());
         window->savedProject();

@@ -1,4 +1,5 @@
 #include "app/ApplicationWindow.h"
+#include "app/ProjectSaver.h"
 #include "common/FileDialogAnswer.h"
 #include "common/FileSizeLimit.h"
 #include "common/Gunzip.h"
@@ -31,19 +32,6 @@ namespace {
 
 const QString plainFilter = QStringLiteral("Kelvaro project (*.kvw)");
 const QString compressedFilter = QStringLiteral("Compressed Kelvaro project (*.kvw.gz)");
-
-// Counts the saves that reach the window, from a command, Save As or the autosave timer.
-class CountingWindow : public ApplicationWindow
-{
-public:
-    int saves = 0;
-
-    bool saveProject() override
-    {
-        ++saves;
-        return ApplicationWindow::saveProject();
-    }
-};
 
 //! The interval of \a object's timer \a id; -1 when no such timer runs.
 int timerInterval(QObject *object, int id)
@@ -84,7 +72,9 @@ class TestApplicationWindowSaving : public QObject
 private:
     TemporarySettings m_settings;
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<CountingWindow> m_main;
+    std::unique_ptr<ApplicationWindow> m_main;
+    //! The saves that reach the window, from a command, Save As or the autosave timer.
+    std::unique_ptr<QSignalSpy> m_saves;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
@@ -96,7 +86,8 @@ private:
         for (auto it = settings.cbegin(); it != settings.cend(); ++it)
             stored.setValue(it.key(), it.value());
         stored.sync();
-        m_main = std::make_unique<CountingWindow>();
+        m_main = std::make_unique<ApplicationWindow>();
+        m_saves = std::make_unique<QSignalSpy>(m_main->projectSaver(), &ProjectSaver::saveStarted);
         m_main->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
         m_main->savedProject();
@@ -122,6 +113,7 @@ private slots:
 
     void cleanup()
     {
+        m_saves.reset();
         m_main.reset();
         m_dir.reset();
     }
@@ -192,7 +184,7 @@ private slots:
         FileDialogAnswer answer(typed, filter);
         QVERIFY(m_main->saveProject());
         QVERIFY(answer.answered());
-        QCOMPARE(m_main->saves, 2);
+        QCOMPARE(m_saves->count(), 2);
         QCOMPARE(m_main->projectName(), fileName);
         QCOMPARE(m_main->windowTitle(), QStringLiteral("Kelvaro - ") + fileName);
         QVERIFY(m_main->isSaved());
@@ -243,7 +235,7 @@ private slots:
         QVERIFY(m_main->ui()->actionRedo->isEnabled());
 
         QVERIFY(m_main->saveProject());
-        QCOMPARE(m_main->saves, 1);
+        QCOMPARE(m_saves->count(), 1);
         QVERIFY(isProjectFile(fileName));
         QCOMPARE(isGzip(fileName), compressed);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{name});
@@ -269,17 +261,17 @@ private slots:
 
         QTimerEvent other(id + 1);
         QCoreApplication::sendEvent(m_main.get(), &other);
-        QCOMPARE(m_main->saves, 1);
+        QCOMPARE(m_saves->count(), 1);
         QTimerEvent expiry(id);
         QCoreApplication::sendEvent(m_main.get(), &expiry);
-        QCOMPARE(m_main->saves, 2);
+        QCOMPARE(m_saves->count(), 2);
 
         // The interval counts from the last save; the timer keeps whole seconds.
         QTest::qWait(1200);
         auto *dispatcher = QAbstractEventDispatcher::instance();
         const int remaining = dispatcher->remainingTime(m_main->savingTimerId());
         QVERIFY(m_main->saveProject());
-        QCOMPARE(m_main->saves, 3);
+        QCOMPARE(m_saves->count(), 3);
         QVERIFY(dispatcher->remainingTime(m_main->savingTimerId()) > remaining);
         QCOMPARE(dispatcher->registeredTimers(m_main.get()).size(), 1);
     }
@@ -341,7 +333,7 @@ private slots:
         QVERIFY(m_main->saveProject());
         QCOMPARE(timerInterval(m_main.get(), m_main->savingTimerId()), interval);
         // The timer takes them within its range; the store keeps what the user wrote.
-        const QPointer<CountingWindow> alive(m_main.release());
+        const QPointer<ApplicationWindow> alive(m_main.release());
         QVERIFY(alive->close());
         QTRY_VERIFY(alive.isNull());
         QCOMPARE(QSettings().value(QStringLiteral("General/AutoSaveTime")).toInt(), minutes);
@@ -360,7 +352,7 @@ private slots:
             second = std::make_unique<FileDialogAnswer>();
             QTimerEvent expiry(id);
             QCoreApplication::sendEvent(m_main.get(), &expiry);
-            savesInDialog = m_main->saves;
+            savesInDialog = m_saves->count();
             dialog->reject();
         });
         QTimerEvent expiry(id);
@@ -368,7 +360,7 @@ private slots:
         QVERIFY(first.seen());
         QCOMPARE(savesInDialog, 1);
         QVERIFY(!second->answered());
-        QCOMPARE(m_main->saves, 1);
+        QCOMPARE(m_saves->count(), 1);
         QVERIFY(!m_main->isSaved());
     }
 
@@ -476,7 +468,7 @@ private slots:
         QVERIFY(text.contains("<windows>\t1\n<note>\ninside\t"));
         QVERIFY(!text.contains("outside"));
 
-        QCOMPARE(m_main->saves, 0);
+        QCOMPARE(m_saves->count(), 0);
         QCOMPARE(m_main->projectName(), QStringLiteral("untitled"));
         QCOMPARE(m_main->windowTitle(), title);
         QVERIFY(!m_main->isSaved());
