@@ -272,7 +272,7 @@ public:
     //! The explorer's list of the current folder's subfolders and windows.
     FolderListView *windowListView() const { return m_windowListView; }
     //! The "&Windows" menu, filled anew each time it opens.
-    QMenu *windowsMenu() const { return m_windowsMenu; }
+    QMenu *windowsMenu() const;
 
     // The context menus, built without being shown; the slots of the same kinds show them.
     //! What the window list offers for \a item: nothing while a folder's name is being edited;

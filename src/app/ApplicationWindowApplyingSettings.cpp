@@ -3,6 +3,7 @@
 
 #include "app/ApplicationWindow.h"
 
+#include "app/MainWindowMenus.h"
 #include "app/SettingsApplier.h"
 
 #include "ui_ApplicationWindow.h"
