@@ -154,6 +154,9 @@ protected:
 
 private:
     void init();
+    //! The model's index of the part's cell, its row held from now on.
+    QModelIndex shownIndex(int row, int column);
+    void extendSelectionToFetchedRows(const QModelIndex &parent, int first, int last);
     void initControlTabs();
     void retranslateStrings();
     //! Fills the pages from column \a column of the part; nothing outside the columns.
@@ -188,6 +191,8 @@ private:
     QHBoxLayout *m_mainLayout = nullptr;
     TableDoubleHeaderView *m_horizontalHeader = nullptr;
     future::Table *m_table = nullptr;
+    //! Whether the rows that the model is about to hold were the part's already.
+    bool m_heldRowsFetched = false;
 };
 
 #endif // TABLEVIEW_H
