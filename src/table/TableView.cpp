@@ -427,7 +427,12 @@ void TableView::setCellsSelected(int firstRow, int firstColumn, int lastRow, int
 
 QModelIndex TableView::shownIndex(int row, int column)
 {
+    const int held = m_model->rowCount();
     m_model->showRow(row);
+    // The grid lays new rows out later; a scroll to one of them before that would meet the
+    // scroll bar's old end, and reaching the end fetches more rows.
+    if (m_model->rowCount() != held)
+        m_tableView->doItemsLayout();
     return m_model->index(row, column);
 }
 
