@@ -46,6 +46,10 @@ class ControlTabs;
  * sizes in step with the part, and hands context-menu requests on cells and headers to the
  * part. The panel's pages follow the current column and change columns only when applied;
  * a small button floating at the grid's edge shows and hides the panel.
+ *
+ * Rows and selections are counted in the part's rows. The grid holds the part's first rows and
+ * more as it goes further down (see TableModel); a selection that reaches the last row it
+ * holds stands for the rows below as well.
  */
 class TableView : public GridPartView
 {
