@@ -9,7 +9,9 @@
 
 void Table::print(const QString &fileName)
 {
-    const TableViewWidget *grid = tableViewWidget();
+    TableViewWidget *grid = tableViewWidget();
+    // The printer walks the rows of the grid's model, which must hold them all.
+    grid->fetchAllRows();
     GridPrinter(
         grid, [this](int row, int column) { return text(row, column); },
         grid->horizontalHeader()->font())

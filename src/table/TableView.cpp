@@ -122,6 +122,12 @@ void TableView::init()
     rows->setDefaultSectionSize(rowHeight);
     m_tableView->setModel(m_model);
     connect(m_tableView, &TableViewWidget::advanceCell, this, &TableView::advanceCell);
+    // Rows the model fetches while the part had them all along, rather than rows the part
+    // gains, continue the selection.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this] { m_heldRowsFetched = m_model->rowCount() < m_table->rowCount(); });
+    connect(m_model, &QAbstractItemModel::rowsInserted, this,
+            &TableView::extendSelectionToFetchedRows);
     m_mainLayout->addWidget(m_tableView);
 
     m_horizontalHeader = new TableDoubleHeaderView;
@@ -296,7 +302,8 @@ QSize TableView::sizeShowing(int columns, int rows) const
 
 ItemSelectionQuery TableView::selection() const
 {
-    return ItemSelectionQuery(m_tableView ? m_tableView->selectionModel() : nullptr);
+    return m_tableView ? ItemSelectionQuery(m_tableView->selectionModel(), m_table->rowCount())
+                       : ItemSelectionQuery(nullptr);
 }
 
 bool TableView::isColumnSelected(int column, bool full) const
@@ -398,7 +405,7 @@ bool TableView::isControlTabBarVisible() const
 void TableView::setCellSelected(int row, int column, bool select)
 {
     if (m_tableView)
-        m_tableView->selectionModel()->select(m_model->index(row, column),
+        m_tableView->selectionModel()->select(shownIndex(row, column),
                                               select ? QItemSelectionModel::Select
                                                      : QItemSelectionModel::Deselect);
 }
@@ -408,10 +415,41 @@ void TableView::setCellsSelected(int firstRow, int firstColumn, int lastRow, int
 {
     if (!m_tableView)
         return;
-    const QItemSelection cells(m_model->index(firstRow, firstColumn),
-                               m_model->index(lastRow, lastColumn));
+    const QModelIndex first = shownIndex(firstRow, firstColumn);
+    // To the last row is to the last row held: the selection reaches on from there.
+    const QModelIndex last = lastRow == m_table->rowCount() - 1 && lastRow >= m_model->rowCount()
+                                 ? m_model->index(m_model->rowCount() - 1, lastColumn)
+                                 : shownIndex(lastRow, lastColumn);
+    const QItemSelection cells(first, last);
     m_tableView->selectionModel()->select(cells, select ? QItemSelectionModel::SelectCurrent
                                                         : QItemSelectionModel::Deselect);
+}
+
+QModelIndex TableView::shownIndex(int row, int column)
+{
+    const int held = m_model->rowCount();
+    m_model->showRow(row);
+    // The grid lays new rows out later; a scroll to one of them before that would meet the
+    // scroll bar's old end, and reaching the end fetches more rows.
+    if (m_model->rowCount() != held)
+        m_tableView->doItemsLayout();
+    return m_model->index(row, column);
+}
+
+void TableView::extendSelectionToFetchedRows(const QModelIndex &parent, int first, int last)
+{
+    // Rows fetched below a range that reached the last row held were selected already.
+    if (parent.isValid() || !m_heldRowsFetched)
+        return;
+    m_heldRowsFetched = false;
+    QItemSelection fetched;
+    for (const QItemSelectionRange &range : m_tableView->selectionModel()->selection()) {
+        if (range.bottom() == first - 1)
+            fetched.select(m_model->index(first, range.left()),
+                           m_model->index(last, range.right()));
+    }
+    if (!fetched.isEmpty())
+        m_tableView->selectionModel()->select(fetched, QItemSelectionModel::Select);
 }
 
 void TableView::setColumnWidth(int column, int width)
@@ -443,7 +481,7 @@ void TableView::activateFormulaMode(bool on)
 
 void TableView::goToCell(int row, int column)
 {
-    const QModelIndex index = m_model ? m_model->index(row, column) : QModelIndex();
+    const QModelIndex index = m_model ? shownIndex(row, column) : QModelIndex();
     if (!index.isValid())
         return;
     m_tableView->scrollTo(index, QAbstractItemView::EnsureVisible);
@@ -524,7 +562,7 @@ void TableView::advanceCell()
     const QModelIndex current = m_tableView->currentIndex();
     const int next = current.row() + 1;
     if (next < m_table->rowCount()) {
-        m_tableView->setCurrentIndex(m_model->index(next, current.column()));
+        m_tableView->setCurrentIndex(shownIndex(next, current.column()));
         return;
     }
     // What is typed into the last row goes in as the current cell moves on, after the row it
@@ -537,7 +575,7 @@ void TableView::advanceCell()
             m_table->endMacro();
     });
     m_table->setRowCount(m_table->rowCount() + 1);
-    m_tableView->setCurrentIndex(m_model->index(next, current.column()));
+    m_tableView->setCurrentIndex(shownIndex(next, current.column()));
 }
 
 void TableView::handleHorizontalSectionMoved(int, int from, int to)

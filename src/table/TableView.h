@@ -46,6 +46,10 @@ class ControlTabs;
  * sizes in step with the part, and hands context-menu requests on cells and headers to the
  * part. The panel's pages follow the current column and change columns only when applied;
  * a small button floating at the grid's edge shows and hides the panel.
+ *
+ * Rows and selections are counted in the part's rows. The grid holds the part's first rows and
+ * more as it goes further down (see TableModel); a selection that reaches the last row it
+ * holds stands for the rows below as well.
  */
 class TableView : public GridPartView
 {
@@ -154,6 +158,9 @@ protected:
 
 private:
     void init();
+    //! The model's index of the part's cell, its row held from now on.
+    QModelIndex shownIndex(int row, int column);
+    void extendSelectionToFetchedRows(const QModelIndex &parent, int first, int last);
     void initControlTabs();
     void retranslateStrings();
     //! Fills the pages from column \a column of the part; nothing outside the columns.
@@ -188,6 +195,8 @@ private:
     QHBoxLayout *m_mainLayout = nullptr;
     TableDoubleHeaderView *m_horizontalHeader = nullptr;
     future::Table *m_table = nullptr;
+    //! Whether the rows that the model is about to hold were the part's already.
+    bool m_heldRowsFetched = false;
 };
 
 #endif // TABLEVIEW_H

@@ -15,6 +15,14 @@ void TableViewWidget::selectAll()
         selectionModel()->select(PartGridModel::allCells(model()), QItemSelectionModel::Select);
 }
 
+void TableViewWidget::fetchAllRows()
+{
+    if (!model())
+        return;
+    while (model()->canFetchMore(rootIndex()))
+        model()->fetchMore(rootIndex());
+}
+
 void TableViewWidget::updateHeaderGeometry(Qt::Orientation orientation, int, int)
 {
     if (orientation != Qt::Horizontal)
@@ -34,4 +42,11 @@ void TableViewWidget::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         emit advanceCell();
     QTableView::keyPressEvent(event);
+}
+
+QModelIndex TableViewWidget::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    if (cursorAction == MoveEnd && modifiers.testFlag(Qt::ControlModifier))
+        fetchAllRows();
+    return QTableView::moveCursor(cursorAction, modifiers);
 }

@@ -11,6 +11,7 @@ class QKeyEvent;
  * Return and Enter first ask for the next cell down, which grows the worksheet at its last
  * row, and then take the grid's own handling, so that typing a column of numbers needs no
  * other key. Select all takes every cell as one range, however large the worksheet.
+ * Control+End goes to the worksheet's last row, fetching the rows its model does not hold yet.
  */
 class TableViewWidget : public QTableView
 {
@@ -18,6 +19,9 @@ class TableViewWidget : public QTableView
 
 public:
     explicit TableViewWidget(QWidget *parent = nullptr);
+
+    //! Fetches every row that the model does not hold yet.
+    void fetchAllRows();
 
 public slots:
     void selectAll() override;
@@ -30,6 +34,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 };
 
 #endif // TABLEVIEWWIDGET_H

@@ -21,8 +21,8 @@ namespace {
 const QString columnTag = QStringLiteral("column");
 
 // What a table shown in its window takes, in bytes: each numeric cell, and besides the cells
-// each row (its header section) and each column (the column aspect with its filters, actions
-// and header section, measured at some 19 KB).
+// each row (its header section, once the view has reached it) and each column (the column
+// aspect with its filters, actions and header section, measured at some 19 KB).
 constexpr qint64 cellBytes = 8;
 constexpr qint64 rowBytes = 16;
 constexpr qint64 columnBytes = 20 * 1024;
@@ -118,9 +118,8 @@ bool future::Table::load(XmlStreamReader *reader)
         reader->raiseError(tr("invalid row or column count"));
         return false;
     }
-    // The rows come in steps: the view's header takes each step in one go, which for many
-    // millions of rows takes seconds. A step costs the header as much as all its rows, so
-    // each is as large as all before it: steps of one size would cost the square of the rows.
+    // The rows come in steps, each as large as all before it, and the reading tells its
+    // progress and takes a cancel after each. A view holds the first rows of a step only.
     for (int done = 0; done < rows;) {
         done = int(qMin(qint64(rows), qint64(done) + qMax(done, rowStep)));
         setRowCount(done);

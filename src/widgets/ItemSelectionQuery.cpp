@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
-ItemSelectionQuery::ItemSelectionQuery(const QItemSelectionModel *selection)
+ItemSelectionQuery::ItemSelectionQuery(const QItemSelectionModel *selection, int rows)
     : m_selection(selection && selection->model() ? selection : nullptr),
-      m_ranges(m_selection ? m_selection->selection() : QItemSelection())
+      m_ranges(m_selection ? m_selection->selection() : QItemSelection()),
+      m_heldRows(m_selection ? m_selection->model()->rowCount() : 0),
+      m_rows(std::max(rows, m_heldRows))
 { }
 
 QVector<QPair<ItemSelectionQuery::Span, ItemSelectionQuery::Span>> ItemSelectionQuery::spans(
@@ -16,7 +18,8 @@ QVector<QPair<ItemSelectionQuery::Span, ItemSelectionQuery::Span>> ItemSelection
     spans.reserve(m_ranges.size());
     for (const QItemSelectionRange &range : m_ranges) {
         const Span columns(range.left(), range.right());
-        const Span rows(range.top(), range.bottom());
+        const Span rows(range.top(),
+                        range.bottom() == m_heldRows - 1 ? m_rows - 1 : range.bottom());
         spans.append(orientation == Qt::Horizontal ? qMakePair(columns, rows)
                                                    : qMakePair(rows, columns));
     }
@@ -33,8 +36,7 @@ bool ItemSelectionQuery::selects(const QVector<QPair<Span, Span>> &spans,
     }
     if (!full || across.isEmpty())
         return !across.isEmpty();
-    const QAbstractItemModel *model = m_selection->model();
-    const int length = orientation == Qt::Horizontal ? model->rowCount() : model->columnCount();
+    const int length = orientation == Qt::Horizontal ? m_rows : m_selection->model()->columnCount();
     std::sort(across.begin(), across.end());
     int covered = 0; // every item before this one is selected
     for (const Span &span : qAsConst(across)) {
@@ -109,7 +111,8 @@ bool ItemSelectionQuery::isCellSelected(int row, int column) const
     if (!m_selection)
         return false;
     const QAbstractItemModel *model = m_selection->model();
-    if (row < 0 || column < 0 || row >= model->rowCount() || column >= model->columnCount())
+    if (row < 0 || column < 0 || row >= m_rows || column >= model->columnCount())
         return false;
-    return m_selection->isSelected(model->index(row, column));
+    // A row below those held is selected where the last one held is.
+    return m_selection->isSelected(model->index(std::min(row, m_heldRows - 1), column));
 }

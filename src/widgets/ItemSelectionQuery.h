@@ -16,12 +16,16 @@ class QItemSelectionModel;
  * selectable, so their cost follows the number of ranges and never the size of the view.
  * With nothing selected the first section is -1 and the last -2, so that last - first + 1
  * is 0.
+ *
+ * A model may hold only the first rows of what it shows, fetching more as a view scrolls;
+ * a range that reaches its last row then reaches on to the last row it stands for.
  */
 class ItemSelectionQuery
 {
 public:
-    //! A null \a selection reads as an empty one.
-    explicit ItemSelectionQuery(const QItemSelectionModel *selection);
+    //! A null \a selection reads as an empty one. \a rows, when more than the model has,
+    //! is how many rows the model stands for.
+    explicit ItemSelectionQuery(const QItemSelectionModel *selection, int rows = 0);
 
     //! Columns for Qt::Horizontal, rows for Qt::Vertical.
     bool isSelected(Qt::Orientation orientation, int section, bool full) const;
@@ -33,7 +37,7 @@ public:
     int count(Qt::Orientation orientation, bool full) const;
     int first(Qt::Orientation orientation, bool full) const;
     int last(Qt::Orientation orientation, bool full) const;
-    //! False outside the model, without asking the selection.
+    //! False outside the rows and columns, without asking the selection.
     bool isCellSelected(int row, int column) const;
 
 private:
@@ -47,6 +51,9 @@ private:
 
     const QItemSelectionModel *m_selection;
     QItemSelection m_ranges;
+    //! The rows that the model holds and that it stands for.
+    int m_heldRows = 0;
+    int m_rows = 0;
 };
 
 #endif // ITEMSELECTIONQUERY_H

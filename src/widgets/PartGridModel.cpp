@@ -1,5 +1,7 @@
 #include "widgets/PartGridModel.h"
 
+#include <algorithm>
+
 PartGridModel::PartGridModel(QObject *parent) : QAbstractItemModel(parent)
 { }
 
@@ -29,9 +31,32 @@ void PartGridModel::beginColumnInsertion(int before, int count)
     beginInsertColumns(QModelIndex(), before, before + count - 1);
 }
 
+void PartGridModel::beginRowInsertion(int before, int count)
+{
+    beginInsertRows(QModelIndex(), before, before + count - 1);
+}
+
+void PartGridModel::endRowInsertion()
+{
+    endInsertRows();
+}
+
+void PartGridModel::beginRowRemoval(int first, int count)
+{
+    beginRemoveRows(QModelIndex(), first, first + count - 1);
+}
+
+void PartGridModel::endRowRemoval()
+{
+    endRemoveRows();
+}
+
 void PartGridModel::announceCellsChanged(int top, int left, int bottom, int right)
 {
-    emit dataChanged(index(top, left), index(bottom, right));
+    const int lastRow = std::min(bottom, rowCount() - 1);
+    const int lastColumn = std::min(right, columnCount() - 1);
+    if (top <= lastRow && left <= lastColumn)
+        emit dataChanged(index(top, left), index(lastRow, lastColumn));
 }
 
 QItemSelection PartGridModel::allCells(const QAbstractItemModel *model)

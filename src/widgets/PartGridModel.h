@@ -42,14 +42,10 @@ protected:
     template <typename Part>
     void followStructure(const Part *part)
     {
-        connect(part, &Part::rowsAboutToBeInserted, this, [this](int before, int count) {
-            beginInsertRows(QModelIndex(), before, before + count - 1);
-        });
-        connect(part, &Part::rowsInserted, this, [this] { endInsertRows(); });
-        connect(part, &Part::rowsAboutToBeRemoved, this, [this](int first, int count) {
-            beginRemoveRows(QModelIndex(), first, first + count - 1);
-        });
-        connect(part, &Part::rowsRemoved, this, [this] { endRemoveRows(); });
+        connect(part, &Part::rowsAboutToBeInserted, this, &PartGridModel::beginRowInsertion);
+        connect(part, &Part::rowsInserted, this, &PartGridModel::endRowInsertion);
+        connect(part, &Part::rowsAboutToBeRemoved, this, &PartGridModel::beginRowRemoval);
+        connect(part, &Part::rowsRemoved, this, &PartGridModel::endRowRemoval);
         connect(part, &Part::columnsInserted, this, [this] { endInsertColumns(); });
         connect(part, &Part::columnsAboutToBeRemoved, this, [this](int first, int count) {
             beginRemoveColumns(QModelIndex(), first, first + count - 1);
@@ -59,7 +55,15 @@ protected:
     }
 
     void beginColumnInsertion(int before, int count);
-    //! The cells from (top, left) to (bottom, right) changed.
+    //! The part's rows from \a before on, \a count of them, are to come; a model that shows
+    //! fewer rows than its part has announces only those it shows.
+    virtual void beginRowInsertion(int before, int count);
+    virtual void endRowInsertion();
+    //! The part's rows from \a first on, \a count of them, are to go.
+    virtual void beginRowRemoval(int first, int count);
+    virtual void endRowRemoval();
+    //! The cells from (top, left) to (bottom, right) changed; those the model does not show
+    //! are left out.
     void announceCellsChanged(int top, int left, int bottom, int right);
 };
 

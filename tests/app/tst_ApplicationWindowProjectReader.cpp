@@ -956,13 +956,20 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("rows");
-        // Several steps of rows, each of which a reading takes in one go; a cancel comes after
-        // the first that is told, so the test takes a fraction of the whole load.
+        // Long sections: a worksheet of many cells (its rows without cells cost the reading
+        // nothing) and a matrix of several steps of rows, each of which a reading takes in one
+        // go; a cancel comes after the first that is told, so the test takes a fraction of the
+        // whole load.
         const int rows = 8 * 1024 * 1024 + 1;
+        const int cells = 1 << 20;
+        QString column;
+        for (int row = 0; row < cells; ++row)
+            column +=
+                QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"no\">%1</row>")
+                    .arg(row);
         QTest::newRow("worksheet")
             << "<table>"
-            << "columns=\"2\" rows=\"2\"" << QStringLiteral("columns=\"2\" rows=\"%1\"").arg(rows)
-            << "2/5" << rows;
+            << "</column>" << column + QStringLiteral("</column>") << "2/5" << cells;
         QTest::newRow("matrix") << "<matrix>"
                                 << "columns=\"3\" rows=\"3\""
                                 << QStringLiteral("columns=\"1\" rows=\"%1\"").arg(rows) << "3/5"

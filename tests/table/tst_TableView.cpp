@@ -1,7 +1,12 @@
+#include "common/AspectXml.h"
 #include "common/PopupMenuCatcher.h"
+#include "common/ResidentBytes.h"
 #include "common/TableWindow.h"
+#include "core/MemoryBudget.h"
+#include "core/XmlStreamReader.h"
 #include "core/column/Column.h"
 #include "table/Table.h"
+#include "table/TableModel.h"
 #include "table/TableViewWidget.h"
 #include "table/future_Table.h"
 #include "widgets/IconLoader.h"
@@ -12,9 +17,11 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QUndoStack>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 namespace {
@@ -22,6 +29,38 @@ namespace {
 using Intervals = QList<Interval<int>>;
 
 const QStringList abcd{"a", "b", "c", "d"};
+
+// More rows than the worksheet's model holds at first, few enough to reach them all quickly.
+constexpr int manyRows = 3 * TableModel::RowsAtOnce + 5;
+
+// A worksheet section that declares \a rows rows and holds five numbers in column "1".
+QString sparseTableXml(int rows)
+{
+    QString cells;
+    for (int row = 0; row < 5; ++row)
+        cells += QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"no\">%1</row>")
+                     .arg(row);
+    return QStringLiteral("<table creation_time=\"2026-16-12 15:35:48:971\" caption_spec=\"%n\" "
+                          "name=\"T\" columns=\"1\" rows=\"%1\"><column creation_time=\"2026-16-12 "
+                          "15:35:48:984\" caption_spec=\"%n\" name=\"1\" type=\"TypeDouble\" "
+                          "mode=\"Numeric\" plot_designation=\"X\">%2</column></table>")
+        .arg(rows)
+        .arg(cells);
+}
+
+bool loadSparseTable(TableWindow &w, int rows)
+{
+    XmlStreamReader reader(sparseTableXml(rows));
+    return loadXml(*w.window->table(), reader);
+}
+
+QString savedXml(const future::Table &table)
+{
+    QString xml;
+    QXmlStreamWriter writer(&xml);
+    table.save(&writer);
+    return xml;
+}
 
 } // namespace
 
@@ -339,6 +378,152 @@ private slots:
         QCOMPARE(!w.window->findChild<QLineEdit *>(QStringLiteral("formatLineEdit"))->isHidden(),
                  dates);
         QCOMPARE(!digitsBox->isHidden(), type == QStringLiteral("Numeric"));
+    }
+
+    // A project of a few kilobytes may declare a hundred million rows: its window costs the
+    // rows it shows, and the part keeps the count it read.
+    void manyDeclaredRowsCostTheViewTheRowsItShows()
+    {
+        const int declared = Column::MaxRowCount - 1;
+        // Enough for the declared rows as numbers the user may yet fill in, nothing more.
+        const MemoryBudget::Override budget(qint64(declared) * 24 + (qint64(1) << 20));
+        TableWindow w({QStringLiteral("1")}, 1);
+        w.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.window));
+        const qint64 before = residentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(loadSparseTable(w, declared));
+        QCoreApplication::processEvents();
+        const qint64 grown = residentBytes() - before;
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(grown < qint64(32) << 20, qPrintable(QString::number(grown)));
+        QCOMPARE(w.window->numRows(), declared);
+        QCOMPARE(w.window->table()->rowCount(), declared);
+        QCOMPARE(w.grid()->model()->rowCount(), TableModel::RowsAtOnce);
+        QCOMPARE(w.grid()->verticalHeader()->count(), TableModel::RowsAtOnce);
+        QCOMPARE(w.window->cell(4, 0), 4.0);
+
+        // The first row not held is held once the view goes there, and takes what is typed.
+        const int far = TableModel::RowsAtOnce;
+        w.window->goToCell(far, 0);
+        QCOMPARE(w.grid()->currentIndex().row(), far);
+        QVERIFY(w.grid()->model()->rowCount() <= far + 1 + TableModel::RowsAtOnce);
+        QVERIFY(w.grid()->model()->setData(w.grid()->currentIndex(), QStringLiteral("2.5")));
+        QCOMPARE(w.window->cell(far, 0), 2.5);
+        const QString saved = savedXml(*w.window->table());
+        QVERIFY(saved.contains(QStringLiteral("rows=\"%1\"").arg(declared)));
+        QVERIFY(saved.contains(QStringLiteral("index=\"%1\" invalid=\"no\">2.5").arg(far)));
+    }
+
+    void farRowsAreReachedAndWritten_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("row");
+        QTest::newRow("go to cell") << "go to cell" << 2 * TableModel::RowsAtOnce;
+        QTest::newRow("scrolling to the end") << "scroll" << 2 * TableModel::RowsAtOnce;
+        QTest::newRow("control end") << "control end" << manyRows - 1;
+    }
+
+    void farRowsAreReachedAndWritten()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, row);
+        TableWindow w({QStringLiteral("1")}, 1);
+        QVERIFY(loadSparseTable(w, manyRows));
+        w.window->show();
+        w.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.window));
+        TableViewWidget *grid = w.grid();
+        QCOMPARE(grid->model()->rowCount(), TableModel::RowsAtOnce);
+        if (how == QLatin1String("go to cell")) {
+            w.window->goToCell(row, 0);
+        } else if (how == QLatin1String("scroll")) {
+            // Each time the view reaches the end of the rows it has, it fetches more.
+            while (grid->model()->rowCount() <= row) {
+                QScrollBar *bar = grid->verticalScrollBar();
+                bar->setValue(bar->maximum());
+                QCoreApplication::processEvents();
+            }
+            grid->setCurrentIndex(grid->model()->index(row, 0));
+        } else {
+            w.window->goToCell(0, 0);
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+        }
+        QCOMPARE(grid->currentIndex().row(), row);
+        QVERIFY(grid->model()->rowCount() <= manyRows);
+        QVERIFY(grid->model()->setData(grid->currentIndex(), QStringLiteral("7.5")));
+        QCOMPARE(w.window->cell(row, 0), 7.5);
+        QCOMPARE(w.window->numRows(), manyRows);
+    }
+
+    // The selections of a worksheet whose model holds its first rows only count in its rows.
+    void selectionsReachRowsNotYetHeld_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<Intervals>("rows");
+        QTest::addColumn<bool>("wholeColumn");
+        const Interval<int> all(0, manyRows - 1);
+        QTest::newRow("select all") << "select all" << Intervals{all} << true;
+        QTest::newRow("to the last row") << "to the last row" << Intervals{all} << true;
+        QTest::newRow("far block")
+            << "far block" << Intervals{Interval<int>(manyRows - 10, manyRows - 6)} << false;
+        QTest::newRow("rows held") << "rows held" << Intervals{Interval<int>(2, 7)} << false;
+    }
+
+    void selectionsReachRowsNotYetHeld()
+    {
+        QFETCH(QString, how);
+        QFETCH(Intervals, rows);
+        QFETCH(bool, wholeColumn);
+        TableWindow w({QStringLiteral("1")}, 1);
+        QVERIFY(loadSparseTable(w, manyRows));
+        if (how == QLatin1String("select all"))
+            w.window->selectAllTable();
+        else if (how == QLatin1String("to the last row"))
+            w.window->setCellsSelected(0, 0, manyRows - 1, 0);
+        else if (how == QLatin1String("far block"))
+            w.window->setCellsSelected(manyRows - 10, 0, manyRows - 6, 0);
+        else
+            w.window->setCellsSelected(2, 0, 7, 0);
+        const int held = w.grid()->model()->rowCount();
+        QVERIFY2(held < manyRows || how == QLatin1String("far block"),
+                 qPrintable(QString::number(held)));
+        // Twice: before and after the view fetches more rows.
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(w.window->selectedRowIntervals(), rows);
+            QCOMPARE(w.window->firstSelectedRow(), rows.first().start());
+            QCOMPARE(w.window->lastSelectedRow(), rows.last().end());
+            QCOMPARE(w.window->isColumnSelected(0, true), wholeColumn);
+            QCOMPARE(w.window->isCellSelected(manyRows - 1, 0), rows.last().end() == manyRows - 1);
+            QVERIFY(!w.window->isCellSelected(rows.first().start() - 1, 0));
+            w.grid()->model()->fetchMore(QModelIndex());
+        }
+        // Rows the view fetched into a selection that reached its end show as selected.
+        const QAbstractItemModel *model = w.grid()->model();
+        QCOMPARE(model->rowCount(), manyRows);
+        QCOMPARE(w.grid()->selectionModel()->isSelected(model->index(manyRows - 1, 0)),
+                 rows.last().end() == manyRows - 1);
+    }
+
+    void rowsHeldFollowTheRowCount()
+    {
+        TableWindow w({QStringLiteral("1")}, 10);
+        QAbstractItemModel *model = w.grid()->model();
+        w.window->setNumRows(manyRows);
+        QCOMPARE(model->rowCount(), 10 + TableModel::RowsAtOnce);
+        w.window->setNumRows(100);
+        QCOMPARE(model->rowCount(), 100);
+        QVERIFY(!model->canFetchMore(QModelIndex()));
+        w.window->setNumRows(manyRows);
+        while (model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+        QCOMPARE(model->rowCount(), manyRows);
+        // Rows added to a model that holds them all are held at once.
+        w.window->setNumRows(manyRows + 2);
+        QCOMPARE(model->rowCount(), manyRows + 2);
+        QCOMPARE(w.grid()->verticalHeader()->count(), manyRows + 2);
     }
 
     void applyTypeChangesEverySelectedColumn()
