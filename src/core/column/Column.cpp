@@ -33,6 +33,7 @@
 #include <QXmlStreamWriter>
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -568,7 +569,10 @@ void Column::saveNumberRows(QXmlStreamWriter *writer, const QString &typeKey) co
         run.resize(0);
         for (int row = first; row < std::min(rows, first + runRows); ++row) {
             run += start;
-            run += QString::number(row);
+            // The index is spelled in place, not in a string of its own per row.
+            char index[16];
+            const char *indexEnd = std::to_chars(index, index + sizeof index, row).ptr;
+            run += QLatin1String(index, int(indexEnd - index));
             run += isInvalidAt(row) ? QLatin1String("\" invalid=\"yes\">")
                                     : QLatin1String("\" invalid=\"no\">");
             run += QString::number(valueAt(row), 'e', 16);
