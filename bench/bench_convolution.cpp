@@ -28,7 +28,8 @@
 // Convolving a worksheet column of a million rows with a response column, the whole command
 // of the main window's worksheet: reading the columns, the result columns appended as one undo
 // step and their graph window (not drawn), each against the bare arithmetic in the same run,
-// with every array the baseline uses made inside its timed region.
+// with every array the baseline uses made inside its timed region: the result's values and
+// the row numbers of its Index column.
 //
 // BM_ConvolveShortResponse/m: the sum of the products into a fresh vector, the floor of a
 // direct convolution; the target "ratio" is below 3 for m up to 128 (127, the largest odd
@@ -85,6 +86,7 @@ QVector<double> signalValues()
     return signal;
 }
 
+// A bell of \a points values, for convolving.
 QVector<double> responseValues(int points)
 {
     QVector<double> response(points);
@@ -94,13 +96,25 @@ QVector<double> responseValues(int points)
     return response;
 }
 
+// A response that can be divided out: a bell's spectrum falls to rounding noise at high
+// frequencies, which the deconvolution rightly refuses. A peak of 1 whose sides add up to
+// less than 1 has no spectral value below 1 minus their sum.
+QVector<double> invertibleResponseValues(int points)
+{
+    QVector<double> response(points);
+    const int h = points / 2;
+    for (int i = 0; i < points; ++i)
+        response[i] = i == h ? 1.0 : 0.25 * std::exp(-std::abs(i - h));
+    return response;
+}
+
 // The signal over the whole worksheet Table1, the response in the first rows of its second
 // column, as a user enters them.
 struct Worksheet {
-    explicit Worksheet(int responsePoints)
+    explicit Worksheet(const QVector<double> &responseColumn)
         : data(main.newTable(QStringLiteral("Table1"), Rows, 2)),
           signal(signalValues()),
-          response(responseValues(responsePoints))
+          response(responseColumn)
     {
         data->column(0)->replaceValues(0, signal);
         data->column(1)->replaceValues(0, response);
@@ -133,15 +147,27 @@ struct Worksheet {
     const QVector<double> response;
 };
 
-// The direct sum into a fresh vector: result[i] is the sum over j of response[j] *
+// The row numbers 1 to \a n into a fresh vector: the Index column that every result gets
+// beside its values.
+std::vector<double> rowNumbers(int n)
+{
+    std::vector<double> rows(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        rows[size_t(i)] = double(i + 1);
+    return rows;
+}
+
+// The direct sum into a fresh vector, beside fresh row numbers: result[i] is the sum over j of response[j] *
 // signal[i + h - j], over the terms whose signal value exists. Inside, a block of sums takes
 // one response point at a time over a block of the signal that stays in the cache, the
 // fastest plain form; the ends are summed one value at a time.
 double directSumSeconds(const QVector<double> &signal, const QVector<double> &response)
 {
     std::vector<double> result;
+    std::vector<double> index;
     const double seconds = secondsFor([&] {
         const int n = signal.size();
+        index = rowNumbers(n);
         const int m = response.size();
         const int h = m / 2;
         const double *s = signal.constData();
@@ -169,17 +195,21 @@ double directSumSeconds(const QVector<double> &signal, const QVector<double> &re
         }
     });
     benchmark::DoNotOptimize(result.data());
+    benchmark::DoNotOptimize(index.data());
     std::vector<double>().swap(result);
+    std::vector<double>().swap(index);
     releaseFreedMemory();
     return seconds;
 }
 
 // The two forward transforms and the inverse on arrays padded and ordered as the commands pad
-// them, made inside the timed region.
+// them, made inside the timed region, and the row numbers.
 double bareTransformSeconds(const QVector<double> &signal, const QVector<double> &response)
 {
     std::vector<double> padded;
+    std::vector<double> index;
     const double seconds = secondsFor([&] {
+        index = rowNumbers(signal.size());
         const int m = response.size();
         const size_t N = size_t(Convolution::paddedLength(signal.size() + m / 2));
         padded.assign(N, 0.0);
@@ -193,7 +223,9 @@ double bareTransformSeconds(const QVector<double> &signal, const QVector<double>
         gsl_fft_halfcomplex_radix2_inverse(padded.data(), 1, N);
     });
     benchmark::DoNotOptimize(padded.data());
+    benchmark::DoNotOptimize(index.data());
     std::vector<double>().swap(padded);
+    std::vector<double>().swap(index);
     releaseFreedMemory();
     return seconds;
 }
@@ -201,7 +233,7 @@ double bareTransformSeconds(const QVector<double> &signal, const QVector<double>
 void BM_ConvolveShortResponse(benchmark::State &state)
 {
     gsl_set_error_handler_off();
-    Worksheet sheet(int(state.range(0)));
+    Worksheet sheet(responseValues(int(state.range(0))));
     timeAgainst(
         state, [&] { return sheet.command<Convolution>(state, QStringLiteral("Convolution")); },
         [&] { return directSumSeconds(sheet.signal, sheet.response); });
@@ -219,7 +251,7 @@ void BM_ConvolveShortResponseOnKeptMemory(benchmark::State &state)
 void BM_ConvolveLongResponse(benchmark::State &state)
 {
     gsl_set_error_handler_off();
-    Worksheet sheet(int(state.range(0)));
+    Worksheet sheet(responseValues(int(state.range(0))));
     timeAgainst(
         state, [&] { return sheet.command<Convolution>(state, QStringLiteral("Convolution")); },
         [&] { return bareTransformSeconds(sheet.signal, sheet.response); });
@@ -228,7 +260,7 @@ void BM_ConvolveLongResponse(benchmark::State &state)
 void BM_DeconvolveColumns(benchmark::State &state)
 {
     gsl_set_error_handler_off();
-    Worksheet sheet(int(state.range(0)));
+    Worksheet sheet(invertibleResponseValues(int(state.range(0))));
     timeAgainst(
         state, [&] { return sheet.command<Deconvolution>(state, QStringLiteral("Deconvolution")); },
         [&] { return bareTransformSeconds(sheet.signal, sheet.response); });

@@ -7,6 +7,7 @@
 #include "SampleRows.h"
 #include "Timing.h"
 
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 #include <benchmark/benchmark.h>
@@ -121,9 +122,11 @@ void BM_SaveAndLoad(benchmark::State &state)
             [&] { section = w.window->saveToString(QStringLiteral("geometry\tmaximized\n")); },
             [&] { numbers = plainFormatting(*w.window->matrix()); });
 
-        // The section's reader takes the counted XML and hands it to a new window's part.
+        // The section's reader takes the counted XML, in the lines that the project file gives
+        // it, and hands it to a new window's part.
         const int countEnd = section.indexOf(QLatin1Char('\n'), 9);
         const int count = section.midRef(9, countEnd - 9).toInt();
+        const QStringList lines = section.mid(countEnd + 1, count).split(QLatin1Char('\n'));
         Window loaded(0);
         bool read = false;
         double loadSeconds = 0;
@@ -131,7 +134,8 @@ void BM_SaveAndLoad(benchmark::State &state)
         loading.round(
             [&] {
                 loadSeconds = secondsFor([&] {
-                    XmlStreamReader reader(section.mid(countEnd + 1, count));
+                    XmlStreamReader reader;
+                    reader.addLines(lines);
                     read = reader.skipToNextTag() && loaded.window->matrix()->load(&reader);
                 });
                 return loadSeconds;

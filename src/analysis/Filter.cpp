@@ -398,8 +398,12 @@ void Filter::readColumn(int column, int rows, double *values) const
         return;
     }
     // Numbers as a block, with the invalid rows cleared afterwards; rows beyond the end read 0.
-    for (int row = 0; row < rows; ++row)
-        values[row] = source->valueAt(row);
+    if (rows <= 0)
+        return;
+    const QVector<double> numbers = source->numbers();
+    const int stored = std::min(numbers.size(), rows);
+    std::copy_n(numbers.constData(), stored, values);
+    std::fill(values + stored, values + rows, 0.0);
     for (const Interval<int> &invalid : source->invalidIntervals()) {
         const int first = std::max(invalid.start(), 0);
         const int last = std::min(invalid.end(), rows - 1);

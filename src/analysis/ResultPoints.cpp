@@ -1,5 +1,6 @@
 #include "analysis/ResultPoints.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -9,14 +10,25 @@ namespace {
 //! is none, since not-a-number compares false.
 std::pair<double, double> range(const double *values, size_t count)
 {
-    double lowest = std::numeric_limits<double>::infinity();
-    double highest = -lowest;
-    for (size_t i = 0; i < count; ++i) {
-        const double value = values[i];
-        lowest = value < lowest ? value : lowest;
-        highest = value > highest ? value : highest;
+    // Every comparison waits for the one before it on the same running extreme: with one
+    // extreme per lane the lanes run side by side, several times faster on a million values.
+    constexpr size_t Lanes = 8;
+    double lowest[Lanes];
+    double highest[Lanes];
+    std::fill_n(lowest, Lanes, std::numeric_limits<double>::infinity());
+    std::fill_n(highest, Lanes, -std::numeric_limits<double>::infinity());
+    const auto take = [&](size_t lane, double value) {
+        lowest[lane] = value < lowest[lane] ? value : lowest[lane];
+        highest[lane] = value > highest[lane] ? value : highest[lane];
+    };
+    size_t i = 0;
+    for (; i + Lanes <= count; i += Lanes) {
+        for (size_t lane = 0; lane < Lanes; ++lane)
+            take(lane, values[i + lane]);
     }
-    return {lowest, highest};
+    for (; i < count; ++i)
+        take(0, values[i]);
+    return {*std::min_element(lowest, lowest + Lanes), *std::max_element(highest, highest + Lanes)};
 }
 
 } // namespace

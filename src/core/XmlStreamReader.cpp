@@ -94,20 +94,43 @@ void XmlStreamReader::setDevice(QIODevice *device)
 
 void XmlStreamReader::addData(const QString &data)
 {
+    addPieces({QStringView(data)});
+}
+
+void XmlStreamReader::addLines(const QStringList &lines)
+{
+    static const QString lineFeed(QLatin1Char('\n'));
+    std::vector<QStringView> pieces;
+    for (const QString &line : lines) {
+        if (!pieces.empty())
+            pieces.emplace_back(lineFeed);
+        pieces.emplace_back(line);
+    }
+    addPieces(pieces);
+}
+
+void XmlStreamReader::addPieces(const std::vector<QStringView> &pieces)
+{
     // A text is read as UTF-8 whatever its declaration says, as the base reader reads one.
     // It is encoded block by block: the whole of a large section in UTF-8 at once would be
     // hundreds of megabytes of fresh memory, whose first touch costs more than the scan.
     QXmlStreamReader::addData(QString());
-    for (int done = 0; done < data.size();) {
-        int end = qMin(data.size(), done + int(deviceBlock));
-        // A character of two UTF-16 units stays whole.
-        if (end < data.size() && data.at(end - 1).isHighSurrogate())
-            --end;
-        feed(QStringView(data).mid(done, end - done).toUtf8(), end == data.size());
-        done = end;
+    QByteArray block;
+    for (const QStringView piece : pieces) {
+        for (qsizetype done = 0; done < piece.size();) {
+            qsizetype end = qMin(piece.size(), done + qsizetype(deviceBlock));
+            // A character of two UTF-16 units stays whole.
+            if (end < piece.size() && piece.at(end - 1).isHighSurrogate())
+                --end;
+            block += piece.mid(done, end - done).toUtf8();
+            done = end;
+            if (block.size() >= deviceBlock) {
+                feed(block, false);
+                block.clear();
+            }
+        }
     }
-    if (data.isEmpty())
-        feed(QByteArray(), true);
+    feed(block, true);
 }
 
 void XmlStreamReader::feed(const QByteArray &utf8, bool last)

@@ -5,12 +5,14 @@
 
 #include <QLatin1String>
 #include <QStringList>
+#include <QStringView>
 #include <QXmlStreamReader>
 
 #include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <vector>
 
 class CellRunScanner;
 class QIODevice;
@@ -40,6 +42,8 @@ public:
     //! can seek is read whole at once, its progress told to the hook.
     void setDevice(QIODevice *device);
     void addData(const QString &data);
+    //! Reads \a lines joined by line feeds as addData() reads one text, without making it.
+    void addLines(const QStringList &lines);
 
     QStringList warningStrings() const;
     bool hasWarnings() const;
@@ -100,6 +104,8 @@ public:
     static QString readableText(const QString &text);
 
 private:
+    //! Hands the base reader the text made of \a pieces, one after the other.
+    void addPieces(const std::vector<QStringView> &pieces);
     //! Hands the base reader \a utf8, a piece of the document, through the scanner.
     void feed(const QByteArray &utf8, bool last);
     //! The run of cells that the current token stands in for; null where it is none.

@@ -131,15 +131,18 @@ Matrix *ProjectSectionReader::openMatrix(const QStringList &lines, bool *intact,
                                          QString *givenName) const
 {
     const qint64 length = lines.value(0).toLongLong();
-    QString text = lines.value(1);
+    // The XML is the lines from the second on, joined, until they hold its length; the reader
+    // takes them as they are, without a copy of them joined.
+    qint64 read = lines.value(1).size();
     int next = 2;
-    for (; text.size() < length && next < lines.size(); ++next)
-        text += QLatin1Char('\n') + lines.at(next);
+    for (; read < length && next < lines.size(); ++next)
+        read += 1 + lines.at(next).size();
 
     auto *window = new Matrix(m_creators->scriptingEnv(), 1, 1, QString());
-    XmlStreamReader reader(text);
+    XmlStreamReader reader;
+    reader.addLines(lines.mid(1, next - 1));
     reader.setProgressHook(m_progress, length);
-    const QString name = load(window->matrix(), &reader, text.size(), length,
+    const QString name = load(window->matrix(), &reader, read, length,
                               tr("Error reading matrix from project file"), intact);
     m_creators->adoptMatrix(window, name);
     if (givenName)

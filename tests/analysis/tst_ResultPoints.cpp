@@ -59,6 +59,17 @@ private slots:
                                      << QRectF(QPointF(1, -2), QPointF(3, 5));
         QTest::newRow("nan x inside") << QVector<double>{1, NaN, 7} << QVector<double>{0, 1, 2}
                                       << QRectF(QPointF(1, 0), QPointF(7, 2));
+        // Longer than the passes take side by side, with the rest after them.
+        QVector<double> x(19);
+        QVector<double> y(19);
+        for (int i = 0; i < 19; ++i) {
+            x[i] = i;
+            y[i] = (i - 5) * (i - 5);
+        }
+        x[9] = NaN;
+        y[0] = NaN;
+        y[18] = NaN;
+        QTest::newRow("nan among many") << x << y << QRectF(QPointF(0, 0), QPointF(18, 144));
     }
 
     void boundsLeaveOutWhatIsNoNumber()

@@ -208,6 +208,25 @@ private slots:
         while (!reader.atEnd())
             reader.readNext();
         QTEST(reader.errorString(), "error");
+        // The same text given as its lines.
+        XmlStreamReader lines;
+        lines.addLines(xml.split(QLatin1Char('\n')));
+        while (!lines.atEnd())
+            lines.readNext();
+        QTEST(lines.errorString(), "error");
+    }
+
+    void linesReadAsTheirJoinedText()
+    {
+        // A line longer than a block of 2^20 units, between short ones.
+        const QString wide((1 << 20) + 5, QLatin1Char('x'));
+        const QStringList lines{QStringLiteral("<a>"), wide, QStringLiteral("y</a>")};
+        XmlStreamReader reader;
+        reader.addLines(lines);
+        QVERIFY(reader.skipToNextTag());
+        QCOMPARE(reader.readElementText(), QLatin1Char('\n') + wide + QStringLiteral("\ny"));
+        QVERIFY(!reader.hasError());
+        QCOMPARE(reader.lineNumber(), 3);
     }
 
     void skipToEndElementStopsAtOwnEnd()

@@ -32,6 +32,8 @@
 #include <QIcon>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -523,6 +525,11 @@ void Column::save(QXmlStreamWriter *writer) const
         writer->writeEndElement();
     }
 
+    if (dataType() == Kelvaro::TypeDouble && !writer->autoFormatting()) {
+        saveNumberRows(writer, typeKey);
+        writer->writeEndElement();
+        return;
+    }
     const QString yes = QStringLiteral("yes");
     const QString no = QStringLiteral("no");
     for (int row = 0; row < rowCount(); ++row) {
@@ -544,6 +551,35 @@ void Column::save(QXmlStreamWriter *writer) const
         writer->writeEndElement();
     }
     writer->writeEndElement();
+}
+
+void Column::saveNumberRows(QXmlStreamWriter *writer, const QString &typeKey) const
+{
+    // The rows are nearly all of a large project, and writing them element by element costs
+    // the writer several times what formatting their numbers does. Their markup needs no
+    // escaping (the type's name, digits, signs, points and e), so runs of them are made here,
+    // exactly as the writer would write them, and handed over whole through writeDTD(), the
+    // one call that passes text on unchanged. The writer's indenting, when it has any, is
+    // left to it.
+    constexpr int runRows = 1 << 14;
+    const QString start = QLatin1String("<row type=\"") + typeKey + QLatin1String("\" index=\"");
+    const int rows = rowCount();
+    QString run;
+    for (int first = 0; first < rows; first += runRows) {
+        run.resize(0);
+        for (int row = first; row < std::min(rows, first + runRows); ++row) {
+            run += start;
+            // The index is spelled in place, not in a string of its own per row.
+            char index[16];
+            const char *indexEnd = std::to_chars(index, index + sizeof index, row).ptr;
+            run += QLatin1String(index, int(indexEnd - index));
+            run += isInvalidAt(row) ? QLatin1String("\" invalid=\"yes\">")
+                                    : QLatin1String("\" invalid=\"no\">");
+            run += QString::number(valueAt(row), 'e', 16);
+            run += QLatin1String("</row>");
+        }
+        writer->writeDTD(run);
+    }
 }
 
 bool Column::load(XmlStreamReader *reader)

@@ -153,6 +153,8 @@ private:
     friend class ColumnStringIO;
     struct LoadedRows;
 
+    //! Writes the "row" elements of a column of numbers, whose type is called \a typeKey.
+    void saveNumberRows(QXmlStreamWriter *writer, const QString &typeKey) const;
     bool readFilterElement(XmlStreamReader *reader, AbstractSimpleFilter *filter);
     bool readMaskElement(XmlStreamReader *reader);
     bool readFormulaElement(XmlStreamReader *reader);

@@ -51,6 +51,26 @@ private slots:
             "<row type=\"TypeDouble\" index=\"1\" invalid=\"yes\">-2.5000000000000000e-01</row>")));
     }
 
+    // Numbers are written in runs past the writer, as it writes them one element at a time
+    // when it indents; with the indenting taken out, the two texts are the same.
+    void numberRowsAreWrittenAsTheWriterWritesThem()
+    {
+        QVector<double> values((1 << 14) + 3);
+        for (int row = 0; row < values.size(); ++row)
+            values[row] = row * -0.37 + 1e-300 * (row % 3);
+        const Column column(QStringLiteral("c"), values,
+                            {Interval<int>(2, 4), Interval<int>(1 << 14, 1 << 14)});
+        QString indented;
+        QXmlStreamWriter writer(&indented);
+        writer.setAutoFormatting(true);
+        column.save(&writer);
+        indented.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+        QString plain;
+        QXmlStreamWriter runs(&plain);
+        column.save(&runs);
+        QCOMPARE(plain, indented.trimmed());
+    }
+
     void elementStartsWithItsAttributesInOrder()
     {
         const Column column(QStringLiteral("c"), Kelvaro::Month);
