@@ -4,7 +4,7 @@
 #include "core/column/AbstractColumn.h"
 #include "core/filters/Double2StringFilterSetDigitsCmd.h"
 #include "core/filters/Double2StringFilterSetFormatCmd.h"
-#include "core/filters/PlainNumberText.h"
+#include "core/filters/LocaleNumberText.h"
 
 #include <QLocale>
 #include <QXmlStreamWriter>
@@ -69,9 +69,14 @@ QString Double2StringFilter::textAt(int row) const
 
 QString Double2StringFilter::text(double value, const QLocale &locale) const
 {
+    return text(value, locale, LocaleNumberText(locale));
+}
+
+QString Double2StringFilter::text(double value, const QLocale &locale,
+                                  const LocaleNumberText &symbols) const
+{
     QString written;
-    if (PlainNumberText::isPlain(locale)
-        && PlainNumberText::write(value, m_format, m_digits, &written))
+    if (symbols.write(value, m_format, m_digits, &written))
         return written;
     return locale.toString(value, m_format, m_digits);
 }
@@ -80,6 +85,7 @@ QVector<QString> Double2StringFilter::texts(const QVector<double> &values,
                                             const QList<Interval<int>> &invalid) const
 {
     const QLocale locale;
+    const LocaleNumberText symbols(locale);
     QVector<QString> result(values.size());
     const int rows = values.size();
     if (rows == 0)
@@ -87,7 +93,7 @@ QVector<QString> Double2StringFilter::texts(const QVector<double> &values,
     for (const Interval<int> &valid :
          IntervalBase<int>::difference(Interval<int>(0, rows - 1), invalid)) {
         for (int row = valid.start(); row <= valid.end(); ++row)
-            result[row] = text(values.at(row), locale);
+            result[row] = text(values.at(row), locale, symbols);
     }
     return result;
 }

@@ -16,6 +16,8 @@
  * undo and redo included, and the column the filter belongs to hears it through
  * AbstractAspect::childDisplayChanged() to redraw its texts.
  */
+class LocaleNumberText;
+
 class Double2StringFilter : public AbstractSimpleFilter
 {
     Q_OBJECT
@@ -52,6 +54,8 @@ private:
     friend class Double2StringFilterSetDigitsCmd;
     void applyNumericFormat(const char &format);
     void applyNumDigits(const int &digits);
+    //! text() with the symbols of \a locale looked up once for many values.
+    QString text(double value, const QLocale &locale, const LocaleNumberText &symbols) const;
 
     char m_format;
     int m_digits;

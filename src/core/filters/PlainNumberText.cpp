@@ -1,13 +1,16 @@
 #include "core/filters/PlainNumberText.h"
 
+#include <QtAlgorithms>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-// Longer texts are no plain numbers the columns write; the locale reads them.
-constexpr int longestText = 64;
+constexpr int longestText = PlainNumberText::longestText;
 
 bool isDigit(char c)
 {
@@ -60,11 +63,39 @@ bool hasNonZeroDigit(const char *text, int length)
 // Digits written beyond those asked for, to tell a value halfway between two texts.
 constexpr int extraDigits = 20;
 
+//! The power of two of the lowest bit set in the finite, non-zero \a value.
+int lowestBitExponent(double value)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = int((bits >> 52) & 0x7ff);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    if (biased != 0)
+        mantissa |= std::uint64_t(1) << 52;
+    return (biased != 0 ? biased - 1075 : -1074) + int(qCountTrailingZeroBits(mantissa));
+}
+
+//! Whether \a value has bits fine enough to lie halfway between two texts: a value halfway
+//! between texts of \a digits digits after the point at the decimal exponent E is an odd
+//! multiple of 10^(E - digits) / 2, whose lowest bit lies at 2^(E - digits - 1) or above.
+//! Most values have bits far below that and need no closer look.
+bool mayBeHalfwayByBits(double value, std::chars_format style, int digits)
+{
+    int exponent = 0;
+    if (style == std::chars_format::scientific) {
+        // A decimal exponent no larger than the value's, from its power of two.
+        exponent = int(std::floor(std::ilogb(value) * 0.30102999566398120)) - 1;
+    }
+    return lowestBitExponent(value) >= exponent - digits - 1;
+}
+
 //! Whether \a value may lie halfway between the two nearest texts of \a digits digits after
 //! the point in \a style: the standard library rounds such a value to an even digit, the
 //! locale away from zero. With extraDigits digits more the remainder reads 5 and zeros.
 bool mayBeHalfway(double value, std::chars_format style, int digits)
 {
+    if (!mayBeHalfwayByBits(value, style, digits))
+        return false;
     char buffer[2 * longestText];
     const std::to_chars_result end =
         std::to_chars(buffer, buffer + sizeof buffer, value, style, digits + extraDigits);
@@ -91,10 +122,20 @@ bool PlainNumberText::isPlain(const QLocale &locale)
 
 bool PlainNumberText::write(double value, char format, int digits, QString *text)
 {
+    char buffer[longestText];
+    const int length = writeLatin1(value, format, digits, buffer);
+    if (length == 0)
+        return false;
+    *text = QString::fromLatin1(buffer, length);
+    return true;
+}
+
+int PlainNumberText::writeLatin1(double value, char format, int digits, char *buffer)
+{
     // The locale's own ways with zero (its sign), infinities and NaN stay its own.
     if (!std::isfinite(value) || value == 0.0 || digits < 0 || digits > 16
         || (format == 'g' && digits == 0))
-        return false;
+        return 0;
     std::chars_format style = std::chars_format::general;
     switch (format) {
     case 'e':
@@ -103,26 +144,24 @@ bool PlainNumberText::write(double value, char format, int digits, QString *text
     case 'f':
         // Large numbers in full take more room than the buffer has.
         if (std::fabs(value) >= 1e17)
-            return false;
+            return 0;
         style = std::chars_format::fixed;
         break;
     case 'g':
         break;
     default:
-        return false;
+        return 0;
     }
     // The digits of 'g' count from the first, those of the others from the point.
     if (style == std::chars_format::general
             ? mayBeHalfway(value, std::chars_format::scientific, digits - 1)
             : mayBeHalfway(value, style, digits))
-        return false;
-    char buffer[longestText];
+        return 0;
     const std::to_chars_result end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, style, digits);
+        std::to_chars(buffer, buffer + longestText, value, style, digits);
     if (end.ec != std::errc())
-        return false;
-    *text = QString::fromLatin1(buffer, int(end.ptr - buffer));
-    return true;
+        return 0;
+    return int(end.ptr - buffer);
 }
 
 bool PlainNumberText::read(const QString &text, double *value)
@@ -138,15 +177,20 @@ bool PlainNumberText::read(const QString &text, double *value)
             return false;
         buffer[k] = char(c);
     }
-    if (!hasPlainShape(buffer, length))
+    return readLatin1(buffer, length, value);
+}
+
+bool PlainNumberText::readLatin1(const char *text, int length, double *value)
+{
+    if (!hasPlainShape(text, length))
         return false;
     double number = 0.0;
-    const std::from_chars_result end = std::from_chars(buffer, buffer + length, number);
-    if (end.ec != std::errc() || end.ptr != buffer + length)
+    const std::from_chars_result end = std::from_chars(text, text + length, number);
+    if (end.ec != std::errc() || end.ptr != text + length)
         return false;
     // Values too small for a normal double, zeros written with other digits and the zero of
     // negative sign are read by the locale, whose answers there are its own.
-    if (number == 0.0 ? hasNonZeroDigit(buffer, length) || std::signbit(number)
+    if (number == 0.0 ? hasNonZeroDigit(text, length) || std::signbit(number)
                       : !std::isnormal(number))
         return false;
     *value = number;

@@ -15,6 +15,9 @@
 class PlainNumberText
 {
 public:
+    //! Longer texts are no plain numbers the columns write; the locale reads them.
+    static constexpr int longestText = 64;
+
     //! Whether \a locale writes and reads numbers as the C locale does, with no group
     //! separator.
     static bool isPlain(const QLocale &locale);
@@ -24,6 +27,11 @@ public:
     //! The number that \a text reads as in the C locale into \a value, for texts of the shape
     //! [-]digits[.digits][e[+|-]digits]; false, leaving \a value alone, for anything else.
     static bool read(const QString &text, double *value);
+    //! write() into the longestText characters at \a buffer; the length of the text, or 0
+    //! where it declines.
+    static int writeLatin1(double value, char format, int digits, char *buffer);
+    //! read() of the \a length characters at \a text.
+    static bool readLatin1(const char *text, int length, double *value);
 
 private:
     PlainNumberText() = delete;

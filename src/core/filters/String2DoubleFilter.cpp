@@ -1,6 +1,7 @@
 #include "core/filters/String2DoubleFilter.h"
 
 #include "core/column/AbstractColumn.h"
+#include "core/filters/LocaleNumberText.h"
 #include "core/filters/PlainNumberText.h"
 
 String2DoubleFilter::String2DoubleFilter() = default;
@@ -55,10 +56,13 @@ QVector<double> String2DoubleFilter::numbers(const QVector<QString> &texts,
                                              QList<Interval<int>> *invalid) const
 {
     const QLocale numbers = locale();
+    const LocaleNumberText symbols(numbers);
     QVector<double> result(texts.size());
     for (int row = 0; row < texts.size(); ++row) {
-        bool ok = false;
-        const double value = parse(texts.at(row), numbers, &ok);
+        double value = 0.0;
+        bool ok = symbols.read(texts.at(row), &value);
+        if (!ok)
+            value = numbers.toDouble(texts.at(row), &ok);
         if (ok) {
             result[row] = value;
         } else if (!invalid->isEmpty() && invalid->last().end() == row - 1) {

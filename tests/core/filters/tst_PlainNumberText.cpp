@@ -54,8 +54,9 @@ const QVector<double> awkwardValues{0.5,
 
 } // namespace
 
-// The columns write and read numbers in the C locale by the standard library: every text must
-// be the locale's own, every number read the one the locale reads.
+// The columns write and read numbers by the standard library, in the C locale and with the
+// symbols of others: every text must be the locale's own, every number read the one the locale
+// reads.
 class TestPlainNumberText : public QObject
 {
     Q_OBJECT
@@ -65,15 +66,32 @@ private slots:
 
     void textsAreTheLocales_data()
     {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<char>("format");
-        for (const char format : {'e', 'f', 'g', 'E', 'G'})
-            QTest::newRow(QByteArray(1, format).constData()) << format;
+        QLocale grouped = QLocale::c();
+        grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+        // Group separators and a decimal comma; a narrow space as separator; a minus sign
+        // that is not a hyphen; groups read in other sizes than written; other digits.
+        const QVector<QLocale> locales{QLocale::c(),
+                                       grouped,
+                                       QLocale(QLocale::German, QLocale::Germany),
+                                       QLocale(QLocale::French, QLocale::France),
+                                       QLocale(QLocale::Swedish, QLocale::Sweden),
+                                       QLocale(QLocale::Hindi, QLocale::India),
+                                       QLocale(QLocale::Arabic, QLocale::Egypt)};
+        for (const QLocale &locale : locales) {
+            const QByteArray name = locale == grouped ? "C grouped" : locale.name().toLatin1();
+            for (const char format : {'e', 'f', 'g', 'E', 'G'})
+                QTest::newRow((name + ' ' + format).constData()) << locale << format;
+        }
     }
 
     void textsAreTheLocales()
     {
+        QFETCH(QLocale, locale);
         QFETCH(char, format);
-        const QLocale c = QLocale::c();
+        String2DoubleFilter reading;
+        reading.setNumericLocale(locale);
         QVector<double> values = awkwardValues;
         // And numbers of every size, each followed by its neighbours in the last bit.
         for (int exponent = -30; exponent <= 30; ++exponent) {
@@ -83,13 +101,13 @@ private slots:
         for (int digits = 0; digits <= 16; ++digits) {
             const Double2StringFilter filter(format, digits);
             for (const double value : qAsConst(values)) {
-                const QString expected = c.toString(value, format, digits);
-                QCOMPARE(filter.text(value, c), expected);
+                const QString expected = locale.toString(value, format, digits);
+                QCOMPARE(filter.text(value, locale), expected);
                 // And read back as the locale reads it.
                 bool expectedOk = false;
-                const double expectedValue = c.toDouble(expected, &expectedOk);
+                const double expectedValue = locale.toDouble(expected, &expectedOk);
                 QList<Interval<int>> unread;
-                const double read = String2DoubleFilter().numbers({expected}, &unread).at(0);
+                const double read = reading.numbers({expected}, &unread).at(0);
                 QCOMPARE(unread.isEmpty(), expectedOk);
                 if (expectedOk && !std::isnan(expectedValue)) {
                     QCOMPARE(std::signbit(read), std::signbit(expectedValue));
@@ -101,6 +119,7 @@ private slots:
 
     void readingIsTheLocales_data()
     {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("text");
         for (const char *text : {"1",        "-1",     "+1",     "1.5",
                                  "-0.25",    ".5",     "5.",     "1e5",
@@ -111,16 +130,37 @@ private slots:
                                  " 1",       "1 ",     "1e",     "e5",
                                  "-",        "",       "nan",    "inf",
                                  "1.2.3",    "0x10",   "١٢"})
-            QTest::newRow(text) << QString::fromUtf8(text);
+            QTest::newRow(text) << QLocale::c() << QString::fromUtf8(text);
+        // Group separators where the locale writes them and where it does not.
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale hindi(QLocale::Hindi, QLocale::India);
+        for (const QLocale &locale : {QLocale::c(), german, hindi}) {
+            const QString group = locale.groupSeparator();
+            const QString point = locale.decimalPoint();
+            for (const QString &text :
+                 {QStringLiteral("1%1234%1567").arg(group),
+                  QStringLiteral("12%1%2").arg(group, "34"),
+                  QStringLiteral("12%1%2").arg(group, "34567"),
+                  QStringLiteral("1%1234%2%3").arg(group, point, "5"),
+                  QStringLiteral("1%1234%2%3").arg(point, group, "567"),
+                  QStringLiteral("%1%2").arg(group, "123"),
+                  QStringLiteral("1%1%1%2").arg(group, "234"), QStringLiteral("-1%1234").arg(group),
+                  QStringLiteral("1%1234e5").arg(group), QStringLiteral("1%1234").arg(group)})
+                QTest::newRow(qPrintable(locale.name() + QLatin1Char(' ') + text))
+                    << locale << text;
+        }
     }
 
     void readingIsTheLocales()
     {
+        QFETCH(QLocale, locale);
         QFETCH(QString, text);
         bool expectedOk = false;
-        const double expected = QLocale::c().toDouble(text, &expectedOk);
+        const double expected = locale.toDouble(text, &expectedOk);
         QList<Interval<int>> unread;
-        const double read = String2DoubleFilter().numbers({text}, &unread).at(0);
+        String2DoubleFilter reading;
+        reading.setNumericLocale(locale);
+        const double read = reading.numbers({text}, &unread).at(0);
         QCOMPARE(unread.isEmpty(), expectedOk);
         if (expectedOk && !std::isnan(expected)) {
             QCOMPARE(read, expected);
