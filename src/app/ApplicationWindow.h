@@ -119,10 +119,18 @@ class Table;
  * signals when they close, hide, change state or content. It holds the scripting environment
  * of the whole program and shows the errors that scripts report. Its form declares every
  * command of the menus as an action, addressed by object name; an action triggers its command
- * slot below where the command has one. The work of several concerns is done by collaborators
- * that own it (the opening and saving of projects, the folders, the copied graph items, the
- * graph dialogs, the exports and printing, the 3D plots, the analyses, the search, the results
- * log, the languages and the values of the settings): their slots here hand the command on.
+ * slot below where the command has one. The work of each concern is done by a collaborator
+ * that owns it, and the slots here hand the command on: the action list, menus, context menus
+ * and toolbars (MainWindowActions, MainWindowMenus, ContextMenus, MainWindowToolbars), the
+ * docks (MainWindowDocks), the project windows and their rows in the explorer (ProjectWindows,
+ * WindowRegistry, WindowFactory), the folders (FolderCommands), opening and saving projects
+ * (ProjectOpener, ProjectSaver), opening files, templates, conversions, edit commands, the
+ * ASCII import and scripting (DataCommands and the collaborators it holds), graph windows,
+ * layers and curves (GraphCommands, LayerCommands, CurveCommands), the 3D plots
+ * (Plot3DCommands), the exports and printing (PlotExporter, TableExporter), the copied graph
+ * items (GraphClipboard), the analyses (ColumnAnalyses, CurveAnalysisDialogs), the search
+ * (ProjectSearch), the results log (ResultsLog), the languages (InterfaceLanguages) and the
+ * settings (MainWindowSettings, SettingsApplier).
  */
 class ApplicationWindow : public QMainWindow,
                           public scripted,
