@@ -3,7 +3,7 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
@@ -1596,7 +1596,7 @@ private:
     //! The folder tree with the current folder, and the hidden windows.
     std::unique_ptr<WindowRegistry> m_windows;
     //! The values of the settings tree, which settingsTable() binds to their keys.
-    MainWindowSettings m_settings;
+    UserSettings m_settings;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;
     std::unique_ptr<GraphClipboard> m_clipboard;
     std::unique_ptr<PlotExporter> m_plotExporter;
