@@ -3,7 +3,7 @@
 
 #include "analysis/AnalysisHost.h"
 #include "analysis/FitSettings.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 #include "core/Kelvaro.h"
 #include "dialogs/AsciiImportOptions.h"
 #include "dialogs/CurveAnalyser.h"
@@ -202,24 +202,21 @@ public:
     //! plotLegendFont, for the readers of 2D layers.
     QFont legendFont() const override { return plotLegendFont; }
     //! Whether closing a note asks first.
-    bool confirmCloseNotes() const override { return m_settings.confirmCloseNotes; }
+    bool confirmCloseNotes() const { return m_settings.confirmCloseNotes; }
     //! Whether closing a worksheet asks first.
-    bool confirmCloseTables() const override { return m_settings.confirmCloseTable; }
-    bool confirmCloseMatrices() const override { return m_settings.confirmCloseMatrix; }
-    bool confirmClosePlots2D() const override { return m_settings.confirmClosePlot2D; }
-    bool confirmClosePlots3D() const override { return m_settings.confirmClosePlot3D; }
+    bool confirmCloseTables() const { return m_settings.confirmCloseTable; }
+    bool confirmCloseMatrices() const { return m_settings.confirmCloseMatrix; }
+    bool confirmClosePlots2D() const { return m_settings.confirmClosePlot2D; }
+    bool confirmClosePlots3D() const { return m_settings.confirmClosePlot3D; }
     //! Whether deleting a folder asks first.
-    bool confirmCloseFolder() const override { return m_settings.confirmCloseFolder; }
-    void setConfirmCloseFolder(bool ask) override { m_settings.confirmCloseFolder = ask; }
+    bool confirmCloseFolder() const { return m_settings.confirmCloseFolder; }
+    void setConfirmCloseFolder(bool ask) { m_settings.confirmCloseFolder = ask; }
     //! The format letter and the decimal digits that new matrices show their cells with.
-    QChar defaultNumericFormat() const override { return m_settings.defaultNumericFormat; }
+    QChar defaultNumericFormat() const { return m_settings.defaultNumericFormat; }
     //! Kept for new matrices and columns; no open window changes.
-    void setDefaultNumericFormat(QChar format) override
-    {
-        m_settings.defaultNumericFormat = format;
-    }
+    void setDefaultNumericFormat(QChar format) { m_settings.defaultNumericFormat = format; }
     int decimalDigits() const override { return m_settings.decimalDigits; }
-    void setDecimalDigits(int digits) override { m_settings.decimalDigits = digits; }
+    void setDecimalDigits(int digits) { m_settings.decimalDigits = digits; }
     //! Makes \a locale the default locale of the process, as the settings keep it.
     void setDefaultLocale(const QLocale &locale) override;
     //! The "&Plot" menu, which worksheets offer in their own menus.
@@ -227,9 +224,9 @@ public:
     //! The names of the project's worksheets, depth first, a parent before its children.
     QStringList projectTableNames() const override;
     //! The options the ASCII import starts from, kept between imports.
-    const AsciiImportOptions &asciiImportOptions() const override;
+    const AsciiImportOptions &asciiImportOptions() const;
     //! The column separator that the next imports start from.
-    void setAsciiColumnSeparator(const QString &separator) override
+    void setAsciiColumnSeparator(const QString &separator)
     {
         m_settings.asciiImportOptions.columnSeparator = separator;
     }
@@ -250,6 +247,9 @@ public:
     {
         m_settings.fitPluginsFolder = folder;
     }
+    //! The values of the user settings that this window keeps, for the preferences.
+    const UserSettings &userSettings() const override { return m_settings; }
+    UserSettings &userSettings() override { return m_settings; }
     //! Every user setting back into the settings store. A window never shown leaves the
     //! stored "Maximized", geometry and dock state as they are: it has no state of its own to
     //! tell.
@@ -786,18 +786,18 @@ public slots:
     //! Remembers \a font as the application font and applies it; an equal font changes
     //! nothing.
     void changeAppFont(const QFont &font) override;
-    QFont appFont() const override { return m_settings.appFont; }
+    QFont appFont() const { return m_settings.appFont; }
     //! Switches the application to the style named \a name, in any letter case, and remembers
     //! the name of the style in use afterwards; a name of no style leaves the style as it is.
     void changeAppStyle(const QString &name) override;
     //! The name of the application style, as the settings keep it.
-    QString appStyle() const override { return m_settings.appStyle; }
+    QString appStyle() const { return m_settings.appStyle; }
     //! Remembers the table colours, fonts and comments setting, and gives the fonts and the
     //! comments setting to every open worksheet. The colours colour no worksheet.
     void customizeTables(const QColor &background, const QColor &text, const QColor &header,
                          const QFont &textFont, const QFont &headerFont,
                          bool showComments) override;
-    TableLook tableLook() const override;
+    TableLook tableLook() const;
     //! Remembers the rescaling, font scaling, resizing and antialiasing of layers and gives
     //! them to every open layer; \a doNotResize keeps layers from following their window.
     //! Unchanged values touch no layer.
@@ -805,10 +805,7 @@ public slots:
                                  bool antialiasing) override;
     //! Takes \a settings as the defaults of new graph windows and curves, which the next
     //! writing of the settings stores; open windows keep their look.
-    void setPlot2DSettings(const Plot2DSettings &settings) override
-    {
-        m_settings.plot2DSettings = settings;
-    }
+    void setPlot2DSettings(const Plot2DSettings &settings) { m_settings.plot2DSettings = settings; }
     //! The fonts of new 2D layers; the legend font is that of new texts.
     Plot2DFonts plot2DFonts() const override;
     void setPlot2DFonts(const Plot2DFonts &fonts) override;
@@ -821,10 +818,10 @@ public slots:
     void setArrowDefaultSettings(int width, const QColor &color, Qt::PenStyle style, int headLength,
                                  int headAngle, bool fillHead) override;
     //! The defaults of new 3D plots.
-    const Plot3DSettings &plot3DSettings() const override { return m_settings.plot3DSettings; }
+    const Plot3DSettings &plot3DSettings() const { return m_settings.plot3DSettings; }
     //! Takes \a settings as the defaults of new 3D plots, which the next writing of the
     //! settings stores; open plots keep their look until setPlot3DOptions().
-    void setPlot3DSettings(const Plot3DSettings &settings) override;
+    void setPlot3DSettings(const Plot3DSettings &settings);
     //! Gives every open 3D plot the mesh smoothing, projection and autoscaling of the defaults;
     //! the other defaults reach only new plots.
     void setPlot3DOptions() override;
@@ -880,24 +877,20 @@ public slots:
     //! Stores the autosave settings; a change of either restarts the autosave timer, or stops
     //! it when autosave goes off.
     void setSaveSettings(bool autoSaving, int minutes) override;
-    bool autoSave() const override { return m_settings.autoSave; }
-    int autoSaveTime() const override { return m_settings.autoSaveTime; }
+    bool autoSave() const { return m_settings.autoSave; }
+    int autoSaveTime() const { return m_settings.autoSaveTime; }
     //! The limit of the project's undo history: set at once while the history is empty, else
     //! from the next start on.
     void setUndoLimit(int limit) override;
-    int undoLimit() const override { return m_settings.undoLimit; }
+    int undoLimit() const { return m_settings.undoLimit; }
     //! The scripting language that the next start begins with.
-    QString defaultScriptingLang() const override { return m_settings.defaultScriptingLang; }
-    void setDefaultScriptingLang(const QString &lang) override
-    {
-        m_settings.defaultScriptingLang = lang;
-    }
+    QString defaultScriptingLang() const { return m_settings.defaultScriptingLang; }
+    void setDefaultScriptingLang(const QString &lang) { m_settings.defaultScriptingLang = lang; }
     //! The colours the settings keep for the workspace and the panels.
-    QColor workspaceColor() const override { return m_settings.workspaceColor; }
-    QColor panelsColor() const override { return m_settings.panelsColor; }
-    QColor panelsTextColor() const override { return m_settings.panelsTextColor; }
-    void setAppColors(const QColor &workspace, const QColor &panels,
-                      const QColor &panelsText) override;
+    QColor workspaceColor() const { return m_settings.workspaceColor; }
+    QColor panelsColor() const { return m_settings.panelsColor; }
+    QColor panelsTextColor() const { return m_settings.panelsTextColor; }
+    void setAppColors(const QColor &workspace, const QColor &panels, const QColor &panelsText);
     //! Keeps the ten newest recent projects and lists them in the recent-projects menu.
     void updateRecentProjectsList();
     //! The recently saved or opened project files, newest first.
@@ -1039,7 +1032,7 @@ public slots:
     const QStringList &locales() const override;
     //! The folder the translation files were found in.
     QString qmPath() const override;
-    QString appLanguage() const override { return m_settings.appLanguage; }
+    QString appLanguage() const { return m_settings.appLanguage; }
 
     // The results log and the formulas remembered for the dialogs (newest first, at most ten
     // per list but the fit formulas).
@@ -1604,7 +1597,7 @@ private:
     //! The folder tree with the current folder, and the hidden windows.
     std::unique_ptr<WindowRegistry> m_windows;
     //! The values of the settings tree, which settingsTable() binds to their keys.
-    MainWindowSettings m_settings;
+    UserSettings m_settings;
     std::unique_ptr<Ui_ApplicationWindow> m_ui;
     std::unique_ptr<GraphClipboard> m_clipboard;
     std::unique_ptr<PlotExporter> m_plotExporter;

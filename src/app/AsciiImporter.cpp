@@ -1,7 +1,7 @@
 #include "app/AsciiImporter.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 
 #include "core/column/Column.h"
 #include "dialogs/ImportASCIIDialog.h"
@@ -179,7 +179,7 @@ void importAsNewTables(ApplicationWindow *app, QStringList files, const AsciiImp
 
 } // namespace
 
-AsciiImporter::AsciiImporter(ApplicationWindow *main, MainWindowSettings &settings)
+AsciiImporter::AsciiImporter(ApplicationWindow *main, UserSettings &settings)
     : m_main(main), m_settings(settings)
 { }
 

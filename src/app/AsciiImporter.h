@@ -5,7 +5,7 @@
 
 class ApplicationWindow;
 struct AsciiImportOptions;
-struct MainWindowSettings;
+struct UserSettings;
 class QLocale;
 class QString;
 class QStringList;
@@ -23,7 +23,7 @@ class AsciiImporter
     Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
 
 public:
-    AsciiImporter(ApplicationWindow *main, MainWindowSettings &settings);
+    AsciiImporter(ApplicationWindow *main, UserSettings &settings);
 
     //! As the main window's importASCII().
     void importASCII();
@@ -33,7 +33,7 @@ public:
 
 private:
     ApplicationWindow *const m_main;
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
 };
 
 #endif // ASCIIIMPORTER_H

@@ -2,8 +2,8 @@
 
 #include "app/ApplicationWindow.h"
 
-DataCommands::DataCommands(ApplicationWindow *main, MainWindowSettings &settings,
-                           WindowFactory *factory, ResultsLog *log, GraphClipboard *clipboard)
+DataCommands::DataCommands(ApplicationWindow *main, UserSettings &settings, WindowFactory *factory,
+                           ResultsLog *log, GraphClipboard *clipboard)
     : QObject(main),
       templates(main, settings),
       conversions(main, factory),

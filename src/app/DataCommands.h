@@ -30,7 +30,7 @@ public:
     //! The commands of \a main, on the settings it keeps in \a settings; new worksheets and
     //! matrices join its project through \a factory, its log and graph clipboard take part in
     //! the Edit menu.
-    DataCommands(ApplicationWindow *main, MainWindowSettings &settings, WindowFactory *factory,
+    DataCommands(ApplicationWindow *main, UserSettings &settings, WindowFactory *factory,
                  ResultsLog *log, GraphClipboard *clipboard);
 
     TemplateCommands templates;

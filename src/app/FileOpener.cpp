@@ -1,7 +1,7 @@
 #include "app/FileOpener.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 #include "core/Kelvaro.h"
 #include "dialogs/ImportASCIIDialog.h"
 #include "dialogs/OpenProjectDialog.h"
@@ -123,7 +123,7 @@ QString versionText()
 
 } // namespace
 
-FileOpener::FileOpener(ApplicationWindow *main, MainWindowSettings &settings)
+FileOpener::FileOpener(ApplicationWindow *main, UserSettings &settings)
     : m_main(main),
       m_settings(settings),
       m_handlers{

@@ -13,7 +13,7 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 struct AsciiImportOptions;
-struct MainWindowSettings;
+struct UserSettings;
 
 /**
  * \brief The ways files reach the main window: by name, through the open dialog, from the
@@ -43,7 +43,7 @@ public:
             importASCII;
     };
 
-    FileOpener(ApplicationWindow *main, MainWindowSettings &settings);
+    FileOpener(ApplicationWindow *main, UserSettings &settings);
 
     void setHandlers(const Handlers &handlers);
     //! The folder in which the open dialogs start, as a window that replaces another takes it.
@@ -64,7 +64,7 @@ public:
 
 private:
     ApplicationWindow *const m_main;
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
     Handlers m_handlers;
 };
 

@@ -1,6 +1,6 @@
 #include "app/FormulaHistory.h"
 
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void rememberFormula(QStringList &list, const QString &formula)
 
 } // namespace
 
-FormulaHistory::FormulaHistory(MainWindowSettings &settings) : m_settings(settings)
+FormulaHistory::FormulaHistory(UserSettings &settings) : m_settings(settings)
 { }
 
 void FormulaHistory::updateFunctionLists(int type, const QStringList &formulas)

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-struct MainWindowSettings;
+struct UserSettings;
 
 /**
  * \brief The formulas that the function, fit and surface dialogs offer again: the newest ten
@@ -18,7 +18,7 @@ struct MainWindowSettings;
 class FormulaHistory
 {
 public:
-    explicit FormulaHistory(MainWindowSettings &settings);
+    explicit FormulaHistory(UserSettings &settings);
 
     // Each as the main window's member of the same name.
     void updateFunctionLists(int type, const QStringList &formulas);
@@ -32,7 +32,7 @@ public:
     QList<QPair<QStringList *, QString>> userFunctionLists() const;
 
 private:
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
 };
 
 #endif // FORMULAHISTORY_H

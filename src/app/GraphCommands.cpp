@@ -2,7 +2,7 @@
 
 #include "app/ApplicationWindow.h"
 #include "app/GraphDialogs.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 #include "core/AssociationMark.h"
 #include "core/Project.h"
 #include "matrix/ImageFileSize.h"
@@ -81,7 +81,7 @@ struct CurveDescription {
 
 } // namespace
 
-GraphCommands::GraphCommands(ApplicationWindow *main, MainWindowSettings &settings,
+GraphCommands::GraphCommands(ApplicationWindow *main, UserSettings &settings,
                              Plot3DCommands *plot3D)
     : m_main(main), m_settings(settings), m_dialogs(new GraphDialogs(main, plot3D))
 { }

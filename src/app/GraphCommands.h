@@ -14,7 +14,7 @@ class Matrix;
 class MultiLayer;
 class Plot3DCommands;
 class Table;
-struct MainWindowSettings;
+struct UserSettings;
 
 /**
  * \brief Makes the main window's graph windows: of the selection of a worksheet, of curve
@@ -33,7 +33,7 @@ public:
     //! The graph windows of \a main, with the defaults of \a settings, which keep the folder
     //! of pictures too; \a plot3D runs the options dialog of a 3D plot that the graph dialogs
     //! meet. All outlive the commands.
-    GraphCommands(ApplicationWindow *main, MainWindowSettings &settings, Plot3DCommands *plot3D);
+    GraphCommands(ApplicationWindow *main, UserSettings &settings, Plot3DCommands *plot3D);
 
     //! The dialogs of the active graph window.
     GraphDialogs &dialogs() const { return *m_dialogs; }
@@ -79,7 +79,7 @@ private:
     void plotSelectedRows(Table *table, const QStringList &columns, int style);
 
     ApplicationWindow *const m_main;
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
     GraphDialogs *const m_dialogs;
 };
 

@@ -1,7 +1,7 @@
 #include "app/LayerCommands.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 #include "app/GraphCommands.h"
 #include "core/column/Column.h"
 #include "dialogs/LayerDialog.h"
@@ -35,7 +35,7 @@ const char *const showStatusText = SLOT(setText(QString));
 
 } // namespace
 
-LayerCommands::LayerCommands(ApplicationWindow *main, MainWindowSettings &settings)
+LayerCommands::LayerCommands(ApplicationWindow *main, UserSettings &settings)
     : m_main(main), m_settings(settings)
 { }
 

@@ -8,7 +8,7 @@ class ApplicationWindow;
 class Graph;
 class MultiLayer;
 class QAction;
-struct MainWindowSettings;
+struct UserSettings;
 
 /**
  * \brief The main window's commands on the layers of the active graph window: the graph
@@ -27,7 +27,7 @@ class LayerCommands
 public:
     //! The layers of \a main's graph windows; \a settings keep the folder of pictures. Both
     //! outlive the commands.
-    LayerCommands(ApplicationWindow *main, MainWindowSettings &settings);
+    LayerCommands(ApplicationWindow *main, UserSettings &settings);
 
     //! The active window when it is a graph window, else null.
     MultiLayer *activeGraphWindow() const;
@@ -74,7 +74,7 @@ private:
     bool confirmDataChange() const;
 
     ApplicationWindow *const m_main;
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
 };
 
 #endif // LAYERCOMMANDS_H

@@ -1,7 +1,7 @@
 #include "app/ProjectSaver.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 #include "project/FolderListItem.h"
 #include "widgets/Folder.h"
 
@@ -54,7 +54,7 @@ bool isCompressedFilter(const QString &filter)
 
 } // namespace
 
-ProjectSaver::ProjectSaver(ApplicationWindow *parent, MainWindowSettings &settings)
+ProjectSaver::ProjectSaver(ApplicationWindow *parent, UserSettings &settings)
     : QObject(parent), m_main(parent), m_settings(settings), m_projectName(untitledName)
 { }
 

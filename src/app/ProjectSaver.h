@@ -7,7 +7,7 @@
 
 class ApplicationWindow;
 class Folder;
-struct MainWindowSettings;
+struct UserSettings;
 
 /**
  * \brief Saves the project of its main window to the project's file, or to one the user
@@ -24,7 +24,7 @@ class ProjectSaver : public QObject
 public:
     //! Saves the project of \a parent; \a settings hold the folder the file dialog starts in,
     //! the recent projects and the autosave minutes.
-    ProjectSaver(ApplicationWindow *parent, MainWindowSettings &settings);
+    ProjectSaver(ApplicationWindow *parent, UserSettings &settings);
 
     //! "untitled" until the project is saved or opened.
     QString projectName() const;
@@ -59,7 +59,7 @@ private:
     QString askProjectFileName(const QString &title, QString *selectedFilter);
 
     ApplicationWindow *const m_main;
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
     QString m_projectName;
     QPointer<QWidget> m_lastModified;
     int m_timerId = 0;

@@ -1,7 +1,7 @@
 #include "app/ProjectWindows.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 #include "app/PartCurvesKeeper.h"
 #include "app/RenameWindowDialog.h"
 #include "app/WindowKind.h"
@@ -82,7 +82,7 @@ void runWindowGeometryDialog(ApplicationWindow *main, const QMdiSubWindow *frame
 } // namespace
 
 ProjectWindows::ProjectWindows(ApplicationWindow *parent, WindowRegistry *windows,
-                               MainWindowSettings &settings, PlotIndex *plots)
+                               UserSettings &settings, PlotIndex *plots)
     : QObject(parent),
       m_main(parent),
       m_windows(windows),

@@ -20,7 +20,7 @@ class QTreeWidgetItem;
 class Table;
 class TableStatistics;
 class WindowRegistry;
-struct MainWindowSettings;
+struct UserSettings;
 
 /**
  * \brief The project windows of a main window as the user sees them: their rows in the
@@ -38,7 +38,7 @@ class ProjectWindows : public QObject
 public:
     //! The windows of \a parent, which \a windows files in folders; \a settings hold the
     //! policy of the windows shown and the questions asked on closing.
-    ProjectWindows(ApplicationWindow *parent, WindowRegistry *windows, MainWindowSettings &settings,
+    ProjectWindows(ApplicationWindow *parent, WindowRegistry *windows, UserSettings &settings,
                    PlotIndex *plots);
 
     // Each as the main window's member of the same name.
@@ -102,7 +102,7 @@ private:
 
     ApplicationWindow *const m_main;
     WindowRegistry *const m_windows;
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
     PartCurvesKeeper *m_partCurves;
 };
 

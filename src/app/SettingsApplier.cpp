@@ -6,7 +6,7 @@
 #include "app/SettingsApplier.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 #include "app/ViewToggle.h"
 #include "core/Project.h"
 #include "core/filters/NumericFormatSetting.h"
@@ -98,7 +98,7 @@ QList<Graph *> layersOf(const QList<MyWidget *> &windows)
 
 } // namespace
 
-SettingsApplier::SettingsApplier(ApplicationWindow *parent, MainWindowSettings &settings)
+SettingsApplier::SettingsApplier(ApplicationWindow *parent, UserSettings &settings)
     : QObject(parent), m_main(parent), m_settings(settings), m_dialog(new SettingsDialog(parent))
 { }
 

@@ -17,7 +17,7 @@ class QFont;
 class SettingsDialog;
 class SettingsTable;
 class Table;
-struct MainWindowSettings;
+struct UserSettings;
 struct ViewToggle;
 
 /**
@@ -35,7 +35,7 @@ class SettingsApplier : public QObject
 
 public:
     //! The settings \a settings of \a parent, whose settings dialog it makes.
-    SettingsApplier(ApplicationWindow *parent, MainWindowSettings &settings);
+    SettingsApplier(ApplicationWindow *parent, UserSettings &settings);
 
     //! The default fonts of tables, 2D layers and 3D plots, derived from the application font.
     void initFonts();
@@ -72,7 +72,7 @@ private:
     SettingsTable asciiImportSettings();
 
     ApplicationWindow *const m_main;
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
     SettingsDialog *m_dialog;
 };
 

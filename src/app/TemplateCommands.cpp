@@ -1,7 +1,7 @@
 #include "app/TemplateCommands.h"
 
 #include "app/ApplicationWindow.h"
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 
 #include "core/Project.h"
 #include "matrix/Matrix.h"
@@ -245,7 +245,7 @@ void showAsRecorded(MyWidget *window)
 
 } // namespace
 
-TemplateCommands::TemplateCommands(ApplicationWindow *main, MainWindowSettings &settings)
+TemplateCommands::TemplateCommands(ApplicationWindow *main, UserSettings &settings)
     : m_main(main), m_settings(settings)
 { }
 

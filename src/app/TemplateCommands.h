@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 class ApplicationWindow;
-struct MainWindowSettings;
+struct UserSettings;
 
 /**
  * \brief Saves the form of the main window's active window, without its data, as a template
@@ -19,7 +19,7 @@ class TemplateCommands
     Q_DECLARE_TR_FUNCTIONS(ApplicationWindow)
 
 public:
-    TemplateCommands(ApplicationWindow *main, MainWindowSettings &settings);
+    TemplateCommands(ApplicationWindow *main, UserSettings &settings);
 
     // Each as the main window's member of the same name.
     void saveAsTemplate();
@@ -27,7 +27,7 @@ public:
 
 private:
     ApplicationWindow *const m_main;
-    MainWindowSettings &m_settings;
+    UserSettings &m_settings;
 };
 
 #endif // TEMPLATECOMMANDS_H

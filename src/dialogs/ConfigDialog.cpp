@@ -6,6 +6,7 @@
 #include "dialogs/ColumnSeparatorBox.h"
 #include "dialogs/PageControls.h"
 #include "dialogs/PreferencesHost.h"
+#include "dialogs/UserSettings.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "scripting/ScriptingLangManager.h"
@@ -136,16 +137,16 @@ QHBoxLayout *rowOf(const QList<QWidget *> &widgets)
 ConfigDialog::ConfigDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     if (const PreferencesHost *main = host()) {
-        const PreferencesHost::TableLook tables = main->tableLook();
-        m_tableTextFont = tables.textFont;
-        m_tableHeaderFont = tables.headerFont;
+        const UserSettings &values = main->userSettings();
+        m_tableTextFont = values.tableTextFont;
+        m_tableHeaderFont = values.tableHeaderFont;
         const PreferencesHost::Plot2DFonts plotFonts = main->plot2DFonts();
         m_plotAxesFont = plotFonts.axes;
         m_plotNumbersFont = plotFonts.numbers;
         m_plotLegendFont = plotFonts.legend;
         m_plotTitleFont = plotFonts.title;
-        m_appFont = main->appFont();
-        const Plot3DSettings &plot3D = main->plot3DSettings();
+        m_appFont = values.appFont;
+        const Plot3DSettings &plot3D = values.plot3DSettings;
         m_plot3DTitleFont = plot3D.titleFont;
         m_plot3DNumbersFont = plot3D.numbersFont;
         m_plot3DAxesFont = plot3D.axesFont;
@@ -172,7 +173,7 @@ ConfigDialog::ConfigDialog(QWidget *parent, Qt::WindowFlags flags) : QDialog(par
     m_header->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     if (const PreferencesHost *main = host()) {
         QPalette palette = m_header->palette();
-        palette.setColor(QPalette::Window, main->panelsColor());
+        palette.setColor(QPalette::Window, main->userSettings().panelsColor);
         m_header->setPalette(palette);
     }
     m_header->setAutoFillBackground(true);
@@ -274,8 +275,8 @@ QWidget *ConfigDialog::applicationTab()
     QStringList styles = QStyleFactory::keys();
     styles.sort();
     m_styleBox->addItems(styles);
-    m_styleBox->setCurrentIndex(main ? m_styleBox->findText(main->appStyle(), Qt::MatchWildcard)
-                                     : -1);
+    m_styleBox->setCurrentIndex(
+        main ? m_styleBox->findText(main->userSettings().appStyle, Qt::MatchWildcard) : -1);
 
     m_appFontButton = newButton(QT_TR_NOOP("Choose &font"));
     connect(m_appFontButton, &QPushButton::clicked, this, &ConfigDialog::pickApplicationFont);
@@ -283,7 +284,7 @@ QWidget *ConfigDialog::applicationTab()
     m_scriptingBox = new QComboBox;
     m_scriptingBox->addItems(ScriptingLangManager::languages());
     m_scriptingBox->setCurrentIndex(
-        main ? m_scriptingBox->findText(main->defaultScriptingLang(),
+        main ? m_scriptingBox->findText(main->userSettings().defaultScriptingLang,
                                         Qt::MatchExactly | Qt::MatchCaseSensitive)
              : -1);
 
@@ -291,9 +292,10 @@ QWidget *ConfigDialog::applicationTab()
     m_autoSaveMinutes = namedSpinBox("autoSaveMinutes", 1, 100);
     m_undoLimit = namedSpinBox("undoLimit", 1, 10000);
     if (main) {
-        m_autoSave->setChecked(main->autoSave());
-        m_autoSaveMinutes->setValue(main->autoSaveTime());
-        m_undoLimit->setValue(main->undoLimit());
+        const UserSettings &values = main->userSettings();
+        m_autoSave->setChecked(values.autoSave);
+        m_autoSaveMinutes->setValue(values.autoSaveTime);
+        m_undoLimit->setValue(values.undoLimit);
     }
     m_autoSaveMinutes->setEnabled(m_autoSave->isChecked());
     connect(m_autoSave, &QCheckBox::toggled, m_autoSaveMinutes, &QWidget::setEnabled);
@@ -328,12 +330,13 @@ QWidget *ConfigDialog::confirmationsTab()
     m_confirmPlots3D = newCheckBox(QT_TR_NOOP("3D Plots"));
     m_confirmNotes = newCheckBox(QT_TR_NOOP("&Notes"));
     if (const PreferencesHost *main = host()) {
-        m_confirmFolders->setChecked(main->confirmCloseFolder());
-        m_confirmTables->setChecked(main->confirmCloseTables());
-        m_confirmMatrices->setChecked(main->confirmCloseMatrices());
-        m_confirmPlots2D->setChecked(main->confirmClosePlots2D());
-        m_confirmPlots3D->setChecked(main->confirmClosePlots3D());
-        m_confirmNotes->setChecked(main->confirmCloseNotes());
+        const UserSettings &values = main->userSettings();
+        m_confirmFolders->setChecked(values.confirmCloseFolder);
+        m_confirmTables->setChecked(values.confirmCloseTable);
+        m_confirmMatrices->setChecked(values.confirmCloseMatrix);
+        m_confirmPlots2D->setChecked(values.confirmClosePlot2D);
+        m_confirmPlots3D->setChecked(values.confirmClosePlot3D);
+        m_confirmNotes->setChecked(values.confirmCloseNotes);
     }
 
     QGroupBox *group = newGroupBox(QT_TR_NOOP("Prompt on closing"));
@@ -354,9 +357,10 @@ QWidget *ConfigDialog::colorsTab()
     m_panelsColor = new ColorButton;
     m_panelsTextColor = new ColorButton;
     if (const PreferencesHost *main = host()) {
-        m_workspaceColor->setColor(main->workspaceColor());
-        m_panelsColor->setColor(main->panelsColor());
-        m_panelsTextColor->setColor(main->panelsTextColor());
+        const UserSettings &values = main->userSettings();
+        m_workspaceColor->setColor(values.workspaceColor);
+        m_panelsColor->setColor(values.panelsColor);
+        m_panelsTextColor->setColor(values.panelsTextColor);
     }
     connect(m_workspaceColor, &ColorButton::clicked, this, &ConfigDialog::pickWorkspaceColor);
     connect(m_panelsColor, &ColorButton::clicked, this, &ConfigDialog::pickPanelsColor);
@@ -381,7 +385,7 @@ QWidget *ConfigDialog::numericFormatTab()
 {
     m_decimalDigits = namedSpinBox("decimalDigits", 0, 16);
     if (const PreferencesHost *main = host())
-        m_decimalDigits->setValue(main->decimalDigits());
+        m_decimalDigits->setValue(main->userSettings().decimalDigits);
     m_decimalSeparators = new QComboBox;
     m_groupSeparators =
         newCheckBox(QT_TR_NOOP("Use group separator"), "option: use separator every 3 digits");
@@ -429,15 +433,18 @@ QWidget *ConfigDialog::tablesPage()
     m_tableText = new ColorButton;
     m_tableHeader = new ColorButton;
     if (main) {
-        const PreferencesHost::TableLook tables = main->tableLook();
-        m_tableComments->setChecked(tables.showComments);
+        const UserSettings &values = main->userSettings();
+        m_tableComments->setChecked(values.tableCommentsShown);
         // A colour not chosen yet shows as worksheets draw it, from the palette.
         const QPalette palette;
-        m_tableBackground->setColor(tables.background.isValid() ? tables.background
-                                                                : palette.color(QPalette::Base));
-        m_tableText->setColor(tables.text.isValid() ? tables.text : palette.color(QPalette::Text));
-        m_tableHeader->setColor(tables.header.isValid() ? tables.header
-                                                        : palette.color(QPalette::ButtonText));
+        m_tableBackground->setColor(values.tableBackgroundColor.isValid()
+                                        ? values.tableBackgroundColor
+                                        : palette.color(QPalette::Base));
+        m_tableText->setColor(values.tableTextColor.isValid() ? values.tableTextColor
+                                                              : palette.color(QPalette::Text));
+        m_tableHeader->setColor(values.tableHeaderColor.isValid()
+                                    ? values.tableHeaderColor
+                                    : palette.color(QPalette::ButtonText));
     }
     connect(m_tableBackground, &ColorButton::clicked, this, &ConfigDialog::pickBgColor);
     connect(m_tableText, &ColorButton::clicked, this, &ConfigDialog::pickTextColor);
@@ -497,7 +504,7 @@ QWidget *ConfigDialog::plotOptionsTab()
     m_margin = namedSpinBox("margin", 0, 1000, 5);
     m_doNotResize = newCheckBox(QT_TR_NOOP("Do not &resize layers when window size changes"));
     if (const PreferencesHost *main = host()) {
-        const Plot2DSettings &plot = main->plot2DSettings();
+        const Plot2DSettings &plot = main->userSettings().plot2DSettings;
         m_autoscale->setChecked(plot.autoscale);
         m_scaleFonts->setChecked(plot.autoScaleFonts);
         m_title->setChecked(plot.title);
@@ -547,7 +554,7 @@ QWidget *ConfigDialog::curvesTab()
     m_lineWidth = namedSpinBox("lineWidth", 1, 100);
     m_symbolSize = namedSpinBox("symbolSize", 1, 100);
     if (const PreferencesHost *main = host()) {
-        const Plot2DSettings &plot = main->plot2DSettings();
+        const Plot2DSettings &plot = main->userSettings().plot2DSettings;
         m_lineWidth->setValue(plot.defaultCurveLineWidth);
         // The box shows the half size that the symbols of the settings are drawn around.
         m_symbolSize->setValue(plot.defaultSymbolSize / 2);
@@ -575,8 +582,8 @@ QWidget *ConfigDialog::ticksTab()
     m_minorTicks = new QComboBox;
     m_minorTicksLength = namedSpinBox("minorTicksLength", 0, 100);
     if (const PreferencesHost *main = host()) {
-        m_majorTicksLength->setValue(main->plot2DSettings().majorTicksLength);
-        m_minorTicksLength->setValue(main->plot2DSettings().minorTicksLength);
+        m_majorTicksLength->setValue(main->userSettings().plot2DSettings.majorTicksLength);
+        m_minorTicksLength->setValue(main->userSettings().plot2DSettings.minorTicksLength);
     }
 
     auto *group = new QGroupBox;
@@ -623,8 +630,8 @@ QWidget *ConfigDialog::printTab()
     m_scaleLayersOnPrint = newCheckBox(QT_TR_NOOP("&Scale layers to paper size"));
     m_printCropmarks = newCheckBox(QT_TR_NOOP("Print Crop &Marks"));
     if (const PreferencesHost *main = host()) {
-        m_scaleLayersOnPrint->setChecked(main->plot2DSettings().scaleLayersOnPrint);
-        m_printCropmarks->setChecked(main->plot2DSettings().printCropmarks);
+        m_scaleLayersOnPrint->setChecked(main->userSettings().plot2DSettings.scaleLayersOnPrint);
+        m_printCropmarks->setChecked(main->userSettings().plot2DSettings.printCropmarks);
     }
     auto *tab = new QWidget;
     auto *layout = new QVBoxLayout(tab);
@@ -643,7 +650,7 @@ QWidget *ConfigDialog::plots3DPage()
     m_orthogonal = newCheckBox(QT_TR_NOOP("O&rthogonal"));
     m_autoscale3D = newCheckBox(QT_TR_NOOP("Autosca&ling"));
     if (const PreferencesHost *main = host()) {
-        const Plot3DSettings &plot = main->plot3DSettings();
+        const Plot3DSettings &plot = main->userSettings().plot3DSettings;
         m_resolution->setValue(plot.resolution);
         m_legend3D->setChecked(plot.legend);
         m_projection->setChecked(plot.projection);
@@ -720,7 +727,7 @@ QWidget *ConfigDialog::fittingPage()
     m_pasteToPlot = newCheckBox(QT_TR_NOOP("Paste Parameters to Plot"));
     m_scaleErrors = newCheckBox(QT_TR_NOOP("Scale Errors with sqrt(Chi^2/doF)"));
     if (const PreferencesHost *main = host()) {
-        const FitSettings &fit = main->fitSettings();
+        const FitSettings &fit = main->userSettings().fitSettings;
         m_uniformX->setChecked(fit.generateFunction);
         m_sameX->setChecked(!fit.generateFunction);
         m_points->setValue(fit.points);
@@ -791,7 +798,7 @@ void ConfigDialog::languageChange()
     fillDecimalSeparators();
     m_columnSeparator->fillItems();
     if (const PreferencesHost *main = host())
-        setColumnSeparator(main->asciiImportOptions().columnSeparator);
+        setColumnSeparator(main->userSettings().asciiImportOptions.columnSeparator);
 }
 
 void ConfigDialog::changeEvent(QEvent *event)
@@ -809,8 +816,8 @@ void ConfigDialog::fillTickStyles()
             box->addItem(tr(style));
     }
     if (const PreferencesHost *main = host()) {
-        m_majorTicks->setCurrentIndex(main->plot2DSettings().majorTicksStyle);
-        m_minorTicks->setCurrentIndex(main->plot2DSettings().minorTicksStyle);
+        m_majorTicks->setCurrentIndex(main->userSettings().plot2DSettings.majorTicksStyle);
+        m_minorTicks->setCurrentIndex(main->userSettings().plot2DSettings.minorTicksStyle);
     }
 }
 
@@ -822,7 +829,7 @@ void ConfigDialog::fillCurveStyles()
     const PreferencesHost *main = host();
     if (!main)
         return;
-    const int type = main->plot2DSettings().defaultCurveStyle;
+    const int type = main->userSettings().plot2DSettings.defaultCurveStyle;
     const auto found = std::find_if(std::begin(curveStyles), std::end(curveStyles),
                                     [type](const auto &style) { return style.type == type; });
     m_curveStyle->setCurrentIndex(
@@ -836,7 +843,7 @@ void ConfigDialog::fillNumericFormats()
         m_numericFormat->addItem(tr(format.text), QString(QLatin1Char(format.format)));
     if (const PreferencesHost *main = host())
         m_numericFormat->setCurrentIndex(
-            m_numericFormat->findData(QString(main->defaultNumericFormat())));
+            m_numericFormat->findData(QString(main->userSettings().defaultNumericFormat)));
 }
 
 void ConfigDialog::fillDecimalSeparators()
@@ -904,7 +911,8 @@ void ConfigDialog::insertLanguagesList()
                                         languageName.comment);
         m_languageBox->addItem(name.isEmpty() ? code : name);
     }
-    m_languageBox->setCurrentIndex(std::max(0, main->locales().indexOf(main->appLanguage())));
+    m_languageBox->setCurrentIndex(
+        std::max(0, main->locales().indexOf(main->userSettings().appLanguage)));
 }
 
 void ConfigDialog::setCurrentPage(int index)
@@ -979,12 +987,13 @@ bool ConfigDialog::applyAll()
         return false;
     }
 
-    main->setAsciiColumnSeparator(separator);
+    UserSettings &values = main->userSettings();
+    values.asciiImportOptions.columnSeparator = separator;
     main->customizeTables(m_tableBackground->color(), m_tableText->color(), m_tableHeader->color(),
                           m_tableTextFont, m_tableHeaderFont, m_tableComments->isChecked());
 
     // The four values that setGraphDefaultSettings() passes on to the open layers follow it.
-    Plot2DSettings plot = main->plot2DSettings();
+    Plot2DSettings &plot = values.plot2DSettings;
     plot.title = m_title->isChecked();
     plot.allAxes = m_allAxes->isChecked();
     plot.canvasFrame = m_canvasFrame->isChecked();
@@ -1001,7 +1010,6 @@ bool ConfigDialog::applyAll()
     plot.minorTicksStyle = m_minorTicks->currentIndex();
     plot.printCropmarks = m_printCropmarks->isChecked();
     plot.scaleLayersOnPrint = m_scaleLayersOnPrint->isChecked();
-    main->setPlot2DSettings(plot);
     main->setGraphDefaultSettings(m_autoscale->isChecked(), m_scaleFonts->isChecked(),
                                   m_doNotResize->isChecked(), m_antialiasing->isChecked());
     main->setPlot2DFonts({m_plotAxesFont, m_plotNumbersFont, m_plotLegendFont, m_plotTitleFont});
@@ -1016,19 +1024,20 @@ bool ConfigDialog::applyAll()
     setFont(m_appFont);
     main->changeAppStyle(m_styleBox->currentText());
     main->setSaveSettings(m_autoSave->isChecked(), m_autoSaveMinutes->value());
-    main->setDefaultScriptingLang(m_scriptingBox->currentText());
+    values.defaultScriptingLang = m_scriptingBox->currentText();
     main->setUndoLimit(m_undoLimit->value());
-    main->setDecimalDigits(m_decimalDigits->value());
+    values.decimalDigits = m_decimalDigits->value();
     applyLocale(main);
-    main->setConfirmCloseFolder(m_confirmFolders->isChecked());
+    values.confirmCloseFolder = m_confirmFolders->isChecked();
     main->updateConfirmOptions(m_confirmTables->isChecked(), m_confirmMatrices->isChecked(),
                                m_confirmPlots2D->isChecked(), m_confirmPlots3D->isChecked(),
                                m_confirmNotes->isChecked());
     // The picked colours are kept: the panels colour is the one this dialog's header shows.
-    main->setAppColors(m_workspaceColor->color(), m_panelsColor->color(),
-                       m_panelsTextColor->color());
+    values.workspaceColor = m_workspaceColor->color();
+    values.panelsColor = m_panelsColor->color();
+    values.panelsTextColor = m_panelsTextColor->color();
 
-    Plot3DSettings plot3D = main->plot3DSettings();
+    Plot3DSettings &plot3D = values.plot3DSettings;
     plot3D.colorNames = m_plot3DColors;
     plot3D.legend = m_legend3D->isChecked();
     plot3D.projection = m_projection->isChecked();
@@ -1039,10 +1048,9 @@ bool ConfigDialog::applyAll()
     plot3D.orthogonal = m_orthogonal->isChecked();
     plot3D.smoothMesh = m_smoothLine->isChecked();
     plot3D.autoscale = m_autoscale3D->isChecked();
-    main->setPlot3DSettings(plot3D);
     main->setPlot3DOptions();
 
-    FitSettings fit = main->fitSettings();
+    FitSettings &fit = values.fitSettings;
     fit.outputPrecision = m_significantDigits->value();
     fit.pasteResultsToPlot = m_pasteToPlot->isChecked();
     fit.writeResultsToLog = m_writeToLog->isChecked();
@@ -1052,7 +1060,6 @@ bool ConfigDialog::applyAll()
     fit.peaksColor = m_peaksColor->currentIndex();
     fit.scaleErrors = m_scaleErrors->isChecked();
     fit.twoPointsLinearFit = m_twoPointsLinear->isChecked();
-    main->setFitSettings(fit);
 
     main->saveSettings();
     fitPageListWidth();
@@ -1062,7 +1069,7 @@ bool ConfigDialog::applyAll()
 void ConfigDialog::applyLocale(PreferencesHost *main) const
 {
     if (m_numericFormat->currentIndex() >= 0)
-        main->setDefaultNumericFormat(m_numericFormat->currentData().toString().at(0));
+        main->userSettings().defaultNumericFormat = m_numericFormat->currentData().toString().at(0);
     const QLocale locale = chosenLocale();
     // Equal locales also have equal number options.
     if (locale != QLocale())

@@ -1,8 +1,8 @@
-#include "app/MainWindowSettings.h"
+#include "dialogs/UserSettings.h"
 
 #include <QApplication>
 #include <QStyle>
 
-MainWindowSettings::MainWindowSettings()
+UserSettings::UserSettings()
     : appFont(QApplication::font()), appStyle(QApplication::style()->objectName())
 { }

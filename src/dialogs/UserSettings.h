@@ -1,5 +1,5 @@
-#ifndef MAINWINDOWSETTINGS_H
-#define MAINWINDOWSETTINGS_H
+#ifndef USERSETTINGS_H
+#define USERSETTINGS_H
 
 #include "analysis/FitSettings.h"
 #include "dialogs/AsciiImportOptions.h"
@@ -19,12 +19,12 @@
  * questions it asks, the defaults of new windows and the options its dialogs were left with.
  *
  * The main window's settings table binds each key of the settings tree to one of these values,
- * reads them at its start and writes them back; the commands and the preferences read and
- * change them in between.
+ * reads them at its start and writes them back; the commands, and the preferences dialog
+ * through PreferencesHost, read and change them in between.
  */
-struct MainWindowSettings {
+struct UserSettings {
     //! The application font and style that the program starts with.
-    MainWindowSettings();
+    UserSettings();
 
     //! One of ApplicationWindow::ShowWindowsPolicy.
     int showWindowsPolicy = 0;
@@ -85,4 +85,4 @@ struct MainWindowSettings {
     Plot3DSettings plot3DSettings;
 };
 
-#endif // MAINWINDOWSETTINGS_H
+#endif // USERSETTINGS_H
