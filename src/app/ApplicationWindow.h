@@ -130,7 +130,7 @@ class Table;
  * (Plot3DCommands), the exports and printing (PlotExporter, TableExporter), the copied graph
  * items (GraphClipboard), the analyses (ColumnAnalyses, CurveAnalysisDialogs), the search
  * (ProjectSearch), the results log (ResultsLog), the languages (InterfaceLanguages) and the
- * settings (MainWindowSettings, SettingsApplier).
+ * settings (UserSettings, SettingsApplier).
  */
 class ApplicationWindow : public QMainWindow,
                           public scripted,
