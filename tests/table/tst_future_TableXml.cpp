@@ -3,6 +3,7 @@
 #include "common/RichColumn.h"
 #include "common/TableInProject.h"
 
+#include "core/MemoryBudget.h"
 #include "core/column/Column.h"
 #include "table/future_Table.h"
 
@@ -156,6 +157,37 @@ private slots:
         future::Table loaded(nullptr, 0, 0, QStringLiteral("x"));
         QVERIFY(loadInto(loaded, tableXml(1, 5, numericColumnXml(QStringLiteral("a"), 8))).loaded);
         QCOMPARE(loaded.rowCount(), 8);
+    }
+
+    // The rows a worksheet declares are its own: the file holds them as a count, and its
+    // columns hold the cells that have something, however far below they lie.
+    void declaredRowsAndAFarCellTakeAFewBytes_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::newRow("cell in the last row") << Column::MaxRowCount - 2;
+        QTest::newRow("cell near the top") << 3;
+    }
+
+    void declaredRowsAndAFarCellTakeAFewBytes()
+    {
+        QFETCH(int, cell);
+        const int declared = Column::MaxRowCount - 1;
+        // Enough for the declared rows and the column's numbers to be read back.
+        const MemoryBudget::Override budget(qint64(declared) * 32 + (qint64(1) << 20));
+        future::Table table(nullptr, declared, 1, QStringLiteral("T"));
+        table.column(0)->setValueAt(cell, 2.5);
+        const QString xml = savedXml(table);
+        QVERIFY2(xml.size() < 4096, qPrintable(QString::number(xml.size())));
+        QVERIFY(xml.contains(QStringLiteral("rows=\"%1\"").arg(declared)));
+
+        future::Table loaded(nullptr, 0, 0, QStringLiteral("x"));
+        const LoadResult result = loadInto(loaded, xml);
+        QVERIFY2(result.loaded, qPrintable(result.error));
+        QCOMPARE(loaded.rowCount(), declared);
+        QCOMPARE(loaded.column(0)->rowCount(), cell + 1);
+        QCOMPARE(loaded.column(0)->valueAt(cell), 2.5);
+        QCOMPARE(loaded.column(0)->invalidIntervals(),
+                 QList<Interval<int>>{Interval<int>(0, cell - 1)});
     }
 
     void sameNamedColumnsAreMadeUnique()

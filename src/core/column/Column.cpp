@@ -38,6 +38,7 @@
 #include <map>
 #include <memory>
 #include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -54,6 +55,69 @@ int maxRowCount(const XmlStreamReader *reader)
 {
     const qint64 budgetRows = MemoryBudget::mostRows(1, cellBytes, 0, 0);
     return int(qMin(qint64(qMin(int(Column::MaxRowCount), reader->rowLimit())), budgetRows));
+}
+
+//! Whether \a cell is what a row that a file leaves out reads back as, once its row is invalid.
+bool isBlank(double cell)
+{
+    // A zero is written without its sign, so a negative one too reads back as a new cell.
+    return cell == 0;
+}
+
+bool isBlank(const QString &cell)
+{
+    return cell.isEmpty();
+}
+
+bool isBlank(const QDateTime &cell)
+{
+    return !cell.isValid();
+}
+
+/**
+ * Calls \a write(first, last, invalid) for each run of rows that a saved column of \a storage
+ * holds, in the order of the rows. A row that is left out reads back invalid with the value
+ * of a new cell, so every invalid row holding such a value is left out but the last row,
+ * which gives the row count: what is written follows the cells that hold something, and a
+ * column whose one cell lies far below costs that cell, not the rows above it. The cells are
+ * looked at only where rows are invalid.
+ */
+template <typename Write>
+void forEachSavedRun(const Column::Private &storage, Write write)
+{
+    QList<Interval<int>> invalid = storage.invalidRows().intervals();
+    // The runs come in no order and may overlap.
+    std::sort(invalid.begin(), invalid.end(),
+              [](const Interval<int> &a, const Interval<int> &b) { return a.start() < b.start(); });
+    std::visit(
+        [&](const auto &cells) {
+            const int rows = cells.size();
+            int next = 0;
+            for (const Interval<int> &run : qAsConst(invalid)) {
+                const int first = qMax(run.start(), next);
+                const int last = qMin(run.end(), rows - 1);
+                if (first > last)
+                    continue;
+                if (first > next)
+                    write(next, first - 1, false);
+                const auto begin = cells.cbegin();
+                const auto end = begin + last + 1;
+                for (auto at = begin + first; at != end;) {
+                    const auto filled =
+                        std::find_if_not(at, end, [](const auto &cell) { return isBlank(cell); });
+                    at = std::find_if(filled, end, [](const auto &cell) { return isBlank(cell); });
+                    if (filled != end)
+                        write(int(filled - begin), int(at - begin) - 1, true);
+                }
+                // The last row is written even when blank: it carries the row count.
+                if (last == rows - 1 && isBlank(cells.at(last)))
+                    write(last, last, true);
+                next = last + 1;
+            }
+            if (next < rows)
+                write(next, rows - 1, false);
+        },
+        storage.data());
 }
 
 } // namespace
@@ -532,24 +596,26 @@ void Column::save(QXmlStreamWriter *writer) const
     }
     const QString yes = QStringLiteral("yes");
     const QString no = QStringLiteral("no");
-    for (int row = 0; row < rowCount(); ++row) {
-        writer->writeStartElement(QStringLiteral("row"));
-        writer->writeAttribute(QStringLiteral("type"), typeKey);
-        writer->writeAttribute(QStringLiteral("index"), QString::number(row));
-        writer->writeAttribute(QStringLiteral("invalid"), isInvalidAt(row) ? yes : no);
-        switch (dataType()) {
-        case Kelvaro::TypeDouble:
-            writer->writeCharacters(QString::number(valueAt(row), 'e', 16));
-            break;
-        case Kelvaro::TypeQString:
-            writer->writeCharacters(XmlStreamReader::readableText(textAt(row)));
-            break;
-        case Kelvaro::TypeQDateTime:
-            writer->writeCharacters(dateTimeAt(row).toString(xmlDateTimeFormat));
-            break;
+    forEachSavedRun(*d, [&](int first, int last, bool invalid) {
+        for (int row = first; row <= last; ++row) {
+            writer->writeStartElement(QStringLiteral("row"));
+            writer->writeAttribute(QStringLiteral("type"), typeKey);
+            writer->writeAttribute(QStringLiteral("index"), QString::number(row));
+            writer->writeAttribute(QStringLiteral("invalid"), invalid ? yes : no);
+            switch (dataType()) {
+            case Kelvaro::TypeDouble:
+                writer->writeCharacters(QString::number(valueAt(row), 'e', 16));
+                break;
+            case Kelvaro::TypeQString:
+                writer->writeCharacters(XmlStreamReader::readableText(textAt(row)));
+                break;
+            case Kelvaro::TypeQDateTime:
+                writer->writeCharacters(dateTimeAt(row).toString(xmlDateTimeFormat));
+                break;
+            }
+            writer->writeEndElement();
         }
-        writer->writeEndElement();
-    }
+    });
     writer->writeEndElement();
 }
 
@@ -563,23 +629,29 @@ void Column::saveNumberRows(QXmlStreamWriter *writer, const QString &typeKey) co
     // left to it.
     constexpr int runRows = 1 << 14;
     const QString start = QLatin1String("<row type=\"") + typeKey + QLatin1String("\" index=\"");
-    const int rows = rowCount();
     QString run;
-    for (int first = 0; first < rows; first += runRows) {
-        run.resize(0);
-        for (int row = first; row < std::min(rows, first + runRows); ++row) {
+    int inRun = 0;
+    forEachSavedRun(*d, [&](int first, int last, bool invalid) {
+        const QLatin1String afterIndex =
+            invalid ? QLatin1String("\" invalid=\"yes\">") : QLatin1String("\" invalid=\"no\">");
+        for (int row = first; row <= last; ++row) {
             run += start;
             // The index is spelled in place, not in a string of its own per row.
             char index[16];
             const char *indexEnd = std::to_chars(index, index + sizeof index, row).ptr;
             run += QLatin1String(index, int(indexEnd - index));
-            run += isInvalidAt(row) ? QLatin1String("\" invalid=\"yes\">")
-                                    : QLatin1String("\" invalid=\"no\">");
+            run += afterIndex;
             run += QString::number(valueAt(row), 'e', 16);
             run += QLatin1String("</row>");
+            if (++inRun == runRows) {
+                writer->writeDTD(run);
+                run.resize(0);
+                inRun = 0;
+            }
         }
+    });
+    if (inRun > 0)
         writer->writeDTD(run);
-    }
 }
 
 bool Column::load(XmlStreamReader *reader)

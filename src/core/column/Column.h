@@ -137,7 +137,9 @@ public:
     ColumnStringIO *stringIO() const;
     QIcon icon() const override;
 
-    //! Writes the "column" element: attributes, filters, masks, formulas and every row.
+    //! Writes the "column" element: attributes, filters, masks, formulas and the rows, but for
+    //! invalid rows that hold nothing, which read back as they are without being written; the
+    //! last row is always written, for the row count.
     void save(QXmlStreamWriter *writer) const override;
     //! Reads a "column" element through the editing operations; false with the reader's error.
     bool load(XmlStreamReader *reader) override;

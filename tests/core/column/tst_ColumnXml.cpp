@@ -2,6 +2,7 @@
 #include "common/ColumnState.h"
 #include "common/IntervalText.h"
 #include "common/RichColumn.h"
+#include "core/MemoryBudget.h"
 #include "core/column/Column.h"
 
 #include <QRegularExpression>
@@ -135,6 +136,105 @@ private slots:
         QCOMPARE(loaded.valueAt(1), inf);
         QCOMPARE(loaded.valueAt(2), -inf);
         QCOMPARE(loaded.valueAt(3), 5e-324);
+    }
+
+    // Cells are "row:value", "!" after the value marking the row invalid; the column then
+    // gets \a blankEnd empty rows more. Invalid rows holding nothing are left out of the file
+    // but the last; everything else reads back as it was.
+    void emptyRowsAreLeftOutAndReadBack_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<int>("blankEnd");
+        QTest::addColumn<int>("written");
+        QTest::newRow("numbers with gaps")
+            << int(Kelvaro::Numeric) << "0:1.5 3:-0! 4:2! 9:0 12:nan!" << 0 << 4;
+        QTest::newRow("numbers ending blank") << int(Kelvaro::Numeric) << "2:7" << 3 << 2;
+        QTest::newRow("number far below") << int(Kelvaro::Numeric) << "200000:2.5" << 0 << 1;
+        QTest::newRow("texts with gaps") << int(Kelvaro::Text) << "0:a 2: 5:b! 6:!" << 0 << 4;
+        QTest::newRow("text far below") << int(Kelvaro::Text) << "200000:z" << 2 << 2;
+        QTest::newRow("date-times with gaps")
+            << int(Kelvaro::DateTime) << "1:2016-03-02T14:05:09.007 4:2016-03-03T00:00:00!" << 2
+            << 3;
+        QTest::newRow("date-time far below")
+            << int(Kelvaro::DateTime) << "200000:1900-01-01T00:00:00" << 0 << 1;
+        QTest::newRow("months with gaps")
+            << int(Kelvaro::Month) << "3:2016-05-01T00:00:00" << 1 << 2;
+    }
+
+    void emptyRowsAreLeftOutAndReadBack()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, cells);
+        QFETCH(int, blankEnd);
+        Column column(QStringLiteral("c"), Kelvaro::ColumnMode(mode));
+        for (const QString &cell : cells.split(QLatin1Char(' '))) {
+            const int row = cell.section(QLatin1Char(':'), 0, 0).toInt();
+            QString value = cell.section(QLatin1Char(':'), 1);
+            const bool invalid = value.endsWith(QLatin1Char('!'));
+            value.remove(QLatin1Char('!'));
+            switch (column.dataType()) {
+            case Kelvaro::TypeDouble:
+                column.setValueAt(row, value.toDouble());
+                break;
+            case Kelvaro::TypeQString:
+                column.setTextAt(row, value);
+                break;
+            case Kelvaro::TypeQDateTime:
+                column.setDateTimeAt(row, QDateTime::fromString(value, Qt::ISODateWithMs));
+                break;
+            }
+            column.setInvalidAt(row, invalid);
+        }
+        column.insertRows(column.rowCount(), blankEnd);
+        // Masks and formulas are kept apart from the rows, over empty rows too.
+        column.setMasked(Interval<int>(1, 2));
+        column.setFormula(Interval<int>(5, 8), QStringLiteral("sin(i)"));
+
+        const QString xml = savedXml(column);
+        QTEST(int(xml.count(QStringLiteral("<row "))), "written");
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        QStringList warnings;
+        QCOMPARE(loadError(xml, &loaded, &warnings), QString());
+        QCOMPARE(warnings, QStringList());
+        QCOMPARE(columnState(loaded), columnState(column));
+        QCOMPARE(savedXml(loaded), xml);
+
+        // An indenting writer, which takes every row on its own, leaves out the same rows.
+        QString indented;
+        QXmlStreamWriter writer(&indented);
+        writer.setAutoFormatting(true);
+        writer.writeStartDocument();
+        column.save(&writer);
+        writer.writeEndDocument();
+        indented.replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
+        QCOMPARE(indented.trimmed(), xml.trimmed());
+    }
+
+    // A value typed far below in an empty column once wrote every row above it: some 8 GB
+    // in 40 seconds for the last row a file may have.
+    void farCellIsSavedAsOneRow()
+    {
+        const int far = Column::MaxRowCount - 2;
+        // Enough for the column's numbers to be read back, whatever this machine has.
+        const MemoryBudget::Override budget(qint64(Column::MaxRowCount) * 8 + (qint64(1) << 20));
+        Column column(QStringLiteral("c"), Kelvaro::Numeric);
+        column.setValueAt(far, 2.5);
+        QElapsedTimer clock;
+        clock.start();
+        const QString xml = savedXml(column);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(xml.size() < 2048, qPrintable(QString::number(xml.size())));
+        QVERIFY(xml.contains(
+            QStringLiteral(
+                "<row type=\"TypeDouble\" index=\"%1\" invalid=\"no\">2.5000000000000000e+00</row>")
+                .arg(far)));
+
+        Column loaded(QStringLiteral("x"), Kelvaro::Numeric);
+        QCOMPARE(loadError(xml, &loaded), QString());
+        QCOMPARE(loaded.rowCount(), far + 1);
+        QCOMPARE(intervalsText(loaded.invalidIntervals()), QStringLiteral("0..%1").arg(far - 1));
+        QCOMPARE(loaded.valueAt(far), 2.5);
     }
 
     void rowsComeInAnyOrder()
