@@ -3,7 +3,7 @@
 #include "table/TableCommentsHeaderView.h"
 
 TableDoubleHeaderView::TableDoubleHeaderView(QWidget *parent)
-    : QHeaderView(Qt::Horizontal, parent), m_commentHeader(new TableCommentsHeaderView)
+    : GridHeaderView(Qt::Horizontal, parent), m_commentHeader(new TableCommentsHeaderView)
 {
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_commentHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -16,7 +16,7 @@ TableDoubleHeaderView::~TableDoubleHeaderView()
 
 QSize TableDoubleHeaderView::sizeHint() const
 {
-    QSize hint = QHeaderView::sizeHint();
+    QSize hint = GridHeaderView::sizeHint();
     if (m_commentsShown)
         hint.rheight() += m_commentHeader->sizeHint().height();
     return hint;
@@ -27,7 +27,7 @@ void TableDoubleHeaderView::setModel(QAbstractItemModel *model)
     // The toolkit header connects the model to the slots by their signatures, so header
     // changes and column insertions reach this class's versions.
     m_commentHeader->setModel(model);
-    QHeaderView::setModel(model);
+    GridHeaderView::setModel(model);
 }
 
 void TableDoubleHeaderView::showComments(bool on)
@@ -49,8 +49,9 @@ const QHeaderView *TableDoubleHeaderView::commentHeader() const
 void TableDoubleHeaderView::refresh()
 {
     // Switching the last section's stretching makes a header forget its measured size.
-    for (QHeaderView *header :
-         {static_cast<QHeaderView *>(m_commentHeader), static_cast<QHeaderView *>(this)}) {
+    for (GridHeaderView *header :
+         {static_cast<GridHeaderView *>(m_commentHeader), static_cast<GridHeaderView *>(this)}) {
+        header->remeasure();
         header->setStretchLastSection(true);
         header->updateGeometry();
         header->setStretchLastSection(false);
@@ -73,7 +74,7 @@ void TableDoubleHeaderView::paintSection(QPainter *painter, const QRect &rect,
         upper.setBottom(rect.bottom() - commentHeight);
     QHeaderView::paintSection(painter, upper, logicalIndex);
 
-    const int textHeight = QHeaderView::sizeHint().height();
+    const int textHeight = GridHeaderView::sizeHint().height();
     if (m_commentsShown && rect.height() > textHeight) {
         QRect lower = rect;
         lower.setTop(rect.top() + textHeight);

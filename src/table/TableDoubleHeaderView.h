@@ -1,7 +1,7 @@
 #ifndef TABLEDOUBLEHEADERVIEW_H
 #define TABLEDOUBLEHEADERVIEW_H
 
-#include <QHeaderView>
+#include "widgets/GridHeaderView.h"
 
 class TableCommentsHeaderView;
 
@@ -12,7 +12,7 @@ class TableCommentsHeaderView;
  * hidden TableCommentsHeaderView over the columns' comments. The comment row can be
  * switched off; the header then is one row high. Its height follows the comments.
  */
-class TableDoubleHeaderView : public QHeaderView
+class TableDoubleHeaderView : public GridHeaderView
 {
     Q_OBJECT
 
