@@ -33,7 +33,8 @@ void TableDoubleHeaderView::setModel(QAbstractItemModel *model)
 void TableDoubleHeaderView::showComments(bool on)
 {
     m_commentsShown = on;
-    refresh();
+    // The texts stay as they were: only the height changes.
+    relayout();
 }
 
 bool TableDoubleHeaderView::areCommentsShown() const
@@ -48,14 +49,19 @@ const QHeaderView *TableDoubleHeaderView::commentHeader() const
 
 void TableDoubleHeaderView::refresh()
 {
-    // Switching the last section's stretching makes a header forget its measured size.
-    for (GridHeaderView *header :
-         {static_cast<GridHeaderView *>(m_commentHeader), static_cast<GridHeaderView *>(this)}) {
-        header->remeasure();
-        header->setStretchLastSection(true);
-        header->updateGeometry();
-        header->setStretchLastSection(false);
-    }
+    m_commentHeader->remeasure();
+    remeasure();
+    relayout();
+}
+
+void TableDoubleHeaderView::relayout()
+{
+    // Switching the last section's stretching has the view lay the header out again. The
+    // comment header is never shown, so only its measure counts, and the stretch would only
+    // walk all its sections.
+    setStretchLastSection(true);
+    updateGeometry();
+    setStretchLastSection(false);
     viewport()->update();
 }
 

@@ -43,6 +43,9 @@ protected slots:
     void sectionsInserted(const QModelIndex &parent, int logicalFirst, int logicalLast);
 
 private:
+    //! Has the view lay the header out again for its present measure.
+    void relayout();
+
     TableCommentsHeaderView *m_commentHeader;
     bool m_commentsShown = true;
 };

@@ -37,17 +37,17 @@ void GridHeaderView::setModel(QAbstractItemModel *model)
     for (const QMetaObject::Connection &connection : qAsConst(m_modelConnections))
         disconnect(connection);
     m_modelConnections.clear();
-    remeasure();
+    forgetMeasure();
     // Connected before the toolkit header's own slots, so that the views which the header
     // tells of new sections already find the measure forgotten.
     if (model) {
         const auto forget = [this] {
-            remeasure();
+            forgetMeasure();
         };
         m_modelConnections << connect(model, &QAbstractItemModel::headerDataChanged, this,
                                       [this](Qt::Orientation changed) {
                                           if (changed == orientation())
-                                              remeasure();
+                                              forgetMeasure();
                                       })
                            << connect(model, &QAbstractItemModel::layoutChanged, this, forget)
                            << connect(model, &QAbstractItemModel::modelReset, this, forget);
@@ -66,25 +66,35 @@ void GridHeaderView::setModel(QAbstractItemModel *model)
 
 void GridHeaderView::reset()
 {
-    remeasure();
+    forgetMeasure();
     QHeaderView::reset();
 }
 
 void GridHeaderView::remeasure()
 {
+    forgetMeasure();
+    // A change of header data is the cheapest way to have the toolkit header forget.
+    if (count() > 0)
+        QHeaderView::headerDataChanged(orientation(), 0, 0);
+}
+
+void GridHeaderView::forgetMeasure()
+{
     ++m_changes;
+}
+
+bool GridHeaderView::viewportEvent(QEvent *event)
+{
+    // Where the toolkit header forgets its measure for the new font or style: before it tells
+    // the view, which asks for the new size at once.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        forgetMeasure();
+    return QHeaderView::viewportEvent(event);
 }
 
 void GridHeaderView::changeEvent(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::LanguageChange:
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::LanguageChange)
         remeasure();
-        break;
-    default:
-        break;
-    }
     QHeaderView::changeEvent(event);
 }

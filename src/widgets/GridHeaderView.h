@@ -33,13 +33,18 @@ public:
     void setModel(QAbstractItemModel *model) override;
     void reset() override;
 
-    //! The next sizeHint() measures the texts again.
+    //! The next sizeHint() measures the texts again, the toolkit header's own memory of its
+    //! measure forgotten too.
     void remeasure();
 
 protected:
+    bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    //! The next sizeHint() asks the toolkit header, which forgot its measure by itself.
+    void forgetMeasure();
+
     //! What the measure was taken for besides the model's texts.
     struct Measured {
         int changes = -1;

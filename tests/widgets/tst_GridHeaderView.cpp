@@ -97,6 +97,21 @@ private slots:
         QCOMPARE(headers.grid.sizeHint() != before, grows);
     }
 
+    // The view asks for the new size as soon as the header tells it of the new font.
+    void sizeAskedOnFontChangeIsNew()
+    {
+        TwoHeaders headers{Qt::Horizontal};
+        headers.grid.sizeHint();
+        QSize asked;
+        connect(&headers.grid, &QHeaderView::geometriesChanged, this,
+                [&headers, &asked] { asked = headers.grid.sizeHint(); });
+        QFont font = headers.plain.font();
+        font.setPointSize(font.pointSize() * 3);
+        headers.grid.setFont(font);
+        headers.plain.setFont(font);
+        QCOMPARE(asked, headers.plain.sizeHint());
+    }
+
     // Laying a window out resizes its headers and their sections many times over.
     void resizingReadsNoText()
     {
