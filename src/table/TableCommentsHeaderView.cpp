@@ -3,7 +3,7 @@
 #include "table/TableCommentsHeaderModel.h"
 
 TableCommentsHeaderView::TableCommentsHeaderView(QWidget *parent)
-    : QHeaderView(Qt::Horizontal, parent)
+    : GridHeaderView(Qt::Horizontal, parent)
 { }
 
 TableCommentsHeaderView::~TableCommentsHeaderView()
@@ -15,7 +15,7 @@ void TableCommentsHeaderView::setModel(QAbstractItemModel *model)
 {
     auto *previous = qobject_cast<TableCommentsHeaderModel *>(this->model());
     auto *comments = new TableCommentsHeaderModel(model);
-    QHeaderView::setModel(comments);
+    GridHeaderView::setModel(comments);
     disconnect(comments, SIGNAL(columnsInserted(QModelIndex, int, int)), this,
                SLOT(sectionsInserted(QModelIndex, int, int)));
     delete previous;

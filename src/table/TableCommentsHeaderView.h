@@ -1,7 +1,7 @@
 #ifndef TABLECOMMENTSHEADERVIEW_H
 #define TABLECOMMENTSHEADERVIEW_H
 
-#include <QHeaderView>
+#include "widgets/GridHeaderView.h"
 
 class TableDoubleHeaderView;
 
@@ -12,7 +12,7 @@ class TableDoubleHeaderView;
  * model. Column insertions reach it from the TableDoubleHeaderView that holds it, not from
  * the model, so that both headers apply each insertion exactly once.
  */
-class TableCommentsHeaderView : public QHeaderView
+class TableCommentsHeaderView : public GridHeaderView
 {
     Q_OBJECT
 

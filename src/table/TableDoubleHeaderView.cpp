@@ -3,7 +3,7 @@
 #include "table/TableCommentsHeaderView.h"
 
 TableDoubleHeaderView::TableDoubleHeaderView(QWidget *parent)
-    : QHeaderView(Qt::Horizontal, parent), m_commentHeader(new TableCommentsHeaderView)
+    : GridHeaderView(Qt::Horizontal, parent), m_commentHeader(new TableCommentsHeaderView)
 {
     setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_commentHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -16,7 +16,7 @@ TableDoubleHeaderView::~TableDoubleHeaderView()
 
 QSize TableDoubleHeaderView::sizeHint() const
 {
-    QSize hint = QHeaderView::sizeHint();
+    QSize hint = GridHeaderView::sizeHint();
     if (m_commentsShown)
         hint.rheight() += m_commentHeader->sizeHint().height();
     return hint;
@@ -27,13 +27,14 @@ void TableDoubleHeaderView::setModel(QAbstractItemModel *model)
     // The toolkit header connects the model to the slots by their signatures, so header
     // changes and column insertions reach this class's versions.
     m_commentHeader->setModel(model);
-    QHeaderView::setModel(model);
+    GridHeaderView::setModel(model);
 }
 
 void TableDoubleHeaderView::showComments(bool on)
 {
     m_commentsShown = on;
-    refresh();
+    // The texts stay as they were: only the height changes.
+    relayout();
 }
 
 bool TableDoubleHeaderView::areCommentsShown() const
@@ -48,13 +49,19 @@ const QHeaderView *TableDoubleHeaderView::commentHeader() const
 
 void TableDoubleHeaderView::refresh()
 {
-    // Switching the last section's stretching makes a header forget its measured size.
-    for (QHeaderView *header :
-         {static_cast<QHeaderView *>(m_commentHeader), static_cast<QHeaderView *>(this)}) {
-        header->setStretchLastSection(true);
-        header->updateGeometry();
-        header->setStretchLastSection(false);
-    }
+    m_commentHeader->remeasure();
+    remeasure();
+    relayout();
+}
+
+void TableDoubleHeaderView::relayout()
+{
+    // Switching the last section's stretching has the view lay the header out again. The
+    // comment header is never shown, so only its measure counts, and the stretch would only
+    // walk all its sections.
+    setStretchLastSection(true);
+    updateGeometry();
+    setStretchLastSection(false);
     viewport()->update();
 }
 
@@ -73,7 +80,7 @@ void TableDoubleHeaderView::paintSection(QPainter *painter, const QRect &rect,
         upper.setBottom(rect.bottom() - commentHeight);
     QHeaderView::paintSection(painter, upper, logicalIndex);
 
-    const int textHeight = QHeaderView::sizeHint().height();
+    const int textHeight = GridHeaderView::sizeHint().height();
     if (m_commentsShown && rect.height() > textHeight) {
         QRect lower = rect;
         lower.setTop(rect.top() + textHeight);

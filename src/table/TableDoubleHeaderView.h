@@ -1,7 +1,7 @@
 #ifndef TABLEDOUBLEHEADERVIEW_H
 #define TABLEDOUBLEHEADERVIEW_H
 
-#include <QHeaderView>
+#include "widgets/GridHeaderView.h"
 
 class TableCommentsHeaderView;
 
@@ -12,7 +12,7 @@ class TableCommentsHeaderView;
  * hidden TableCommentsHeaderView over the columns' comments. The comment row can be
  * switched off; the header then is one row high. Its height follows the comments.
  */
-class TableDoubleHeaderView : public QHeaderView
+class TableDoubleHeaderView : public GridHeaderView
 {
     Q_OBJECT
 
@@ -43,6 +43,9 @@ protected slots:
     void sectionsInserted(const QModelIndex &parent, int logicalFirst, int logicalLast);
 
 private:
+    //! Has the view lay the header out again for its present measure.
+    void relayout();
+
     TableCommentsHeaderView *m_commentHeader;
     bool m_commentsShown = true;
 };

@@ -1,5 +1,6 @@
 #include "table/TableViewWidget.h"
 
+#include "widgets/GridHeaderView.h"
 #include "widgets/PartGridModel.h"
 
 #include <QHeaderView>
@@ -7,7 +8,11 @@
 #include <QKeyEvent>
 
 TableViewWidget::TableViewWidget(QWidget *parent) : QTableView(parent)
-{ }
+{
+    // The row numbers are measured once for each change of the rows, not for every resize
+    // while the window is laid out.
+    setVerticalHeader(GridHeaderView::forTable(Qt::Vertical, this));
+}
 
 void TableViewWidget::selectAll()
 {
