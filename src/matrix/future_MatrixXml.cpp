@@ -1,5 +1,6 @@
 #include "matrix/future_Matrix.h"
 
+#include "core/SavedNumberText.h"
 #include "core/XmlStreamReader.h"
 #include "matrix/future_MatrixPrivate.h"
 
@@ -67,7 +68,7 @@ void future::Matrix::save(QXmlStreamWriter *writer) const
             run += columnNumber;
             run += QLatin1String("\">");
             // Sixteen digits after the point bring every double back exactly.
-            run += QString::number(cells.at(row), 'e', 16);
+            SavedNumberText::append(&run, cells.at(row));
             run += QLatin1String("</cell>");
         }
         writer->writeDTD(run);

@@ -2,6 +2,7 @@
 
 #include "core/CreationBatch.h"
 #include "core/MemoryBudget.h"
+#include "core/SavedNumberText.h"
 #include "core/ThemedIconLookup.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/ColumnClearFormulasCmd.h"
@@ -575,7 +576,7 @@ void Column::saveNumberRows(QXmlStreamWriter *writer, const QString &typeKey) co
             run += QLatin1String(index, int(indexEnd - index));
             run += isInvalidAt(row) ? QLatin1String("\" invalid=\"yes\">")
                                     : QLatin1String("\" invalid=\"no\">");
-            run += QString::number(valueAt(row), 'e', 16);
+            SavedNumberText::append(&run, valueAt(row));
             run += QLatin1String("</row>");
         }
         writer->writeDTD(run);
