@@ -190,11 +190,19 @@ bool future::Matrix::readChildren(XmlStreamReader *reader)
         tr("unknown element '%1'"), [this, &cells](CellRun &run) {
             const int rows = rowCount();
             const int columns = columnCount();
+            // The writer gives a column's cells one after the other: its cells are looked up
+            // once for each of them, not for every cell.
+            int current = -1;
+            double *column = nullptr;
             for (int i = 0; i < run.size(); ++i) {
                 const int row = run.first.at(i);
-                const int column = run.second.at(i);
-                if (row < rows && column < columns) {
-                    cells.columns[column][row] = run.values.at(i);
+                const int at = run.second.at(i);
+                if (row < rows && at < columns) {
+                    if (at != current) {
+                        column = cells.columns[at].data();
+                        current = at;
+                    }
+                    column[row] = run.values.at(i);
                     cells.written = true;
                 }
             }
