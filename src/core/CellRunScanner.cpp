@@ -357,13 +357,13 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
 
     const char *q = p;
     const char *runEnd = p;
-    QVector<qint32> feeds;
     while (true) {
         const char *element = q;
-        QVector<qint32> spaceFeeds;
+        // The line feeds before an element belong to the run only if the element does.
+        const int feeds = cells.lineFeeds.size();
         while (element < end && (*element == ' ' || *element == '\t' || *element == '\n')) {
             if (*element == '\n')
-                spaceFeeds << qint32(element - p);
+                cells.lineFeeds << qint32(element - p);
             ++element;
         }
         const char *at = element;
@@ -371,14 +371,13 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
         if (element < end)
             match = cells.kind == CellRun::Rows ? row(at, end, p, &cells) : cell(at, end, &cells);
         if (match != Done) {
+            cells.lineFeeds.resize(feeds);
             // Cut by the end of the block, the run starts again in the next one; at the end of
             // the text, what is left goes to the reader.
             if (match == NeedMore && cells.size() == 0 && !last)
                 return NeedMore;
             break;
         }
-        if (!spaceFeeds.isEmpty())
-            cells.lineFeeds << spaceFeeds;
         runEnd = q = at;
     }
     if (cells.size() == 0)

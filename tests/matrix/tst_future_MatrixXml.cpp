@@ -246,6 +246,8 @@ private slots:
                                                          + cell.arg(-1).arg(0).arg("9") + cells;
         QTest::newRow("an error after the cells")
             << cells + "\n" + cells + cell.arg(0).arg(0).arg("abc");
+        QTest::newRow("an error after line feeds")
+            << cells + "\n \n" + cell.arg(0).arg(0).arg("abc");
         QTest::newRow("a warning after the cells") << cells + "<unknown/>" + cells + "<unknown/>";
         // A text is read in blocks of about a million characters; runs go on across them.
         QTest::newRow("cells across the blocks of a long text") << cells.repeated(10000);
