@@ -1,6 +1,8 @@
 #include "core/CellRunScanner.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -9,17 +11,31 @@ namespace {
 // The matches below answer 1 when the text at \a q holds what they look for, and move \a q
 // past it; 0 when it does not; -1 when the text ends before they can tell.
 
-//! Whether the text at \a q starts with \a literal.
-int matchLiteral(const char *&q, const char *end, const char *literal)
+//! Whether the text at \a q starts with \a text.
+int matchText(const char *&q, const char *end, const char *text)
 {
     const char *at = q;
-    for (; *literal; ++literal, ++at) {
+    for (; *text; ++text, ++at) {
         if (at == end)
             return -1;
-        if (*at != *literal)
+        if (*at != *text)
             return 0;
     }
     q = at;
+    return 1;
+}
+
+//! The same for a literal of the scanner's own, compared in one go where the text is long
+//! enough: the cells are mostly these.
+template <size_t size>
+int matchLiteral(const char *&q, const char *end, const char (&literal)[size])
+{
+    constexpr size_t length = size - 1;
+    if (size_t(end - q) < length)
+        return matchText(q, end, literal);
+    if (std::memcmp(q, literal, length) != 0)
+        return 0;
+    q += length;
     return 1;
 }
 
@@ -33,32 +49,21 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-//! The digits at \a q, up to one more than \a most; their count, -1 when the text ends first.
-int digits(const char *&q, const char *end, int most)
-{
-    const char *at = q;
-    while (at < end && isDigit(*at) && at - q <= most)
-        ++at;
-    if (at == end)
-        return -1;
-    const int count = int(at - q);
-    q = at;
-    return count;
-}
-
-//! A whole number below a thousand million, as the writers give indices.
+//! A whole number below a thousand million, as the writers give indices, read in one pass.
 int matchIndex(const char *&q, const char *end, qint32 *value)
 {
-    const char *start = q;
-    const int count = digits(q, end, 9);
-    if (count < 0)
-        return -1;
-    if (count == 0 || count > 9)
-        return 0;
-    qint32 number = 0;
-    for (const char *at = start; at < q; ++at)
+    // One digit more than an index has tells a longer number from one cut by the end.
+    constexpr int most = 9;
+    const char *at = q;
+    qint64 number = 0;
+    for (; at < end && isDigit(*at) && at - q <= most; ++at)
         number = number * 10 + (*at - '0');
-    *value = number;
+    if (at == end)
+        return -1;
+    if (at == q || at - q > most)
+        return 0;
+    *value = qint32(number);
+    q = at;
     return 1;
 }
 
@@ -67,6 +72,24 @@ int matchIndex(const char *&q, const char *end, qint32 *value)
 //! overflows is left to the loaders, which have their own word for it.
 int matchNumber(const char *&q, const char *end, double *value)
 {
+    // The common case first: the parse itself finds where the number ends, and a normal value
+    // that starts with a digit, has digits after any point and is followed by the next tag
+    // is one that the shape below takes whole. Anything else gets the full look.
+    {
+        const char *digit = q < end && *q == '-' ? q + 1 : q;
+        double number = 0;
+        const std::from_chars_result parsed = std::from_chars(q, end, number);
+        if (digit < end && isDigit(*digit) && parsed.ec == std::errc() && parsed.ptr < end
+            && *parsed.ptr == '<' && std::isnormal(number)) {
+            while (isDigit(*digit))
+                ++digit;
+            if (*digit != '.' || isDigit(digit[1])) {
+                *value = number;
+                q = parsed.ptr;
+                return 1;
+            }
+        }
+    }
     const char *start = q;
     const char *at = q;
     if (at < end && *at == '-')
@@ -236,6 +259,9 @@ CellRunScanner::Result CellRunScanner::startTag(const char *&p, const char *end,
         ++q;
     Open open{QByteArray(nameStart, int(q - nameStart)), QByteArray()};
     bool typeUsable = true;
+    const bool matrix = open.name == "matrix";
+    qint64 rows = -1;
+    qint64 columns = -1;
     while (true) {
         while (q < end && isSpace(*q))
             ++q;
@@ -277,6 +303,11 @@ CellRunScanner::Result CellRunScanner::startTag(const char *&p, const char *end,
         if (attribute == "type") {
             open.type = QByteArray(valueStart, int(q - valueStart));
             typeUsable = !open.type.contains('&');
+        } else if (matrix && (attribute == "rows" || attribute == "columns")) {
+            qint64 count = -1;
+            if (std::from_chars(valueStart, q, count).ptr != q)
+                count = -1;
+            (attribute == "rows" ? rows : columns) = count;
         }
         ++q;
     }
@@ -290,6 +321,9 @@ CellRunScanner::Result CellRunScanner::startTag(const char *&p, const char *end,
     } else {
         if (!typeUsable)
             open.type.clear();
+        // Both counts are whole numbers below 2^31, as the matrix writes them.
+        if (rows >= 0 && columns >= 0 && rows <= INT_MAX && columns <= INT_MAX)
+            open.cellsLeft = rows * columns;
         m_open.push_back(open);
     }
     pass(p, q + 1, out);
@@ -302,7 +336,7 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
 {
     if (m_open.empty())
         return NoMatch;
-    const Open &parent = m_open.back();
+    Open &parent = m_open.back();
     CellRun cells;
     if (parent.name == "column" && parent.type == "TypeDouble")
         cells.kind = CellRun::Rows;
@@ -310,16 +344,26 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
         cells.kind = CellRun::Cells;
     else
         return NoMatch;
+    if (parent.cellsLeft > 0) {
+        // The cells that the matrix still declares, but no more than the text at hand can
+        // hold: a damaged count claims no memory, and a run ends with the block it is in.
+        const qint64 fit =
+            (end - p) / qint64(sizeof "<cell row=\"0\" column=\"0\">0</cell>" - 1) + 1;
+        const int expected = int(std::min(parent.cellsLeft, fit));
+        cells.first.reserve(expected);
+        cells.second.reserve(expected);
+        cells.values.reserve(expected);
+    }
 
     const char *q = p;
     const char *runEnd = p;
-    QVector<qint32> feeds;
     while (true) {
         const char *element = q;
-        QVector<qint32> spaceFeeds;
+        // The line feeds before an element belong to the run only if the element does.
+        const int feeds = cells.lineFeeds.size();
         while (element < end && (*element == ' ' || *element == '\t' || *element == '\n')) {
             if (*element == '\n')
-                spaceFeeds << qint32(element - p);
+                cells.lineFeeds << qint32(element - p);
             ++element;
         }
         const char *at = element;
@@ -327,17 +371,19 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
         if (element < end)
             match = cells.kind == CellRun::Rows ? row(at, end, p, &cells) : cell(at, end, &cells);
         if (match != Done) {
+            cells.lineFeeds.resize(feeds);
             // Cut by the end of the block, the run starts again in the next one; at the end of
             // the text, what is left goes to the reader.
             if (match == NeedMore && cells.size() == 0 && !last)
                 return NeedMore;
             break;
         }
-        cells.lineFeeds << spaceFeeds;
         runEnd = q = at;
     }
     if (cells.size() == 0)
         return NoMatch;
+    if (parent.cellsLeft > 0)
+        parent.cellsLeft = std::max<qint64>(0, parent.cellsLeft - cells.size());
 
     const qint64 length = runEnd - p;
     const QByteArray index = QByteArray::number(qulonglong(m_runs.size()));
@@ -372,7 +418,7 @@ CellRunScanner::Result CellRunScanner::row(const char *&q, const char *end, cons
     const char *at = q;
     int match = matchLiteral(at, end, "<row type=\"");
     if (match == 1)
-        match = matchLiteral(at, end, type.constData());
+        match = matchText(at, end, type.constData());
     if (match == 1)
         match = matchLiteral(at, end, "\" index=\"");
     qint32 index = 0;

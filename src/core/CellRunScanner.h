@@ -51,6 +51,9 @@ private:
         QByteArray name;
         //! The "type" attribute of a column; empty where it has none that can be compared.
         QByteArray type;
+        //! The cells that a matrix declares and no run has taken yet; -1 where it declares
+        //! none.
+        qint64 cellsLeft = -1;
     };
 
     Result step(const char *&p, const char *end, bool last, QByteArray *out);

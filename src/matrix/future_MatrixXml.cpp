@@ -1,5 +1,6 @@
 #include "matrix/future_Matrix.h"
 
+#include "core/SavedNumberText.h"
 #include "core/XmlStreamReader.h"
 #include "matrix/future_MatrixPrivate.h"
 
@@ -67,7 +68,7 @@ void future::Matrix::save(QXmlStreamWriter *writer) const
             run += columnNumber;
             run += QLatin1String("\">");
             // Sixteen digits after the point bring every double back exactly.
-            run += QString::number(cells.at(row), 'e', 16);
+            SavedNumberText::append(&run, cells.at(row));
             run += QLatin1String("</cell>");
         }
         writer->writeDTD(run);
@@ -189,11 +190,19 @@ bool future::Matrix::readChildren(XmlStreamReader *reader)
         tr("unknown element '%1'"), [this, &cells](CellRun &run) {
             const int rows = rowCount();
             const int columns = columnCount();
+            // The writer gives a column's cells one after the other: its cells are looked up
+            // once for each of them, not for every cell.
+            int current = -1;
+            double *column = nullptr;
             for (int i = 0; i < run.size(); ++i) {
                 const int row = run.first.at(i);
-                const int column = run.second.at(i);
-                if (row < rows && column < columns) {
-                    cells.columns[column][row] = run.values.at(i);
+                const int at = run.second.at(i);
+                if (row < rows && at < columns) {
+                    if (at != current) {
+                        column = cells.columns[at].data();
+                        current = at;
+                    }
+                    column[row] = run.values.at(i);
                     cells.written = true;
                 }
             }

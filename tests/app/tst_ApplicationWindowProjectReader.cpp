@@ -959,9 +959,10 @@ private slots:
         // Long sections: a worksheet of many cells (its rows without cells cost the reading
         // nothing) and a matrix of several steps of rows, each of which a reading takes in one
         // go; a cancel comes after the first that is told, so the test takes a fraction of the
-        // whole load.
+        // whole load. The worksheet's cells are enough to take the reading well past the time
+        // between two reports, fast as it reads them.
         const int rows = 8 * 1024 * 1024 + 1;
-        const int cells = 1 << 20;
+        const int cells = 1 << 22;
         QString column;
         for (int row = 0; row < cells; ++row)
             column +=

@@ -246,9 +246,16 @@ private slots:
                                                          + cell.arg(-1).arg(0).arg("9") + cells;
         QTest::newRow("an error after the cells")
             << cells + "\n" + cells + cell.arg(0).arg(0).arg("abc");
+        QTest::newRow("an error after line feeds")
+            << cells + "\n \n" + cell.arg(0).arg(0).arg("abc");
         QTest::newRow("a warning after the cells") << cells + "<unknown/>" + cells + "<unknown/>";
         // A text is read in blocks of about a million characters; runs go on across them.
         QTest::newRow("cells across the blocks of a long text") << cells.repeated(10000);
+        // Values next to the shape the scanner takes, each between the writer's cells.
+        for (const char *value :
+             {"1.", "1.e5", ".5", "-.5", "-", "+1", "00012", "1e", "1e+", "1.5.3", "1e5e5", "0x10",
+              "0.0000000000000000e+00", "-0", "0e400", "1e-400", "4.9e-324", "1e400", "-inf"})
+            QTest::newRow(value) << cells + cell.arg(1).arg(1).arg(value) + cells;
     }
 
     void cellsReadAheadLoadAsTheXmlReaderLoadsThem()

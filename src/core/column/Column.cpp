@@ -2,6 +2,7 @@
 
 #include "core/CreationBatch.h"
 #include "core/MemoryBudget.h"
+#include "core/SavedNumberText.h"
 #include "core/ThemedIconLookup.h"
 #include "core/XmlStreamReader.h"
 #include "core/column/ColumnClearFormulasCmd.h"
@@ -641,7 +642,7 @@ void Column::saveNumberRows(QXmlStreamWriter *writer, const QString &typeKey) co
             const char *indexEnd = std::to_chars(index, index + sizeof index, row).ptr;
             run += QLatin1String(index, int(indexEnd - index));
             run += afterIndex;
-            run += QString::number(valueAt(row), 'e', 16);
+            SavedNumberText::append(&run, valueAt(row));
             run += QLatin1String("</row>");
             if (++inRun == runRows) {
                 writer->writeDTD(run);
