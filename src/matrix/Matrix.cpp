@@ -80,11 +80,13 @@ Matrix::~Matrix() = default;
 
 void Matrix::init()
 {
-    setMatrix(m_matrix);
-    m_matrix->setView(this);
+    // Set before the view is made, whose headers would measure all their texts again for each
+    // change: the coordinates alone are announced four times.
     m_matrix->setNumericFormat('f');
     m_matrix->setDisplayedDigits(6);
     m_matrix->setCoordinates(1.0, 10.0, 1.0, 10.0);
+    setMatrix(m_matrix);
+    m_matrix->setView(this);
     // Straight into the base: reading the text back would cost the time its seconds and,
     // with a two-digit year, its century.
     MyWidget::setBirthDate(birthDate());

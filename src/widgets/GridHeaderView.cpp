@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QStringList>
 
 GridHeaderView::GridHeaderView(Qt::Orientation orientation, QWidget *parent)
     : QHeaderView(orientation, parent)
@@ -15,9 +16,26 @@ GridHeaderView *GridHeaderView::forTable(Qt::Orientation orientation, QWidget *p
     return header;
 }
 
+namespace {
+
+//! \a font with its families written one way. The fonts a window is handed on its way into the
+//! workspace name their family once, twice or only in the list of families; all pick one face.
+QFont measuringFont(QFont font)
+{
+    QStringList families = font.families();
+    families << font.family();
+    families.removeDuplicates();
+    font.setFamilies(families);
+    return font;
+}
+
+} // namespace
+
 GridHeaderView::Measured GridHeaderView::now() const
 {
-    return {m_changes, count(), hiddenSectionCount(), isSortIndicatorShown()};
+    return {
+        m_changes,    count(), hiddenSectionCount(), isSortIndicatorShown(), measuringFont(font()),
+        logicalDpiY()};
 }
 
 QSize GridHeaderView::sizeHint() const
@@ -85,9 +103,9 @@ void GridHeaderView::forgetMeasure()
 
 bool GridHeaderView::viewportEvent(QEvent *event)
 {
-    // Where the toolkit header forgets its measure for the new font or style: before it tells
-    // the view, which asks for the new size at once.
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    // Where the toolkit header forgets its measure for the new style: before it tells the view,
+    // which asks for the new size at once. A new font is told apart from the measured one.
+    if (event->type() == QEvent::StyleChange)
         forgetMeasure();
     return QHeaderView::viewportEvent(event);
 }

@@ -1,6 +1,7 @@
 #ifndef GRIDHEADERVIEW_H
 #define GRIDHEADERVIEW_H
 
+#include <QFont>
 #include <QHeaderView>
 #include <QList>
 #include <QMetaObject>
@@ -51,17 +52,22 @@ private:
         int count = 0;
         int hidden = 0;
         bool sortIndicator = false;
+        //! A window handed on to its frame and then to the workspace is told of a new font
+        //! each time, mostly the one it had: only a font that measures otherwise counts.
+        QFont font;
+        int dpi = 0;
 
         bool operator==(const Measured &other) const
         {
             return changes == other.changes && count == other.count && hidden == other.hidden
-                   && sortIndicator == other.sortIndicator;
+                   && sortIndicator == other.sortIndicator && dpi == other.dpi
+                   && font == other.font;
         }
     };
     Measured now() const;
 
     QList<QMetaObject::Connection> m_modelConnections;
-    //! Counts the changes of the texts, the sections, the font, the style and the language.
+    //! Counts the changes of the texts, the sections, the style and the language.
     int m_changes = 0;
     mutable Measured m_measured;
     mutable QSize m_sizeHint;

@@ -112,6 +112,29 @@ private slots:
         QCOMPARE(asked, headers.plain.sizeHint());
     }
 
+    void fontsThatMeasureAlikeReadNoText_data()
+    {
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("the same font again") << QStringList();
+        QTest::newRow("its family in the list too") << QStringList{QString()};
+        QTest::newRow("its family twice") << QStringList{QString(), QString()};
+    }
+
+    // A window on its way into the workspace is handed its font again and again.
+    void fontsThatMeasureAlikeReadNoText()
+    {
+        QFETCH(QStringList, families);
+        TwoHeaders headers{Qt::Horizontal};
+        const QSize hint = headers.grid.sizeHint();
+        QFont font = headers.grid.font();
+        families.replaceInStrings(QRegularExpression(QStringLiteral("^$")), font.family());
+        font.setFamilies(families);
+        headers.model.textsRead = 0;
+        headers.grid.setFont(font);
+        QCOMPARE(headers.grid.sizeHint(), hint);
+        QCOMPARE(headers.model.textsRead, 0);
+    }
+
     // Laying a window out resizes its headers and their sections many times over.
     void resizingReadsNoText()
     {
