@@ -111,8 +111,8 @@ Matrix *WindowConversions::convertTableToMatrix()
     const WaitCursor waitCursor;
     const int rows = table->numRows();
     const int columns = table->numCols();
-    auto *matrix = new Matrix(m_main->scriptingEnv(), rows, columns, QString());
-    matrix->setNumericFormat(m_main->defaultNumericFormat(), m_main->decimalDigits());
+    auto *matrix = new Matrix(m_main->scriptingEnv(), rows, columns, m_main->defaultNumericFormat(),
+                              m_main->decimalDigits());
     QVector<QVector<double>> values;
     values.reserve(columns);
     QVector<QVector<QPair<int, QString>>> formulas(columns);

@@ -187,11 +187,10 @@ Matrix *WindowFactory::adoptMatrix(Matrix *window, const QString &caption)
 
 Matrix *WindowFactory::formattedMatrix(int rows, int columns) const
 {
-    auto *window = new Matrix(m_app->scriptingEnv(), rows, columns, QString());
     // While the part is outside the project the format is no undo step: registration runs
     // again inside undo and redo, where a new step would break the history.
-    window->setNumericFormat(m_app->defaultNumericFormat(), m_app->decimalDigits());
-    return window;
+    return new Matrix(m_app->scriptingEnv(), rows, columns, m_app->defaultNumericFormat(),
+                      m_app->decimalDigits());
 }
 
 Matrix *WindowFactory::addMatrix(Matrix *window, const QString &name)

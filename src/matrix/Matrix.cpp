@@ -66,24 +66,31 @@ Matrix::Matrix(ScriptingEnv *env, int rows, int columns, const QString &label, Q
     : FormulaPartWindow(env, label, parent, name, flags),
       m_matrix(new future::Matrix(rows, columns, label))
 {
-    init();
+    init('f', 6);
+}
+
+Matrix::Matrix(ScriptingEnv *env, int rows, int columns, const QChar &format, int digits)
+    : FormulaPartWindow(env, QString(), nullptr, QString(), Qt::WindowFlags()),
+      m_matrix(new future::Matrix(rows, columns, QString()))
+{
+    init(format.toLatin1(), digits);
 }
 
 Matrix::Matrix(future::Matrix *matrix, ScriptingEnv *env, int, int, const QString &label,
                QWidget *parent, const QString &name, Qt::WindowFlags flags)
     : FormulaPartWindow(env, label, parent, name, flags), m_matrix(matrix)
 {
-    init();
+    init('f', 6);
 }
 
 Matrix::~Matrix() = default;
 
-void Matrix::init()
+void Matrix::init(char format, int digits)
 {
     // Set before the view is made, whose headers would measure all their texts again for each
     // change: the coordinates alone are announced four times.
-    m_matrix->setNumericFormat('f');
-    m_matrix->setDisplayedDigits(6);
+    m_matrix->setNumericFormat(format);
+    m_matrix->setDisplayedDigits(digits);
     m_matrix->setCoordinates(1.0, 10.0, 1.0, 10.0);
     setMatrix(m_matrix);
     m_matrix->setView(this);

@@ -40,6 +40,9 @@ public:
     Matrix(ScriptingEnv *env, int rows, int columns, const QString &label,
            QWidget *parent = nullptr, const QString &name = QString(),
            Qt::WindowFlags flags = Qt::WindowFlags());
+    //! A window around a new unnamed part of \a rows by \a columns, whose cells show in
+    //! \a format with \a digits digits from the start: its headers measure their texts once.
+    Matrix(ScriptingEnv *env, int rows, int columns, const QChar &format, int digits);
     //! A window around \a matrix, which keeps its size: \a rows and \a columns are not used.
     Matrix(future::Matrix *matrix, ScriptingEnv *env, int rows, int columns, const QString &label,
            QWidget *parent = nullptr, const QString &name = QString(),
@@ -165,7 +168,7 @@ private:
     int formulaColumnCount() const override;
     double formulaCell(int row, int column) const override;
 
-    void init();
+    void init(char format, int digits);
     //! Every column of the part, shared, not copied.
     QVector<QVector<double>> allColumns() const;
     //! A critical message box titled "Error" with \a message translated.

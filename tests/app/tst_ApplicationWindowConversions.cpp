@@ -97,8 +97,17 @@ private slots:
 
         // The text abc is a formula of an unknown name, which gives no number.
         ModalDialogAnswerer scriptError;
+        const QChar format = m_main->defaultNumericFormat();
+        const int digits = m_main->decimalDigits();
+        m_main->setDefaultNumericFormat(QLatin1Char('E'));
+        m_main->setDecimalDigits(3);
         Matrix *matrix = m_main->convertTableToMatrix();
+        m_main->setDefaultNumericFormat(format);
+        m_main->setDecimalDigits(digits);
         QVERIFY(matrix);
+        // Its cells show as the settings ask.
+        QCOMPARE(matrix->textFormat(), QChar('E'));
+        QCOMPARE(matrix->precision(), 3);
         QCOMPARE(matrix->name(), QStringLiteral("Table12"));
         QCOMPARE(matrix->numRows(), 3);
         QCOMPARE(matrix->numCols(), 2);
