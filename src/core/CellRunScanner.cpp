@@ -344,16 +344,39 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
         cells.kind = CellRun::Cells;
     else
         return NoMatch;
+    // The cells that the matrix still declares, but no more than the text at hand can hold: a
+    // damaged count claims no memory, and a run ends with the block it is in.
     if (parent.cellsLeft > 0) {
-        // The cells that the matrix still declares, but no more than the text at hand can
-        // hold: a damaged count claims no memory, and a run ends with the block it is in.
         const qint64 fit =
             (end - p) / qint64(sizeof "<cell row=\"0\" column=\"0\">0</cell>" - 1) + 1;
         const int expected = int(std::min(parent.cellsLeft, fit));
         cells.first.reserve(expected);
         cells.second.reserve(expected);
         cells.values.reserve(expected);
+        if (cells.kind == CellRun::Rows)
+            cells.tagEnds.reserve(expected);
     }
+    // The elements go by index into storage sized some at a time, which a call to append
+    // would check and grow for every one of them; sizing all that is reserved at once would
+    // touch memory that the run may not fill.
+    constexpr int sizedAtOnce = 4096;
+    int count = 0;
+    qint32 *first = nullptr;
+    qint32 *second = nullptr;
+    double *values = nullptr;
+    qint32 *tagEnds = nullptr;
+    const auto resize = [&](int size) {
+        cells.first.resize(size);
+        cells.second.resize(size);
+        cells.values.resize(size);
+        first = cells.first.data();
+        second = cells.second.data();
+        values = cells.values.data();
+        if (cells.kind == CellRun::Rows) {
+            cells.tagEnds.resize(size);
+            tagEnds = cells.tagEnds.data();
+        }
+    };
 
     const char *q = p;
     const char *runEnd = p;
@@ -368,18 +391,31 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
         }
         const char *at = element;
         Result match = NeedMore;
+        Element read;
         if (element < end)
-            match = cells.kind == CellRun::Rows ? row(at, end, p, &cells) : cell(at, end, &cells);
+            match = cells.kind == CellRun::Rows ? row(at, end, p, &read) : cell(at, end, &read);
         if (match != Done) {
             cells.lineFeeds.resize(feeds);
             // Cut by the end of the block, the run starts again in the next one; at the end of
             // the text, what is left goes to the reader.
-            if (match == NeedMore && cells.size() == 0 && !last)
+            if (match == NeedMore && count == 0 && !last)
                 return NeedMore;
             break;
         }
+        if (count == cells.values.size()) {
+            const int reserved = cells.values.capacity();
+            resize(count < reserved ? std::min(reserved, count + sizedAtOnce)
+                                    : count + sizedAtOnce);
+        }
+        first[count] = read.first;
+        second[count] = read.second;
+        values[count] = read.value;
+        if (tagEnds)
+            tagEnds[count] = read.tagEnd;
+        ++count;
         runEnd = q = at;
     }
+    resize(count);
     if (cells.size() == 0)
         return NoMatch;
     if (parent.cellsLeft > 0)
@@ -412,7 +448,7 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
 }
 
 CellRunScanner::Result CellRunScanner::row(const char *&q, const char *end, const char *start,
-                                           CellRun *cells) const
+                                           Element *element) const
 {
     const QByteArray &type = m_open.back().type;
     const char *at = q;
@@ -445,15 +481,12 @@ CellRunScanner::Result CellRunScanner::row(const char *&q, const char *end, cons
         match = matchLiteral(at, end, "</row>");
     if (match != 1)
         return match < 0 ? NeedMore : NoMatch;
-    cells->first << index;
-    cells->second << invalid;
-    cells->values << value;
-    cells->tagEnds << qint32(tagEnd - start);
+    *element = {index, invalid, value, qint32(tagEnd - start)};
     q = at;
     return Done;
 }
 
-CellRunScanner::Result CellRunScanner::cell(const char *&q, const char *end, CellRun *cells) const
+CellRunScanner::Result CellRunScanner::cell(const char *&q, const char *end, Element *element)
 {
     const char *at = q;
     qint32 row = 0;
@@ -474,9 +507,7 @@ CellRunScanner::Result CellRunScanner::cell(const char *&q, const char *end, Cel
         match = matchLiteral(at, end, "</cell>");
     if (match != 1)
         return match < 0 ? NeedMore : NoMatch;
-    cells->first << row;
-    cells->second << column;
-    cells->values << value;
+    *element = {row, column, value};
     q = at;
     return Done;
 }

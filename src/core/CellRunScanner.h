@@ -56,12 +56,21 @@ private:
         qint64 cellsLeft = -1;
     };
 
+    //! What one element of a run gives, before it is stored.
+    struct Element {
+        qint32 first = 0;
+        qint32 second = 0;
+        double value = 0;
+        //! Rows only: as CellRun::tagEnds has it.
+        qint32 tagEnd = 0;
+    };
+
     Result step(const char *&p, const char *end, bool last, QByteArray *out);
     Result passUntil(const char *&p, const char *end, const char *terminator, QByteArray *out);
     Result startTag(const char *&p, const char *end, QByteArray *out);
     Result run(const char *&p, const char *end, bool last, QByteArray *out);
-    Result row(const char *&q, const char *end, const char *start, CellRun *cells) const;
-    Result cell(const char *&q, const char *end, CellRun *cells) const;
+    Result row(const char *&q, const char *end, const char *start, Element *element) const;
+    static Result cell(const char *&q, const char *end, Element *element);
     void pass(const char *from, const char *to, QByteArray *out);
 
     QByteArray m_pending;

@@ -412,6 +412,12 @@ private slots:
             << numericColumn(rows + row.arg(11).arg("no", "1") + rows) << 10;
         QTest::newRow("a row past the limit after line feeds")
             << numericColumn(rows + "\n  " + rows + "\n" + row.arg(11).arg("no", "1")) << 10;
+        // Runs longer than the scanner sizes its storage for at once, one across the blocks
+        // in which a long text is read.
+        QTest::newRow("rows across the blocks of a long text")
+            << numericColumn(rows.repeated(10000)) << limit;
+        QTest::newRow("a row past the limit far into a run")
+            << numericColumn(rows.repeated(3000) + row.arg(11).arg("no", "1") + rows) << 10;
         QTest::newRow("an error after the rows")
             << numericColumn(rows + "<row type=\"TypeDouble\" index=\"x\">1</row>") << limit;
         QTest::newRow("an error after rows and line feeds")
