@@ -4,6 +4,7 @@
 #include "app/ContextMenus.h"
 #include "app/CurveAnalysisDialogs.h"
 #include "app/CurveCommands.h"
+#include "app/DataCommands.h"
 #include "app/FolderCommands.h"
 #include "app/GraphClipboard.h"
 #include "app/GraphCommands.h"
@@ -108,6 +109,9 @@ ApplicationWindow::ApplicationWindow()
       m_plotIndex(new PlotIndex(this)),
       m_projectWindows(new ProjectWindows(this, m_windows.get(), m_settings, m_plotIndex))
 {
+    // Made here, not in the list above: it needs the factory, declared after it.
+    m_commands =
+        new DataCommands(this, m_settings, m_windowFactory.get(), m_log, m_clipboard.get());
     m_ui->setupUi(this);
     IconLoader::init();
     // The icons are themed once, by the palette the window starts with.

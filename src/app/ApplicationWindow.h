@@ -1605,7 +1605,7 @@ private:
     std::unique_ptr<Plot3DCommands> m_plot3D;
     std::unique_ptr<ColumnAnalyses> m_columnAnalyses;
     std::unique_ptr<CurveAnalysisDialogs> m_analysisDialogs;
-    //! A child of the window; see commands().
+    //! A child of the window, made with it; see commands().
     DataCommands *m_commands = nullptr;
     std::unique_ptr<ProjectSearch> m_search;
     ProjectOpener *m_opener;

@@ -11,9 +11,6 @@
 
 DataCommands &ApplicationWindow::commands()
 {
-    if (!m_commands)
-        m_commands =
-            new DataCommands(this, m_settings, m_windowFactory.get(), m_log, m_clipboard.get());
     return *m_commands;
 }
 
