@@ -1,7 +1,7 @@
 #ifndef ABSTRACTDATETIME2DOUBLEFILTER_H
 #define ABSTRACTDATETIME2DOUBLEFILTER_H
 
-#include "core/filters/AbstractSimpleFilter.h"
+#include "core/filters/ConversionFilter.h"
 
 /**
  * \brief The base of the filters that turn date-times into numbers: Julian dates, month and
@@ -9,16 +9,15 @@
  *
  * Rows keep the input's validity; subclasses only say which number a date-time stands for.
  */
-class AbstractDateTime2DoubleFilter : public AbstractSimpleFilter
+class AbstractDateTime2DoubleFilter
+    : public ConversionFilter<Kelvaro::TypeQDateTime, Kelvaro::TypeDouble>
 {
     Q_OBJECT
 
 public:
-    Kelvaro::ColumnDataType dataType() const override;
     double valueAt(int row) const override;
 
 protected:
-    bool inputAcceptable(int port, const AbstractColumn *source) const override;
     virtual double numberOf(const QDateTime &value) const = 0;
 };
 

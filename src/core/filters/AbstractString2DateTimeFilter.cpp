@@ -2,24 +2,9 @@
 
 #include "core/column/AbstractColumn.h"
 
-Kelvaro::ColumnDataType AbstractString2DateTimeFilter::dataType() const
-{
-    return Kelvaro::TypeQDateTime;
-}
-
 QDateTime AbstractString2DateTimeFilter::dateTimeAt(int row) const
 {
     return input(0) ? readDateTime(input(0)->textAt(row)) : QDateTime();
-}
-
-QDate AbstractString2DateTimeFilter::dateAt(int row) const
-{
-    return dateTimeAt(row).date();
-}
-
-QTime AbstractString2DateTimeFilter::timeAt(int row) const
-{
-    return dateTimeAt(row).time();
 }
 
 bool AbstractString2DateTimeFilter::isInvalidAt(int row) const
@@ -37,9 +22,4 @@ bool AbstractString2DateTimeFilter::isInvalid(const Interval<int> &i) const
 QList<Interval<int>> AbstractString2DateTimeFilter::invalidIntervals() const
 {
     return nonConvertingRuns();
-}
-
-bool AbstractString2DateTimeFilter::inputAcceptable(int, const AbstractColumn *source) const
-{
-    return source->dataType() == Kelvaro::TypeQString;
 }

@@ -1,7 +1,7 @@
 #ifndef ABSTRACTSTRING2DATETIMEFILTER_H
 #define ABSTRACTSTRING2DATETIMEFILTER_H
 
-#include "core/filters/AbstractSimpleFilter.h"
+#include "core/filters/DateTimeConversionFilter.h"
 
 /**
  * \brief The base of the filters that read date-times from text: date-times, months and
@@ -10,21 +10,17 @@
  * A row is invalid when its text stands for no date-time, or else when the input marks it
  * invalid. Subclasses only say what a text stands for.
  */
-class AbstractString2DateTimeFilter : public AbstractSimpleFilter
+class AbstractString2DateTimeFilter : public DateTimeConversionFilter<Kelvaro::TypeQString>
 {
     Q_OBJECT
 
 public:
-    Kelvaro::ColumnDataType dataType() const override;
     QDateTime dateTimeAt(int row) const override;
-    QDate dateAt(int row) const override;
-    QTime timeAt(int row) const override;
     bool isInvalidAt(int row) const override;
     bool isInvalid(const Interval<int> &i) const override;
     QList<Interval<int>> invalidIntervals() const override;
 
 protected:
-    bool inputAcceptable(int port, const AbstractColumn *source) const override;
     //! The date-time \a text stands for; invalid when it stands for none.
     virtual QDateTime readDateTime(const QString &text) const = 0;
 };

@@ -25,11 +25,6 @@ void DateTime2StringFilter::applyFormat(const QString &format)
     announceDisplayChange();
 }
 
-Kelvaro::ColumnDataType DateTime2StringFilter::dataType() const
-{
-    return Kelvaro::TypeQString;
-}
-
 QString DateTime2StringFilter::textAt(int row) const
 {
     if (!input(0))
@@ -38,11 +33,6 @@ QString DateTime2StringFilter::textAt(int row) const
     if (!value.date().isValid() && value.time().isValid())
         value = QDateTime(QDate(1900, 1, 1), value.time());
     return value.toString(m_format);
-}
-
-bool DateTime2StringFilter::inputAcceptable(int, const AbstractColumn *source) const
-{
-    return source->dataType() == Kelvaro::TypeQDateTime;
 }
 
 void DateTime2StringFilter::writeExtraAttributes(QXmlStreamWriter *writer) const

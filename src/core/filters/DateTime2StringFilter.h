@@ -1,7 +1,7 @@
 #ifndef DATETIME2STRINGFILTER_H
 #define DATETIME2STRINGFILTER_H
 
-#include "core/filters/AbstractSimpleFilter.h"
+#include "core/filters/ConversionFilter.h"
 #include "core/filters/DateConversion.h"
 
 /**
@@ -11,7 +11,7 @@
  * format changes only through undo commands, each followed by formatChanged() and told to
  * the column the filter belongs to through AbstractAspect::childDisplayChanged().
  */
-class DateTime2StringFilter : public AbstractSimpleFilter
+class DateTime2StringFilter : public ConversionFilter<Kelvaro::TypeQDateTime, Kelvaro::TypeQString>
 {
     Q_OBJECT
 
@@ -21,7 +21,6 @@ public:
     QString format() const;
     void setFormat(const QString &format);
 
-    Kelvaro::ColumnDataType dataType() const override;
     QString textAt(int row) const override;
     void writeExtraAttributes(QXmlStreamWriter *writer) const override;
 
@@ -29,7 +28,6 @@ signals:
     void formatChanged();
 
 protected:
-    bool inputAcceptable(int port, const AbstractColumn *source) const override;
     void readExtraAttributes(const QXmlStreamAttributes &attributes,
                              XmlStreamReader *reader) override;
 

@@ -54,11 +54,6 @@ void Double2StringFilter::applyNumDigits(const int &digits)
     announceDisplayChange();
 }
 
-Kelvaro::ColumnDataType Double2StringFilter::dataType() const
-{
-    return Kelvaro::TypeQString;
-}
-
 QString Double2StringFilter::textAt(int row) const
 {
     const AbstractColumn *source = input(0);
@@ -96,11 +91,6 @@ QVector<QString> Double2StringFilter::texts(const QVector<double> &values,
             result[row] = text(values.at(row), locale, symbols);
     }
     return result;
-}
-
-bool Double2StringFilter::inputAcceptable(int, const AbstractColumn *source) const
-{
-    return source->dataType() == Kelvaro::TypeDouble;
 }
 
 void Double2StringFilter::writeExtraAttributes(QXmlStreamWriter *writer) const

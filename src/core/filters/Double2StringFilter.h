@@ -2,7 +2,7 @@
 #define DOUBLE2STRINGFILTER_H
 
 #include "core/Interval.h"
-#include "core/filters/AbstractSimpleFilter.h"
+#include "core/filters/ConversionFilter.h"
 
 #include <QList>
 #include <QLocale>
@@ -18,7 +18,7 @@
  */
 class LocaleNumberText;
 
-class Double2StringFilter : public AbstractSimpleFilter
+class Double2StringFilter : public ConversionFilter<Kelvaro::TypeDouble, Kelvaro::TypeQString>
 {
     Q_OBJECT
 
@@ -30,7 +30,6 @@ public:
     void setNumericFormat(char format);
     void setNumDigits(int digits);
 
-    Kelvaro::ColumnDataType dataType() const override;
     //! Empty text for rows the input lacks or marks invalid.
     QString textAt(int row) const override;
     //! \a value in the filter's format as \a locale writes it.
@@ -45,7 +44,6 @@ signals:
     void formatChanged();
 
 protected:
-    bool inputAcceptable(int port, const AbstractColumn *source) const override;
     void readExtraAttributes(const QXmlStreamAttributes &attributes,
                              XmlStreamReader *reader) override;
 

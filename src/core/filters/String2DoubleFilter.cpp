@@ -27,11 +27,6 @@ bool String2DoubleFilter::useDefaultLocale() const
     return m_useDefaultLocale;
 }
 
-Kelvaro::ColumnDataType String2DoubleFilter::dataType() const
-{
-    return Kelvaro::TypeDouble;
-}
-
 QLocale String2DoubleFilter::locale() const
 {
     return m_useDefaultLocale ? QLocale() : m_numericLocale;
@@ -100,9 +95,4 @@ bool String2DoubleFilter::isInvalid(const Interval<int> &i) const
 QList<Interval<int>> String2DoubleFilter::invalidIntervals() const
 {
     return nonConvertingRuns();
-}
-
-bool String2DoubleFilter::inputAcceptable(int, const AbstractColumn *source) const
-{
-    return source->dataType() == Kelvaro::TypeQString;
 }

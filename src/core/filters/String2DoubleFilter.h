@@ -2,7 +2,7 @@
 #define STRING2DOUBLEFILTER_H
 
 #include "core/Interval.h"
-#include "core/filters/AbstractSimpleFilter.h"
+#include "core/filters/ConversionFilter.h"
 
 #include <QList>
 #include <QLocale>
@@ -14,7 +14,7 @@
  * A row whose text is no number reads as 0.0 and is invalid, whatever the input says of it.
  * Unless told otherwise, the filter follows the application's default locale of the moment.
  */
-class String2DoubleFilter : public AbstractSimpleFilter
+class String2DoubleFilter : public ConversionFilter<Kelvaro::TypeQString, Kelvaro::TypeDouble>
 {
     Q_OBJECT
 
@@ -27,7 +27,6 @@ public:
     void setUseDefaultLocale(bool use);
     bool useDefaultLocale() const;
 
-    Kelvaro::ColumnDataType dataType() const override;
     double valueAt(int row) const override;
     bool isInvalidAt(int row) const override;
     bool isInvalid(const Interval<int> &i) const override;
@@ -37,8 +36,6 @@ public:
     QVector<double> numbers(const QVector<QString> &texts, QList<Interval<int>> *invalid) const;
 
 protected:
-    bool inputAcceptable(int port, const AbstractColumn *source) const override;
-
 private:
     double parse(int row, bool *ok) const;
     double parse(const QString &text, const QLocale &locale, bool *ok) const;

@@ -262,7 +262,13 @@ private slots:
         const std::unique_ptr<AbstractSimpleFilter> conversion(makeFilter(filter));
         const std::unique_ptr<FakeColumn> column(makeInput(filter, input));
         QVERIFY(conversion->connectInput(0, column.get()));
-        QTEST(describe(conversion->output(0), 0), "output");
+        const AbstractColumn *output = conversion->output(0);
+        QTEST(describe(output, 0), "output");
+        // A date-time output gives the date and the clock of its date-time.
+        if (output->dataType() == Kelvaro::TypeQDateTime) {
+            QCOMPARE(output->dateAt(0), output->dateTimeAt(0).date());
+            QCOMPARE(output->timeAt(0), output->dateTimeAt(0).time());
+        }
     }
 
     // Number to date-time and back is exact to the millisecond, also for clock times that
