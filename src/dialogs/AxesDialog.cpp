@@ -2,6 +2,7 @@
 
 #include "dialogs/ApplyOkCancelRow.h"
 #include "dialogs/EditedPages.h"
+#include "dialogs/FieldInput.h"
 #include "dialogs/TableDirectory.h"
 #include "plot2d/Graph.h"
 #include "plot2d/Grid.h"
@@ -10,7 +11,6 @@
 #include "scripting/MyParser.h"
 #include "widgets/ColorBox.h"
 #include "widgets/ColorButton.h"
-#include "widgets/MessageBoxHook.h"
 #include "widgets/TextFormatButtons.h"
 
 #include <QCheckBox>
@@ -769,18 +769,10 @@ void AxesDialog::stepDisabled()
 
 bool AxesDialog::readValue(QLineEdit *field, const QString &title, double &value) const
 {
-    try {
-        MyParser parser;
-        // Lower case, so that "PI" reads as pi.
-        parser.setExpression(field->text().toLower());
-        value = parser.Eval();
-        return true;
-    } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, nullptr, title,
-                             QString::fromStdString(error.GetMsg()));
-        field->setFocus();
-        return false;
-    }
+    // Lower case, so that "PI" reads as pi.
+    return readField(
+        field, nullptr, title, [field] { return MyParser::constantValue(field->text().toLower()); },
+        &value);
 }
 
 bool AxesDialog::applyScale()
@@ -798,11 +790,10 @@ bool AxesDialog::applyScale()
     const auto placed = [this, logarithmic](QLineEdit *field, double value, const QString &title) {
         if (!logarithmic || m_typeSwitch || value > 0.0)
             return true;
-        MessageBoxHook::show(QMessageBox::Critical, nullptr, title,
-                             field == m_fromEdit
-                                 ? tr("The From value of a logarithmic scale must be above 0!")
-                                 : tr("The To value of a logarithmic scale must be above 0!"));
-        field->setFocus();
+        refuseField(field, nullptr, title,
+                    field == m_fromEdit
+                        ? tr("The From value of a logarithmic scale must be above 0!")
+                        : tr("The To value of a logarithmic scale must be above 0!"));
         return false;
     };
     if (!placed(m_fromEdit, start, tr("Start limit error"))
@@ -810,9 +801,8 @@ bool AxesDialog::applyScale()
         return false;
     // A scale just made logarithmic over limits at or below 0 takes the data's instead.
     if (!(start < end) && !(logarithmic && m_typeSwitch && !(qMin(start, end) > 0.0))) {
-        MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Input error"),
-                             tr("Please enter scale limits that satisfy: from < to!"));
-        m_toEdit->setFocus();
+        refuseField(m_toEdit, nullptr, tr("Input error"),
+                    tr("Please enter scale limits that satisfy: from < to!"));
         return false;
     }
     double step = 0.0;
@@ -821,9 +811,8 @@ bool AxesDialog::applyScale()
             return false;
         // Not a number is no step either: the scale engine could not divide by it.
         if (!(step > 0.0)) {
-            MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Step input error"),
-                                 tr("Please enter a positive step value!"));
-            m_stepEdit->setFocus();
+            refuseField(m_stepEdit, nullptr, tr("Step input error"),
+                        tr("Please enter a positive step value!"));
             return false;
         }
         const int unit = std::max(0, m_stepUnitBox->currentIndex());
@@ -1420,11 +1409,10 @@ bool AxesDialog::formulaAccepted()
         parser.Eval();
         return true;
     } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Formula input error"),
-                             QString::fromStdString(error.GetMsg()) + QLatin1Char('\n')
-                                 + tr("Valid variables are 'x' for Top/Bottom axes and 'y' for "
-                                      "Left/Right axes!"));
-        m_formulaEdit->setFocus();
+        refuseField(m_formulaEdit, this, tr("Formula input error"),
+                    QString::fromStdString(error.GetMsg()) + QLatin1Char('\n')
+                        + tr("Valid variables are 'x' for Top/Bottom axes and 'y' for "
+                             "Left/Right axes!"));
         return false;
     }
 }

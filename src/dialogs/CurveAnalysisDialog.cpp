@@ -3,6 +3,7 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/Fit.h"
 #include "analysis/FitSettings.h"
+#include "dialogs/FieldInput.h"
 #include "plot2d/Graph.h"
 #include "scripting/MyParser.h"
 #include "widgets/ColorBox.h"
@@ -178,17 +179,9 @@ QwtPlotCurve *CurveAnalysisDialog::checkedCurve(const QString &boxTitle)
 bool CurveAnalysisDialog::evaluate(QLineEdit *field, const QString &text, const QString &errorTitle,
                                    double *value)
 {
-    try {
-        MyParser parser;
-        parser.setExpression(text);
-        *value = parser.Eval();
-        return true;
-    } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, field->window(), errorTitle,
-                             QString::fromStdString(error.GetMsg()));
-        field->setFocus();
-        return false;
-    }
+    return readField(
+        field, field->window(), errorTitle, [&text] { return MyParser::constantValue(text); },
+        value);
 }
 
 void CurveAnalysisDialog::setUpFilter(Filter *filter) const

@@ -3,9 +3,9 @@
 #include "analysis/AnalysisHost.h"
 #include "analysis/FFT.h"
 #include "dialogs/CurveAnalysisDialog.h"
+#include "dialogs/FieldInput.h"
 #include "plot2d/Graph.h"
 #include "table/Table.h"
-#include "widgets/MessageBoxHook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,8 +161,7 @@ void FFTDialog::accept()
         return;
     const QString refusal = FFT::samplingIntervalError(interval);
     if (!refusal.isEmpty()) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Sampling value error"), refusal);
-        m_interval->setFocus();
+        refuseField(m_interval, this, tr("Sampling value error"), refusal);
         return;
     }
     auto *main = dynamic_cast<AnalysisHost *>(parentWidget());
@@ -173,9 +172,8 @@ void FFTDialog::accept()
         fft = std::make_unique<FFT>(main, m_layer, m_first->currentText());
     } else if (m_table) {
         if (m_real->currentText().isEmpty()) {
-            MessageBoxHook::show(QMessageBox::Critical, this, tr("Error"),
-                                 tr("Please choose a column for the real part of the data!"));
-            m_real->setFocus();
+            refuseField(m_real, this, tr("Error"),
+                        tr("Please choose a column for the real part of the data!"));
             return;
         }
         fft =

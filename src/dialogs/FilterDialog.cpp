@@ -1,7 +1,7 @@
 #include "dialogs/FilterDialog.h"
 
 #include "analysis/FFTFilter.h"
-#include "widgets/MessageBoxHook.h"
+#include "dialogs/FieldInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,9 +36,8 @@ bool FilterDialog::readFrequency(QLineEdit *field, const QString &errorTitle, do
                   value))
         return false;
     if (*value < 0) {
-        MessageBoxHook::show(QMessageBox::Critical, field->window(), errorTitle,
-                             tr("Please enter positive frequency values!"));
-        field->setFocus();
+        refuseField(field, field->window(), errorTitle,
+                    tr("Please enter positive frequency values!"));
         return false;
     }
     return true;
@@ -55,9 +54,8 @@ void FilterDialog::filter()
         if (!readFrequency(m_high, tr("High Frequency input error"), &high))
             return;
         if (high <= low) {
-            MessageBoxHook::show(QMessageBox::Critical, this, tr("Frequency input error"),
-                                 tr("Please enter frequency limits that satisfy: Low < High !"));
-            m_high->setFocus();
+            refuseField(m_high, this, tr("Frequency input error"),
+                        tr("Please enter frequency limits that satisfy: Low < High !"));
             return;
         }
     }

@@ -11,6 +11,7 @@
 #include "analysis/SigmoidalFit.h"
 #include "analysis/ThreeExpFit.h"
 #include "analysis/TwoExpFit.h"
+#include "dialogs/FieldInput.h"
 #include "dialogs/FitWizardHost.h"
 #include "dialogs/NamedButton.h"
 #include "plot2d/Graph.h"
@@ -79,30 +80,14 @@ enum OrderedRow { GaussRow = 6, LorentzRow = 7, PolynomialRow = 8 };
 
 const QString parameterSeparator = QStringLiteral(", ");
 
-//! Tells the user why \a field cannot be used, and puts the focus there.
-void refuse(QWidget *dialog, const QString &title, const QString &text, QWidget *field)
+//! The number in \a text as a number field reads it (MyParser::fieldValue()); false, with
+//! \a value as it was, when it holds none.
+bool parseNumber(const QString &text, double *value)
 {
-    MessageBoxHook::show(QMessageBox::Critical, dialog, title, text);
-    field->setFocus();
-}
-
-//! The number in \a text: a number in the user's format as it is, any other text as an
-//! expression; false with the parser's message in \a error when it is none.
-bool parseNumber(const QString &text, double *value, QString *error)
-{
-    bool isNumber = false;
-    const double number = QLocale().toDouble(text.trimmed(), &isNumber);
-    if (isNumber) {
-        *value = number;
-        return true;
-    }
     try {
-        MyParser parser;
-        parser.setExpression(text);
-        *value = parser.Eval();
+        *value = MyParser::fieldValue(text);
         return true;
-    } catch (const mu::ParserError &parserError) {
-        *error = QString::fromStdString(parserError.GetMsg());
+    } catch (const mu::ParserError &) {
         return false;
     }
 }
@@ -653,33 +638,34 @@ void FitDialog::saveUserFunction()
 {
     const QString expression = m_editBox->toPlainText();
     if (expression.trimmed().isEmpty()) {
-        refuse(this, tr("Input function error"), tr("Please enter a valid function!"), m_editBox);
+        refuseField(m_editBox, this, tr("Input function error"),
+                    tr("Please enter a valid function!"));
         return;
     }
     // Blanks around the name would let a built-in name through, and never read back.
     const QString name = m_boxName->text().trimmed();
     if (name.isEmpty()) {
-        refuse(this, tr("Input function error"), tr("Please enter a function name!"), m_boxName);
+        refuseField(m_boxName, this, tr("Input function error"),
+                    tr("Please enter a function name!"));
         return;
     }
     const QString parameters = m_boxParam->text();
     if (QString(parameters).remove(QRegularExpression(QStringLiteral("[,;\\s]"))).isEmpty()) {
-        refuse(this, tr("Input function error"), tr("Please enter at least one parameter name!"),
-               m_boxParam);
+        refuseField(m_boxParam, this, tr("Input function error"),
+                    tr("Please enter at least one parameter name!"));
         return;
     }
     if (m_builtInFunctionNames.contains(name)) {
-        refuse(
-            this, tr("Error: function name"),
+        refuseField(
+            m_editBox, this, tr("Error: function name"),
             QStringLiteral("<p><b>") + name + QStringLiteral("</b>")
                 + tr(
-                    " is a built-in function name<p>You must choose another name for your function!"),
-            m_editBox);
+                    " is a built-in function name<p>You must choose another name for your function!"));
         return;
     }
     if (expression.contains(name)) {
-        refuse(this, tr("Input function error"), tr("You can't define functions recursevely!"),
-               m_editBox);
+        refuseField(m_editBox, this, tr("Input function error"),
+                    tr("You can't define functions recursevely!"));
         return;
     }
 
@@ -923,11 +909,8 @@ QString FitDialog::outputText(double value) const
 
 bool FitDialog::readNumber(const QString &text, const QString &title, QWidget *focus, double *value)
 {
-    QString error;
-    if (parseNumber(text, value, &error))
-        return true;
-    refuse(this, title, error, focus);
-    return false;
+    return readField(
+        focus, this, title, [&text] { return MyParser::fieldValue(text); }, value);
 }
 
 void FitDialog::setGraph(Graph *layer)
@@ -1026,8 +1009,8 @@ bool FitDialog::validInitialValues()
         const QString text = cell ? cell->text() : QString();
         if (text.trimmed().isEmpty()) {
             m_boxParams->setCurrentCell(row, ValueColumn);
-            refuse(this, tr("Input error"), tr("Please enter initial guesses for your parameters!"),
-                   m_boxParams);
+            refuseField(m_boxParams, this, tr("Input error"),
+                        tr("Please enter initial guesses for your parameters!"));
             return false;
         }
         double value = 0.0;
@@ -1089,8 +1072,8 @@ void FitDialog::accept()
         || !readNumber(m_boxTo->text(), tr("End limit error"), m_boxTo, &end))
         return;
     if (start >= end) {
-        refuse(this, tr("Input error"), tr("Please enter x limits that satisfy: from < end!"),
-               m_boxTo);
+        refuseField(m_boxTo, this, tr("Input error"),
+                    tr("Please enter x limits that satisfy: from < end!"));
         return;
     }
     double tolerance = 0.0;
@@ -1098,8 +1081,8 @@ void FitDialog::accept()
                     &tolerance))
         return;
     if (tolerance < 0.0 || tolerance >= 1.0) {
-        refuse(this, tr("Tolerance input error"),
-               tr("The tolerance value must be positive and less than 1!"), m_boxTolerance);
+        refuseField(m_boxTolerance, this, tr("Tolerance input error"),
+                    tr("The tolerance value must be positive and less than 1!"));
         return;
     }
 
@@ -1109,8 +1092,7 @@ void FitDialog::accept()
     QStringList freeNames;
     for (int row = 0; row < m_boxParams->rowCount(); ++row) {
         double value = 0.0;
-        QString error;
-        parseNumber(m_boxParams->item(row, ValueColumn)->text(), &value, &error);
+        parseNumber(m_boxParams->item(row, ValueColumn)->text(), &value);
         values.push_back(value);
         if (!isConstant(row)) {
             guesses.push_back(value);
@@ -1243,10 +1225,9 @@ void FitDialog::guessBuiltInValues()
                                    .join(QLatin1Char('\n'));
     double start = 0.0;
     double end = 0.0;
-    QString error;
     const QwtPlotCurve *curve = layer->curve(layer->curveIndex(curveTitle));
-    if (guessedFor == m_guessedFor || !curve || !parseNumber(m_boxFrom->text(), &start, &error)
-        || !parseNumber(m_boxTo->text(), &end, &error))
+    if (guessedFor == m_guessedFor || !curve || !parseNumber(m_boxFrom->text(), &start)
+        || !parseNumber(m_boxTo->text(), &end))
         return;
     // Too few points for the model would be refused, with a box, when the data are taken.
     int points = 0;

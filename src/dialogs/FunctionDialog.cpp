@@ -1,11 +1,11 @@
 #include "dialogs/FunctionDialog.h"
 
+#include "dialogs/FieldInput.h"
 #include "dialogs/FunctionPlotHost.h"
 #include "dialogs/NamedButton.h"
 #include "plot2d/FunctionCurve.h"
 #include "plot2d/Graph.h"
 #include "scripting/MyParser.h"
-#include "widgets/MessageBoxHook.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -61,16 +61,8 @@ QString withLineFeeds(QString text)
 //! message under \a title, with the focus on the field, when it is no constant expression.
 std::optional<double> limit(QLineEdit *field, const QString &title)
 {
-    try {
-        MyParser parser;
-        parser.setExpression(field->text().toLower());
-        return parser.Eval();
-    } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, nullptr, title,
-                             QString::fromStdString(error.GetMsg()));
-        field->setFocus();
-        return std::nullopt;
-    }
+    return readField(field, nullptr, title,
+                     [field] { return MyParser::constantValue(field->text().toLower()); });
 }
 
 //! Chooses \a formula in \a box when it is listed there, otherwise shows it as the edit text.
@@ -250,11 +242,10 @@ bool FunctionDialog::acceptPage(int type)
     if (!end)
         return false;
     if (*start >= *end) {
-        MessageBoxHook::show(QMessageBox::Critical, nullptr, tr("Input error"),
-                             type == Function
-                                 ? tr("Please enter x limits that satisfy: from < end!")
-                                 : tr("Please enter parameter limits that satisfy: from < end!"));
-        page.to->setFocus();
+        refuseField(page.to, nullptr, tr("Input error"),
+                    type == Function
+                        ? tr("Please enter x limits that satisfy: from < end!")
+                        : tr("Please enter parameter limits that satisfy: from < end!"));
         return false;
     }
 

@@ -1,11 +1,11 @@
 #include "dialogs/HistogramDataPage.h"
 
+#include "dialogs/FieldInput.h"
 #include "dialogs/NamedButton.h"
 #include "dialogs/PageControls.h"
 #include "plot2d/Graph.h"
 #include "plot2d/QwtHistogram.h"
 #include "scripting/MyParser.h"
-#include "widgets/MessageBoxHook.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -82,12 +82,6 @@ void HistogramDataPage::load(const QwtHistogram *histogram)
     setAutomaticBinning();
 }
 
-void HistogramDataPage::refuse(QLineEdit *field, const QString &title, const QString &text)
-{
-    MessageBoxHook::show(QMessageBox::Critical, this, title, text);
-    field->setFocus();
-}
-
 bool HistogramDataPage::fieldValue(QLineEdit *field, bool minusIsPlain, const QString &title,
                                    double &value)
 {
@@ -100,44 +94,37 @@ bool HistogramDataPage::fieldValue(QLineEdit *field, bool minusIsPlain, const QS
         // Digits that do not make one number, as a slip like "1.2.3", are no limit of 0:
         // the parser says what is wrong with them.
     }
-    try {
-        MyParser parser;
-        parser.setExpression(text);
-        value = parser.Eval();
-        return true;
-    } catch (const mu::Parser::exception_type &error) {
-        refuse(field, title, QString::fromStdString(error.GetMsg()));
-        return false;
-    }
+    return readField(
+        field, this, title, [&text] { return MyParser::constantValue(text); }, &value);
 }
 
 bool HistogramDataPage::validInput(double &begin, double &end, double &binSize)
 {
     const QString inputError = tr("Input error");
     if (m_begin->text().isEmpty()) {
-        refuse(m_begin, inputError, tr("Please enter a valid start limit!"));
+        refuseField(m_begin, this, inputError, tr("Please enter a valid start limit!"));
         return false;
     }
     if (m_end->text().isEmpty()) {
-        refuse(m_end, inputError, tr("Please enter a valid end limit!"));
+        refuseField(m_end, this, inputError, tr("Please enter a valid end limit!"));
         return false;
     }
     if (m_binSize->text().isEmpty()) {
-        refuse(m_binSize, inputError, tr("Please enter a valid bin size value!"));
+        refuseField(m_binSize, this, inputError, tr("Please enter a valid bin size value!"));
         return false;
     }
     if (!fieldValue(m_begin, true, tr("Start limit error"), begin)
         || !fieldValue(m_end, true, tr("End limit error"), end))
         return false;
     if (begin >= end) {
-        refuse(m_end, inputError, tr("Please enter limits that satisfy: begin < end!"));
+        refuseField(m_end, this, inputError, tr("Please enter limits that satisfy: begin < end!"));
         return false;
     }
     const QString binSizeError = tr("Bin size input error");
     if (!fieldValue(m_binSize, false, binSizeError, binSize))
         return false;
     if (binSize <= 0) {
-        refuse(m_binSize, binSizeError, tr("Please enter a positive bin size value!"));
+        refuseField(m_binSize, this, binSizeError, tr("Please enter a positive bin size value!"));
         return false;
     }
     return true;
@@ -155,8 +142,8 @@ bool HistogramDataPage::apply(Graph *layer, QwtHistogram *histogram)
         && histogram->begin() == begin && histogram->end() == end)
         return true;
     if (!histogram->setBinning(automatic, binSize, begin, end)) {
-        refuse(m_binSize, tr("Bin size input error"),
-               tr("Please enter a bin size that makes at most a million bins!"));
+        refuseField(m_binSize, this, tr("Bin size input error"),
+                    tr("Please enter a bin size that makes at most a million bins!"));
         return false;
     }
     histogram->loadData();

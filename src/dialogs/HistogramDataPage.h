@@ -42,8 +42,6 @@ private:
     bool validInput(double &begin, double &end, double &binSize);
     //! The value of \a field; false, after a message titled \a title, when it gives none.
     bool fieldValue(QLineEdit *field, bool minusIsPlain, const QString &title, double &value);
-    //! A critical box of \a title and \a text; \a field gets the focus.
-    void refuse(QLineEdit *field, const QString &title, const QString &text);
 
     QCheckBox *m_automatic;
     QGroupBox *m_values;

@@ -1,7 +1,7 @@
 #include "dialogs/InterpolationDialog.h"
 
 #include "analysis/Interpolation.h"
-#include "widgets/MessageBoxHook.h"
+#include "dialogs/FieldInput.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -44,9 +44,8 @@ void InterpolationDialog::interpolate()
         || !evaluate(m_to, m_to->text().replace(comma, point), tr("End limit error"), &to))
         return;
     if (from >= to) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
-                             tr("Please enter x limits that satisfy: from < to!"));
-        m_to->setFocus();
+        refuseField(m_to, this, tr("Input error"),
+                    tr("Please enter x limits that satisfy: from < to!"));
         return;
     }
     Interpolation interpolation(main, graph(), curveBox()->currentText(), from, to,

@@ -1,13 +1,13 @@
 #include "dialogs/LineDialog.h"
 
 #include "dialogs/EditedPages.h"
+#include "dialogs/FieldInput.h"
 #include "dialogs/MarkerDefaultsHost.h"
 #include "dialogs/NamedButton.h"
 #include "dialogs/PageControls.h"
 #include "plot2d/ArrowMarker.h"
 #include "plot2d/Graph.h"
 #include "widgets/ColorButton.h"
-#include "widgets/MessageBoxHook.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,11 +268,10 @@ bool LineDialog::applyGeometry(int unit)
     for (int i = 0; i < 4; ++i) {
         if (coordinate(fields[i].edit, pixels, values[i]))
             continue;
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
-                             (pixels ? tr("Please enter a whole number of pixels for %1!")
-                                     : tr("Please enter a number for %1!"))
-                                 .arg(tr(fields[i].name)));
-        fields[i].edit->setFocus();
+        refuseField(fields[i].edit, this, tr("Input error"),
+                    (pixels ? tr("Please enter a whole number of pixels for %1!")
+                            : tr("Please enter a number for %1!"))
+                        .arg(tr(fields[i].name)));
         return false;
     }
     // The start first: moving it keeps the end where it is, so both land where typed.

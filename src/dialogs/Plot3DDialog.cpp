@@ -1,10 +1,10 @@
 #include "dialogs/Plot3DDialog.h"
 
 #include "dialogs/EditedPages.h"
+#include "dialogs/FieldInput.h"
 #include "dialogs/NamedButton.h"
 #include "plot3d/Graph3D.h"
 #include "scripting/MyParser.h"
-#include "widgets/MessageBoxHook.h"
 #include "widgets/SymbolDialog.h"
 
 #include <QCheckBox>
@@ -844,22 +844,14 @@ std::optional<double> Plot3DDialog::numberIn(QLineEdit *box, const QString &what
     }
     if (value && std::isfinite(*value))
         return value;
-    MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
-                         tr("Please enter a number for the %1!").arg(what));
-    box->setFocus();
+    refuseField(box, this, tr("Input error"), tr("Please enter a number for the %1!").arg(what));
     return std::nullopt;
 }
 
 std::optional<double> Plot3DDialog::limitOf(QLineEdit *box, const QString &errorTitle)
 {
-    try {
-        return MyParser::fieldValue(box->text().toLower());
-    } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, this, errorTitle,
-                             QString::fromStdString(error.GetMsg()));
-        box->setFocus();
-        return std::nullopt;
-    }
+    return readField(box, this, errorTitle,
+                     [box] { return MyParser::fieldValue(box->text().toLower()); });
 }
 
 std::optional<double> Plot3DDialog::plotLimit(int axis, int end, const QLineEdit *box) const
@@ -884,16 +876,14 @@ bool Plot3DDialog::applyScale()
     if (!end)
         return false;
     if (!(*start < *end)) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
-                             tr("Please enter scale limits that satisfy: from < to!"));
-        m_toBox->setFocus();
+        refuseField(m_toBox, this, tr("Input error"),
+                    tr("Please enter scale limits that satisfy: from < to!"));
         return false;
     }
     // Logarithms of numbers up to 0 do not exist: such an axis cannot be drawn.
     if (m_scaleTypeBox->currentIndex() == 1 && !(*start > 0)) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
-                             tr("A logarithmic scale needs limits greater than 0!"));
-        m_fromBox->setFocus();
+        refuseField(m_fromBox, this, tr("Input error"),
+                    tr("A logarithmic scale needs limits greater than 0!"));
         return false;
     }
     QStringList options =

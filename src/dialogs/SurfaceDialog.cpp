@@ -1,9 +1,9 @@
 #include "dialogs/SurfaceDialog.h"
 
+#include "dialogs/FieldInput.h"
 #include "dialogs/NamedButton.h"
 #include "dialogs/SurfaceFunctionHistory.h"
 #include "scripting/MyParser.h"
-#include "widgets/MessageBoxHook.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -93,20 +93,16 @@ void SurfaceDialog::accept()
 {
     std::array<double, 6> limits{};
     for (int index = 0; index < 6; ++index) {
-        try {
-            limits[index] = MyParser::fieldValue(m_limitFields[index]->text().toLower());
-        } catch (const mu::ParserError &error) {
-            MessageBoxHook::show(QMessageBox::Critical, this, tr(limitFields[index].errorTitle),
-                                 QString::fromStdString(error.GetMsg()));
-            m_limitFields[index]->setFocus();
+        QLineEdit *field = m_limitFields[index];
+        if (!readField(
+                field, this, tr(limitFields[index].errorTitle),
+                [field] { return MyParser::fieldValue(field->text().toLower()); }, &limits[index]))
             return;
-        }
     }
     const auto [xFrom, xTo, yFrom, yTo, zFrom, zTo] = limits;
     if (xFrom >= xTo || yFrom >= yTo || zFrom >= zTo) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input error"),
-                             tr("Please enter limits that satisfy: from < end!"));
-        m_limitFields[1]->setFocus();
+        refuseField(m_limitFields[1], this, tr("Input error"),
+                    tr("Please enter limits that satisfy: from < end!"));
         return;
     }
 
@@ -123,9 +119,8 @@ void SurfaceDialog::accept()
         y = yTo;
         parser.Eval();
     } catch (const mu::ParserError &error) {
-        MessageBoxHook::show(QMessageBox::Critical, this, tr("Input function error"),
-                             QString::fromStdString(error.GetMsg()));
-        m_boxFunction->setFocus();
+        refuseField(m_boxFunction, this, tr("Input function error"),
+                    QString::fromStdString(error.GetMsg()));
         return;
     }
 

@@ -133,7 +133,12 @@ double MyParser::fieldValue(const QString &text)
     const double number = QLocale().toDouble(text.trimmed(), &isNumber);
     if (isNumber)
         return number;
+    return constantValue(text);
+}
+
+double MyParser::constantValue(const QString &expression)
+{
     MyParser parser;
-    parser.setExpression(text);
+    parser.setExpression(expression);
     return parser.Eval();
 }

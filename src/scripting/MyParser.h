@@ -25,6 +25,9 @@ public:
     //! mu::ParserError whose message says so in the user's words.
     void setExpression(const QString &expression);
 
+    //! The value of the constant expression \a expression, for instance "2*pi". Throws
+    //! mu::ParserError when it is none.
+    static double constantValue(const QString &expression);
     //! The value of the number field text \a text: a number as the program's locale writes
     //! it, as the field showed it, else the value of the constant expression in it. Throws
     //! mu::ParserError when it is neither.

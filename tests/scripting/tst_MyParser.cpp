@@ -116,11 +116,13 @@ private slots:
         QFETCH(double, value);
         MyParser parser;
         parser.setExpression(formula);
-        const double result = parser.Eval();
-        if (qIsNaN(value))
-            QVERIFY2(qIsNaN(result), qPrintable(QString::number(result)));
-        else
-            QVERIFY2(result == value, qPrintable(QString::number(result, 'g', 17)));
+        // A constant expression of a dialog field reads alike.
+        for (const double result : {parser.Eval(), MyParser::constantValue(formula)}) {
+            if (qIsNaN(value))
+                QVERIFY2(qIsNaN(result), qPrintable(QString::number(result)));
+            else
+                QVERIFY2(result == value, qPrintable(QString::number(result, 'g', 17)));
+        }
     }
 
     void errors_data()
@@ -140,6 +142,7 @@ private slots:
         MyParser parser;
         parser.setExpression(formula);
         QVERIFY_EXCEPTION_THROWN(parser.Eval(), mu::ParserError);
+        QVERIFY_EXCEPTION_THROWN(MyParser::constantValue(formula), mu::ParserError);
     }
 
     void variablesBoundByAddress()
