@@ -89,6 +89,9 @@ void convertAgainstBaseline(benchmark::State &state, ApplicationWindow &main, My
             if (!converted)
                 state.SkipWithError("nothing was converted");
             stack->undo();
+            // The undone window goes with its command now: the stack would otherwise delete it
+            // when the next conversion pushes its own, inside that conversion's time.
+            stack->clear();
             // What the undo freed is gathered up untimed, so that neither side pays for it.
             malloc_trim(0);
             return seconds;
