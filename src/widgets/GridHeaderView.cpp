@@ -67,7 +67,7 @@ std::vector<TextMeasures> &textMeasures()
 }
 
 //! Bounds the memory of headers that show ever new texts, such as far row numbers.
-constexpr int MaxTextMeasures = 1 << 16;
+constexpr int MaxTextMeasures = 1 << 14;
 
 } // namespace
 
