@@ -3,6 +3,7 @@
 #include "app/ApplicationWindow.h"
 
 #include "app/WindowFactory.h"
+#include "core/CreationBatch.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
 #include "matrix/future_Matrix.h"
@@ -10,6 +11,7 @@
 #include "plot3d/Graph3D.h"
 #include "scripting/Note.h"
 #include "table/Table.h"
+#include "table/future_Table.h"
 #include "widgets/Folder.h"
 #include "widgets/MessageBoxHook.h"
 #include "widgets/WaitCursor.h"
@@ -91,10 +93,23 @@ Table *WindowConversions::convertMatrixToTable()
     const WaitCursor waitCursor;
     const int rows = matrix->numRows();
     const int columns = matrix->numCols();
-    // Filled before its part joins the project, the table's creation is one undo step.
-    auto *table = new Table(m_main->scriptingEnv(), rows, columns, QString());
-    for (int column = 0; column < columns && rows > 0; ++column)
-        table->column(column)->replaceValues(0, matrix->matrix()->columnCells(column, 0, rows - 1));
+    // Filled before its part joins the project, the table's creation is one undo step. The
+    // columns are made with their cells, as the worksheet would have made them empty, and
+    // join it as one block: the view is told once, not once for each column's new values.
+    auto *table = new Table(m_main->scriptingEnv(), rows, 0, QString());
+    QList<Column *> cells;
+    {
+        const CreationBatch batch;
+        for (int column = 0; column < columns; ++column) {
+            const QString name = QString::number(column + 1);
+            auto *values =
+                rows > 0 ? new Column(name, matrix->matrix()->columnCells(column, 0, rows - 1))
+                         : new Column(name, Kelvaro::Numeric);
+            values->setPlotDesignation(column == 0 ? Kelvaro::X : Kelvaro::Y);
+            cells << values;
+        }
+    }
+    table->table()->appendColumns(cells);
     table->setWindowLabel(matrix->windowLabel());
     table->setCaptionPolicy(matrix->captionPolicy());
     m_factory->adoptTable(table, m_main->makeUniqueWindowName(tr("Table")));

@@ -120,6 +120,13 @@ void TableView::init()
     const int rowHeight = defaultRowHeight();
     rows->setMinimumSectionSize(qMin(rows->minimumSectionSize(), rowHeight));
     rows->setDefaultSectionSize(rowHeight);
+    // The worksheet's own header is in place before the model arrives: the toolkit's default
+    // one would otherwise measure every column's text once, only to be replaced.
+    m_horizontalHeader = new TableDoubleHeaderView;
+    m_horizontalHeader->setSectionsClickable(true);
+    m_horizontalHeader->setHighlightSections(true);
+    m_horizontalHeader->setDefaultSectionSize(future::Table::DefaultColumnWidth);
+    m_tableView->setHorizontalHeader(m_horizontalHeader);
     m_tableView->setModel(m_model);
     connect(m_tableView, &TableViewWidget::advanceCell, this, &TableView::advanceCell);
     // Rows the model fetches while the part had them all along, rather than rows the part
@@ -129,12 +136,6 @@ void TableView::init()
     connect(m_model, &QAbstractItemModel::rowsInserted, this,
             &TableView::extendSelectionToFetchedRows);
     m_mainLayout->addWidget(m_tableView);
-
-    m_horizontalHeader = new TableDoubleHeaderView;
-    m_horizontalHeader->setSectionsClickable(true);
-    m_horizontalHeader->setHighlightSections(true);
-    m_horizontalHeader->setDefaultSectionSize(future::Table::DefaultColumnWidth);
-    m_tableView->setHorizontalHeader(m_horizontalHeader);
 
     initControlTabs();
 

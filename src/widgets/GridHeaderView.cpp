@@ -2,7 +2,15 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QHash>
+#include <QIcon>
+#include <QPair>
+#include <QPixmap>
 #include <QStringList>
+#include <QStyle>
+
+#include <algorithm>
+#include <vector>
 
 GridHeaderView::GridHeaderView(Qt::Orientation orientation, QWidget *parent)
     : QHeaderView(orientation, parent)
@@ -29,7 +37,76 @@ QFont measuringFont(QFont font)
     return font;
 }
 
+//! What the measure of a section shown by its text and icon alone depends on besides them,
+//! and the measures taken so far.
+struct TextMeasures {
+    const QStyle *style;
+    QFont font;
+    int dpi;
+    Qt::Orientation orientation;
+    Qt::Alignment alignment;
+    bool sortIndicator;
+    //! A section's icon (0 for none) and text.
+    using Key = QPair<qint64, QString>;
+    QHash<Key, QSize> sizes;
+
+    bool measuresAlike(const TextMeasures &other) const
+    {
+        return style == other.style && dpi == other.dpi && orientation == other.orientation
+               && alignment == other.alignment && sortIndicator == other.sortIndicator
+               && font == other.font;
+    }
+};
+
+//! Shared by all grid headers; forgotten when any of them meets a new style, since a style
+//! that replaced a deleted one may sit at its address.
+std::vector<TextMeasures> &textMeasures()
+{
+    static std::vector<TextMeasures> measures;
+    return measures;
+}
+
+//! Bounds the memory of headers that show ever new texts, such as far row numbers.
+constexpr int MaxTextMeasures = 1 << 14;
+
 } // namespace
+
+QSize GridHeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    ensurePolished();
+    const QAbstractItemModel *model = this->model();
+    const Qt::Orientation direction = orientation();
+    // A style sheet may style sections by their place, and a section's own size or font is
+    // no text's: those are measured as the toolkit does. So is a section's pixmap, which
+    // becomes a new icon at each measure; an icon, kept by its owner, is known by its key.
+    const auto data = [&](Qt::ItemDataRole role) {
+        return model->headerData(logicalIndex, direction, role);
+    };
+    if (!model || style()->inherits("QStyleSheetStyle") || data(Qt::SizeHintRole).isValid()
+        || data(Qt::FontRole).userType() == QMetaType::QFont)
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QVariant decoration = data(Qt::DecorationRole);
+    const QIcon icon = qvariant_cast<QIcon>(decoration);
+    if (icon.isNull() && !qvariant_cast<QPixmap>(decoration).isNull())
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    TextMeasures context{
+        style(), font(), logicalDpiY(), direction, defaultAlignment(), isSortIndicatorShown(), {}};
+    std::vector<TextMeasures> &all = textMeasures();
+    auto measures = std::find_if(all.begin(), all.end(), [&context](const TextMeasures &known) {
+        return known.measuresAlike(context);
+    });
+    if (measures == all.end())
+        measures = all.insert(all.end(), std::move(context));
+    const TextMeasures::Key key(icon.cacheKey(), data(Qt::DisplayRole).toString());
+    const auto known = measures->sizes.constFind(key);
+    if (known != measures->sizes.cend())
+        return *known;
+    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (measures->sizes.size() >= MaxTextMeasures)
+        measures->sizes.clear();
+    measures->sizes.insert(key, size);
+    return size;
+}
 
 GridHeaderView::Measured GridHeaderView::now() const
 {
@@ -105,13 +182,17 @@ bool GridHeaderView::viewportEvent(QEvent *event)
 {
     // Where the toolkit header forgets its measure for the new style: before it tells the view,
     // which asks for the new size at once. A new font is told apart from the measured one.
-    if (event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::StyleChange) {
+        textMeasures().clear();
         forgetMeasure();
+    }
     return QHeaderView::viewportEvent(event);
 }
 
 void GridHeaderView::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::StyleChange)
+        textMeasures().clear();
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::LanguageChange)
         remeasure();
     QHeaderView::changeEvent(event);

@@ -39,6 +39,11 @@ public:
     void remeasure();
 
 protected:
+    //! The toolkit header's measure of the section. A section shown by its text and icon
+    //! alone takes the measure of the same text and icon in the same font, style and direction
+    //! taken by any grid header before: every worksheet and matrix numbers its rows, and most
+    //! their columns, alike.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     bool viewportEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot3d/Graph3D.h"
@@ -79,6 +80,51 @@ private slots:
 
         activate(table);
         QCOMPARE(m_main->convertMatrixToTable(), nullptr);
+    }
+
+    void matrixToTableAsAFilledNewWorksheet_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("one cell") << 1 << 1;
+        QTest::newRow("a few rows and columns") << 3 << 4;
+        QTest::newRow("more columns than rows") << 7 << 120;
+    }
+
+    // The converted worksheet is the one a new worksheet of the matrix's size would be with
+    // each column's cells written into it.
+    void matrixToTableAsAFilledNewWorksheet()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        Matrix *matrix = m_main->newMatrix(rows, columns);
+        QVector<QVector<double>> cells(columns);
+        for (int column = 0; column < columns; ++column) {
+            for (int row = 0; row < rows; ++row)
+                cells[column] << (row - 2) * 0.75 + column * 1e-3;
+        }
+        matrix->matrix()->setCells(0, 0, cells);
+        Table *expected = m_main->newTable(rows, columns);
+        for (int column = 0; column < columns; ++column)
+            expected->column(column)->replaceValues(0, cells.at(column));
+        activate(matrix);
+
+        Table *table = m_main->convertMatrixToTable();
+        QVERIFY(table);
+        QCOMPARE(table->numRows(), expected->numRows());
+        QCOMPARE(table->colNames(), expected->colNames());
+        QCOMPARE(table->columnTypes(), expected->columnTypes());
+        QCOMPARE(table->colComments(), expected->colComments());
+        for (int column = 0; column < columns; ++column) {
+            QCOMPARE(table->colLabel(column), expected->colLabel(column));
+            QCOMPARE(table->colPlotDesignation(column), expected->colPlotDesignation(column));
+            QCOMPARE(table->columnFormat(column), expected->columnFormat(column));
+            QCOMPARE(table->columnWidth(column), expected->columnWidth(column));
+            QCOMPARE(table->column(column)->invalidIntervals(),
+                     expected->column(column)->invalidIntervals());
+            for (int row = 0; row < rows; ++row)
+                QCOMPARE(table->text(row, column), expected->text(row, column));
+        }
     }
 
     void tableToMatrix()

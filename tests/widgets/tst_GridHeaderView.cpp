@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QStandardItemModel>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 #include <functional>
@@ -133,6 +135,67 @@ private slots:
         headers.grid.setFont(font);
         QCOMPARE(headers.grid.sizeHint(), hint);
         QCOMPARE(headers.model.textsRead, 0);
+    }
+
+    void sectionsMeasureAsTheToolkitsAfterAnotherHeader_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<Change>("change");
+        const auto vertical = int(Qt::Vertical);
+        const auto horizontal = int(Qt::Horizontal);
+        const auto nothing = Change([](TwoHeaders &) {});
+        QTest::newRow("row numbers") << vertical << nothing;
+        QTest::newRow("column numbers") << horizontal << nothing;
+        QTest::newRow("a larger font") << horizontal << Change([](TwoHeaders &headers) {
+            QFont font = headers.plain.font();
+            font.setPointSize(font.pointSize() * 3);
+            headers.grid.setFont(font);
+            headers.plain.setFont(font);
+        });
+        QTest::newRow("another style") << vertical << Change([](TwoHeaders &headers) {
+            static QStyle *const style = QStyleFactory::create(QStringLiteral("Windows"));
+            headers.grid.setStyle(style);
+            headers.plain.setStyle(style);
+        });
+        QTest::newRow("an icon") << horizontal << Change([](TwoHeaders &headers) {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(Qt::red);
+            const QIcon icon(pixmap);
+            for (int section = 0; section < 9; ++section)
+                headers.model.setHeaderData(section, Qt::Horizontal, icon, Qt::DecorationRole);
+        });
+        QTest::newRow("a pixmap") << horizontal << Change([](TwoHeaders &headers) {
+            QPixmap pixmap(40, 40);
+            pixmap.fill(Qt::blue);
+            headers.model.setHeaderData(2, Qt::Horizontal, pixmap, Qt::DecorationRole);
+        });
+        QTest::newRow("a bold font of its own") << vertical << Change([](TwoHeaders &headers) {
+            QFont font = headers.plain.font();
+            font.setPointSize(font.pointSize() * 2);
+            headers.model.setHeaderData(4, Qt::Vertical, font, Qt::FontRole);
+        });
+        QTest::newRow("a size of its own") << horizontal << Change([](TwoHeaders &headers) {
+            headers.model.setHeaderData(1, Qt::Horizontal, QSize(300, 70), Qt::SizeHintRole);
+        });
+    }
+
+    // Each worksheet and matrix numbers its sections alike: the measures of one header serve
+    // the next, and must be the toolkit's for each section.
+    void sectionsMeasureAsTheToolkitsAfterAnotherHeader()
+    {
+        QFETCH(int, orientation);
+        QFETCH(Change, change);
+        const auto direction = Qt::Orientation(orientation);
+        {
+            TwoHeaders earlier{direction};
+            earlier.grid.sizeHint();
+        }
+        TwoHeaders headers{direction};
+        headers.grid.sizeHint();
+        change(headers);
+        QCOMPARE(headers.grid.sizeHint(), headers.plain.sizeHint());
+        for (int section = 0; section < headers.grid.count(); ++section)
+            QCOMPARE(headers.grid.sectionSizeHint(section), headers.plain.sectionSizeHint(section));
     }
 
     // Laying a window out resizes its headers and their sections many times over.
