@@ -22,9 +22,10 @@
 //
 // BM_UpdateMatrixPlots: ApplicationWindow::updateMatrixPlots() for that matrix, against copying
 // the matrix's cells with Matrix::cell into a std::vector<double> and finding their minimum and
-// maximum. The target "ratio" is below 5. The 3D library allocates every vertex and normal of
+// maximum. The target "ratio" is below 3. The 3D library allocates every vertex and normal of
 // a grid on its own, so the 3D plot hands it the matrix thinned out to 512 points a side and
-// reads the height range from all cells; the spectrogram copies the cells once.
+// reads the height range from all cells; the spectrogram reads the cells again into the copy
+// it has.
 
 namespace {
 

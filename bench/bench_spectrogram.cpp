@@ -24,8 +24,8 @@
 // against a baseline ("ratio": the program over the baseline):
 //
 // BM_BuildMatrixData: building the data, against its floor: the cells read from the part's
-// column blocks into a row-major std::vector<double>, and the smallest and largest finite one;
-// the target is below 1.5.
+// column blocks into a row-major std::vector<double>, a rectangle of cells at a time, and the
+// smallest and largest finite one; the target is below 1.5.
 // BM_RenderImage: rendering the whole matrix into an image of one pixel per cell, against the
 // toolkit's spectrogram on QwtMatrixRasterData of the same cells and colour map; the target is
 // below 1.5.
@@ -112,9 +112,15 @@ void BM_BuildMatrixData(benchmark::State &state)
                     columns.push_back(part->columnCells(column, 0, Size - 1));
                     reads.push_back(columns.back().constData());
                 }
-                for (int row = 0; row < Size; ++row)
-                    for (int column = 0; column < Size; ++column)
-                        cells[size_t(row) * Size + size_t(column)] = reads[size_t(column)][row];
+                // A rectangle of cells at a time, so that the reads and the writes each stay
+                // on a few pages of memory.
+                constexpr int tileRows = 64;
+                constexpr int tileColumns = 32;
+                for (int top = 0; top < Size; top += tileRows)
+                    for (int column = 0; column < Size; column += tileColumns)
+                        for (int c = column; c < std::min(column + tileColumns, Size); ++c)
+                            for (int row = top; row < std::min(top + tileRows, Size); ++row)
+                                cells[size_t(row) * Size + size_t(c)] = reads[size_t(c)][row];
                 double low = DBL_MAX;
                 double high = -DBL_MAX;
                 for (const double value : cells) {

@@ -22,7 +22,7 @@
 // own. The first column holds the row numbers, so that col("A")*2+1, which reads it, and
 // i*2+1, which reads the row number, both give a*2+1 of the baseline.
 //
-// The two sides alternate which runs first; the target is a ratio below 3.
+// The two sides alternate which runs first; the target is a ratio below 2.
 
 namespace {
 

@@ -54,9 +54,11 @@ int matchIndex(const char *&q, const char *end, qint32 *value)
 {
     // One digit more than an index has tells a longer number from one cut by the end.
     constexpr int most = 9;
+    // The loop meets one bound only, whichever of the two comes first.
+    const char *const limit = q + std::min<qint64>(end - q, most + 1);
     const char *at = q;
     qint64 number = 0;
-    for (; at < end && isDigit(*at) && at - q <= most; ++at)
+    for (; at < limit && isDigit(*at); ++at)
         number = number * 10 + (*at - '0');
     if (at == end)
         return -1;

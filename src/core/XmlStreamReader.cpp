@@ -119,8 +119,16 @@ void XmlStreamReader::addPieces(const std::vector<QStringView> &pieces)
     for (const QStringView piece : pieces) {
         for (qsizetype done = 0; done < piece.size();) {
             qsizetype end = qMin(piece.size(), done + qsizetype(deviceBlock));
-            // A character of two UTF-16 units stays whole.
-            if (end < piece.size() && piece.at(end - 1).isHighSurrogate())
+            // A long piece, such as a matrix section on one line, is cut between two tags
+            // where it can: the scanner then holds back nothing of one block that it would
+            // have to copy the whole next block behind. A character of two UTF-16 units
+            // stays whole.
+            const qsizetype between =
+                end < piece.size() ? piece.mid(done, end - done).lastIndexOf(QLatin1String("><"))
+                                   : -1;
+            if (between > 0)
+                end = done + between + 1;
+            else if (end < piece.size() && piece.at(end - 1).isHighSurrogate())
                 --end;
             block += piece.mid(done, end - done).toUtf8();
             done = end;

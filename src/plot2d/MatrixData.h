@@ -26,6 +26,8 @@ public:
 
     //! A new copy, read afresh from the same matrix; owned by the caller.
     MatrixData *copy() const;
+    //! Reads the matrix again, its size, coordinates and cells, as a new copy would.
+    void reread();
 
     const Matrix *matrix() const { return m_matrix; }
     int rows() const { return m_rows; }

@@ -188,7 +188,15 @@ void Spectrogram::updateData(Matrix *matrix)
     if (!matrix || !canvasPlot)
         return;
     const int bands = levels();
-    setData(new MatrixData(matrix));
+    auto *cells = dynamic_cast<MatrixData *>(data());
+    if (cells && cells->matrix() == matrix) {
+        // Read into the data drawn: a new copy would be made beside it before it goes.
+        cells->reread();
+        invalidateCache();
+        itemChanged();
+    } else {
+        setData(new MatrixData(matrix));
+    }
     setLevelsNumber(bands);
     updateColorBarMap();
     const QwtInterval range = valueRange();

@@ -6,6 +6,7 @@
 #include "core/MemoryBudget.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
+#include "matrix/future_Matrix.h"
 #include "plot3d/RangedSurfacePlot.h"
 #include "plot3d/SampledAxis.h"
 #include "table/Table.h"
@@ -496,9 +497,12 @@ void Graph3D::loadMatrixData(const Matrix &m)
     const std::vector<double> columns = SampledAxis::thinned(m.numCols());
     const std::vector<double> rows = SampledAxis::thinned(m.numRows());
     HeightGrid grid(int(columns.size()), int(rows.size()));
-    for (std::size_t i = 0; i < columns.size(); ++i) {
+    // Each column of the grid comes from one column block of the part, shared, not copied.
+    const future::Matrix *part = m.matrix();
+    for (std::size_t i = 0; i < columns.size() && !rows.empty(); ++i) {
+        const QVector<double> block = part->columnCells(int(columns[i]), 0, m.numRows() - 1);
         for (std::size_t j = 0; j < rows.size(); ++j)
-            grid(int(i), int(j)) = m.cell(int(rows[j]), int(columns[i]));
+            grid(int(i), int(j)) = block[int(rows[j])];
     }
     std::pair<double, double> heights;
     m.range(&heights.first, &heights.second);

@@ -250,22 +250,33 @@ private slots:
 
     void charactersOfTwoUnitsStayWholeAcrossBlocks_data()
     {
-        // A text is read in blocks of 2^20 UTF-16 units; the pair starts at this many before.
+        // A text is read in blocks of 2^20 UTF-16 units; the pair starts at this many before
+        // the end of the first. A block with two tags side by side is cut between them
+        // instead, and the pair then falls inside the next block.
+        QTest::addColumn<QString>("open");
         QTest::addColumn<int>("before");
-        QTest::newRow("last unit of a block") << 1;
-        QTest::newRow("first unit of a block") << 0;
-        QTest::newRow("far from a block's end") << 2;
+        QTest::newRow("last unit of a block") << "<a>" << 1;
+        QTest::newRow("first unit of a block") << "<a>" << 0;
+        QTest::newRow("far from a block's end") << "<a>" << 2;
+        QTest::newRow("block cut between two tags") << "<a><b/>" << 1;
     }
 
     void charactersOfTwoUnitsStayWholeAcrossBlocks()
     {
+        QFETCH(QString, open);
         QFETCH(int, before);
-        const QString open = QStringLiteral("<a>");
         const QString text = QString((1 << 20) - before - open.size(), QLatin1Char('x'))
                              + QString::fromUcs4(U"\U0001F600") + QStringLiteral("y");
         XmlStreamReader reader(open + text + QStringLiteral("</a>"));
         QVERIFY(reader.skipToNextTag());
-        QCOMPARE(reader.readElementText(), text);
+        if (open.contains(QLatin1String("<b/>"))) {
+            QVERIFY(reader.skipToNextTag());
+            QVERIFY(reader.skipToEndElement());
+            QVERIFY(reader.readNext() == QXmlStreamReader::Characters);
+            QCOMPARE(reader.text().toString(), text);
+        } else {
+            QCOMPARE(reader.readElementText(), text);
+        }
         QVERIFY(!reader.hasError());
     }
 

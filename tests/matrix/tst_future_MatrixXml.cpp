@@ -256,6 +256,10 @@ private slots:
              {"1.", "1.e5", ".5", "-.5", "-", "+1", "00012", "1e", "1e+", "1.5.3", "1e5e5", "0x10",
               "0.0000000000000000e+00", "-0", "0e400", "1e-400", "4.9e-324", "1e400", "-inf"})
             QTest::newRow(value) << cells + cell.arg(1).arg(1).arg(value) + cells;
+        // Indices next to the longest that the scanner takes, nine digits.
+        for (const char *index :
+             {"01", "000000001", "999999999", "0000000001", "1000000000", "99999999999", "1x"})
+            QTest::newRow(index) << cells + cell.arg(index).arg(index).arg(3) + cells;
     }
 
     void cellsReadAheadLoadAsTheXmlReaderLoadsThem()

@@ -76,8 +76,9 @@ private slots:
         QCOMPARE(stored(MatrixData(matrix.window)), expected);
     }
 
-    // Columns are copied a few at a time: widths around such a group, and a non-finite cell
-    // beside the edge of one, land every cell in its place.
+    // Cells are copied a rectangle at a time and their range taken eight at a time: sizes
+    // around such groups, and a non-finite cell beside the edge of one, land every cell in
+    // its place.
     void everyCellLandsInItsPlace_data()
     {
         QTest::addColumn<int>("rows");
@@ -88,6 +89,9 @@ private slots:
         QTest::newRow("eight columns") << 2 << 8;
         QTest::newRow("nine columns") << 4 << 9;
         QTest::newRow("seventeen columns") << 3 << 17;
+        QTest::newRow("one rectangle") << 64 << 32;
+        QTest::newRow("one past a rectangle") << 65 << 33;
+        QTest::newRow("a few rectangles") << 130 << 70;
     }
 
     void everyCellLandsInItsPlace()
@@ -108,6 +112,47 @@ private slots:
         const MatrixData data(matrix.window);
         QCOMPARE(stored(data), expected);
         QCOMPARE(data.interval(Qt::ZAxis), QwtInterval(0, 100 * (rows - 1) + columns - 1));
+    }
+
+    // A value that is not finite, wherever it falls among the groups the cells are copied and
+    // ranged in, is replaced and stays out of the range.
+    void cellsNotFiniteStayOutOfTheRange_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<double>("value");
+        QTest::newRow("first cell, infinite") << 0 << 0 << inf;
+        QTest::newRow("end of a group of eight") << 7 << 5 << -inf;
+        QTest::newRow("last of a rectangle") << 63 << 31 << inf;
+        QTest::newRow("first past a rectangle") << 64 << 32 << notANumber;
+        QTest::newRow("short group at the bottom") << 69 << 20 << -inf;
+    }
+
+    void cellsNotFiniteStayOutOfTheRange()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(double, value);
+        const int rows = 70;
+        const int columns = 40;
+        Rows cells(rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                cells[r] << 1 + (r + c) % 5;
+        // The mean of the diagonal neighbours, those outside the matrix counting as 0.
+        double replaced = 0.0;
+        for (const int r : {row - 1, row + 1})
+            for (const int c : {column - 1, column + 1})
+                replaced += r >= 0 && r < rows && c >= 0 && c < columns ? cells[r][c] : 0.0;
+        replaced /= 4;
+        Rows expected = cells;
+        expected[row][column] = replaced;
+        cells[row][column] = value;
+
+        MatrixWindow matrix(cells);
+        const MatrixData data(matrix.window);
+        QCOMPARE(stored(data), expected);
+        QCOMPARE(data.interval(Qt::ZAxis), QwtInterval(std::min(1.0, replaced), 5));
     }
 
     void intervalsComeFromTheCoordinatesAndTheStoredValues()

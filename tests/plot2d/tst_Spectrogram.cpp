@@ -510,6 +510,37 @@ private slots:
         QCOMPARE(loose.data()->interval(Qt::ZAxis), QwtInterval(10, 50));
     }
 
+    // The data drawn is read again in place, whatever size the matrix takes.
+    void matrixChangesDrawTheCellsItHoldsNow_data()
+    {
+        QTest::addColumn<Rows>("cells");
+        QTest::newRow("same size") << Rows{{5, 6}, {7, 8}};
+        QTest::newRow("more cells") << Rows{{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+        QTest::newRow("fewer cells") << Rows{{-2}};
+        QTest::newRow("a cell not a number") << Rows{{1, std::nan("")}, {3, 4}};
+    }
+
+    void matrixChangesDrawTheCellsItHoldsNow()
+    {
+        QFETCH(Rows, cells);
+        Layer fixture;
+        Spectrogram *item = fixture.spectrogram;
+        fixture.matrix.window->setDimensions(cells.size(), cells.first().size());
+        fixture.matrix.fill(cells);
+
+        item->updateData(fixture.matrix.window);
+        const MatrixData fresh(fixture.matrix.window);
+        const MatrixData *drawn = item->matrixData();
+        QCOMPARE(drawn->rows(), cells.size());
+        QCOMPARE(drawn->columns(), cells.first().size());
+        for (int row = 0; row < fresh.rows(); ++row)
+            for (int column = 0; column < fresh.columns(); ++column)
+                QCOMPARE(drawn->cell(row, column), fresh.cell(row, column));
+        for (const Qt::Axis axis : {Qt::XAxis, Qt::YAxis, Qt::ZAxis})
+            QCOMPARE(drawn->interval(axis), fresh.interval(axis));
+        QCOMPARE(drawn->pixelHint(QRectF()), fresh.pixelHint(QRectF()));
+    }
+
     void copiesTakeModesMapsAxesAndLevels()
     {
         Layer fixture;
