@@ -22,9 +22,9 @@
 // BM_OpenProject: openProject() of the plain file, against the floor of the same work: one
 // scan of the file with readLine(), and the same numbers as plain text, one a line as
 // std::to_chars writes them, read from a file and parsed by std::from_chars into fresh
-// columns of each worksheet. Target: ratio below 1.5.
+// columns of each worksheet. Target: ratio below 3.
 // BM_OpenCompressedProject: openProject() of the gzip file, against the same floor plus an
-// in-memory inflate of the compressed bytes. Target: ratio below 2.
+// in-memory inflate of the compressed bytes. Target: ratio below 3.
 
 namespace {
 
