@@ -159,16 +159,19 @@ bool AbstractAspect::isDescendantOf(AbstractAspect *other) const
 
 int AbstractAspect::childCount() const
 {
+    makeDeferredChildren();
     return d->children().size();
 }
 
 AbstractAspect *AbstractAspect::child(int index) const
 {
+    makeDeferredChildren();
     return d->children().at(index);
 }
 
 int AbstractAspect::indexOfChild(const AbstractAspect *child) const
 {
+    makeDeferredChildren();
     return d->indexOfChild(child);
 }
 
@@ -178,6 +181,7 @@ QList<AbstractAspect *> AbstractAspect::aspectsInheriting(AbstractAspect *root,
     QList<AbstractAspect *> result;
     if (root->inherits(className))
         result << root;
+    root->makeDeferredChildren();
     for (AbstractAspect *child : root->d->children())
         result << aspectsInheriting(child, className);
     return result;
@@ -231,6 +235,7 @@ void AbstractAspect::removeChild(AbstractAspect *child, bool detach)
 {
     if (!child || child->parentAspect() != this)
         return;
+    makeDeferredChildren();
     beginMacro(tr("%1: remove %2.").arg(name(), child->name()));
     prepareChildRemoval(child);
     exec(new AspectChildRemoveCmd(d, child, detach));
@@ -249,6 +254,7 @@ void AbstractAspect::reparentChild(AbstractAspect *newParent, AbstractAspect *ch
     // Moving an aspect below itself would make the tree a cycle.
     if (!newParent || !child || child->parentAspect() != this || newParent->isDescendantOf(child))
         return;
+    makeDeferredChildren();
     const QString newName = newParent->uniqueNameFor(child->name());
     beginMacro(tr("%1: move %2 to %3.").arg(name(), child->name(), newParent->name()));
     renameForCollision(child, newName);
@@ -475,6 +481,7 @@ void AbstractAspect::remove()
 
 QString AbstractAspect::uniqueNameFor(const QString &current) const
 {
+    makeDeferredChildren();
     return d->uniqueNameFor(current);
 }
 
@@ -483,6 +490,14 @@ void AbstractAspect::completeChildInsertion(AbstractAspect *, int)
 
 void AbstractAspect::prepareChildRemoval(AbstractAspect *)
 { }
+
+void AbstractAspect::makeDeferredChildren() const
+{ }
+
+void AbstractAspect::adoptDeferredChild(AbstractAspect *child, int index) const
+{
+    d->adoptChild(index, child);
+}
 
 void AbstractAspect::writeBasicAttributes(QXmlStreamWriter *writer) const
 {

@@ -27,6 +27,8 @@ public:
     const QList<AbstractAspect *> &children() const { return m_children; }
     int indexOfChild(const AbstractAspect *child) const;
     void insertChild(int index, AbstractAspect *child);
+    //! Puts \a child at \a index without a signal.
+    void adoptChild(int index, AbstractAspect *child);
     //! Takes \a child out of the list without deleting it; returns its former index.
     int removeChild(AbstractAspect *child);
 

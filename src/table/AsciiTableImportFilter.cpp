@@ -314,8 +314,9 @@ future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
         std::vector<std::unique_ptr<Column>> made;
         for (int j = 0; j < reading.columns.size(); ++j) {
             ImportedColumn &cells = reading.columns[j];
-            // A block much larger than its rows gives the rest back before the column takes it.
-            if (cells.values.capacity() > cells.values.size() + cells.values.size() / 8 + 64)
+            // A block larger than its rows gives the rest back before the column takes it: the
+            // rows guessed ahead for a short wide file would be half of what its columns keep.
+            if (cells.values.capacity() > cells.values.size() + cells.values.size() / 8)
                 cells.values.squeeze();
             made.emplace_back(m_convertToNumeric
                                   ? new Column(cells.name, cells.values, cells.invalid)
