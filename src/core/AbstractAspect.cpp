@@ -22,6 +22,7 @@
 #include <QUndoStack>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -410,8 +411,12 @@ void AbstractAspect::setName(const QString &value)
         return;
 
     QString newName = wanted;
-    newName.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char('\t'));
-    if (newName != wanted) {
+    // One look for the three, as most names hold none: every filter of every column is named.
+    const auto breaksLine = [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
+    };
+    if (std::any_of(wanted.cbegin(), wanted.cend(), breaksLine)) {
+        newName.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char('\t'));
         d->emitUpwards(&AbstractAspect::statusInfo,
                        tr("Tabs and line breaks in object names are currently not supported. "
                           "They have been removed."));
