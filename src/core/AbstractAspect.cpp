@@ -504,6 +504,12 @@ void AbstractAspect::adoptDeferredChild(AbstractAspect *child, int index) const
     d->adoptChild(index, child);
 }
 
+void AbstractAspect::nameNewPart(AbstractAspect *aspect, const QString &name)
+{
+    Q_ASSERT(!aspect->parentAspect() && !name.isEmpty());
+    aspect->d->takeName(name);
+}
+
 void AbstractAspect::writeBasicAttributes(QXmlStreamWriter *writer) const
 {
     writer->writeAttribute(QStringLiteral("creation_time"),

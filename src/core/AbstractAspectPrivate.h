@@ -34,6 +34,8 @@ public:
 
     QString name() const { return m_name; }
     void setName(const QString &value);
+    //! Takes \a value as the name, without a signal, of an aspect that has no parent.
+    void takeName(const QString &value) { m_name = value; }
     QString comment() const { return m_comment; }
     void setComment(const QString &value);
     QString captionSpec() const { return m_captionSpec; }

@@ -73,9 +73,9 @@ private:
     //! them; *\a cut tells whether it had more. False when the reading stopped inside it.
     bool readRecord(std::string_view line, int maxFields, bool *cut);
     void addRow();
-    //! Reserves \a rows and the rows that \a dataRows rows in \a dataBytes bytes promise for
-    //! the rest of the input, unless that is more than \a most.
-    void reserveRows(int rows, qint64 dataBytes, int dataRows, double most);
+    //! Reserves \a rows and \a margin times the rows that \a dataRows rows in \a dataBytes
+    //! bytes promise for the rest of the input, unless that is more than \a most.
+    void reserveRows(int rows, qint64 dataBytes, int dataRows, double margin, double most);
 
     AsciiLineReader *m_lines;
     AsciiLineSplitter m_splitter;
@@ -126,14 +126,16 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
             ++cutLines;
         // A first guess from one line, if small, spares the many columns of a short wide file
         // their regrowth, and made before the line is added also the blocks that line would
-        // start; after more lines the guess is good enough to trust when large.
+        // start. It adds nothing for safety: each column of a short file keeps what it reserves,
+        // or copies its block to give back what is far too much. After more lines the guess is
+        // good enough to trust when large, and a little more spares the blocks another growth.
         const qint64 dataBytes = m_lines->consumedBytes() - dataStart;
         const bool firstDataRow = m_rows == rowsBefore;
         if (firstDataRow)
-            reserveRows(m_rows + 1, dataBytes, 1, RowsBeforeEstimate);
+            reserveRows(m_rows + 1, dataBytes, 1, 1.0, RowsBeforeEstimate);
         addRow();
         if (!firstDataRow && m_rows == RowsBeforeEstimate)
-            reserveRows(m_rows, dataBytes, m_rows - rowsBefore,
+            reserveRows(m_rows, dataBytes, m_rows - rowsBefore, 1.05,
                         std::numeric_limits<int>::max() / int(sizeof(double)));
     }
     return m_lines->status() == AsciiLineReader::AtEnd ? Done : stopped();
@@ -191,15 +193,12 @@ void TableReading::addRow()
     ++m_rows;
 }
 
-void TableReading::reserveRows(int rows, qint64 dataBytes, int dataRows, double most)
+void TableReading::reserveRows(int rows, qint64 dataBytes, int dataRows, double margin, double most)
 {
     const qint64 remaining = m_lines->remainingBytes();
     if (remaining <= 0 || dataBytes <= 0)
         return;
-    // A little more than the lines so far promise, so that the blocks need not grow again;
-    // no more, as a short file's columns keep what is reserved here or are copied to give it
-    // back.
-    const double expected = rows + 1.05 * double(remaining) * dataRows / double(dataBytes);
+    const double expected = rows + margin * double(remaining) * dataRows / double(dataBytes);
     if (expected > most)
         return;
     for (ImportedColumn &column : columns) {

@@ -129,8 +129,12 @@ void tst_ImportedColumnParts::actAsMadeAtOnce()
     const ColumnSignalRecorder wholeShown(whole.table->column(1)->outputFilter()->output(0));
     AspectSignalRecorder deferredTree(&deferred.project);
     AspectSignalRecorder wholeTree(&whole.project);
-    change(step, deferred.table);
-    change(step, whole.table);
+    {
+        // The filters a change of mode makes take the time they are made: the same for both.
+        const CreationBatch batch;
+        change(step, deferred.table);
+        change(step, whole.table);
+    }
     QCOMPARE(deferredTree.log, wholeTree.log);
     QCOMPARE(deferredTree.status, wholeTree.status);
     QCOMPARE(deferredShown.log, wholeShown.log);

@@ -747,14 +747,14 @@ AbstractSimpleFilter *outputFilterFor(Kelvaro::ColumnMode mode)
 void Column::Private::createFilters(Kelvaro::ColumnMode mode)
 {
     m_inputFilter = inputFilterFor(mode);
-    m_inputFilter->setName(QStringLiteral("InputFilter"));
+    nameNewPart(m_inputFilter, QStringLiteral("InputFilter"));
     createOutputFilter(mode);
 }
 
 void Column::Private::createOutputFilter(Kelvaro::ColumnMode mode)
 {
     m_outputFilter = outputFilterFor(mode);
-    m_outputFilter->setName(QStringLiteral("OutputFilter"));
+    nameNewPart(m_outputFilter, QStringLiteral("OutputFilter"));
 }
 
 void Column::Private::createInputFilter()
@@ -762,7 +762,7 @@ void Column::Private::createInputFilter()
     // Made along with the column, the filter would share its creation time.
     const CreationBatch batch(m_owner->creationTime());
     m_inputFilter = inputFilterFor(m_mode);
-    m_inputFilter->setName(QStringLiteral("InputFilter"));
+    nameNewPart(m_inputFilter, QStringLiteral("InputFilter"));
     m_inputFilter->connectInput(0, m_owner->stringIO());
     // The column's own storage gives it the filter as its first child; a storage that only
     // speaks through a column keeps its filters to itself, as it keeps its output filter.
