@@ -13,7 +13,8 @@ class ColumnStringIO;
  *
  * Its input filter turns texts into the column's values and its output filter turns values
  * into texts; both are its children. The input filter and the text view are made when first
- * needed: most columns of a wide worksheet are never typed into. Every edit is one undo command on the column's storage.
+ * needed: most columns of a wide worksheet are never typed into. Every edit is one undo
+ * command on the column's storage.
  */
 class Column : public AbstractColumn
 {

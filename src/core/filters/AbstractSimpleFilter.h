@@ -23,8 +23,8 @@ class XmlStreamReader;
  *
  * Nothing converted is stored. The output column, the filter's one child, is made when first
  * asked for; it repeats the input's notifications as its own from its first follower on, and
- * its masks are the filter's own. Subclasses replace the
- * readers of the type they produce and say which inputs they accept.
+ * its masks are the filter's own. Subclasses replace the readers of the type they produce and
+ * say which inputs they accept.
  */
 class AbstractSimpleFilter : public AbstractFilter
 {
