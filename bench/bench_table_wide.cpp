@@ -32,8 +32,8 @@
 // reads the same file and parses the same bytes with std::from_chars into one fresh vector per
 // column, the two alternating, with the time zone unset (as on most desktops, where every
 // local time read consults the zone file) and with TZ=UTC. ratio = import / floor (medians);
-// target: below 25. bytes_per_column is the heap the worksheet keeps per column, from
-// mallinfo2() around the import; target: at most 4096.
+// target: at most 8. bytes_per_column is the heap the worksheet keeps per column, from
+// mallinfo2() around the import, its window included; target: at most 1024.
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include <QUndoStack>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -159,16 +160,19 @@ bool AbstractAspect::isDescendantOf(AbstractAspect *other) const
 
 int AbstractAspect::childCount() const
 {
+    makeDeferredChildren();
     return d->children().size();
 }
 
 AbstractAspect *AbstractAspect::child(int index) const
 {
+    makeDeferredChildren();
     return d->children().at(index);
 }
 
 int AbstractAspect::indexOfChild(const AbstractAspect *child) const
 {
+    makeDeferredChildren();
     return d->indexOfChild(child);
 }
 
@@ -178,6 +182,7 @@ QList<AbstractAspect *> AbstractAspect::aspectsInheriting(AbstractAspect *root,
     QList<AbstractAspect *> result;
     if (root->inherits(className))
         result << root;
+    root->makeDeferredChildren();
     for (AbstractAspect *child : root->d->children())
         result << aspectsInheriting(child, className);
     return result;
@@ -231,6 +236,7 @@ void AbstractAspect::removeChild(AbstractAspect *child, bool detach)
 {
     if (!child || child->parentAspect() != this)
         return;
+    makeDeferredChildren();
     beginMacro(tr("%1: remove %2.").arg(name(), child->name()));
     prepareChildRemoval(child);
     exec(new AspectChildRemoveCmd(d, child, detach));
@@ -249,6 +255,7 @@ void AbstractAspect::reparentChild(AbstractAspect *newParent, AbstractAspect *ch
     // Moving an aspect below itself would make the tree a cycle.
     if (!newParent || !child || child->parentAspect() != this || newParent->isDescendantOf(child))
         return;
+    makeDeferredChildren();
     const QString newName = newParent->uniqueNameFor(child->name());
     beginMacro(tr("%1: move %2 to %3.").arg(name(), child->name(), newParent->name()));
     renameForCollision(child, newName);
@@ -404,8 +411,12 @@ void AbstractAspect::setName(const QString &value)
         return;
 
     QString newName = wanted;
-    newName.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char('\t'));
-    if (newName != wanted) {
+    // One look for the three, as most names hold none: every filter of every column is named.
+    const auto breaksLine = [](QChar c) {
+        return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t');
+    };
+    if (std::any_of(wanted.cbegin(), wanted.cend(), breaksLine)) {
+        newName.remove(QLatin1Char('\n')).remove(QLatin1Char('\r')).remove(QLatin1Char('\t'));
         d->emitUpwards(&AbstractAspect::statusInfo,
                        tr("Tabs and line breaks in object names are currently not supported. "
                           "They have been removed."));
@@ -475,6 +486,7 @@ void AbstractAspect::remove()
 
 QString AbstractAspect::uniqueNameFor(const QString &current) const
 {
+    makeDeferredChildren();
     return d->uniqueNameFor(current);
 }
 
@@ -483,6 +495,20 @@ void AbstractAspect::completeChildInsertion(AbstractAspect *, int)
 
 void AbstractAspect::prepareChildRemoval(AbstractAspect *)
 { }
+
+void AbstractAspect::makeDeferredChildren() const
+{ }
+
+void AbstractAspect::adoptDeferredChild(AbstractAspect *child, int index) const
+{
+    d->adoptChild(index, child);
+}
+
+void AbstractAspect::nameNewPart(AbstractAspect *aspect, const QString &name)
+{
+    Q_ASSERT(!aspect->parentAspect() && !name.isEmpty());
+    aspect->d->takeName(name);
+}
 
 void AbstractAspect::writeBasicAttributes(QXmlStreamWriter *writer) const
 {

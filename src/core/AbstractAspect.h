@@ -131,6 +131,19 @@ protected:
     //! Called before \a child is removed or moved away.
     virtual void prepareChildRemoval(AbstractAspect *child);
 
+    //! Called before the children are counted, looked at or changed: an aspect that makes some
+    //! of its children only when they are first needed makes them here, through
+    //! adoptDeferredChild(). The columns of a wide worksheet and their filters are mostly
+    //! never looked into, and each child costs them memory and time.
+    virtual void makeDeferredChildren() const;
+    //! Takes \a child in at \a index without an undo step or a change notice, as the aspect
+    //! would have taken it while being made: for a child made on first need.
+    void adoptDeferredChild(AbstractAspect *child, int index) const;
+    //! Names \a aspect, made just now and no one's child yet, without an undo step or a notice:
+    //! no one can have heard of it. For the parts that an aspect makes of itself, by the
+    //! thousand in a wide worksheet.
+    static void nameNewPart(AbstractAspect *aspect, const QString &name);
+
     //! Emits aspectDescriptionChanged() for this aspect here and at every ancestor, for a
     //! change of how the aspect shows that no command of the tree makes.
     void announceDescriptionChange();

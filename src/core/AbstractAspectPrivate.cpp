@@ -30,16 +30,20 @@ int AbstractAspect::Private::indexOfChild(const AbstractAspect *child) const
 void AbstractAspect::Private::insertChild(int index, AbstractAspect *child)
 {
     emitUpwards(&AbstractAspect::aspectAboutToBeAdded, m_owner, index);
+    adoptChild(index, child);
+    emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAdded), m_owner,
+                index);
+    child->d->emitUpwards(qOverload<const AbstractAspect *>(&AbstractAspect::aspectAdded), child);
+}
+
+void AbstractAspect::Private::adoptChild(int index, AbstractAspect *child)
+{
     m_children.insert(index, child);
     if (m_children.size() == CountedChildren + 1)
         countAllNames();
     else
         countName(child->name(), 1);
     child->d->m_parent = m_owner;
-
-    emitUpwards(qOverload<const AbstractAspect *, int>(&AbstractAspect::aspectAdded), m_owner,
-                index);
-    child->d->emitUpwards(qOverload<const AbstractAspect *>(&AbstractAspect::aspectAdded), child);
 }
 
 int AbstractAspect::Private::removeChild(AbstractAspect *child)

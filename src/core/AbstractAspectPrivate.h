@@ -27,11 +27,15 @@ public:
     const QList<AbstractAspect *> &children() const { return m_children; }
     int indexOfChild(const AbstractAspect *child) const;
     void insertChild(int index, AbstractAspect *child);
+    //! Puts \a child at \a index without a signal.
+    void adoptChild(int index, AbstractAspect *child);
     //! Takes \a child out of the list without deleting it; returns its former index.
     int removeChild(AbstractAspect *child);
 
     QString name() const { return m_name; }
     void setName(const QString &value);
+    //! Takes \a value as the name, without a signal, of an aspect that has no parent.
+    void takeName(const QString &value) { m_name = value; }
     QString comment() const { return m_comment; }
     void setComment(const QString &value);
     QString captionSpec() const { return m_captionSpec; }

@@ -73,9 +73,9 @@ private:
     //! them; *\a cut tells whether it had more. False when the reading stopped inside it.
     bool readRecord(std::string_view line, int maxFields, bool *cut);
     void addRow();
-    //! Reserves the rows that \a dataRows rows in \a dataBytes bytes promise for the rest of
-    //! the input, unless that is more than \a most.
-    void reserveRows(qint64 dataBytes, int dataRows, double most);
+    //! Reserves \a rows and \a margin times the rows that \a dataRows rows in \a dataBytes
+    //! bytes promise for the rest of the input, unless that is more than \a most.
+    void reserveRows(int rows, qint64 dataBytes, int dataRows, double margin, double most);
 
     AsciiLineReader *m_lines;
     AsciiLineSplitter m_splitter;
@@ -124,15 +124,19 @@ TableReading::Outcome TableReading::read(int ignoredLines, bool firstRowNames)
             return stopped();
         if (cut)
             ++cutLines;
-        addRow();
-        // A first guess after one line, if small, spares the many columns of a short wide file
-        // their regrowth; after more lines the guess is good enough to trust when large.
-        const int dataRows = m_rows - rowsBefore;
+        // A first guess from one line, if small, spares the many columns of a short wide file
+        // their regrowth, and made before the line is added also the blocks that line would
+        // start. It adds nothing for safety: each column of a short file keeps what it reserves,
+        // or copies its block to give back what is far too much. After more lines the guess is
+        // good enough to trust when large, and a little more spares the blocks another growth.
         const qint64 dataBytes = m_lines->consumedBytes() - dataStart;
-        if (dataRows == 1)
-            reserveRows(dataBytes, dataRows, RowsBeforeEstimate);
-        else if (m_rows == RowsBeforeEstimate)
-            reserveRows(dataBytes, dataRows, std::numeric_limits<int>::max() / int(sizeof(double)));
+        const bool firstDataRow = m_rows == rowsBefore;
+        if (firstDataRow)
+            reserveRows(m_rows + 1, dataBytes, 1, 1.0, RowsBeforeEstimate);
+        addRow();
+        if (!firstDataRow && m_rows == RowsBeforeEstimate)
+            reserveRows(m_rows, dataBytes, m_rows - rowsBefore, 1.05,
+                        std::numeric_limits<int>::max() / int(sizeof(double)));
     }
     return m_lines->status() == AsciiLineReader::AtEnd ? Done : stopped();
 }
@@ -189,13 +193,12 @@ void TableReading::addRow()
     ++m_rows;
 }
 
-void TableReading::reserveRows(qint64 dataBytes, int dataRows, double most)
+void TableReading::reserveRows(int rows, qint64 dataBytes, int dataRows, double margin, double most)
 {
     const qint64 remaining = m_lines->remainingBytes();
     if (remaining <= 0 || dataBytes <= 0)
         return;
-    // A little more than the lines so far promise, so that the blocks need not grow again.
-    const double expected = m_rows + 1.05 * double(remaining) * dataRows / double(dataBytes) + 16;
+    const double expected = rows + margin * double(remaining) * dataRows / double(dataBytes);
     if (expected > most)
         return;
     for (ImportedColumn &column : columns) {
@@ -314,8 +317,9 @@ future::Table *AsciiTableImportFilter::importSeekable(QIODevice *input)
         std::vector<std::unique_ptr<Column>> made;
         for (int j = 0; j < reading.columns.size(); ++j) {
             ImportedColumn &cells = reading.columns[j];
-            // A block much larger than its rows gives the rest back before the column takes it.
-            if (cells.values.capacity() > cells.values.size() + cells.values.size() / 8 + 64)
+            // A block larger than its rows gives the rest back before the column takes it: the
+            // rows guessed ahead for a short wide file would be half of what its columns keep.
+            if (cells.values.capacity() > cells.values.size() + cells.values.size() / 8)
                 cells.values.squeeze();
             made.emplace_back(m_convertToNumeric
                                   ? new Column(cells.name, cells.values, cells.invalid)

@@ -256,12 +256,14 @@ Column::~Column()
 void Column::initFilters()
 {
     d->publishData();
-    const CreationBatch batch(creationTime());
-    m_stringIO = new ColumnStringIO(this);
-    d->inputFilter()->connectInput(0, m_stringIO);
     d->outputFilter()->connectInput(0, this);
-    addChild(d->inputFilter());
-    addChild(d->outputFilter());
+    // Taken in as the input filter will be, later: a column being made has no one to tell.
+    adoptDeferredChild(d->outputFilter(), 0);
+}
+
+void Column::makeDeferredChildren() const
+{
+    d->inputFilter();
 }
 
 void Column::setListener(Listener *listener)
@@ -328,7 +330,7 @@ void Column::setColumnMode(Kelvaro::ColumnMode mode, AbstractSimpleFilter *conve
     AbstractSimpleFilter *oldInput = d->inputFilter();
     AbstractSimpleFilter *oldOutput = d->outputFilter();
     exec(new ColumnSetModeCmd(d, mode, given.release()));
-    replaceFilter(oldInput, d->inputFilter(), m_stringIO);
+    replaceFilter(oldInput, d->inputFilter(), stringIO());
     replaceFilter(oldOutput, d->outputFilter(), this);
     endMacro();
 }
@@ -552,6 +554,11 @@ AbstractSimpleFilter *Column::outputFilter() const
 
 ColumnStringIO *Column::stringIO() const
 {
+    if (!m_stringIO) {
+        // Not a child, the view shows no creation time; the column's spares a clock reading.
+        const CreationBatch batch(creationTime());
+        m_stringIO = new ColumnStringIO(const_cast<Column *>(this));
+    }
     return m_stringIO;
 }
 

@@ -12,7 +12,9 @@ class ColumnStringIO;
  * shown and entered, a plot designation, invalid and masked rows, and formulas.
  *
  * Its input filter turns texts into the column's values and its output filter turns values
- * into texts; both are its children. Every edit is one undo command on the column's storage.
+ * into texts; both are its children. The input filter and the text view are made when first
+ * needed: most columns of a wide worksheet are never typed into. Every edit is one undo
+ * command on the column's storage.
  */
 class Column : public AbstractColumn
 {
@@ -146,6 +148,8 @@ public:
 
 protected:
     void descriptionChangeAnnounced() override;
+    //! Makes the input filter, the column's first child.
+    void makeDeferredChildren() const override;
     //! The output filter's display format changed: the column's texts did.
     void childDisplayChanged(AbstractAspect *child) override;
 
@@ -175,7 +179,7 @@ private:
     const QVector<double> *m_numbers = nullptr;
     //! The storage's invalid rows.
     const RowAttribute<bool> *m_invalidRows = nullptr;
-    ColumnStringIO *m_stringIO = nullptr;
+    mutable ColumnStringIO *m_stringIO = nullptr;
     Listener *m_listener = nullptr;
 };
 

@@ -146,9 +146,10 @@ Column::Private::Private(Column *owner, Kelvaro::ColumnMode mode, std::unique_pt
     : m_mode(isKnownMode(mode) ? mode : Kelvaro::Numeric), m_data(std::move(data)), m_owner(owner)
 {
     m_invalid.assign(invalid);
-    // The filters are made along with the column and share its creation time.
+    // The output filter is made along with the column and shares its creation time; the
+    // input filter only when texts are first entered or the column's children are looked at.
     const CreationBatch batch(owner->creationTime());
-    createFilters(m_mode);
+    createOutputFilter(m_mode);
 }
 
 Column::Private::Private(Kelvaro::ColumnMode mode)
@@ -700,40 +701,80 @@ void Column::Private::publishData()
     }
 }
 
-void Column::Private::createFilters(Kelvaro::ColumnMode mode)
+namespace {
+
+// The filter through which texts typed into a column of \a mode become its values.
+AbstractSimpleFilter *inputFilterFor(Kelvaro::ColumnMode mode)
 {
-    AbstractSimpleFilter *input = nullptr;
-    AbstractSimpleFilter *output = nullptr;
     switch (mode) {
-    case Kelvaro::Numeric: {
-        input = new String2DoubleFilter();
-        const NumericFormatSetting::ColumnDefaults shown = CreationBatch::numericColumnDefaults();
-        output = new Double2StringFilter(shown.format, shown.digits);
+    case Kelvaro::Text:
+        return new SimpleCopyThroughFilter();
+    case Kelvaro::Month:
+        return new String2MonthFilter();
+    case Kelvaro::Day:
+        return new String2DayOfWeekFilter();
+    case Kelvaro::DateTime:
+        return new String2DateTimeFilter(dateTimeFormat);
+    case Kelvaro::Numeric:
         break;
     }
+    return new String2DoubleFilter();
+}
+
+// The filter that shows the values of a column of \a mode as texts.
+AbstractSimpleFilter *outputFilterFor(Kelvaro::ColumnMode mode)
+{
+    switch (mode) {
     case Kelvaro::Text:
-        input = new SimpleCopyThroughFilter();
-        output = new SimpleCopyThroughFilter();
-        break;
+        return new SimpleCopyThroughFilter();
     case Kelvaro::Month:
     case Kelvaro::Day: {
-        input = mode == Kelvaro::Month
-                    ? static_cast<AbstractSimpleFilter *>(new String2MonthFilter())
-                    : new String2DayOfWeekFilter();
         auto dates = new DateTime2StringFilter(dateTimeFormat);
         dates->setFormat(mode == Kelvaro::Month ? QStringLiteral("MMMM") : QStringLiteral("dddd"));
-        output = dates;
-        break;
+        return dates;
     }
     case Kelvaro::DateTime:
-        input = new String2DateTimeFilter(dateTimeFormat);
-        output = new DateTime2StringFilter(dateTimeFormat);
+        return new DateTime2StringFilter(dateTimeFormat);
+    case Kelvaro::Numeric:
         break;
     }
-    input->setName(QStringLiteral("InputFilter"));
-    output->setName(QStringLiteral("OutputFilter"));
-    m_inputFilter = input;
-    m_outputFilter = output;
+    const NumericFormatSetting::ColumnDefaults shown = CreationBatch::numericColumnDefaults();
+    return new Double2StringFilter(shown.format, shown.digits);
+}
+
+} // namespace
+
+void Column::Private::createFilters(Kelvaro::ColumnMode mode)
+{
+    m_inputFilter = inputFilterFor(mode);
+    nameNewPart(m_inputFilter, QStringLiteral("InputFilter"));
+    createOutputFilter(mode);
+}
+
+void Column::Private::createOutputFilter(Kelvaro::ColumnMode mode)
+{
+    m_outputFilter = outputFilterFor(mode);
+    nameNewPart(m_outputFilter, QStringLiteral("OutputFilter"));
+}
+
+void Column::Private::createInputFilter()
+{
+    // Made along with the column, the filter would share its creation time.
+    const CreationBatch batch(m_owner->creationTime());
+    m_inputFilter = inputFilterFor(m_mode);
+    nameNewPart(m_inputFilter, QStringLiteral("InputFilter"));
+    m_inputFilter->connectInput(0, m_owner->stringIO());
+    // The column's own storage gives it the filter as its first child; a storage that only
+    // speaks through a column keeps its filters to itself, as it keeps its output filter.
+    if (m_owner->d == this)
+        m_owner->adoptDeferredChild(m_inputFilter, 0);
+}
+
+AbstractSimpleFilter *Column::Private::inputFilter() const
+{
+    if (!m_inputFilter && m_owner)
+        const_cast<Private *>(this)->createInputFilter();
+    return m_inputFilter;
 }
 
 void Column::Private::installFilters(AbstractSimpleFilter *inputFilter,

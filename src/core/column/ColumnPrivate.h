@@ -56,7 +56,8 @@ public:
     Kelvaro::ColumnDataType dataType() const;
     Kelvaro::ColumnMode columnMode() const { return m_mode; }
     const Data &data() const { return *m_data; }
-    AbstractSimpleFilter *inputFilter() const { return m_inputFilter; }
+    //! The input filter, made if it is not yet; null for a storage of no column.
+    AbstractSimpleFilter *inputFilter() const;
     AbstractSimpleFilter *outputFilter() const { return m_outputFilter; }
     const RowAttribute<bool> &invalidRows() const { return m_invalid; }
     const RowAttribute<bool> &maskedRows() const { return m_masked; }
@@ -169,6 +170,9 @@ private:
     //! Tells the owning column where its numbers are, when this is that column's storage.
     void publishData();
     void createFilters(Kelvaro::ColumnMode mode);
+    void createOutputFilter(Kelvaro::ColumnMode mode);
+    //! Makes the input filter, reading the owning column's text view.
+    void createInputFilter();
     void installFilters(AbstractSimpleFilter *inputFilter, AbstractSimpleFilter *outputFilter);
 
     //! Tells the column's listener, then emits \a Signal of the column.

@@ -40,7 +40,8 @@ QString ColumnStringIO::textAt(int row) const
 {
     if (m_setting)
         return m_pendingText;
-    return m_owner->outputFilter()->output(0)->textAt(row);
+    // The filter itself, which its output column would ask: that column is made only on need.
+    return m_owner->outputFilter()->textAt(row);
 }
 
 template <typename Copy>

@@ -9,7 +9,8 @@ class Column;
  * \brief A column seen as text: each cell reads as the column's output filter shows it.
  *
  * Texts written through it pass the column's input filter, which turns them into the
- * column's values. The column makes and owns its text view; the view is not its child.
+ * column's values. The column makes its text view when first asked for and owns it; the view
+ * is not its child.
  */
 class ColumnStringIO : public AbstractColumn
 {

@@ -1,15 +1,35 @@
 #include "core/filters/AbstractSimpleFilter.h"
 
+#include "core/CreationBatch.h"
 #include "core/XmlStreamReader.h"
 #include "core/filters/SimpleFilterColumn.h"
 
 #include <QXmlStreamWriter>
 
-AbstractSimpleFilter::AbstractSimpleFilter()
-    : AbstractFilter(QStringLiteral("SimpleFilter"), false),
-      m_outputColumn(new SimpleFilterColumn(this))
+AbstractSimpleFilter::AbstractSimpleFilter() : AbstractFilter(QStringLiteral("SimpleFilter"), false)
+{ }
+
+SimpleFilterColumn *AbstractSimpleFilter::outputColumn() const
 {
-    addChild(m_outputColumn);
+    makeDeferredChildren();
+    return m_outputColumn;
+}
+
+void AbstractSimpleFilter::makeDeferredChildren() const
+{
+    if (m_outputColumn)
+        return;
+    // Made along with the filter, the column would share its creation time.
+    const CreationBatch batch(creationTime());
+    m_outputColumn = new SimpleFilterColumn(const_cast<AbstractSimpleFilter *>(this));
+    adoptDeferredChild(m_outputColumn, 0);
+}
+
+void AbstractSimpleFilter::emitOutputSignal(
+    void (AbstractColumn::*signal)(const AbstractColumn *)) const
+{
+    if (m_outputColumn)
+        (m_outputColumn->*signal)(m_outputColumn);
 }
 
 QString AbstractSimpleFilter::settingText(const QString &ofColumn, const QString &alone,
@@ -32,12 +52,12 @@ int AbstractSimpleFilter::outputCount() const
 
 AbstractColumn *AbstractSimpleFilter::output(int port)
 {
-    return port == 0 ? m_outputColumn : nullptr;
+    return port == 0 ? outputColumn() : nullptr;
 }
 
 const AbstractColumn *AbstractSimpleFilter::output(int port) const
 {
-    return port == 0 ? m_outputColumn : nullptr;
+    return port == 0 ? outputColumn() : nullptr;
 }
 
 Kelvaro::PlotDesignation AbstractSimpleFilter::plotDesignation() const
@@ -107,16 +127,16 @@ QList<Interval<int>> AbstractSimpleFilter::maskedIntervals() const
 
 void AbstractSimpleFilter::clearMasks()
 {
-    emit m_outputColumn->maskingAboutToChange(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::maskingAboutToChange);
     m_masking.clear();
-    emit m_outputColumn->maskingChanged(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::maskingChanged);
 }
 
 void AbstractSimpleFilter::setMasked(const Interval<int> &i, bool mask)
 {
-    emit m_outputColumn->maskingAboutToChange(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::maskingAboutToChange);
     m_masking.setValue(i, mask);
-    emit m_outputColumn->maskingChanged(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::maskingChanged);
 }
 
 void AbstractSimpleFilter::setMaskedAt(int row, bool mask)
@@ -222,6 +242,8 @@ bool AbstractSimpleFilter::load(XmlStreamReader *reader)
 
 void AbstractSimpleFilter::emitDependentRows(RowsSignal signal, int first, int count)
 {
+    if (!m_outputColumn)
+        return;
     const QList<Interval<int>> rows = dependentRows(Interval<int>(first, first + count - 1));
     for (const Interval<int> &interval : rows)
         (m_outputColumn->*signal)(m_outputColumn, interval.start(), interval.size());
@@ -229,33 +251,33 @@ void AbstractSimpleFilter::emitDependentRows(RowsSignal signal, int first, int c
 
 void AbstractSimpleFilter::inputPlotDesignationAboutToChange(const AbstractColumn *)
 {
-    emit m_outputColumn->plotDesignationAboutToChange(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::plotDesignationAboutToChange);
 }
 
 void AbstractSimpleFilter::inputPlotDesignationChanged(const AbstractColumn *)
 {
-    emit m_outputColumn->plotDesignationChanged(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::plotDesignationChanged);
 }
 
 // The output's data type is the filter's, so another input mode only changes its data.
 void AbstractSimpleFilter::inputModeAboutToChange(const AbstractColumn *)
 {
-    emit m_outputColumn->dataAboutToChange(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::dataAboutToChange);
 }
 
 void AbstractSimpleFilter::inputModeChanged(const AbstractColumn *)
 {
-    emit m_outputColumn->dataChanged(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::dataChanged);
 }
 
 void AbstractSimpleFilter::inputDataAboutToChange(const AbstractColumn *)
 {
-    emit m_outputColumn->dataAboutToChange(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::dataAboutToChange);
 }
 
 void AbstractSimpleFilter::inputDataChanged(const AbstractColumn *)
 {
-    emit m_outputColumn->dataChanged(m_outputColumn);
+    emitOutputSignal(&AbstractColumn::dataChanged);
 }
 
 void AbstractSimpleFilter::inputRowsAboutToBeInserted(const AbstractColumn *, int before, int count)

@@ -21,9 +21,10 @@ class XmlStreamReader;
  * \brief A filter with one input and one output column whose cells are converted from the
  * input's row by row, whenever they are read.
  *
- * Nothing converted is stored. The output column repeats the input's notifications as its
- * own from its first follower on; its masks are the filter's own. Subclasses replace the
- * readers of the type they produce and say which inputs they accept.
+ * Nothing converted is stored. The output column, the filter's one child, is made when first
+ * asked for; it repeats the input's notifications as its own from its first follower on, and
+ * its masks are the filter's own. Subclasses replace the readers of the type they produce and
+ * say which inputs they accept.
  */
 class AbstractSimpleFilter : public AbstractFilter
 {
@@ -72,7 +73,12 @@ protected:
     virtual void readExtraAttributes(const QXmlStreamAttributes &attributes,
                                      XmlStreamReader *reader);
 
-    SimpleFilterColumn *outputColumn() const { return m_outputColumn; }
+    //! The output column, made if it is not yet.
+    SimpleFilterColumn *outputColumn() const;
+    //! Makes the output column: a column asks for its filters' outputs only when they are used.
+    void makeDeferredChildren() const override;
+    //! Emits \a signal of the output column, if it is made: before, nothing can follow it.
+    void emitOutputSignal(void (AbstractColumn::*signal)(const AbstractColumn *)) const;
 
     // The validity of the filters that read text, from their isInvalidAt(): an interval is
     // invalid when no row of it converts, and the invalid intervals are the maximal runs of
@@ -98,7 +104,7 @@ private:
     void emitDependentRows(RowsSignal signal, int first, int count);
 
     RowAttribute<bool> m_masking;
-    SimpleFilterColumn *m_outputColumn;
+    mutable SimpleFilterColumn *m_outputColumn = nullptr;
 };
 
 #endif // ABSTRACTSIMPLEFILTER_H

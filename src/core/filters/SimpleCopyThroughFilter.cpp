@@ -1,6 +1,6 @@
 #include "core/filters/SimpleCopyThroughFilter.h"
 
-#include "core/filters/SimpleFilterColumn.h"
+#include "core/column/AbstractColumn.h"
 
 bool SimpleCopyThroughFilter::isMaskedAt(int row) const
 {
@@ -19,10 +19,10 @@ QList<Interval<int>> SimpleCopyThroughFilter::maskedIntervals() const
 
 void SimpleCopyThroughFilter::inputMaskingAboutToChange(const AbstractColumn *)
 {
-    emit outputColumn()->maskingAboutToChange(outputColumn());
+    emitOutputSignal(&AbstractColumn::maskingAboutToChange);
 }
 
 void SimpleCopyThroughFilter::inputMaskingChanged(const AbstractColumn *)
 {
-    emit outputColumn()->maskingChanged(outputColumn());
+    emitOutputSignal(&AbstractColumn::maskingChanged);
 }

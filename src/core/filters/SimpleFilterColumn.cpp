@@ -2,8 +2,9 @@
 
 #include "core/filters/AbstractSimpleFilter.h"
 
+// The name every simple filter bears while it is being made, when it made its column.
 SimpleFilterColumn::SimpleFilterColumn(AbstractSimpleFilter *owner)
-    : AbstractColumn(owner->name()), m_owner(owner)
+    : AbstractColumn(QStringLiteral("SimpleFilter")), m_owner(owner)
 { }
 
 void SimpleFilterColumn::connectNotify(const QMetaMethod &)
