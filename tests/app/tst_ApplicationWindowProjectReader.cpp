@@ -526,6 +526,48 @@ private slots:
         QCOMPARE(app->resultsLog(), QStringLiteral("Fit done"));
     }
 
+    // A file without plots is read in one pass, which keeps the log for the results log.
+    void logIsReadWithOrWithoutPlots_data()
+    {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<bool>("withPlot");
+        QTest::addColumn<bool>("appended");
+        for (const bool withPlot : {false, true}) {
+            const char *windows = withPlot ? "worksheet and plot" : "worksheet only";
+            QTest::addRow("lines, %s", windows) << "Fit done\nsecond line\n" << withPlot << false;
+            QTest::addRow("empty, %s", windows) << "" << withPlot << false;
+            QTest::addRow("no final line break, %s", windows) << "Fit done" << withPlot << false;
+            QTest::addRow("appended, %s", windows) << "Fit done\n" << withPlot << true;
+        }
+    }
+
+    void logIsReadWithOrWithoutPlots()
+    {
+        QFETCH(QString, log);
+        QFETCH(bool, withPlot);
+        QFETCH(bool, appended);
+        m_main->newTable(QStringLiteral("T"), 2, 2);
+        if (withPlot)
+            graphWindow(m_main.get(), QStringLiteral("G"));
+        m_main->updateLog(log);
+        const QString saved = m_main->resultsLog();
+        const QString fileName = path(QStringLiteral("logged.kvw"));
+        QVERIFY(m_main->saveFolder(m_main->projectFolder(), fileName));
+        if (appended) {
+            // The appended windows are renamed, and the user told.
+            const MessageBoxRecorder renamed;
+            m_main->appendProject(fileName);
+            QCOMPARE(m_main->resultsLog(), saved);
+            QCOMPARE(m_main->projectFolder()->folders().value(0)->windowsList().size(),
+                     withPlot ? 2 : 1);
+            return;
+        }
+        ApplicationWindow *app = open(fileName);
+        QVERIFY(app);
+        QCOMPARE(app->resultsLog(), saved);
+        QCOMPARE(app->windowsList().size(), withPlot ? 2 : 1);
+    }
+
     void compressedProject()
     {
         const QString plain = saveMixedProject(QStringLiteral("packed.kvw"), false);
