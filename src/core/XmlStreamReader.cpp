@@ -16,9 +16,10 @@ namespace {
 constexpr int reportedChildren = 1024;
 //! The blocks in which a device is read.
 constexpr qint64 deviceBlock = 1 << 20;
-//! The pieces in which a text stream is read: small enough that a piece, decoded and encoded
-//! again, stays in the cache.
-constexpr qint64 streamPiece = 1 << 16;
+//! The pieces in which a text stream is read: large, as the scanner ends a run of cells with
+//! each block and every run costs its own storage, yet far below the whole text. Measured on
+//! a large worksheet, pieces of 2^16 units took a fifth longer, and of 2^20 no less.
+constexpr qint64 streamPiece = 1 << 18;
 
 //! Whether the document that starts with \a start is in UTF-8, the one encoding the scanner
 //! reads: by its byte order mark, its declaration, or the lack of both.

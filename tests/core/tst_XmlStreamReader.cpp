@@ -124,12 +124,15 @@ private slots:
         QTest::newRow("whole") << basic + "<comment>a\r\nb\nc</comment></basic>" << 0;
         QTest::newRow("broken on its third line")
             << basic + "\n<comment>a\r\n</coment></basic>" << 0;
-        // The first half of a character of two units ends the first piece of the stream.
+        // A character of two units stands across every place where a piece of the stream
+        // could end, whatever its size (a power of two from 2^14 to 2^20).
         const QString comment = QStringLiteral("<comment>");
-        QTest::newRow("across pieces of the stream")
-            << basic + comment + QString(65535 - basic.size() - comment.size(), QLatin1Char('x'))
-                   + QStringLiteral("𝛼") + QString(70000, QLatin1Char('x')) + "\n</comment></basic>"
-            << 0;
+        QString across = basic + comment;
+        for (int end = 1 << 14; end <= 1 << 20; end += 1 << 14) {
+            across += QString(end - 1 - across.size(), QLatin1Char('x'));
+            across += QStringLiteral("𝛼");
+        }
+        QTest::newRow("across pieces of the stream") << across + "x\n</comment></basic>" << 0;
         QTest::newRow("cut") << basic + "<comment>a" << 0;
         QTest::newRow("the stream ends first") << basic + "</basic>" << 10;
     }
@@ -161,7 +164,7 @@ private slots:
         QCOMPARE(reader.errorString(), whole.errorString());
         QCOMPARE(copy.comment(), expected.comment());
         if (xml.contains(QStringLiteral("𝛼")))
-            QVERIFY(copy.comment().contains(QStringLiteral("x𝛼x")));
+            QCOMPARE(copy.comment().count(QStringLiteral("x𝛼x")), 64);
     }
 
     void attributeOrderAndDateFormat()

@@ -150,8 +150,9 @@ private slots:
             for (const int length : {1023, 1024, 1025, 2048})
                 QTest::addRow("%d units, %s", length, where) << length << 0 << inMemory;
             QTest::addRow("surrogate pair across two pieces, %s", where) << 0 << 1023 << inMemory;
+            // Where the first piece in which the XML is taken from the stream ends.
             QTest::addRow("surrogate pair across two pieces of the stream, %s", where)
-                << 0 << 65535 << inMemory;
+                << 0 << (1 << 18) - 1 << inMemory;
         }
     }
 
