@@ -17,8 +17,8 @@
 //
 // BM_OpenTableSection: a numeric worksheet of 200,000 rows by 4 columns (about 60 MB of XML)
 // written by the worksheet's own section writer into a file, read back by the main window's
-// table section reader (the XML copied in pieces through a temporary file, the part loaded,
-// the window made and placed), against the same numbers as plain text, one a line as
+// table section reader (the XML taken from the text stream piece by piece into the XML
+// reader, the part loaded, the window made and placed), against the same numbers as plain text, one a line as
 // std::to_chars writes them, read from a file and parsed by std::from_chars into four fresh
 // columns: the floor of reading them. ratio = reader / plain; target: below 3.
 

@@ -104,6 +104,12 @@ struct ProjectOpener::Reading {
     int met = 0;
     //! Whether the first pass met the results log and its end.
     bool logRead = false;
+    //! Whether the first pass met what only a second pass over the file reads: a plot, or a
+    //! log that the second pass would read on from where the first one stopped.
+    bool secondPassNeeded = false;
+    //! The lines of each log the first pass met, which the results log takes when there is
+    //! no second pass; none are kept for a project that is appended.
+    QList<QStringList> logs = {};
     //! What makes the file less than the whole project it claims to be, told from the line
     //! where it shows; empty while the file reads whole. Once set, both passes stop.
     std::function<QString(qint64 line)> damage = {};
@@ -395,9 +401,11 @@ struct ProjectOpener::Reading {
                 leaveFolder();
             } else if (line == QLatin1String("<multiLayer>")) {
                 ++met;
+                secondPassNeeded = true;
                 skipSection(QStringLiteral("</multiLayer>"));
             } else if (line == QLatin1String("<SurfacePlot>")) {
                 ++met;
+                secondPassNeeded = true;
                 skipSection(QStringLiteral("</SurfacePlot>"));
             } else if (line.startsWith(QLatin1String("<log>"))) {
                 skipLog();
@@ -437,15 +445,50 @@ struct ProjectOpener::Reading {
             sectionCut(toldName(note, filledFieldsOf(header.constFirst()).value(0)), start);
     }
 
-    //! Steps over the log, whose last line may carry its end tag after its text.
+    //! Steps over the log, whose last line may carry its end tag after its text, and keeps
+    //! its lines.
     void skipLog()
     {
+        const QString end = QStringLiteral("</log>");
+        QStringList lines;
         for (QString line = readLine(); !line.isNull(); line = readLine()) {
-            if (line.endsWith(QLatin1String("</log>"))) {
+            if (line.endsWith(end)) {
                 logRead = true;
+                // The second pass takes a tag after text for text and reads on to a line
+                // that is the tag alone.
+                if (line != end)
+                    secondPassNeeded = true;
+                logs << lines;
                 return;
             }
+            if (!appending)
+                lines << line;
         }
+        secondPassNeeded = true;
+    }
+
+    //! What the second pass does with a file without plots: the results log takes the lines
+    //! of its logs.
+    void readKeptLogs()
+    {
+        for (const QStringList &lines : qAsConst(logs)) {
+            for (const QString &line : lines)
+                app->m_log->append(line + QLatin1Char('\n'));
+            app->m_log->refresh();
+        }
+    }
+
+    //! Reads what the first pass left, starting in \a folder: the plots and the log in a
+    //! second pass over the file, which a file without plots can do without.
+    void readRest(Folder *folder)
+    {
+        setCurrent(folder);
+        if (!secondPassNeeded) {
+            readKeptLogs();
+            return;
+        }
+        stream.seek(0);
+        secondPass();
     }
 
     void secondPass()
@@ -629,9 +672,7 @@ ApplicationWindow *ProjectOpener::openProject(const QString &fileName)
     reading.firstPass();
     if (progress.wasCanceled() || reading.damage)
         return discard();
-    stream.seek(0);
-    app->m_windows->setCurrentFolder(root);
-    reading.secondPass();
+    reading.readRest(root);
     if (progress.wasCanceled() || reading.damage)
         return discard();
     input.reset();
@@ -725,11 +766,8 @@ void ProjectOpener::appendProject(const QString &fileName)
     Reading reading{main, main, stream, nullptr, parent, total, true};
     reading.lineFeeds = headerLines;
     reading.firstPass();
-    if (!reading.damage) {
-        stream.seek(0);
-        main->m_windows->setCurrentFolder(folder);
-        reading.secondPass();
-    }
+    if (!reading.damage)
+        reading.readRest(folder);
     if (reading.damage) {
         const QString damage = reading.damageText();
         input.reset();

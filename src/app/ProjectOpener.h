@@ -15,10 +15,10 @@ class QIODevice;
  * window's project as a new folder.
  *
  * A file is read in two passes, the worksheets, matrices and notes first and the plots that
- * show them after; a file that ends early or holds a section that cannot be read leaves
- * nothing behind, and the user is told where the damage shows. It keeps the names that windows
- * got instead of those they asked for until a reading ends, so that the plots read later find
- * them.
+ * show them after (a file without plots is read once); a file that ends early or holds a
+ * section that cannot be read leaves nothing behind, and the user is told where the damage
+ * shows. It keeps the names that windows got instead of those they asked for until a reading
+ * ends, so that the plots read later find them.
  */
 class ProjectOpener : public QObject
 {

@@ -5,8 +5,10 @@
 #include <QIODevice>
 #include <QObject>
 #include <QStringView>
+#include <QTextStream>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +16,10 @@ namespace {
 constexpr int reportedChildren = 1024;
 //! The blocks in which a device is read.
 constexpr qint64 deviceBlock = 1 << 20;
+//! The pieces in which a text stream is read: large, as the scanner ends a run of cells with
+//! each block and every run costs its own storage, yet far below the whole text. Measured on
+//! a large worksheet, pieces of 2^16 units took a fifth longer, and of 2^20 no less.
+constexpr qint64 streamPiece = 1 << 18;
 
 //! Whether the document that starts with \a start is in UTF-8, the one encoding the scanner
 //! reads: by its byte order mark, its declaration, or the lack of both.
@@ -40,6 +46,17 @@ bool isUtf8(const QByteArray &start)
                                  .trimmed()
                                  .toLower();
     return named == "utf-8" || named == "utf8";
+}
+
+//! The line feeds of \a utf8.
+qint64 lineFeedsIn(const QByteArray &utf8)
+{
+    qint64 count = 0;
+    const char *const end = utf8.constData() + utf8.size();
+    for (const char *p = utf8.constData();
+         (p = static_cast<const char *>(std::memchr(p, '\n', size_t(end - p)))); ++p)
+        ++count;
+    return count;
 }
 
 } // namespace
@@ -107,6 +124,42 @@ void XmlStreamReader::addLines(const QStringList &lines)
         pieces.emplace_back(line);
     }
     addPieces(pieces);
+}
+
+qint64 XmlStreamReader::addData(QTextStream &stream, qint64 length, qint64 *lineFeeds)
+{
+    // Read as UTF-8, as addData() reads a text.
+    QXmlStreamReader::addData(QString());
+    qint64 read = 0;
+    bool feeding = true;
+    // The first half of a character of two UTF-16 units at the end of a piece waits for the
+    // second, so that the character is encoded whole.
+    QString held;
+    while (read < length) {
+        QString piece = stream.read(qMin(streamPiece, length - read));
+        if (piece.isEmpty())
+            break;
+        read += piece.size();
+        if (!held.isEmpty())
+            piece.prepend(held);
+        held.clear();
+        if (read < length && piece.at(piece.size() - 1).isHighSurrogate()) {
+            held = piece.right(1);
+            piece.chop(1);
+        }
+        // Counted in UTF-8, where a byte of a line feed is one and the search is fast.
+        const QByteArray utf8 = piece.toUtf8();
+        *lineFeeds += lineFeedsIn(utf8);
+        if (feeding) {
+            feed(utf8, false);
+            feeding = !m_progress || goesOn(read, m_characters);
+        }
+    }
+    const QByteArray rest = held.toUtf8();
+    *lineFeeds += lineFeedsIn(rest);
+    if (feeding)
+        feed(rest, true);
+    return read;
 }
 
 void XmlStreamReader::addPieces(const std::vector<QStringView> &pieces)

@@ -16,6 +16,7 @@
 
 class CellRunScanner;
 class QIODevice;
+class QTextStream;
 
 /**
  * \brief The XML reader of aspect loaders: errors and warnings carry line and column.
@@ -44,6 +45,13 @@ public:
     void addData(const QString &data);
     //! Reads \a lines joined by line feeds as addData() reads one text, without making it.
     void addLines(const QStringList &lines);
+    //! Reads the next \a length UTF-16 code units of \a stream as addData() reads one text,
+    //! piece by piece as the stream decodes them, so that a large document is never held
+    //! whole; the hook hears of the pieces read. The units are read to the last even once
+    //! the hook stopped the load, so that the stream stays in step. Returns how many there
+    //! were, fewer only where the stream ended first; the line feeds among them are added
+    //! to \a lineFeeds.
+    qint64 addData(QTextStream &stream, qint64 length, qint64 *lineFeeds);
 
     QStringList warningStrings() const;
     bool hasWarnings() const;

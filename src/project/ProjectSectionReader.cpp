@@ -13,35 +13,9 @@
 #include "table/future_Table.h"
 #include "widgets/MessageBoxHook.h"
 
-#include <QTemporaryFile>
 #include <QTextStream>
 
 namespace {
-
-//! The pieces, in UTF-16 code units, in which a worksheet's XML goes into its temporary file:
-//! small beside the XML, large beside what each piece costs to read, count and write.
-constexpr qint64 copyPiece = 1 << 16;
-
-//! Copies up to \a length code units of \a stream into \a file as UTF-8 and returns how many
-//! there were; fewer only when the stream ends first. The line feeds among them are added to
-//! \a lineFeeds.
-qint64 copyInto(QTextStream &stream, qint64 length, QTemporaryFile *file, qint64 *lineFeeds)
-{
-    QTextStream copy(file);
-    copy.setCodec("UTF-8");
-    qint64 copied = 0;
-    while (copied < length) {
-        const QString piece = stream.read(qMin(copyPiece, length - copied));
-        if (piece.isEmpty())
-            break;
-        copy << piece;
-        copied += piece.size();
-        *lineFeeds += piece.count(QLatin1Char('\n'));
-    }
-    copy.flush();
-    file->seek(0);
-    return copied;
-}
 
 //! A line of \a stream, its line feed, if it was there, added to \a lineFeeds.
 QString readLine(QTextStream &stream, qint64 *lineFeeds)
@@ -50,16 +24,6 @@ QString readLine(QTextStream &stream, qint64 *lineFeeds)
     if (!line.isNull())
         ++*lineFeeds;
     return line;
-}
-
-//! Whole lines of \a stream, joined by line feeds, until they hold \a length code units or
-//! the stream ends; one line at least, so that the end of the XML's last line is consumed.
-QString readLines(QTextStream &stream, qint64 length, qint64 *lineFeeds)
-{
-    QString text = readLine(stream, lineFeeds);
-    while (text.size() < length && !stream.atEnd())
-        text += QLatin1Char('\n') + readLine(stream, lineFeeds);
-    return text;
 }
 
 } // namespace
@@ -87,22 +51,13 @@ Table *ProjectSectionReader::openTable(QTextStream &stream, bool *intact, QStrin
 {
     qint64 feeds = 0;
     const qint64 length = readLine(stream, &feeds).toLongLong();
-    // A large table's XML is never held in memory as one text: the reader decodes the file
-    // piece by piece.
-    QTemporaryFile file;
     XmlStreamReader reader;
     reader.setProgressHook(m_progress, length);
-    qint64 read = 0;
-    if (file.open()) {
-        read = copyInto(stream, length, &file, &feeds);
-        // The rest of the line on which the XML ends.
-        readLine(stream, &feeds);
-        reader.setDevice(&file);
-    } else {
-        const QString text = readLines(stream, length, &feeds);
-        read = text.size();
-        reader.addData(text);
-    }
+    // A large table's XML is never held in memory as one text: the reader takes it piece by
+    // piece as the stream decodes it.
+    const qint64 read = reader.addData(stream, length, &feeds);
+    // The rest of the line on which the XML ends.
+    readLine(stream, &feeds);
 
     // The part is filled before it joins the project: it takes its name there, and loading
     // makes no undo steps.

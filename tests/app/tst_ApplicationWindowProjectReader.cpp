@@ -222,10 +222,15 @@ private:
 
     //! The text of a project with a section of every kind the first pass reads, a graph window
     //! and a log, as the program writes it.
-    QString damageFixture()
+    //! \a linesInText gives the first worksheet a text cell over three lines of its XML.
+    QString damageFixture(bool linesInText = false)
     {
         Table *table = m_main->newTable(QStringLiteral("Table1"), 3, 2);
         table->setText(0, 0, QStringLiteral("1.5"));
+        if (linesInText) {
+            table->column(1)->setColumnMode(Kelvaro::Text);
+            table->column(1)->setTextAt(0, QStringLiteral("first\nsecond\r\nthird"));
+        }
         m_main->newTable(QStringLiteral("Table2"), 2, 2);
         m_main->newMatrix(QStringLiteral("M"), 3, 3);
         m_main->newNote(QStringLiteral("Remark"))
@@ -521,6 +526,48 @@ private slots:
         QCOMPARE(app->resultsLog(), QStringLiteral("Fit done"));
     }
 
+    // A file without plots is read in one pass, which keeps the log for the results log.
+    void logIsReadWithOrWithoutPlots_data()
+    {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<bool>("withPlot");
+        QTest::addColumn<bool>("appended");
+        for (const bool withPlot : {false, true}) {
+            const char *windows = withPlot ? "worksheet and plot" : "worksheet only";
+            QTest::addRow("lines, %s", windows) << "Fit done\nsecond line\n" << withPlot << false;
+            QTest::addRow("empty, %s", windows) << "" << withPlot << false;
+            QTest::addRow("no final line break, %s", windows) << "Fit done" << withPlot << false;
+            QTest::addRow("appended, %s", windows) << "Fit done\n" << withPlot << true;
+        }
+    }
+
+    void logIsReadWithOrWithoutPlots()
+    {
+        QFETCH(QString, log);
+        QFETCH(bool, withPlot);
+        QFETCH(bool, appended);
+        m_main->newTable(QStringLiteral("T"), 2, 2);
+        if (withPlot)
+            graphWindow(m_main.get(), QStringLiteral("G"));
+        m_main->updateLog(log);
+        const QString saved = m_main->resultsLog();
+        const QString fileName = path(QStringLiteral("logged.kvw"));
+        QVERIFY(m_main->saveFolder(m_main->projectFolder(), fileName));
+        if (appended) {
+            // The appended windows are renamed, and the user told.
+            const MessageBoxRecorder renamed;
+            m_main->appendProject(fileName);
+            QCOMPARE(m_main->resultsLog(), saved);
+            QCOMPARE(m_main->projectFolder()->folders().value(0)->windowsList().size(),
+                     withPlot ? 2 : 1);
+            return;
+        }
+        ApplicationWindow *app = open(fileName);
+        QVERIFY(app);
+        QCOMPARE(app->resultsLog(), saved);
+        QCOMPARE(app->windowsList().size(), withPlot ? 2 : 1);
+    }
+
     void compressedProject()
     {
         const QString plain = saveMixedProject(QStringLiteral("packed.kvw"), false);
@@ -550,6 +597,7 @@ private slots:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("linesInText");
         // Each file is the whole project cut at \a offset characters after the line \a tag,
         // or, spoilt, with \a offset characters from its first worksheet's row count on
         // replaced by a count that is no number (9 take the end of the tag too).
@@ -558,52 +606,64 @@ private slots:
         QTest::newRow("cut inside a worksheet")
             << "cut"
             << "<table>" << 200
-            << "it ends inside the section of the window 'Table1', which starts on line %1";
+            << "it ends inside the section of the window 'Table1', which starts on line %1"
+            << false;
         QTest::newRow("worksheet cut after its XML line")
             << "after XML"
             << "<table>" << 0
-            << "it ends inside the section of the window 'Table1', which starts on line %1";
+            << "it ends inside the section of the window 'Table1', which starts on line %1"
+            << false;
         QTest::newRow("worksheet cut after its geometry line")
             << "after geometry"
             << "<table>" << 0
-            << "it ends inside the section of the window 'Table1', which starts on line %1";
+            << "it ends inside the section of the window 'Table1', which starts on line %1"
+            << false;
         // No name is made up for a window the file ends before naming.
         QTest::newRow("worksheet cut before its name")
             << "cut"
-            << "<table>" << 0 << "it ends inside the section of a window, which starts on line %1";
+            << "<table>" << 0 << "it ends inside the section of a window, which starts on line %1"
+            << false;
         QTest::newRow("graph section cut before its name")
             << "cut"
             << "<multiLayer>" << 0
-            << "it ends inside the section of a window, which starts on line %1";
+            << "it ends inside the section of a window, which starts on line %1" << false;
         QTest::newRow("cut inside a matrix")
             << "cut"
             << "<matrix>" << 200
-            << "it ends inside the section of the window 'M', which starts on line %1";
+            << "it ends inside the section of the window 'M', which starts on line %1" << false;
         QTest::newRow("cut inside a note")
             << "cut"
             << "<note>" << 20
-            << "it ends inside the section of the window 'Remark', which starts on line %1";
+            << "it ends inside the section of the window 'Remark', which starts on line %1"
+            << false;
         QTest::newRow("cut inside the graph section")
             << "cut"
             << "<multiLayer>" << 30
-            << "it ends inside the section of the window 'Graph1', which starts on line %1";
+            << "it ends inside the section of the window 'Graph1', which starts on line %1"
+            << false;
         // Where no section is cut, the line told is the last one.
         QTest::newRow("cut between two sections")
             << "cut"
-            << "<multiLayer>" << -1 << "it ends on line %1, after 4 of its 5 windows";
+            << "<multiLayer>" << -1 << "it ends on line %1, after 4 of its 5 windows" << false;
         QTest::newRow("cut before the log")
             << "cut"
-            << "<log>" << -1 << "it ends on line %1, before its results log";
+            << "<log>" << -1 << "it ends on line %1, before its results log" << false;
         QTest::newRow("cut inside the log")
             << "cut"
-            << "<log>" << 4 << "it ends on line %1, before its results log";
+            << "<log>" << 4 << "it ends on line %1, before its results log" << false;
         QTest::newRow("worksheet whose row count is no number")
             << "spoil"
-            << "<table>" << 8 << "the section of the window 'Table1' on line %1 cannot be read";
+            << "<table>" << 8 << "the section of the window 'Table1' on line %1 cannot be read"
+            << false;
         // The tag that would name the window does not parse.
         QTest::newRow("worksheet that does not parse")
             << "spoil"
-            << "<table>" << 9 << "the section of a window on line %1 cannot be read";
+            << "<table>" << 9 << "the section of a window on line %1 cannot be read" << false;
+        // The line feeds inside a worksheet's XML count for the sections after it.
+        QTest::newRow("cut inside a matrix after a worksheet of text over several lines")
+            << "cut"
+            << "<matrix>" << 200
+            << "it ends inside the section of the window 'M', which starts on line %1" << true;
     }
 
     void damagedProjectIsToldAndTheCurrentOneKept()
@@ -612,7 +672,10 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(int, offset);
         QFETCH(QString, told);
-        QString text = damageFixture();
+        QFETCH(bool, linesInText);
+        QString text = damageFixture(linesInText);
+        if (linesInText)
+            QVERIFY(text.contains(QLatin1String("first\nsecond")));
         const int tagAt = text.indexOf(QLatin1Char('\n') + tag + QLatin1Char('\n')) + 1;
         QVERIFY(tagAt > 0);
         if (damage == QLatin1String("cut")) {

@@ -2,6 +2,8 @@
 #include "core/AbstractAspect.h"
 #include "core/XmlStreamReader.h"
 
+#include <QBuffer>
+#include <QTextStream>
 #include <QXmlStreamWriter>
 #include <QtTest>
 
@@ -109,6 +111,60 @@ private slots:
         QCOMPARE(copy.comment(), storedComment);
         QCOMPARE(copy.captionSpec(), QStringLiteral("%n (%c)"));
         QCOMPARE(copy.creationTime(), original.creationTime());
+    }
+
+    // A document taken from a text stream, as a project's worksheet is, reads as the same text
+    // given whole, and the stream goes on after it.
+    void textFromAStreamReadsAsTheSameText_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<int>("beyond");
+        const QString basic = QStringLiteral(
+            "<basic name=\"T\" creation_time=\"2016-31-12 10:00:00:000\" caption_spec=\"\">");
+        QTest::newRow("whole") << basic + "<comment>a\r\nb\nc</comment></basic>" << 0;
+        QTest::newRow("broken on its third line")
+            << basic + "\n<comment>a\r\n</coment></basic>" << 0;
+        // A character of two units stands across every place where a piece of the stream
+        // could end, whatever its size (a power of two from 2^14 to 2^20).
+        const QString comment = QStringLiteral("<comment>");
+        QString across = basic + comment;
+        for (int end = 1 << 14; end <= 1 << 20; end += 1 << 14) {
+            across += QString(end - 1 - across.size(), QLatin1Char('x'));
+            across += QStringLiteral("𝛼");
+        }
+        QTest::newRow("across pieces of the stream") << across + "x\n</comment></basic>" << 0;
+        QTest::newRow("cut") << basic + "<comment>a" << 0;
+        QTest::newRow("the stream ends first") << basic + "</basic>" << 10;
+    }
+
+    void textFromAStreamReadsAsTheSameText()
+    {
+        QFETCH(QString, xml);
+        QFETCH(int, beyond);
+        const QString rest = QStringLiteral("\nrest");
+        const QString text = xml + rest;
+        const qint64 length = xml.size() + (beyond > 0 ? rest.size() + beyond : 0);
+        const QString given = text.left(int(length));
+        XmlStreamReader whole(given);
+        BasicAspect expected;
+        const bool loaded = loadXml(expected, whole);
+
+        QBuffer buffer;
+        buffer.setData(text.toUtf8());
+        buffer.open(QIODevice::ReadOnly);
+        QTextStream stream(&buffer);
+        stream.setCodec("UTF-8");
+        XmlStreamReader reader;
+        qint64 lineFeeds = 0;
+        QCOMPARE(reader.addData(stream, length, &lineFeeds), qint64(given.size()));
+        QCOMPARE(lineFeeds, qint64(given.count(QLatin1Char('\n'))));
+        QCOMPARE(stream.readAll(), text.mid(given.size()));
+        BasicAspect copy;
+        QCOMPARE(loadXml(copy, reader), loaded);
+        QCOMPARE(reader.errorString(), whole.errorString());
+        QCOMPARE(copy.comment(), expected.comment());
+        if (xml.contains(QStringLiteral("𝛼")))
+            QCOMPARE(copy.comment().count(QStringLiteral("x𝛼x")), 64);
     }
 
     void attributeOrderAndDateFormat()

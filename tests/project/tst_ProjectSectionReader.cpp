@@ -141,25 +141,29 @@ private slots:
     void tableSectionsReadBackWhole_data()
     {
         QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("surrogateAcrossPieces");
+        //! Where the XML has the first half of a character of two UTF-16 units; 0 for nowhere.
+        QTest::addColumn<int>("surrogateAt");
         QTest::addColumn<bool>("inMemory");
         for (const bool inMemory : {false, true}) {
             const char *where = inMemory ? "in memory" : "through a file";
-            QTest::addRow("as written, %s", where) << 0 << false << inMemory;
+            QTest::addRow("as written, %s", where) << 0 << 0 << inMemory;
             for (const int length : {1023, 1024, 1025, 2048})
-                QTest::addRow("%d units, %s", length, where) << length << false << inMemory;
-            QTest::addRow("surrogate pair across two pieces, %s", where) << 0 << true << inMemory;
+                QTest::addRow("%d units, %s", length, where) << length << 0 << inMemory;
+            QTest::addRow("surrogate pair across two pieces, %s", where) << 0 << 1023 << inMemory;
+            // Where the first piece in which the XML is taken from the stream ends.
+            QTest::addRow("surrogate pair across two pieces of the stream, %s", where)
+                << 0 << (1 << 18) - 1 << inMemory;
         }
     }
 
     void tableSectionsReadBackWhole()
     {
         QFETCH(int, length);
-        QFETCH(bool, surrogateAcrossPieces);
+        QFETCH(int, surrogateAt);
         QFETCH(bool, inMemory);
         // A worksheet of one column writes less than one piece of XML, so its comment can make
         // it as long as a row asks.
-        const bool padded = length > 0 || surrogateAcrossPieces;
+        const bool padded = length > 0 || surrogateAt > 0;
         Table *saved = padded ? m_source->newTable(QStringLiteral("T"), 1, 1) : sourceTable();
         saved->setMaximized();
         saved->table()->setComment(QStringLiteral("x"));
@@ -168,14 +172,14 @@ private slots:
         if (length > 0)
             saved->table()->setComment(
                 QString(1 + length - plain.first().toInt(), QLatin1Char('x')));
-        if (surrogateAcrossPieces)
-            saved->table()->setComment(QString(1023 - commentAt, QLatin1Char('x'))
+        if (surrogateAt > 0)
+            saved->table()->setComment(QString(surrogateAt - commentAt, QLatin1Char('x'))
                                        + QStringLiteral("𝛼"));
         const QString section = tableSection(*m_source, saved);
         if (length > 0)
             QCOMPARE(linesBetweenTags(section).first().toInt(), length);
-        if (surrogateAcrossPieces)
-            QVERIFY(linesBetweenTags(section).at(1).at(1023).isHighSurrogate());
+        if (surrogateAt > 0)
+            QVERIFY(linesBetweenTags(section).at(1).at(surrogateAt).isHighSurrogate());
 
         std::optional<NoTemporaryFiles> noFiles;
         if (inMemory) {
