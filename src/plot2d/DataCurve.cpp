@@ -2,6 +2,7 @@
 
 #include "core/column/Column.h"
 #include "core/filters/DateTime2StringFilter.h"
+#include "plot2d/CurvePointData.h"
 #include "plot2d/Graph.h"
 #include "plot2d/QwtErrorPlotCurve.h"
 #include "table/Table.h"
@@ -113,7 +114,7 @@ bool DataCurve::loadData()
         return false;
     }
 
-    setSamples(data.at(0), data.at(1));
+    setData(new CurvePointData(data.at(0), data.at(1)));
     reloadErrorBars();
     return true;
 }
@@ -296,11 +297,6 @@ void DataCurve::reloadErrorBars()
         if (m_errorBars.contains(errorBars))
             errorBars->loadData();
     }
-}
-
-int DataCurve::tableRow(int point) const
-{
-    return m_rowIndex.value(point, -1);
 }
 
 void DataCurve::remove()

@@ -60,7 +60,7 @@ public:
     //! Reloads this curve and its error bars when a bound changes.
     void setRowRange(int startRow, int endRow);
     //! The table row of point \a point; -1 for no point.
-    int tableRow(int point) const;
+    int tableRow(int point) const { return m_rowIndex.value(point, -1); }
 
     //! Asks the layer the curve is on to remove it; nothing when it is on none.
     void remove();

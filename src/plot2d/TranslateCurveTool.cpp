@@ -123,10 +123,16 @@ bool TranslateCurveTool::translateData(DataCurve *curve, const QPointF &destinat
         const Interval<int> span(first, curve->tableRow(lastPoint));
         QVector<double> block = values.mid(first, span.size());
         double *cells = block.data();
-        for (int i = firstPoint; i <= lastPoint; ++i) {
-            const int row = curve->tableRow(i);
-            if (row >= 0)
-                cells[row - first] += d;
+        if (lastPoint - firstPoint + 1 == span.size()) {
+            // Rising rows as many as the span are every row of it: one pass over the block.
+            for (double &cell : block)
+                cell += d;
+        } else {
+            for (int i = firstPoint; i <= lastPoint; ++i) {
+                const int row = curve->tableRow(i);
+                if (row >= 0)
+                    cells[row - first] += d;
+            }
         }
         QList<Interval<int>> invalid;
         for (const Interval<int> &rows : column->invalidIntervals()) {

@@ -95,22 +95,30 @@ private slots:
     }
 
     // Exactly the rows the curve shows move, as one undo step; row 0 lies before the
-    // curve's first row, row 2 is empty and row 5 after its last.
+    // curve's first row, row 2 is empty or not and row 5 after its last.
     void dataCurveMovesOnlyItsOwnRows_data()
     {
         QTest::addColumn<int>("direction");
         QTest::addColumn<int>("column");
+        QTest::addColumn<double>("row2");
         QTest::addColumn<QString>("moved");
-        QTest::newRow("vertical") << int(TranslateCurveTool::Vertical) << 1 << "1 12 nan 14 15 6";
-        QTest::newRow("horizontal") << int(TranslateCurveTool::Horizontal) << 0 << "0 11 2 13 14 5";
+        QTest::newRow("vertical") << int(TranslateCurveTool::Vertical) << 1 << empty
+                                  << "1 12 nan 14 15 6";
+        QTest::newRow("horizontal")
+            << int(TranslateCurveTool::Horizontal) << 0 << empty << "0 11 2 13 14 5";
+        QTest::newRow("vertical without a gap")
+            << int(TranslateCurveTool::Vertical) << 1 << 3.0 << "1 12 13 14 15 6";
+        QTest::newRow("horizontal without a gap")
+            << int(TranslateCurveTool::Horizontal) << 0 << 3.0 << "0 11 12 13 14 5";
     }
 
     void dataCurveMovesOnlyItsOwnRows()
     {
         QFETCH(int, direction);
         QFETCH(int, column);
+        QFETCH(double, row2);
         QFETCH(QString, moved);
-        ToolLayer fixture({{0, 1, 2, 3, 4, 5}, {1, 2, empty, 4, 5, 6}});
+        ToolLayer fixture({{0, 1, 2, 3, 4, 5}, {1, 2, row2, 4, 5, 6}});
         fixture.layer.insertCurve(fixture.table->window, QStringLiteral("Table1_A"),
                                   QStringLiteral("Table1_B"), Graph::Scatter, 1, 4);
         const QVector<double> before = cells(fixture.column(column));
