@@ -235,7 +235,9 @@ void WindowFactory::initBareMultilayerPlot(MultiLayer *window, const QString &na
         granted = m_app->makeUniqueWindowName(ApplicationWindow::tr("Graph"));
     window->setWindowTitle(granted);
     window->setName(granted);
-    window->setWindowIcon(QIcon(QStringLiteral(":/graph.xpm")));
+    if (m_graphIcon.isNull())
+        m_graphIcon = QIcon(QStringLiteral(":/graph.xpm"));
+    window->setWindowIcon(m_graphIcon);
     const Plot2DSettings &settings = m_app->plot2DSettings();
     window->setScaleLayersOnPrint(settings.scaleLayersOnPrint);
     window->printCropmarks(settings.printCropmarks);

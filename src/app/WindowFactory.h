@@ -3,6 +3,7 @@
 
 #include "project/WindowCreators.h"
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -112,6 +113,8 @@ private:
     void connectWindow(MyWidget *window);
 
     ApplicationWindow *m_app;
+    //! Read once: every graph window shows the same icon, which reading anew would parse anew.
+    QIcon m_graphIcon;
 };
 
 #endif // WINDOWFACTORY_H
