@@ -1,5 +1,6 @@
 #include "analysis/Convolution.h"
 
+#include "analysis/ResultPoints.h"
 #include "core/column/Column.h"
 #include "table/Table.h"
 
@@ -101,8 +102,7 @@ void Convolution::output()
         return;
     }
     // Summed in place: the result column's block holds the signal first.
-    QVector<double> result(pointCount);
-    readColumn(signalColumn, pointCount, result.data());
+    QVector<double> result = readColumn(signalColumn, pointCount);
     directConvolve(result.data(), pointCount, yData.data(), responseSize);
     publishResult(result);
 }
@@ -239,5 +239,5 @@ void Convolution::publishResult(const QVector<double> &result)
     double *rows = index.data();
     for (int i = 0; i < pointCount; ++i)
         rows[i] = double(i + 1);
-    addResultColumns(tr("Index"), index, result);
+    addResultColumns(tr("Index"), new ResultPoints(index, result, QwtInterval(1.0, pointCount)));
 }

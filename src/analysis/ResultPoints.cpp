@@ -1,6 +1,7 @@
 #include "analysis/ResultPoints.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -11,24 +12,37 @@ namespace {
 std::pair<double, double> range(const double *values, size_t count)
 {
     // Every comparison waits for the one before it on the same running extreme: with one
-    // extreme per lane the lanes run side by side, several times faster on a million values.
-    constexpr size_t Lanes = 8;
-    double lowest[Lanes];
-    double highest[Lanes];
-    std::fill_n(lowest, Lanes, std::numeric_limits<double>::infinity());
-    std::fill_n(highest, Lanes, -std::numeric_limits<double>::infinity());
-    const auto take = [&](size_t lane, double value) {
-        lowest[lane] = value < lowest[lane] ? value : lowest[lane];
-        highest[lane] = value > highest[lane] ? value : highest[lane];
-    };
+    // extreme per lane the lanes run side by side, and the compiler's vectors of two compare
+    // both of their lanes in one instruction, several times faster on a million values.
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    constexpr size_t Pairs = 4;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    Pair lowest[Pairs];
+    Pair highest[Pairs];
+    std::fill_n(lowest, Pairs, Pair{infinity, infinity});
+    std::fill_n(highest, Pairs, Pair{-infinity, -infinity});
     size_t i = 0;
-    for (; i + Lanes <= count; i += Lanes) {
-        for (size_t lane = 0; lane < Lanes; ++lane)
-            take(lane, values[i + lane]);
+    for (; i + 2 * Pairs <= count; i += 2 * Pairs) {
+        for (size_t k = 0; k < Pairs; ++k) {
+            Pair pair;
+            std::memcpy(&pair, values + i + 2 * k, sizeof pair);
+            lowest[k] = pair < lowest[k] ? pair : lowest[k];
+            highest[k] = pair > highest[k] ? pair : highest[k];
+        }
     }
-    for (; i < count; ++i)
-        take(0, values[i]);
-    return {*std::min_element(lowest, lowest + Lanes), *std::max_element(highest, highest + Lanes)};
+    double low = infinity;
+    double high = -infinity;
+    for (size_t k = 0; k < Pairs; ++k) {
+        for (int lane = 0; lane < 2; ++lane) {
+            low = std::min(low, lowest[k][lane]);
+            high = std::max(high, highest[k][lane]);
+        }
+    }
+    for (; i < count; ++i) {
+        low = values[i] < low ? values[i] : low;
+        high = values[i] > high ? values[i] : high;
+    }
+    return {low, high};
 }
 
 } // namespace
@@ -37,13 +51,20 @@ ResultPoints::ResultPoints(const QVector<double> &x, const QVector<double> &y)
     : QwtPointArrayData(x, y)
 { }
 
+ResultPoints::ResultPoints(const QVector<double> &x, const QVector<double> &y,
+                           const QwtInterval &xRange)
+    : QwtPointArrayData(x, y), m_xRange(xRange)
+{ }
+
 QRectF ResultPoints::boundingRect() const
 {
     // Cached as the toolkit caches it: a rectangle of negative width has not been found yet.
     if (d_boundingRect.width() >= 0.0)
         return d_boundingRect;
     const size_t count = size();
-    const auto [left, right] = range(xData().constData(), count);
+    const auto [left, right] = m_xRange.isValid()
+                                   ? std::make_pair(m_xRange.minValue(), m_xRange.maxValue())
+                                   : range(xData().constData(), count);
     const auto [bottom, top] = range(yData().constData(), count);
     if (left > right || bottom > top)
         return QRectF(1.0, 1.0, -2.0, -2.0);

@@ -3,6 +3,7 @@
 
 #include <QVector>
 
+#include <qwt_interval.h>
 #include <qwt_point_data.h>
 
 /**
@@ -17,10 +18,17 @@ class ResultPoints : public QwtPointArrayData
 {
 public:
     ResultPoints(const QVector<double> &x, const QVector<double> &y);
+    //! The same for an \a x whose smallest and largest numbers its maker knows, \a xRange,
+    //! such as row numbers: only y is looked through.
+    ResultPoints(const QVector<double> &x, const QVector<double> &y, const QwtInterval &xRange);
 
     //! The smallest rectangle holding every number of x and of y; of negative size when
     //! either array holds none.
     QRectF boundingRect() const override;
+
+private:
+    //! Invalid when x has to be looked through.
+    QwtInterval m_xRange;
 };
 
 #endif // RESULTPOINTS_H

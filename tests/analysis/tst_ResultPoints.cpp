@@ -80,6 +80,27 @@ private slots:
         QCOMPARE(ResultPoints(x, y).boundingRect(), bounds);
     }
 
+    void aKnownXRangeIsTakenAsItIs_data()
+    {
+        QTest::addColumn<QwtInterval>("xRange");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::newRow("the rows' own")
+            << QwtInterval(1, 4) << QRectF(QPointF(1, -2), QPointF(4, 6));
+        // Not looked through: a range beyond the numbers stays.
+        QTest::newRow("wider than the numbers")
+            << QwtInterval(0, 10) << QRectF(QPointF(0, -2), QPointF(10, 6));
+        QTest::newRow("unknown") << QwtInterval() << QRectF(QPointF(1, -2), QPointF(4, 6));
+    }
+
+    void aKnownXRangeIsTakenAsItIs()
+    {
+        QFETCH(QwtInterval, xRange);
+        QFETCH(QRectF, bounds);
+        const QVector<double> x{1, 2, 3, 4};
+        const QVector<double> y{0, 6, NaN, -2};
+        QCOMPARE(ResultPoints(x, y, xRange).boundingRect(), bounds);
+    }
+
     void noNumbersGiveNoBounds_data()
     {
         QTest::addColumn<QVector<double>>("x");
