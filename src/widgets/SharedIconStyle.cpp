@@ -3,7 +3,10 @@
 #include <QApplication>
 
 SharedIconStyle::SharedIconStyle(QStyle *base) : QProxyStyle(base)
-{ }
+{
+    // The settings know the style by its name.
+    setObjectName(base->objectName());
+}
 
 void SharedIconStyle::install()
 {

@@ -18,7 +18,7 @@ class SharedIconStyle : public QProxyStyle
     Q_OBJECT
 
 public:
-    //! Wraps the application's style in one, unless it is one already.
+    //! Wraps the application's style in one, named as the style, unless it is one already.
     static void install();
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,

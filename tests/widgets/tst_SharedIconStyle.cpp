@@ -22,6 +22,7 @@ private slots:
     void initTestCase()
     {
         m_base = QApplication::style()->metaObject()->className();
+        m_name = QApplication::style()->objectName();
         SharedIconStyle::install();
     }
 
@@ -30,6 +31,8 @@ private slots:
         auto *style = qobject_cast<SharedIconStyle *>(QApplication::style());
         QVERIFY(style);
         QCOMPARE(style->baseStyle()->metaObject()->className(), m_base);
+        // The settings store the style by this name.
+        QCOMPARE(style->objectName(), m_name);
         SharedIconStyle::install();
         QCOMPARE(QApplication::style(), style);
     }
@@ -74,6 +77,7 @@ private slots:
 
 private:
     QByteArray m_base;
+    QString m_name;
 };
 
 QTEST_MAIN(TestSharedIconStyle)
