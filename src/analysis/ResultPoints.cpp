@@ -3,13 +3,32 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <utility>
 
-namespace {
+ResultPoints::ResultPoints(const QVector<double> &x, const QVector<double> &y)
+    : QwtPointArrayData(x, y)
+{ }
 
-//! The smallest and largest number among the first \a count values; (+inf, -inf) when there
-//! is none, since not-a-number compares false.
-std::pair<double, double> range(const double *values, size_t count)
+ResultPoints::ResultPoints(const QVector<double> &x, const QVector<double> &y,
+                           const QwtInterval &xRange, const QwtInterval &yRange)
+    : QwtPointArrayData(x, y), m_xRange(xRange), m_yRange(yRange)
+{ }
+
+QRectF ResultPoints::boundingRect() const
+{
+    // Cached as the toolkit caches it: a rectangle of negative width has not been found yet.
+    if (d_boundingRect.width() >= 0.0)
+        return d_boundingRect;
+    const size_t count = size();
+    const QwtInterval x = m_xRange.isValid() ? m_xRange : numberRange(xData().constData(), count);
+    const QwtInterval y = m_yRange.isValid() ? m_yRange : numberRange(yData().constData(), count);
+    if (!x.isValid() || !y.isValid())
+        return QRectF(1.0, 1.0, -2.0, -2.0);
+    d_boundingRect =
+        QRectF(QPointF(x.minValue(), y.minValue()), QPointF(x.maxValue(), y.maxValue()));
+    return d_boundingRect;
+}
+
+QwtInterval ResultPoints::numberRange(const double *values, size_t count)
 {
     // Every comparison waits for the one before it on the same running extreme: with one
     // extreme per lane the lanes run side by side, and the compiler's vectors of two compare
@@ -42,32 +61,5 @@ std::pair<double, double> range(const double *values, size_t count)
         low = values[i] < low ? values[i] : low;
         high = values[i] > high ? values[i] : high;
     }
-    return {low, high};
-}
-
-} // namespace
-
-ResultPoints::ResultPoints(const QVector<double> &x, const QVector<double> &y)
-    : QwtPointArrayData(x, y)
-{ }
-
-ResultPoints::ResultPoints(const QVector<double> &x, const QVector<double> &y,
-                           const QwtInterval &xRange)
-    : QwtPointArrayData(x, y), m_xRange(xRange)
-{ }
-
-QRectF ResultPoints::boundingRect() const
-{
-    // Cached as the toolkit caches it: a rectangle of negative width has not been found yet.
-    if (d_boundingRect.width() >= 0.0)
-        return d_boundingRect;
-    const size_t count = size();
-    const auto [left, right] = m_xRange.isValid()
-                                   ? std::make_pair(m_xRange.minValue(), m_xRange.maxValue())
-                                   : range(xData().constData(), count);
-    const auto [bottom, top] = range(yData().constData(), count);
-    if (left > right || bottom > top)
-        return QRectF(1.0, 1.0, -2.0, -2.0);
-    d_boundingRect = QRectF(QPointF(left, bottom), QPointF(right, top));
-    return d_boundingRect;
+    return QwtInterval(low, high);
 }
