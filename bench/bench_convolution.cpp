@@ -34,10 +34,10 @@
 // BM_ConvolveShortResponse/m: the sum of the products into a fresh vector, the floor of a
 // direct convolution; the target "ratio" is below 3 for m up to 128 (127, the largest odd
 // response). BM_ConvolveShortResponseOnKeptMemory/m: the same, both sides on memory that the
-// allocator keeps between rounds. BM_ConvolveLongResponse and BM_DeconvolveColumns take the
-// transforms: against the two forward transforms and the inverse on freshly padded arrays;
-// their "ratio" must stay below what the transforms' way cost when every response took it,
-// 1.5.
+// allocator keeps between rounds; the target "ratio" is below 2 for the 11-point response.
+// BM_ConvolveLongResponse and BM_DeconvolveColumns take the transforms: against the two
+// forward transforms and the inverse on freshly padded arrays; their "ratio" must stay below
+// what the transforms' way cost when every response took it, 1.5.
 
 namespace {
 
@@ -240,8 +240,8 @@ void BM_ConvolveShortResponse(benchmark::State &state)
 }
 
 // The same on kept memory: what the command costs beside the sum once the pages are there.
-// Reported beside the target, not held to it: making the graph window alone costs more than
-// the sum of an 11-point response.
+// With a short response the sum is cheap, so the ratio is mostly the result's columns, its
+// undo step and its graph window: held to below 2 at 11 points.
 void BM_ConvolveShortResponseOnKeptMemory(benchmark::State &state)
 {
     const KeptMemory kept;

@@ -1,5 +1,6 @@
 #include "analysis/Convolution.h"
 
+#include "analysis/ResultPoints.h"
 #include "core/column/Column.h"
 #include "table/Table.h"
 
@@ -101,10 +102,9 @@ void Convolution::output()
         return;
     }
     // Summed in place: the result column's block holds the signal first.
-    QVector<double> result(pointCount);
-    readColumn(signalColumn, pointCount, result.data());
-    directConvolve(result.data(), pointCount, yData.data(), responseSize);
-    publishResult(result);
+    QVector<double> result = readColumn(signalColumn, pointCount);
+    const QwtInterval range = directConvolve(result.data(), pointCount, yData.data(), responseSize);
+    publishResult(result, range);
 }
 
 bool Convolution::sumsDirectly(int n, int m, int N)
@@ -118,7 +118,7 @@ bool Convolution::sumsDirectly(int n, int m, int N)
     return double(n) * m <= productsPerTransformStep * 3.0 * N * std::log2(double(N));
 }
 
-void Convolution::directConvolve(double *signal, int n, const double *response, int m)
+QwtInterval Convolution::directConvolve(double *signal, int n, const double *response, int m)
 {
     // result[i] is the sum over j, rising, of response[j] * signal[i + h - j], with zeros
     // beyond the signal's ends. A block of sums takes one response point at a time:
@@ -136,6 +136,7 @@ void Convolution::directConvolve(double *signal, int n, const double *response, 
     };
     load(h, 0, Block + h);
     double sums[Block];
+    QwtInterval range;
     for (int first = 0; first < n; first += Block) {
         const int count = std::min(Block, n - first);
         std::fill_n(sums, count, 0.0);
@@ -150,7 +151,10 @@ void Convolution::directConvolve(double *signal, int n, const double *response, 
         std::copy(window.cend() - 2 * h, window.cend(), window.begin());
         load(2 * h, first + Block + h, Block);
         std::copy_n(sums, count, signal + first);
+        // Measured while the block is in the cache: the curve's autoscale needs the range.
+        range |= ResultPoints::numberRange(sums, size_t(count));
     }
+    return range;
 }
 
 QVector<double> Convolution::transformedSignal(int sign)
@@ -229,7 +233,7 @@ void Convolution::fftConvolve(double *signal, int N, const double *response, int
     gsl_fft_halfcomplex_radix2_inverse(signal, 1, size_t(N));
 }
 
-void Convolution::publishResult(const QVector<double> &result)
+void Convolution::publishResult(const QVector<double> &result, const QwtInterval &range)
 {
     if (result.isEmpty())
         return;
@@ -239,5 +243,6 @@ void Convolution::publishResult(const QVector<double> &result)
     double *rows = index.data();
     for (int i = 0; i < pointCount; ++i)
         rows[i] = double(i + 1);
-    addResultColumns(tr("Index"), index, result);
+    addResultColumns(tr("Index"),
+                     new ResultPoints(index, result, QwtInterval(1.0, pointCount), range));
 }

@@ -5,6 +5,8 @@
 
 #include <QVector>
 
+#include <qwt_interval.h>
+
 #include <vector>
 
 /**
@@ -41,8 +43,9 @@ protected:
     //! operations than the three transforms of length \a N.
     static bool sumsDirectly(int n, int m, int N);
     //! Convolves the \a n values of \a signal with the \a m values of \a response, centred
-    //! on its middle point, by summing the products; in place.
-    static void directConvolve(double *signal, int n, const double *response, int m);
+    //! on its middle point, by summing the products; in place. The smallest and largest
+    //! number of the result, found as it is written.
+    static QwtInterval directConvolve(double *signal, int n, const double *response, int m);
     //! Multiplies (\a sign 1) or divides (any other sign) the spectrum of the \a N values of
     //! \a signal by that of the \a m values of \a response, centred on its middle point and
     //! padded to \a N; in place. \a N is a power of two.
@@ -59,8 +62,8 @@ protected:
     //! signal's rows. Empty, with the user told, when there is no memory for the padding.
     QVector<double> transformedSignal(int sign);
     //! The result columns of \a result, one value per signal row, and their graph window;
-    //! nothing for an empty result.
-    void publishResult(const QVector<double> &result);
+    //! nothing for an empty result. \a range is the result's, where it is known already.
+    void publishResult(const QVector<double> &result, const QwtInterval &range = QwtInterval());
 
     //! The length of the transforms.
     int paddedSize = 0;

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <new>
 #include <numeric>
 #include <utility>
@@ -312,16 +313,15 @@ DataCurve *Filter::addResultCurve(const QVector<double> &x, const QVector<double
     if (!graph)
         return nullptr;
     const QString prefix = result->name() + QLatin1Char('_');
-    return insertResultCurve(graph, result, prefix + xColumn->name(), prefix + yColumn->name(), x,
-                             y);
+    return insertResultCurve(graph, result, prefix + xColumn->name(), prefix + yColumn->name(),
+                             new ResultPoints(x, y));
 }
 
 DataCurve *Filter::insertResultCurve(Graph *layer, Table *source, const QString &xName,
-                                     const QString &yName, const QVector<double> &x,
-                                     const QVector<double> &y) const
+                                     const QString &yName, ResultPoints *points) const
 {
     auto *resultCurve = new DataCurve(source, xName, yName, 0, -1);
-    resultCurve->setData(new ResultPoints(x, y));
+    resultCurve->setData(points);
     resultCurve->setPen(
         QPen(ColorBox::color(curveColorIndex), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     layer->insertPlotItem(resultCurve, Graph::Line);
@@ -345,9 +345,19 @@ MultiLayer *Filter::plotInNewGraph(const QString &caption, Table *table, const Q
 void Filter::addResultColumns(const QString &xWord, const QVector<double> &x,
                               const QVector<double> &y)
 {
-    const ResultColumns columns(table, xWord, objectName(), x, y);
+    addResultColumns(xWord, new ResultPoints(x, y));
+}
+
+void Filter::addResultColumns(const QString &xWord, ResultPoints *points)
+{
+    std::unique_ptr<ResultPoints> taken(points);
+    // Measured while the values that the operation has just written are still in the cache:
+    // after the columns and the window, a million points come from memory again.
+    points->boundingRect();
+    const ResultColumns columns(table, xWord, objectName(), points->xData(), points->yData());
     if (MultiLayer *plot = m_host->newGraph(objectName() + tr("Plot")))
-        insertResultCurve(plot->activeGraph(), table, columns.xName(), columns.yName(), x, y);
+        insertResultCurve(plot->activeGraph(), table, columns.xName(), columns.yName(),
+                          taken.release());
 }
 
 int Filter::columnIndex(const QString &name, const QString &missingText)
@@ -404,7 +414,29 @@ void Filter::readColumn(int column, int rows, double *values) const
     const int stored = std::min(numbers.size(), rows);
     std::copy_n(numbers.constData(), stored, values);
     std::fill(values + stored, values + rows, 0.0);
-    for (const Interval<int> &invalid : source->invalidIntervals()) {
+    clearInvalidRows(*source, rows, values);
+}
+
+QVector<double> Filter::readColumn(int column, int rows) const
+{
+    const Column *source = table->column(column);
+    if (!source || source->columnMode() == Kelvaro::Text || rows <= 0) {
+        QVector<double> values(std::max(rows, 0));
+        readColumn(column, rows, values.data());
+        return values;
+    }
+    // Resizing the shared block copies it: a fresh block would be filled with zeros first.
+    QVector<double> values = source->numbers();
+    values.resize(rows);
+    if (values.capacity() - rows > rows / 8)
+        values.squeeze();
+    clearInvalidRows(*source, rows, values.data());
+    return values;
+}
+
+void Filter::clearInvalidRows(const Column &source, int rows, double *values)
+{
+    for (const Interval<int> &invalid : source.invalidIntervals()) {
         const int first = std::max(invalid.start(), 0);
         const int last = std::min(invalid.end(), rows - 1);
         if (first <= last)

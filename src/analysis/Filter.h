@@ -10,11 +10,13 @@
 #include <vector>
 
 class AnalysisHost;
+class Column;
 class DataCurve;
 class Graph;
 class MultiLayer;
 class QwtPlotCurve;
 class QwtPlotItem;
+class ResultPoints;
 class Table;
 
 /**
@@ -108,6 +110,8 @@ protected:
     //! \a xWord and the y column after the operation, and draws them in a new graph window
     //! named after the operation and "Plot".
     void addResultColumns(const QString &xWord, const QVector<double> &x, const QVector<double> &y);
+    //! The same for the arrays of \a points, which it takes and draws.
+    void addResultColumns(const QString &xWord, ResultPoints *points);
     //! The index of the worksheet's column \a name; -1, telling the user \a missingText with
     //! the name for %1 and setting initError, when the worksheet has none.
     int columnIndex(const QString &name, const QString &missingText);
@@ -121,6 +125,8 @@ protected:
     //! The numbers of the first \a rows cells of the worksheet's \a column into \a values;
     //! 0 for an empty cell.
     void readColumn(int column, int rows, double *values) const;
+    //! The same in a block of their own, copied straight from the column's where it can be.
+    QVector<double> readColumn(int column, int rows) const;
 
     //! The outputPoints values of \a x and \a y as a hidden table, named after the operation,
     //! and a curve of it in the layer. The values are copied: the caller keeps its arrays.
@@ -190,10 +196,11 @@ private:
     //! \a curveIndex, otherwise the smallest and largest x of that curve.
     void wholeRange(int curveIndex);
     //! A line curve in \a layer of the columns of \a source with the full names \a xName and
-    //! \a yName, drawn from \a x and \a y directly, in the result colour.
+    //! \a yName, drawn from \a points directly, which it takes, in the result colour.
     DataCurve *insertResultCurve(Graph *layer, Table *source, const QString &xName,
-                                 const QString &yName, const QVector<double> &x,
-                                 const QVector<double> &y) const;
+                                 const QString &yName, ResultPoints *points) const;
+    //! Sets the invalid cells among the first \a rows of \a source to 0 in \a values.
+    static void clearInvalidRows(const Column &source, int rows, double *values);
     //! Copies the points of \a source at the stored positions \a points.
     int takePoints(const QwtPlotCurve *source, const std::vector<int> &points);
 

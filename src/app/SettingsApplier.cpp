@@ -22,6 +22,7 @@
 #include "settings/SettingsTable.h"
 #include "settings/StoredValues.h"
 #include "table/Table.h"
+#include "widgets/SharedIconStyle.h"
 
 #include <QAction>
 #include <QApplication>
@@ -381,8 +382,10 @@ void SettingsApplier::changeAppStyle(const QString &name)
     if (name.compare(m_settings.appStyle, Qt::CaseInsensitive) == 0)
         return;
     // The toolkit knows its styles by keys in any letter case.
-    if (QStyleFactory::keys().contains(name, Qt::CaseInsensitive))
+    if (QStyleFactory::keys().contains(name, Qt::CaseInsensitive)) {
         QApplication::setStyle(name);
+        SharedIconStyle::install();
+    }
     m_settings.appStyle = QApplication::style()->objectName();
 }
 

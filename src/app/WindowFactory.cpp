@@ -45,7 +45,7 @@ void WindowFactory::initNote(Note *note, const QString &caption)
         name = m_app->makeUniqueWindowName(ApplicationWindow::tr("Notes"));
     note->setWindowTitle(name);
     note->setName(name);
-    note->setWindowIcon(QIcon(QStringLiteral(":/note.xpm")));
+    note->setWindowIcon(windowIcon(QStringLiteral(":/note.xpm")));
     note->setConfirmClose(m_app->confirmCloseNotes());
     fileWindow(note);
     connectWindow(note);
@@ -235,7 +235,7 @@ void WindowFactory::initBareMultilayerPlot(MultiLayer *window, const QString &na
         granted = m_app->makeUniqueWindowName(ApplicationWindow::tr("Graph"));
     window->setWindowTitle(granted);
     window->setName(granted);
-    window->setWindowIcon(QIcon(QStringLiteral(":/graph.xpm")));
+    window->setWindowIcon(windowIcon(QStringLiteral(":/graph.xpm")));
     const Plot2DSettings &settings = m_app->plot2DSettings();
     window->setScaleLayersOnPrint(settings.scaleLayersOnPrint);
     window->printCropmarks(settings.printCropmarks);
@@ -287,6 +287,14 @@ void WindowFactory::connectMultilayerPlot(MultiLayer *window)
                      qOverload<const QString &>(&W::importImage));
     QObject::connect(window, &M::setPointerCursor, app, &W::pickPointerCursor);
     window->setConfirmClose(app->confirmClosePlots2D());
+}
+
+const QIcon &WindowFactory::windowIcon(const QString &file)
+{
+    auto icon = m_windowIcons.find(file);
+    if (icon == m_windowIcons.end())
+        icon = m_windowIcons.insert(file, QIcon(file));
+    return *icon;
 }
 
 void WindowFactory::fileWindow(MyWidget *window)

@@ -31,9 +31,9 @@
 
 namespace {
 
-QwtPlotZoomer *newZoomer(int xAxis, int yAxis, QWidget *canvas)
+QwtPlotZoomer *newZoomer(int xAxis, int yAxis, QWidget *canvas, bool replot)
 {
-    auto *zoomer = new QwtPlotZoomer(xAxis, yAxis, canvas);
+    auto *zoomer = new QwtPlotZoomer(xAxis, yAxis, canvas, replot);
     zoomer->setStateMachine(new QwtPickerDragRectMachine);
     zoomer->setRubberBand(QwtPicker::RectRubberBand);
     zoomer->setTrackerMode(QwtPicker::AlwaysOff);
@@ -72,9 +72,10 @@ Graph::Graph(QWidget *parent, const QString &name, Qt::WindowFlags flags)
     m_titlePicker = new TitlePicker(m_plot);
     m_scalePicker = new ScalePicker(m_plot);
 
-    m_zoomers[0] = newZoomer(QwtPlot::xBottom, QwtPlot::yLeft, m_plot->canvas());
+    // The first zoomer's replot gives every axis its scale: the second takes its base from it.
+    m_zoomers[0] = newZoomer(QwtPlot::xBottom, QwtPlot::yLeft, m_plot->canvas(), true);
     m_zoomers[0]->setRubberBandPen(QPen(Qt::black));
-    m_zoomers[1] = newZoomer(QwtPlot::xTop, QwtPlot::yRight, m_plot->canvas());
+    m_zoomers[1] = newZoomer(QwtPlot::xTop, QwtPlot::yRight, m_plot->canvas(), false);
     zoom(false);
 
     setGeometry(0, 0, 500, 400);

@@ -1,6 +1,7 @@
 #include "plot2d/Plot.h"
 
 #include "plot2d/Grid.h"
+#include "plot2d/MeasuredTextEngine.h"
 #include "plot2d/PlotCurve.h"
 #include "plot2d/ScaleDraw.h"
 #include "plot2d/Spectrogram.h"
@@ -18,6 +19,9 @@
 #include <cmath>
 
 namespace {
+
+// Plot texts are measured once per font, before any of them exists.
+const bool textsMeasuredOnce = (MeasuredTextEngine::install(), true);
 
 // The curve type of error bars: they sit on the points of another curve, which is the one
 // to pick.

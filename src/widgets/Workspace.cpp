@@ -1,6 +1,7 @@
 #include "widgets/Workspace.h"
 
 #include "widgets/MyWidget.h"
+#include "widgets/SharedIconStyle.h"
 
 #include <QAction>
 #include <QEvent>
@@ -11,6 +12,8 @@
 
 Workspace::Workspace(QWidget *parent) : QMdiArea(parent)
 {
+    // Each frame asks for the same standard icons as the one before.
+    SharedIconStyle::install();
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }

@@ -168,8 +168,24 @@ private slots:
         QCOMPARE(curve->title().text(), QStringLiteral("Table1_Convolution1"));
         QCOMPARE(int(curve->dataSize()), result.size());
         QCOMPARE(curve->sample(0).x(), 1.0);
+        // The rows numbered from 1 and the values' extremes: the autoscale's rectangle.
+        const auto [low, high] = std::minmax_element(result.cbegin(), result.cend());
+        QCOMPARE(curve->data()->boundingRect(),
+                 QRectF(QPointF(1.0, *low), QPointF(result.size(), *high)));
         QCOMPARE(curve->pen().color(), ColorBox::color(1));
         QVERIFY(m_main->resultsLog().isEmpty());
+    }
+
+    void rowsBelowTheSignalColumnReadAs0()
+    {
+        // The longer third column gives the worksheet rows that the signal has no cells in.
+        Table *table = worksheet({QStringLiteral("1 2 3 4 5 6"), QStringLiteral("0 1 0"),
+                                  QStringLiteral("0 0 0 0 0 0 0 0 0 0")});
+
+        QVERIFY(Convolution(m_main.get(), table, QStringLiteral("Table1_A"), QStringLiteral("B"))
+                    .run());
+
+        QCOMPARE(values(*table->column(4)), (QVector<double>{1, 2, 3, 4, 5, 6, 0, 0, 0, 0}));
     }
 
     void directSumAndTransformsAgree_data()

@@ -80,6 +80,32 @@ private slots:
         QCOMPARE(ResultPoints(x, y).boundingRect(), bounds);
     }
 
+    void knownRangesAreTakenAsTheyAre_data()
+    {
+        QTest::addColumn<QwtInterval>("xRange");
+        QTest::addColumn<QwtInterval>("yRange");
+        QTest::addColumn<QRectF>("bounds");
+        QTest::newRow("the rows' own x")
+            << QwtInterval(1, 4) << QwtInterval() << QRectF(QPointF(1, -2), QPointF(4, 6));
+        // Not looked through: a range beyond the numbers stays.
+        QTest::newRow("x wider than the numbers")
+            << QwtInterval(0, 10) << QwtInterval() << QRectF(QPointF(0, -2), QPointF(10, 6));
+        QTest::newRow("y known too")
+            << QwtInterval(1, 4) << QwtInterval(-5, 9) << QRectF(QPointF(1, -5), QPointF(4, 9));
+        QTest::newRow("neither known")
+            << QwtInterval() << QwtInterval() << QRectF(QPointF(1, -2), QPointF(4, 6));
+    }
+
+    void knownRangesAreTakenAsTheyAre()
+    {
+        QFETCH(QwtInterval, xRange);
+        QFETCH(QwtInterval, yRange);
+        QFETCH(QRectF, bounds);
+        const QVector<double> x{1, 2, 3, 4};
+        const QVector<double> y{0, 6, NaN, -2};
+        QCOMPARE(ResultPoints(x, y, xRange, yRange).boundingRect(), bounds);
+    }
+
     void noNumbersGiveNoBounds_data()
     {
         QTest::addColumn<QVector<double>>("x");

@@ -21,6 +21,18 @@
 
 namespace {
 
+//! Drags the left button over \a canvas from a quarter of its size to the middle.
+void dragAcrossQuarter(QWidget *canvas)
+{
+    const QPoint from(canvas->width() / 4, canvas->height() / 4);
+    const QPoint to(canvas->width() / 2, canvas->height() / 2);
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent drag(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &drag);
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 // A tool that says when it is gone.
 class ProbeTool : public PlotToolInterface
 {
@@ -569,13 +581,7 @@ private slots:
         QCOMPARE(canvas->cursor().shape(), Qt::BitmapCursor);
 
         QSignalSpy modified(layer.graph, &Graph::modifiedGraph);
-        const QPoint from(canvas->width() / 4, canvas->height() / 4);
-        const QPoint to(canvas->width() / 2, canvas->height() / 2);
-        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
-        QMouseEvent drag(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &drag);
-        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, to);
+        dragAcrossQuarter(canvas);
         QCOMPARE(modified.count(), 1);
         QVERIFY(plot->axisInterval(QwtPlot::xBottom).width() < full.width() / 2);
 
@@ -586,6 +592,23 @@ private slots:
         layer.graph->zoom(false);
         QVERIFY(!layer.graph->zoomOn());
         QCOMPARE(canvas->cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void zoomOutOfANewLayerGoesBackToItsFirstScales()
+    {
+        ShownLayer layer;
+        const Plot *plot = layer.plot();
+        QList<QwtInterval> first;
+        for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+            first << plot->axisInterval(axis);
+
+        layer.graph->zoom(true);
+        dragAcrossQuarter(layer.plot()->canvas());
+        QVERIFY(plot->axisInterval(QwtPlot::xTop).width() < first[QwtPlot::xTop].width() / 2);
+        layer.graph->zoomOut();
+
+        for (int axis = 0; axis < QwtPlot::axisCnt; ++axis)
+            QCOMPARE(plot->axisInterval(axis), first[axis]);
     }
 
     void toolsEndTogether()

@@ -9,6 +9,7 @@
 #include "plot3d/Graph3D.h"
 #include "table/Table.h"
 #include "table/TableViewWidget.h"
+#include "widgets/SharedIconStyle.h"
 #include "widgets/Workspace.h"
 
 #include "ui_ApplicationWindow.h"
@@ -262,6 +263,8 @@ private slots:
             QSKIP("The toolkit offers one style only");
         m_main->changeAppStyle(other);
         QCOMPARE(QApplication::style()->objectName(), other.toLower());
+        // The new style shares its standard icons as the one before did.
+        QVERIFY(qobject_cast<SharedIconStyle *>(QApplication::style()));
         QCOMPARE(m_main->appStyle(), other.toLower());
         closeMainWindow();
         QCOMPARE(QSettings().value(QStringLiteral("General/Style")).toString(), other.toLower());
