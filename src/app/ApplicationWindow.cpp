@@ -295,12 +295,28 @@ QMenu *ApplicationWindow::plotMenu() const
     return m_ui->menuPlot;
 }
 
+namespace {
+
+//! Appends the names of the worksheets in \a folder and its subfolders, depth first. Worksheets
+//! live in folders only: a walk into a worksheet would visit each of its columns and their
+//! filters, and the tool bars ask for these names at every activation of a window.
+void appendTableNames(const AbstractAspect *folder, QStringList &names)
+{
+    for (int index = 0; index < folder->childCount(); ++index) {
+        const AbstractAspect *child = folder->child(index);
+        if (child->inherits("future::Table"))
+            names << child->name();
+        else if (child->inherits("future::Folder"))
+            appendTableNames(child, names);
+    }
+}
+
+} // namespace
+
 QStringList ApplicationWindow::projectTableNames() const
 {
     QStringList names;
-    for (const AbstractAspect *part :
-         AbstractAspect::aspectsInheriting(m_project.get(), "future::Table"))
-        names << part->name();
+    appendTableNames(m_project.get(), names);
     return names;
 }
 

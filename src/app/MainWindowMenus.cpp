@@ -22,6 +22,31 @@
 
 namespace {
 
+//! Gives \a bar the entries of \a menus, in their order, and no others. Only the entries that
+//! differ are taken out or put in: each change lays the bar out anew and tells the accessibility
+//! layer, and windows of one kind, or of kinds alike, share most of their menus.
+void showMenus(QMenuBar *bar, const QList<QMenu *> &menus)
+{
+    QList<QAction *> wanted;
+    for (const QMenu *menu : menus)
+        wanted << menu->menuAction();
+    for (QAction *entry : bar->actions()) {
+        if (wanted.contains(entry))
+            continue;
+        bar->removeAction(entry);
+        // As QMenuBar::clear() does: an entry of the bar's own that no other widget shows goes.
+        if (entry->parent() == bar && entry->associatedWidgets().isEmpty())
+            delete entry;
+    }
+    for (int index = 0; index < wanted.size(); ++index) {
+        const QList<QAction *> shown = bar->actions();
+        if (index < shown.size() && shown.at(index) == wanted.at(index))
+            continue;
+        // An entry the bar shows already moves to its place.
+        bar->insertAction(shown.value(index), wanted.at(index));
+    }
+}
+
 //! An action list for QWidget::addActions() with null standing for a separator.
 void addEntries(QMenu *menu, const QList<QAction *> &entries)
 {
@@ -171,12 +196,11 @@ void MainWindowMenus::customMenu(QWidget *window)
 {
     ApplicationWindow &w = *m_main;
     Ui_ApplicationWindow *ui = w.ui();
-    QMenuBar *bar = w.menuBar();
-    const auto append = [bar](QMenu *menu, const QString &title) {
+    QList<QMenu *> menus;
+    const auto append = [&menus](QMenu *menu, const QString &title) {
         menu->setTitle(title);
-        bar->addMenu(menu);
+        menus << menu;
     };
-    bar->clear();
     append(ui->menuFile, tr("&File"));
     append(ui->menuEdit, tr("&Edit"));
     append(ui->menuView, tr("&View"));
@@ -187,6 +211,7 @@ void MainWindowMenus::customMenu(QWidget *window)
     if (!window) {
         disableActions();
         append(ui->menuHelp, tr("&Help"));
+        showMenus(w.menuBar(), menus);
         return;
     }
 
@@ -246,6 +271,7 @@ void MainWindowMenus::customMenu(QWidget *window)
     }
     append(m_windowsMenu, tr("&Windows"));
     append(ui->menuHelp, tr("&Help"));
+    showMenus(w.menuBar(), menus);
 }
 
 void MainWindowMenus::windowsMenuAboutToShow()

@@ -1,6 +1,7 @@
 #include "app/WindowFactory.h"
 
 #include "app/ApplicationWindow.h"
+#include "core/PartActionIcons.h"
 #include "core/Project.h"
 #include "core/column/Column.h"
 #include "matrix/Matrix.h"
@@ -17,7 +18,6 @@
 #include "widgets/Workspace.h"
 
 #include <QAction>
-#include <QIcon>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -45,7 +45,7 @@ void WindowFactory::initNote(Note *note, const QString &caption)
         name = m_app->makeUniqueWindowName(ApplicationWindow::tr("Notes"));
     note->setWindowTitle(name);
     note->setName(name);
-    note->setWindowIcon(windowIcon(QStringLiteral(":/note.xpm")));
+    note->setWindowIcon(PartActionIcons::icon(QStringLiteral(":/note.xpm")));
     note->setConfirmClose(m_app->confirmCloseNotes());
     fileWindow(note);
     connectWindow(note);
@@ -215,7 +215,7 @@ void WindowFactory::recordRenaming(const QString &caption, const QString &name) 
 void WindowFactory::initMatrix(Matrix *window)
 {
     ApplicationWindow *app = m_app;
-    window->setWindowIcon(QIcon(QStringLiteral(":/matrix.xpm")));
+    window->setWindowIcon(PartActionIcons::icon(QStringLiteral(":/matrix.xpm")));
     window->setConfirmClose(app->confirmCloseMatrices());
     fileWindow(window);
     window->setNormal();
@@ -235,7 +235,7 @@ void WindowFactory::initBareMultilayerPlot(MultiLayer *window, const QString &na
         granted = m_app->makeUniqueWindowName(ApplicationWindow::tr("Graph"));
     window->setWindowTitle(granted);
     window->setName(granted);
-    window->setWindowIcon(windowIcon(QStringLiteral(":/graph.xpm")));
+    window->setWindowIcon(PartActionIcons::icon(QStringLiteral(":/graph.xpm")));
     const Plot2DSettings &settings = m_app->plot2DSettings();
     window->setScaleLayersOnPrint(settings.scaleLayersOnPrint);
     window->printCropmarks(settings.printCropmarks);
@@ -287,14 +287,6 @@ void WindowFactory::connectMultilayerPlot(MultiLayer *window)
                      qOverload<const QString &>(&W::importImage));
     QObject::connect(window, &M::setPointerCursor, app, &W::pickPointerCursor);
     window->setConfirmClose(app->confirmClosePlots2D());
-}
-
-const QIcon &WindowFactory::windowIcon(const QString &file)
-{
-    auto icon = m_windowIcons.find(file);
-    if (icon == m_windowIcons.end())
-        icon = m_windowIcons.insert(file, QIcon(file));
-    return *icon;
 }
 
 void WindowFactory::fileWindow(MyWidget *window)

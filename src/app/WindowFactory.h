@@ -3,8 +3,6 @@
 
 #include "project/WindowCreators.h"
 
-#include <QHash>
-#include <QIcon>
 #include <QList>
 #include <QString>
 
@@ -113,12 +111,7 @@ private:
     //! The requests that windows of every kind make of the main window.
     void connectWindow(MyWidget *window);
 
-    //! The window icon read from \a file, read once: windows of a kind show the same icon,
-    //! which reading anew for each would parse anew.
-    const QIcon &windowIcon(const QString &file);
-
     ApplicationWindow *m_app;
-    QHash<QString, QIcon> m_windowIcons;
 };
 
 #endif // WINDOWFACTORY_H

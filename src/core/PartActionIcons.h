@@ -5,10 +5,12 @@
 #include <QString>
 
 /**
- * \brief The icons of the actions that worksheets and matrices make for themselves.
+ * \brief The icons of the actions that worksheets and matrices make for themselves, and
+ * those of new windows.
  *
- * Every new window makes its own actions; reading their pictures for each of them was most
- * of the cost of making a window, so each picture is read once. Static members only.
+ * Every new window makes its own actions and takes its icon; reading their pictures for each
+ * of them was most of the cost of making a window, so each picture is read once. Static
+ * members only.
  */
 class PartActionIcons
 {

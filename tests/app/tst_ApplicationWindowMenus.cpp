@@ -241,6 +241,31 @@ private slots:
         QCOMPARE(barTitles(*m_main), titles);
     }
 
+    void barOfAWindowKindIsTheSameWhateverWasActiveBefore()
+    {
+        const QStringList kinds = {"graph", "3D plot", "worksheet", "matrix", "note"};
+        QList<MyWidget *> windows;
+        for (const QString &kind : kinds)
+            windows << newWindow(kind);
+        // The bar keeps the entries that two windows share: each kind must still get its menus,
+        // the same menus, in its order, and no entry of the window before.
+        QList<QList<QAction *>> first;
+        for (MyWidget *window : qAsConst(windows)) {
+            m_main->workspace()->setActiveSubWindow(window->frame());
+            first << m_main->menuBar()->actions();
+        }
+        for (int from = 0; from < windows.size(); ++from) {
+            for (int to = 0; to < windows.size(); ++to) {
+                if (from == to)
+                    continue;
+                m_main->workspace()->setActiveSubWindow(windows.at(from)->frame());
+                m_main->workspace()->setActiveSubWindow(windows.at(to)->frame());
+                QVERIFY2(m_main->menuBar()->actions() == first.at(to),
+                         qPrintable(kinds.at(from) + " to " + kinds.at(to)));
+            }
+        }
+    }
+
     void windowMenusAreFilledForTheirWindow_data()
     {
         QTest::addColumn<QString>("kind");
