@@ -703,22 +703,14 @@ void Column::Private::publishData()
 
 namespace {
 
-// The filter through which texts typed into a column of \a mode become its values.
+// The filter through which texts typed into a column of \a mode become its values: the
+// conversion from text to that mode, or a copy for a text column.
 AbstractSimpleFilter *inputFilterFor(Kelvaro::ColumnMode mode)
 {
-    switch (mode) {
-    case Kelvaro::Text:
+    if (mode == Kelvaro::Text)
         return new SimpleCopyThroughFilter();
-    case Kelvaro::Month:
-        return new String2MonthFilter();
-    case Kelvaro::Day:
-        return new String2DayOfWeekFilter();
-    case Kelvaro::DateTime:
-        return new String2DateTimeFilter(dateTimeFormat);
-    case Kelvaro::Numeric:
-        break;
-    }
-    return new String2DoubleFilter();
+    AbstractSimpleFilter *filter = defaultConversion(Kelvaro::Text, mode);
+    return filter ? filter : new String2DoubleFilter();
 }
 
 // The filter that shows the values of a column of \a mode as texts.
