@@ -144,15 +144,28 @@ private slots:
         //! Where the XML has the first half of a character of two UTF-16 units; 0 for nowhere.
         QTest::addColumn<int>("surrogateAt");
         QTest::addColumn<bool>("inMemory");
+        //! The rows of numbers in the one column of a padded worksheet.
+        QTest::addColumn<int>("rows");
+        constexpr int piece = 1 << 18;
         for (const bool inMemory : {false, true}) {
             const char *where = inMemory ? "in memory" : "through a file";
-            QTest::addRow("as written, %s", where) << 0 << 0 << inMemory;
+            QTest::addRow("as written, %s", where) << 0 << 0 << inMemory << 1;
             for (const int length : {1023, 1024, 1025, 2048})
-                QTest::addRow("%d units, %s", length, where) << length << 0 << inMemory;
-            QTest::addRow("surrogate pair across two pieces, %s", where) << 0 << 1023 << inMemory;
+                QTest::addRow("%d units, %s", length, where) << length << 0 << inMemory << 1;
+            QTest::addRow("surrogate pair across two pieces, %s", where)
+                << 0 << 1023 << inMemory << 1;
             // Where the first piece in which the XML is taken from the stream ends.
             QTest::addRow("surrogate pair across two pieces of the stream, %s", where)
-                << 0 << (1 << 18) - 1 << inMemory;
+                << 0 << piece - 1 << inMemory << 1;
+            // ASCII pieces first, then pieces with more than ASCII.
+            QTest::addRow("beyond ASCII in the second piece of the stream, %s", where)
+                << 0 << piece + 100 << inMemory << 1;
+            QTest::addRow("surrogate pair across the second and third pieces, %s", where)
+                << 0 << 2 * piece - 1 << inMemory << 1;
+            // Pieces cut inside tags and numbers, in ASCII and after more than ASCII.
+            QTest::addRow("numbers over several pieces, %s", where) << 0 << 0 << inMemory << 30000;
+            QTest::addRow("numbers after beyond ASCII, %s", where)
+                << 0 << 1023 << inMemory << 30000;
         }
     }
 
@@ -161,10 +174,17 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, surrogateAt);
         QFETCH(bool, inMemory);
+        QFETCH(int, rows);
         // A worksheet of one column writes less than one piece of XML, so its comment can make
         // it as long as a row asks.
-        const bool padded = length > 0 || surrogateAt > 0;
-        Table *saved = padded ? m_source->newTable(QStringLiteral("T"), 1, 1) : sourceTable();
+        const bool padded = length > 0 || surrogateAt > 0 || rows > 1;
+        Table *saved = padded ? m_source->newTable(QStringLiteral("T"), rows, 1) : sourceTable();
+        if (rows > 1) {
+            QVector<double> values(rows);
+            for (int row = 0; row < rows; ++row)
+                values[row] = (row - 7.25) / 3.0;
+            saved->column(0)->replaceValues(0, values);
+        }
         saved->setMaximized();
         saved->table()->setComment(QStringLiteral("x"));
         const QStringList plain = linesBetweenTags(tableSection(*m_source, saved));
