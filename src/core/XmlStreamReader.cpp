@@ -154,18 +154,37 @@ qint64 XmlStreamReader::addData(QTextStream &stream, qint64 length, qint64 *line
         && stream.codec()->mibEnum() == utf8Mib) {
         qint64 at = stream.pos();
         if (at >= 0 && device->seek(at)) {
-            while (read < length) {
-                const QByteArray block = device->read(qMin(streamPiece, length - read));
-                if (block.isEmpty() || !isAscii(block))
-                    break;
-                read += block.size();
-                *lineFeeds += lineFeedsIn(block);
-                at = device->pos();
-                if (feeding) {
-                    feed(block, false);
+            // Each block goes to the scanner up to the end of its last end tag, the rest
+            // carried into the next: the scanner then holds back no cut cell that it would
+            // have to copy the whole next block behind.
+            QByteArray carried;
+            const auto take = [&](const QByteArray &bytes) {
+                if (feeding && !bytes.isEmpty()) {
+                    feed(bytes, false);
                     feeding = !m_progress || goesOn(read, m_characters);
                 }
+            };
+            while (read < length) {
+                const qint64 wanted = qMin(streamPiece, length - read);
+                QByteArray block = carried;
+                block.resize(int(carried.size() + wanted));
+                const qint64 got = device->read(block.data() + carried.size(), wanted);
+                const QByteArray fresh = QByteArray::fromRawData(block.constData() + carried.size(),
+                                                                 int(qMax(got, 0LL)));
+                if (got <= 0 || !isAscii(fresh))
+                    break;
+                read += got;
+                *lineFeeds += lineFeedsIn(fresh);
+                at = device->pos();
+                block.resize(int(carried.size() + got));
+                const int endTag = read < length ? block.lastIndexOf("</") : -1;
+                const int cut = endTag < 0 ? -1 : block.indexOf('>', endTag);
+                carried = cut < 0 ? QByteArray() : block.mid(cut + 1);
+                if (cut >= 0)
+                    block.truncate(cut + 1);
+                take(block);
             }
+            take(carried);
             stream.seek(at);
         }
     }
