@@ -25,18 +25,23 @@ int matchText(const char *&q, const char *end, const char *text)
     return 1;
 }
 
-//! The same for a literal of the scanner's own, compared in one go where the text is long
-//! enough: the cells are mostly these.
-template <size_t size>
-int matchLiteral(const char *&q, const char *end, const char (&literal)[size])
+//! The same for \a text of \a length characters, compared in one go where the text at \a q
+//! is long enough: the cells are mostly such texts.
+int matchText(const char *&q, const char *end, const char *text, size_t length)
 {
-    constexpr size_t length = size - 1;
     if (size_t(end - q) < length)
-        return matchText(q, end, literal);
-    if (std::memcmp(q, literal, length) != 0)
+        return matchText(q, end, text);
+    if (std::memcmp(q, text, length) != 0)
         return 0;
     q += length;
     return 1;
+}
+
+//! The same for a literal of the scanner's own.
+template <size_t size>
+int matchLiteral(const char *&q, const char *end, const char (&literal)[size])
+{
+    return matchText(q, end, literal, size - 1);
 }
 
 bool isDigit(char c)
@@ -456,7 +461,7 @@ CellRunScanner::Result CellRunScanner::row(const char *&q, const char *end, cons
     const char *at = q;
     int match = matchLiteral(at, end, "<row type=\"");
     if (match == 1)
-        match = matchText(at, end, type.constData());
+        match = matchText(at, end, type.constData(), std::strlen(type.constData()));
     if (match == 1)
         match = matchLiteral(at, end, "\" index=\"");
     qint32 index = 0;

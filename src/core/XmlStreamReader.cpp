@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QObject>
 #include <QStringView>
+#include <QTextCodec>
 #include <QTextStream>
 
 #include <algorithm>
@@ -46,6 +47,18 @@ bool isUtf8(const QByteArray &start)
                                  .trimmed()
                                  .toLower();
     return named == "utf-8" || named == "utf8";
+}
+
+//! The number by which text codecs know UTF-8.
+constexpr int utf8Mib = 106;
+
+//! Whether \a bytes are all ASCII.
+bool isAscii(const QByteArray &bytes)
+{
+    unsigned char any = 0;
+    for (const char c : bytes)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
 //! The line feeds of \a utf8.
@@ -132,6 +145,49 @@ qint64 XmlStreamReader::addData(QTextStream &stream, qint64 length, qint64 *line
     QXmlStreamReader::addData(QString());
     qint64 read = 0;
     bool feeding = true;
+    // Where the stream reads UTF-8 from a device that can seek, the ASCII text of the section
+    // goes to the scanner as the file's own bytes, one byte a unit: decoding it to UTF-16 and
+    // encoding it back cost a third of the scan. From the first block that holds anything
+    // else, the stream decodes the rest, as it decodes a text.
+    QIODevice *const device = stream.device();
+    if (length > 0 && device && !device->isSequential() && stream.codec()
+        && stream.codec()->mibEnum() == utf8Mib) {
+        qint64 at = stream.pos();
+        if (at >= 0 && device->seek(at)) {
+            // Each block goes to the scanner up to the end of its last end tag, the rest
+            // carried into the next: the scanner then holds back no cut cell that it would
+            // have to copy the whole next block behind.
+            QByteArray carried;
+            const auto take = [&](const QByteArray &bytes) {
+                if (feeding && !bytes.isEmpty()) {
+                    feed(bytes, false);
+                    feeding = !m_progress || goesOn(read, m_characters);
+                }
+            };
+            while (read < length) {
+                const qint64 wanted = qMin(streamPiece, length - read);
+                QByteArray block = carried;
+                block.resize(int(carried.size() + wanted));
+                const qint64 got = device->read(block.data() + carried.size(), wanted);
+                const QByteArray fresh = QByteArray::fromRawData(block.constData() + carried.size(),
+                                                                 int(qMax(got, 0LL)));
+                if (got <= 0 || !isAscii(fresh))
+                    break;
+                read += got;
+                *lineFeeds += lineFeedsIn(fresh);
+                at = device->pos();
+                block.resize(int(carried.size() + got));
+                const int endTag = read < length ? block.lastIndexOf("</") : -1;
+                const int cut = endTag < 0 ? -1 : block.indexOf('>', endTag);
+                carried = cut < 0 ? QByteArray() : block.mid(cut + 1);
+                if (cut >= 0)
+                    block.truncate(cut + 1);
+                take(block);
+            }
+            take(carried);
+            stream.seek(at);
+        }
+    }
     // The first half of a character of two UTF-16 units at the end of a piece waits for the
     // second, so that the character is encoded whole.
     QString held;

@@ -144,15 +144,29 @@ private slots:
         //! Where the XML has the first half of a character of two UTF-16 units; 0 for nowhere.
         QTest::addColumn<int>("surrogateAt");
         QTest::addColumn<bool>("inMemory");
+        //! The rows of numbers in the first column of a padded worksheet.
+        QTest::addColumn<int>("rows");
+        //! The comment of a second column, after those numbers; none where null.
+        QTest::addColumn<QString>("laterComment");
         for (const bool inMemory : {false, true}) {
             const char *where = inMemory ? "in memory" : "through a file";
-            QTest::addRow("as written, %s", where) << 0 << 0 << inMemory;
+            QTest::addRow("as written, %s", where) << 0 << 0 << inMemory << 1 << QString();
             for (const int length : {1023, 1024, 1025, 2048})
-                QTest::addRow("%d units, %s", length, where) << length << 0 << inMemory;
-            QTest::addRow("surrogate pair across two pieces, %s", where) << 0 << 1023 << inMemory;
+                QTest::addRow("%d units, %s", length, where)
+                    << length << 0 << inMemory << 1 << QString();
+            QTest::addRow("surrogate pair across two pieces, %s", where)
+                << 0 << 1023 << inMemory << 1 << QString();
             // Where the first piece in which the XML is taken from the stream ends.
             QTest::addRow("surrogate pair across two pieces of the stream, %s", where)
-                << 0 << (1 << 18) - 1 << inMemory;
+                << 0 << (1 << 18) - 1 << inMemory << 1 << QString();
+            // Pieces cut inside tags and numbers, in ASCII and after more than ASCII; and ASCII
+            // pieces first, then pieces with more than ASCII.
+            QTest::addRow("numbers over several pieces, %s", where)
+                << 0 << 0 << inMemory << 30000 << QString();
+            QTest::addRow("numbers after beyond ASCII, %s", where)
+                << 0 << 1023 << inMemory << 30000 << QString();
+            QTest::addRow("beyond ASCII after pieces of numbers, %s", where)
+                << 0 << 0 << inMemory << 30000 << QStringLiteral("Größe 𝛼");
         }
     }
 
@@ -161,10 +175,22 @@ private slots:
         QFETCH(int, length);
         QFETCH(int, surrogateAt);
         QFETCH(bool, inMemory);
+        QFETCH(int, rows);
+        QFETCH(QString, laterComment);
         // A worksheet of one column writes less than one piece of XML, so its comment can make
         // it as long as a row asks.
-        const bool padded = length > 0 || surrogateAt > 0;
-        Table *saved = padded ? m_source->newTable(QStringLiteral("T"), 1, 1) : sourceTable();
+        const bool padded = length > 0 || surrogateAt > 0 || rows > 1;
+        Table *saved =
+            padded ? m_source->newTable(QStringLiteral("T"), rows, laterComment.isNull() ? 1 : 2)
+                   : sourceTable();
+        if (!laterComment.isNull())
+            saved->column(1)->setComment(laterComment);
+        if (rows > 1) {
+            QVector<double> values(rows);
+            for (int row = 0; row < rows; ++row)
+                values[row] = (row - 7.25) / 3.0;
+            saved->column(0)->replaceValues(0, values);
+        }
         saved->setMaximized();
         saved->table()->setComment(QStringLiteral("x"));
         const QStringList plain = linesBetweenTags(tableSection(*m_source, saved));
@@ -180,6 +206,8 @@ private slots:
             QCOMPARE(linesBetweenTags(section).first().toInt(), length);
         if (surrogateAt > 0)
             QVERIFY(linesBetweenTags(section).at(1).at(surrogateAt).isHighSurrogate());
+        if (!laterComment.isNull())
+            QVERIFY(section.indexOf(laterComment) > 1 << 18);
 
         std::optional<NoTemporaryFiles> noFiles;
         if (inMemory) {
@@ -201,6 +229,29 @@ private slots:
         QVERIFY(m_main->changedWindowNames().isEmpty());
         // The written section has an empty line after its geometry line; the closing tag is
         // left to the project reader, which skips it.
+        QCOMPARE(text.stream.readLine(), QStringLiteral("</table>"));
+        QCOMPARE(text.stream.readLine(), QStringLiteral("<note>"));
+    }
+
+    // As an editor may have saved the project; the numbers run over several pieces.
+    void tableSectionWithCarriageReturnsReadsBack()
+    {
+        Table *saved = m_source->newTable(QStringLiteral("T"), 30000, 1);
+        QVector<double> values(saved->numRows());
+        for (int row = 0; row < values.size(); ++row)
+            values[row] = row * 0.125;
+        saved->column(0)->replaceValues(0, values);
+        saved->setMaximized();
+        const QString section = tableSection(*m_source, saved);
+        QCOMPARE(linesBetweenTags(section).size(), 4);
+
+        const MessageBoxRecorder boxes;
+        ProjectText text(QString(section).replace(QLatin1Char('\n'), QLatin1String("\r\n"))
+                         + QStringLiteral("<note>\r\n"));
+        Table *read = m_main->openTableKvw(m_main.get(), text.stream);
+        QVERIFY2(boxes.boxes.isEmpty(), qPrintable(boxes.boxes.value(0).text));
+        QCOMPARE(sameGeometrySection(read), sameGeometrySection(saved));
+        QCOMPARE(read->status(), MyWidget::Maximized);
         QCOMPARE(text.stream.readLine(), QStringLiteral("</table>"));
         QCOMPARE(text.stream.readLine(), QStringLiteral("<note>"));
     }

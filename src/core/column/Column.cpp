@@ -1,5 +1,6 @@
 #include "core/column/Column.h"
 
+#include "core/CellRun.h"
 #include "core/CreationBatch.h"
 #include "core/MemoryBudget.h"
 #include "core/SavedNumberText.h"
@@ -135,25 +136,48 @@ struct Column::LoadedRows {
     template <typename T>
     void set(int row, const T &value, bool rowInvalid)
     {
-        QVector<T> &cells = std::get<QVector<T>>(*block);
-        if (row >= cells.size()) {
-            // The block doubles as it fills, but a row far ahead takes its exact size, so
-            // that the block stays within twice the column's rows.
-            const int capacity = row >= cells.capacity()
-                                     ? qMax(row + 1, qMin(2 * cells.capacity(), maxRowCount))
-                                     : cells.capacity();
-            setInvalid(cells.size(), row - 1, true);
-            // Numbers up to a far row cost nothing until written.
-            if constexpr (std::is_same_v<T, double>) {
-                ZeroPageBlock::grow(&cells, row + 1, capacity);
-            } else {
-                cells.reserve(capacity);
-                cells.resize(row + 1);
-            }
-            rowCount = row + 1;
-        }
+        QVector<T> &cells = grown<T>(row + 1, row);
         cells[row] = value;
         setInvalid(row, row, rowInvalid);
+    }
+
+    //! Sets the numbers of \a run, whose rows follow the last row one by one, as set() does
+    //! row by row.
+    void append(const CellRun &run)
+    {
+        const int first = rowCount;
+        QVector<double> &cells = grown<double>(first + run.size(), first);
+        std::copy(run.values.cbegin(), run.values.cend(), cells.data() + first);
+        // A row added beyond the last is valid unless it is marked.
+        for (int i = 0; i < run.size(); ++i) {
+            if (run.second.at(i) != 0)
+                setInvalid(first + i, first + i, true);
+        }
+    }
+
+    //! The block, made \a size rows long where it is shorter; the rows added before
+    //! \a written, which no row gave, are invalid.
+    template <typename T>
+    QVector<T> &grown(int size, int written)
+    {
+        QVector<T> &cells = std::get<QVector<T>>(*block);
+        if (size > cells.size()) {
+            // The block doubles as it fills, but a row far ahead takes its exact size, so
+            // that the block stays within twice the column's rows.
+            const int capacity = size > cells.capacity()
+                                     ? qMax(size, qMin(2 * cells.capacity(), maxRowCount))
+                                     : cells.capacity();
+            setInvalid(cells.size(), written - 1, true);
+            // Numbers up to a far row cost nothing until written.
+            if constexpr (std::is_same_v<T, double>) {
+                ZeroPageBlock::grow(&cells, size, capacity);
+            } else {
+                cells.reserve(capacity);
+                cells.resize(size);
+            }
+            rowCount = size;
+        }
+        return cells;
     }
 
     //! Marks the rows from \a first to \a last invalid or valid.
@@ -750,6 +774,15 @@ bool Column::load(XmlStreamReader *reader)
             // The scanner took only rows that name the column's own type and hold a number;
             // what it cannot know is how many rows the column may have.
             const int limit = maxRowCount(reader);
+            // Rows that follow the last one by one, as the writer gives them, go in at once.
+            bool following = qint64(rows.rowCount) + run.size() <= limit;
+            const qint32 *const indices = run.first.constData();
+            for (int i = 0; following && i < run.size(); ++i)
+                following = indices[i] == rows.rowCount + i;
+            if (following) {
+                rows.append(run);
+                return true;
+            }
             for (int i = 0; i < run.size(); ++i) {
                 const int index = run.first.at(i);
                 if (index >= limit) {

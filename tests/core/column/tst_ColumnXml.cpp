@@ -253,6 +253,42 @@ private slots:
         QCOMPARE(loaded.plotDesignation(), Kelvaro::Y);
     }
 
+    // The rows that follow the last one by one go in at once; all others one at a time.
+    void rowsInAndOutOfOrderMix_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<QString>("invalid");
+        const QString row =
+            QStringLiteral("<row type=\"TypeDouble\" index=\"%1\" invalid=\"%2\">%3</row>");
+        QTest::newRow("in order, some invalid")
+            << row.arg(0).arg("no").arg(1) + row.arg(1).arg("yes").arg(2)
+                   + row.arg(2).arg("yes").arg(3) + row.arg(3).arg("no").arg(4)
+            << QVector<double>{1, 2, 3, 4} << "1..2";
+        QTest::newRow("in order after a row of another spelling")
+            << "<row index=\"0\" type=\"TypeDouble\" invalid=\"yes\">1</row>"
+                   + row.arg(1).arg("yes").arg(2) + row.arg(2).arg("no").arg(3)
+            << QVector<double>{1, 2, 3} << "0..1";
+        QTest::newRow("after a gap") << row.arg(2).arg("no").arg(3) + row.arg(3).arg("yes").arg(4)
+                                     << QVector<double>{0, 0, 3, 4} << "0..1, 3..3";
+        QTest::newRow("going back") << row.arg(0).arg("no").arg(1) + row.arg(1).arg("no").arg(2)
+                                           + row.arg(1).arg("yes").arg(5)
+                                    << QVector<double>{1, 5} << "1..1";
+    }
+
+    void rowsInAndOutOfOrderMix()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QVector<double>, values);
+        QFETCH(QString, invalid);
+        Column loaded(QStringLiteral("x"), Kelvaro::Text);
+        QCOMPARE(loadError(numericColumn(rows), &loaded), QString());
+        QCOMPARE(loaded.rowCount(), values.size());
+        for (int i = 0; i < values.size(); ++i)
+            QCOMPARE(loaded.valueAt(i), values.at(i));
+        QCOMPARE(intervalsText(loaded.invalidIntervals()), invalid);
+    }
+
     void lenientParts()
     {
         Column loaded(QStringLiteral("x"), Kelvaro::Text);
