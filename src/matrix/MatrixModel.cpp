@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QLocale>
+#include <QStringBuilder>
 
 #include <cmath>
 
@@ -78,10 +79,12 @@ QString MatrixModel::sectionText(int section, Qt::Orientation orientation) const
         // Ends that differ only by rounding noise show one y for every row.
         coordinate = std::fabs(range) < 1e-10 ? start : start + section * step;
     }
-    return QStringLiteral("%1 (%2)")
-        .arg(section + 1)
-        .arg(
-            QLocale().toString(coordinate, m_matrix->numericFormat(), m_matrix->displayedDigits()));
+    // Joined in one block rather than filled into a pattern: a header measures a few hundred
+    // of these.
+    return QString(
+        QString::number(section + 1) % QLatin1String(" (")
+        % QLocale().toString(coordinate, m_matrix->numericFormat(), m_matrix->displayedDigits())
+        % QLatin1Char(')'));
 }
 
 QVariant MatrixModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -87,7 +87,7 @@ void MatrixView::init()
     }
     m_table->installEventFilter(this);
 
-    rereadSectionSizes();
+    readSectionSizes(true);
 
     connect(m_ui->button_set_coordinates, &QPushButton::pressed, this,
             &MatrixView::applyCoordinates);
@@ -274,23 +274,29 @@ void MatrixView::connectSectionResizeHandlers(bool connected)
 
 void MatrixView::rereadSectionSizes()
 {
+    readSectionSizes(false);
+}
+
+void MatrixView::readSectionSizes(bool sectionsAtDefault)
+{
     if (!m_table)
         return;
     connectSectionResizeHandlers(false);
-    // Sections that already have their size cost nothing, so a matrix of default sizes is
-    // reread in a moment however large it is.
-    {
-        QHeaderView *columns = m_table->horizontalHeader();
-        SectionResizeBatch batch(columns);
-        for (int column = 0; column < m_matrix->columnCount(); ++column)
-            columns->resizeSection(column, m_matrix->columnWidth(column));
-    }
-    {
-        QHeaderView *rows = m_table->verticalHeader();
-        SectionResizeBatch batch(rows);
-        for (int row = 0; row < m_matrix->rowCount(); ++row)
-            rows->resizeSection(row, m_matrix->rowHeight(row));
-    }
+    // Sections that already have their size cost little, but still a look up of their place
+    // each; sections just made have the default size, so only the others are resized.
+    const auto read = [sectionsAtDefault](QHeaderView *header, int count, auto sizeOf) {
+        const int made = sectionsAtDefault ? header->defaultSectionSize() : -1;
+        SectionResizeBatch batch(header);
+        for (int section = 0; section < count; ++section) {
+            const int size = sizeOf(section);
+            if (size != made)
+                header->resizeSection(section, size);
+        }
+    };
+    read(m_table->horizontalHeader(), m_matrix->columnCount(),
+         [this](int column) { return m_matrix->columnWidth(column); });
+    read(m_table->verticalHeader(), m_matrix->rowCount(),
+         [this](int row) { return m_matrix->rowHeight(row); });
     connectSectionResizeHandlers(true);
 }
 

@@ -130,6 +130,9 @@ private:
     void setControlTabBarVisible(bool visible);
     void showControlTab(int page);
     void connectSectionResizeHandlers(bool connected);
+    //! Gives every section the size that the part stores for it; \a sectionsAtDefault tells
+    //! that all sections have the header's default size still, as just after the model came.
+    void readSectionSizes(bool sectionsAtDefault);
     //! Gives every wholly selected section of \a orientation the \a size; \a spreading keeps
     //! the resizes this causes from spreading again.
     void spreadSectionSize(Qt::Orientation orientation, int size, bool &spreading);

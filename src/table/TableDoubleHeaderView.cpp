@@ -32,6 +32,9 @@ void TableDoubleHeaderView::setModel(QAbstractItemModel *model)
 
 void TableDoubleHeaderView::showComments(bool on)
 {
+    // Nothing to lay out again, which would walk every section.
+    if (on == m_commentsShown)
+        return;
     m_commentsShown = on;
     // The texts stay as they were: only the height changes.
     relayout();

@@ -126,6 +126,9 @@ void TableView::init()
     m_horizontalHeader->setSectionsClickable(true);
     m_horizontalHeader->setHighlightSections(true);
     m_horizontalHeader->setDefaultSectionSize(future::Table::DefaultColumnWidth);
+    // The part hides the comments as soon as it has the view; hidden from the start, they are
+    // neither measured with the model nor laid out again over all columns then.
+    m_horizontalHeader->showComments(false);
     m_tableView->setHorizontalHeader(m_horizontalHeader);
     m_tableView->setModel(m_model);
     connect(m_tableView, &TableViewWidget::advanceCell, this, &TableView::advanceCell);
@@ -169,7 +172,7 @@ void TableView::init()
     connect(m_model, &QAbstractItemModel::headerDataChanged, this,
             &TableView::handleHeaderDataChanged);
 
-    rereadSectionSizes();
+    readSectionSizes(true);
 
     // Bound to the grid rather than the window: two worksheets in one main window would make
     // a window-wide shortcut ambiguous, and an ambiguous shortcut does nothing.
@@ -491,14 +494,25 @@ void TableView::goToCell(int row, int column)
 
 void TableView::rereadSectionSizes()
 {
+    readSectionSizes(false);
+}
+
+void TableView::readSectionSizes(bool sectionsAtDefault)
+{
     if (!m_tableView)
         return;
     disconnect(m_horizontalHeader, &QHeaderView::sectionResized, this,
                &TableView::handleHorizontalSectionResized);
     {
+        // Each resize looks up the section's place and the header's least size, which the
+        // toolkit measures from the font every time; sections just made have the default size.
+        const int made = sectionsAtDefault ? m_horizontalHeader->defaultSectionSize() : -1;
         SectionResizeBatch batch(m_horizontalHeader);
-        for (int column = 0; column < m_table->columnCount(); ++column)
-            m_horizontalHeader->resizeSection(column, m_table->columnWidth(column));
+        for (int column = 0; column < m_table->columnCount(); ++column) {
+            const int width = m_table->columnWidth(column);
+            if (width != made)
+                m_horizontalHeader->resizeSection(column, width);
+        }
     }
     connect(m_horizontalHeader, &QHeaderView::sectionResized, this,
             &TableView::handleHorizontalSectionResized);

@@ -158,6 +158,9 @@ protected:
 
 private:
     void init();
+    //! Gives every column the width that the part stores for it; \a sectionsAtDefault tells
+    //! that all columns have the header's default width still, as just after the model came.
+    void readSectionSizes(bool sectionsAtDefault);
     //! The model's index of the part's cell, its row held from now on.
     QModelIndex shownIndex(int row, int column);
     void extendSelectionToFetchedRows(const QModelIndex &parent, int first, int last);

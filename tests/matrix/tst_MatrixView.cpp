@@ -43,6 +43,8 @@ private slots:
             matrix.setCoordinates(-1, 2, 3, 4);
             matrix.setFormula(QStringLiteral("i+j"));
             matrix.setDisplayedDigits(4);
+            matrix.setColumnWidth(0, 75);
+            matrix.setRowHeight(1, 33);
         });
         QCOMPARE(bound.table()->model()->rowCount(), 3);
         QCOMPARE(bound.widget<QDoubleSpinBox>("first_col_spinbox")->value(), -1.0);
@@ -52,7 +54,11 @@ private slots:
         QCOMPARE(bound.widget<QTextEdit>("formula_box")->toPlainText(), QStringLiteral("i+j"));
         QCOMPARE(bound.widget<QSpinBox>("digits_box")->value(), 4);
         QCOMPARE(bound.widget<QTabWidget>("tab_widget")->currentIndex(), 0);
+        // Sizes the part stored before the view came, and the default ones.
+        QCOMPARE(bound.view->columnWidth(0), 75);
         QCOMPARE(bound.view->columnWidth(1), 120);
+        QCOMPARE(bound.view->rowHeight(0), 20);
+        QCOMPARE(bound.view->rowHeight(1), 33);
         QCOMPARE(bound.view->rowHeight(2), 20);
         QVERIFY(bound.view->isControlTabBarVisible());
 

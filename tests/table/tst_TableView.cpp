@@ -241,6 +241,28 @@ private slots:
         QCOMPARE(w.window->table()->columnWidth(3), 120);
     }
 
+    void viewTakesTheWidthsThePartStored()
+    {
+        future::Table part(nullptr, 2, 3, QStringLiteral("T"));
+        part.setColumnWidth(1, 75);
+        TableView view;
+        view.setTable(&part);
+        QCOMPARE(view.columnWidth(0), 120);
+        QCOMPARE(view.columnWidth(1), 75);
+        QCOMPARE(view.columnWidth(2), 120);
+    }
+
+    void newWindowHidesTheComments()
+    {
+        TableWindow w(abcd, 3);
+        QVERIFY(!w.window->commentsShown());
+        w.window->showComments(true);
+        QVERIFY(w.window->commentsShown());
+        QVERIFY(w.header()->sizeHint().height() > w.header()->QHeaderView::sizeHint().height());
+        w.window->showComments(false);
+        QCOMPARE(w.header()->sizeHint().height(), w.header()->QHeaderView::sizeHint().height());
+    }
+
     void headerChangeGivesTheLastColumnTheDefaultWidth()
     {
         TableWindow w(abcd, 3);
