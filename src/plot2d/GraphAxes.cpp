@@ -22,6 +22,8 @@
 #include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
 
+#include <array>
+
 namespace {
 
 constexpr int axisCount = QwtPlot::axisCnt;
@@ -35,6 +37,14 @@ bool validAxis(int axis)
 bool drawnInside(int ticksType)
 {
     return ticksType == ScaleDraw::NoTicks || ticksType == ScaleDraw::In;
+}
+
+std::array<QwtScaleDiv, axisCount> divisionsOf(const QwtPlot *plot)
+{
+    std::array<QwtScaleDiv, axisCount> divisions;
+    for (int axis = 0; axis < axisCount; ++axis)
+        divisions[axis] = plot->axisScaleDiv(axis);
+    return divisions;
 }
 
 template <typename Edit>
@@ -863,8 +873,14 @@ void Graph::redrawData(bool autoscale)
         for (int axis = 0; axis < axisCount; ++axis)
             m_plot->setAxisAutoScale(axis);
     }
-    m_plot->replot();
-    updateMarkersBoundingRect();
+    const std::array<QwtScaleDiv, axisCount> before = divisionsOf(m_plot);
+    m_plot->updateAxes();
+    // The layout is redone for the markers and for scales that changed; with neither the
+    // old one holds, as a shown plot's pending layout runs in the replot. The secondary axes
+    // follow the primary ones, and one replot draws it all.
+    if (divisionsOf(m_plot) != before || !m_lineMarkerKeys.isEmpty() || !m_textMarkerKeys.isEmpty()
+        || !m_imageMarkerKeys.isEmpty())
+        placeMarkers();
     updateSecondaryAxis(QwtPlot::xTop);
     updateSecondaryAxis(QwtPlot::yRight);
     m_plot->replot();
