@@ -39,13 +39,25 @@ bool drawnInside(int ticksType)
     return ticksType == ScaleDraw::NoTicks || ticksType == ScaleDraw::In;
 }
 
-std::array<QwtScaleDiv, axisCount> divisionsOf(const QwtPlot *plot)
-{
+//! What a replot hands the scale widgets of a plot: each axis's division and engine.
+struct AxesScales {
+    explicit AxesScales(const QwtPlot *plot)
+    {
+        for (int axis = 0; axis < axisCount; ++axis) {
+            divisions[axis] = plot->axisScaleDiv(axis);
+            engines[axis] = plot->axisScaleEngine(axis);
+        }
+    }
+    bool operator==(const AxesScales &other) const
+    {
+        return divisions == other.divisions && engines == other.engines;
+    }
+    bool operator!=(const AxesScales &other) const { return !(*this == other); }
+
     std::array<QwtScaleDiv, axisCount> divisions;
-    for (int axis = 0; axis < axisCount; ++axis)
-        divisions[axis] = plot->axisScaleDiv(axis);
-    return divisions;
-}
+    // A replaced engine is made before the old one goes: it never has the old address.
+    std::array<const QwtScaleEngine *, axisCount> engines;
+};
 
 template <typename Edit>
 void editAxisTitle(Plot *plot, int axis, Edit edit)
@@ -873,16 +885,22 @@ void Graph::redrawData(bool autoscale)
         for (int axis = 0; axis < axisCount; ++axis)
             m_plot->setAxisAutoScale(axis);
     }
-    const std::array<QwtScaleDiv, axisCount> before = divisionsOf(m_plot);
-    m_plot->updateAxes();
+    const AxesScales before(m_plot);
+    // The scales, the layout a shown plot asks for and a redraw, which is painted once the
+    // event loop runs: the markers and secondary axes set below are drawn with it.
+    m_plot->replot();
+    const AxesScales rescaled(m_plot);
     // The layout is redone for the markers and for scales that changed; with neither the
-    // old one holds, as a shown plot's pending layout runs in the replot. The secondary axes
-    // follow the primary ones, and one replot draws it all.
-    if (divisionsOf(m_plot) != before || !m_lineMarkerKeys.isEmpty() || !m_textMarkerKeys.isEmpty()
+    // old one holds.
+    const bool changed = rescaled != before;
+    if (changed || !m_lineMarkerKeys.isEmpty() || !m_textMarkerKeys.isEmpty()
         || !m_imageMarkerKeys.isEmpty())
         placeMarkers();
     updateSecondaryAxis(QwtPlot::xTop);
     updateSecondaryAxis(QwtPlot::yRight);
-    m_plot->replot();
+    // New secondary scales, and the borders that follow changed primary ones, reach their
+    // widgets in a replot.
+    if (changed || AxesScales(m_plot) != rescaled)
+        m_plot->replot();
     setZoomBases();
 }
