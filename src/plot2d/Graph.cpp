@@ -28,6 +28,7 @@
 #include <qwt_transform.h>
 
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -50,6 +51,20 @@ bool isLogarithmic(const QwtScaleEngine *engine)
     // Every call hands out a new transformation.
     const std::unique_ptr<QwtTransform> transform(engine->transformation());
     return dynamic_cast<const QwtLogTransform *>(transform.get()) != nullptr;
+}
+
+//! Whether \a engine is as a new linear or \a logarithmic engine, \a inverted or not, is.
+bool isFreshEngine(const QwtScaleEngine *engine, bool logarithmic, bool inverted)
+{
+    const QwtScaleEngine &kind = *engine;
+    const QwtScaleEngine::Attributes attributes =
+        inverted ? QwtScaleEngine::Inverted : QwtScaleEngine::NoAttribute;
+    static const QwtLinearScaleEngine fresh;
+    return typeid(kind) == (logarithmic ? typeid(QwtLogScaleEngine) : typeid(QwtLinearScaleEngine))
+           && engine->attributes() == attributes && engine->base() == fresh.base()
+           && engine->reference() == fresh.reference()
+           && engine->lowerMargin() == fresh.lowerMargin()
+           && engine->upperMargin() == fresh.upperMargin();
 }
 
 QFont scaled(QFont font, double factor)
@@ -316,12 +331,16 @@ void Graph::updateSecondaryAxis(int axis)
         return;
 
     const QwtScaleEngine *primaryEngine = m_plot->axisScaleEngine(primary);
-    QwtScaleEngine *engine = isLogarithmic(primaryEngine)
-                                 ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine)
-                                 : new QwtLinearScaleEngine;
-    engine->setAttribute(QwtScaleEngine::Inverted,
-                         primaryEngine->testAttribute(QwtScaleEngine::Inverted));
-    m_plot->setAxisScaleEngine(axis, engine);
+    const bool logarithmic = isLogarithmic(primaryEngine);
+    const bool inverted = primaryEngine->testAttribute(QwtScaleEngine::Inverted);
+    // A new engine lays the axis out again: the one in place stays when it is what a new one
+    // would be.
+    if (!isFreshEngine(m_plot->axisScaleEngine(axis), logarithmic, inverted)) {
+        QwtScaleEngine *engine = logarithmic ? static_cast<QwtScaleEngine *>(new QwtLogScaleEngine)
+                                             : new QwtLinearScaleEngine;
+        engine->setAttribute(QwtScaleEngine::Inverted, inverted);
+        m_plot->setAxisScaleEngine(axis, engine);
+    }
     m_plot->setAxisScaleDiv(axis, m_plot->axisScaleDiv(primary));
     m_axisSteps[axis] = m_axisSteps[primary];
 

@@ -929,6 +929,8 @@ private:
     //! Replots after a change of data, rescaling every axis to it with \a autoscale; the
     //! markers and the secondary axes follow.
     void redrawData(bool autoscale);
+    //! updateMarkersBoundingRect() without its replot.
+    void placeMarkers();
     //! Column names of the worksheet \a tableName at their column indexes.
     void setColHeaderLabels(int axis, const QString &tableName, const QMap<int, QString> &labels);
 

@@ -22,6 +22,8 @@
 #include <qwt_scale_engine.h>
 #include <qwt_scale_widget.h>
 
+#include <array>
+
 namespace {
 
 constexpr int axisCount = QwtPlot::axisCnt;
@@ -36,6 +38,26 @@ bool drawnInside(int ticksType)
 {
     return ticksType == ScaleDraw::NoTicks || ticksType == ScaleDraw::In;
 }
+
+//! What a replot hands the scale widgets of a plot: each axis's division and engine.
+struct AxesScales {
+    explicit AxesScales(const QwtPlot *plot)
+    {
+        for (int axis = 0; axis < axisCount; ++axis) {
+            divisions[axis] = plot->axisScaleDiv(axis);
+            engines[axis] = plot->axisScaleEngine(axis);
+        }
+    }
+    bool operator==(const AxesScales &other) const
+    {
+        return divisions == other.divisions && engines == other.engines;
+    }
+    bool operator!=(const AxesScales &other) const { return !(*this == other); }
+
+    std::array<QwtScaleDiv, axisCount> divisions;
+    // A replaced engine is made before the old one goes: it never has the old address.
+    std::array<const QwtScaleEngine *, axisCount> engines;
+};
 
 template <typename Edit>
 void editAxisTitle(Plot *plot, int axis, Edit edit)
@@ -863,10 +885,22 @@ void Graph::redrawData(bool autoscale)
         for (int axis = 0; axis < axisCount; ++axis)
             m_plot->setAxisAutoScale(axis);
     }
+    const AxesScales before(m_plot);
+    // The scales, the layout a shown plot asks for and a redraw, which is painted once the
+    // event loop runs: the markers and secondary axes set below are drawn with it.
     m_plot->replot();
-    updateMarkersBoundingRect();
+    const AxesScales rescaled(m_plot);
+    // The layout is redone for the markers and for scales that changed; with neither the
+    // old one holds.
+    const bool changed = rescaled != before;
+    if (changed || !m_lineMarkerKeys.isEmpty() || !m_textMarkerKeys.isEmpty()
+        || !m_imageMarkerKeys.isEmpty())
+        placeMarkers();
     updateSecondaryAxis(QwtPlot::xTop);
     updateSecondaryAxis(QwtPlot::yRight);
-    m_plot->replot();
+    // New secondary scales, and the borders that follow changed primary ones, reach their
+    // widgets in a replot.
+    if (changed || AxesScales(m_plot) != rescaled)
+        m_plot->replot();
     setZoomBases();
 }

@@ -121,12 +121,15 @@ void Graph::setCurveType(int index, int type, bool update)
 std::unique_ptr<QwtPlotItem> Graph::detachItem(int index)
 {
     QwtPlotItem *item = plotItem(index);
-    if (auto *errorBars = dynamic_cast<QwtErrorPlotCurve *>(item)) {
+    // The curve's own type tells error bars: a cast that fails costs more than one that holds.
+    auto *data = dynamic_cast<DataCurve *>(item);
+    if (auto *errorBars =
+            data && data->type() == ErrorBars ? dynamic_cast<QwtErrorPlotCurve *>(data) : nullptr) {
         if (DataCurve *master = errorBars->masterCurve())
             master->removeErrorBars(errorBars);
     }
-    if (auto *c = dynamic_cast<QwtPlotCurve *>(item))
-        m_fitCurveList.removeAll(c);
+    if (item->rtti() == QwtPlotItem::Rtti_PlotCurve)
+        m_fitCurveList.removeAll(static_cast<QwtPlotCurve *>(item));
     m_plot->removeCurve(m_curveKeyList.at(index));
     m_curveKeyList.remove(index);
     m_curveTypeList.remove(index);
@@ -142,7 +145,7 @@ void Graph::removeCurve(int index)
     if (!item)
         return;
     // Each error-bar curve goes through its own removal first.
-    if (auto *c = dynamic_cast<DataCurve *>(item); c && !dynamic_cast<QwtErrorPlotCurve *>(item))
+    if (auto *c = dynamic_cast<DataCurve *>(item); c && c->type() != ErrorBars)
         c->clearErrorBars();
     index = plotItemIndex(item);
     removeLegendItem(index);

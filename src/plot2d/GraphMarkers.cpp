@@ -593,6 +593,12 @@ void Graph::putLegendLines(int index, const QList<TakenCurves::LegendLine> &line
 
 void Graph::updateMarkersBoundingRect()
 {
+    placeMarkers();
+    m_plot->replot();
+}
+
+void Graph::placeMarkers()
+{
     // A rescale lays the axes out again only once the event loop runs, and the markers need
     // the canvas maps of the new layout.
     m_plot->updateLayout();
@@ -608,7 +614,6 @@ void Graph::updateMarkersBoundingRect()
         if (ImageMarker *marker = imageMarker(key))
             marker->updateBoundingRect();
     }
-    m_plot->replot();
 }
 
 // The title

@@ -117,7 +117,10 @@ void Plot::removeCurve(int key)
     QwtPlotItem *item = m_curves.value(key);
     if (!item)
         return;
-    if (const auto *spectrogram = dynamic_cast<const Spectrogram *>(item))
+    const auto *spectrogram = item->rtti() == QwtPlotItem::Rtti_PlotSpectrogram
+                                  ? dynamic_cast<const Spectrogram *>(item)
+                                  : nullptr;
+    if (spectrogram)
         axisWidget(spectrogram->colorScaleAxis())->setColorBarEnabled(false);
     item->detach();
     m_curves.remove(key);

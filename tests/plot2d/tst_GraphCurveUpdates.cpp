@@ -1,5 +1,6 @@
 #include "common/MessageBoxRecorder.h"
 #include "common/NumbersTable.h"
+#include "plot2d/ArrowMarker.h"
 #include "plot2d/BoxCurve.h"
 #include "plot2d/DataCurve.h"
 #include "plot2d/FunctionCurve.h"
@@ -330,6 +331,132 @@ private slots:
         layer.removeCurves(QStringLiteral("Table1_B"));
         QCOMPARE(layer.plotItemsList(), QStringList{"Table1_C"});
         QCOMPARE(modified.count(), 2);
+    }
+
+    void removedCurvesLeaveTheLayerAsItWouldLook_data()
+    {
+        QTest::addColumn<bool>("markers");
+        QTest::addColumn<bool>("secondaryAxes");
+        QTest::addColumn<bool>("rightCurve");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QStringList>("look");
+
+        QTest::newRow("plain") << false << false << false << false
+                               << QStringList{"0:5..7[5 5.5 6 6.5 7]", "1:5..7[5 5.5 6 6.5 7]",
+                                              "2:1..3[1 1.5 2 2.5 3]", "3:1..3[1 1.5 2 2.5 3]",
+                                              "canvas 61,5 435x347"};
+        QTest::newRow("plain, shown")
+            << false << false << false << true
+            << QStringList{"0:5..7[5 5.5 6 6.5 7]", "1:5..7[5 5.5 6 6.5 7]",
+                           "2:1..3[1 1.5 2 2.5 3]", "3:1..3[1 1.5 2 2.5 3]", "canvas 61,5 435x347"};
+        QTest::newRow("markers") << true << false << false << false
+                                 << QStringList{"0:5..7[5 5.5 6 6.5 7]",
+                                                "1:5..7[5 5.5 6 6.5 7]",
+                                                "2:1..3[1 1.5 2 2.5 3]",
+                                                "3:1..3[1 1.5 2 2.5 3]",
+                                                "canvas 61,5 435x347",
+                                                "line 1.50691,6.60116 1.00922x1.04046",
+                                                "legend 10,10 124x30 \\c{1}Table1_C\n"};
+        QTest::newRow("secondary axes")
+            << false << true << false << false
+            << QStringList{"0:5..7[5 5.5 6 6.5 7]", "1:5..7[5 5.5 6 6.5 7]",
+                           "2:1..3[1 1.5 2 2.5 3]", "3:1..3[1 1.5 2 2.5 3]",
+                           "canvas 61,25 406x327"};
+        QTest::newRow("secondary axes and markers, shown")
+            << true << true << false << true
+            << QStringList{"0:5..7[5 5.5 6 6.5 7]",
+                           "1:5..7[5 5.5 6 6.5 7]",
+                           "2:1..3[1 1.5 2 2.5 3]",
+                           "3:1..3[1 1.5 2 2.5 3]",
+                           "canvas 61,25 401x327",
+                           "line 1.50864,6.60123 1.01235x1.04294",
+                           "legend 10,10 124x30 \\c{1}Table1_C\n"};
+        QTest::newRow("a curve on the right axis, markers")
+            << true << true << true << false
+            << QStringList{"0:10..30[10 15 20 25 30]",
+                           "1:5..7[5 5.5 6 6.5 7]",
+                           "2:1..3[1 1.5 2 2.5 3]",
+                           "3:1..3[1 1.5 2 2.5 3]",
+                           "canvas 56,25 406x327",
+                           "line 1.50864,24.9693 1.01235x12.9448",
+                           "legend 10,10 124x30 \\c{1}Table1_C\n"};
+        QTest::newRow("a curve on the right axis, shown")
+            << false << true << true << true
+            << QStringList{"0:10..30[10 15 20 25 30]", "1:5..7[5 5.5 6 6.5 7]",
+                           "2:1..3[1 1.5 2 2.5 3]", "3:1..3[1 1.5 2 2.5 3]",
+                           "canvas 56,25 406x327"};
+    }
+
+    // The scales, the canvas and the markers after a removal are those of the layer that
+    // redraws each step in full.
+    void removedCurvesLeaveTheLayerAsItWouldLook()
+    {
+        QFETCH(bool, markers);
+        QFETCH(bool, secondaryAxes);
+        QFETCH(bool, rightCurve);
+        QFETCH(bool, shown);
+        QFETCH(QStringList, look);
+
+        std::unique_ptr<NumbersTable> table(fourColumns());
+        Graph layer;
+        layer.plotWidget()->resize(500, 400);
+        layer.insertCurvesList(table->window, {"Table1_B", "Table1_C"}, Graph::Line, 1, 7);
+        if (rightCurve)
+            layer.curve(1)->setYAxis(QwtPlot::yRight);
+        if (secondaryAxes) {
+            layer.enableAxis(QwtPlot::xTop);
+            layer.enableAxis(QwtPlot::yRight);
+        }
+        int arrowKey = -1;
+        if (markers) {
+            layer.newLegend();
+            layer.addArrow(QStringList{"<line>", "1.5", "12", "2.5", "25", "1", "#000000",
+                                       "SolidLine", "1", "0", "4", "45", "1"});
+            arrowKey = layer.lineMarkerKeys().last();
+        }
+        layer.updatePlot();
+        if (shown) {
+            layer.show();
+            QCoreApplication::processEvents();
+        }
+
+        layer.removeCurves(QStringLiteral("Table1_B"));
+
+        const Plot *plot = layer.plotWidget();
+        QStringList seen;
+        for (int axis = 0; axis < QwtPlot::axisCnt; ++axis) {
+            const QwtScaleDiv &division = plot->axisScaleDiv(axis);
+            QStringList ticks;
+            for (const double tick : division.ticks(QwtScaleDiv::MajorTick))
+                ticks << QString::number(tick);
+            seen << QStringLiteral("%1:%2..%3[%4]")
+                        .arg(axis)
+                        .arg(division.lowerBound())
+                        .arg(division.upperBound())
+                        .arg(ticks.join(QLatin1Char(' ')));
+        }
+        const QRect canvas = plot->canvas()->geometry();
+        seen << QStringLiteral("canvas %1,%2 %3x%4")
+                    .arg(canvas.x())
+                    .arg(canvas.y())
+                    .arg(canvas.width())
+                    .arg(canvas.height());
+        if (markers) {
+            const QRectF line = layer.arrow(arrowKey)->boundingRect();
+            const QRect legend = layer.legend()->rect();
+            seen << QStringLiteral("line %1,%2 %3x%4")
+                        .arg(line.x())
+                        .arg(line.y())
+                        .arg(line.width())
+                        .arg(line.height())
+                 << QStringLiteral("legend %1,%2 %3x%4 %5")
+                        .arg(legend.x())
+                        .arg(legend.y())
+                        .arg(legend.width())
+                        .arg(legend.height())
+                        .arg(layer.legend()->text());
+        }
+        QCOMPARE(seen, look);
     }
 
     void columnsThatNoLongerFitTheirAxis_data()
