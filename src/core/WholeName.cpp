@@ -1,5 +1,7 @@
 #include "core/WholeName.h"
 
+#include <algorithm>
+
 namespace {
 
 bool nameCharacterAt(const QString &text, int position)
@@ -8,11 +10,6 @@ bool nameCharacterAt(const QString &text, int position)
 }
 
 } // namespace
-
-bool WholeName::isNameCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-');
-}
 
 int WholeName::indexIn(const QString &text, const QString &name, Kind kind, int from)
 {
@@ -62,8 +59,7 @@ QStringList WholeName::runs(const QString &text)
 
 QString WholeName::leadingRun(const QString &name)
 {
-    int end = 0;
-    while (nameCharacterAt(name, end))
-        ++end;
-    return name.left(end);
+    const QChar *end =
+        std::find_if_not(name.cbegin(), name.cend(), [](QChar c) { return isNameCharacter(c); });
+    return end == name.cend() ? name : name.left(int(end - name.cbegin()));
 }

@@ -23,7 +23,10 @@ public:
         WindowName //!< a window name, standing alone or as the worksheet part
     };
 
-    static bool isNameCharacter(QChar c);
+    static bool isNameCharacter(QChar c)
+    {
+        return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('-');
+    }
     //! The position of the first occurrence of \a name in \a text from \a from on; -1 when
     //! there is none or \a name is empty.
     static int indexIn(const QString &text, const QString &name, Kind kind = Whole, int from = 0);

@@ -60,18 +60,26 @@ void PlotIndex::forget(Graph3D *plot)
 
 void PlotIndex::dropKeys(MultiLayer *window)
 {
-    for (const QString &name : m_namesOf.take(window)) {
-        const auto entry = m_windowsByName.find(name);
-        if (entry == m_windowsByName.end())
-            continue;
-        entry->remove(window);
-        if (entry->isEmpty())
-            m_windowsByName.erase(entry);
+    for (QVector<MultiLayer *> *windows : m_keysOf.take(window)) {
+        windows->removeOne(window);
+        if (windows->isEmpty())
+            --m_usedKeys;
+    }
+}
+
+void PlotIndex::dropUnusedKeys()
+{
+    for (auto entry = m_windowsByName.begin(); entry != m_windowsByName.end();) {
+        if (entry->second.isEmpty())
+            entry = m_windowsByName.erase(entry);
+        else
+            ++entry;
     }
 }
 
 void PlotIndex::readChanged()
 {
+    const size_t grownFrom = m_windowsByName.size();
     for (MultiLayer *window : qAsConst(m_changed)) {
         dropKeys(window);
         QString names;
@@ -85,11 +93,22 @@ void PlotIndex::readChanged()
         }
         QStringList keys = WholeName::runs(names);
         keys.removeDuplicates();
-        for (const QString &key : qAsConst(keys))
-            m_windowsByName[key] << window;
-        m_namesOf.insert(window, keys);
+        QVector<QVector<MultiLayer *> *> &windowsOfKeys = m_keysOf[window];
+        windowsOfKeys.reserve(keys.size());
+        for (const QString &key : qAsConst(keys)) {
+            QVector<MultiLayer *> &windows = m_windowsByName[key];
+            if (windows.isEmpty())
+                ++m_usedKeys;
+            windows.append(window);
+            windowsOfKeys.append(&windows);
+        }
     }
     m_changed.clear();
+    // Unused keys go when the index grows, not when it shrinks: a closed worksheet costs no
+    // walk over all keys, and the index never holds more than its largest size or twice
+    // the keys in use.
+    if (m_windowsByName.size() > grownFrom && m_windowsByName.size() > 2 * size_t(m_usedKeys))
+        dropUnusedKeys();
 }
 
 QList<MultiLayer *> PlotIndex::graphWindowsNaming(const QString &name)
@@ -98,10 +117,10 @@ QList<MultiLayer *> PlotIndex::graphWindowsNaming(const QString &name)
     const QString key = WholeName::leadingRun(name);
     if (key.isEmpty())
         return m_graphWindows;
-    const auto found = m_windowsByName.constFind(key);
+    const auto found = m_windowsByName.find(key);
     if (found == m_windowsByName.cend())
         return {};
-    return QList<MultiLayer *>(found->cbegin(), found->cend());
+    return QList<MultiLayer *>(found->second.cbegin(), found->second.cend());
 }
 
 QList<Graph3D *> PlotIndex::plots3DNaming(const QString &name) const

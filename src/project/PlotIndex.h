@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <unordered_map>
 
 class Graph3D;
 class MultiLayer;
@@ -52,12 +55,20 @@ private:
     void dropKeys(MultiLayer *window);
     //! Indexes the windows marked changed anew.
     void readChanged();
+    //! Forgets the keys that no window holds any more.
+    void dropUnusedKeys();
 
     QList<MultiLayer *> m_graphWindows;
     QList<Graph3D *> m_plots3D;
     QSet<MultiLayer *> m_changed;
-    QHash<QString, QSet<MultiLayer *>> m_windowsByName;
-    QHash<MultiLayer *, QStringList> m_namesOf;
+    // Each window once per key. A key whose windows all went stays, with no window, until
+    // new keys come while such keys are as many as the others: a worksheet that closes
+    // under many graph windows empties thousands of keys at once.
+    std::unordered_map<QString, QVector<MultiLayer *>> m_windowsByName;
+    int m_usedKeys = 0;
+    // The windows of the keys of each window, where m_windowsByName keeps them: they stay in
+    // place as the map grows.
+    QHash<MultiLayer *, QVector<QVector<MultiLayer *> *>> m_keysOf;
 };
 
 #endif // PLOTINDEX_H

@@ -100,6 +100,32 @@ private slots:
                  Windows{&graphs.second});
     }
 
+    void namesOfCurvesThatWentComeBackWithThem()
+    {
+        TwoGraphs graphs;
+        Graph *layer = graphs.first.layerAt(1);
+        // Each round leaves names no window holds: the index forgets them as new ones come.
+        for (int round = 0; round < 8; ++round) {
+            NumbersTable sheet({{1, 2}, {3, 4}});
+            sheet.window->setName(QStringLiteral("Sheet%1").arg(round));
+            const QString name = sheet.window->name() + QStringLiteral("_B");
+            layer->insertCurve(sheet.window, name, Graph::Line);
+            QCOMPARE(graphs.index.graphWindowsNaming(name), Windows{&graphs.first});
+            layer->removeCurves(name);
+            QVERIFY(graphs.index.graphWindowsNaming(name).isEmpty());
+            QVERIFY(graphs.index.graphWindowsNaming(sheet.window->name() + "_A").isEmpty());
+            QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")),
+                     Windows{&graphs.first});
+        }
+        layer->removeCurves(QStringLiteral("Table1_B"));
+        QVERIFY(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")).isEmpty());
+        layer->insertCurve(graphs.table.window, QStringLiteral("Table1_B"), Graph::Line);
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table1_B")),
+                 Windows{&graphs.first});
+        QCOMPARE(graphs.index.graphWindowsNaming(QStringLiteral("Table10_B")),
+                 Windows{&graphs.second});
+    }
+
     void windowsThatGoAreForgotten()
     {
         TwoGraphs graphs;
