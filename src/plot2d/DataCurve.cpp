@@ -249,6 +249,11 @@ QString DataCurve::followedName(const QString &name, const QString &oldName, con
     return name.startsWith(prefix) ? newName + name.mid(oldName.size()) : name;
 }
 
+bool DataCurve::associatesColumn(const QString &name) const
+{
+    return name == m_xColumnName || name == title().text();
+}
+
 void DataCurve::updateColumnNames(const QString &oldName, const QString &newName, bool tableName)
 {
     setTitle(followedName(title().text(), oldName, newName, tableName));

@@ -46,6 +46,10 @@ public:
     virtual bool updateData(Table *table, const QString &columnName);
     //! "X(X),Y(Y)" of the two full names; the title alone without an X column.
     virtual QString plotAssociation() const;
+    //! Whether the non-empty \a name is the title or one of the columns that
+    //! plotAssociation() lists, answered without making that text. The X column comes first:
+    //! a worksheet that closes names it before its other columns.
+    virtual bool associatesColumn(const QString &name) const;
     //! With \a tableName, follows a worksheet renamed from \a oldName to \a newName; without,
     //! a column whose full name changed. Reloads nothing.
     virtual void updateColumnNames(const QString &oldName, const QString &newName, bool tableName);

@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <qwt_picker_machine.h>
 #include <qwt_plot_canvas.h>
@@ -81,6 +82,10 @@ Graph::Graph(QWidget *parent, const QString &name, Qt::WindowFlags flags)
     setObjectName(name.isEmpty() ? QStringLiteral("graph") : name);
 
     m_plot = new Plot(this);
+    m_removedItemsTimer = new QTimer(this);
+    m_removedItemsTimer->setSingleShot(true);
+    m_removedItemsTimer->setInterval(0);
+    connect(m_removedItemsTimer, &QTimer::timeout, this, [this] { m_removedItems.clear(); });
     // Before the zoomers: the canvas's newest event filter runs first, so the zoomers see
     // every press before the picker consumes it.
     m_canvasPicker = new CanvasPicker(this);

@@ -44,6 +44,7 @@ class QFont;
 class QPaintDevice;
 class QPainter;
 class QPen;
+class QTimer;
 class QwtErrorPlotCurve;
 class QwtPlotCurve;
 class QwtPlotMarker;
@@ -772,8 +773,8 @@ public slots:
     void removeCurve(const QString &title);
 
     // Curves that follow the worksheets they show; columns go by their full names.
-    //! Removes the items titled \a name and the data curves whose plot association holds
-    //! \a name as a whole name (WholeName), with their error bars; replots when any went.
+    //! Removes the items titled \a name and the data curves that have \a name among the
+    //! columns of their plot association, with their error bars; replots when any went.
     void removeCurves(const QString &name);
     //! As removeCurves(), but the items go into \a taken as they are, with their legend lines,
     //! to come back by TakenCurves::giveBack().
@@ -945,9 +946,13 @@ private:
     DataCurve *curveWithAssociation(const QString &association) const;
     //! The items that removeCurves() of \a name removes.
     QList<QwtPlotItem *> itemsNaming(const QString &name) const;
-    //! Takes the item at \a index out of the plot and the layer's lists; error bars leave
-    //! their master. The legend is the caller's. The caller owns the item.
-    std::unique_ptr<QwtPlotItem> detachItem(int index);
+    //! removeCurve() without curveNamesChanged(); false when there is no item at \a index.
+    bool removeItem(int index);
+    //! Takes \a item, the item at \a index, out of the plot and the layer's lists; \a errorBars
+    //! is the item when it is an error-bar curve, which leaves its master. The legend and
+    //! curveNamesChanged() are the caller's. The caller owns the item.
+    std::unique_ptr<QwtPlotItem> detachItem(int index, QwtPlotItem *item,
+                                            QwtErrorPlotCurve *errorBars);
     //! Takes the item at \a index into \a taken, after the error bars that it is master of.
     void takeItem(int index, TakenCurves &taken);
     //! Puts a taken item back at its place; error bars whose master is gone are dropped.
@@ -1036,7 +1041,12 @@ private:
     // Curves.
     QVector<int> m_curveTypeList;
     QVector<int> m_curveKeyList;
+    //! The plot's item under each key of m_curveKeyList, at the same index.
+    QVector<QwtPlotItem *> m_items;
     std::vector<std::unique_ptr<QwtPlotItem>> m_removedItems;
+    //! Lets the removed items go once the event loop is idle; a timer costs less to start
+    //! than a posted call, which wakes the loop.
+    QTimer *m_removedItemsTimer;
     //! Not owned: the curves are the layer's items.
     QList<QwtPlotCurve *> m_fitCurveList;
 

@@ -95,6 +95,7 @@ void Graph::setCurveType(int index, int type, bool update)
         m_plot->removeCurve(m_curveKeyList.at(index));
         keepUntilIdle(oldCurve);
         m_curveKeyList[index] = m_plot->insertCurve(newCurve);
+        m_items[index] = newCurve;
         emit curveNamesChanged();
         // A curve without points has left the layer, and the next item holds the index.
         if (!newCurve->loadData()) {
@@ -118,39 +119,46 @@ void Graph::setCurveType(int index, int type, bool update)
     }
 }
 
-std::unique_ptr<QwtPlotItem> Graph::detachItem(int index)
+std::unique_ptr<QwtPlotItem> Graph::detachItem(int index, QwtPlotItem *item,
+                                               QwtErrorPlotCurve *errorBars)
 {
-    QwtPlotItem *item = plotItem(index);
-    // The curve's own type tells error bars: a cast that fails costs more than one that holds.
-    auto *data = dynamic_cast<DataCurve *>(item);
-    if (auto *errorBars =
-            data && data->type() == ErrorBars ? dynamic_cast<QwtErrorPlotCurve *>(data) : nullptr) {
-        if (DataCurve *master = errorBars->masterCurve())
-            master->removeErrorBars(errorBars);
-    }
+    if (DataCurve *master = errorBars ? errorBars->masterCurve() : nullptr)
+        master->removeErrorBars(errorBars);
     if (item->rtti() == QwtPlotItem::Rtti_PlotCurve)
         m_fitCurveList.removeAll(static_cast<QwtPlotCurve *>(item));
     m_plot->removeCurve(m_curveKeyList.at(index));
     m_curveKeyList.remove(index);
+    m_items.remove(index);
     m_curveTypeList.remove(index);
     if (m_rangeSelector && m_rangeSelector->selectedCurve() == item)
         moveRangeSelectorFrom(index);
-    emit curveNamesChanged();
     return std::unique_ptr<QwtPlotItem>(item);
 }
 
 void Graph::removeCurve(int index)
 {
+    if (removeItem(index))
+        emit curveNamesChanged();
+}
+
+bool Graph::removeItem(int index)
+{
     QwtPlotItem *item = plotItem(index);
     if (!item)
-        return;
+        return false;
+    auto *data = dynamic_cast<DataCurve *>(item);
+    // The curve's own type tells error bars: a cast that fails costs more than one that holds.
+    auto *errorBars =
+        data && data->type() == ErrorBars ? dynamic_cast<QwtErrorPlotCurve *>(data) : nullptr;
     // Each error-bar curve goes through its own removal first.
-    if (auto *c = dynamic_cast<DataCurve *>(item); c && c->type() != ErrorBars)
-        c->clearErrorBars();
-    index = plotItemIndex(item);
+    if (data && !errorBars && !data->errorBarsList().isEmpty()) {
+        data->clearErrorBars();
+        index = plotItemIndex(item);
+    }
     removeLegendItem(index);
-    keepUntilIdle(detachItem(index).release());
+    keepUntilIdle(detachItem(index, item, errorBars).release());
     emit modifiedGraph();
+    return true;
 }
 
 void Graph::removeCurve(const QString &title)
@@ -161,10 +169,11 @@ void Graph::removeCurve(const QString &title)
 QList<QwtPlotItem *> Graph::itemsNaming(const QString &name) const
 {
     QList<QwtPlotItem *> matching;
+    matching.reserve(curves());
     for (int index = 0; index < curves(); ++index) {
         QwtPlotItem *item = plotItem(index);
         const auto *c = dynamic_cast<const DataCurve *>(item);
-        if (item->title().text() == name || (c && WholeName::contains(c->plotAssociation(), name)))
+        if (c && !name.isEmpty() ? c->associatesColumn(name) : item->title().text() == name)
             matching << item;
     }
     return matching;
@@ -178,8 +187,10 @@ void Graph::removeCurves(const QString &name)
     for (QwtPlotItem *item : matching) {
         // Error bars leave with their master; removed items stay alive until the loop is idle.
         if (item->plot())
-            removeCurve(plotItemIndex(item));
+            removeItem(plotItemIndex(item));
     }
+    // Told once: those who follow the names read them all again anyway.
+    emit curveNamesChanged();
     updatePlot();
 }
 
@@ -193,6 +204,7 @@ void Graph::takeCurves(const QString &name, TakenCurves &taken)
         if (item->plot())
             takeItem(plotItemIndex(item), taken);
     }
+    emit curveNamesChanged();
     updatePlot();
     emit modifiedGraph();
 }
@@ -212,6 +224,7 @@ void Graph::takeSpectrograms(const Matrix *matrix, TakenCurves &taken)
     }
     if (!took)
         return;
+    emit curveNamesChanged();
     replot();
     emit modifiedGraph();
 }
@@ -241,7 +254,7 @@ void Graph::takeItem(int index, TakenCurves &taken)
     if (Legend *marker = isPiePlot() ? legend() : nullptr)
         kept.pieLegend = marker->text();
     kept.legendLines = takeLegendLines(index);
-    kept.item = detachItem(index);
+    kept.item = detachItem(index, item, errorBars);
     taken.m_items.push_back(std::move(kept));
 }
 
@@ -257,6 +270,7 @@ void Graph::putBack(TakenCurves::Item &taken)
     putLegendLines(index, taken.legendLines);
     m_curveTypeList.insert(index, taken.type);
     m_curveKeyList.insert(index, m_plot->insertCurve(taken.item.release()));
+    m_items.insert(index, item);
     if (Legend *marker = legend(); marker && !taken.pieLegend.isEmpty() && marker->text().isEmpty())
         marker->setText(taken.pieLegend);
     if (taken.fitResult)
@@ -411,6 +425,6 @@ void Graph::moveRangeSelectorFrom(int index)
 void Graph::keepUntilIdle(QwtPlotItem *item)
 {
     if (m_removedItems.empty())
-        QTimer::singleShot(0, this, [this] { m_removedItems.clear(); });
+        m_removedItemsTimer->start();
     m_removedItems.emplace_back(item);
 }

@@ -42,7 +42,7 @@ QwtPlotItem *Graph::plotItem(int index) const
 {
     if (index < 0 || index >= curves())
         return nullptr;
-    return m_plot->curves().value(m_curveKeyList.at(index));
+    return m_items.at(index);
 }
 
 QwtPlotCurve *Graph::curve(int index) const
@@ -59,11 +59,8 @@ QwtPlotCurve *Graph::curve(const QString &title) const
 
 int Graph::plotItemIndex(const QwtPlotItem *item) const
 {
-    for (int index = 0; index < curves(); ++index) {
-        if (plotItem(index) == item)
-            return index;
-    }
-    return -1;
+    const auto found = std::find(m_items.cbegin(), m_items.cend(), item);
+    return found == m_items.cend() ? -1 : int(found - m_items.cbegin());
 }
 
 int Graph::curveIndex(const QwtPlotCurve *curve) const
@@ -174,6 +171,7 @@ void Graph::appendItem(QwtPlotItem *item, int type)
     }
     m_curveTypeList.append(type);
     m_curveKeyList.append(m_plot->insertCurve(item));
+    m_items.append(item);
     emit curveNamesChanged();
 }
 

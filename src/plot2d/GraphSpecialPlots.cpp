@@ -116,6 +116,7 @@ void Graph::removePie()
     keepUntilIdle(pie);
     m_plot->replot();
     m_curveKeyList.clear();
+    m_items.clear();
     m_curveTypeList.clear();
     emit curveNamesChanged();
     emit modifiedGraph();

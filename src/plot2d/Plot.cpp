@@ -114,16 +114,17 @@ int Plot::insertCurve(QwtPlotItem *item)
 
 void Plot::removeCurve(int key)
 {
-    QwtPlotItem *item = m_curves.value(key);
-    if (!item)
+    const auto found = m_curves.find(key);
+    if (found == m_curves.end() || !*found)
         return;
+    QwtPlotItem *item = *found;
     const auto *spectrogram = item->rtti() == QwtPlotItem::Rtti_PlotSpectrogram
                                   ? dynamic_cast<const Spectrogram *>(item)
                                   : nullptr;
     if (spectrogram)
         axisWidget(spectrogram->colorScaleAxis())->setColorBarEnabled(false);
     item->detach();
-    m_curves.remove(key);
+    m_curves.erase(found);
 }
 
 QwtPlotCurve *Plot::curve(int key) const

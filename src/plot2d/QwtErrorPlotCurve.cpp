@@ -116,6 +116,11 @@ QString QwtErrorPlotCurve::plotAssociation() const
            + (m_direction == 1 ? QStringLiteral("(yErr)") : QStringLiteral("(xErr)"));
 }
 
+bool QwtErrorPlotCurve::associatesColumn(const QString &name) const
+{
+    return (m_master && m_master->associatesColumn(name)) || name == title().text();
+}
+
 QRectF QwtErrorPlotCurve::boundingRect() const
 {
     const int points = int(dataSize());

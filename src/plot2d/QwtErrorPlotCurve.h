@@ -61,6 +61,7 @@ public:
     //! The master's association, then the error column with "(yErr)" or "(xErr)"; empty
     //! without a master.
     QString plotAssociation() const override;
+    bool associatesColumn(const QString &name) const override;
     //! The points, each stretched by its error along the bars; without the bars' shift on bar
     //! curves.
     QRectF boundingRect() const override;

@@ -129,6 +129,11 @@ QString VectorCurve::plotAssociation() const
            + m_yEndColName + (angles ? QStringLiteral("(M)") : QStringLiteral("(Y)"));
 }
 
+bool VectorCurve::associatesColumn(const QString &name) const
+{
+    return DataCurve::associatesColumn(name) || name == m_xEndColName || name == m_yEndColName;
+}
+
 void VectorCurve::updateColumnNames(const QString &oldName, const QString &newName, bool tableName)
 {
     DataCurve::updateColumnNames(oldName, newName, tableName);

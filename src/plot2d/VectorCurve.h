@@ -83,6 +83,7 @@ public:
     //! The start columns as "(X)," and "(Y),", then the end columns as "(X)," and "(Y)" or
     //! the angles and magnitudes as "(A)," and "(M)".
     QString plotAssociation() const override;
+    bool associatesColumn(const QString &name) const override;
     void updateColumnNames(const QString &oldName, const QString &newName, bool tableName) override;
 
     //! The start points together with every arrow.

@@ -511,6 +511,39 @@ private slots:
         QCOMPARE(titles, left);
     }
 
+    void removedColumnsAreWholeColumnsOfTheCurves_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("X end of the vectors") << "Table1_C" << QStringList{"Table1_B"};
+        QTest::newRow("Y end of the vectors") << "Table1_D" << QStringList{"Table1_B"};
+        QTest::newRow("not a column a space away")
+            << "Table1_A" << QStringList{"Table1_B", "Table1_B"};
+        QTest::newRow("whole name with the space") << "Table1_A B" << QStringList{};
+        QTest::newRow("a letter of the association") << "X" << QStringList{"Table1_B", "Table1_B"};
+    }
+
+    void removedColumnsAreWholeColumnsOfTheCurves()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, left);
+        // Vectors from (A B, B) to (C, D), and a line of B over A B.
+        NumbersTable table({{1, 2}, {3, 4}, {5, 6}, {7, 8}});
+        table.window->setColName(0, QStringLiteral("A B"));
+        Graph layer;
+        layer.plotVectorCurve(table.window, {"Table1_A B", "Table1_B", "Table1_C", "Table1_D"},
+                              Graph::VectXYXY);
+        QVERIFY(layer.insertCurve(table.window, QStringLiteral("Table1_A B"),
+                                  QStringLiteral("Table1_B"), Graph::Line));
+        QCOMPARE(layer.curves(), 2);
+        QSignalSpy namesChanged(&layer, &Graph::curveNamesChanged);
+
+        layer.removeCurves(name);
+        QCOMPARE(layer.plotItemsList(), left);
+        // Told once, however many went.
+        QCOMPARE(namesChanged.count(), layer.curves() == 2 ? 0 : 1);
+    }
+
     void curvesFollowRenames_data()
     {
         QTest::addColumn<QString>("oldName");
