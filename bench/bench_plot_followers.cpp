@@ -2,6 +2,7 @@
 
 #include "app/ApplicationWindow.h"
 #include "core/column/Column.h"
+#include "plot2d/DataCurve.h"
 #include "plot2d/Graph.h"
 #include "plot2d/MultiLayer.h"
 #include "plot2d/Plot.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVector>
 
@@ -32,9 +34,11 @@
 // below 10.
 //
 // BM_CloseTableOfEveryCurve: removeCurves() for each column of Data, which takes every curve
-// off its layer, against the floor of that: every curve detached from its plot widget, layer
-// by layer, with one redraw per layer. ratio = ours / bare; target: below 2. The look-ups
-// have read the graph windows before.
+// off its layer, against the floor of that: layer by layer, each curve whose X or Y column is
+// among the closed ones (a look-up of its column names in a hash of theirs) detached from its
+// plot widget, with one redraw per layer. ratio = ours / bare; target: below 2. On both sides
+// the windows have been made before and the events of their making delivered, and on ours
+// the look-ups have read the graph windows.
 //
 // BM_RowInsertion: a row inserted at the top of a worksheet of 1000 columns of 10,000 rows,
 // which tells the main window of a change in each column, while one more graph window shows
@@ -149,21 +153,29 @@ static void BM_CloseTableOfEveryCurve(benchmark::State &state)
     ApplicationWindow main;
     Table *data = addTable(main, QStringLiteral("Data"), curveCount, 10);
     const QStringList closed = columnNames(data);
+    const QSet<QString> closedNames(closed.cbegin(), closed.cend());
 
     SideBySide sides;
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<MultiLayer *> graphs = addGraphs(data, nullptr);
+        settle();
         state.ResumeTiming();
         // Each side needs graphs of its own making: the order cannot alternate.
-        // The floor: each curve taken off its plot widget, kept alive as the program keeps
-        // its removed curves until the event loop is idle, and one redraw per layer.
+        // The floor: each curve of a closed column taken off its plot widget, kept alive as
+        // the program keeps its removed curves until the event loop is idle, and one redraw
+        // per layer.
         std::vector<QwtPlotItem *> detached;
         detached.reserve(curveCount);
         const double bareSeconds = secondsFor([&] {
             for (MultiLayer *graph : graphs) {
                 QwtPlot *plot = graph->layerAt(1)->plotWidget();
                 for (QwtPlotItem *item : plot->itemList(QwtPlotItem::Rtti_PlotCurve)) {
+                    const auto *curve = dynamic_cast<const DataCurve *>(item);
+                    if (!curve
+                        || (!closedNames.contains(curve->xColumnName())
+                            && !closedNames.contains(curve->title().text())))
+                        continue;
                     item->detach();
                     detached.push_back(item);
                 }
@@ -171,13 +183,17 @@ static void BM_CloseTableOfEveryCurve(benchmark::State &state)
             }
         });
         state.PauseTiming();
+        if (detached.size() != size_t(curveCount))
+            state.SkipWithError("the floor did not find every curve");
         for (QwtPlotItem *item : detached)
             delete item;
         for (MultiLayer *graph : graphs)
             delete graph;
         settle();
         graphs = addGraphs(data, &main);
-        // The windows were made long before a worksheet closes: some look-up has read them.
+        // The windows were made long before a worksheet closes: the events of their making
+        // have been delivered and some look-up has read them.
+        settle();
         main.removeCurves(QStringLiteral("Other_c0"));
         state.ResumeTiming();
         sides.add(secondsFor([&] {
@@ -186,8 +202,11 @@ static void BM_CloseTableOfEveryCurve(benchmark::State &state)
                   }),
                   bareSeconds);
         state.PauseTiming();
-        for (MultiLayer *graph : graphs)
+        for (MultiLayer *graph : graphs) {
+            if (graph->layerAt(1)->curves() != 0)
+                state.SkipWithError("a curve of the closed worksheet stayed");
             main.closeWindow(graph);
+        }
         settle();
         state.ResumeTiming();
     }
