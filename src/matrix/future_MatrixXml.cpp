@@ -7,6 +7,8 @@
 #include <QXmlStreamWriter>
 #include <QtPlugin>
 
+#include <vector>
+
 // Wherever matrices can be written, folders can read them back.
 Q_IMPORT_PLUGIN(MatrixAspectMaker)
 
@@ -14,7 +16,22 @@ Q_IMPORT_PLUGIN(MatrixAspectMaker)
 // matrix's own zero columns, so only a column that is written takes memory, and the matrix
 // takes them all as one step, not one per cell.
 struct future::Matrix::LoadedCells {
+    //! The \a rows cells of the column \a at, to be written. The first write to a column gets
+    //! it a fresh block of zeros, which costs less than copying the shared ones.
+    double *writable(int at, int rows)
+    {
+        QVector<double> &cells = columns[at];
+        if (!owned[size_t(at)]) {
+            cells = QVector<double>(rows, 0.0);
+            owned[size_t(at)] = true;
+        }
+        written = true;
+        return cells.data();
+    }
+
     Private::Block columns;
+    //! Whether each column has its own block yet.
+    std::vector<bool> owned;
     bool written = false;
 };
 
@@ -154,8 +171,10 @@ bool future::Matrix::growTo(XmlStreamReader *reader, int rows, int columns)
 bool future::Matrix::readChildren(XmlStreamReader *reader)
 {
     LoadedCells cells;
-    if (rowCount() > 0 && columnCount() > 0)
+    if (rowCount() > 0 && columnCount() > 0) {
         cells.columns = d->block(0, 0, rowCount() - 1, columnCount() - 1);
+        cells.owned.assign(size_t(columnCount()), false);
+    }
     const bool read = reader->readChildElements(
         {
             {QLatin1String("comment"),
@@ -199,11 +218,10 @@ bool future::Matrix::readChildren(XmlStreamReader *reader)
                 const int at = run.second.at(i);
                 if (row < rows && at < columns) {
                     if (at != current) {
-                        column = cells.columns[at].data();
+                        column = cells.writable(at, rows);
                         current = at;
                     }
                     column[row] = run.values.at(i);
-                    cells.written = true;
                 }
             }
             return true;
@@ -299,8 +317,7 @@ bool future::Matrix::readCellElement(XmlStreamReader *reader, LoadedCells *cells
         return false;
     }
     if (row >= 0 && row < rowCount() && column >= 0 && column < columnCount()) {
-        cells->columns[column][row] = value;
-        cells->written = true;
+        cells->writable(column, rowCount())[row] = value;
     }
     return true;
 }
