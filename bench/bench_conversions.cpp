@@ -22,10 +22,10 @@
 // Converting a matrix of 1000 x 1000 cells into a worksheet and a worksheet into a matrix, from
 // the main window's commands, each against a memcpy-class floor in the same run: the cells of
 // the source copied column by column, by memcpy, into as many fresh blocks as the converted
-// window gets (one per column), read from the source's own blocks. A worksheet made from a
-// matrix shares the matrix's blocks until either side is written, so on that side the floor
-// copies cells that the conversion does not: its ratio measures the window's making against
-// the copy.
+// window gets (one per column), read from the source's own blocks. A converted window shares
+// the source's blocks until either side is written (a worksheet's column with empty cells
+// excepted, whose matrix column has zeros there), so the floor copies cells that the
+// conversion does not: each ratio measures the window's making against the copy.
 //
 // BM_MatrixToTable: convertMatrixToTable(). BM_TableToMatrix: convertTableToMatrix().
 // ratio = conversion / floor; target: below 2 for each.

@@ -40,9 +40,11 @@ QVector<double> matrixValues(const Table *table, int column, QVector<QPair<int, 
     const Column *cells = table->column(column);
     const int rows = table->numRows();
     if (cells->columnMode() == Kelvaro::Numeric) {
-        // The column's block as it is, rows beyond it and invalid ones 0.
+        // The column's block as it is, shared until either side writes it; rows beyond it and
+        // invalid ones 0. resize() detaches even at the same size, which would copy it.
         QVector<double> values = cells->numbers();
-        values.resize(rows);
+        if (values.size() != rows)
+            values.resize(rows);
         for (const Interval<int> &invalid : cells->invalidIntervals())
             std::fill(values.begin() + qBound(0, invalid.start(), rows),
                       values.begin() + qBound(0, invalid.end() + 1, rows), 0.0);

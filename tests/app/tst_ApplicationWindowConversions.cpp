@@ -175,6 +175,32 @@ private slots:
         QCOMPARE(m_main->convertTableToMatrix(), nullptr);
     }
 
+    void tableToMatrixKeepsTheWindowsApart()
+    {
+        Table *table = m_main->newTable(3, 2);
+        table->column(0)->replaceValues(0, {1.0, 2.0, 3.0});
+        table->column(1)->replaceValues(0, {4.0, 5.0, 6.0});
+        table->column(1)->setInvalidAt(1);
+        activate(table);
+        Matrix *matrix = m_main->convertTableToMatrix();
+        QVERIFY(matrix);
+        QCOMPARE(matrix->cell(1, 1), 0.0);
+        QVERIFY(table->column(1)->isInvalidAt(1));
+
+        // Each window's edits stay its own, both ways, and so do their undos.
+        matrix->setCell(0, 0, 10.0);
+        table->column(0)->setValueAt(1, 20.0);
+        QCOMPARE(table->column(0)->valueAt(0), 1.0);
+        QCOMPARE(matrix->cell(1, 0), 2.0);
+        QCOMPARE(matrix->cell(0, 0), 10.0);
+        QCOMPARE(table->column(0)->valueAt(1), 20.0);
+        m_main->project()->undoStack()->undo();
+        m_main->project()->undoStack()->undo();
+        QCOMPARE(matrix->cell(0, 0), 1.0);
+        QCOMPARE(table->column(0)->valueAt(1), 2.0);
+        QCOMPARE(matrix->cell(1, 0), 2.0);
+    }
+
     void cloneWithoutWindows()
     {
         MessageBoxRecorder boxes;
