@@ -22,6 +22,30 @@ constexpr qint64 deviceBlock = 1 << 20;
 //! a large worksheet, pieces of 2^16 units took a fifth longer, and of 2^20 no less.
 constexpr qint64 streamPiece = 1 << 18;
 
+//! Appends \a text to \a out in UTF-8. ASCII, nearly all of a document, is narrowed in place:
+//! a section hands its lines one by one, and an encoded copy of each, made and freed, cost as
+//! much as scanning its cells.
+void appendUtf8(QByteArray *out, QStringView text)
+{
+    const QChar *const units = text.data();
+    const qsizetype size = text.size();
+    const qsizetype at = out->size();
+    out->resize(at + size);
+    char *const bytes = out->data() + at;
+    // One pass narrows and tells whether there was more than ASCII: the text is read from
+    // memory once.
+    char16_t all = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = units[i].unicode();
+        all |= unit;
+        bytes[i] = char(unit);
+    }
+    if (all >= 0x80) {
+        out->resize(at);
+        out->append(text.toUtf8());
+    }
+}
+
 //! Whether the document that starts with \a start is in UTF-8, the one encoding the scanner
 //! reads: by its byte order mark, its declaration, or the lack of both.
 bool isUtf8(const QByteArray &start)
@@ -239,7 +263,7 @@ void XmlStreamReader::addPieces(const std::vector<QStringView> &pieces)
                 end = done + between + 1;
             else if (end < piece.size() && piece.at(end - 1).isHighSurrogate())
                 --end;
-            block += piece.mid(done, end - done).toUtf8();
+            appendUtf8(&block, piece.mid(done, end - done));
             done = end;
             if (block.size() >= deviceBlock) {
                 feed(block, false);

@@ -272,15 +272,25 @@ private slots:
         QTEST(lines.errorString(), "error");
     }
 
+    void linesReadAsTheirJoinedText_data()
+    {
+        QTest::addColumn<QString>("middle");
+        // A line longer than a block of 2^20 units, between short ones.
+        QTest::newRow("a long line") << QString((1 << 20) + 5, QLatin1Char('x'));
+        QTest::newRow("characters beyond ASCII")
+            << QStringLiteral("ab\u00e9\u20ac") + QString::fromUcs4(U"\U0001F600") + "cd";
+        QTest::newRow("a long line ending beyond ASCII")
+            << QString(1 << 20, QLatin1Char('x')) + QStringLiteral("\u00ff");
+    }
+
     void linesReadAsTheirJoinedText()
     {
-        // A line longer than a block of 2^20 units, between short ones.
-        const QString wide((1 << 20) + 5, QLatin1Char('x'));
-        const QStringList lines{QStringLiteral("<a>"), wide, QStringLiteral("y</a>")};
+        QFETCH(QString, middle);
+        const QStringList lines{QStringLiteral("<a>"), middle, QStringLiteral("y</a>")};
         XmlStreamReader reader;
         reader.addLines(lines);
         QVERIFY(reader.skipToNextTag());
-        QCOMPARE(reader.readElementText(), QLatin1Char('\n') + wide + QStringLiteral("\ny"));
+        QCOMPARE(reader.readElementText(), QLatin1Char('\n') + middle + QStringLiteral("\ny"));
         QVERIFY(!reader.hasError());
         QCOMPARE(reader.lineNumber(), 3);
     }
