@@ -60,7 +60,7 @@ void PlotIndex::forget(Graph3D *plot)
 
 void PlotIndex::dropKeys(MultiLayer *window)
 {
-    for (QVector<MultiLayer *> *windows : m_keysOf.take(window)) {
+    for (QList<MultiLayer *> *windows : m_keysOf.take(window)) {
         windows->removeOne(window);
         if (windows->isEmpty())
             --m_usedKeys;
@@ -79,6 +79,8 @@ void PlotIndex::dropUnusedKeys()
 
 void PlotIndex::readChanged()
 {
+    if (m_changed.isEmpty())
+        return;
     const size_t grownFrom = m_windowsByName.size();
     for (MultiLayer *window : qAsConst(m_changed)) {
         dropKeys(window);
@@ -93,10 +95,10 @@ void PlotIndex::readChanged()
         }
         QStringList keys = WholeName::runs(names);
         keys.removeDuplicates();
-        QVector<QVector<MultiLayer *> *> &windowsOfKeys = m_keysOf[window];
+        QVector<QList<MultiLayer *> *> &windowsOfKeys = m_keysOf[window];
         windowsOfKeys.reserve(keys.size());
         for (const QString &key : qAsConst(keys)) {
-            QVector<MultiLayer *> &windows = m_windowsByName[key];
+            QList<MultiLayer *> &windows = m_windowsByName[key];
             if (windows.isEmpty())
                 ++m_usedKeys;
             windows.append(window);
@@ -120,7 +122,7 @@ QList<MultiLayer *> PlotIndex::graphWindowsNaming(const QString &name)
     const auto found = m_windowsByName.find(key);
     if (found == m_windowsByName.cend())
         return {};
-    return QList<MultiLayer *>(found->second.cbegin(), found->second.cend());
+    return found->second;
 }
 
 QList<Graph3D *> PlotIndex::plots3DNaming(const QString &name) const

@@ -64,11 +64,11 @@ private:
     // Each window once per key. A key whose windows all went stays, with no window, until
     // new keys come while such keys are as many as the others: a worksheet that closes
     // under many graph windows empties thousands of keys at once.
-    std::unordered_map<QString, QVector<MultiLayer *>> m_windowsByName;
+    std::unordered_map<QString, QList<MultiLayer *>> m_windowsByName;
     int m_usedKeys = 0;
     // The windows of the keys of each window, where m_windowsByName keeps them: they stay in
-    // place as the map grows.
-    QHash<MultiLayer *, QVector<QVector<MultiLayer *> *>> m_keysOf;
+    // place as the map grows. Lists, not vectors: a look-up hands its windows over shared.
+    QHash<MultiLayer *, QVector<QList<MultiLayer *> *>> m_keysOf;
 };
 
 #endif // PLOTINDEX_H
