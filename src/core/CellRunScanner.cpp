@@ -329,8 +329,10 @@ CellRunScanner::Result CellRunScanner::startTag(const char *&p, const char *end,
         if (!typeUsable)
             open.type.clear();
         // Both counts are whole numbers below 2^31, as the matrix writes them.
-        if (rows >= 0 && columns >= 0 && rows <= INT_MAX && columns <= INT_MAX)
+        if (rows >= 0 && columns >= 0 && rows <= INT_MAX && columns <= INT_MAX) {
             open.cellsLeft = rows * columns;
+            open.rows = rows;
+        }
         m_open.push_back(open);
     }
     pass(p, q + 1, out);
@@ -356,7 +358,11 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
     if (parent.cellsLeft > 0) {
         const qint64 fit =
             (end - p) / qint64(sizeof "<cell row=\"0\" column=\"0\">0</cell>" - 1) + 1;
-        const int expected = int(std::min(parent.cellsLeft, fit));
+        // A matrix's run of one column ends with it (below): storage of a column's size
+        // lets a whole column's values become the column. Longer runs grow past it.
+        const int expected = int(std::min(
+            {parent.cellsLeft, fit,
+             cells.kind == CellRun::Cells && parent.rows > 0 ? parent.rows : parent.cellsLeft}));
         cells.first.reserve(expected);
         cells.second.reserve(expected);
         cells.values.reserve(expected);
@@ -367,6 +373,8 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
     // would check and grow for every one of them; sizing all that is reserved at once would
     // touch memory that the run may not fill.
     constexpr int sizedAtOnce = 4096;
+    constexpr int shortestColumnRun = 64;
+    bool oneColumn = true;
     int count = 0;
     qint32 *first = nullptr;
     qint32 *second = nullptr;
@@ -401,6 +409,16 @@ CellRunScanner::Result CellRunScanner::run(const char *&p, const char *end, bool
         Element read;
         if (element < end)
             match = cells.kind == CellRun::Rows ? row(at, end, p, &read) : cell(at, end, &read);
+        // A matrix's run of one column ends where the next column starts, unless it is too
+        // short to be worth a run of its own; a run of several columns, such as cells
+        // written row by row, goes on.
+        if (match == Done && cells.kind == CellRun::Cells && count > 0
+            && read.second != second[count - 1]) {
+            if (oneColumn && count >= shortestColumnRun)
+                match = NoMatch;
+            else
+                oneColumn = false;
+        }
         if (match != Done) {
             cells.lineFeeds.resize(feeds);
             // Cut by the end of the block, the run starts again in the next one; at the end of

@@ -54,6 +54,8 @@ private:
         //! The cells that a matrix declares and no run has taken yet; -1 where it declares
         //! none.
         qint64 cellsLeft = -1;
+        //! The rows that a matrix declares, where it declares its cells.
+        qint64 rows = -1;
     };
 
     //! What one element of a run gives, before it is stored.

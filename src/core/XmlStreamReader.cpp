@@ -248,7 +248,10 @@ void XmlStreamReader::addPieces(const std::vector<QStringView> &pieces)
     // It is encoded block by block: the whole of a large section in UTF-8 at once would be
     // hundreds of megabytes of fresh memory, whose first touch costs more than the scan.
     QXmlStreamReader::addData(QString());
+    // A block ends once it holds a block's size, after a piece of at most that size: it is
+    // made that large once, not grown by copies, and used again for each block.
     QByteArray block;
+    block.reserve(int(2 * deviceBlock));
     for (const QStringView piece : pieces) {
         for (qsizetype done = 0; done < piece.size();) {
             qsizetype end = qMin(piece.size(), done + qsizetype(deviceBlock));
@@ -267,7 +270,8 @@ void XmlStreamReader::addPieces(const std::vector<QStringView> &pieces)
             done = end;
             if (block.size() >= deviceBlock) {
                 feed(block, false);
-                block.clear();
+                // Keeps the reserved memory, which clear() would give back.
+                block.resize(0);
             }
         }
     }

@@ -29,6 +29,29 @@ struct future::Matrix::LoadedCells {
         return cells.data();
     }
 
+    //! Takes the values of \a run as a column of their own where they are all the cells of
+    //! one column, row after row, as the writer gives them: nothing is copied, and whatever
+    //! the column held before is written over anyway. Whether it took them.
+    bool takeWholeColumn(CellRun *run, int rows, int columnCount)
+    {
+        const int size = run->size();
+        if (size != rows || size == 0 || run->values.capacity() != size)
+            return false;
+        const qint32 at = run->second.constFirst();
+        if (at < 0 || at >= columnCount)
+            return false;
+        const qint32 *const row = run->first.constData();
+        const qint32 *const column = run->second.constData();
+        for (int i = 0; i < size; ++i) {
+            if (row[i] != i || column[i] != at)
+                return false;
+        }
+        columns[at] = std::move(run->values);
+        owned[size_t(at)] = true;
+        written = true;
+        return true;
+    }
+
     Private::Block columns;
     //! Whether each column has its own block yet.
     std::vector<bool> owned;
@@ -209,6 +232,8 @@ bool future::Matrix::readChildren(XmlStreamReader *reader)
         tr("unknown element '%1'"), [this, &cells](CellRun &run) {
             const int rows = rowCount();
             const int columns = columnCount();
+            if (cells.takeWholeColumn(&run, rows, columns))
+                return true;
             // The writer gives a column's cells one after the other: its cells are looked up
             // once for each of them, not for every cell.
             int current = -1;

@@ -234,38 +234,77 @@ private slots:
     void cellsReadAheadLoadAsTheXmlReaderLoadsThem_data()
     {
         QTest::addColumn<QString>("children");
+        QTest::addColumn<QString>("size");
+        const QString small = QStringLiteral("columns=\"2\" rows=\"3\"");
         const QString cell = QStringLiteral("<cell row=\"%1\" column=\"%2\">%3</cell>");
         const QString cells = cell.arg(0).arg(0).arg("1.5000000000000000e+00")
                               + cell.arg(2).arg(1).arg("-2.5e-01") + cell.arg(1).arg(0).arg("7");
-        QTest::newRow("the writer's cells") << cells;
+        QTest::newRow("the writer's cells") << cells << small;
         QTest::newRow("other spellings among them")
             << cells + "<cell column=\"1\" row=\"0\">4</cell>" + cell.arg(1).arg(1).arg(" 5")
-                   + cell.arg(0).arg(1).arg("inf") + cells;
-        QTest::newRow("cells outside the matrix") << cells + cell.arg(3).arg(0).arg("9")
-                                                         + cell.arg(0).arg(2).arg("9")
-                                                         + cell.arg(-1).arg(0).arg("9") + cells;
+                   + cell.arg(0).arg(1).arg("inf") + cells
+            << small;
+        QTest::newRow("cells outside the matrix")
+            << cells + cell.arg(3).arg(0).arg("9") + cell.arg(0).arg(2).arg("9")
+                   + cell.arg(-1).arg(0).arg("9") + cells
+            << small;
         QTest::newRow("an error after the cells")
-            << cells + "\n" + cells + cell.arg(0).arg(0).arg("abc");
+            << cells + "\n" + cells + cell.arg(0).arg(0).arg("abc") << small;
         QTest::newRow("an error after line feeds")
-            << cells + "\n \n" + cell.arg(0).arg(0).arg("abc");
-        QTest::newRow("a warning after the cells") << cells + "<unknown/>" + cells + "<unknown/>";
+            << cells + "\n \n" + cell.arg(0).arg(0).arg("abc") << small;
+        QTest::newRow("a warning after the cells")
+            << cells + "<unknown/>" + cells + "<unknown/>" << small;
         // A text is read in blocks of about a million characters; runs go on across them.
-        QTest::newRow("cells across the blocks of a long text") << cells.repeated(10000);
+        QTest::newRow("cells across the blocks of a long text") << cells.repeated(10000) << small;
         // Values next to the shape the scanner takes, each between the writer's cells.
         for (const char *value :
              {"1.", "1.e5", ".5", "-.5", "-", "+1", "00012", "1e", "1e+", "1.5.3", "1e5e5", "0x10",
               "0.0000000000000000e+00", "-0", "0e400", "1e-400", "4.9e-324", "1e400", "-inf"})
-            QTest::newRow(value) << cells + cell.arg(1).arg(1).arg(value) + cells;
+            QTest::newRow(value) << cells + cell.arg(1).arg(1).arg(value) + cells << small;
         // Indices next to the longest that the scanner takes, nine digits.
         for (const char *index :
              {"01", "000000001", "999999999", "0000000001", "1000000000", "99999999999", "1x"})
-            QTest::newRow(index) << cells + cell.arg(index).arg(index).arg(3) + cells;
+            QTest::newRow(index) << cells + cell.arg(index).arg(index).arg(3) + cells << small;
+
+        // Columns long enough for runs of their own, each whole one taken as it is.
+        const QString tall = QStringLiteral("columns=\"3\" rows=\"100\"");
+        const auto column = [&cell](int index, int first, int last, double shift = 0) {
+            QString cells;
+            for (int row = first; row <= last; ++row)
+                cells += cell.arg(row).arg(index).arg(row * 0.5 + index + shift);
+            return cells;
+        };
+        QString byRows;
+        for (int row = 0; row < 100; ++row) {
+            for (int index = 0; index < 3; ++index)
+                byRows += cell.arg(row).arg(index).arg(row + index);
+        }
+        QTest::newRow("whole columns")
+            << column(0, 0, 99) + column(1, 0, 99) + column(2, 0, 99) << tall;
+        QTest::newRow("a whole column written again")
+            << column(1, 0, 99) + column(0, 0, 99) + column(1, 0, 99, 1000) << tall;
+        QTest::newRow("cells of a whole column written after it")
+            << column(0, 0, 99) + column(1, 0, 2) + column(0, 10, 12, 1000) << tall;
+        QTest::newRow("a column short of its last row")
+            << column(0, 0, 98) + column(1, 0, 99) << tall;
+        QTest::newRow("a column from its second row")
+            << column(0, 1, 99) + column(1, 0, 99) << tall;
+        QTest::newRow("a column with rows out of order")
+            << column(0, 50, 99) + column(0, 0, 49) + column(2, 0, 99) << tall;
+        QTest::newRow("a few cells of one column before another")
+            << column(2, 0, 2) + column(0, 0, 99) + column(1, 0, 99) << tall;
+        QTest::newRow("a column longer than the matrix")
+            << column(1, 0, 120) + column(2, 0, 99) << tall;
+        QTest::newRow("cells written row by row") << byRows << tall;
+        QTest::newRow("whole columns across the blocks of a long text")
+            << (column(0, 0, 99) + column(1, 0, 99) + column(2, 0, 99)).repeated(200) << tall;
     }
 
     void cellsReadAheadLoadAsTheXmlReaderLoadsThem()
     {
         QFETCH(QString, children);
-        const QString xml = matrixElement(children);
+        QFETCH(QString, size);
+        const QString xml = matrixElement(children, size);
         future::Matrix scanned(0, 0, QStringLiteral("s"));
         QStringList scannedWarnings;
         const QString scannedError = loadError(QLatin1Char('\n') + xml, &scanned, &scannedWarnings);
