@@ -212,7 +212,7 @@ static void BM_CloseTableOfEveryCurve(benchmark::State &state)
     }
     sides.report(state);
 }
-BENCHMARK(BM_CloseTableOfEveryCurve)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CloseTableOfEveryCurve)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 static void BM_RowInsertion(benchmark::State &state)
 {
