@@ -249,9 +249,13 @@ void XmlStreamReader::addPieces(const std::vector<QStringView> &pieces)
     // hundreds of megabytes of fresh memory, whose first touch costs more than the scan.
     QXmlStreamReader::addData(QString());
     // A block ends once it holds a block's size, after a piece of at most that size: it is
-    // made that large once, not grown by copies, and used again for each block.
+    // made that large once, or as large as a shorter text, not grown by copies, and used
+    // again for each block.
+    qsizetype units = 0;
+    for (const QStringView piece : pieces)
+        units += piece.size();
     QByteArray block;
-    block.reserve(int(2 * deviceBlock));
+    block.reserve(int(qMin(units, qsizetype(2 * deviceBlock))));
     for (const QStringView piece : pieces) {
         for (qsizetype done = 0; done < piece.size();) {
             qsizetype end = qMin(piece.size(), done + qsizetype(deviceBlock));
